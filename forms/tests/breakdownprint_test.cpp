@@ -13,6 +13,8 @@
 #include "core/framework/appnames.h"
 #include "core/framework/krxml.h"
 #include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
+#include "core/model/matter.h"
 #include "core/model/category.h"
 #include "core/model/modelclasses.h"
 #include "core/model/party.h"
@@ -45,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -186,9 +189,13 @@ struct BreakdownPrint : ::testing::Test
         bool NotClaimed = false;
         Cur.Bill()->AddWorkToBreakdown(NotClaimed, dtFiles);
     }
-    TRTFDocument Written(TBreakdownTemplate& T)
+    // Written after the feed; Adjust may change the calculated breakdown
+    // first.
+    TRTFDocument Written(TBreakdownTemplate& T, const std::function<void()>& Adjust = {})
     {
         Feed(T);
+        if (Adjust)
+            Adjust();
         TestRTFSource Source;
         T.ApplyFontSettings();
         T.RTFExport(&B());
@@ -365,4 +372,277 @@ TEST_F(BreakdownPrint, DataWithBracesAndBackslashesReadsVerbatim)
     for (const char* Text : {"Expert {Dr} \\ report", "Smith {the} \\ elder", "Partner {A} \\ B"})
         EXPECT_TRUE(D.Text.contains(Q(Text))) << Text;
 }
+// A template of the summary kind, which no shipped template uses.
+class TSummaryTemplate final : public TBreakdownTableTemplate
+{
+public:
+    TSummaryTemplate(const QString& TemplateName, const QString& Group, const QString& Location, bool CLS, bool IP,
+                     bool SplitCLSIP, bool COP, bool Crim, const QString& PreviewTemplate, TGridObject* aParent = nullptr)
+        : TBreakdownTableTemplate(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate,
+                                  aParent)
+    {
+        SetBreakdownType(TBreakdownType::btSummary);
+    }
+};
+
+TEST_F(BreakdownPrint, PartCountsDecideTitlesTotalsAndTheSummary)
+{
+    struct TCase
+    {
+        const char* Name;
+        int Parts; // bill parts with work
+    };
+    for (const TCase C : {TCase{"no part", 0}, TCase{"one part", 1}, TCase{"three parts", 3}}) {
+        SCOPED_TRACE(C.Name);
+        Cur.NewFile();
+        TBill& Bill = *Cur.Bill();
+        static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1))->SetDescription(Q("Partner"));
+        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+        FE->SetDescription(Q("Earner"));
+        FE->SetCategoryIndex(0);
+        for (int i = 0; i < C.Parts; ++i)
+            Att(PartAt(i)->Documents(), 60 * (i + 1), "Perusal");
+        auto T = Make<TSASTableTemplate>("Statement of Costs IP");
+        const TRTFDocument D = Written(*T);
+        const QStringList L = Lines(D);
+        int Total = -1;
+        for (int i = 0; i < L.size() && Total < 0; ++i)
+            if (L[i].startsWith(Q("Total |")))
+                Total = i;
+        const int Grand = IndexOf(L, Q("Grand Total"));
+        ASSERT_EQ(S().PartCount(), C.Parts);
+        if (C.Parts < 2) {
+            EXPECT_EQ(IndexOf(L, Q("Part 1")), -1);
+            EXPECT_EQ(IndexOf(L, Q("Total Part")), -1);
+            EXPECT_EQ(IndexOf(L, Q("Summary")), -1);
+            // The total of the schedules, a blank line, the grand total.
+            ASSERT_GT(Total, 0);
+            EXPECT_EQ(Grand, Total + 2);
+            EXPECT_EQ(L[Total + 1].simplified(), QString());
+        } else {
+            EXPECT_EQ(Total, -1);
+            int At = 0;
+            for (int i = 1; i <= 3; ++i) {
+                const QString Part = Q("Part %1").arg(i);
+                At = IndexOf(L, Part, At);
+                EXPECT_GT(At, 0) << i;
+                const int PartTotal = IndexOf(L, Q("Total ") + Part, At);
+                EXPECT_GT(PartTotal, At) << i;
+                EXPECT_TRUE(UnderlinedIn(D, Q("Total ") + Part, Q("£"), At)) << i;
+            }
+            const int Summary = IndexOf(L, Q("Summary"), At);
+            ASSERT_GT(Summary, 0);
+            EXPECT_FALSE(UnderlinedIn(D, Q("Part 1"), Q("£"), Summary));
+            EXPECT_FALSE(UnderlinedIn(D, Q("Part 2"), Q("£"), Summary));
+            EXPECT_TRUE(UnderlinedIn(D, Q("Part 3"), Q("£"), Summary));
+            EXPECT_FALSE(UnderlinedIn(D, Q("£720.00"), Q("£720.00"), Summary)) << "the summary total";
+        }
+        // Every kind closes with its block, parts or none.
+        EXPECT_GT(IndexOf(L, Q("The costs stated herein do not exceed")), Grand);
+    }
+}
+
+TEST_F(BreakdownPrint, TheSummaryKindPrintsAsABreakdown)
+{
+    TwoParts();
+    auto Summary = CreateExportingTemplate<TSummaryTemplate>(Q("Summary"), Q("Breakdowns & Statements"),
+                                                             Settings.path(), false, true, false, false, false,
+                                                             QString());
+    auto Breakdown = Make<TBreakdownTableTemplate>();
+    const QStringList A = Lines(Written(*Summary));
+    EXPECT_EQ(A, Lines(Written(*Breakdown)));
+}
+
+TEST_F(BreakdownPrint, TheRatesUtilisedBlock)
+{
+    TwoParts();
+    auto T = Make<TBreakdownTableTemplate>();
+    // A part that takes its rates from another part says so and nothing more.
+    QStringList L = Lines(Written(*T, [&] {
+        TExportingList* Rates = S().Part(1)->Rates();
+        Rates->Clear();
+        auto* Other = new TExportingRatesItem(S().Part(1));
+        Other->SetRatesFromPart(1);
+        Rates->Add(Other, -1);
+    }));
+    const int Part2 = IndexOf(L, Q("Part 2 - "));
+    EXPECT_TRUE(L[Part2 + 1].contains(Q("Rates as per Part 1"))) << qPrintable(L[Part2 + 1]);
+    EXPECT_EQ(IndexOf(L, Q("Rates Utilised"), Part2), -1);
+    // A user rate class has no phrase: the line's own name for it.
+    L = Lines(Written(*T, [&] {
+        auto* Category = dynamic_cast<TExportingRatesCatItem*>(S().Part(0)->Rates()->ItemAt(0));
+        ASSERT_NE(Category, nullptr);
+        auto* User = new TExportingRatesItem(Category);
+        User->SetRateClass(rcUSer1);
+        User->SetDescription(Q("Court {visits}"));
+        User->SetRate(Currency::FromPounds(75));
+        Category->Items()->Add(User, -1);
+    }));
+    EXPECT_NE(IndexOf(L, Q("Court {visits} | 75.00")), -1);
+    // One category name shared by the parts, case aside, prints no
+    // heading; two names bring it back for every category.
+    auto Rename = [&](const char* Name) {
+        return [&, Name] {
+            auto* Category = dynamic_cast<TExportingRatesCatItem*>(S().Part(1)->Rates()->ItemAt(0));
+            ASSERT_NE(Category, nullptr);
+            Category->SetCategoryName(Q(Name));
+        };
+    };
+    L = Lines(Written(*T, Rename("PARTNER")));
+    EXPECT_EQ(IndexOf(L, Q("Partner")), -1);
+    EXPECT_EQ(IndexOf(L, Q("PARTNER")), -1);
+    L = Lines(Written(*T, Rename("Assistant")));
+    const int Rates1 = IndexOf(L, Q("Rates Utilised"));
+    const int Rates2 = IndexOf(L, Q("Rates Utilised"), Rates1 + 1);
+    EXPECT_GT(IndexOf(L, Q("Partner"), Rates1), Rates1);
+    EXPECT_LT(IndexOf(L, Q("Partner"), Rates1), Rates2);
+    EXPECT_GT(IndexOf(L, Q("Assistant"), Rates2), Rates2);
+}
+
+TEST_F(BreakdownPrint, SummarilyAssessedCostsSuccessFeesAndDisbursementLines)
+{
+    TwoParts();
+    auto T = Make<TBreakdownTableTemplate>();
+    // A label that ends with a colon gets no second one.
+    TExportPhrase* Label = T->ExportOptions()->BreakdownEP()->SACProfit();
+    Label->SetPhrase(QString());
+    Label->SetSimpleText(Q("Assessed:"));
+    Label->SetUseLocal(true);
+    TRTFDocument D = Written(*T);
+    QStringList L = Lines(D);
+    EXPECT_TRUE(L[IndexOf(L, Q("Summarily Assessed Costs"))].contains(Q("| Assessed:£400.00. Counsel Costs: £250.00. |")))
+        << qPrintable(L[IndexOf(L, Q("Summarily Assessed Costs"))]);
+    // A success-fee line runs its description over the time column.
+    for (const TRTFBlock& Block : D.Sections.last().Body)
+        if (Block.Text().contains(Q("Solicitor's success fee")))
+            EXPECT_EQ(Block.Row.Edges(), (QList<int>{7800, 9400, 11000}));
+    auto Trad = Make<TBreakdownTradTemplate>();
+    D = Written(*Trad);
+    const QList<kr::test::TRTFTabStop> DisbTabs{{7940, 'r'}, {9780, 'r'}};
+    for (const TRTFBlock& Block : D.Sections.last().Body)
+        if (Block.Text().contains(Q("Solicitor's success fee")))
+            EXPECT_EQ(Block.Para.Tabs, DisbTabs) << "the DisbItem style";
+    // Without single disbursements one heading and a line per section;
+    // with them, each section's heading and a line per disbursement.
+    L = Lines(Written(*T));
+    EXPECT_NE(L.indexOf(Q("Disbursements")), -1);
+    EXPECT_EQ(IndexOf(L, Q("Brief fee")), -1);
+    B().SetShowDisbs(true);
+    L = Lines(Written(*T));
+    EXPECT_EQ(L.indexOf(Q("Disbursements")), -1);
+    const int Counsel = IndexOf(L, Q("Counsel's Fees"));
+    EXPECT_EQ(IndexOf(L, Q("Brief fee")), Counsel + 1);
+    EXPECT_TRUE(L[Counsel + 1].contains(Q("£500.00")));
+    const int Blank = IndexOf(L, Q("Blank fee"));
+    EXPECT_GT(Blank, IndexOf(L, Q("Other Disbursements")));
+    // The blank disbursement closes part 1's disbursements.
+    EXPECT_TRUE(L[Blank + 1].contains(Q("£800.00"))) << "the total follows a closing line at once";
+}
+
+TEST_F(BreakdownPrint, PartyWorkWithoutPartiesOrCategoriesIsCombinedAfterTheAssessedCosts)
+{
+    TwoParts();
+    const int Smith = AddParty("Smith");
+    const int Jones = AddParty("Jones");
+    Att(PartyWorkFor(PartAt(0), Smith)->Attendances(), 30);
+    Att(PartyWorkFor(PartAt(0), Jones)->Attendances(), 60);
+    auto T = Make<TBreakdownTableTemplate>();
+    QStringList L = Lines(Written(*T));
+    const int SAC = IndexOf(L, Q("Summarily Assessed Costs"));
+    EXPECT_TRUE(L[SAC + 1].contains(Q("Personal Attendances")) && L[SAC + 1].contains(Q("£180.00")))
+        << qPrintable(L[SAC + 1]);
+    EXPECT_EQ(IndexOf(L, Q("Smith")), -1);
+    // Party by party, each under its name.
+    B().SetShowParties(true);
+    L = Lines(Written(*T));
+    EXPECT_NE(IndexOf(L, Q("Smith")), -1);
+    EXPECT_NE(IndexOf(L, Q("Jones")), -1);
+}
+
+// Column positions: typed in centimetres, kept in the settings file,
+// copied by Assign within one layout only.
+TEST_F(BreakdownPrint, ColumnPositionsAreTypedKeptAndCopied)
+{
+    auto T = Make<TBreakdownTableTemplate>();
+    QStringList Values;
+    T->ColumnValues(Values);
+    EXPECT_EQ(Values, (QStringList{Q("Description=7.06"), Q("Time=13.76"), Q("Amount=16.58"), Q("VAT=19.40")}));
+    T->SetHasChanged(false);
+    struct TCase
+    {
+        const char* Typed;
+        int32_t Twips;
+        bool Changed;
+    };
+    for (const TCase C : {TCase{"abc", 7800, false}, TCase{"-1", 7800, false}, TCase{"13.76", 7800, false},
+                          TCase{"2.5", 1417, true}}) {
+        T->SetHasChanged(false);
+        T->SaveColumnValue(1, Q("Time"), Q(C.Typed));
+        EXPECT_EQ(T->TimeCol(), C.Twips) << C.Typed;
+        EXPECT_EQ(T->HasChanged(), C.Changed) << C.Typed;
+    }
+    ASSERT_TRUE(T->SaveUserSettings());
+    // The next export's template, or the next run's, reads it back.
+    EXPECT_EQ(Make<TBreakdownTableTemplate>()->TimeCol(), 1417);
+    // A key holding no number or a negative one keeps the default.
+    QFile File(T->SettingsFilePath());
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    QByteArray Xml = File.readAll();
+    File.close();
+    ASSERT_TRUE(Xml.contains("<TimeCol>1417</TimeCol>"));
+    ASSERT_TRUE(Xml.contains("<VatCol>11000</VatCol>"));
+    Xml.replace("<TimeCol>1417</TimeCol>", "<TimeCol>-5</TimeCol>").replace("<VatCol>11000</VatCol>",
+                                                                            "<VatCol>wide</VatCol>");
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    File.write(Xml);
+    File.close();
+    auto Reread = Make<TBreakdownTableTemplate>();
+    EXPECT_EQ(Reread->TimeCol(), 7800);
+    EXPECT_EQ(Reread->VatCol(), 11000);
+
+    // Assign copies the positions of its own layout only.
+    auto Trad = Make<TBreakdownTradTemplate>("Breakdown of Costs IP (Traditional)");
+    Trad->SaveColumnValue(3, Q("Party Left"), Q("1"));
+    Trad->SaveColumnValue(4, Q("Rates Right"), Q("5"));
+    auto Copy = Make<TSASTradTemplate>("Statement of Costs IP (Traditional)");
+    Copy->Assign(Trad.get());
+    EXPECT_EQ(Copy->PartyLeft(), 566);
+    EXPECT_EQ(Copy->RatesRight(), 2834);
+    Reread->SaveColumnValue(0, Q("Description"), Q("1"));
+    Copy->Assign(Reread.get());
+    EXPECT_EQ(Copy->PartyLeft(), 566);
+    Reread->Assign(Trad.get());
+    EXPECT_EQ(Reread->DescCol(), 566);
+}
+
+TEST_F(BreakdownPrint, TheTraditionalLayoutsTabsFollowItsPositions)
+{
+    TwoParts();
+    auto* Party =
+        static_cast<TCaseParty*>(Cur.Bill()->CaseDetails()->Matter()->Parties()->Add(nullptr, -1));
+    Party->SetPartyName(Q("Harbour Ltd"));
+    Party->SetStatus(Q("Claimant"));
+    auto T = Make<TBreakdownTradTemplate>("Breakdown of Costs IP (Traditional)");
+    EXPECT_EQ(T->LeftMargin(), 1130);
+    EXPECT_TRUE(T->IsTraditionalTemplate());
+    T->SaveColumnValue(3, Q("Party Left"), Q("1"));
+    T->SaveColumnValue(4, Q("Rates Right"), Q("5"));
+    const TRTFDocument D = Written(*T);
+    bool Rates = false;
+    bool Item = false;
+    for (const TRTFBlock& Block : D.Sections.last().Body) {
+        if (Block.Para.Text().startsWith(Q("Preparation\t"))) {
+            Rates = true;
+            EXPECT_EQ(Block.Para.Tabs, (QList<kr::test::TRTFTabStop>{{2834, 'r'}}));
+        }
+        if (Block.Para.Text().startsWith(Q("Documents\t"))) {
+            Item = true;
+            EXPECT_EQ(Block.Para.Tabs, (QList<kr::test::TRTFTabStop>{{4800, 'l'}, {7940, 'r'}, {9780, 'r'}}));
+        }
+    }
+    EXPECT_TRUE(Rates && Item);
+    // The case-party style carries the party tab.
+    EXPECT_TRUE(Rtf.contains(Q("\\tx566")));
+}
+
 } // namespace
