@@ -275,12 +275,12 @@ void TBreakdownTemplate::Simple(const QString& s)
     FLastClosed = false;
 }
 
-void TBreakdownTemplate::BlankRow() { Simple(QStringLiteral("\\~")); }
+void TBreakdownTemplate::ExportBlankRow() { Simple(QStringLiteral("\\~")); }
 
 void TBreakdownTemplate::BlankUnlessClosed()
 {
     if (!FLastClosed)
-        BlankRow();
+        ExportBlankRow();
 }
 
 // The body
@@ -295,7 +295,7 @@ void TBreakdownTemplate::ExportBreakdownBody(TBreakdown* Doc)
             if (s.isEmpty())
                 continue;
             Simple(s);
-            BlankRow();
+            ExportBlankRow();
         }
     }
     const int n = S ? S->PartCount() : 0;
@@ -311,7 +311,7 @@ void TBreakdownTemplate::ExportBreakdownBody(TBreakdown* Doc)
         ItemLine(Text(P->Total(), S), QString(), Text(P->NetTotal(), S), Text(P->VatTotal(), S), false);
     else
         ExportPartSummary(Doc);
-    BlankRow();
+    ExportBlankRow();
     ItemLine(Text(P->GrandTotal(), S), QString(), Text(P->GrandTotalAmount(), S), QString(), false);
     ExportClosingBlock(Doc);
     // Three paragraph breaks and the produced-by line in 8-point type end
@@ -324,18 +324,18 @@ void TBreakdownTemplate::ExportClosingBlock(TBreakdown* Doc)
     const TBreakdownExportOptions* P = ExportOptions()->BreakdownEP();
     switch (FBreakdownType) {
     case TBreakdownType::btSAS:
-        BlankRow();
+        ExportBlankRow();
         Simple(Text(P->BDStatementOfTruth(), Doc));
-        BlankRow();
+        ExportBlankRow();
         Simple(BreakdownSignedLine);
-        BlankRow();
+        ExportBlankRow();
         Simple(Text(P->SASSolicitor(), Doc));
         break;
     case TBreakdownType::btCOP:
-        BlankRow();
+        ExportBlankRow();
         Simple(BreakdownCOPRule);
         Simple(Text(P->COPCertification(), Doc));
-        BlankRow();
+        ExportBlankRow();
         Simple(Text(P->COPSolicitor(), Doc));
         break;
     case TBreakdownType::btBreakdown:
@@ -358,7 +358,7 @@ void TBreakdownTemplate::ExportBreakdownPart(TBreakdown* Doc, TBreakdownPart* Pa
     if (L) {
         if (!Doc->ShowCategories()) {
             Simple(Text(P->ProfitHeading(), Part));
-            BlankRow();
+            ExportBlankRow();
         }
         if (Parties)
             ExportPartySection(Doc, Part->PartyWorkBeforeProc(), L);
@@ -396,13 +396,13 @@ void TBreakdownTemplate::ExportBreakdownPart(TBreakdown* Doc, TBreakdownPart* Pa
             ItemLine(Text(P->ProfitTotal(), Part), QString(), Text(P->ProfitTotalAmount(), Part),
                      Text(P->ProfitTotalVat(), Part), false);
         }
-        BlankRow();
+        ExportBlankRow();
     }
 
     if (D) {
         if (!Doc->ShowDisbs()) {
             Simple(Text(P->DisbsHeading(), Part));
-            BlankRow();
+            ExportBlankRow();
         }
         ExportDisbSection(Doc, Part->CounselFees(), 0, D);
         ExportCounselSuccessFees(Doc, Part, D);
@@ -410,13 +410,13 @@ void TBreakdownTemplate::ExportBreakdownPart(TBreakdown* Doc, TBreakdownPart* Pa
             ExportDisbSection(Doc, Part->Section(BreakdownDisbRows[Kind].Kind), Kind, D);
         ItemLine(Text(P->DisbsTotal(), Part), QString(), Text(P->DisbsTotalAmount(), Part),
                  Text(P->DisbsTotalVat(), Part), false);
-        BlankRow();
+        ExportBlankRow();
     }
 
     TBreakdownSchedules* S = Doc->Schedules();
     if (S && S->PartCount() > 1) {
         ItemLine(Text(P->PartTotal(), Part), QString(), Text(P->NetTotal(), Part), Text(P->VatTotal(), Part), true);
-        BlankRow();
+        ExportBlankRow();
     }
 }
 
@@ -427,14 +427,14 @@ void TBreakdownTemplate::ExportRatesUtilised(TBreakdown* Doc, TBreakdownPart* Pa
     if (Rates && Rates->Count() == 1) {
         if (auto* Other = dynamic_cast<TExportingRatesItem*>(Rates->ItemAt(0))) {
             Simple(Text(P->RatesFromPart(), Other));
-            BlankRow();
+            ExportBlankRow();
             return;
         }
     }
     const QString Heading = Text(P->RatesHeading(), nullptr);
     if (!Heading.isEmpty()) {
         Simple(Heading);
-        BlankRow();
+        ExportBlankRow();
     }
     if (!Rates)
         return;
@@ -445,7 +445,7 @@ void TBreakdownTemplate::ExportRatesUtilised(TBreakdown* Doc, TBreakdownPart* Pa
             continue;
         if (!Single) {
             Simple(Text(P->RatesCategoryHeading(), Category));
-            BlankRow();
+            ExportBlankRow();
         }
         TExportingList* Items = Category->Items();
         for (int r = 0; r < Items->Count(); ++r) {
@@ -456,7 +456,7 @@ void TBreakdownTemplate::ExportRatesUtilised(TBreakdown* Doc, TBreakdownPart* Pa
             const QString Name = Description ? Text((P->*Description)(), Rate) : UserRateClassName(*Rate);
             ExportRatesLine(Name, Text(P->RatesItemAmount(), Rate));
         }
-        BlankRow();
+        ExportBlankRow();
     }
 }
 
@@ -541,7 +541,7 @@ void TBreakdownTemplate::ExportPartySection(TBreakdown* Doc, TBreakdownSection* 
                      QString(), L == List);
         }
         if (!Categories)
-            BlankRow();
+            ExportBlankRow();
     }
 }
 
@@ -557,10 +557,18 @@ void TBreakdownTemplate::ExportSinglePartyWork(TBreakdown* Doc, TBreakdownPart* 
             ExportCategoryLines(Part->SingleByCat(Row.List), Text((P->*Row.SingleHeading)(), Part), L);
             continue;
         }
-        const bool Closing = L == Doc && Part->LastSinglePartySection() == Row.Section;
-        ItemLine(Text((P->*Row.Line)(), Single), Text(P->Time(), Single), Text(P->ItemAmount(), Single), QString(),
-                 Closing);
+        ExportSinglePartyLine(Doc, Part, Single, (P->*Row.Line)(), Row.Section, L);
     }
+}
+
+void TBreakdownTemplate::ExportSinglePartyLine(TBreakdown* Doc, TBreakdownPart* Part, TBreakdownSinglePartyItem* Single,
+                                               const TExportPhrase* Phrase, TBreakdownPartySections Kind,
+                                               const TGridObject* L)
+{
+    const TBreakdownExportOptions* P = ExportOptions()->BreakdownEP();
+    // The combined line closes the profit costs when it is the last of them.
+    const bool Closing = L == Doc && Part->LastSinglePartySection() == Kind;
+    ItemLine(Text(Phrase, Single), Text(P->Time(), Single), Text(P->ItemAmount(), Single), QString(), Closing);
 }
 
 void TBreakdownTemplate::ExportSACBlock(TBreakdown* Doc, TBreakdownPart* Part)
@@ -593,7 +601,7 @@ void TBreakdownTemplate::ExportSACBlock(TBreakdown* Doc, TBreakdownPart* Part)
                 ItemLine(Text((P->*Row.VatLabel)(), SAC), Text((P->*Row.VatFigure)(), SAC), QString(), QString(),
                          false);
         }
-        BlankRow();
+        ExportBlankRow();
         return;
     }
     QString Time;
@@ -703,7 +711,7 @@ void TBreakdownTemplate::ExportPartSummary(TBreakdown* Doc)
     const TBreakdownExportOptions* P = ExportOptions()->BreakdownEP();
     TBreakdownSchedules* S = Doc->Schedules();
     Simple(Text(P->PartSummaryHeading(), nullptr));
-    BlankRow();
+    ExportBlankRow();
     const int n = S->PartCount();
     for (int i = 0; i < n; ++i) {
         TExportingPart* Part = S->Part(i);

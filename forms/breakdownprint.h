@@ -22,6 +22,7 @@ class TExportPhrase;
 class TExportingList;
 class TGridList;
 class TkrObj;
+enum TBreakdownPartySections : uint8_t;
 
 // Stored as one byte; no shipped template is of the summary kind, which
 // prints exactly as a breakdown.
@@ -48,7 +49,7 @@ public:
 
     // --- Overrides of the template base
     void DefaultValues() override;
-    // The title by kind (the base's court heading calls it last).
+    // The title by kind: the base's court heading calls this hook last.
     void ExportHeadingTail(TExportingDocument* Doc) override;
     void ApplyPageSettings(TExportingDocument* Doc) override;
     // The whole document; a document other than a breakdown gets the styles
@@ -85,7 +86,7 @@ private:
     void DisbLine(const QString& Description, QString Amount, QString Vat, bool Closing,
                   const QStringList* Notes = nullptr);
     void Simple(const QString& s);
-    void BlankRow();
+    void ExportBlankRow();
     // A blank line unless the block's last line closed it.
     void BlankUnlessClosed();
 
@@ -96,6 +97,8 @@ private:
     void ExportCategoryLines(TExportingList* List, const QString& Heading, const TGridObject* L);
     void ExportPartySection(TBreakdown* Doc, TBreakdownSection* Section, const TGridObject* L);
     void ExportSinglePartyWork(TBreakdown* Doc, TBreakdownPart* Part, const TGridObject* L);
+    void ExportSinglePartyLine(TBreakdown* Doc, TBreakdownPart* Part, TBreakdownSinglePartyItem* Single,
+                               const TExportPhrase* Phrase, TBreakdownPartySections Kind, const TGridObject* L);
     void ExportSACBlock(TBreakdown* Doc, TBreakdownPart* Part);
     void ExportSuccessFeeBlock(TBreakdown* Doc, TBreakdownPart* Part, const TGridObject* L, bool OnCosts);
     void ExportDisbSection(TBreakdown* Doc, TBreakdownSection* Section, int Kind, const TGridObject* D);

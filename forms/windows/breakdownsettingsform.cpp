@@ -92,6 +92,9 @@ TBreakdownSettingsForm::TBreakdownSettingsForm(QWidget* Parent) : TkrModeless(Pa
     FSectionsBox = new QListWidget;
     FSectionsBox->setObjectName(QStringLiteral("SectionsBox"));
     FSectionsBox->setFixedWidth(214);
+    // A long section name wraps rather than scrolling the list sideways.
+    FSectionsBox->setWordWrap(true);
+    FSectionsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Layout->addWidget(FSectionsBox);
     connect(FSectionsBox, &QListWidget::currentRowChanged, this, [this] { SectionsBoxClick(); });
 
