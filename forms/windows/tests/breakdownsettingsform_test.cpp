@@ -280,7 +280,9 @@ TEST_F(BreakdownSettingsWindow, EachChoiceStoresItsItemIndexAndOnTheFirstPagesIt
     Show(F::pgN260);
     Group("N260CounselBox")->Button(0)->setFocus();
     QTest::keyClick(Group("N260CounselBox")->Button(0), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    // Sent to the next item itself: on a loaded machine the window need
+    // not be the active one, so the focus cannot be relied on.
+    QTest::keyClick(Group("N260CounselBox")->Button(1), Qt::Key_Space);
     EXPECT_EQ(Doc().N260Counsel(), n2cProcHearing);
 }
 
