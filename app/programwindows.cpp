@@ -7,6 +7,7 @@
 #include "app/totalsform.h"
 #include "app/uihub.h"
 #include "export/wizard/billsectionsform.h"
+#include "forms/windows/breakdownsettingsform.h"
 #include "forms/windows/reportsettingsform.h"
 #include "legalaid/windows/caseplanform.h"
 #include "legalaid/windows/claim1form.h"
@@ -81,6 +82,7 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     kr::RegisterExportTemplatesWindow(Hub, Hub.ExportEngine());
     kr::RegisterJBillSettingsWindow(Hub, Windows.JBillSettings);
     kr::RegisterReportSettingsWindow(Hub, Windows.ReportSettings);
+    kr::RegisterBreakdownSettingsWindow(Hub, Windows.BreakdownSettings);
     // Where copied or moved items go is asked in the list window.
     Hub.SetChooser([](const QString& Caption, const QStringList& Items) {
         return TkrListForm::Choose(Caption, Items, QStringLiteral("Copying_and_Moving_Items"),

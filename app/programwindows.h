@@ -23,6 +23,7 @@ class TkrSearchDA;
 class TNarrativeForm;
 class TRedactForm;
 class TReportSettingsForm;
+class TBreakdownSettingsForm;
 class TSolicitorFirmForm;
 class TScratchPadForm;
 class TTotalsForm;
@@ -67,6 +68,8 @@ struct TProgramWindows
     TJBillSettingsForm* JBillSettings = nullptr;
     // The disbursement report's settings.
     TReportSettingsForm* ReportSettings = nullptr;
+    // How the breakdown is printed.
+    TBreakdownSettingsForm* BreakdownSettings = nullptr;
     // The legal-aid case plan and claim.
     TCasePlanForm* CasePlan = nullptr;
     TClaim1Form* Claim1 = nullptr;

@@ -2,7 +2,8 @@
 // it (one breakdown part per bill part, parties shown; cleared, given the
 // template's variables, committed, fed, sorted and calculated), beside the
 // bill of costs fed the same file in the same run, with the resident memory
-// each build adds at its peak.
+// each build adds at its peak; and the breakdown written as RTF by its table
+// layout beside a plain RTF table of the same rows and texts.
 
 #include "bench/support/benchcase.h"
 #include "bench/support/bigexport.h"
@@ -13,8 +14,13 @@
 #include "forms/breakdown.h"
 #include "forms/breakdownpart.h"
 #include "forms/breakdownschedules.h"
+#include "forms/breakdownlayouts.h"
 #include "forms/breakdowntemplate.h"
 #include "forms/formsclasses.h"
+
+#include "writers/rtfengine.h"
+
+#include <QtCore/QTemporaryDir>
 
 #include <fstream>
 
@@ -161,5 +167,119 @@ void BM_BreakdownCalculation(benchmark::State& State)
     C.Breakdown->SetShowCategories(false);
 }
 BENCHMARK(BM_BreakdownCalculation)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The table layout, keeping the texts of every line it writes so that the
+// plain table can write the same ones.
+class TRecordingTable final : public TBreakdownTableTemplate
+{
+public:
+    using TBreakdownTableTemplate::TBreakdownTableTemplate;
+    void ExportItemLine(const QString& Description, const QString& Time, QString& Amount, QString& Vat, bool Closing,
+                        bool NoTime, const QStringList* Notes) override
+    {
+        TBreakdownTableTemplate::ExportItemLine(Description, Time, Amount, Vat, Closing, NoTime, Notes);
+        if (Recording)
+            Rows.push_back({Description, Time, Amount, Vat});
+    }
+    void ExportDisbLine(const QString& Description, QString& Amount, QString& Vat, bool Closing,
+                        const QStringList* Notes) override
+    {
+        TBreakdownTableTemplate::ExportDisbLine(Description, Amount, Vat, Closing, Notes);
+        if (Recording)
+            Rows.push_back({Description, QString(), Amount, Vat});
+    }
+    void ExportSimpleText(const QString& s) override
+    {
+        TBreakdownTableTemplate::ExportSimpleText(s);
+        if (Recording)
+            Rows.push_back({s, QString(), QString(), QString()});
+    }
+    bool Recording = false;
+    std::vector<std::array<QString, 4>> Rows;
+};
+
+class TBenchRTFSource final : public TExportRTFWriterSource
+{
+public:
+    TBenchRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
+    ~TBenchRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
+    TkrRTFEngine* ExportRTF() override { return Writer; }
+    TkrRTFEngine* Writer = nullptr;
+
+private:
+    TExportRTFWriterSource* FPrevious = nullptr;
+};
+
+// The breakdown (categories, parties and single disbursements shown) built
+// once, then each pass written and saved by the table layout, and the same
+// rows with the same texts written and saved as a plain four-cell table.
+void BM_BreakdownRTFBesideAPlainTable(benchmark::State& State)
+{
+    TBreakdownBenchCase& C = Case();
+    if (!C.Breakdown) {
+        State.SkipWithError("the case has no breakdown");
+        return;
+    }
+    QTemporaryDir Dir;
+    auto T = CreateExportingTemplate<TRecordingTable>(QStringLiteral("Bench Breakdown of Costs"),
+                                                      QStringLiteral("Breakdowns & Statements"), Dir.path(), false,
+                                                      true, false, false, false, QString());
+    C.Breakdown->SetShowCategories(true);
+    C.Breakdown->SetShowParties(true);
+    C.Breakdown->SetShowDisbs(true);
+    TBill& Bill = *C.Big.Cur.Bill();
+    C.Breakdown->Clear();
+    T->SetTemplateVariables(C.Breakdown);
+    Bill.CommitExportParts(bekBreakdown, T->SplitCLSIP(), false, false);
+    bool NotClaimed = false;
+    Bill.AddWorkToBreakdown(NotClaimed, dtFiles);
+    TBenchRTFSource Source;
+    {
+        // The texts the layout writes, recorded once outside the timing.
+        TkrRTFEngine Rtf;
+        Source.Writer = &Rtf;
+        T->Recording = true;
+        T->RTFExport(C.Breakdown);
+        T->Recording = false;
+    }
+    double Breakdown = 0, Plain = 0;
+    for (auto _ : State) {
+        auto Start = kr::bench::TClock::now();
+        {
+            TkrRTFEngine Rtf;
+            Rtf.SetFileName(Dir.filePath(QStringLiteral("breakdown.rtf")));
+            Source.Writer = &Rtf;
+            T->ApplyFontSettings();
+            T->RTFExport(C.Breakdown);
+            if (!Rtf.SaveToFile())
+                State.SkipWithError("save failed");
+        }
+        Breakdown += kr::bench::Seconds(Start);
+        Start = kr::bench::TClock::now();
+        {
+            TkrRTFEngine Rtf;
+            Rtf.SetFileName(Dir.filePath(QStringLiteral("table.rtf")));
+            for (const std::array<QString, 4>& Row : T->Rows) {
+                for (int c = 0; c < 4; ++c) {
+                    Rtf.CellDef(4000 + 2000 * c, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+                    Rtf.CellContents(TRTFText::Fragment(Row[size_t(c)]), pkNone, c == 0 ? paLeft : paRight);
+                }
+                Rtf.MakeRow(680, 0, false, pkNone, -1);
+            }
+            if (!Rtf.SaveToFile())
+                State.SkipWithError("save failed");
+        }
+        Plain += kr::bench::Seconds(Start);
+    }
+    Source.Writer = nullptr;
+    const double N = double(State.iterations());
+    State.counters["breakdown_ms"] = Breakdown * 1000.0 / N;
+    State.counters["plain_table_ms"] = Plain * 1000.0 / N;
+    State.counters["x_plain"] = Breakdown / Plain;
+    State.counters["rows"] = double(T->Rows.size());
+    C.Breakdown->SetShowCategories(false);
+    C.Breakdown->SetShowDisbs(false);
+}
+BENCHMARK(BM_BreakdownRTFBesideAPlainTable)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/framework/classinfo.h"
 #include "forms/billcompanions.h"
 #include "forms/breakdown.h"
+#include "forms/breakdownlayouts.h"
 #include "forms/disbreport.h"
 #include "forms/noctemplate.h"
 #include "forms/report.h"
@@ -12,6 +13,7 @@ void RegisterFormsClasses()
     for (const TkrClassInfo* Info : {&TBreakdown::StaticClass(), &TReport::StaticClass()})
         kr::RegisterClass(*Info);
     kr::RegisterNOCTemplateClasses();
+    kr::RegisterBreakdownTemplateClasses();
     kr::RegisterScheduleTemplateClasses();
     kr::RegisterDisbursementReportClasses();
 }

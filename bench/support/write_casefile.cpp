@@ -1,5 +1,6 @@
 // Writes a large case file for anyone who needs one:
-//   kr_write_casefile <file> [items] [--notices] [--legalaid] [--counsel]   (items: 100000 unless given)
+//   kr_write_casefile <file> [items] [--notices] [--legalaid] [--counsel] [--sas] [--cop]
+//   (items: 100000 unless given)
 // With --notices the case also carries what the court notice forms print:
 // receiving and paying parties (their names holding RTF's own characters),
 // a case number, assessment instruments, the notice's service date, hearing
@@ -9,6 +10,9 @@
 // With --counsel the first part also holds a counsel's fee (its counsel
 // named, no payee), an expert's fee and an excluded court fee, each with
 // VAT where one is paid, for the disbursement report to list.
+// With --sas the first part also holds a hearing assessed summarily (its
+// profit and counsel's fee assessed), for the statements of costs; with
+// --cop the bill is a Court of Protection bill.
 // A file named .krxq is the budget case: its items are coded with budget
 // phases and its parts are of every budget work type; every phase documents
 // its items, profit costs grouped by task and activity and disbursements by
@@ -28,6 +32,8 @@
 #include "core/model/matter.h"
 #include "core/model/solicitor.h"
 #include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/work/summaryassessment.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
@@ -108,6 +114,24 @@ void AddCounselAndExpert(TFile& File)
     }
 }
 
+void AddSummaryAssessment(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(0));
+    Part->Options()->SetSASHearingType(QStringLiteral("Case management {CMC}"));
+    auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stHearingWithCounsel);
+    Step->SetDescription(QStringLiteral("Case management conference"));
+    TSummaryAssessmentDetails* SAS = Step->SummaryAssessmentDetails();
+    SAS->SetEnabled(true);
+    SAS->SetProfit(Currency::FromPounds(650));
+    SAS->SetProfitVat(Currency::FromPounds(130));
+    if (Bill->Counsel()->Count() > 0) {
+        SAS->SetCounselAssignmentIndex(0);
+        SAS->SetCounsel(Currency::FromPounds(400));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,8 +141,10 @@ int main(int argc, char** argv)
     const bool Notices = Args.removeAll(QStringLiteral("--notices")) > 0;
     const bool CounselAndExpert = Args.removeAll(QStringLiteral("--counsel")) > 0;
     const bool LegalAid = Args.removeAll(QStringLiteral("--legalaid")) > 0;
+    const bool Assessed = Args.removeAll(QStringLiteral("--sas")) > 0;
+    const bool COP = Args.removeAll(QStringLiteral("--cop")) > 0;
     if (Args.size() < 2 || Args.size() > 3) {
-        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--counsel]\n");
+        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--counsel] [--sas] [--cop]\n");
         return 2;
     }
     bool Ok = true;
@@ -143,6 +169,10 @@ int main(int argc, char** argv)
     }
     if (CounselAndExpert)
         AddCounselAndExpert(*File);
+    if (Assessed)
+        AddSummaryAssessment(*File);
+    if (COP)
+        static_cast<TBill*>(File->Bills()->ItemAt(0))->SetShowCLSIP(btCOP);
     if (!File->SaveFile(QStringLiteral("User Save"), -1, Args[1], true)) {
         std::fprintf(stderr, "the file could not be written\n");
         return 1;

@@ -1,0 +1,175 @@
+// "Create Bill" with each breakdown, statement of costs and Court of
+// Protection short-form bill as a word-processor file and a PDF: the RTF
+// opens in LibreOffice headless and the PDF it makes states every part
+// total and the grand total as the breakdown's schedules computed them,
+// with the case's names as typed. Run alone with `ctest -L libreoffice`.
+
+#include "export/engine/tests/exportfilefixture.h"
+
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/framework/formatpatterns.h"
+#include "core/model/category.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/counsel.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/feeearner.h"
+#include "core/work/limitation.h"
+#include "core/work/summaryassessment.h"
+#include "forms/breakdown.h"
+#include "forms/breakdownlayouts.h"
+#include "forms/breakdownschedules.h"
+#include "forms/formsclasses.h"
+#include "writers/officeconverter.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QProcess>
+
+namespace {
+
+using kr::test::Q;
+
+// The PDF's pages as PNG under test-output/breakdowns/<Name>-<n>.png.
+void KeepPages(const QString& Pdf, const QString& Name)
+{
+    const QString Dir =
+        qEnvironmentVariable("KARVELL_BINARY_DIR", QStringLiteral(".")) + QStringLiteral("/test-output/breakdowns");
+    QDir().mkpath(Dir);
+    QProcess P;
+    P.start(Q("pdftoppm"), {Q("-png"), Q("-r"), Q("80"), Pdf, Dir + QLatin1Char('/') + Name});
+    P.waitForFinished(60000);
+}
+
+class BreakdownPDF : public kr::test::ExportRun
+{
+protected:
+    void SetUp() override
+    {
+        // Before the case file is made, so that its details hold a breakdown.
+        RegisterFormsClasses();
+        kr::test::ExportRun::SetUp();
+        // The real classes in place of the store's stand-ins.
+        kr::RegisterBreakdownTemplateClasses();
+        TTemplateFunding IP;
+        IP.IP = true;
+        TTemplateFunding COP;
+        COP.COP = true;
+        const struct
+        {
+            const char* Name;
+            const char* Class;
+            const TTemplateFunding& Funding;
+        } Templates[] = {
+            {"Breakdown of Costs IP", "TBreakdownTableTemplate", IP},
+            {"Breakdown of Costs IP (Traditional)", "TBreakdownTradTemplate", IP},
+            {"Statement of Costs IP", "TSASTableTemplate", IP},
+            {"Statement of Costs IP (Traditional)", "TSASTradTemplate", IP},
+            {"COP Short Form Bill", "TCOPTableTemplate", COP},
+            {"COP Short Form Bill (Traditional)", "TCOPTradTemplate", COP},
+        };
+        for (const auto& T : Templates)
+            ASSERT_NE(Engine.InstallExportTemplate(Q(T.Name), Q(T.Class), Q("Breakdowns & Statements"), 0,
+                                                   T.Funding, QString(), QString()),
+                      nullptr);
+        TBill& Bill = *Cur.Bill();
+        static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1))->SetDescription(Q("Partner {A} \\ B"));
+        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+        FE->SetDescription(Q("Ann Hill"));
+        FE->SetCategoryIndex(0);
+        static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1))->SetDescription(Q("Ms Brief"));
+        Bill.CounselAssignments()->Add(nullptr, -1);
+        TPart* One = PartAt(0);
+        One->SetDescription(Q("Pre-action"));
+        Att(One->Documents(), 90);
+        auto* Step = static_cast<TProceduralStep*>(One->ProceduralSteps()->Add(nullptr, -1));
+        Step->SetProcType(stHearingWithCounsel);
+        TSummaryAssessmentDetails* SAS = Step->SummaryAssessmentDetails();
+        SAS->SetEnabled(true);
+        SAS->SetProfit(Currency::FromPounds(400));
+        Att(Step->Attendances(), 60);
+        Disb(One->MiscDisbs(), 500, "Brief fee")->SetCounselAssignmentIndex(0);
+        Disb(One->MiscDisbs(), 300, "Expert {Dr} \\ report")->SetExpertFees(true);
+        One->IPLimitation()->SetAmount(Currency::FromPounds(150));
+        TPart* Two = PartAt(1);
+        Two->SetDescription(Q("Proceedings"));
+        Att(Two->Documents(), 45);
+        Disb(Two->MiscDisbs(), 50, "Court fee");
+        Choices()->SetBill(false);
+        Choices()->SetBreakdown(true);
+        Choices()->SetFileTypeRTF(true);
+        Choices()->SetFileTypePDF(true);
+    }
+    TPart* PartAt(int Index)
+    {
+        TBill& Bill = *Cur.Bill();
+        while (Bill.Parts()->Count() <= Index)
+            Bill.Parts()->Add(nullptr, -1);
+        auto* P = static_cast<TPart*>(Bill.Parts()->ItemAt(Index));
+        P->Options()->ExportSettings()->SetBreakdownExport(etSpecificPart);
+        P->Options()->ExportSettings()->SetBreakdownExportPart(Index + 1);
+        for (int r = 0; r < P->Rates()->Count(); ++r)
+            static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(240));
+        return P;
+    }
+    void Att(TAttendanceList* List, int Minutes)
+    {
+        auto* A = static_cast<TAttendance*>(List->Add(nullptr, -1));
+        A->SetDescription(Q("Work"));
+        A->SetRateClass(rcPreparation);
+        A->SetFeeEarnerName(Q("Ann Hill"));
+        A->SetTime(Minutes);
+    }
+    TDisbursement* Disb(TDisbursementList* List, int Pounds, const char* Description)
+    {
+        auto* D = static_cast<TDisbursement*>(List->Add(nullptr, -1));
+        D->SetDescription(Q(Description));
+        D->SetAmount(Currency::FromPounds(Pounds));
+        return D;
+    }
+    TBreakdown& Breakdown() { return *dynamic_cast<TBreakdown*>(Cur.Bill()->CaseDetails()->Breakdown()); }
+    static QString Text(const QString& Pdf)
+    {
+        QProcess P;
+        P.start(Q("pdftotext"), {Q("-layout"), Pdf, Q("-")});
+        return P.waitForFinished(60000) ? QString::fromUtf8(P.readAllStandardOutput()).simplified() : QString();
+    }
+};
+
+TEST_F(BreakdownPDF, EachTemplateStatesThePartTotalsAndTheGrandTotal)
+{
+    if (!kr::TOfficeConverter().IsAvailable())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const auto Money = [](Currency Amount) { return FormatMoneyPattern(Amount, Q("\u00A3txx.oo"), 0); };
+    Breakdown().SetShowDisbs(true);
+    for (const char* Name : {"Breakdown of Costs IP", "Breakdown of Costs IP (Traditional)", "Statement of Costs IP",
+                             "Statement of Costs IP (Traditional)", "COP Short Form Bill",
+                             "COP Short Form Bill (Traditional)"}) {
+        SCOPED_TRACE(Name);
+        Choices()->SetBreakdownTemplate(Q(Name));
+        QStringList List{Q(Name)};
+        ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
+            << Prompts.Messages.join(u'\n').toStdString();
+        const QString Base = Dir.filePath(Q("Harbour v Quay (") + Q(Name) + Q(")"));
+        ASSERT_TRUE(QFile::exists(Base + Q(".rtf")));
+        KeepPages(Base + Q(".pdf"), Q(Name));
+        const QString Read = Text(Base + Q(".pdf"));
+        ASSERT_FALSE(Read.isEmpty()) << "no PDF text: " << QDir(Dir.path()).entryList().join(u' ').toStdString()
+                                     << Prompts.Messages.join(u'\n').toStdString() << Prompts.Questions.join(u'\n').toStdString();
+        TBreakdownSchedules* S = Breakdown().Schedules();
+        ASSERT_EQ(S->PartCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QString Total = Q("Total Part %1 ").arg(i + 1) + Money(S->Part(i)->NetTotal()) + Q(" ")
+                                  + Money(S->Part(i)->VatTotal());
+            EXPECT_TRUE(Read.contains(Total)) << Total.toStdString() << "\n" << Read.toStdString();
+        }
+        const QString Grand = Q("Grand Total ") + Money(S->GrandTotal());
+        EXPECT_TRUE(Read.contains(Grand)) << Grand.toStdString();
+        EXPECT_TRUE(Read.contains(Q("Expert {Dr} \\ report")));
+        EXPECT_TRUE(Read.contains(Q("Produced by ")));
+    }
+}
+
+} // namespace
