@@ -1,5 +1,5 @@
 // Writes a large case file for anyone who needs one:
-//   kr_write_casefile <file> [items] [--notices] [--legalaid] [--counsel] [--sas] [--cop]
+//   kr_write_casefile <file> [items] [--notices] [--legalaid] [--counsel] [--sas] [--cop] [--ebill]
 //   (items: 100000 unless given)
 // With --notices the case also carries what the court notice forms print:
 // receiving and paying parties (their names holding RTF's own characters),
@@ -13,6 +13,13 @@
 // With --sas the first part also holds a hearing assessed summarily (its
 // profit and counsel's fee assessed), for the statements of costs; with
 // --cop the bill is a Court of Protection bill.
+// With --ebill the case carries what the electronic bill's pages print
+// beyond plain work: a budget set on every standard phase and the work
+// coded with those phases (the first half of the parts incurred before the
+// budget, the rest after it, and one phase over its budget), a lump-sum
+// attendance, a counsel's fee paid without VAT (a line at a VAT rate of its
+// own), and the e-bill's preset certificate group "Inter Partes", whose
+// second pass joins by "or".
 // A file named .krxq is the budget case: its items are coded with budget
 // phases and its parts are of every budget work type; every phase documents
 // its items, profit costs grouped by task and activity and disbursements by
@@ -37,6 +44,11 @@
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
+#include "core/bill/budgetphase.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/partywork.h"
+#include "export/billmodel/jbill.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
@@ -132,6 +144,69 @@ void AddSummaryAssessment(TFile& File)
     }
 }
 
+void CodePhase(TKRWork* Work, int64_t& Next)
+{
+    // The standard phases but the unassigned one, in turn, so that every
+    // part has work of most phases.
+    constexpr int32_t PhaseIDs[] = {20, 30, 50, 70, 80, 90, 100, 110, 120, 130};
+    Work->SetPhaseAndTask(PhaseIDs[Next++ % std::size(PhaseIDs)], QString());
+}
+
+void AddEBillDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        // Disclosure's budget is small, so that its departure is above zero.
+        if (Phase->PhaseID() > 0)
+            Phase->SetBudget(Currency::FromPounds(Phase->PhaseID() == 70 ? 50 : 1500 + 250 * i));
+    }
+    // The first half of the parts is incurred before the budget, the rest after it.
+    for (int p = 0; p < Bill->Parts()->Count(); ++p)
+        static_cast<TPart*>(Bill->Parts()->ItemAt(p))
+            ->Options()
+            ->SetPartWorkType(2 * p < Bill->Parts()->Count() ? pwtIncurred : pwtAnticipated);
+    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+        int64_t Next = 0;
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s) {
+            TAttendanceList* Atts = static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s))->Attendances();
+            for (int a = 0; a < Atts->Count(); ++a)
+                CodePhase(static_cast<TKRWork*>(Atts->ItemAt(a)), Next);
+        }
+        for (int w = 0; w < Part->PartyWork()->Count(); ++w) {
+            TAttendanceList* Atts = static_cast<TPartyWork*>(Part->PartyWork()->ItemAt(w))->Attendances();
+            for (int a = 0; a < Atts->Count(); ++a)
+                CodePhase(static_cast<TKRWork*>(Atts->ItemAt(a)), Next);
+        }
+        for (int d = 0; d < Part->MiscDisbs()->Count(); ++d)
+            CodePhase(static_cast<TKRWork*>(Part->MiscDisbs()->ItemAt(d)), Next);
+    }
+    auto* First = static_cast<TPart*>(Bill->Parts()->ItemAt(0));
+    auto* Step = static_cast<TProceduralStep*>(First->ProceduralSteps()->ItemAt(0));
+    auto* Lump = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
+    Lump->SetDescription(QStringLiteral("Agreed fixed fee for the {CMC} \\ bundle"));
+    Lump->SetWorkAssignmentIndex(0);
+    Lump->DateF()->SetDate(44300.0);
+    Lump->SetLumpSum(Currency::FromPounds(400));
+    Lump->SetPhaseAndTask(50, QString());
+
+    auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Mr Owen Marsh"));
+    auto* Last = static_cast<TPart*>(Bill->Parts()->ItemAt(Bill->Parts()->Count() - 1));
+    auto* Fee = static_cast<TDisbursement*>(Last->MiscDisbs()->Add(nullptr, -1));
+    Fee->SetDescription(QStringLiteral("Counsel's fee for advice on quantum (not VAT registered)"));
+    Fee->SetAmount(Currency::FromPounds(750));
+    Fee->SetCounselAssignmentIndex(Bill->Counsel()->Count() - 1);
+    Fee->SetPhaseAndTask(120, QString());
+
+    if (auto* Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill())) {
+        Doc->SetUsePresetCertificates(true);
+        Doc->SetCertificateGroup(QStringLiteral("Inter Partes"));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -143,8 +218,9 @@ int main(int argc, char** argv)
     const bool LegalAid = Args.removeAll(QStringLiteral("--legalaid")) > 0;
     const bool Assessed = Args.removeAll(QStringLiteral("--sas")) > 0;
     const bool COP = Args.removeAll(QStringLiteral("--cop")) > 0;
+    const bool EBill = Args.removeAll(QStringLiteral("--ebill")) > 0;
     if (Args.size() < 2 || Args.size() > 3) {
-        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--counsel] [--sas] [--cop]\n");
+        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--counsel] [--sas] [--cop] [--ebill]\n");
         return 2;
     }
     bool Ok = true;
@@ -173,6 +249,8 @@ int main(int argc, char** argv)
         AddSummaryAssessment(*File);
     if (COP)
         static_cast<TBill*>(File->Bills()->ItemAt(0))->SetShowCLSIP(btCOP);
+    if (EBill)
+        AddEBillDetails(*File);
     if (!File->SaveFile(QStringLiteral("User Save"), -1, Args[1], true)) {
         std::fprintf(stderr, "the file could not be written\n");
         return 1;
