@@ -18,8 +18,11 @@
 // coded with those phases (the first half of the parts incurred before the
 // budget, the rest after it, and one phase over its budget), a lump-sum
 // attendance, a counsel's fee paid without VAT (a line at a VAT rate of its
-// own), and the e-bill's preset certificate group "Inter Partes", whose
-// second pass joins by "or".
+// own), counsel with a success fee, a part with the solicitors' success fee
+// and an indemnity-principle limit whose two hearings had their costs
+// summarily assessed, a narrative with RTF's own characters, and the
+// e-bill's preset certificate group "Inter Partes", whose second pass
+// joins by "or".
 // A file named .krxq is the budget case: its items are coded with budget
 // phases and its parts are of every budget work type; every phase documents
 // its items, profit costs grouped by task and activity and disbursements by
@@ -48,6 +51,9 @@
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
 #include "core/work/partywork.h"
+#include "core/work/limitation.h"
+#include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
 #include "export/billmodel/jbill.h"
 
 #include <QtCore/QCoreApplication>
@@ -195,11 +201,38 @@ void AddEBillDetails(TFile& File)
     auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
     Counsel->SetDescription(QStringLiteral("Mr Owen Marsh"));
     auto* Last = static_cast<TPart*>(Bill->Parts()->ItemAt(Bill->Parts()->Count() - 1));
-    auto* Fee = static_cast<TDisbursement*>(Last->MiscDisbs()->Add(nullptr, -1));
-    Fee->SetDescription(QStringLiteral("Counsel's fee for advice on quantum (not VAT registered)"));
-    Fee->SetAmount(Currency::FromPounds(750));
-    Fee->SetCounselAssignmentIndex(Bill->Counsel()->Count() - 1);
-    Fee->SetPhaseAndTask(120, QString());
+    auto* Advice = static_cast<TDisbursement*>(Last->MiscDisbs()->Add(nullptr, -1));
+    Advice->SetDescription(QStringLiteral("Counsel's fee for advice on quantum (not VAT registered)"));
+    Advice->SetAmount(Currency::FromPounds(750));
+    Advice->SetCounselAssignmentIndex(Bill->Counsel()->Count() - 1);
+    Advice->SetPhaseAndTask(120, QString());
+
+    // Counsel takes a success fee; the second part is claimed with one of
+    // the solicitors' and is limited by the indemnity principle.
+    Counsel->SetSuccessFeePercentage(Currency::FromPounds(25));
+    auto* Fee = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    Fee->SetPercentage(Currency::FromPounds(50));
+    auto* Second = static_cast<TPart*>(Bill->Parts()->ItemAt(1 % Bill->Parts()->Count()));
+    Second->SetSuccessFeeAssignment(Bill->SuccessFees()->Count() - 1);
+    Second->IPLimitation()->SetAmount(Currency::FromPounds(500));
+    Second->IPLimitation()->SetLimitType(ltMaximum);
+    // Two hearings whose costs were summarily assessed, one with counsel.
+    for (int h = 0; h < 2; ++h) {
+        auto* Hearing = static_cast<TProceduralStep*>(Second->ProceduralSteps()->ItemAt(h));
+        Hearing->SetDescription(h == 0 ? QStringLiteral("Hearing of the {interim} application")
+                                       : QStringLiteral("Case management hearing"));
+        TSummaryAssessmentDetails* SA = Hearing->SummaryAssessmentDetails();
+        SA->SetEnabled(true);
+        SA->SetProfit(Currency::FromPounds(h == 0 ? 600 : 350));
+        SA->SetDisbs(Currency::FromPounds(h == 0 ? 55 : 0));
+        if (h == 0) {
+            SA->SetCounsel(Currency::FromPounds(300));
+            SA->SetCounselAssignmentIndex(Bill->Counsel()->Count() - 1);
+        }
+    }
+
+    Bill->SetNarrative(QStringLiteral("The claim arises from a collision in the {inner} harbour.\r\n"
+                                      "Liability was admitted \\ quantum was not."));
 
     if (auto* Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill())) {
         Doc->SetUsePresetCertificates(true);

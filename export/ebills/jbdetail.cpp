@@ -112,9 +112,6 @@ struct TDetailStyles
     const TXLSXiStyle& operator[](TDetailStyle S) const { return Style[size_t(S)]; }
 };
 
-
-double Fraction(Currency Percentage) { return Percentage.ToDouble() / 100.0; }
-
 } // namespace
 
 namespace kr::ebills {
@@ -156,7 +153,9 @@ void TJBTemplate::ExportDetailedBillXLSXi(TJBill* Doc)
     TDetailStyles St;
     MakeDetailStyles(*this, Doc, Filler, St.Style);
     const auto& Cols = DetailColumns();
-    auto Formula = [&Cols](int Col) { return QString::fromUtf16(Cols[size_t(Col - 1)].Formula); };
+    auto Formula = [&Cols, Table](int Col) {
+        return RowFormula(Table->DisplayName(), QString::fromUtf16(Cols[size_t(Col - 1)].Formula));
+    };
     auto Style = [&](int Col) -> const TXLSXiStyle& { return St[Cols[size_t(Col - 1)].Style]; };
     auto Money = [&](int Col, Currency Value, int Row) {
         Table->AddFloat(Value.ToDouble(), Col, Row, Style(Col), Cols[size_t(Col - 1)].Formula ? Formula(Col) : QString());

@@ -41,6 +41,74 @@ TRTFText PhraseRTF(TJBTemplate* T, TExportPhrase* P, TkrObj* Obj)
     return TRTFText::Fragment(EvaluatePhrase(T, P, &Data));
 }
 
+TRTFText Centred(const char* Heading) { return Bold(QString::fromLatin1(Heading)); }
+TRTFText Plain(const QString& Text) { return TRTFText::Plain(Text); }
+double Fraction(Currency Percentage) { return Percentage.ToDouble() / 100.0; }
+
+namespace {
+
+bool IsNameChar(QChar C) { return C.isLetterOrNumber() || C == u'_' || C == u'.' || C == u'\\'; }
+
+// The index just past the bracket that closes the one at Open; a quote
+// escapes the character after it. Formula.size() when it is never closed.
+qsizetype ClosingBracket(const QString& Formula, qsizetype Open)
+{
+    int Depth = 0;
+    for (qsizetype i = Open; i < Formula.size(); ++i) {
+        const QChar C = Formula.at(i);
+        if (C == u'\'') {
+            ++i;
+            continue;
+        }
+        if (C == u'[')
+            ++Depth;
+        else if (C == u']' && --Depth == 0)
+            return i + 1;
+    }
+    return Formula.size();
+}
+
+} // namespace
+
+QString RowFormula(const QString& Table, const QString& Formula)
+{
+    QString Out;
+    Out.reserve(Formula.size() + 32);
+    bool InText = false;
+    for (qsizetype i = 0; i < Formula.size();) {
+        const QChar C = Formula.at(i);
+        if (C == u'"') {
+            InText = !InText;
+            Out += C;
+            ++i;
+            continue;
+        }
+        if (InText || C != u'[') {
+            Out += C;
+            ++i;
+            continue;
+        }
+        // The name written before the bracket, if any.
+        qsizetype Start = Out.size();
+        while (Start > 0 && IsNameChar(Out.at(Start - 1)))
+            --Start;
+        const QString Owner = Out.mid(Start);
+        const qsizetype End = ClosingBracket(Formula, i);
+        const QString Reference = Formula.mid(i, End - i);
+        const QString Inner = Reference.mid(1, Reference.size() - 2);
+        const bool Own = Owner.isEmpty() || Owner.compare(Table, Qt::CaseInsensitive) == 0;
+        if (!Own || Reference.size() < 2 || !Reference.endsWith(u']') || Inner.contains(u'#')) {
+            Out += Reference;
+        } else {
+            Out.truncate(Start);
+            Out += Table + QStringLiteral("[[#This Row],") + (Inner.startsWith(u'[') ? Inner : u'[' + Inner + u']')
+                   + u']';
+        }
+        i = End;
+    }
+    return Out;
+}
+
 QString Escaped(const QString& Text) { return TRTFText::Plain(Text).Rtf(); }
 
 TRTFText Bold(const QString& Rtf) { return TRTFText::Fragment(QStringLiteral("{\\b ") + Rtf + QStringLiteral("}")); }
@@ -142,13 +210,6 @@ QList<TCertificateLine> CertificateLines(TJBTemplate* T, TJBill* Doc)
 
 using namespace kr::ebills;
 
-namespace {
-
-constexpr TColor PageWhite = 0xFFFFFF;
-
-TRTFText Centred(const char* Heading) { return Bold(QString::fromLatin1(Heading)); }
-
-} // namespace
 
 // ---- Front sheet -------------------------------------------------------------
 

@@ -17,11 +17,14 @@ class TCertificateGroup;
 class TExportPhrase;
 class TkrObj;
 class TJBillBudgetPhase;
+class TJBillPart;
 class TkrRTFEngine;
 
 namespace kr::ebills {
 
 enum TRowSides { rsNone, rsBottom, rsAll };
+
+inline constexpr TColor PageWhite = 0xFFFFFF;
 
 // A cell of a table row: its right edge in twips, its text, alignment,
 // thin borders and background.
@@ -41,6 +44,11 @@ std::vector<TRowCell> EmptyCells(std::initializer_list<int32_t> Edges, TRowSides
 // "{\b " Rtf "}"; BoldPlain escapes its data text first.
 TRTFText Bold(const QString& Rtf);
 TRTFText BoldPlain(const QString& Text);
+// A heading's bold text; a data text escaped.
+TRTFText Centred(const char* Heading);
+TRTFText Plain(const QString& Text);
+// A money-typed percentage (25 is 25 %) as the workbook's fraction.
+double Fraction(Currency Percentage);
 // A phrase of the template's e-bill phrases evaluated on Obj, as RTF (its
 // data text escaped by the evaluator); empty for no phrase.
 TRTFText PhraseRTF(TJBTemplate* T, TExportPhrase* P, TkrObj* Obj);
@@ -81,6 +89,16 @@ void WalkCommsSummary(TExportingList* Tasks, TRow Row, TTaskEnd TaskEnd)
         TaskEnd(Task);
     }
 }
+
+// A table formula in the form a file holds: a column of the formula's own
+// table (written "[Col]" or "Table[Col]") becomes that column in the same
+// row, "Table[[#This Row],[Col]]", as spreadsheet programs read it from a
+// file; columns of other tables, names and texts stay as they are.
+QString RowFormula(const QString& Table, const QString& Formula);
+
+// The funding table's recoverable-percentage formula of a part by its
+// limit type; empty where the percentage is written as a plain number.
+QString RecoverableFormula(const TJBillPart& Ref);
 
 // The preset group whose description is the bill's, without regard to case.
 const TCertificateGroup* CertificateGroupOf(const TJBill* Doc);

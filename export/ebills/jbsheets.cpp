@@ -384,9 +384,10 @@ void TJBTemplate::ExportBudgetComparisonXLSXi(TJBill* Doc)
     SetStyleSignedNumberFormat(Departure, true);
     TJBillSchedules* S = Doc->Schedules();
     const bool Set = S->BudgetHasBeenSet();
-    const QString& DepartureFormula = S->BudgetCalcMode() == bcmAllCosts ? AllCostsDeparture() : BudgetDeparture();
-    const QString Pre = IncurredFormula("Pre-Budget");
-    const QString Post = IncurredFormula("Budgeted");
+    const QString DepartureFormula =
+        RowFormula(Table->DisplayName(), S->BudgetCalcMode() == bcmAllCosts ? AllCostsDeparture() : BudgetDeparture());
+    const QString Pre = RowFormula(Table->DisplayName(), IncurredFormula("Pre-Budget"));
+    const QString Post = RowFormula(Table->DisplayName(), IncurredFormula("Budgeted"));
     TExportingList* Phases = S->BudgetPhases();
     const int Rows = std::max(1, int(Phases->Count()));
     for (int i = 0; i < Rows; ++i) {

@@ -119,12 +119,12 @@ public:
     // ---- Injector-route sheets -----------------------------------------------
     virtual void ExportFrontSheetXLSXi(TJBill* Doc);
     virtual void ExportCertificatesXLSXi(TJBill* Doc);
-    virtual void ExportNarrativeXLSXi(TJBill*) {}
+    virtual void ExportNarrativeXLSXi(TJBill* Doc);
     virtual void ExportChronologyXLSXi(TJBill* Doc);
-    virtual void ExportLTMXLSXi(TJBill*) {}
-    virtual void ExportFundingTableXLSXi(TJBill*) {}
+    virtual void ExportLTMXLSXi(TJBill* Doc);
+    virtual void ExportFundingTableXLSXi(TJBill* Doc);
     virtual void ExportBudgetComparisonXLSXi(TJBill* Doc);
-    virtual void ExportSACXLSXi(TJBill*) {}
+    virtual void ExportSACXLSXi(TJBill* Doc);
     virtual void ExportDetailedBillXLSXi(TJBill* Doc);
     // Blank rows in every column's style until row 5 is filled, from row
     // Row on (the row after the last line).
@@ -133,16 +133,16 @@ public:
     // ---- Print-version pages -------------------------------------------------
     virtual void ExportFrontSheetRTF(TJBill* Doc);
     virtual void ExportCertificatesRTF(TJBill* Doc);
-    virtual void ExportNarrativeRTF(TJBill*) {}
+    virtual void ExportNarrativeRTF(TJBill* Doc);
     virtual void ExportChronologyRTF(TJBill* Doc);
-    virtual void ExportLTMRTF(TJBill*) {}
-    virtual void ExportSummaryByPhaseRTF(TJBill*) {}
-    virtual void ExportSummaryByTaskRTF(TJBill*) {}
+    virtual void ExportLTMRTF(TJBill* Doc);
+    virtual void ExportSummaryByPhaseRTF(TJBill* Doc);
+    virtual void ExportSummaryByTaskRTF(TJBill* Doc);
     virtual void ExportBudgetComparisonRTF(TJBill* Doc);
-    virtual void ExportFundingTableRTF(TJBill*) {}
-    virtual void ExportSummaryByPartRTF(TJBill*) {}
+    virtual void ExportFundingTableRTF(TJBill* Doc);
+    virtual void ExportSummaryByPartRTF(TJBill* Doc);
     virtual void ExportCommsSummaryRTF(TJBill* Doc);
-    virtual void ExportSACRTF(TJBill*) {}
+    virtual void ExportSACRTF(TJBill* Doc);
     virtual void ExportDetailedBillRTF(TJBill* Doc);
 
     // ---- Part names of the shipped workbook ----------------------------------

@@ -561,6 +561,7 @@ TXLSXiTable::TXLSXiTable(TXLSXInjector* aParent, const QString& PartName)
     FXML = ParsePart(Entry->Data);
     if (!FXML)
         throw EkrXLSXPackageError(QStringLiteral("The table \"%1\" of the template is damaged.").arg(PartName));
+    FDisplayName = Str(AttrCI(FXML->document_element(), "displayName"));
     // The top-left cell of "B12:F20".
     const QString Ref = Str(AttrCI(FXML->document_element(), "ref"));
     const QString TopLeft = Ref.section(u':', 0, 0);

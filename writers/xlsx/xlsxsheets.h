@@ -207,6 +207,8 @@ public:
     ~TXLSXiTable();
 
     const QString& Name() const { return FName; }
+    // The name formulas use ("BillDetail_List"); empty when the part has none.
+    const QString& DisplayName() const { return FDisplayName; }
     const QString& PartName() const { return FPartName; }
     int MinRow() const { return FMinRow; }
     int MaxRow() const { return FMaxRow; }
@@ -240,7 +242,7 @@ private:
     void Widen(int ACol, int ARow);
 
     TXLSXInjector* FParent;
-    QString FName, FFIleName, FPartName;
+    QString FName, FFIleName, FPartName, FDisplayName;
     int FMinRow = 1, FMaxCol = 1, FMaxRow = 1, FMinCol = 1;
     TXLSXiWorksheet* FWorkSheet = nullptr;
     std::unique_ptr<pugi::xml_document> FXML;

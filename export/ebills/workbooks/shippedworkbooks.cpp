@@ -230,7 +230,7 @@ const QList<Column>& DetailColumns()
     {u"Activity Code"_s, {}},
     {u"Expense Code"_s, {}},
     {u"Precedent H Phase"_s, {}},
-    {u"Allocation %"_s, {}},
+    {u"Entry Alloc%"_s, {}},
     {u"External Party"_s, {}},
     {u"Communication Method"_s, {}},
     {u"Base Profit Costs (copy)"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]])"_s},
@@ -282,9 +282,16 @@ QList<Column> Plain(std::initializer_list<const char16_t*> Names)
 
 QList<Column> TableColumns(const QString& Table, TShippedFamily Family)
 {
-    if (Table == LTMTable.Name)
+    if (Table == LTMTable.Name) {
+        // The first-generation filler writes eight columns, counsel's
+        // success fee eighth, where the detailed bill's lookups read it;
+        // version 2 adds the budgeted rate as the seventh.
+        if (Family == TShippedFamily::NewBill || Family == TShippedFamily::NewBillAlt)
+            return Plain({u"ID", u"Name", u"Status", u"Grade", u"Further Information", u"Hourly Rate",
+                          u"Rate From", u"Counsel Success Fee %"});
         return Plain({u"ID", u"Name", u"Status", u"Grade", u"Further Information", u"Hourly Rate",
                       u"Budgeted Rate", u"Rate From", u"Counsel Success Fee %"});
+    }
     if (Table == FundingTable.Name)
         return Plain({u"Part ID", u"Part Name", u"Success Fee %", u"VAT Rate", u"Profit Costs incurred",
                       u"Indemnity Principle Limit ", u"Funding PerCent Allowed", u"Base Profit Costs"});
@@ -597,10 +604,12 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
         TWorksheet& Sheet = Book.Sheet(Number);
         const QList<Column> Columns = TableColumns(t.Name, Desc.Family);
         AddTable(Book, Sheet, t.Name, Columns, HeaderFill(t.Name, Desc.Shading));
+        // The lookup lists run to the sheet's last row, so that they take
+        // in every row the filler or the writer adds to the table.
         const QString Range = u"%1!$A$%2:$%3$%4"_s.arg(SheetReference(Sheet.Name()))
                                   .arg(FirstDataRow)
                                   .arg(ColumnLetters(int(Columns.size())))
-                                  .arg(FirstDataRow + PreparedRows - 1);
+                                  .arg(1048576);
         if (t.Name == FundingTable.Name)
             Book.DefineName(u"FundingList"_s, Range);
         else if (t.Name == LTMTable.Name)

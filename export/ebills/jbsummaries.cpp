@@ -1,0 +1,231 @@
+// The print-version pages of the three main summaries of the Precedent S
+// templates: by part, by phase, and by task, activity and expense. Each
+// opens with the Total Bill block (the whole bill with the success fees on
+// summarily assessed costs, and those success fees) and ends with a grand
+// total row.
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/ebillschedules.h"
+#include "export/billmodel/jbill.h"
+#include "export/ebills/jbpages.h"
+#include "export/model/exportingsummaryitem.h"
+#include "writers/rtfengine.h"
+
+using namespace kr::ebills;
+
+namespace {
+
+// The two rows of the Total Bill block: an empty lead cell up to A, the
+// label up to B and the figure up to C.
+void TotalBillBlock(TkrRTFEngine& RTF, TColor Totals, int32_t A, int32_t B, int32_t C, const QString& TotalBill,
+                    const QString& SACTotal)
+{
+    WriteRow(RTF, {{A, {}, paLeft, rsNone, PageWhite},
+                   {B, Centred("Total Bill"), paRight, rsAll, Totals},
+                   {C, Plain(TotalBill), paRight, rsAll, Totals}});
+    WriteRow(RTF, {{A, {}, paLeft, rsBottom, PageWhite},
+                   {B, Plain(QStringLiteral(" Success Fees on Summarily Assessed Costs")), paRight, rsAll, Totals},
+                   {C, Plain(SACTotal), paRight, rsAll, Totals}});
+}
+
+std::vector<TRowCell> HeaderRow(const int32_t* Edges, const char* const* Headings, int Count, TColor Colour)
+{
+    std::vector<TRowCell> Row;
+    for (int c = 0; c < Count; ++c)
+        Row.push_back({Edges[c], Centred(Headings[c]), paCentre, rsAll, Colour});
+    return Row;
+}
+
+// A row of figure texts from column First on, right-aligned, bold or not.
+void AddFigures(std::vector<TRowCell>& Row, const int32_t* Edges, int First, const QStringList& Texts, bool IsBold)
+{
+    for (int i = 0; i < Texts.size(); ++i)
+        Row.push_back({Edges[First + i], IsBold ? BoldPlain(Texts.at(i)) : Plain(Texts.at(i)), paRight, rsAll,
+                       PageWhite});
+}
+
+QStringList PhaseFigures(const TExportingSummaryItem& P)
+{
+    return {P.PhaseSummaryCounselStr(),  P.PhaseSummaryOtherDisbsStr(), P.PhaseSummaryProfitStr(),
+            P.PhaseSummaryBaseCostsStr(), P.PhaseSummarySolSFStr(),     P.PhaseSummaryCslSFStr(),
+            P.PhaseSummaryVatStr(),       P.PhaseSummaryATEIPremiumStr(), P.PhaseSummaryTotalCostsStr()};
+}
+
+QStringList Totals(const TJBillSchedules& S, std::initializer_list<const char*> Names)
+{
+    QStringList Texts;
+    for (const char* Name : Names)
+        Texts.append(S.TotalStr(QString::fromLatin1(Name)));
+    return Texts;
+}
+
+} // namespace
+
+// ---- By part -------------------------------------------------------------------
+
+void TJBTemplate::ExportSummaryByPartRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    const TColor H = HeaderColour(Doc, tkSummaryByPart);
+    const TColor T = TotalsColour(Doc);
+    TJBillSchedules* S = Doc->Schedules();
+    RTF->NewPage();
+    constexpr int32_t E[] = {2608, 3628, 4989, 6293, 7597, 9070, 10545, 12075, 13209, 14457, 15761};
+    WriteRow(*RTF, {{E[10], Centred("MAIN SUMMARY - BY PART"), paCentre, rsNone, PageWhite}});
+    TotalBillBlock(*RTF, T, 9070, 14457, 15761, S->TotalStr(QStringLiteral("PartRefTotalBillStr")),
+                   S->TotalStr(QStringLiteral("SACTotalSFStr")));
+    static const char* const Headings[] = {"Part Name",
+                                           "Part ID",
+                                           "Counsel's Fees",
+                                           "Other Disbs",
+                                           "Base Profit Costs",
+                                           "Total Base Costs",
+                                           "Solicitor's Success Fees",
+                                           "Counsel's Success Fees",
+                                           "Total VAT",
+                                           "ATEI Premium",
+                                           "Total Costs"};
+    WriteRow(*RTF, HeaderRow(E, Headings, 11, H));
+    if (S->PartRefs()->Count() == 0)
+        WriteRow(*RTF, EmptyCells({E[0], E[1], E[2], E[3], E[4], E[5], E[6], E[7], E[8], E[9], E[10]}, rsAll,
+                                  PageWhite));
+    for (int i = 0; i < S->PartRefs()->Count(); ++i) {
+        const TJBillPart* Ref = S->PartRef(i);
+        std::vector<TRowCell> Row{{E[0], Plain(Ref->Description()), paLeft, rsAll, PageWhite},
+                                  {E[1], Plain(Ref->PartNoStr()), paLeft, rsAll, PageWhite}};
+        AddFigures(Row, E, 2,
+                   {Ref->PartRefCounselStr(), Ref->PartRefDisbsStr(), Ref->PartRefProfitStr(),
+                    Ref->PartRefbaseCostsStr(), Ref->PartRefSolSFStr(), Ref->PartRefCounselSFStr(),
+                    Ref->PartRefVatStr(), Ref->ATEIPremiumStr(), Ref->PartRefTotalStr()},
+                   false);
+        WriteRow(*RTF, Row);
+    }
+    std::vector<TRowCell> Grand{{E[1], Centred("Grand Total"), paLeft, rsAll, PageWhite}};
+    AddFigures(Grand, E, 2,
+               Totals(*S, {"PartRefTotalCounselStr", "PartRefTotalOtherDisbsStr", "PartRefTotalProfitStr",
+                           "PartRefTotalBaseCostsStr", "PartRefTotalSolSFStr", "PartRefTotalCounselSFStr",
+                           "PartRefVATTotalStr", "PartRefATEIPremiumStr", "PartRefGrandTotalStr"}),
+               true);
+    WriteRow(*RTF, Grand);
+}
+
+// ---- By phase ------------------------------------------------------------------
+
+void TJBTemplate::ExportSummaryByPhaseRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    const TColor H = HeaderColour(Doc, tkSummaryByPhase);
+    const TColor T = TotalsColour(Doc);
+    TJBillSchedules* S = Doc->Schedules();
+    RTF->NewPage();
+    constexpr int32_t E[] = {3798, 5046, 6350, 7710, 9014, 10432, 11849, 12983, 14400, 15761};
+    WriteRow(*RTF, {{E[9], Centred("MAIN SUMMARY BY PHASE"), paCentre, rsNone, PageWhite}});
+    TotalBillBlock(*RTF, T, 9014, 14400, 15761, S->TotalStr(QStringLiteral("PhaseSummaryTotalBillStr")),
+                   S->TotalStr(QStringLiteral("SACTotalSFStr")));
+    static const char* const Headings[] = {"Phase Name",       "Counsel's Base Fees",     "Other Disbs",
+                                           "Base Profit Costs", "Total Base Costs",        "Solicitor's Success Fees",
+                                           "Counsel's Success Fees", "Total VAT",         "ATEI Premium",
+                                           "Total Costs"};
+    WriteRow(*RTF, HeaderRow(E, Headings, 10, H));
+    TExportingList* Phases = S->PhaseSummary();
+    for (int i = 0; i < Phases->Count(); ++i) {
+        const auto* P = static_cast<TExportingSummaryItem*>(Phases->GetItem(i));
+        std::vector<TRowCell> Row{{E[0], Plain(P->PhaseName()), paLeft, rsAll, PageWhite}};
+        AddFigures(Row, E, 1, PhaseFigures(*P), false);
+        WriteRow(*RTF, Row);
+    }
+    std::vector<TRowCell> Grand{{E[0], Centred("Grand Total"), paLeft, rsAll, PageWhite}};
+    AddFigures(Grand, E, 1,
+               Totals(*S, {"PhaseSummaryTotalCounselStr", "PhaseSummaryTotalOtherDisbsStr",
+                           "PhaseSummaryTotalProfitStr", "PhaseSummaryTotalBaseCostsStr", "PhaseSummaryTotalSolSFStr",
+                           "PhaseSummaryTotalCslSFStr", "PhaseSummaryTotalVatStr", "PhaseSummaryTotalATEIPremiumStr",
+                           "PhaseSummaryTotalCostsStr"}),
+               true);
+    WriteRow(*RTF, Grand);
+}
+
+// ---- By task, activity and expense -----------------------------------------------
+
+void TJBTemplate::ExportSummaryByTaskRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    const TColor H = HeaderColour(Doc, tkSummaryByTask);
+    const TColor T = TotalsColour(Doc);
+    TJBillSchedules* S = Doc->Schedules();
+    RTF->NewPage();
+    constexpr int32_t E[] = {1694, 4018, 4818, 5612, 6747, 7937, 9071, 10261, 11395, 12529, 13606, 14797, 15931};
+    WriteRow(*RTF, {{E[12], Centred("MAIN SUMMARY BY TASK, ACTIVITY AND EXPENSES"), paCentre, rsNone, PageWhite}});
+    TotalBillBlock(*RTF, T, 9071, 13606, 15931, S->TotalStr(QStringLiteral("PhaseSummaryTotalBillStr")),
+                   S->TotalStr(QStringLiteral("SACTotalSFStr")));
+    static const char* const Headings[] = {"Task Name",
+                                           "Activity / Expense Name",
+                                           "LTM Grade",
+                                           "Time",
+                                           "Base Profit Costs",
+                                           "Counsel's Base Fees",
+                                           "Other Disbs",
+                                           "Total Base Costs",
+                                           "Solicitor Success Fees",
+                                           "Counsel Success Fees",
+                                           "Total VAT",
+                                           "ATEI Premium",
+                                           "Total Costs"};
+    WriteRow(*RTF, HeaderRow(E, Headings, 13, H));
+    // The figures of a grade row, of a task's subtotal: time first, then
+    // profit before counsel and disbursements.
+    auto Figures = [](const TExportingSummaryItem& I) {
+        return QStringList{I.PhaseSummaryTimeFractionalHoursStr(), I.PhaseSummaryProfitStr(),
+                           I.PhaseSummaryCounselStr(),             I.PhaseSummaryOtherDisbsStr(),
+                           I.PhaseSummaryBaseCostsStr(),           I.PhaseSummarySolSFStr(),
+                           I.PhaseSummaryCslSFStr(),               I.PhaseSummaryVatStr(),
+                           I.PhaseSummaryATEIPremiumStr(),         I.PhaseSummaryTotalCostsStr()};
+    };
+    TExportingList* Phases = S->PhaseSummary();
+    for (int p = 0; p < Phases->Count(); ++p) {
+        TExportingList* Tasks = static_cast<TExportingSummaryItem*>(Phases->GetItem(p))->Items();
+        for (int t = 0; t < Tasks->Count(); ++t) {
+            const auto* Task = static_cast<TExportingSummaryItem*>(Tasks->GetItem(t));
+            // A task without a subtotal stands out by its rows in bold.
+            const bool IsBold = !Task->WantSummary();
+            auto Text = [&](const QString& Value) { return IsBold ? BoldPlain(Value) : Plain(Value); };
+            bool FirstOfTask = true;
+            for (int a = 0; a < Task->Items()->Count(); ++a) {
+                const auto* Activity = static_cast<TExportingSummaryItem*>(Task->Items()->GetItem(a));
+                for (int g = 0; g < Activity->Items()->Count(); ++g) {
+                    const auto* Grade = static_cast<TExportingSummaryItem*>(Activity->Items()->GetItem(g));
+                    std::vector<TRowCell> Row{
+                        {E[0], FirstOfTask ? Text(Task->Taskname()) : TRTFText(), paLeft, rsAll, PageWhite},
+                        {E[1], g == 0 ? Text(Activity->ActivityExpenseName()) : TRTFText(), paLeft, rsAll, PageWhite},
+                        {E[2], Text(Grade->CategoryName()), paLeft, rsAll, PageWhite}};
+                    AddFigures(Row, E, 3, Figures(*Grade), IsBold);
+                    WriteRow(*RTF, Row);
+                    FirstOfTask = false;
+                }
+            }
+            if (Task->WantSummary()) {
+                std::vector<TRowCell> Row{
+                    {E[0], BoldPlain(Task->Taskname() + QStringLiteral(" Total")), paLeft, rsAll, PageWhite},
+                    {E[1], {}, paLeft, rsAll, PageWhite},
+                    {E[2], {}, paLeft, rsAll, PageWhite}};
+                AddFigures(Row, E, 3, Figures(*Task), true);
+                WriteRow(*RTF, Row);
+            }
+        }
+    }
+    // The grand total's time spans the grade and time columns.
+    std::vector<TRowCell> Grand{{E[0], Centred("Grand Total"), paLeft, rsAll, PageWhite},
+                                {E[1], {}, paLeft, rsAll, PageWhite},
+                                {E[3], BoldPlain(S->TotalStr(QStringLiteral("PhaseSummaryTotalTimeFractionalHoursStr"))),
+                                 paRight, rsAll, PageWhite}};
+    AddFigures(Grand, E, 4,
+               Totals(*S, {"PhaseSummaryTotalProfitStr", "PhaseSummaryTotalCounselStr", "PhaseSummaryTotalOtherDisbsStr",
+                           "PhaseSummaryTotalBaseCostsStr", "PhaseSummaryTotalSolSFStr", "PhaseSummaryTotalCslSFStr",
+                           "PhaseSummaryTotalVatStr", "PhaseSummaryTotalATEIPremiumStr", "PhaseSummaryTotalCostsStr"}),
+               true);
+    WriteRow(*RTF, Grand);
+}
