@@ -6,6 +6,7 @@
 #include "core/bill/budgetphase.h"
 #include "core/model/casedetails.h"
 #include "core/model/modelclasses.h"
+#include "core/work/limitation.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/ebilllines.h"
 #include "export/billmodel/ebillpart.h"
@@ -420,9 +421,12 @@ TEST_F(JBFiller, OneLineFillsRowThreeFillerRowsToFiveAndValidatesColumnM)
         for (int Col = 1; Col <= 55; ++Col)
             ASSERT_NE(Cell(Detail, Col, Row), nullptr) << Col << " " << Row;
     EXPECT_EQ(Cell(Detail, 56, 3), nullptr);
-    EXPECT_EQ(Cell(Detail, 24, 3)->Formula(), u"VLOOKUP([Part ID],FundingList,2,FALSE)"_s);
-    EXPECT_TRUE(Cell(Detail, 33, 3)->Formula().endsWith(u"VLOOKUP([LTM],LTMList,8,FALSE))"_s));
-    EXPECT_EQ(Cell(Detail, 34, 3)->Formula(), u"VLOOKUP([Part ID],FundingList,4,FALSE)"_s);
+    // The formulas in the form a file holds: the table's own columns in
+    // the same row.
+    EXPECT_EQ(Cell(Detail, 24, 3)->Formula(), u"VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,2,FALSE)"_s);
+    EXPECT_TRUE(
+        Cell(Detail, 33, 3)->Formula().endsWith(u"VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTMList,8,FALSE))"_s));
+    EXPECT_EQ(Cell(Detail, 34, 3)->Formula(), u"VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,4,FALSE)"_s);
     EXPECT_EQ(Cell(Detail, 36, 3)->Value(), u"200"_s);
     EXPECT_TRUE(Cell(Detail, 24, 4)->Formula().isEmpty());
     // The filler rows carry their columns' styles: the centred marker, a
@@ -480,8 +484,8 @@ TEST_F(JBFiller, TheBudgetFormulasCarryTheModelsFigures)
     EXPECT_EQ(Cell(Budget, 5, 3)->Value(), u"150"_s);
     EXPECT_TRUE(Cell(Budget, 2, 3)->Formula().startsWith(u"SUMIFS(BillDetail_List[Total Base Costs]"_s));
     EXPECT_TRUE(Cell(Budget, 2, 3)->Formula().endsWith(u"\"Pre-Budget\")"_s));
-    EXPECT_EQ(Cell(Budget, 5, 3)->Formula(),
-              u"SumCosts[Incurred Post-Budget]-SumCosts[Last Approved Budget / Agreed Budget Figure]"_s);
+    EXPECT_EQ(Cell(Budget, 5, 3)->Formula(), u"SumCosts[[#This Row],[Incurred Post-Budget]]-SumCosts[[#This "
+                                              u"Row],[Last Approved Budget / Agreed Budget Figure]]"_s);
 }
 
 // ---- The spreadsheet writer's route ----------------------------------------------
@@ -565,3 +569,202 @@ TEST_F(JBWriter, AnEmptySignatureNameLeavesNoGapInTheCertificatesSheet)
 }
 
 } // namespace
+
+// ---- Synopsis, legal team, funding, summarily assessed costs, summaries ------------
+
+TEST(JBRowFormula, OwnColumnsBecomeTheSameRowAndEverythingElseStays)
+{
+    struct TCase
+    {
+        QString Formula, Expected;
+    };
+    const TCase Cases[] = {
+        {u"[Time]*[LTM Rate]"_s, u"T[[#This Row],[Time]]*T[[#This Row],[LTM Rate]]"_s},
+        {u"VLOOKUP([[Phase Code ]],PhaseTaskList,3,FALSE)"_s, u"VLOOKUP(T[[#This Row],[Phase Code ]],PhaseTaskList,3,FALSE)"_s},
+        {u"[Counsel''s Base Fees]=0"_s, u"T[[#This Row],[Counsel''s Base Fees]]=0"_s},
+        {u"SUMIF(Other[Part ID],T[Part ID],Other[Total])"_s, u"SUMIF(Other[Part ID],T[[#This Row],[Part ID]],Other[Total])"_s},
+        {u"t[Limit ]>0"_s, u"T[[#This Row],[Limit ]]>0"_s},
+        {u"T[[#This Row],[Time]]"_s, u"T[[#This Row],[Time]]"_s},
+        {u"IF(A1=\"[x]\",1,0)"_s, u"IF(A1=\"[x]\",1,0)"_s},
+        {u"'12. Sheet'!O6"_s, u"'12. Sheet'!O6"_s},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(kr::ebills::RowFormula(u"T"_s, C.Formula), C.Expected) << C.Formula.toStdString();
+}
+
+TEST_F(JBPages, TheSynopsisAndTheLegalTeamPrintTheirTextsAsTyped)
+{
+    Bill->SetNarrative(Braces + u"\r\nSecond line"_s);
+    T->ExportNarrativeRTF(Doc);
+    EXPECT_EQ(RowTexts(Read()), QStringList({Braces, u"Second line"_s}));
+
+    // No members: the title, the header and one empty row of eight cells.
+    Src.Fresh();
+    T->ExportLTMRTF(Doc);
+    QList<TRTFRow> Rows = Read().Rows();
+    ASSERT_EQ(Rows.size(), 3);
+    EXPECT_EQ(Rows.at(1).Texts().size(), 8);
+    EXPECT_EQ(Rows.at(2).Texts(), QStringList(8, QString()));
+
+    auto* Member = S->LTM()->Append(std::make_unique<TJBillLTMItem>(S));
+    Member->SetID(u"JC"_s);
+    Member->SetName(u"Mr {Owen} Marsh"_s);
+    Member->SetCounselSF(Money("25"));
+    Src.Fresh();
+    T->ExportLTMRTF(Doc);
+    Rows = Read().Rows();
+    ASSERT_EQ(Rows.size(), 3);
+    EXPECT_EQ(Rows.at(2).Texts().at(1), u"Mr {Owen} Marsh"_s);
+    EXPECT_EQ(Rows.at(2).Texts().at(5), QString()) << "a rate of 0 prints nothing";
+    EXPECT_EQ(Rows.at(2).Texts().at(7), u"25%"_s);
+}
+
+TEST_F(JBPages, TheFundingTableLeavesAPercentageLimitOutAndTheSummaryPageEndsWithItsGrandTotal)
+{
+    TJBillPart* Limited = AddRef(1, "Limited by percentage", "20");
+    Limited->SetLimitation(Money("60"));
+    Limited->SetLimitType(ltPercentage);
+    Limited->SetRecoverablePercentage(60);
+    Limited->SetSF(Money("50"));
+    TJBillPart* Capped = AddRef(2, "Capped", "20");
+    Capped->SetLimitation(Money("500"));
+    T->ExportFundingTableRTF(Doc);
+    QList<TRTFRow> Rows = Read().Rows();
+    ASSERT_EQ(Rows.size(), 4);
+    EXPECT_EQ(Rows.at(2).Texts().at(2), u"50%"_s);
+    EXPECT_EQ(Rows.at(2).Texts().at(5), QString()) << "a percentage limit has no amount";
+    EXPECT_EQ(Rows.at(3).Texts().at(5), u"500.00"_s);
+
+    Src.Fresh();
+    T->ExportSummaryByPartRTF(Doc);
+    Rows = Read().Rows();
+    // Title, the Total Bill block, the header, two parts, the grand total.
+    ASSERT_EQ(Rows.size(), 7);
+    EXPECT_EQ(Rows.at(1).Texts().at(1), u"Total Bill"_s);
+    EXPECT_EQ(Rows.at(2).Texts().at(1).trimmed(), u"Success Fees on Summarily Assessed Costs"_s);
+    EXPECT_EQ(Rows.at(4).Texts().at(0), u"Limited by percentage"_s);
+    EXPECT_EQ(Rows.at(6).Texts().size(), 10);
+    EXPECT_EQ(Rows.at(6).Texts().at(0), u"Grand Total"_s);
+
+    S->PartRefs()->Clear();
+    Src.Fresh();
+    T->ExportSummaryByPartRTF(Doc);
+    Rows = Read().Rows();
+    ASSERT_EQ(Rows.size(), 6) << "no parts: one empty row";
+    EXPECT_EQ(Rows.at(4).Texts(), QStringList(11, QString()));
+}
+
+TEST_F(JBPages, ATaskSummaryWithASubtotalHasPlainRowsAndOneWithoutIsBold)
+{
+    auto Add = [&](TExportingList* List, const char* Grade = "") {
+        auto* Item = List->Append(std::make_unique<TJBillSummaryItem>(S, ++Natural, List, dtFiles));
+        Item->SetCategoryName(QString::fromUtf8(Grade));
+        Item->SetPhaseSummaryProfit(Money("100"));
+        return Item;
+    };
+    TExportingSummaryItem* Phase = Add(S->PhaseSummary());
+    TExportingSummaryItem* Totalled = Add(Phase->Items());
+    Totalled->SetWantSummary(true);
+    for (int a = 0; a < 2; ++a) {
+        TExportingSummaryItem* Activity = Add(Totalled->Items());
+        Add(Activity->Items(), "A");
+        Add(Activity->Items(), "B");
+    }
+    TExportingSummaryItem* Plain = Add(Phase->Items());
+    Add(Add(Plain->Items())->Items(), "C");
+    T->ExportSummaryByTaskRTF(Doc);
+    const QString Rtf = QString::fromLatin1(Src.RTF->RTFBytes());
+    const QList<TRTFRow> Rows = Read().Rows();
+    // Title, Total Bill block, header, four grade rows, the subtotal, one
+    // bold row, the grand total.
+    ASSERT_EQ(Rows.size(), 11);
+    EXPECT_EQ(Rows.at(4).Texts().at(2), u"A"_s);
+    EXPECT_EQ(Rows.at(8).Texts().at(0).trimmed(), u"Total"_s);
+    EXPECT_EQ(Rows.at(9).Texts().at(2), u"C"_s);
+    EXPECT_TRUE(Rtf.contains(u"{\\b C}"_s)) << "the task without a subtotal is bold";
+    EXPECT_FALSE(Rtf.contains(u"{\\b A}"_s));
+    EXPECT_EQ(Rows.at(10).Texts().size(), 12);
+}
+
+TEST_F(JBFiller, TheLegalTeamAndFundingTablesWriteFractionsAndTheirFormulasCarryTheModelsFigures)
+{
+    T->ExportLTMXLSXi(Doc);
+    const QString Team = T->LTMTableName();
+    for (int Col = 1; Col <= 8; ++Col)
+        ASSERT_NE(Cell(Team, Col, 3), nullptr) << "no members: one empty row";
+    auto* Member = S->LTM()->Append(std::make_unique<TJBillLTMItem>(S));
+    Member->SetID(u"JC"_s);
+    Member->SetRate(Money("180"));
+    Member->SetCounselSF(Money("25"));
+    T->ExportLTMXLSXi(Doc);
+    EXPECT_EQ(Cell(Team, 6, 3)->Value(), u"180"_s);
+    EXPECT_EQ(Cell(Team, 8, 3)->Value(), u"0.25"_s);
+
+    TJBillPart* Limited = AddRef(1, "Limited", "20");
+    Limited->SetLimitation(Money("60"));
+    Limited->SetLimitType(ltPercentage);
+    Limited->SetRecoverablePercentage(60);
+    Limited->SetSF(Money("50"));
+    TJBillPart* Plain = AddRef(2, "Plain", "20");
+    Plain->SetPartRefProfitPreLimitation(Money("300"));
+    T->ExportFundingTableXLSXi(Doc);
+    const QString Funding = T->FundingTableName();
+    EXPECT_EQ(Cell(Funding, 3, 3)->Value(), u"0.5"_s);
+    EXPECT_EQ(Cell(Funding, 4, 3)->Value(), u"0.2"_s);
+    EXPECT_TRUE(Cell(Funding, 6, 3)->Value().isEmpty()) << "a percentage limit has no amount";
+    EXPECT_TRUE(Cell(Funding, 7, 3)->Formula().isEmpty()) << "the percentage is a plain number";
+    EXPECT_EQ(Cell(Funding, 7, 3)->Value(), u"0.6"_s);
+    EXPECT_TRUE(Cell(Funding, 7, 4)->Formula().startsWith(u"IF(AND(Funding_List[[#This Row],[Indemnity Principle Limit ]]>0"_s));
+    EXPECT_TRUE(Cell(Funding, 7, 4)->Formula().contains(u"]<Funding_List"_s)) << "no limit: the maximum's formula";
+    EXPECT_TRUE(Cell(Funding, 5, 4)->Formula().startsWith(
+        u"SUMIF(BillDetail_List[Part ID],Funding_List[[#This Row],[Part ID]],"_s));
+    EXPECT_EQ(Cell(Funding, 5, 4)->Value(), u"300"_s);
+}
+
+TEST_F(JBFiller, SummarilyAssessedCostsTotalBelowTheLastLineAndLinkIntoTheSummaries)
+{
+    struct TCase
+    {
+        int Hearings, LabelRow, TotalRow;
+        QString ProfitSum, SFSum;
+    };
+    const TCase Cases[] = {{2, 5, 6, u"SUM(E3:E4)"_s, u"SUM(O3:O4)"_s}, {0, 4, 5, u"SUM(E3:E3)"_s, u"SUM(O3:O3)"_s}};
+    for (const TCase& C : Cases) {
+        SetUp();
+        TJBillPart* Ref = AddRef(1, "Whole claim", "20");
+        Ref->SetSF(Money("50"));
+        for (int h = 0; h < C.Hearings; ++h) {
+            auto* Line = S->SAC()->Append(
+                std::make_unique<TJBillSACItem>(S, ++Natural, S->SAC(), dtProcSteps, Ref, nullptr));
+            Line->SetPartID(u"Part 1"_s);
+            Line->SetLumpSum(Money("600"));
+            Line->SetVATRate(Money("20"));
+        }
+        T->ExportSACXLSXi(Doc);
+        const QString SAC = T->SACTableName();
+        ASSERT_NE(Cell(SAC, 15, 3), nullptr) << C.Hearings;
+        EXPECT_FALSE(Cell(SAC, 15, 3)->Formula().isEmpty());
+        if (C.Hearings > 0) {
+            EXPECT_EQ(Cell(SAC, 10, 3)->Value(), u"300"_s) << "the solicitor's success fee as the model has it";
+            EXPECT_EQ(Cell(SAC, 15, 3)->Value(), u"360"_s);
+        }
+        ASSERT_NE(Cell(SAC, 1, C.LabelRow), nullptr);
+        EXPECT_EQ(Cell(SAC, 5, C.LabelRow)->Formula(), C.ProfitSum);
+        EXPECT_EQ(Cell(SAC, 15, C.TotalRow)->Formula(), C.SFSum);
+        const QString Link = u"'12. Summarily Assessed Costs'!O"_s + QString::number(C.TotalRow);
+        const auto LinkIn = [&](const QString& Sheet, int Col) -> QString {
+            TXLSXiWorksheet* W = Src.Filler->FindWorksheet(Sheet);
+            if (!W)
+                return {};
+            for (const auto& R : W->Rows())
+                if (R->RowNo() == 4)
+                    for (const TXLSXiCell& Cell : R->Cells())
+                        if (Cell.ColNo() == Col)
+                            return Cell.Formula();
+            return {};
+        };
+        EXPECT_EQ(LinkIn(T->PhaseSummarySheetName(), 11), Link);
+        EXPECT_EQ(LinkIn(T->TaskSummarySheetName(), 15), Link);
+        EXPECT_EQ(LinkIn(T->PartSummarySheetName(), 11), Link);
+    }
+}
