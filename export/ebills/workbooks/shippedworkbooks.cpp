@@ -1,6 +1,7 @@
 #include "export/ebills/workbooks/shippedworkbooks.h"
 
 #include "reference/codetables/codelookup.h"
+#include "reference/codetables/phasetaskactivity.h"
 #include "writers/workbook.h"
 #include "writers/xlsx/xlsxbook.h"
 #include "writers/xlsxpackage.h"
@@ -10,6 +11,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -506,6 +508,142 @@ QString CodeListValue(const QString& Code, TUTBMSCodeType Kind)
     return QString();
 }
 
+// --- The first-generation workbook's own main summaries. The filler
+// writes no rows into them (only the link to the summarily assessed
+// costs' success fees), so the workbook computes them from the detailed
+// bill: the parts from the funding table in its order, the phases from the
+// phase code list, and the grand totals over the whole detailed bill. The
+// layout is the project's own; the link cells (K4, O4, K4) are the
+// filler's.
+
+// A sum of a detailed-bill column for the lines whose key column equals
+// Key (a cell or a quoted text).
+QString DetailSumIf(const QString& KeyColumn, const QString& Key, const QString& Column)
+{
+    return u"SUMIF(BillDetail_List[%1],%2,BillDetail_List[%3])"_s.arg(KeyColumn, Key, Column);
+}
+
+// The figures of a summary row, from column First on: counsel, other
+// disbursements, base profit, base costs, the two success fees, VAT, ATEI
+// premium and total costs (Sum gives the detailed-bill sum of a column).
+void SummaryFigures(TWorksheet& Sheet, int Row, int First, const std::function<QString(const QString&)>& Sum,
+                    int FormatIndex)
+{
+    const QString Columns[] = {u"Counsel''s Base Fees"_s, u"Other Disbursements"_s,
+                               u"Base Profit Costs (including any indemnity cap)"_s};
+    for (int i = 0; i < 3; ++i)
+        Sheet.SetValue(Row, First + i, TXLValue::Formula(u'=' + Sum(Columns[i]), TXLValue(0)));
+    auto Ref = [&](int Col) { return CellReference(Row, Col); };
+    Sheet.SetValue(Row, First + 3,
+                   TXLValue::Formula(u"=%1+%2+%3"_s.arg(Ref(First), Ref(First + 1), Ref(First + 2)), TXLValue(0)));
+    const QString Tail[] = {u"Success Fee on Base Profit costs"_s, u"Counsel''s Success Fee"_s, u"Total VAT"_s,
+                            u"ATEI Premium"_s};
+    for (int i = 0; i < 4; ++i)
+        Sheet.SetValue(Row, First + 4 + i, TXLValue::Formula(u'=' + Sum(Tail[i]), TXLValue(0)));
+    Sheet.SetValue(Row, First + 8,
+                   TXLValue::Formula(u"=SUM(%1:%2)"_s.arg(Ref(First + 3), Ref(First + 7)), TXLValue(0)));
+    for (int c = First; c <= First + 8; ++c)
+        Sheet.CellAt(Row, c).FormatIndex = FormatIndex;
+}
+
+void AddInjectorSummary(TWorkbook& Book, TWorksheet& Sheet, int Logical)
+{
+    TXLCellFormat Heading;
+    Heading.Bold = true;
+    Heading.Wrap = true;
+    Heading.HAlign = xhaCentre;
+    const int HeadingFormat = Book.FormatIndex(Heading);
+    TXLCellFormat Money;
+    Money.NumberFormat = u"#,##0.00"_s;
+    const int MoneyFormat = Book.FormatIndex(Money);
+    TXLCellFormat BoldMoney = Money;
+    BoldMoney.Bold = true;
+    const int BoldMoneyFormat = Book.FormatIndex(BoldMoney);
+    auto Label = [&](int Row, int Col, const QString& Text) {
+        Sheet.SetValue(Row, Col, TXLValue(Text));
+        Sheet.CellAt(Row, Col).FormatIndex = HeadingFormat;
+    };
+    auto Headings = [&](int Row, int First, const QStringList& Texts) {
+        for (int i = 0; i < Texts.size(); ++i)
+            Label(Row, First + i, Texts.at(i));
+    };
+    const QStringList Figures = {u"Counsel's Fees"_s, u"Other Disbs"_s, u"Base Profit Costs"_s,
+                                 u"Total Base Costs"_s, u"Solicitor's Success Fees"_s, u"Counsel's Success Fees"_s,
+                                 u"Total VAT"_s, u"ATEI Premium"_s, u"Total Costs"_s};
+    // The Total Bill block: the grand total with the success fees on
+    // summarily assessed costs, which the filler links into row 4.
+    auto TotalBill = [&](int Col, int GrandRow, int LinkCol) {
+        Label(2, Col - 1, u"Total Bill"_s);
+        Label(4, LinkCol - 1, u"Success Fees on Summarily Assessed Costs"_s);
+        Sheet.SetValue(2, Col,
+                       TXLValue::Formula(u"=%1+%2"_s.arg(CellReference(GrandRow, Col), CellReference(4, LinkCol)),
+                                         TXLValue(0)));
+        Sheet.CellAt(2, Col).FormatIndex = BoldMoneyFormat;
+        Sheet.CellAt(4, LinkCol).FormatIndex = MoneyFormat;
+    };
+    constexpr int HeaderRowOfSummary = 6, FirstRow = 7;
+    auto Whole = [](const QString& Column) { return u"SUM(BillDetail_List[%1])"_s.arg(Column); };
+    switch (Logical) {
+    case 11: { // by part: up to twenty parts, in the funding table's order
+        constexpr int Parts = 20;
+        Headings(HeaderRowOfSummary, 1, QStringList{u"Part ID"_s, u"Part Name"_s} + Figures);
+        for (int k = 1; k <= Parts; ++k) {
+            const int Row = FirstRow + k - 1;
+            const QString Id = CellReference(Row, 1);
+            Sheet.SetValue(Row, 1, TXLValue::Formula(u"=IFERROR(INDEX(Funding_List[Part ID],%1),\"\")"_s.arg(k),
+                                                     TXLValue(QString())));
+            Sheet.SetValue(Row, 2, TXLValue::Formula(u"=IF(%1=\"\",\"\",VLOOKUP(%1,FundingList,2,FALSE))"_s.arg(Id),
+                                                     TXLValue(QString())));
+            SummaryFigures(Sheet, Row, 3,
+                           [&](const QString& Column) { return DetailSumIf(u"Part ID"_s, Id, Column); }, MoneyFormat);
+        }
+        const int Grand = FirstRow + Parts;
+        Label(Grand, 1, u"Grand Total"_s);
+        SummaryFigures(Sheet, Grand, 3, Whole, BoldMoneyFormat);
+        TotalBill(11, Grand, 11);
+        break;
+    }
+    case 8: { // by phase: every new-bill phase code, P1 to P15, in order
+        Headings(HeaderRowOfSummary, 1, QStringList{u"Phase Name"_s} + Figures);
+        int Row = FirstRow;
+        for (int n = 1; n <= 15; ++n) {
+            const QString NB = u"P%1"_s.arg(n);
+            const int Phase = TCodeLookup::GetPhaseIndexFromPhaseCode(NB);
+            if (Phase <= 0)
+                continue;
+            Sheet.SetValue(Row, 1, TXLValue(kr::PhaseStr(Phase, nullptr, ptaNewBill, false)));
+            const QString Key = u'"' + NB + u'"';
+            SummaryFigures(Sheet, Row, 2,
+                           [&](const QString& Column) { return DetailSumIf(u"[Phase Code ]"_s, Key, Column); },
+                           MoneyFormat);
+            ++Row;
+        }
+        Label(Row, 1, u"Grand Total"_s);
+        SummaryFigures(Sheet, Row, 2, Whole, BoldMoneyFormat);
+        TotalBill(10, Row, 11);
+        break;
+    }
+    case 9: { // by task: the grand total, with the time in hours
+        Headings(HeaderRowOfSummary, 1,
+                 QStringList{u"Task Name"_s, u"Activity Name"_s, u"Expense Name"_s, u"LTM Grade"_s, u"Time"_s}
+                     + QStringList{u"Base Profit Costs"_s, u"Counsel's Base Fees"_s, u"Other Disbs"_s}
+                     + Figures.mid(3));
+        const int Row = FirstRow;
+        Label(Row, 1, u"Grand Total"_s);
+        Sheet.SetValue(Row, 5, TXLValue::Formula(u"="_s + Whole(u"Time"_s), TXLValue(0)));
+        // Profit before counsel and disbursements, as the page prints them.
+        SummaryFigures(Sheet, Row, 6, Whole, BoldMoneyFormat);
+        const TXLValue Profit = Sheet.Value(Row, 8), Counsel = Sheet.Value(Row, 6);
+        Sheet.SetValue(Row, 6, Profit);
+        Sheet.SetValue(Row, 8, Sheet.Value(Row, 7));
+        Sheet.SetValue(Row, 7, Counsel);
+        TotalBill(14, Row, 15);
+        break;
+    }
+    default: break;
+    }
+}
+
 void AddCodeLists(TWorkbook& Book, TWorksheet& Sheet)
 {
     AddTitle(Book, Sheet, u"Code lists (content to be confirmed)"_s);
@@ -596,6 +734,8 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
             AddTitle(Book, Sheet, s.Logical == GuidanceSheet ? u"Electronic Bill of Costs"_s : s.Title);
         if (Desc.Family != TShippedFamily::COP)
             AddSheetLayout(Book, Sheet, s.Logical);
+        if (Desc.Family == TShippedFamily::NewBill || Desc.Family == TShippedFamily::NewBillAlt)
+            AddInjectorSummary(Book, Sheet, s.Logical);
     }
     for (const TShippedTable& t : Desc.Tables) {
         const int Number = Desc.SheetNumberOf(t.Logical);
