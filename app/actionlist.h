@@ -44,7 +44,7 @@ enum class TActionId : int {
     Help, UserGuide, TipOfTheDay, CheckForUpdates, ConfigureUpdates, EmailSupport, SupportHomePage, HomePage, About,
     // Menu commands without a button
     Undo, Redo, CreateBasicBill, FixUSDates, ListOfPartiesRTF, ListOfPartiesPDF, MarkEstimatedAsExcluded,
-    BreakdownSettings, ReportSettings, AssessmentInstruments, RedactFile, JBillSettings, ExportXMLEBill, BillSections, Certificates,
+    BreakdownSettings, ReportSettings, AssessmentInstruments, RedactFile, JBillSettings, ExportXMLEBill, PreviewJBillXLS, BillSections, Certificates,
     CasePlan, Claim1, SearchDrawAttention, TarnwickSend, WorkAssignmentCheck, CheckIDs,
     FixedRecoverableCosts,
     Count

@@ -802,6 +802,14 @@ void TMainForm::aExportXMLEBillExecute()
     Engine.ExportXMLEBill(Name);
 }
 
+// The bill's chosen electronic bills as a spreadsheet preview: none chosen
+// previews the default, several ask which.
+void TMainForm::aPreviewJBillXLSExecute()
+{
+    if (FHub && FHub->CheckForBill())
+        FHub->PreviewJBillSpreadsheet();
+}
+
 void TMainForm::aListOfPartiesPDFExecute()
 {
     if (FHub && FHub->CheckForBill())

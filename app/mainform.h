@@ -110,6 +110,7 @@ public:
     void aListOfPartiesRTFExecute();
     // The XML electronic bill under a name the user chooses.
     void aExportXMLEBillExecute();
+    void aPreviewJBillXLSExecute();
     void aListOfPartiesPDFExecute();
     void aMarkEstimatedAsExcludedExecute();
     void aTarnwickSendExecute();

@@ -65,6 +65,17 @@ void TUI::PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrD
     FPreviewForm->activateWindow();
 }
 
+bool TUI::PreviewJBillSpreadsheet()
+{
+    const TBill* Bill = Current->Bill();
+    if (!Bill)
+        return false;
+    QStringList Chosen;
+    if (const auto* Choices = dynamic_cast<const krBillExportOptions::TBillExportOptions*>(Bill->ExportOptions()))
+        Choices->JBillTemplates(Chosen);
+    return PreviewTemplates(Chosen, edJBill, false, ptXLSX);
+}
+
 bool TUI::PreviewBill()
 {
     const TBill* Bill = Current->Bill();

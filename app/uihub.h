@@ -253,6 +253,8 @@ public:
     // the default bill template when none is chosen. False without a bill
     // or when nothing shows.
     bool PreviewBill();
+    // The bill's electronic-bill templates previewed as a spreadsheet.
+    bool PreviewJBillSpreadsheet();
     // Frees the splash and the preview window while they are there.
     void FreeHubWindows();
 

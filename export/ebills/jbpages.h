@@ -19,6 +19,7 @@ class TkrObj;
 class TJBillBudgetPhase;
 class TJBillPart;
 class TkrRTFEngine;
+class TkrXLSEngine;
 
 namespace kr::ebills {
 
@@ -44,6 +45,10 @@ std::vector<TRowCell> EmptyCells(std::initializer_list<int32_t> Edges, TRowSides
 // "{\b " Rtf "}"; BoldPlain escapes its data text first.
 TRTFText Bold(const QString& Rtf);
 TRTFText BoldPlain(const QString& Text);
+// The writer's sheet of a logical sheet made active, with zero values
+// hidden and its default column width; null when the workbook lacks it.
+TkrXLSEngine* SelectSheet(const TJBTemplate& T, int32_t Logical);
+
 // A heading's bold text; a data text escaped.
 TRTFText Centred(const char* Heading);
 TRTFText Plain(const QString& Text);

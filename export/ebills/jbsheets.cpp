@@ -30,11 +30,7 @@
 
 using namespace kr::ebills;
 
-namespace {
-
-// The writer's sheet of a logical sheet made active, with zero values
-// hidden and its default column width; null when the workbook lacks it.
-TkrXLSEngine* SelectSheet(const TJBTemplate& T, int32_t Logical)
+TkrXLSEngine* kr::ebills::SelectSheet(const TJBTemplate& T, int32_t Logical)
 {
     TkrXLSEngine* XLS = kr::ExportXLSWriter();
     const int Sheet = T.SheetNumber(Logical, T.Preview());
@@ -45,6 +41,8 @@ TkrXLSEngine* SelectSheet(const TJBTemplate& T, int32_t Logical)
     XLS->DefaultColWidth(2340);
     return XLS;
 }
+
+namespace {
 
 TkrXLSFormat FrontFormat(int32_t Size, bool Bold, TXLSHorizontalAlignment Align)
 {
@@ -362,8 +360,9 @@ void TJBTemplate::ExportBudgetComparisonXLS(TJBill* Doc)
         XLS->Cell(3, r, Set ? kr::TXLValue(Phase->BudgetAmount().ToDouble()) : kr::TXLValue(QString()), nullptr);
         if (AllCosts)
             XLS->Formula(5, r,
-                         QStringLiteral("=[Incurred Pre-Budget]+[Incurred Post-Budget]-[Last Approved Budget / "
-                                        "Agreed Budget Figure]"),
+                         u'=' + RowFormula(QStringLiteral("SumCosts"),
+                                           QStringLiteral("[Incurred Pre-Budget]+[Incurred Post-Budget]-[Last "
+                                                          "Approved Budget / Agreed Budget Figure]")),
                          kr::TXLValue(Phase->Departure().ToDouble()), nullptr);
     }
 }

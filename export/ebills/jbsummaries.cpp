@@ -2,13 +2,16 @@
 // templates: by part, by phase, and by task, activity and expense. Each
 // opens with the Total Bill block (the whole bill with the success fees on
 // summarily assessed costs, and those success fees) and ends with a grand
-// total row.
+// total row. The spreadsheet writer's forms, for the spreadsheet preview,
+// fill the shipped sheet's table from row 5.
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
 #include "export/ebills/jbpages.h"
 #include "export/model/exportingsummaryitem.h"
 #include "writers/rtfengine.h"
+#include "writers/workbook.h"
+#include "writers/xlsengine.h"
 
 using namespace kr::ebills;
 
@@ -228,4 +231,173 @@ void TJBTemplate::ExportSummaryByTaskRTF(TJBill* Doc)
                            "PhaseSummaryTotalVatStr", "PhaseSummaryTotalATEIPremiumStr", "PhaseSummaryTotalCostsStr"}),
                true);
     WriteRow(*RTF, Grand);
+}
+
+// ---- The spreadsheet writer's summaries ------------------------------------------
+
+namespace {
+
+void Number(TkrXLSEngine& XLS, int Col, int Row, Currency Value) { XLS.Cell(Col, Row, kr::TXLValue(Value.ToDouble()), nullptr); }
+void Text(TkrXLSEngine& XLS, int Col, int Row, const QString& Value) { XLS.Cell(Col, Row, kr::TXLValue(Value), nullptr); }
+
+void Numbers(TkrXLSEngine& XLS, int First, int Row, std::initializer_list<Currency> Values)
+{
+    int Col = First;
+    for (const Currency V : Values)
+        Number(XLS, Col++, Row, V);
+}
+
+void BoldRow(std::initializer_list<int> Cols, int Row)
+{
+    for (const int Col : Cols)
+        TXLSXTemplate::ApplyCellFormatFlag(Col, Row);
+}
+
+// Rows to come beyond the two the shipped table has.
+void Grow(TkrXLSEngine& XLS, int Rows)
+{
+    if (Rows > 2)
+        XLS.ExpandTableRange(5, Rows - 2);
+}
+
+} // namespace
+
+void TJBTemplate::ExportSummaryByPartXLS(TJBill* Doc)
+{
+    if (!Doc->WantXLSSummaries())
+        return;
+    TkrXLSEngine* XLS = SelectSheet(*this, lsSummaryByPart);
+    if (!XLS)
+        return;
+    TJBillSchedules* S = Doc->Schedules();
+    // The Total Bill block as the money texts the page prints.
+    // The part figure, as the part page prints it (the phase figure differs
+    // where a limitation or an allocation applies).
+    Text(*XLS, 11, 2, S->TotalStr(QStringLiteral("PartRefTotalBillStr")));
+    Text(*XLS, 11, 3, S->TotalStr(QStringLiteral("SACTotalSFStr")));
+    const int n = S->PartRefs()->Count();
+    Grow(*XLS, n);
+    int r = 4;
+    for (int i = 0; i < n; ++i) {
+        const TJBillPart* Ref = S->PartRef(i);
+        ++r;
+        Text(*XLS, 1, r, Ref->PartNoStr());
+        Text(*XLS, 2, r, Ref->Description());
+        Numbers(*XLS, 3, r,
+                {Ref->PartRefCounsel(), Ref->PartRefDisbs(), Ref->PartRefProfit(), Ref->PartRefBaseCosts(),
+                 Ref->PartRefSolSF(), Ref->PartRefCounselSF(), Ref->PartRefVat(), Ref->ATEIPremium(),
+                 Ref->PartRefTotal()});
+    }
+    ++r;
+    Text(*XLS, 1, r, QStringLiteral("Grand Total"));
+    Numbers(*XLS, 3, r,
+            {S->PartRefTotalCounsel(), S->PartRefTotalOtherDisbs(), S->PartRefTotalProfit(), S->PartRefTotalBaseCosts(),
+             S->PartRefTotalSolSF(), S->PartRefTotalCounselSF(), S->PartRefVATTotal(), S->PartRefATEIPremium(),
+             S->PartRefGrandTotal()});
+    XLS->HMerge(r, 1, 2);
+    BoldRow({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, r);
+}
+
+void TJBTemplate::ExportSummaryByPhaseXLS(TJBill* Doc)
+{
+    if (!Doc->WantXLSSummaries())
+        return;
+    TkrXLSEngine* XLS = SelectSheet(*this, lsSummaryByPhase);
+    if (!XLS)
+        return;
+    TJBillSchedules* S = Doc->Schedules();
+    Text(*XLS, 10, 2, S->TotalStr(QStringLiteral("PhaseSummaryTotalBillStr")));
+    Text(*XLS, 10, 3, S->TotalStr(QStringLiteral("SACTotalSFStr")));
+    TExportingList* Phases = S->PhaseSummary();
+    Grow(*XLS, Phases->Count());
+    int r = 4;
+    for (int i = 0; i < Phases->Count(); ++i) {
+        const auto* P = static_cast<TExportingSummaryItem*>(Phases->GetItem(i));
+        ++r;
+        Text(*XLS, 1, r, P->PhaseName());
+        Numbers(*XLS, 2, r,
+                {P->PhaseSummaryCounsel(), P->PhaseSummaryOtherDisbs(), P->PhaseSummaryProfit(),
+                 P->PhaseSummaryBaseCosts(), P->PhaseSummarySolSF(), P->PhaseSummaryCslSF(), P->PhaseSummaryVat(),
+                 P->PhaseSummaryATEIPremium(), P->PhaseSummaryTotalCosts()});
+    }
+    ++r;
+    Text(*XLS, 1, r, QStringLiteral("Grand Total"));
+    Numbers(*XLS, 2, r,
+            {S->PhaseSummaryTotalCounsel(), S->PhaseSummaryTotalOtherDisbs(), S->PhaseSummaryTotalProfit(),
+             S->PhaseSummaryTotalBaseCosts(), S->PhaseSummaryTotalSolSF(), S->PhaseSummaryTotalCslSF(),
+             S->PhaseSummaryTotalVat(), S->PhaseSummaryTotalATEIPremium(), S->PhaseSummaryTotalCosts()});
+    BoldRow({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, r);
+}
+
+void TJBTemplate::ExportSummaryByTaskXLS(TJBill* Doc)
+{
+    if (!Doc->WantXLSSummaries())
+        return;
+    TkrXLSEngine* XLS = SelectSheet(*this, lsSummaryByTask);
+    if (!XLS)
+        return;
+    TJBillSchedules* S = Doc->Schedules();
+    Text(*XLS, 14, 2, S->TotalStr(QStringLiteral("PhaseSummaryTotalBillStr")));
+    Text(*XLS, 14, 3, S->TotalStr(QStringLiteral("SACTotalSFStr")));
+    TExportingList* Phases = S->PhaseSummary();
+    int Rows = 0;
+    for (int p = 0; p < Phases->Count(); ++p) {
+        TExportingList* Tasks = static_cast<TExportingSummaryItem*>(Phases->GetItem(p))->Items();
+        for (int t = 0; t < Tasks->Count(); ++t) {
+            const auto* Task = static_cast<TExportingSummaryItem*>(Tasks->GetItem(t));
+            for (int a = 0; a < Task->Items()->Count(); ++a)
+                Rows += static_cast<TExportingSummaryItem*>(Task->Items()->GetItem(a))->Items()->Count();
+            if (Task->WantSummary())
+                ++Rows;
+        }
+    }
+    Grow(*XLS, Rows);
+    auto Figures = [&](int Row, const TExportingSummaryItem& I) {
+        Number(*XLS, 5, Row, I.PhaseSummaryTimeFractionalHours());
+        Numbers(*XLS, 6, Row,
+                {I.PhaseSummaryProfit(), I.PhaseSummaryCounsel(), I.PhaseSummaryOtherDisbs(), I.PhaseSummaryBaseCosts(),
+                 I.PhaseSummarySolSF(), I.PhaseSummaryCslSF(), I.PhaseSummaryVat(), I.PhaseSummaryATEIPremium(),
+                 I.PhaseSummaryTotalCosts()});
+    };
+    int r = 4;
+    for (int p = 0; p < Phases->Count(); ++p) {
+        TExportingList* Tasks = static_cast<TExportingSummaryItem*>(Phases->GetItem(p))->Items();
+        for (int t = 0; t < Tasks->Count(); ++t) {
+            const auto* Task = static_cast<TExportingSummaryItem*>(Tasks->GetItem(t));
+            bool FirstOfTask = true;
+            for (int a = 0; a < Task->Items()->Count(); ++a) {
+                const auto* Activity = static_cast<TExportingSummaryItem*>(Task->Items()->GetItem(a));
+                for (int g = 0; g < Activity->Items()->Count(); ++g) {
+                    const auto* Grade = static_cast<TExportingSummaryItem*>(Activity->Items()->GetItem(g));
+                    ++r;
+                    Text(*XLS, 1, r, FirstOfTask ? Task->Taskname() : QString());
+                    Text(*XLS, 2, r, g == 0 ? Activity->ActivityName() : QString());
+                    Text(*XLS, 3, r, g == 0 ? Activity->ExpenseName() : QString());
+                    Text(*XLS, 4, r, Grade->CategoryName());
+                    Figures(r, *Grade);
+                    if (!Task->WantSummary())
+                        BoldRow({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, r);
+                    FirstOfTask = false;
+                }
+            }
+            if (Task->WantSummary()) {
+                ++r;
+                Text(*XLS, 1, r, Task->Taskname() + QStringLiteral(" Total"));
+                for (int c = 2; c <= 4; ++c)
+                    Text(*XLS, c, r, QString());
+                Figures(r, *Task);
+                BoldRow({1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, r);
+            }
+        }
+    }
+    ++r;
+    Text(*XLS, 1, r, QStringLiteral("Grand Total"));
+    for (int c = 2; c <= 4; ++c)
+        Text(*XLS, c, r, QString());
+    Number(*XLS, 5, r, S->PhaseSummaryTotalTimeFractionalHours());
+    Numbers(*XLS, 6, r,
+            {S->PhaseSummaryTotalProfit(), S->PhaseSummaryTotalCounsel(), S->PhaseSummaryTotalOtherDisbs(),
+             S->PhaseSummaryTotalBaseCosts(), S->PhaseSummaryTotalSolSF(), S->PhaseSummaryTotalCslSF(),
+             S->PhaseSummaryTotalVat(), S->PhaseSummaryTotalATEIPremium(), S->PhaseSummaryTotalCosts()});
+    BoldRow({1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, r);
 }

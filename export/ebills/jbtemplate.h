@@ -111,9 +111,9 @@ public:
     virtual void ExportBudgetComparisonXLS(TJBill* Doc);
     virtual void ExportSACXLS(TJBill*) {}
     virtual void ExportDetailedBillXLS(TJBill*) {}
-    virtual void ExportSummaryByPhaseXLS(TJBill*) {}
-    virtual void ExportSummaryByTaskXLS(TJBill*) {}
-    virtual void ExportSummaryByPartXLS(TJBill*) {}
+    virtual void ExportSummaryByPhaseXLS(TJBill* Doc);
+    virtual void ExportSummaryByTaskXLS(TJBill* Doc);
+    virtual void ExportSummaryByPartXLS(TJBill* Doc);
     virtual void ExportCommsSummaryXLS(TJBill* Doc);
 
     // ---- Injector-route sheets -----------------------------------------------

@@ -545,7 +545,8 @@ TEST_F(JBWriter, TheAllCostsModeWritesTheDepartureFormulaWithTheModelsFigure)
     EXPECT_EQ(Text(TJBTemplate::lsBudgetComparison, 6, 1), u"Disclosure"_s);
     const kr::TXLValue E = Sheet(TJBTemplate::lsBudgetComparison).Value(6, 5);
     EXPECT_EQ(E.Kind(), kr::TXLValueKind::Formula);
-    EXPECT_TRUE(E.Text().contains(u"[Incurred Pre-Budget]+[Incurred Post-Budget]"_s)) << E.Text().toStdString();
+    EXPECT_TRUE(E.Text().contains(u"SumCosts[[#This Row],[Incurred Pre-Budget]]+SumCosts[[#This Row],[Incurred Post-Budget]]"_s))
+        << E.Text().toStdString();
     EXPECT_EQ(E.Result().Number(), 35.0);
     EXPECT_EQ(Sheet(TJBTemplate::lsBudgetComparison).Value(6, 3).Number(), 100.0);
 }
