@@ -769,3 +769,19 @@ TEST_F(JBFiller, SummarilyAssessedCostsTotalBelowTheLastLineAndLinkIntoTheSummar
         EXPECT_EQ(LinkIn(T->PartSummarySheetName(), 11), Link);
     }
 }
+
+TEST_F(JBWriter, ThreePartsFillRowsFiveToSevenWithTheGrandTotalOnRowEightOnlyWhenSummariesAreWanted)
+{
+    for (int p = 1; p <= 3; ++p)
+        AddRef(p, "A part", "20")->SetPartRefProfit(Money("100"));
+    V2->ExportSummaryByPartXLS(Doc);
+    EXPECT_TRUE(Text(TJBTemplate::lsSummaryByPart, 8, 1).isEmpty()) << "summaries not wanted: nothing written";
+
+    Doc->SetWantXLSSummaries(true);
+    V2->ExportSummaryByPartXLS(Doc);
+    for (int Row = 5; Row <= 7; ++Row)
+        EXPECT_EQ(Text(TJBTemplate::lsSummaryByPart, Row, 2), u"A part"_s) << Row;
+    EXPECT_EQ(Text(TJBTemplate::lsSummaryByPart, 8, 1), u"Grand Total"_s);
+    EXPECT_EQ(Sheet(TJBTemplate::lsSummaryByPart).Value(7, 5).Number(), 100.0);
+    EXPECT_TRUE(Sheet(TJBTemplate::lsSummaryByPart).Format(8, 11).Bold);
+}
