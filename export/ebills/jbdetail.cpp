@@ -15,6 +15,7 @@
 #include "writers/xlsx/xlsxstyles.h"
 
 #include <array>
+#include <vector>
 
 namespace kr::ebills {
 
@@ -153,9 +154,12 @@ void TJBTemplate::ExportDetailedBillXLSXi(TJBill* Doc)
     TDetailStyles St;
     MakeDetailStyles(*this, Doc, Filler, St.Style);
     const auto& Cols = DetailColumns();
-    auto Formula = [&Cols, Table](int Col) {
-        return RowFormula(Table->DisplayName(), QString::fromUtf16(Cols[size_t(Col - 1)].Formula));
-    };
+    // Each column's formula in the form the file holds, made once.
+    std::vector<QString> Formulas(Cols.size());
+    for (size_t c = 0; c < Cols.size(); ++c)
+        if (Cols[c].Formula)
+            Formulas[c] = RowFormula(Table->DisplayName(), QString::fromUtf16(Cols[c].Formula));
+    auto Formula = [&Formulas](int Col) -> const QString& { return Formulas[size_t(Col - 1)]; };
     auto Style = [&](int Col) -> const TXLSXiStyle& { return St[Cols[size_t(Col - 1)].Style]; };
     auto Money = [&](int Col, Currency Value, int Row) {
         Table->AddFloat(Value.ToDouble(), Col, Row, Style(Col), Cols[size_t(Col - 1)].Formula ? Formula(Col) : QString());
