@@ -65,25 +65,34 @@ void TUI::PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrD
     FPreviewForm->activateWindow();
 }
 
-bool TUI::PreviewJBillSpreadsheet()
+namespace {
+
+// The current bill's chosen templates of one kind; false without a bill.
+bool ChosenTemplates(void (krBillExportOptions::TBillExportOptions::*Kind)(QStringList&) const, QStringList& Chosen)
 {
     const TBill* Bill = Current->Bill();
     if (!Bill)
         return false;
-    QStringList Chosen;
     if (const auto* Choices = dynamic_cast<const krBillExportOptions::TBillExportOptions*>(Bill->ExportOptions()))
-        Choices->JBillTemplates(Chosen);
+        (Choices->*Kind)(Chosen);
+    return true;
+}
+
+} // namespace
+
+bool TUI::PreviewJBillSpreadsheet()
+{
+    QStringList Chosen;
+    if (!ChosenTemplates(&krBillExportOptions::TBillExportOptions::JBillTemplates, Chosen))
+        return false;
     return PreviewTemplates(Chosen, edJBill, false, ptXLSX);
 }
 
 bool TUI::PreviewBill()
 {
-    const TBill* Bill = Current->Bill();
-    if (!Bill)
-        return false;
     QStringList Chosen;
-    if (const auto* Choices = dynamic_cast<const krBillExportOptions::TBillExportOptions*>(Bill->ExportOptions()))
-        Choices->BillTemplates(Chosen);
+    if (!ChosenTemplates(&krBillExportOptions::TBillExportOptions::BillTemplates, Chosen))
+        return false;
     const kr::TPreviewStep Step = kr::PreviewStep(Chosen, FExportEngine.TemplateQueries());
     return PreviewTemplates(Step.Templates, edBill, false, Step.Preview);
 }
