@@ -222,8 +222,12 @@ TGridList* TBreakdownSchedules::N260Target(TExportingPart* EP, TkrDataType DT, T
                                        : static_cast<TN260Section*>(Part->OtherDisbs()));
         }
     auto* A = kr::IsAttendanceType(DT) ? kr::OwnerCast<TAttendance>(Work) : nullptr;
-    if (!A)
-        return TExportingSchedules::TargetList(EP, DT, Work, RC, Owner);
+    if (!A) {
+        // The part's own lists are not printed on this form: such work is
+        // reported rather than lost.
+        Reason = QStringLiteral("Work of a kind the statement has no heading for");
+        return nullptr;
+    }
 
     auto* BillPart = static_cast<TPart*>(A->FindOwner(TPart::StaticClass()));
     auto* Bill = BillPart ? static_cast<TBill*>(BillPart->FindOwner(TBill::StaticClass())) : nullptr;
