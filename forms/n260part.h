@@ -244,6 +244,11 @@ public:
     void CalculateItems() override;
     // The merged parts' rates are never listed.
     bool MergedPartRatesDiffer(TPart*) const override { return false; }
+    // The form gives each category's rate itself: no rates are listed, and
+    // the categories keep their own names (a listing would number a
+    // category again for each part's rates, and its work would no longer
+    // find its category).
+    void AddRates(TGridObject*, bool) override {}
     // Costs-draftsman fees: a disbursement fee is an other expense, a
     // profit fee work done on documents (preparing the statement); the
     // section and the part's VAT analysis take it in at once.

@@ -111,6 +111,14 @@ void TBreakdownSchedules::CreateN260Categories()
         return;
     TkrDataList* Categories = Bill->Categories();
     TkrDataList* BillParts = Bill->Parts();
+    // The names an earlier export gave the categories go: the form names
+    // each by its own description.
+    for (int c = 0; c < Categories->Count(); ++c)
+        if (auto* Category = dynamic_cast<TCategory*>(Categories->GetItem(c))) {
+            Category->SetExportDescription(Category->Description());
+            Category->SetExportDescription2(Category->Description2());
+            Category->SetExportDescription3(Category->Description3());
+        }
     const bool LettersInAtZero = ExportWizardOptions().LettersInAtZeroRates();
     for (int c = 0; c < Categories->Count(); ++c) {
         auto* Category = dynamic_cast<TCategory*>(Categories->GetItem(c));
