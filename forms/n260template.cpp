@@ -263,8 +263,10 @@ void TN260::RTFExport(TExportingDocument* Doc)
     }
     if (TN260Part* Part = FirstPart(*B))
         ExportDocumentsSchedule(*Part);
-    else
+    else {
+        RTF->BreakPageBefore();
         Row({{Full, None, F("{\\b Schedule of work done on documents}"), paCentre}});
+    }
 }
 
 void TN260::ExportCourtHeading(TExportingDocument* Doc)
@@ -519,8 +521,10 @@ void TN260::ExportDocumentsSchedule(TN260Part& Part)
     const kr::n260::TScheduleLayout Layout = kr::n260::ScheduleLayout(CategoryCount());
     const int32_t E = Layout.Right;
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    // The section's own break is not enough where its pages are those of
+    // the statement: LibreOffice runs it on.
     if (RTF)
-        RTF->NewPage();
+        RTF->BreakPageBefore();
     Row({{Full, None, F("{\\b Schedule of work done on documents}"), paCentre}});
     BlankRow();
     TExportingList* Lines = Part.Documents()->Items();
