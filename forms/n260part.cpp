@@ -55,17 +55,38 @@ TDataAnswer MoneyAnswer(Currency Value, const QString& Format)
     return TDataAnswer::RTF(FormatMoneyPattern(Value, Format, 0));
 }
 
-Currency Sum(const std::vector<Currency>& Values)
+// The VAT sums a section and the part both answer.
+bool VatField(const QString& Field, const QString& Format, Currency Profit, Currency Counsel, Currency Disbs,
+              Currency ProfitAndCounsel, TDataAnswer& Answer)
 {
-    Currency Total;
-    for (Currency V : Values)
-        Total += V;
-    return Total;
+    if (Field == u"PROFITVAT")
+        Answer = MoneyAnswer(Profit, Format);
+    else if (Field == u"COUNSELVAT")
+        Answer = MoneyAnswer(Counsel, Format);
+    else if (Field == u"DISBSVAT")
+        Answer = MoneyAnswer(Disbs, Format);
+    else if (Field == u"PROFITANDCOUNSELVAT")
+        Answer = MoneyAnswer(ProfitAndCounsel, Format);
+    else
+        return false;
+    return true;
 }
 
-Currency At(const std::vector<Currency>& Values, int idx)
+// The kind of VAT a line's work carries; none for a work type of no kind.
+bool VatKindOf(TExportWorkType WorkType, bool LumpSum, TN260VatTable::TKind& Kind)
 {
-    return idx >= 0 && idx < static_cast<int>(Values.size()) ? Values[static_cast<size_t>(idx)] : Currency();
+    if (LumpSum) {
+        Kind = TN260VatTable::vkLumpSum;
+        return true;
+    }
+    switch (WorkType) {
+    case ewtProfit: Kind = TN260VatTable::vkProfit; return true;
+    case ewtCounselAtts:
+    case ewtCounselDisb: Kind = TN260VatTable::vkCounsel; return true;
+    case ewtExpert:
+    case ewtDisb: Kind = TN260VatTable::vkDisbs; return true;
+    }
+    return false;
 }
 
 int32_t NextNumber(TGridObject* Ob)
@@ -78,6 +99,51 @@ int32_t NextNumber(TGridObject* Ob)
 }
 
 } // namespace
+
+// VAT by rate
+
+Currency TN260VatTable::Rate(int idx) const
+{
+    return idx >= 0 && idx < Count() ? FRates[static_cast<size_t>(idx)] : Currency();
+}
+
+Currency TN260VatTable::Amount(int idx, TKind Kind) const
+{
+    return idx >= 0 && idx < Count() && Kind < vkCount ? FAmounts[static_cast<size_t>(idx)][Kind] : Currency();
+}
+
+Currency TN260VatTable::Sum(TKind Kind) const
+{
+    Currency Total;
+    for (const auto& Row : FAmounts)
+        Total += Row[Kind];
+    return Total;
+}
+
+void TN260VatTable::Add(Currency Rate, TKind Kind, Currency Value)
+{
+    auto Found = std::find(FRates.begin(), FRates.end(), Rate);
+    const size_t idx = static_cast<size_t>(Found - FRates.begin());
+    if (Found == FRates.end()) {
+        FRates.push_back(Rate);
+        FAmounts.push_back({});
+    }
+    if (Kind < vkCount)
+        FAmounts[idx][Kind] += Value;
+}
+
+void TN260VatTable::Add(const TN260VatTable& Other)
+{
+    for (size_t i = 0; i < Other.FRates.size(); ++i)
+        for (int k = 0; k < vkCount; ++k)
+            Add(Other.FRates[i], static_cast<TKind>(k), Other.FAmounts[i][static_cast<size_t>(k)]);
+}
+
+void TN260VatTable::Clear()
+{
+    FRates.clear();
+    FAmounts.clear();
+}
 
 // Lines
 
@@ -176,55 +242,10 @@ TN260Section::~TN260Section() = default;
 TExportingPart* TN260Section::ExportingPart() const { return N260PartAbove(this); }
 TN260Part* TN260Section::OwningPart() const { return N260PartAbove(this); }
 
-Currency TN260Section::ProfitVat() const { return Sum(FProfitVat); }
-Currency TN260Section::LumpSumVat() const { return Sum(FLumpSumVat); }
-Currency TN260Section::CounselVat() const { return Sum(FCounselVat); }
-Currency TN260Section::DisbsVat() const { return Sum(FDisbsVat); }
-
-Currency TN260Section::VatRates(int idx) const { return At(FVatRates, idx); }
-
-TN260Section::TBucket TN260Section::BucketOf(TExportWorkType WorkType, bool LumpSum)
-{
-    if (LumpSum)
-        return vbLumpSum;
-    switch (WorkType) {
-    case ewtProfit: return vbProfit;
-    case ewtCounselAtts:
-    case ewtCounselDisb: return vbCounsel;
-    case ewtExpert:
-    case ewtDisb: return vbDisbs;
-    }
-    return vbNone;
-}
-
 Currency TN260Section::VatAmounts(int idx, TExportWorkType WorkType, bool LumpSum) const
 {
-    switch (BucketOf(WorkType, LumpSum)) {
-    case vbProfit: return At(FProfitVat, idx);
-    case vbLumpSum: return At(FLumpSumVat, idx);
-    case vbCounsel: return At(FCounselVat, idx);
-    case vbDisbs: return At(FDisbsVat, idx);
-    case vbNone: break;
-    }
-    return {};
-}
-
-void TN260Section::AddVat(Currency Rate, TBucket Bucket, Currency Amount)
-{
-    auto Found = std::find(FVatRates.begin(), FVatRates.end(), Rate);
-    const size_t idx = static_cast<size_t>(Found - FVatRates.begin());
-    if (Found == FVatRates.end()) {
-        FVatRates.push_back(Rate);
-        for (auto* Bucket : {&FProfitVat, &FLumpSumVat, &FCounselVat, &FDisbsVat})
-            Bucket->push_back(Currency());
-    }
-    switch (Bucket) {
-    case vbProfit: FProfitVat[idx] += Amount; break;
-    case vbLumpSum: FLumpSumVat[idx] += Amount; break;
-    case vbCounsel: FCounselVat[idx] += Amount; break;
-    case vbDisbs: FDisbsVat[idx] += Amount; break;
-    case vbNone: break;
-    }
+    TN260VatTable::TKind Kind;
+    return VatKindOf(WorkType, LumpSum, Kind) ? FVat.Amount(idx, Kind) : Currency();
 }
 
 void TN260Section::AddNotesOf(TExportingSchItem* Entry)
@@ -268,19 +289,18 @@ void TN260Section::AddChildValues(TExportingSchItem* Entry)
     if (Child) {
         SetDisbursement(Disbursement() + Child->Disbursement());
         FCourtFeesAmount += Child->FCourtFeesAmount;
-        for (size_t i = 0; i < Child->FVatRates.size(); ++i) {
-            const Currency Rate = Child->FVatRates[i];
-            AddVat(Rate, vbProfit, Child->FProfitVat[i]);
-            AddVat(Rate, vbLumpSum, Child->FLumpSumVat[i]);
-            AddVat(Rate, vbDisbs, Child->FDisbsVat[i]);
-            AddVat(Rate, vbCounsel, Child->FCounselVat[i]);
-        }
+        FVat.Add(Child->FVat);
     } else {
         if (Entry->CourtFees())
             FCourtFeesAmount += Entry->Disbursement();
         else
             SetDisbursement(Disbursement() + Entry->Disbursement());
-        AddVat(Entry->VATRate(), BucketOf(Entry->WorkType(), Entry->HasLumpSum()), Entry->VATAmount());
+        // A line of another work type still makes its rate known.
+        TN260VatTable::TKind Kind;
+        if (VatKindOf(Entry->WorkType(), Entry->HasLumpSum(), Kind))
+            FVat.Add(Entry->VATRate(), Kind, Entry->VATAmount());
+        else
+            FVat.Add(Entry->VATRate(), TN260VatTable::vkCount, Currency());
     }
     AddNotesOf(Entry);
 }
@@ -295,8 +315,7 @@ void TN260Section::ResetTotals()
     SetCounsel(Currency());
     SetDisbursement(Currency());
     FCourtFeesAmount = Currency();
-    for (auto* Bucket : {&FVatRates, &FProfitVat, &FLumpSumVat, &FCounselVat, &FDisbsVat})
-        Bucket->clear();
+    FVat.Clear();
     NotesRef().clear();
     FLumpSumNotes.clear();
     FCounselHearingNotes.clear();
@@ -326,19 +345,13 @@ void TN260Section::Assign(const TGridItem* Source, bool IgnoreCalcValues)
         From->Delete(Entry, false);
         FItems->Add(Entry, -1);
     }
-    for (size_t i = 0; i < S->FVatRates.size(); ++i) {
-        AddVat(S->FVatRates[i], vbProfit, S->FProfitVat[i]);
-        AddVat(S->FVatRates[i], vbLumpSum, S->FLumpSumVat[i]);
-        AddVat(S->FVatRates[i], vbCounsel, S->FCounselVat[i]);
-        AddVat(S->FVatRates[i], vbDisbs, S->FDisbsVat[i]);
-    }
+    FVat.Add(S->FVat);
 }
 
 void TN260Section::Clear()
 {
     FItems->Clear();
-    for (auto* Bucket : {&FVatRates, &FProfitVat, &FLumpSumVat, &FCounselVat, &FDisbsVat})
-        Bucket->clear();
+    FVat.Clear();
 }
 
 TDataAnswer TN260Section::TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
@@ -346,16 +359,10 @@ TDataAnswer TN260Section::TranslateDataObj(TExportingTemplate* T, const QString&
 {
     if (Field == u"COURTFEESAMOUNT")
         return MoneyAnswer(FCourtFeesAmount, Format);
-    if (Field == u"PROFITVAT")
-        return MoneyAnswer(ProfitVat(), Format);
-    if (Field == u"COUNSELVAT")
-        return MoneyAnswer(CounselVat(), Format);
-    if (Field == u"DISBSVAT")
-        return MoneyAnswer(DisbsVat(), Format);
+    if (TDataAnswer Answer; VatField(Field, Format, ProfitVat(), CounselVat(), DisbsVat(), ProfitAndCounselVat(), Answer))
+        return Answer;
     if (Field == u"PROFITANDLUMPSUM")
         return MoneyAnswer(Profit() + LumpSum(), Format);
-    if (Field == u"PROFITANDCOUNSELVAT")
-        return MoneyAnswer(ProfitAndCounselVat(), Format);
     if (Field == u"TIME" && Time() != 0)
         return TDataAnswer::RTF(FormatMinutesPattern(Time(), Format));
     return TExportingSchItem::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
@@ -510,45 +517,30 @@ TN260Part::~TN260Part()
         S->Clear();
 }
 
-Currency TN260Part::VatRates(int idx) const { return At(FVatRates, idx); }
-Currency TN260Part::ProfitVat() const { return Sum(FProfitVat); }
-Currency TN260Part::CounselVat() const { return Sum(FCounselVat); }
-Currency TN260Part::DisbsVat() const { return Sum(FDisbsVat); }
-
-void TN260Part::AddVat(Currency Rate, Currency Profit, Currency Counsel, Currency Disbs)
-{
-    auto Found = std::find(FVatRates.begin(), FVatRates.end(), Rate);
-    const size_t idx = static_cast<size_t>(Found - FVatRates.begin());
-    if (Found == FVatRates.end()) {
-        FVatRates.push_back(Rate);
-        for (auto* Bucket : {&FProfitVat, &FCounselVat, &FDisbsVat})
-            Bucket->push_back(Currency());
-    }
-    FProfitVat[idx] += Profit;
-    FCounselVat[idx] += Counsel;
-    FDisbsVat[idx] += Disbs;
-    SetTotalProfitIPVat(TotalProfitIPVat() + Profit);
-    SetTotalJuniorCounselIPVat(TotalJuniorCounselIPVat() + Counsel);
-    SetTotalOtherDisbsIPVat(TotalOtherDisbsIPVat() + Disbs);
-}
-
 void TN260Part::AddSection(TN260Section& Section)
 {
     SetTotalProfitIP(TotalProfitIP() + Section.Profit() + Section.LumpSum());
     SetTotalOtherDisbsIP(TotalOtherDisbsIP() + Section.Disbursement() + Section.CourtFeesAmount());
     SetTotalExpertIP(TotalExpertIP() + Section.Expert());
     SetTotalJuniorCounselIP(TotalJuniorCounselIP() + Section.Counsel());
+    // Profit VAT and lump sums' VAT both count as profit VAT here.
     for (int i = 0; i < Section.VatCount(); ++i) {
         const Currency Rate = Section.VatRates(i);
-        AddVat(Rate, Section.VatAmounts(i, ewtProfit, false) + Section.VatAmounts(i, ewtProfit, true),
-               Section.VatAmounts(i, ewtCounselDisb, false), Section.VatAmounts(i, ewtDisb, false));
+        const Currency Profit = Section.VatAmounts(i, ewtProfit, false) + Section.VatAmounts(i, ewtProfit, true);
+        const Currency Counsel = Section.VatAmounts(i, ewtCounselDisb, false);
+        const Currency Disbs = Section.VatAmounts(i, ewtDisb, false);
+        FVat.Add(Rate, TN260VatTable::vkProfit, Profit);
+        FVat.Add(Rate, TN260VatTable::vkCounsel, Counsel);
+        FVat.Add(Rate, TN260VatTable::vkDisbs, Disbs);
+        SetTotalProfitIPVat(TotalProfitIPVat() + Profit);
+        SetTotalJuniorCounselIPVat(TotalJuniorCounselIPVat() + Counsel);
+        SetTotalOtherDisbsIPVat(TotalOtherDisbsIPVat() + Disbs);
     }
 }
 
 void TN260Part::CalculateItems()
 {
-    for (auto* Bucket : {&FVatRates, &FProfitVat, &FCounselVat, &FDisbsVat})
-        Bucket->clear();
+    FVat.Clear();
     for (TN260Section* S :
          {static_cast<TN260Section*>(FHearings.get()), static_cast<TN260Section*>(FHearingsTW.get()),
           static_cast<TN260Section*>(FClient.get()), static_cast<TN260Section*>(FOpponents.get()),
@@ -587,17 +579,10 @@ void TN260Part::AddCDFeeItem(TGridObject* Ob, TGridObject*)
     // The fee's own totals reach the part through the base's fee totals;
     // here the section shows it and the VAT analysis counts its VAT.
     S->AddChildValues(Line);
-    const Currency Vat = Line->VATAmount();
-    // The part's VAT sums follow the base's fee totals, which add the VAT to
-    // the inter-partes VAT themselves: the analysis alone is added here.
-    auto Found = std::find(FVatRates.begin(), FVatRates.end(), Line->VATRate());
-    const size_t idx = static_cast<size_t>(Found - FVatRates.begin());
-    if (Found == FVatRates.end()) {
-        FVatRates.push_back(Line->VATRate());
-        for (auto* Bucket : {&FProfitVat, &FCounselVat, &FDisbsVat})
-            Bucket->push_back(Currency());
-    }
-    (Line->WorkType() == ewtProfit ? FProfitVat : FDisbsVat)[idx] += Vat;
+    // The base's fee totals add the VAT to the inter-partes VAT themselves:
+    // the analysis alone is added here.
+    FVat.Add(Line->VATRate(), Line->WorkType() == ewtProfit ? TN260VatTable::vkProfit : TN260VatTable::vkDisbs,
+             Line->VATAmount());
 }
 
 void TN260Part::Clear()
@@ -609,8 +594,7 @@ void TN260Part::Clear()
                             static_cast<TN260Section*>(FHearingsTW.get()), static_cast<TN260Section*>(FCounsel.get()),
                             static_cast<TN260Section*>(FCourtFees.get()), static_cast<TN260Section*>(FOtherDisbs.get())})
         S->Clear();
-    for (auto* Bucket : {&FVatRates, &FProfitVat, &FCounselVat, &FDisbsVat})
-        Bucket->clear();
+    FVat.Clear();
 }
 
 void TN260Part::Sort() { TExportingPart::Sort(); }
@@ -618,13 +602,7 @@ void TN260Part::Sort() { TExportingPart::Sort(); }
 TDataAnswer TN260Part::TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                         const QString& Obj, const QString& Field, const QString& Format)
 {
-    if (Field == u"PROFITVAT")
-        return MoneyAnswer(ProfitVat(), Format);
-    if (Field == u"COUNSELVAT")
-        return MoneyAnswer(CounselVat(), Format);
-    if (Field == u"DISBSVAT")
-        return MoneyAnswer(DisbsVat(), Format);
-    if (Field == u"PROFITANDCOUNSELVAT")
-        return MoneyAnswer(ProfitAndCounselVat(), Format);
+    if (TDataAnswer Answer; VatField(Field, Format, ProfitVat(), CounselVat(), DisbsVat(), ProfitAndCounselVat(), Answer))
+        return Answer;
     return TExportingPart::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
 }

@@ -19,11 +19,35 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class TN260Part;
+
+// VAT by rate, in order of first appearance: one row of amounts a rate, by
+// kind (profit, lump sums, counsel, other disbursements).
+class TN260VatTable
+{
+public:
+    enum TKind : uint8_t { vkProfit, vkLumpSum, vkCounsel, vkDisbs, vkCount };
+    int Count() const { return static_cast<int>(FRates.size()); }
+    // 0 outside the rates.
+    Currency Rate(int idx) const;
+    Currency Amount(int idx, TKind Kind) const;
+    Currency Sum(TKind Kind) const;
+    // Adds Amount at Rate (found by exact equality; a new rate is appended
+    // with nothing in it).
+    void Add(Currency Rate, TKind Kind, Currency Amount);
+    // Adds every rate's amounts of Other.
+    void Add(const TN260VatTable& Other);
+    void Clear();
+
+private:
+    std::vector<Currency> FRates;
+    std::vector<std::array<Currency, vkCount>> FAmounts;
+};
 
 // One line: the work of one category and rate, or one disbursement.
 class TN260SchItem : public TExportingSchItem
@@ -79,10 +103,10 @@ public:
 
     Currency CourtFeesAmount() const { return FCourtFeesAmount; }
     void SetCourtFeesAmount(Currency Value) { FCourtFeesAmount = Value; }
-    Currency ProfitVat() const;
-    Currency LumpSumVat() const;
-    Currency CounselVat() const;
-    Currency DisbsVat() const;
+    Currency ProfitVat() const { return FVat.Sum(TN260VatTable::vkProfit); }
+    Currency LumpSumVat() const { return FVat.Sum(TN260VatTable::vkLumpSum); }
+    Currency CounselVat() const { return FVat.Sum(TN260VatTable::vkCounsel); }
+    Currency DisbsVat() const { return FVat.Sum(TN260VatTable::vkDisbs); }
     Currency ProfitAndCounselVat() const { return ProfitVat() + LumpSumVat() + CounselVat(); }
     // Profit, counsel and disbursements VAT: the lump sums' VAT is not in it.
     Currency VATAmount() const override { return ProfitVat() + CounselVat() + DisbsVat(); }
@@ -91,8 +115,8 @@ public:
     const QStringList& CounselNonHearingNotes() const { return FCounselNonHearingNotes; }
 
     // The rates met, in order of first appearance; 0 outside them.
-    int VatCount() const { return static_cast<int>(FVatRates.size()); }
-    Currency VatRates(int idx) const;
+    int VatCount() const { return FVat.Count(); }
+    Currency VatRates(int idx) const { return FVat.Rate(idx); }
     // The lump sums' entry with LumpSum, else the entry of WorkType's
     // bucket; 0 outside the rates or for a work type of no bucket.
     Currency VatAmounts(int idx, TExportWorkType WorkType, bool LumpSum) const;
@@ -122,17 +146,9 @@ protected:
     void ResetTotals();
 
 private:
-    enum TBucket : uint8_t { vbProfit, vbLumpSum, vbCounsel, vbDisbs, vbNone };
-    static TBucket BucketOf(TExportWorkType WorkType, bool LumpSum);
-    // Adds Amount at Rate to a bucket; a new rate grows every bucket.
-    void AddVat(Currency Rate, TBucket Bucket, Currency Amount);
     void AddNotesOf(TExportingSchItem* Entry);
 
-    std::vector<Currency> FVatRates;
-    std::vector<Currency> FProfitVat;
-    std::vector<Currency> FLumpSumVat;
-    std::vector<Currency> FCounselVat;
-    std::vector<Currency> FDisbsVat;
+    TN260VatTable FVat;
     Currency FCourtFeesAmount;
     QStringList FLumpSumNotes;
     QStringList FCounselHearingNotes;
@@ -232,11 +248,12 @@ public:
     TN260PartySection* Client() const { return FClient.get(); }
     TN260PartySection* Others() const { return FOthers.get(); }
 
-    int VatCount() const { return static_cast<int>(FVatRates.size()); }
-    Currency VatRates(int idx) const;
-    Currency ProfitVat() const;
-    Currency CounselVat() const;
-    Currency DisbsVat() const;
+    int VatCount() const { return FVat.Count(); }
+    Currency VatRates(int idx) const { return FVat.Rate(idx); }
+    // Profit VAT holds the lump sums' VAT too.
+    Currency ProfitVat() const { return FVat.Sum(TN260VatTable::vkProfit); }
+    Currency CounselVat() const { return FVat.Sum(TN260VatTable::vkCounsel); }
+    Currency DisbsVat() const { return FVat.Sum(TN260VatTable::vkDisbs); }
     Currency ProfitAndCounselVat() const { return ProfitVat() + CounselVat(); }
 
     // The ten sections calculated in the form's order, each added to the
@@ -264,7 +281,6 @@ public:
 
 private:
     void AddSection(TN260Section& Section);
-    void AddVat(Currency Rate, Currency Profit, Currency Counsel, Currency Disbs);
     TN260Section* CDFeeSection(TGridObject* Ob) const;
 
     std::unique_ptr<TN260CatItem> FDocuments;
@@ -277,8 +293,5 @@ private:
     std::unique_ptr<TN260DisbSection> FCourtFees;
     std::unique_ptr<TN260PartySection> FClient;
     std::unique_ptr<TN260PartySection> FOthers;
-    std::vector<Currency> FVatRates;
-    std::vector<Currency> FProfitVat;
-    std::vector<Currency> FCounselVat;
-    std::vector<Currency> FDisbsVat;
+    TN260VatTable FVat;
 };
