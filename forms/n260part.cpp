@@ -506,14 +506,16 @@ TN260Part::TN260Part(TGridObject* aParent) : TExportingPart(aParent)
     FOtherDisbs->SetWorkType(ewtDisb);
 }
 
+std::array<TN260Section*, 10> TN260Part::Sections() const
+{
+    return {FClient.get(),  FOpponents.get(), FOthers.get(),  FSiteInspections.get(), FDocuments.get(),
+            FHearings.get(), FHearingsTW.get(), FCounsel.get(), FCourtFees.get(),       FOtherDisbs.get()};
+}
+
 TN260Part::~TN260Part()
 {
     // The sections' lines may refer to the part: they go first.
-    for (TN260Section* S : {static_cast<TN260Section*>(FClient.get()), static_cast<TN260Section*>(FOpponents.get()),
-                            static_cast<TN260Section*>(FOthers.get()), static_cast<TN260Section*>(FSiteInspections.get()),
-                            static_cast<TN260Section*>(FDocuments.get()), static_cast<TN260Section*>(FHearings.get()),
-                            static_cast<TN260Section*>(FHearingsTW.get()), static_cast<TN260Section*>(FCounsel.get()),
-                            static_cast<TN260Section*>(FCourtFees.get()), static_cast<TN260Section*>(FOtherDisbs.get())})
+    for (TN260Section* S : Sections())
         S->Clear();
 }
 
@@ -588,11 +590,7 @@ void TN260Part::AddCDFeeItem(TGridObject* Ob, TGridObject*)
 void TN260Part::Clear()
 {
     TExportingPart::Clear();
-    for (TN260Section* S : {static_cast<TN260Section*>(FClient.get()), static_cast<TN260Section*>(FOpponents.get()),
-                            static_cast<TN260Section*>(FOthers.get()), static_cast<TN260Section*>(FSiteInspections.get()),
-                            static_cast<TN260Section*>(FDocuments.get()), static_cast<TN260Section*>(FHearings.get()),
-                            static_cast<TN260Section*>(FHearingsTW.get()), static_cast<TN260Section*>(FCounsel.get()),
-                            static_cast<TN260Section*>(FCourtFees.get()), static_cast<TN260Section*>(FOtherDisbs.get())})
+    for (TN260Section* S : Sections())
         S->Clear();
     FVat.Clear();
 }

@@ -281,6 +281,8 @@ public:
 
 private:
     void AddSection(TN260Section& Section);
+    // The ten sections in the order they are made.
+    std::array<TN260Section*, 10> Sections() const;
     TN260Section* CDFeeSection(TGridObject* Ob) const;
 
     std::unique_ptr<TN260CatItem> FDocuments;
