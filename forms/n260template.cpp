@@ -3,7 +3,6 @@
 #include "core/framework/appnames.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/formatpatterns.h"
-#include "core/framework/prompt.h"
 #include "core/framework/tokens.h"
 #include "export/model/exportingdocument.h"
 #include "export/options/breakdownexportoptions.h"
@@ -241,10 +240,6 @@ void TN260::RTFExport(TExportingDocument* Doc)
     if (!B || !RTF)
         return;
     FDoc = B;
-    // Whatever the form cannot place is said before it is written.
-    if (B->Schedules())
-        if (const QString Message = kr::n260::UnplacedMessage(*B->Schedules()); !Message.isEmpty())
-            Prompt().ShowMessage(Message, TPromptKind::Warning);
     {
         RTF->StartSection(true);
         const TSectionGuard Guard{RTF};

@@ -45,7 +45,8 @@ struct TScheduleLayout
 // The layout of the schedule for a number of N260 categories.
 TScheduleLayout ScheduleLayout(int Categories);
 // What the schedules could not place, in one message: the count and amount
-// per reason and in all; empty when everything was placed.
+// per reason and in all; empty when everything was placed. The breakdown's
+// writer shows it before the N260 is written, once a run.
 QString UnplacedMessage(const TBreakdownSchedules& Schedules);
 } // namespace kr::n260
 

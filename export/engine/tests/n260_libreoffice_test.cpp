@@ -141,7 +141,8 @@ TEST_F(N260PDF, ThePDFStatesTheSchedulesTotalsAndTheUnplacedWorkIsNamed)
     EXPECT_EQ(Net, E.IPNet() - Currency::FromPounds(80));
     EXPECT_EQ(ProfitAndCounselVat + DisbsVat, E.IPVAT() - Currency::FromPounds(16));
     const Currency Grand = Net + ProfitAndCounselVat + DisbsVat;
-    EXPECT_TRUE(Prompts.Messages.join(u'\n').contains(Q("Work of a user rate class: 1 record, \u00A380.00")))
+    // Said once, before the first file, though two are written.
+    EXPECT_EQ(Prompts.Messages.filter(Q("Work of a user rate class: 1 record, \u00A380.00")).size(), 1)
         << Prompts.Messages.join(u'\n').toStdString();
 
     QProcess Text;
