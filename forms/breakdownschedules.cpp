@@ -282,7 +282,7 @@ TGridList* TBreakdownSchedules::TargetList(TExportingPart* EP, TkrDataType DT, T
         if (FN260Type == n260Electronic)
             Target = N260ABTarget(EP, DT, Work, RC, EP2);
         else if (FN260Type == n260Original)
-            Target = N260Target(EP, DT, Work, RC, EP2, Reason);
+            Target = N260Target(EP, DT, Work, EP2, Reason);
     } else if (auto* Part = dynamic_cast<TBreakdownPart*>(EP)) {
         Target = BreakdownTarget(Part, DT, Work, RC, EP2);
     } else {

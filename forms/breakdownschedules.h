@@ -226,8 +226,7 @@ private:
                                TGridObject*& Owner);
     // The N260's routing: the section or category entry the record goes
     // to; Reason says why there is none.
-    TGridList* N260Target(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC, TGridObject*& Owner,
-                          QString& Reason);
+    TGridList* N260Target(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TGridObject*& Owner, QString& Reason);
     void AddN260Category(const TkrObj* Category, int CategoryIndex, Currency Rate);
     TGridList* PartyWorkTarget(TBreakdownPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
                                TGridObject*& Owner);

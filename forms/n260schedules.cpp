@@ -203,8 +203,8 @@ void TBreakdownSchedules::CreateN260Categories()
     }
 }
 
-TGridList* TBreakdownSchedules::N260Target(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
-                                           TGridObject*& Owner, QString& Reason)
+TGridList* TBreakdownSchedules::N260Target(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TGridObject*& Owner,
+                                           QString& Reason)
 {
     auto* Part = dynamic_cast<TN260Part*>(EP);
     if (!Part)
