@@ -204,8 +204,7 @@ TBillFeedSchedules* TBreakdown::BreakdownFeedSchedules() const { return FSchedul
 
 bool TBreakdown::FeedsN260Categories() const { return FSchedules->IsN260() && FSchedules->N260Type() == n260Original; }
 
-// The N260's categories are built with the N260 statement.
-void TBreakdown::CreateN260Categories() {}
+void TBreakdown::CreateN260Categories() { FSchedules->CreateN260Categories(); }
 
 bool TBreakdown::FeedsFixedCosts() const { return FSchedules->IsFRC(); }
 

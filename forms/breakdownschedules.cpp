@@ -17,6 +17,7 @@
 #include "forms/breakdown.h"
 #include "forms/breakdownpart.h"
 #include "forms/n260abpart.h"
+#include "forms/n260part.h"
 
 namespace {
 
@@ -168,7 +169,11 @@ std::unique_ptr<TExportingPart> TBreakdownSchedules::CreatePart(TGridItem*)
     }
     if (FN260Type == n260Electronic)
         return std::make_unique<TN260ABPart>(this);
-    // The N260 part is built with that statement.
+    if (FN260Type == n260Original) {
+        auto Part = std::make_unique<TN260Part>(this);
+        Part->SetPartsByPhase(pbpNone);
+        return Part;
+    }
     return nullptr;
 }
 
@@ -181,6 +186,8 @@ std::unique_ptr<TExportingSchItem> TBreakdownSchedules::CreateLine(TGridObject* 
         return std::make_unique<TBreakdownSchItem>(Parent, NaturalOrder, ParentList, DT);
     if (FN260Type == n260Electronic)
         return std::make_unique<TN260ABSchItem>(Parent, NaturalOrder, ParentList, DT);
+    if (FN260Type == n260Original)
+        return std::make_unique<TN260SchItem>(Parent, NaturalOrder, ParentList, DT);
     return nullptr;
 }
 
@@ -266,6 +273,7 @@ TGridList* TBreakdownSchedules::TargetList(TExportingPart* EP, TkrDataType DT, T
 {
     EP2 = EP;
     TGridList* Target = nullptr;
+    QString Reason = QStringLiteral("No list of this document takes the work");
     auto* Disb = kr::IsDisbursementType(DT) ? kr::OwnerCast<TDisbursement>(Work) : nullptr;
     if (FisFRC) {
         if (auto* Part = dynamic_cast<TFRCPart*>(EP); Part && Disb)
@@ -273,14 +281,15 @@ TGridList* TBreakdownSchedules::TargetList(TExportingPart* EP, TkrDataType DT, T
     } else if (FisN260) {
         if (FN260Type == n260Electronic)
             Target = N260ABTarget(EP, DT, Work, RC, EP2);
-        // The N260 part routes its own work when it lands.
+        else if (FN260Type == n260Original)
+            Target = N260Target(EP, DT, Work, EP2, Reason);
     } else if (auto* Part = dynamic_cast<TBreakdownPart*>(EP)) {
         Target = BreakdownTarget(Part, DT, Work, RC, EP2);
     } else {
         Target = TExportingSchedules::TargetList(EP, DT, Work, RC, EP2);
     }
     if (!Target)
-        NoteUnplaced(Work, DT, QStringLiteral("No list of this document takes the work"));
+        NoteUnplaced(Work, DT, Reason);
     return Target;
 }
 

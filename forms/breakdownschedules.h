@@ -88,6 +88,12 @@ public:
     TExportingList* N260ABDisbsSummary() const { return FN260ABDisbsSummary.get(); }
     TExportingList* N260ABDocsSchedule() const { return FN260ABDocsSchedule.get(); }
     TExportingList* N260ABDocsScheduleFESummary() const { return FN260ABDocsScheduleFESummary.get(); }
+    // Before any work is added to an N260: the single part, one category
+    // per fee-earner category and hourly rate with work, those categories'
+    // entries in the category sections, and one entry per counsel with
+    // work. Rates out of step with the categories are reported and passed
+    // over.
+    void CreateN260Categories();
     // The position of the first N260 category of that description
     // (case ignored) and exactly that rate; -1 for none.
     int N260CategoryOrder(const QString& CategoryName, Currency Rate) const;
@@ -218,6 +224,10 @@ protected:
 private:
     TGridList* BreakdownTarget(TBreakdownPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
                                TGridObject*& Owner);
+    // The N260's routing: the section or category entry the record goes
+    // to; Reason says why there is none.
+    TGridList* N260Target(TExportingPart* EP, TkrDataType DT, TGridItem* Work, TGridObject*& Owner, QString& Reason);
+    void AddN260Category(const TkrObj* Category, int CategoryIndex, Currency Rate);
     TGridList* PartyWorkTarget(TBreakdownPart* EP, TkrDataType DT, TGridItem* Work, TRateClass RC,
                                TGridObject*& Owner);
     void NoteUnplaced(const TGridItem* Work, TkrDataType DT, const QString& Reason);

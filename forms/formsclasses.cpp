@@ -5,8 +5,10 @@
 #include "forms/breakdown.h"
 #include "forms/breakdownlayouts.h"
 #include "forms/disbreport.h"
+#include "forms/n260template.h"
 #include "forms/noctemplate.h"
 #include "forms/report.h"
+#include "export/model/templateclasses.h"
 
 void RegisterFormsClasses()
 {
@@ -16,4 +18,6 @@ void RegisterFormsClasses()
     kr::RegisterBreakdownTemplateClasses();
     kr::RegisterScheduleTemplateClasses();
     kr::RegisterDisbursementReportClasses();
+    kr::RegisterClass(TN260::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("TN260"), &kr::MakeTemplate<TN260>);
 }

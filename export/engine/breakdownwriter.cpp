@@ -14,6 +14,7 @@
 #include "export/engine/exportengine.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
+#include "forms/n260template.h"
 
 namespace {
 
@@ -76,6 +77,12 @@ bool TBreakdownWriter::Prepare(TDocumentCall& Call)
     Call.Bill.CommitExportParts(bekBreakdown, T->SplitCLSIP(), false, T->IsFRCStatement());
     Breakdown->Schedules()->SetTarnwickTotals(TExportTemplateRegistry::TarnwickTotals());
     Call.Bill.AddWorkToBreakdown(Call.PartWorkNotClaimed, R.DT);
+    // An N260 says what it cannot place before it is written (a preview
+    // too): once a run, not for each file type.
+    TBreakdownSchedules* S = Breakdown->Schedules();
+    if (S->IsN260() && S->N260Type() == n260Original && !R.SuppressMessages)
+        if (const QString Message = kr::n260::UnplacedMessage(*S); !Message.isEmpty())
+            Prompt().ShowMessage(Message, TPromptKind::Warning);
     return FundingMixAnswer(Call, false, false);
 }
 
