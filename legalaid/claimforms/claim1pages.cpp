@@ -1,6 +1,8 @@
 // The pages of the CIV CLAIM1 form, versions 17 and 18.
 #include "legalaid/claimforms/claim1forms.h"
 
+#include "legalaid/claimforms/claim1aforms.h"
+
 #include "core/framework/classinfo.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1schedules.h"
@@ -669,4 +671,6 @@ void kr::RegisterClaimFormsClasses()
 {
     kr::RegisterTemplateClass(QStringLiteral("TClaim1v17"), &kr::MakeTemplate<TClaim1v17>);
     kr::RegisterTemplateClass(QStringLiteral("TClaim1v18"), &kr::MakeTemplate<TClaim1v18>);
+    kr::RegisterTemplateClass(QStringLiteral("TClaim1Av8"), &kr::MakeTemplate<TClaim1Av8>);
+    kr::RegisterTemplateClass(QStringLiteral("TClaim1Av9"), &kr::MakeTemplate<TClaim1Av9>);
 }
