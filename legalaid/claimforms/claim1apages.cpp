@@ -229,7 +229,10 @@ void TClaim1APages<Version>::ExportPage1(TClaim1* Doc)
              Cell(10602, B, Field("TelNo", Doc->SolicitorTel())), Empty(10940, R)});
     Row(At, {Empty(800, L), Text(3855, None, "Email address for enquiries:"),
              Cell(10602, B, Field("EmailAddress", Doc->SolicitorEmail())), Empty(10940, R)});
-    Row(At, {Empty(10940, L | R | B)});
+    // This empty row and the one before the final-bill question are a
+    // hairline high: at their natural height LibreOffice lays the page out a
+    // line longer than the paper, and the page line goes over.
+    Row({280, -100}, {Empty(10940, L | R | B)});
 
     Spacer(280, 10940, L | R | T);
     Row(At, {Empty(800, L), Text(10940, R, "\\b\\fs32 Previous advice and other related claims")});
@@ -251,7 +254,7 @@ void TClaim1APages<Version>::ExportPage1(TClaim1* Doc)
              Text(10940, R, "including VAT. If on or after 1st October 2007, please confirm amount you received in")});
     Row(At, {Empty(800, L), Text(7500, None, "payment, excluding any settlement fee(s) but including VAT:  \\'a3 "),
              Cell(8487, B, Field("LegalHelpCosts", Doc->LegalHelpCostsStr())), Empty(10940, R)});
-    Row(At, {Empty(10940, L | R)});
+    Row({280, -100}, {Empty(10940, L | R)});
     Row({280, 0, pkNext}, {Empty(800, L), Text(8390, None, "Is this the final bill on this certificate?"),
                            Cell(8900, None, Box("FinalBillYes", Doc->FurtherClaimsNo())), Text(9524, None, "Yes"),
                            Cell(10091, None, Box("FinalBillNo", Doc->FurtherClaimsYes())), Text(10940, R, "No")});
@@ -262,7 +265,7 @@ void TClaim1APages<Version>::ExportPage1(TClaim1* Doc)
     Row(At, {Empty(800), FormNameA(2777), PageNoA(3968, 1), Text(5499, None, Version == 8 ? "Version 8" : "Version 9"),
              Text(8107, None, Version == 8 ? "April 2015" : "November 2015"),
              Cell(10940, None, SizedA(18, kr::claimwording::CopyrightNotice.Rtf))});
-    RTF()->NewPage();
+    RTF()->NewPageCompact();
 }
 
 template <int Version>
@@ -359,7 +362,7 @@ void TClaim1APages<Version>::ExportPage2(TClaim1* Doc)
                            Empty(10658, R)});
     Row(At, {Space(1587, L), Space(10318), Space(10658, R)});
     Row(At, {Cell(5000, T, SizedA(26, "CIV CLAIM1A")), Cell(7000, T, F("\\fs24 Page 2")), Space(10658, T)});
-    RTF()->NewPage();
+    RTF()->NewPageCompact();
 }
 
 // Page 3: the same in both versions
@@ -452,7 +455,7 @@ void TClaim1APages<Version>::ExportPage3(TClaim1* Doc)
     Row(At, {Space(800, L), Text(4000, None, "Now go to Part C on page 4"), Space(10658, R)});
     Row(At, {Empty(10658, L | R | B)});
     Row(At, {FormNameA(5000), PageNoA(7000, 3), Space(10658)});
-    RTF()->NewPage();
+    RTF()->NewPageCompact();
 }
 
 // Page 4: one implementation, the version's cross-references
@@ -552,7 +555,7 @@ void TClaim1APages<Version>::ExportPage4(TClaim1* Doc)
     Row(At, {Text(11168, L | R, kr::claimwording::Claim1AClosing.Rtf)});
     Row({150, -100}, {Space(11168, L | R | B)});
     Row(At, {FormNameA(5000, 24), PageNoA(7000, 4)});
-    RTF()->NewPage();
+    RTF()->NewPageCompact();
 }
 
 // Pages 5 to 7 and 10: the shared sections
@@ -562,7 +565,7 @@ void TClaim1APages<Version>::ExportPage5(TClaim1* Doc)
 {
     ExportCounselFees(Doc);
     Row({150}, {FormNameA(2777), Space(5000), PageNoA(11055, 5)});
-    RTF()->NewPage();
+    RTF()->NewPageCompact();
 }
 
 template <int Version>
@@ -570,7 +573,7 @@ void TClaim1APages<Version>::ExportPage6(TClaim1* Doc)
 {
     ExportExpertInvoices(Doc, -1);
     Row({150}, {FormNameA(2777), Space(5000), PageNoA(11055, 6)});
-    RTF()->NewPage();
+    RTF()->NewPageCompact();
 }
 
 template <int Version>
@@ -581,7 +584,7 @@ void TClaim1APages<Version>::ExportPage7(TClaim1* Doc)
     ExportJointExperts(Doc);
     ExportOtherDisbursements(Doc);
     Row({150}, {FormNameA(2777), Space(5000), PageNoA(11055, 7)});
-    RTF()->NewPage();
+    RTF()->NewPageCompact();
 }
 
 template <int Version>
@@ -589,7 +592,7 @@ void TClaim1APages<Version>::ExportPage10(TClaim1* Doc)
 {
     ExportScheduleOfTime(Doc);
     Row({}, {FormNameA(5000), PageNoA(7000, 10)});
-    RTF()->NewPage();
+    RTF()->NewPageCompact();
 }
 
 // Page 8: the Family Advocacy Scheme
@@ -762,7 +765,7 @@ void TClaim1APages<Version>::ExportPage8(TClaim1* Doc)
                                          &TClaim1APages::ExportTravelBoltOnLine, Sch->BlankTravelBoltOnLines(),
                                          &TClaim1APages::ExportBlankTravelBoltOnLine);
     Row({566}, {FormNameA(3000), Space(5000), PageNoA(11055, 8)});
-    RTF()->NewPage();
+    RTF()->NewPageCompact();
 }
 
 // Page 9: escape and other public-law cases
@@ -816,7 +819,7 @@ void TClaim1APages<Version>::ExportPage9(TClaim1* Doc)
                     "page, sign and attach to the claim.")});
     Row({680, -100}, {Empty(10601, L | R | B)});
     Row(At, {FormNameA(5000), PageNoA(7000, 9), Empty(10601)});
-    RTF()->NewPage();
+    RTF()->NewPageCompact();
 }
 
 // Page 11: the total costs of escape and other public-law cases
@@ -891,7 +894,7 @@ void TClaim1APages<Version>::ExportPage11(TClaim1* Doc)
     Frame(" ", L | R | B, -100);
     Frame(" ", None, -100);
     Row(At, {FormNameA(5000), PageNoA(7000, 11), Empty(10601)});
-    RTF()->NewPage();
+    RTF()->NewPageCompact();
 }
 
 // Page 12: costs awarded
@@ -974,7 +977,7 @@ void TClaim1APages<Version>::ExportPage12(TClaim1* Doc)
     Row(At, {Cell(11190, L | R, Field("OfferMadeDetails", Doc->OfferMadeDetailsEx()))});
     Row({100, 0, pkNext}, {Empty(11190, L | R | B)});
     Row(At, {Cell(5000, T, SizedA(26, "CIV CLAIM1A")), Cell(11190, T, F("\\fs24 Page 12"))});
-    RTF()->NewPage();
+    RTF()->NewPageCompact();
 }
 
 // Page 13: the debtor, and the form's edition

@@ -55,7 +55,7 @@ struct Claim1APages : ClaimFormCase
     {
         QString Joined = Rtf;
         Joined.remove(u'\r').remove(u'\n');
-        return Joined.split(QStringLiteral("\\pard\\page\\par"));
+        return Joined.split(QStringLiteral("\\pard{\\fs2\\page\\par}"));
     }
 
     // Rows whose cells end at exactly these edges, and how many of them
