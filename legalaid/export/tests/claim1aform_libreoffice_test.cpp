@@ -85,6 +85,9 @@ protected:
         C.Children2010Settings()->SetThresholdMultiplier(Currency::FromPounds(3));
         C.Children2010Settings()->SetVatRate(Currency::FromPounds(20));
         C.SetCertificationName(Q("Ann Hill"));
+        // Data text holding RTF's own characters.
+        C.SetInterest(Q("{5%} \\ on costs"));
+        Bill.SetNarrative(Q("Care {two} \\ children"));
         Choices()->SetBill(false);
         Choices()->SetCLAIM1(true);
         Choices()->SetCLAIM1Template(Q("CLAIM1A v9"));
@@ -169,6 +172,11 @@ TEST_F(Claim1AFormPDF, EachAspectGetsItsOwnFormOfThirteenPages)
                                                 Dir.filePath(Q("Harbour v Quay (CLAIM1A v9 - Children).pdf")), Q("-")})
                               .simplified();
     EXPECT_TRUE(Page4.contains(Q("Fixed Fee ") + FixedFee + u' ' + FixedVat)) << Page4.toStdString();
+    const QString Children = Dir.filePath(Q("Harbour v Quay (CLAIM1A v9 - Children).pdf"));
+    const QString Page3 = Tool(Q("pdftotext"), {Q("-f"), Q("3"), Q("-l"), Q("3"), Children, Q("-")});
+    EXPECT_TRUE(Page3.contains(Q("Care {two} \\ children"))) << Page3.toStdString();
+    const QString Page12 = Tool(Q("pdftotext"), {Q("-f"), Q("12"), Q("-l"), Q("12"), Children, Q("-")});
+    EXPECT_TRUE(Page12.simplified().contains(Q("{5%} \\ on costs"))) << Page12.toStdString();
     for (const QString& Name : QDir(Dir.path()).entryList())
         EXPECT_FALSE(Name.contains(Q("Finance"))) << "an excluded part gets no form: " << Name.toStdString();
 }
