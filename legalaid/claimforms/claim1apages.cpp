@@ -15,17 +15,6 @@ using namespace kr::claimsides;
 
 namespace {
 
-// The section is closed on every way out of the form.
-struct TFormSectionGuard
-{
-    TkrRTFEngine* W;
-    ~TFormSectionGuard()
-    {
-        if (W)
-            W->EndSection(false);
-    }
-};
-
 TRTFText SizedA(int Size, const char* Rtf) { return F(QStringLiteral("\\fs%1 ").arg(Size) + QString::fromUtf8(Rtf)); }
 
 TClaimCell FormNameA(int32_t Edge, int Size = 26) { return Cell(Edge, None, SizedA(Size, "CIV CLAIM1A")); }
@@ -136,7 +125,7 @@ void TClaim1APages<Version>::RTFExport(TExportingDocument* Doc)
     if (!Claim || !W)
         return;
     W->StartSection(true);
-    const TFormSectionGuard Guard{W};
+    const TSectionGuard Guard{W};
     ExportPage1(Claim);
     ExportPage2(Claim);
     ExportPage3(Claim);
@@ -199,24 +188,7 @@ void TClaim1APages<Version>::ExportPage1(TClaim1* Doc)
     Spacer(280, 10940, L | R | T);
     Row(At, {Empty(800, L), Text(10940, R, "\\b\\fs32 Your Details")});
     Gap();
-    {
-        QList<TClaimCell> Cells{Empty(800, L), Text(2720, R, "Account number:")};
-        const int32_t Account[] = {3060, 3400, 3740, 4080, 4420, 4760, 5100};
-        // The second roll-number box is 341 twips wide and the next 339,
-        // as on the printed form.
-        const int32_t Roll[] = {7055, 7396, 7735, 8075, 8415, 8755, 9095};
-        auto Supplier = [&](int32_t Edge, int n) {
-            const QByteArray Name = "SupplierNo" + QByteArray::number(n);
-            return Valign(Cell(Edge, Box4, Field(Name.constData(), Doc->SolicitorSupplierNo(n)), paCentre), vaCentre);
-        };
-        for (int n = 1; n <= 7; ++n)
-            Cells.append(Supplier(Account[n - 1], n));
-        Cells.append(Text(6715, L | R, "Roll number:", paRight));
-        for (int n = 8; n <= 14; ++n)
-            Cells.append(Supplier(Roll[n - 8], n));
-        Cells.append(Empty(10940, L | R));
-        Row(At, Cells);
-    }
+    ExportSupplierNumbers(Doc);
     Gap(-200);
     Row(At, {Empty(800, L), Text(2500, None, "Name of firm:"), Cell(10602, B, Field("FirmName", Doc->SolicitorName())),
              Empty(10940, R)});
@@ -834,36 +806,12 @@ void TClaim1APages<Version>::ExportPage11(TClaim1* Doc)
         Row({150, Height}, {Text(P7BorderCol, Sides, Rtf)});
     };
     auto Money = [](int32_t Edge, const QString& Value) { return Cell(Edge, Box4, D(Value), paRight); };
-    auto Centre = [](int32_t Edge, const QString& Value) { return Cell(Edge, Box4, D(Value), paCentre); };
 
     Frame(" ", L | R | T, -100);
     Frame("\\b\\fs32 Total Costs - Escape cases and other Public Law cases");
     Row(At, {Text(11168, L | R, "\\b\\fs26 Letters and telephone calls")});
     Frame(" ");
-    Row(At, {Space(P7RoutineDescCol, L), Text(P7RoutineRateCol, Box4, "Item rate", paCentre),
-             Text(P7RoutineNoCol, Box4, "Number", paCentre),
-             Text(P7RoutineEnhCol, Box4, "\\fs18 Enhancement\\par     claimed", paCentre),
-             Text(P7RoutineAmountCol, Box4, "\\'a3 : p", paCentre),
-             Text(P7TextEdgeCol, Box4, "For Office Use Only", paCentre), Space(P7BorderCol, R)});
-    using TGet = QString (TClaim1Schedules::*)(int) const;
-    const struct
-    {
-        const char* Label;
-        TGet Rate, Qty, Enh, Amount;
-    } Kinds[] = {
-        {"Letters out", &TClaim1Schedules::GetLORateStr, &TClaim1Schedules::GetLOQtyStr, &TClaim1Schedules::GetLOEnhStr,
-         &TClaim1Schedules::GetLOTotalAmountStr},
-        {"Letters in", &TClaim1Schedules::GetLIRateStr, &TClaim1Schedules::GetLIQtyStr, &TClaim1Schedules::GetLIEnhStr,
-         &TClaim1Schedules::GetLITotalAmountStr},
-        {"Phone calls", &TClaim1Schedules::GetTCRateStr, &TClaim1Schedules::GetTCQtyStr, &TClaim1Schedules::GetTCEnhStr,
-         &TClaim1Schedules::GetTCTotalAmountStr},
-    };
-    for (const auto& K : Kinds)
-        for (int idx = 1; idx <= 2; ++idx)
-            Row(At, {Cell(P7RoutineDescCol, L, F(idx == 1 ? K.Label : " ")), Centre(P7RoutineRateCol, (Sch->*K.Rate)(idx)),
-                     Centre(P7RoutineNoCol, (Sch->*K.Qty)(idx)), Centre(P7RoutineEnhCol, (Sch->*K.Enh)(idx)),
-                     Money(P7RoutineAmountCol, (Sch->*K.Amount)(idx)), Space(P7TextEdgeCol, Box4),
-                     Space(P7BorderCol, R)});
+    ExportRoutineRows(Doc, 150);
     Row(At, {Space(P7RoutineNoCol, L | T), Text(P7RoutineEnhCol, T, "\\b Total (B)"),
              Money(P7RoutineAmountCol, Sch->RoutineTotalStrEx()), Space(P7TextEdgeCol, Box4), Space(P7BorderCol, R)});
     Frame(" ");
