@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace {
 
 using kr::bench::PeakRssKiB;
@@ -97,6 +99,8 @@ void BM_Claim1Av9ToRTF(benchmark::State& State)
     State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
     if (TableSeconds > 0) {
         State.counters["x_plain_table"] = PerPass / TableSeconds;
+        std::fprintf(stderr, "form %.0f ms, table %.0f ms, %.2fx, %d lines\n", PerPass * 1000, TableSeconds * 1000,
+                     PerPass / TableSeconds, Lines);
         if (PerPass > 3 * TableSeconds)
             State.SkipWithError("the form takes more than three times the plain table");
     }

@@ -304,6 +304,8 @@ TEST_F(Claim1APages, BothVersionsWriteThirteenPagesWithTheirFieldsInOrder)
         if (D.V9)
             EXPECT_TRUE(Raw[1][D.Page - 1].contains(QString::fromLatin1(D.V9))) << D.Page << " " << D.V9;
     }
+    EXPECT_FALSE(Raw[1][0].contains(QStringLiteral("Tag No"))) << "version 9 has no tag box";
+    EXPECT_FALSE(Raw[0][1].contains(QStringLiteral("EmergencyCertDate")));
     QString Cross = Raw[0][3];
     for (const auto& D : Differences)
         if (D.Page == 4)
@@ -457,6 +459,12 @@ TEST_F(Claim1APages, PagesThreeAndFourAnswerForTheNatureOfProceedings)
                   true)
             << C.Name << ": exactly one";
         EXPECT_EQ(Doc.FindField(QStringLiteral("ExceptionalCaseYes"))->Checked, C.EscapeBox) << C.Name;
+        if (C.Nature != cnpCare2010)
+            for (const char* Box : {"FinishHighCourt", "FinishCountyCourt", "FinishFPC"})
+                EXPECT_FALSE(Doc.FindField(QString::fromLatin1(Box))->Checked) << C.Name << " " << Box;
+        if (!C.Region)
+            for (const char* Box : {"ChangeOfSolicitorHalfFeeYes", "ChangeOfSolicitorHalfFeeNo"})
+                EXPECT_FALSE(Doc.FindField(QString::fromLatin1(Box))->Checked) << C.Name << ": no settings, " << Box;
         EXPECT_FALSE(Doc.FindField(QStringLiteral("ExceptionalCaseNo"))->Checked) << C.Name;
         EXPECT_EQ(!Claim().NetProfitLessAdvPublicStr().isEmpty(), C.CareAmounts) << C.Name;
         if (C.Nature != cnpChildren2010)
