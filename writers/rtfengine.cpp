@@ -1174,6 +1174,13 @@ void TkrRTFEngine::NewPage()
         AddToSection(QStringLiteral("\\pard\\page\\par"));
 }
 
+void TkrRTFEngine::NewPageCompact()
+{
+    const TSection* Section = CurrentSection();
+    if (Section && !Section->IsEmpty())
+        AddToSection(QStringLiteral("\\pard{\\fs2\\page\\par}"));
+}
+
 void TkrRTFEngine::BreakPageBefore()
 {
     AddToSection(QStringLiteral("\\pard\\plain\\pagebb\\fs2\\par"));

@@ -163,6 +163,10 @@ public:
     void HeaderPara(const TRTFText& s, const QString& Style);
     void EmptyPara();
     void NewPage();
+    // A page break in a one-point paragraph, for the pages of a form that
+    // fill their paper to the last line: the break's own line then still
+    // fits on the page it ends, and no empty page follows.
+    void NewPageCompact();
     // A hairline paragraph that begins a page: a section whose page settings
     // and header are those of the section before is run on after it by
     // LibreOffice whatever its break says. At the top of a page it adds no

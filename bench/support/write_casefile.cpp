@@ -1,12 +1,13 @@
 // Writes a large case file for anyone who needs one:
-//   kr_write_casefile <file> [items] [--notices] [--legalaid] [--counsel] [--sas] [--cop] [--ebill]
+//   kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--counsel] [--sas] [--cop] [--ebill]
 //   (items: 100000 unless given)
 // With --notices the case also carries what the court notice forms print:
 // receiving and paying parties (their names holding RTF's own characters),
 // a case number, assessment instruments, the notice's service date, hearing
 // estimate and fees, and the solicitor firm's address and account number.
 // With --legalaid every grade is legal aid, so that the case's claim takes
-// all its work.
+// all its work; with --care as well every part's aspect is Care (2011),
+// so that a CLAIM 1A form has a care case to claim.
 // With --counsel the first part also holds a counsel's fee (its counsel
 // named, no payee), an expert's fee and an excluded court fee, each with
 // VAT where one is paid, for the disbursement report to list.
@@ -248,12 +249,14 @@ int main(int argc, char** argv)
     QStringList Args = App.arguments();
     const bool Notices = Args.removeAll(QStringLiteral("--notices")) > 0;
     const bool CounselAndExpert = Args.removeAll(QStringLiteral("--counsel")) > 0;
-    const bool LegalAid = Args.removeAll(QStringLiteral("--legalaid")) > 0;
+    const bool Care = Args.removeAll(QStringLiteral("--care")) > 0;
+    const bool LegalAid = Args.removeAll(QStringLiteral("--legalaid")) > 0 || Care;
     const bool Assessed = Args.removeAll(QStringLiteral("--sas")) > 0;
     const bool COP = Args.removeAll(QStringLiteral("--cop")) > 0;
     const bool EBill = Args.removeAll(QStringLiteral("--ebill")) > 0;
     if (Args.size() < 2 || Args.size() > 3) {
-        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--counsel] [--sas] [--cop] [--ebill]\n");
+        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--counsel] "
+                             "[--sas] [--cop] [--ebill]\n");
         return 2;
     }
     bool Ok = true;
@@ -275,6 +278,9 @@ int main(int argc, char** argv)
         auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
         for (int c = 0; c < Bill->Categories()->Count(); ++c)
             static_cast<TCategory*>(Bill->Categories()->ItemAt(c))->SetCLS(true);
+        if (Care)
+            for (int p = 0; p < Bill->Parts()->Count(); ++p)
+                static_cast<TPart*>(Bill->Parts()->ItemAt(p))->SetNatureOfProceedingsStr(QStringLiteral("Care (2011)"));
     }
     if (CounselAndExpert)
         AddCounselAndExpert(*File);

@@ -285,6 +285,9 @@ void TExportWizard::BuildGridPage(TAssignmentGrid Grid, QWidget* Page, const QSt
     for (int c = 1; c < Table->columnCount(); ++c)
         Table->setColumnWidth(c, ColumnKind(Grid, c) == gcExportPartNo || ColumnKind(Grid, c) == gcLASch ? 100 : 150);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The arrows move between cells; Tab goes on to the wizard's buttons, so
+    // that the page can be left from the keyboard.
+    Table->setTabKeyNavigation(false);
     Table->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::DoubleClicked);
     Table->setItemDelegate(new TAssignmentDelegate(

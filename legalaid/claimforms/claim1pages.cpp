@@ -1,6 +1,8 @@
 // The pages of the CIV CLAIM1 form, versions 17 and 18.
 #include "legalaid/claimforms/claim1forms.h"
 
+#include "legalaid/claimforms/claim1aforms.h"
+
 #include "core/framework/classinfo.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1schedules.h"
@@ -12,17 +14,6 @@ using namespace kr::claimcell;
 using namespace kr::claimsides;
 
 namespace {
-
-// The section is closed on every way out of the form.
-struct TSectionGuard
-{
-    TkrRTFEngine* W;
-    ~TSectionGuard()
-    {
-        if (W)
-            W->EndSection(false);
-    }
-};
 
 TRTFText Sized(int Size, const char* Rtf) { return F(QStringLiteral("\\fs%1 ").arg(Size) + QString::fromUtf8(Rtf)); }
 
@@ -132,24 +123,7 @@ void TClaim1Pages<Version>::ExportPage1(TClaim1* Doc)
     Spacer(280, 10940, L | R | T);
     Row(At, {Empty(800, L), Text(10940, R, "\\b\\fs32 Your details")});
     Spacer(280, 10940, L | R);
-    {
-        QList<TClaimCell> Cells{Empty(800, L), Text(2720, R, "Account number:")};
-        const int32_t Account[] = {3060, 3400, 3740, 4080, 4420, 4760, 5100};
-        const int32_t Roll[] = {7055, 7396, 7735, 8075, 8415, 8755, 9095};
-        static const char* const Names[] = {"SupplierNo1", "SupplierNo2",  "SupplierNo3",  "SupplierNo4", "SupplierNo5",
-                                            "SupplierNo6", "SupplierNo7",  "SupplierNo8",  "SupplierNo9", "SupplierNo10",
-                                            "SupplierNo11", "SupplierNo12", "SupplierNo13", "SupplierNo14"};
-        auto Supplier = [&](int32_t Edge, int n) {
-            return Cell(Edge, Box4, Field(Names[n - 1], Doc->SolicitorSupplierNo(n)), paCentre);
-        };
-        for (int n = 1; n <= 7; ++n)
-            Cells.append(Supplier(Account[n - 1], n));
-        Cells.append(Text(6715, L | R, "Roll number:", paRight));
-        for (int n = 8; n <= 14; ++n)
-            Cells.append(Supplier(Roll[n - 8], n));
-        Cells.append(Empty(10940, L | R));
-        Row(At, Cells);
-    }
+    ExportSupplierNumbers(Doc);
     Spacer(280, 10940, L | R);
     Row(At, {Empty(800, L), Text(3000, None, "Name of firm:"), Cell(10602, B, Field("FirmName", Doc->SolicitorName())),
              Empty(10940, R)});
@@ -456,29 +430,7 @@ void TClaim1Pages<Version>::ExportPage8(TClaim1* Doc)
 
     Row(At, {Text(P7BorderCol, L | R | T, "\\b\\fs32 Cost details")});
     Full(F(kr::claimwording::CostDetails.Rtf));
-    Row(At, {Space(P7RoutineDescCol, L), Text(P7RoutineRateCol, Box4, "Item rate", paCentre),
-             Text(P7RoutineNoCol, Box4, "Number", paCentre),
-             Text(P7RoutineEnhCol, Box4, "\\fs18 Enhancement\\par     claimed", paCentre),
-             Text(P7RoutineAmountCol, Box4, "\\'a3 : p", paCentre), Text(P7TextEdgeCol, Box4, "For Office Use Only", paCentre),
-             Space(P7BorderCol, R)});
-    using TGet = QString (TClaim1Schedules::*)(int) const;
-    const struct
-    {
-        const char* Label;
-        TGet Rate, Qty, Enh, Amount;
-    } Kinds[] = {
-        {"Letters out", &TClaim1Schedules::GetLORateStr, &TClaim1Schedules::GetLOQtyStr, &TClaim1Schedules::GetLOEnhStr,
-         &TClaim1Schedules::GetLOTotalAmountStr},
-        {"Letters in", &TClaim1Schedules::GetLIRateStr, &TClaim1Schedules::GetLIQtyStr, &TClaim1Schedules::GetLIEnhStr,
-         &TClaim1Schedules::GetLITotalAmountStr},
-        {"Phone calls", &TClaim1Schedules::GetTCRateStr, &TClaim1Schedules::GetTCQtyStr, &TClaim1Schedules::GetTCEnhStr,
-         &TClaim1Schedules::GetTCTotalAmountStr},
-    };
-    for (const auto& K : Kinds)
-        for (int idx = 1; idx <= 2; ++idx)
-            Row(At, {Cell(P7RoutineDescCol, L, F(idx == 1 ? K.Label : " ")), Centre(P7RoutineRateCol, (Sch->*K.Rate)(idx)),
-                     Centre(P7RoutineNoCol, (Sch->*K.Qty)(idx)), Centre(P7RoutineEnhCol, (Sch->*K.Enh)(idx)),
-                     Money(P7RoutineAmountCol, (Sch->*K.Amount)(idx)), Space(P7TextEdgeCol, Box4), Space(P7BorderCol, R)});
+    ExportRoutineRows(Doc, 150);
     Row(At, {Space(P7RoutineNoCol, L), Text(P7RoutineEnhCol, None, "\\b Total"),
              Money(P7RoutineAmountCol, Sch->RoutineTotalStrEx()), Space(P7TextEdgeCol, Box4), Space(P7BorderCol, R)});
 
@@ -669,4 +621,6 @@ void kr::RegisterClaimFormsClasses()
 {
     kr::RegisterTemplateClass(QStringLiteral("TClaim1v17"), &kr::MakeTemplate<TClaim1v17>);
     kr::RegisterTemplateClass(QStringLiteral("TClaim1v18"), &kr::MakeTemplate<TClaim1v18>);
+    kr::RegisterTemplateClass(QStringLiteral("TClaim1Av8"), &kr::MakeTemplate<TClaim1Av8>);
+    kr::RegisterTemplateClass(QStringLiteral("TClaim1Av9"), &kr::MakeTemplate<TClaim1Av9>);
 }

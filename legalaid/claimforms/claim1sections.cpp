@@ -8,9 +8,72 @@
 #include "legalaid/claim1.h"
 #include "legalaid/claim1schedules.h"
 #include "legalaid/claimforms/claim1wording.h"
+#include "writers/rtfengine.h"
 
 using namespace kr::claimcell;
 using namespace kr::claimsides;
+
+TClaim1Template::TSectionGuard::~TSectionGuard()
+{
+    if (W)
+        W->EndSection(false);
+}
+
+// The provider's numbers
+
+void TClaim1Template::ExportSupplierNumbers(TClaim1* Claim)
+{
+    QList<TClaimCell> Cells{Empty(800, L), Text(2720, R, "Account number:")};
+    const int32_t Account[] = {3060, 3400, 3740, 4080, 4420, 4760, 5100};
+    // The second roll-number box is 341 twips wide and the next 339, as on
+    // the printed form.
+    const int32_t Roll[] = {7055, 7396, 7735, 8075, 8415, 8755, 9095};
+    auto Supplier = [&](int32_t Edge, int n) {
+        const QByteArray Name = "SupplierNo" + QByteArray::number(n);
+        return Valign(Cell(Edge, Box4, Field(Name.constData(), Claim->SolicitorSupplierNo(n)), paCentre), vaCentre);
+    };
+    for (int n = 1; n <= 7; ++n)
+        Cells.append(Supplier(Account[n - 1], n));
+    Cells.append(Text(6715, L | R, "Roll number:", paRight));
+    for (int n = 8; n <= 14; ++n)
+        Cells.append(Supplier(Roll[n - 8], n));
+    Cells.append(Empty(10940, L | R));
+    Row({280}, Cells);
+}
+
+// Letters and telephone calls
+
+void TClaim1Template::ExportRoutineRows(TClaim1* Claim, int32_t Left)
+{
+    TClaim1Schedules* Sch = Claim->Schedules();
+    const TClaimRow At{Left};
+    auto Money = [](int32_t Edge, const QString& Value) { return Cell(Edge, Box4, D(Value), paRight); };
+    auto Centre = [](int32_t Edge, const QString& Value) { return Cell(Edge, Box4, D(Value), paCentre); };
+    Row(At, {Space(P7RoutineDescCol, L), Text(P7RoutineRateCol, Box4, "Item rate", paCentre),
+             Text(P7RoutineNoCol, Box4, "Number", paCentre),
+             Text(P7RoutineEnhCol, Box4, "\\fs18 Enhancement\\par     claimed", paCentre),
+             Text(P7RoutineAmountCol, Box4, "\\'a3 : p", paCentre),
+             Text(P7TextEdgeCol, Box4, "For Office Use Only", paCentre), Space(P7BorderCol, R)});
+    using TGet = QString (TClaim1Schedules::*)(int) const;
+    const struct
+    {
+        const char* Label;
+        TGet Rate, Qty, Enh, Amount;
+    } Kinds[] = {
+        {"Letters out", &TClaim1Schedules::GetLORateStr, &TClaim1Schedules::GetLOQtyStr, &TClaim1Schedules::GetLOEnhStr,
+         &TClaim1Schedules::GetLOTotalAmountStr},
+        {"Letters in", &TClaim1Schedules::GetLIRateStr, &TClaim1Schedules::GetLIQtyStr, &TClaim1Schedules::GetLIEnhStr,
+         &TClaim1Schedules::GetLITotalAmountStr},
+        {"Phone calls", &TClaim1Schedules::GetTCRateStr, &TClaim1Schedules::GetTCQtyStr, &TClaim1Schedules::GetTCEnhStr,
+         &TClaim1Schedules::GetTCTotalAmountStr},
+    };
+    for (const auto& K : Kinds)
+        for (int idx = 1; idx <= 2; ++idx)
+            Row(At, {Cell(P7RoutineDescCol, L, F(idx == 1 ? K.Label : " ")), Centre(P7RoutineRateCol, (Sch->*K.Rate)(idx)),
+                     Centre(P7RoutineNoCol, (Sch->*K.Qty)(idx)), Centre(P7RoutineEnhCol, (Sch->*K.Enh)(idx)),
+                     Money(P7RoutineAmountCol, (Sch->*K.Amount)(idx)), Space(P7TextEdgeCol, Box4),
+                     Space(P7BorderCol, R)});
+}
 
 // Claim type
 

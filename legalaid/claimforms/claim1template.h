@@ -106,6 +106,11 @@ public:
     void ExportJointExperts(TClaim1* Claim);
     void ExportOtherDisbursements(TClaim1* Claim);
     void ExportAddendum(TClaim1* Claim);
+    // The account and roll number boxes of the provider's details (rows at
+    // left 280), and the letters and telephone calls table: its header and
+    // its six rows, two for each kind of routine item.
+    void ExportSupplierNumbers(TClaim1* Claim);
+    void ExportRoutineRows(TClaim1* Claim, int32_t Left);
 
     // --- Row writers of the sections
     void ExportAdditionalInfoLine(TCLAIM1SchItem* Line, int Number);
@@ -158,6 +163,12 @@ public:
     static const TColumnSetting* ColumnSettings(int& Count);
 
 protected:
+    // Ends the form's section on every way out of its pages.
+    struct TSectionGuard
+    {
+        TkrRTFEngine* W;
+        ~TSectionGuard();
+    };
     // --- Writing helpers for the sections and the pages
     static TkrRTFEngine* RTF();
     // One row: the cells' definitions, their contents, then the row.

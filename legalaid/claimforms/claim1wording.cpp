@@ -76,4 +76,20 @@ const TClaimWording AuthorisedLitigator{
     "\\fs20 (Authorised Litigator.  The solicitor or litigator instructed must have a valid practising "
     "certificate; the Legal Aid Agency pays for no work done while the litigator has none.)"};
 
+const TClaimWording PropertyRecovered{
+    "CLAIM 1A page 2, row 24",
+    "Where property has been recovered or preserved and no decision on the statutory charge has yet been made, "
+    "please also send a completed form CIVADMIN 1."};
+
+const TClaimWording Claim1AAspects{
+    "CLAIM 1A page 3, row 4",
+    "If there is more than one private law aspect on the certificate which is subject to a fixed fee (for example "
+    "children and finance), please complete page 3 onwards for each aspect\\par claimed."};
+
+const TClaimWording Claim1AClosing{
+    "CLAIM 1A page 4, row 47",
+    "(Complete Section 3 with details of any counsel's fees and disbursements, and Sections 4 or 5 for any "
+    "{\\b relevant advocacy claim.} Where the solicitor's advocacy claim does not fall within FAS and Section 5 "
+    "is completed, your file of papers must be submitted with this form.)"};
+
 } // namespace kr::claimwording

@@ -41,4 +41,11 @@ extern const TClaimWording CertifyAgencyAssessed;
 extern const TClaimWording CertifyCourtAssessed;
 extern const TClaimWording AuthorisedLitigator;
 
+// CLAIM 1A: page 2, row 24, after its first sentence (property recovered
+// or preserved); page 3, row 4 (more than one private-law aspect; bold from
+// the cell); page 4, row 47 (the closing instruction).
+extern const TClaimWording PropertyRecovered;
+extern const TClaimWording Claim1AAspects;
+extern const TClaimWording Claim1AClosing;
+
 } // namespace kr::claimwording

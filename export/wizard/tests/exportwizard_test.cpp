@@ -235,6 +235,25 @@ TEST_F(ExportWizard, TabReachesEveryButtonInTheOrderShown)
     EXPECT_EQ(Reached, Shown);
 }
 
+TEST_F(ExportWizard, TabLeavesAPartAssignmentGrid)
+{
+    AddPart();
+    Choices().SetCLAIM1(true);
+    W& Wz = Show();
+    Wz.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Wz));
+    for (int i = 0; i < 20 && Wz.PageIndex() < W::wpClaim1Parts; ++i)
+        Wz.NextBtn()->click();
+    ASSERT_EQ(Wz.PageIndex(), W::wpClaim1Parts);
+    QTableWidget* Grid = Wz.Grid(W::agClaim1);
+    ASSERT_GT(Grid->rowCount(), 0);
+    Grid->setFocus(Qt::OtherFocusReason);
+    Grid->setCurrentCell(0, 1);
+    QTest::keyClick(Grid, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), Grid) << "Tab goes on to the page's buttons";
+    EXPECT_EQ(Grid->currentColumn(), 1);
+}
+
 TEST_F(ExportWizard, IncludeWithBillFollowsTheColumnBillTick)
 {
     Choices().SetSchedule(true);
