@@ -6,6 +6,7 @@
 #include "app/profilesform.h"
 #include "app/totalsform.h"
 #include "app/uihub.h"
+#include "budget/windows/costsbudgetform.h"
 #include "export/wizard/billsectionsform.h"
 #include "forms/windows/breakdownsettingsform.h"
 #include "forms/windows/reportsettingsform.h"
@@ -76,6 +77,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterCasePlanWindow(Hub, Windows.CasePlan);
     RegisterClaim1Window(Hub, Windows.Claim1);
     RegisterEditEventsWindow(Hub);
+    // The costs budget window (modeless, one).
+    RegisterCostsBudgetWindow(Hub, Windows.CostsBudget);
     // "Export Phrases" of the Options menu, and the export templates' phrases.
     kr::RegisterExportPhrasesWindow(Hub);
     // "Export Templates" of the Options menu, over the engine's templates.

@@ -14,6 +14,7 @@
 class TBillSectionsForm;
 class TCasePlanForm;
 class TClaim1Form;
+class TCostsBudgetForm;
 class TCaseDetailsForm;
 class TCaseScanWindows;
 class TCertificatesForm;
@@ -73,6 +74,8 @@ struct TProgramWindows
     // The legal-aid case plan and claim.
     TCasePlanForm* CasePlan = nullptr;
     TClaim1Form* Claim1 = nullptr;
+    // The costs budget.
+    TCostsBudgetForm* CostsBudget = nullptr;
 };
 
 // The openers of every window the program has, over the hub; the windows

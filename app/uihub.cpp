@@ -27,10 +27,24 @@ TUI::~TUI()
     FTotals.Close();
 }
 
-void TUI::StopCalcThread(bool DontRestart) { FTotals.StopCalcThread(DontRestart); }
-void TUI::StopCalcThreadFor(TkrObj* Changed) { FTotals.StopCalcThreadFor(Changed); }
+// The totals window's worker first, then the costs budget window's.
+void TUI::StopCalcThread(bool DontRestart)
+{
+    FTotals.StopCalcThread(DontRestart);
+    TCommandHub::StopCalcThread(DontRestart);
+}
 
-void TUI::DoUpdateTotals(bool Full) { FTotals.UpdateTotals(Full, VerifyingFile()); }
+void TUI::StopCalcThreadFor(TkrObj* Changed)
+{
+    FTotals.StopCalcThreadFor(Changed);
+    TCommandHub::StopCalcThreadFor(Changed);
+}
+
+void TUI::DoUpdateTotals(bool Full)
+{
+    FTotals.UpdateTotals(Full, VerifyingFile());
+    TCommandHub::DoUpdateTotals(Full);
+}
 
 void TUI::ShowStatus(const QString& Text)
 {

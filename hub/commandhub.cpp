@@ -169,7 +169,13 @@ void TCommandHub::RefreshAfterUpdate()
 {
     UpdateOpenWindows();
 }
-void TCommandHub::DoUpdateTotals(bool) {}
+void TCommandHub::DoUpdateTotals(bool)
+{
+    // The costs budget window recalculates too, unless a saved file is
+    // being verified (inside the bracket the request waits for its close).
+    if (TCostsBudgetCalcWindow* W = FCBCalc.Window(); W && !VerifyingFile())
+        W->UpdateTotals();
+}
 
 // Flags ----------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 // link this library alone.
 #pragma once
 
+#include "hub/cbcalcslot.h"
 #include "hub/dispatch.h"
 #include "hub/hubscan.h"
 #include "hub/namecache.h"
@@ -427,6 +428,18 @@ public:
     // The costs budget at a tab (out of range: the first); the tab asked for
     // last.
     void ShowCostsBudget(int Tab);
+    // The costs budget window's background calculation (hubcbcalc.cpp).
+    TCBCalcSlot& CBCalc() const { return FCBCalc; }
+    void CBCalcTerminated(TCBCalcThread* Sender) { FCBCalc.Terminated(Sender); }
+    bool CostsBudgetWindowOpen() const override;
+    bool BudgetCalcRunning() const override;
+    int CostsBudgetTabIndex() const override;
+    // Every change stops the budget worker first: the window's stop, then,
+    // when its wait ran out, a wait for the worker's end.
+    void StopCalcThread(bool DontRestart = false) override;
+    void StopCalcThreadFor(TkrObj* Changed) override;
+    // After an undo or redo: the window shows the tab of the entry's state.
+    void RestoreCostsBudgetTabs(const TUserEdit& Entry);
     int CostsBudgetTab() const { return FCostsBudgetTab; }
     void ShowCostsBudgetSettings();
     void ShowReportSettings();
@@ -692,6 +705,8 @@ private:
     TColourPicker FColourPicker;
     TCertificateOpener FCertificateOpener;
     int FCostsBudgetTab = 0;
+    // Asked from const answers (a run that ended is handed over on asking).
+    mutable TCBCalcSlot FCBCalc;
     THubDispatch FDispatch;
     TNameCache FNameCache;
     TChooser FChooser;

@@ -149,6 +149,8 @@ TkrDataType TCommandHub::GetListDataType(TkrWindowType WindowType, const QString
     // A window of several lists names each by its frame.
     if (WindowType == wtCaseDetails && GridName == QLatin1String("PartiesGrid"))
         return dtCaseParty;
+    if (WindowType == wtCostsBudget)
+        return GridName == QLatin1String("OpponentPhasesGrid") ? dtOpponentBudgetPhases : dtCostsBudgetPhases;
     TkrDataType DataType = WorkWindowListType(WindowType, GridName, FWorkForAllParts);
     if (DataType == dtUnknown)
         DataType = kr::WindowListDataType(WindowType);

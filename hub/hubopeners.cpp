@@ -209,6 +209,7 @@ void TCommandHub::UserEditApplied(const TUserEdit& Entry)
 {
     FDispatch.Post(TkrMessage::CasePartyChanged, 0, 0,
                    [](THubWindow& W) { return W.HubWindowType() == wtFundingCertificate; });
+    RestoreCostsBudgetTabs(Entry);
     if (Entry.UndoType() != udJBillCertificates)
         return;
     bool IsNumber = false;

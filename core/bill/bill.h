@@ -32,6 +32,7 @@ class TDisbCalc;
 class TDisbCostsBudgetTarget;
 class TCLSFundingCertificate;
 class TCostsBudgetFeed;
+class TCBCalcTarget;
 class TDisbursementList;
 class TEnhancementSettings;
 class TNarrativeTabs;
@@ -591,8 +592,11 @@ public:
     // Costs-budget calculation, phase coding and the split of routine items
     // by percentage (cbcalc.cpp, phasecoding.cpp, routinesplit.cpp)
     // Each part's work added to the phases' calculators, on top of what
-    // they hold (kr::RecalculateBudget clears them first).
-    void CBCalculate();
+    // they hold (kr::RecalculateBudget clears them first). With a target
+    // the work goes into the target's calculators instead and the phases
+    // are not touched: a background calculation's way, which also stops
+    // (raising ECBCalcStopped) between parts and items once asked to.
+    void CBCalculate(TCBCalcTarget* Target = nullptr);
     void CBCalcTime(int32_t Phase, int32_t Minutes, Currency HourlyRate, int WorkType, bool SolicitorClient,
                     const QString& TaskCode) override;
     void CBCalcAmount(int32_t Phase, Currency Amount, int WorkType, bool SolicitorClient,

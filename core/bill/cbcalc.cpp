@@ -16,6 +16,8 @@
 #include "core/work/tw.h"
 #include "reference/codetables/phasetaskactivity.h"
 
+#include <QtCore/QScopeGuard>
+
 #include <cmath>
 
 // TCBCalc
@@ -88,11 +90,27 @@ void TCBCalc::Calculate(Currency& Incurred, Currency& Anticipated, Currency& Var
 
 namespace {
 
+// The target of the calculation running on this thread (none: the
+// phases' own calculators). Bound by TBill::CBCalculate for its run only.
+// Per thread, because the main thread may run a calculation of its own
+// (an export) while the worker runs one into its target.
+thread_local TCBCalcTarget* RunningTarget = nullptr;
+
+void CheckStop()
+{
+    if (RunningTarget && RunningTarget->StopRequested())
+        throw ECBCalcStopped();
+}
+
 // The calculator of the phase a figure belongs to: in list order, the
 // first phase the mapping of the item's phase and task gives, except that a
 // solicitor-client figure stops at the first unassigned phase met.
 TCBCalc* CBCalcTargetOf(const TBill& Bill, int32_t Phase, bool SolicitorClient, const QString& TaskCode)
 {
+    if (RunningTarget) {
+        CheckStop();
+        return RunningTarget->Find(Bill, Phase, SolicitorClient, TaskCode);
+    }
     const TkrDataList* Phases = Bill.CostsBudgetPhases();
     if (!Phases)
         return nullptr;
@@ -115,13 +133,64 @@ bool TBill::CBPhaseMatches(int32_t Phase, int32_t PhaseID, const QString& TaskCo
     return kr::BillPhaseTaskToCBPhase(Phase, TaskCode) == PhaseID;
 }
 
-void TBill::CBCalculate()
+void TBill::CBCalculate(TCBCalcTarget* Target)
 {
     if (!FParts)
         return;
-    for (int i = 0; i < FParts->Count(); ++i)
+    TCBCalcTarget* const Outer = RunningTarget;
+    RunningTarget = Target;
+    const auto Restore = qScopeGuard([Outer] { RunningTarget = Outer; });
+    for (int i = 0; i < FParts->Count(); ++i) {
+        CheckStop();
         if (const auto* Part = dynamic_cast<const TPart*>(FParts->ItemAt(i)))
             Part->CBCalculate(*this);
+    }
+}
+
+// The background calculation's calculators
+
+TCBCalcTarget::TCBCalcTarget(const TBill& Bill)
+{
+    const TkrDataList* Phases = Bill.CostsBudgetPhases();
+    for (int i = 0; Phases && i < Phases->Count(); ++i)
+        if (auto* P = dynamic_cast<const TCostsBudgetPhase*>(Phases->GetItem(i)))
+            FEntries.push_back(TEntry{P, P->PhaseID(), TCBCalc()});
+}
+
+TCBCalc* TCBCalcTarget::Find(const TBill& Bill, int32_t Phase, bool SolicitorClient, const QString& TaskCode)
+{
+    for (TEntry& E : FEntries)
+        if ((SolicitorClient && E.PhaseID == 0) || Bill.CBPhaseMatches(Phase, E.PhaseID, TaskCode))
+            return &E.Calc;
+    return nullptr;
+}
+
+TCBCalc* TCBCalcTarget::CalcOfPhase(int32_t PhaseID)
+{
+    for (TEntry& E : FEntries)
+        if (E.PhaseID == PhaseID)
+            return &E.Calc;
+    return nullptr;
+}
+
+bool TCBCalcTarget::HandTo(TBill& Bill)
+{
+    TkrDataList* Phases = Bill.CostsBudgetPhases();
+    std::vector<TCostsBudgetPhase*> Now;
+    for (int i = 0; Phases && i < Phases->Count(); ++i)
+        if (auto* P = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(i)))
+            Now.push_back(P);
+    if (Now.size() != FEntries.size())
+        return false;
+    for (size_t i = 0; i < Now.size(); ++i)
+        if (Now[i] != FEntries[i].Phase || Now[i]->PhaseID() != FEntries[i].PhaseID)
+            return false;
+    for (size_t i = 0; i < Now.size(); ++i) {
+        Now[i]->InitialiseCalc();
+        *Now[i]->Calc() = FEntries[i].Calc;
+        Now[i]->Calculate();
+    }
+    return true;
 }
 
 void TBill::CBCalcTime(int32_t Phase, int32_t Minutes, Currency HourlyRate, int WorkType, bool SolicitorClient,

@@ -16,10 +16,15 @@
 
 #include "core/framework/currency.h"
 
+#include <QtCore/QString>
+
+#include <atomic>
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 class TBill;
+class TCostsBudgetPhase;
 
 // The budget nature of a part's work.
 enum TPartWorkType : uint8_t { pwtIncurred = 0, pwtAnticipated = 1, pwtVariation = 2, pwtNonBudget = 3 };
@@ -64,6 +69,50 @@ private:
     int32_t FTime[3] = {0, 0, 0};
     Currency FTotals[3];
     Currency FTotal;
+};
+
+// The calculators of one background calculation: one per budget phase of
+// the bill, with the phase's identifier as it was when the run began, so
+// the worker reads nothing of the phases and writes nothing of them. Made
+// on the main thread; handed to the phases there once the run has ended.
+class TCBCalcTarget
+{
+public:
+    explicit TCBCalcTarget(const TBill& Bill);
+    TCBCalcTarget(const TCBCalcTarget&) = delete;
+    TCBCalcTarget& operator=(const TCBCalcTarget&) = delete;
+
+    // The calculator of the phase a figure belongs to, found as the bill
+    // finds it among its phases; null when none.
+    TCBCalc* Find(const TBill& Bill, int32_t Phase, bool SolicitorClient, const QString& TaskCode);
+    // The calculator of the phase with that identifier; null when none.
+    TCBCalc* CalcOfPhase(int32_t PhaseID);
+
+    // Asked from any thread; the calculation looks between parts and items.
+    void RequestStop() { FStop.store(true, std::memory_order_relaxed); }
+    bool StopRequested() const { return FStop.load(std::memory_order_relaxed); }
+
+    // On the main thread, after the run: each phase takes its calculator
+    // and totals it. False (nothing changed) when the bill's phases are no
+    // longer those the run began with.
+    bool HandTo(TBill& Bill);
+
+private:
+    struct TEntry
+    {
+        const TCostsBudgetPhase* Phase;
+        int32_t PhaseID;
+        TCBCalc Calc;
+    };
+    std::vector<TEntry> FEntries;
+    std::atomic<bool> FStop{false};
+};
+
+// Raised inside a background calculation that was asked to stop.
+class ECBCalcStopped : public std::exception
+{
+public:
+    const char* what() const noexcept override { return "budget calculation stopped"; }
 };
 
 namespace kr {

@@ -63,6 +63,8 @@ public:
     virtual bool GetWorkForAllParts() { return FWorkForAllParts; }
     virtual void SetWorkForAllParts(bool Value) { FWorkForAllParts = Value; }
     virtual int GetCurrentOpponentBudgetIndex();
+    // The tab the costs budget window shows; -1 while it is closed.
+    virtual int CostsBudgetTabIndex() const { return -1; }
 
     // The grid the user works in, as entries record where a change was
     // made. The headless hub has none.

@@ -658,6 +658,7 @@ void TUserEdit::SaveCurrentState()
         }
     if (Bill)
         S.OpponentBudgetIndex = UndoUI->GetCurrentOpponentBudgetIndex();
+    S.CostsBudgetBudgetTabIndex = UndoUI->CostsBudgetTabIndex();
     if (FDataType >= dtPartyWorkAtts && FDataType <= dtPartyWorkDisbs)
         S.ParentIndex = Current->PartyIndex();
     else if (FDataType == dtProcStepAtts || FDataType == dtProcStepDisbs)

@@ -67,6 +67,8 @@ struct TCurrentState
     int32_t AttendanceIndex = -1;
     int32_t CasePartyIndex = -1;
     int32_t OpponentBudgetIndex = -1;
+    // The costs budget window's tab (-1 while the window is closed).
+    int32_t CostsBudgetBudgetTabIndex = -1;
     bool ShowOpponentBudget = false;
     uint8_t PTAMode = 1;
     uint8_t ParentObjectType = 255;

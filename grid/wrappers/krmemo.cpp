@@ -33,6 +33,8 @@ void TkrMemo::ControlExit()
     // The memo remembers again only when next entered.
     if (toPlainText() != FOldText)
         kr::ReportChange(this, false);
+    if (OnExit)
+        OnExit();
 }
 
 // TkrAdvStringGrid ---------------------------------------------------------------------

@@ -24,7 +24,10 @@ public:
     const QString& Caption() const { return FCaption; }
     void SetCaption(const QString& Value) { FCaption = Value; }
 
+    // Reports the change when the text differs from the one remembered;
+    // the window's exit handler runs last, changed or not.
     void ControlExit() override;
+    std::function<void()> OnExit;
 
     TUndoType ChangeKind() const override;
     QString ChangeField() const override { return FCaption; }
