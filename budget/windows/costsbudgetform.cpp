@@ -2,6 +2,7 @@
 
 #include "budget/costsbudget.h"
 #include "budget/opponentbudget.h"
+#include "budget/windows/newopponentbudgetform.h"
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
 #include "core/casefile/current.h"
@@ -348,10 +349,7 @@ void TCostsBudgetForm::ConnectControls()
         if (!FUpdating)
             TabSetChange(Index);
     });
-    connect(FAddBtn, &QPushButton::clicked, this, [this] {
-        if (Current->Bill() && OnAddOpponentBudget)
-            OnAddOpponentBudget(*this);
-    });
+    connect(FAddBtn, &QPushButton::clicked, this, [this] { AddOpponentBudgetBtnClick(); });
     connect(FDeleteBtn, &QPushButton::clicked, this, [this] { DeleteOpponentBudgetBtnClick(); });
 
     using TGet = QString (TCostsBudget::*)() const;
@@ -653,6 +651,36 @@ void TCostsBudgetForm::DeleteOpponentBudgetBtnClick()
     Bill->OpponentBudgets()->Delete(i, true);
     const int Count = Bill->OpponentBudgets()->Count();
     UpdateTabs(i < Count ? i + 1 : Count);
+    if (FTabSet->currentIndex() > 0)
+        FOpponentPhasesGrid->ResetGridList();
+    else
+        FPhasesGrid->RefreshGrid();
+    EnablePanels(-1);
+}
+
+void TCostsBudgetForm::AddOpponentBudgetBtnClick()
+{
+    TBill* Bill = Current->Bill();
+    if (!Bill)
+        return;
+    TNewOpponentBudgetForm Dialog(this);
+    Dialog.OpponentNameBox()->setText(TNewOpponentBudgetForm::ProposedName(*Bill));
+    const int Result = ExecNewOpponentDialog ? ExecNewOpponentDialog(Dialog) : Dialog.exec();
+    if (Result != QDialog::Accepted)
+        return;
+    TUserEdit* Entry = UndoUI->CreateUserEdit(udAddOpponentBudget, dtOpponentBudgetPhases, QList<TkrObj*>(), wtCostsBudget);
+    auto* Budget = static_cast<TOpponentBudget*>(Bill->OpponentBudgets()->Add(nullptr, -1));
+    Budget->SetOpponentName(Dialog.OpponentNameBox()->text());
+    Budget->SetOpponentInitials(Dialog.InitialsBox()->text());
+    if (Entry)
+        Entry->SetNewValue(Budget->OpponentName());
+    TBill::CreateDefaultPhases(Budget->Phases());
+    {
+        const QSignalBlocker Block(FTabSet);
+        FTabSet->addTab(DoubleAmpersands(Dialog.OpponentNameBox()->text()));
+        FTabSet->setCurrentIndex(FTabSet->count() - 1);
+    }
+    TabSetChange(FTabSet->currentIndex());
     if (FTabSet->currentIndex() > 0)
         FOpponentPhasesGrid->ResetGridList();
     else

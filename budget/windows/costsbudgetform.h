@@ -32,6 +32,7 @@ class TkrGrid;
 class TkrMemo;
 class TkrRadioGroup;
 class TOpponentBudget;
+class TNewOpponentBudgetForm;
 
 // The amount as a percentage of Budget, rounded up to a whole number
 // (Budget above zero).
@@ -61,8 +62,11 @@ public:
     static int SpecialGridCreationSort(const TCostsBudgetPhase* A, const TCostsBudgetPhase* B);
     // "-": asks, then deletes the current opponent budget.
     void DeleteOpponentBudgetBtnClick();
-    // "+": the new opponent budget dialog (installed by its own window).
-    std::function<void(TCostsBudgetForm&)> OnAddOpponentBudget;
+    // "+": asks a name in the new opponent budget dialog, then adds the
+    // budget with the default phases and shows its tab.
+    void AddOpponentBudgetBtnClick();
+    // Runs the dialog modally (tests answer it in its place).
+    std::function<int(TNewOpponentBudgetForm&)> ExecNewOpponentDialog;
 
     // --- The calculation ------------------------------------------------------
     void UpdateTotals() override;

@@ -4,6 +4,7 @@
 // opponent tabs with adding, renaming, deleting and undo, and a search hit.
 
 #include "budget/windows/costsbudgetform.h"
+#include "budget/windows/newopponentbudgetform.h"
 
 #include "budget/budgetclasses.h"
 #include "budget/costsbudget.h"
@@ -24,6 +25,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
@@ -395,4 +397,45 @@ TEST_F(CostsBudgetWindow, ASearchHitShowsItsPageAndTheEditionHidesCostsOfAssessm
     EXPECT_FALSE(Form->CostsOfAssessmentNote()->isVisibleTo(Form));
     EXPECT_FALSE(Form->CourtFeesBox()->isVisibleTo(Form));
     Karvell->SetBudgetEdition(false);
+}
+
+TEST_F(CostsBudgetWindow, PlusProposesAFreeNameAndAddsTheBudgetOnItsOwnTab)
+{
+    AddOpponent(QStringLiteral("opponent 1"));
+    Open();
+    Finish();
+    QString Proposed, Initials;
+    int Answer = QDialog::Rejected;
+    Form->ExecNewOpponentDialog = [&](TNewOpponentBudgetForm& Dialog) {
+        Proposed = Dialog.OpponentNameBox()->text();
+        Initials = Dialog.InitialsBox()->text();
+        if (Answer == QDialog::Accepted)
+            Dialog.OpponentNameBox()->setText(QStringLiteral("Fox & Hound"));
+        return Answer;
+    };
+    // Cancel: nothing added, nothing journalled.
+    const int Entries = kr::UserEdits().Count();
+    Form->AddOpponentBudgetBtn()->click();
+    EXPECT_EQ(Proposed, QStringLiteral("Opponent 2"));
+    EXPECT_EQ(Initials, QStringLiteral("O2"));
+    EXPECT_EQ(Cur.Bill()->OpponentBudgets()->Count(), 1);
+    EXPECT_EQ(kr::UserEdits().Count(), Entries);
+
+    // OK: the budget with the default phases, its tab selected.
+    Answer = QDialog::Accepted;
+    Form->AddOpponentBudgetBtn()->click();
+    ASSERT_EQ(Cur.Bill()->OpponentBudgets()->Count(), 2);
+    auto* Added = static_cast<TOpponentBudget*>(Cur.Bill()->OpponentBudgets()->GetItem(1));
+    EXPECT_EQ(Added->OpponentName(), QStringLiteral("Fox & Hound"));
+    EXPECT_EQ(Added->Phases()->Count(), Phases->Count());
+    EXPECT_EQ(Tabs().last(), QStringLiteral("Fox && Hound"));
+    EXPECT_EQ(Form->TabSet()->currentIndex(), 2);
+    EXPECT_EQ(Form->OpponentNameBox()->text(), QStringLiteral("Fox & Hound"));
+    EXPECT_EQ(kr::UserEdits().Count(), Entries + 1);
+
+    // Undo takes it away again.
+    ASSERT_TRUE(UndoUI->UndoNext());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Cur.Bill()->OpponentBudgets()->Count(), 1);
+    EXPECT_EQ(Tabs(), QStringList({"Costs Budget Phases", "opponent 1"}));
 }
