@@ -80,6 +80,10 @@ void TCBCalcSlot::Ended(TCBCalcThread* Sender, bool Queued)
     if (!Sender || Sender != FThread.get())
         return;
     Sender->wait();
+    // The worker's last store (release) read with acquire: what it wrote is
+    // seen here, whatever the thread library tells the race checker.
+    while (Sender->Running())
+        QThread::yieldCurrentThread();
     // Out of the slot before the window hears: what it does next may start
     // a new run.
     std::unique_ptr<TCBCalcThread> Ended = std::move(FThread);
