@@ -7,6 +7,7 @@
 #include "app/totalsform.h"
 #include "app/uihub.h"
 #include "budget/windows/costsbudgetform.h"
+#include "budget/windows/costsbudgetsettingsform.h"
 #include "export/wizard/billsectionsform.h"
 #include "forms/windows/breakdownsettingsform.h"
 #include "forms/windows/reportsettingsform.h"
@@ -79,6 +80,7 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterEditEventsWindow(Hub);
     // The costs budget window (modeless, one).
     RegisterCostsBudgetWindow(Hub, Windows.CostsBudget);
+    RegisterCostsBudgetSettingsWindow(Hub, Windows.CostsBudgetSettings);
     // "Export Phrases" of the Options menu, and the export templates' phrases.
     kr::RegisterExportPhrasesWindow(Hub);
     // "Export Templates" of the Options menu, over the engine's templates.

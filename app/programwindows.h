@@ -15,6 +15,7 @@ class TBillSectionsForm;
 class TCasePlanForm;
 class TClaim1Form;
 class TCostsBudgetForm;
+class TCostsBudgetSettingsForm;
 class TCaseDetailsForm;
 class TCaseScanWindows;
 class TCertificatesForm;
@@ -76,6 +77,7 @@ struct TProgramWindows
     TClaim1Form* Claim1 = nullptr;
     // The costs budget.
     TCostsBudgetForm* CostsBudget = nullptr;
+    TCostsBudgetSettingsForm* CostsBudgetSettings = nullptr;
 };
 
 // The openers of every window the program has, over the hub; the windows
