@@ -26,6 +26,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
 
 namespace {
 
@@ -73,7 +74,7 @@ TCostsBudgetSettingsForm::TCostsBudgetSettingsForm(QWidget* Parent) : TkrModeles
         PageLayout(int(i))->setRowStretch(FPageRows[i], 1);
     connect(FSectionsBox, &QListWidget::currentRowChanged, this, [this] { SectionsBoxClick(); });
     setMinimumSize(830, 552);
-    resize(860, 600);
+    resize(1000, 700);
     FUpdating = false;
 }
 
@@ -137,7 +138,12 @@ void TCostsBudgetSettingsForm::AddBudgetRadio(int Page, const char* Name, const 
     auto* Box = new TkrRadioGroup(Caption, FPages[size_t(Page)]);
     Box->setObjectName(QLatin1String(Name));
     Box->SetItems(Items);
-    PageLayout(Page)->addWidget(Box, FPageRows[size_t(Page)]++, 0, 1, 2);
+    // The general page's choices stand in a column of their own beside its
+    // switches, so that the page fits the window.
+    if (Page == pgGeneral)
+        FGeneralChoices->addWidget(Box);
+    else
+        PageLayout(Page)->addWidget(Box, FPageRows[size_t(Page)]++, 0, 1, 2);
     Box->OnClick = [this, Box, Get, Set, After] {
         TCostsBudget* B = Budget();
         if (!B || FUpdating || Box->ItemIndex() < 0)
@@ -176,7 +182,12 @@ TkrEdit* TCostsBudgetSettingsForm::AddBudgetEdit(int Page, const char* Name, con
 
 void TCostsBudgetSettingsForm::BuildGeneral()
 {
-    MakePage("GeneralPage", QStringLiteral("General"));
+    QWidget* Page = MakePage("GeneralPage", QStringLiteral("General"));
+    auto* Choices = new QWidget(Page);
+    Choices->setObjectName(QStringLiteral("GeneralChoices"));
+    FGeneralChoices = new QVBoxLayout(Choices);
+    FGeneralChoices->setContentsMargins(0, 0, 0, 0);
+    PageLayout(pgGeneral)->addWidget(Choices, 1, 2, 30, 1, Qt::AlignTop);
     AddBudgetCheck(pgGeneral, "ShowAllPartiesBox", QStringLiteral("Show All Parties in Title"),
                    &TCostsBudget::ShowAllParties, &TCostsBudget::SetShowAllParties, true, false);
     AddBudgetEdit(pgGeneral, "PhasesPerPageBox", QStringLiteral("Contingent Phases Per Page:"),
@@ -195,7 +206,7 @@ void TCostsBudgetSettingsForm::BuildGeneral()
         [](const TCostsBudget& B) { return int(B.AssumptionsInAddendum()); },
         [](TCostsBudget& B, int V) { B.SetAssumptionsInAddendum(TAssumptionsInAddendum(V)); },
         [this] { ApplyThresholdRule(); });
-    AddBudgetEdit(pgGeneral, "AssumptionsInAddendumThresholdBox", QString(),
+    AddBudgetEdit(pgGeneral, "AssumptionsInAddendumThresholdBox", QStringLiteral("Threshold"),
                   &TCostsBudget::AssumptionsInAddendumThresholdStr, &TCostsBudget::SetAssumptionsInAddendumThresholdStr);
     PageLayout(pgGeneral)->addWidget(
         new QLabel(QStringLiteral("(Applies only to the original style of Precedent H:)"), FPages[pgGeneral]),

@@ -14,6 +14,7 @@
 
 class QComboBox;
 class QGridLayout;
+class QVBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -100,6 +101,7 @@ private:
     QGridLayout* PageLayout(int Page) const;
 
     bool FUpdating = false;
+    QVBoxLayout* FGeneralChoices = nullptr;
     QListWidget* FSectionsBox = nullptr;
     QStackedWidget* FPageControl = nullptr;
     std::vector<QWidget*> FPages;
