@@ -2,6 +2,7 @@
 
 #include "budget/costsbudget.h"
 #include "budget/opponentbudget.h"
+#include "budget/opponentworkbook.h"
 #include "budget/windows/newopponentbudgetform.h"
 #include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
@@ -9,6 +10,7 @@
 #include "core/casefile/useredit.h"
 #include "core/framework/cells.h"
 #include "core/framework/karvell.h"
+#include "core/framework/krexceptions.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/krlist.h"
 #include "core/framework/prompt.h"
@@ -21,6 +23,7 @@
 #include "grid/wrappers/krmemo.h"
 #include "hub/commandhub.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSignalBlocker>
 #include <QtCore/QTimer>
@@ -675,6 +678,19 @@ void TCostsBudgetForm::AddOpponentBudgetBtnClick()
     if (Entry)
         Entry->SetNewValue(Budget->OpponentName());
     TBill::CreateDefaultPhases(Budget->Phases());
+    if (Dialog.XLSBox()->isChecked()) {
+        const QString FileName = Dialog.XLSFileNameBox()->text();
+        if (!QFileInfo::exists(FileName)) {
+            Prompt().ShowMessage(QStringLiteral("Cannot open Excel file ") + FileName, TPromptKind::Error);
+            return;
+        }
+        try {
+            kr::ImportOpponentWorkbook(*Budget, FileName);
+        } catch (const EkrException& E) {
+            // The budget keeps its default phases; the tab is shown.
+            Prompt().ShowMessage(E.Message(), TPromptKind::Error);
+        }
+    }
     {
         const QSignalBlocker Block(FTabSet);
         FTabSet->addTab(DoubleAmpersands(Dialog.OpponentNameBox()->text()));

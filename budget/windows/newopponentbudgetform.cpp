@@ -5,7 +5,9 @@
 #include "core/framework/krlist.h"
 #include "core/framework/texthelpers.h"
 
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -36,9 +38,12 @@ TNewOpponentBudgetForm::TNewOpponentBudgetForm(QWidget* Parent) : QDialog(Parent
     FBrowseFileBtn = new QPushButton(QStringLiteral("..."), this);
     FBrowseFileBtn->setObjectName(QStringLiteral("BrowseFileBtn"));
     FBrowseFileBtn->setEnabled(false);
-    for (QWidget* W : {static_cast<QWidget*>(FXLSBox), static_cast<QWidget*>(FXLSFileNameBox),
-                       static_cast<QWidget*>(FBrowseFileBtn)})
-        W->hide();
+    // The import is offered: the box, then the file with its browse button.
+    G->addWidget(FXLSBox, 2, 0, 1, 2);
+    auto* FileRow = new QHBoxLayout;
+    FileRow->addWidget(FXLSFileNameBox, 1);
+    FileRow->addWidget(FBrowseFileBtn);
+    G->addLayout(FileRow, 3, 0, 1, 2);
 
     auto* Buttons = new QHBoxLayout;
     Buttons->addStretch(1);
@@ -49,10 +54,11 @@ TNewOpponentBudgetForm::TNewOpponentBudgetForm(QWidget* Parent) : QDialog(Parent
     FCancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     Buttons->addWidget(FOKBtn);
     Buttons->addWidget(FCancelBtn);
-    G->addLayout(Buttons, 2, 0, 1, 2);
+    G->addLayout(Buttons, 4, 0, 1, 2);
 
     connect(FOpponentNameBox, &QLineEdit::textChanged, this, [this] { OpponentNameBoxChange(); });
     connect(FXLSBox, &QCheckBox::clicked, this, [this] { XLSBoxClick(); });
+    connect(FBrowseFileBtn, &QPushButton::clicked, this, [this] { BrowseFileBtnClick(); });
     connect(FOKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(FCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -72,6 +78,18 @@ QString TNewOpponentBudgetForm::ProposedName(const TBill& Bill)
 }
 
 void TNewOpponentBudgetForm::OpponentNameBoxChange() { FInitialsBox->setText(WordInitials(FOpponentNameBox->text())); }
+
+void TNewOpponentBudgetForm::BrowseFileBtnClick()
+{
+    // The folder of the last workbook chosen, while the program runs.
+    static QString LastFolder;
+    const QString Name = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), LastFolder,
+                                                      QStringLiteral("Excel Files (*.xlsx);;All Files (*)"));
+    if (Name.isEmpty())
+        return;
+    LastFolder = QFileInfo(Name).absolutePath();
+    FXLSFileNameBox->setText(Name);
+}
 
 void TNewOpponentBudgetForm::XLSBoxClick()
 {

@@ -23,12 +23,14 @@ public:
     QLineEdit* InitialsBox() const { return FInitialsBox; }
     QPushButton* OKBtn() const { return FOKBtn; }
     QPushButton* CancelBtn() const { return FCancelBtn; }
-    // The workbook import's controls (kept hidden: no import is offered).
+    // The workbook import: the box, and the file it reads.
     QCheckBox* XLSBox() const { return FXLSBox; }
     QLineEdit* XLSFileNameBox() const { return FXLSFileNameBox; }
 
     void OpponentNameBoxChange();
     void XLSBoxClick();
+    // The file dialog (OpenDialog) for the workbook.
+    void BrowseFileBtnClick();
 
 private:
     QLineEdit* FOpponentNameBox = nullptr;
