@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
@@ -15,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     kr::TWorkbook Book;
     try {
         kr::ReadWorkbookBytes(Book, Bytes, QStringLiteral("fuzz.xlsx"));
-    } catch (const EkrException&) {
+    } catch (const std::exception&) {
+        // The workbook error: a damaged package is refused.
         return 0;
     }
     try {

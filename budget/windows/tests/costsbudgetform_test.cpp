@@ -24,6 +24,7 @@
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -438,4 +439,23 @@ TEST_F(CostsBudgetWindow, PlusProposesAFreeNameAndAddsTheBudgetOnItsOwnTab)
     QCoreApplication::processEvents();
     EXPECT_EQ(Cur.Bill()->OpponentBudgets()->Count(), 1);
     EXPECT_EQ(Tabs(), QStringList({"Costs Budget Phases", "opponent 1"}));
+}
+
+TEST_F(CostsBudgetWindow, AMissingWorkbookIsNamedAndTheBudgetKeepsItsDefaultPhases)
+{
+    Open();
+    Finish();
+    Form->ExecNewOpponentDialog = [](TNewOpponentBudgetForm& Dialog) {
+        EXPECT_TRUE(Dialog.XLSBox()->isVisibleTo(&Dialog));
+        EXPECT_FALSE(Dialog.XLSFileNameBox()->isEnabled());
+        Dialog.XLSBox()->click();
+        EXPECT_TRUE(Dialog.XLSFileNameBox()->isEnabled());
+        Dialog.XLSFileNameBox()->setText(QStringLiteral("/nowhere/budget.xlsx"));
+        return int(QDialog::Accepted);
+    };
+    Form->AddOpponentBudgetBtn()->click();
+    EXPECT_EQ(Prompts.Messages.last(), QStringLiteral("Cannot open Excel file /nowhere/budget.xlsx"));
+    ASSERT_EQ(Cur.Bill()->OpponentBudgets()->Count(), 1);
+    auto* Added = static_cast<TOpponentBudget*>(Cur.Bill()->OpponentBudgets()->GetItem(0));
+    EXPECT_EQ(Added->Phases()->Count(), Phases->Count());
 }
