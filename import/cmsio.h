@@ -240,6 +240,7 @@ private:
     std::function<double()> FClock;
     int FCSVLineCount = 0;
     std::unique_ptr<QFile> FCSVFile;
+    QByteArray FCSVLine;
     bool FCSVUtf8 = false;
     std::unique_ptr<TExcelFile> FXls;
     std::unique_ptr<QTemporaryDir> FXlsWork;
