@@ -5,6 +5,8 @@
 // by field and cell by cell.
 #pragma once
 
+#include "core/framework/datatypes.h"
+#include "core/framework/krxml.h"
 #include "import/importtypes.h"
 
 #include <QtCore/QList>
@@ -17,6 +19,12 @@
 
 enum TImportPTAType : uint8_t;
 class TBill;
+class TkrDataList;
+class TkrList;
+class TKRWork;
+class TPendingAttendance;
+class TPendingDisbursement;
+class TAttendance;
 class TkrImportMapping;
 class TXmlDocument;
 class TXmlNode;
@@ -104,6 +112,47 @@ public:
     static int ImportTimeToMinutes(const QString& Text);
     // Removes leading blanks and a leading minus; whether there was one.
     static bool StripNegativeSign(QString& Text);
+
+    // --- The import run: the validated tree built into the current bill.
+    // Drafting edition: into the bill's pending work; budgeting edition: a
+    // new part "Imported <date time>" made current, into its documents and
+    // disbursements. True when the run completed; false without a bill or
+    // target list, or when it was cancelled.
+    bool ImportToPending();
+    // One run into the two lists (both needed); false when cancelled.
+    // Nothing reaches the lists when cancelled; the flag is cleared, the
+    // temporary lists freed and the summary reported on every path.
+    bool ImportWork(TkrList* AttList, TkrList* DisbList);
+    // Procedural steps from a two-column sheet (CSV or workbook): date and
+    // description, a "Date" heading row skipped.
+    bool ImportProceduralSteps();
+    TkrList* GetDestAttList() const;
+    TkrList* GetDestDisbList() const;
+    int AttendanceCount() const { return FAttendanceCount; }
+    int DisbursementCount() const { return FDisbursementCount; }
+    int EmbeddedDisbCount() const { return FEmbeddedDisbCount; }
+
+    // --- Building the items of the tree (in the temporary lists).
+    void WalkWorkTree(TXmlNode Node, TAttendance* Att);
+    void BuildPendingAttendance(TXmlNode Node);
+    void BuildPendingDisbursement(TXmlNode Node);
+    void BuildEmbeddedDisbursement(TXmlNode Node, TAttendance* Att);
+    void AssignImportedPhase(TKRWork* Item, TXmlNode Node);
+    // The 2.0 phase words; -1 for none.
+    static int CMSPhaseCode(const QString& Text);
+    // -1 for none.
+    int GuessPhaseFromText(const QString& Text) const;
+    static bool PhaseNameMatches(const QString& Text, const QString& Name);
+    static QString LettersAndDigits(const QString& Text);
+    // Whether Code (trimmed) had the form of Letter and a whole number
+    // above 0; it becomes Letter and the number ("c5" C05, "T05" T5).
+    static bool NormaliseLetterCode(QChar Letter, QString& Code);
+    uint32_t FindOrCreateParty(const QString& PartyText, const QString& Description, bool MayCreate);
+    static TkrDataType LocationFromPickList(const QString& Text, bool IsDisb);
+    static QString ReadTrimmedNodeString(TXmlNode Node, QAnyStringView Name);
+    static QString ReadNodeDate(TXmlNode Node);
+    // Set before a run for a fault test: called once per built item.
+    void SetBuildHook(std::function<void()> Hook) { FBuildHook = std::move(Hook); }
 
     // --- Progress: at most every half second (forced reports always).
     bool ItemProgress();
@@ -231,6 +280,26 @@ private:
     bool FNoPhaseConflicts = true;
     bool FCreateContingentPhase = false;
     bool FShowIllegalTimeMessages = false;
+    // The first valid time form of the run (itfInvalid: none yet), and
+    // whether the mixed forms were warned of.
+    TImportTimeForm FRunTimeForm = itfInvalid;
+    std::unique_ptr<TkrDataList> FTempAttList;
+    std::unique_ptr<TkrDataList> FTempDsbList;
+    bool bPartiesShowing = false;
+    bool bPendingShowing = false;
+    bool bAttsShowing = false;
+    bool bDisbsShowing = false;
+    std::function<void()> FBuildHook;
+    // The part an item is proposed (and its fee earner resolved) for.
+    class TPart* ProposePart(TXmlNode Node, const QString& DateText);
+    TkrDataType ImportedLocation(TXmlNode Node, bool IsDisb, const QString& Description, const QString& Activity);
+    QString ImportedTaskCode(const QString& Text, bool Disb, TKRWork& Item);
+    QString ImportedActivityCode(const QString& Text, TKRWork& Item);
+    QString ImportedExpenseCode(const QString& Text, TKRWork& Item);
+    void ApplyImportedCoding(TKRWork& Item);
+    void AddImportedNotes(TKRWork& Item, TXmlNode Node);
+    // The closing text of a run, whatever the interval.
+    void ReportSummary(const QString& Text);
     int FItemsAdded = 0;
     double FLastReportTime = 0;
     std::unique_ptr<TkrImportMapping> TheMap;
