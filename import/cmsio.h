@@ -7,6 +7,7 @@
 
 #include "core/framework/datatypes.h"
 #include "core/framework/krxml.h"
+#include "core/framework/currency.h"
 #include "import/importtypes.h"
 
 #include <QtCore/QList>
@@ -25,6 +26,9 @@ class TKRWork;
 class TPendingAttendance;
 class TPendingDisbursement;
 class TAttendance;
+class TFeeEarner;
+class TKRTimedAttendance;
+class TPart;
 class TkrImportMapping;
 class TXmlDocument;
 class TXmlNode;
@@ -151,6 +155,20 @@ public:
     static TkrDataType LocationFromPickList(const QString& Text, bool IsDisb);
     static QString ReadTrimmedNodeString(TXmlNode Node, QAnyStringView Name);
     static QString ReadNodeDate(TXmlNode Node);
+    // --- Imported fee earners, categories and rates.
+    void AssignImportedFeeEarner(TKRTimedAttendance* Item, const TPart* Part, const QString& Name,
+                                 const QString& CategoryName, Currency Rate);
+    // A fee earner whose name, category and rate agree with the imported
+    // ones, or a numbered namesake made for them; null for no name and no
+    // category.
+    static TFeeEarner* ResolveImportedFeeEarner(TBill* Bill, const TPart* Part, const QString& LTM,
+                                                const QString& Name, const QString& CategoryName, Currency Rate);
+    static TFeeEarner* FindOrAddImportedFeeEarner(TBill* Bill, const QString& LTM, const QString& Name);
+    static bool CategoryRateExists(TBill* Bill, const QString& CategoryName, Currency Rate, const TPart* Part);
+    // The base name, or it with " 2", " 3", ...: the first no category has.
+    static QString AddUniqueCategory(TBill* Bill, const QString& BaseName);
+    static void ApplyImportedRate(TFeeEarner* FE, const TPart* Part, Currency Rate);
+
     // Set before a run for a fault test: called once per built item.
     void SetBuildHook(std::function<void()> Hook) { FBuildHook = std::move(Hook); }
 
@@ -291,7 +309,7 @@ private:
     bool bDisbsShowing = false;
     std::function<void()> FBuildHook;
     // The part an item is proposed (and its fee earner resolved) for.
-    class TPart* ProposePart(TXmlNode Node, const QString& DateText);
+    TPart* ProposePart(TXmlNode Node, const QString& DateText);
     TkrDataType ImportedLocation(TXmlNode Node, bool IsDisb, const QString& Description, const QString& Activity);
     QString ImportedTaskCode(const QString& Text, bool Disb, TKRWork& Item);
     QString ImportedActivityCode(const QString& Text, TKRWork& Item);

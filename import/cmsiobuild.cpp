@@ -10,8 +10,10 @@
 #include "core/framework/karvell.h"
 #include "core/framework/krlist.h"
 #include "core/framework/locationcodes.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/prompt.h"
 #include "core/model/autocoding.h"
+#include "core/model/category.h"
 #include "core/model/krdate.h"
 #include "core/model/notes.h"
 #include "core/model/party.h"
@@ -19,6 +21,7 @@
 #include "core/work/attendance.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
+#include "core/work/feeearner.h"
 #include "reference/codetables/codelookup.h"
 #include "reference/codetables/phasetaskactivity.h"
 #include "reference/presets/presetsbase.h"
@@ -404,7 +407,21 @@ void TCMSIO::BuildPendingAttendance(TXmlNode Node)
     if (FeeEarner.isEmpty() && !Counsel.isEmpty()) {
         Item->SetWorkAssignmentIndex(-1);
     } else if (TheBill) {
-        Item->SetFeeEarnerNameEx(FeeEarner, TheBill, false);
+        if (FCreateCategoriesAndRates && Part) {
+            Currency Rate;
+            if (!TryStrToMoney(Child(Node, u"HourlyRate").trimmed(), Rate))
+                Rate = Currency();
+            AssignImportedFeeEarner(Item, Part, FeeEarner, Child(Node, u"Category").trimmed(), Rate);
+        } else {
+            Item->SetFeeEarnerNameEx(FeeEarner, TheBill, false);
+        }
+        TFeeEarner* FE = Item->WorkAssignmentIndex() >= 0 ? TheBill->FeeEarnerFromWA(Item->WorkAssignmentIndex()) : nullptr;
+        const QString Category2 = Child(Node, u"Category2").trimmed();
+        if (FE && !Category2.isEmpty() && FE->Category() && FE->Category()->Description2().isEmpty())
+            FE->Category()->SetDescription2(Category2);
+        const QString Initials = Child(Node, u"FE_Initials").trimmed();
+        if (FE && !Initials.isEmpty())
+            FE->SetInitials(Initials);
     }
     if (IsCounselName(Counsel) && Item->WorkAssignmentIndex() < 0 && TheBill) {
         if (TheBill->FindCAIndex(Counsel) < 0)

@@ -14,7 +14,11 @@
 #include "core/casefile/useredit.h"
 #include "core/framework/krlist.h"
 #include "core/framework/ui.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/model/category.h"
 #include "core/model/krdate.h"
+#include "core/model/rateclass.h"
+#include "core/model/rates.h"
 #include "core/model/notes.h"
 #include "core/model/party.h"
 #include "core/model/workhub.h"
@@ -400,4 +404,136 @@ TEST(ImportRules, LetterCodesPhaseWordsAndNames)
     EXPECT_EQ(Importer.GuessPhaseFromText(QStringLiteral("Interim hearing")), 95);
     EXPECT_EQ(Importer.GuessPhaseFromText(QStringLiteral("budgeting work")), 15);
     EXPECT_EQ(Importer.GuessPhaseFromText(QStringLiteral("Nothing like a phase")), -1);
+}
+
+namespace {
+
+// A bill's fee earners, categories and the first part's preparation rates.
+class ImportedFeeEarners : public ImportRun
+{
+public:
+    TCategory* AddCategory(const char* Name, const char* Rate)
+    {
+        auto* C = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+        C->SetDescription(QString::fromLatin1(Name));
+        SetRate(Bill->Categories()->IndexOf(C), Rate);
+        return C;
+    }
+    TFeeEarner* AddFeeEarner(const char* Name, const char* Category)
+    {
+        auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+        FE->SetDescription(QString::fromLatin1(Name));
+        FE->SetCategoryName(QString::fromLatin1(Category));
+        return FE;
+    }
+    TRatesClass* RatesAt(int Category) const
+    {
+        return static_cast<TRatesClass*>(PartAt(0)->Rates()->GetItem(Category));
+    }
+    void SetRate(int Category, const char* Rate) { RatesAt(Category)->Preparation()->SetAmountStr(QString::fromLatin1(Rate)); }
+    QString RateOf(const TFeeEarner* FE) const { return RatesAt(FE->CategoryIndex())->Preparation()->AmountStr(); }
+    TFeeEarner* Resolve(const char* Name, const char* Category, const char* Rate)
+    {
+        Currency r;
+        EXPECT_TRUE(TryStrToMoney(QString::fromLatin1(Rate), r));
+        return TCMSIO::ResolveImportedFeeEarner(Bill, PartAt(0), QString(), QString::fromLatin1(Name),
+                                                QString::fromLatin1(Category), r);
+    }
+};
+
+} // namespace
+
+TEST_F(ImportedFeeEarners, AGradeAloneMakesTheImportedFeeEarner)
+{
+    EXPECT_EQ(Resolve("", "", "200"), nullptr) << "neither name nor grade: no fee earner";
+
+    AddCategory("Partner", "200");
+    TFeeEarner* Same = Resolve("", "Partner", "200");
+    ASSERT_NE(Same, nullptr);
+    EXPECT_EQ(Same->Description(), QStringLiteral("Imported Fee Earner"));
+    EXPECT_EQ(Same->CategoryName(), QStringLiteral("Partner")) << "the category at that rate is taken";
+}
+
+TEST_F(ImportedFeeEarners, AGradeAtAnotherRateGetsANumberedCategory)
+{
+    AddCategory("Partner", "150");
+    TFeeEarner* FE = Resolve("", "Partner", "200");
+    ASSERT_NE(FE, nullptr);
+    EXPECT_EQ(FE->CategoryName(), QStringLiteral("Partner 2"));
+    EXPECT_EQ(RateOf(FE), QStringLiteral("200.00"));
+    EXPECT_EQ(RatesAt(0)->Preparation()->AmountStr(), QStringLiteral("150.00")) << "the other category keeps its rate";
+}
+
+TEST_F(ImportedFeeEarners, AGradeThatDoesNotExistIsMade)
+{
+    TFeeEarner* FE = Resolve("", "Partner", "200");
+    ASSERT_NE(FE, nullptr);
+    EXPECT_EQ(FE->CategoryName(), QStringLiteral("Partner"));
+    EXPECT_EQ(RateOf(FE), QStringLiteral("200.00"));
+}
+
+TEST_F(ImportedFeeEarners, NamesakesAreNumberedWhereTheRatesDiffer)
+{
+    AddCategory("Partner", "200");
+    TFeeEarner* Smith = AddFeeEarner("Smith", "Partner");
+    EXPECT_EQ(Resolve("Smith", "Partner", "200"), Smith);
+    EXPECT_EQ(Resolve("Smith", "Partner", "0"), Smith) << "no rate: the fee earner as he is";
+    TFeeEarner* Second = Resolve("Smith", "Partner", "250");
+    ASSERT_NE(Second, nullptr);
+    EXPECT_EQ(Second->Description(), QStringLiteral("Smith 2"));
+    EXPECT_EQ(Second->CategoryName(), QStringLiteral("Partner 2"));
+    EXPECT_EQ(RateOf(Second), QStringLiteral("250.00"));
+    EXPECT_EQ(RateOf(Smith), QStringLiteral("200.00"));
+    EXPECT_EQ(Resolve("Smith", "Partner", "250"), Second) << "the namesake is found again";
+
+    TFeeEarner* Third = Resolve("Smith", "", "0");
+    ASSERT_NE(Third, nullptr);
+    EXPECT_EQ(Third->Description(), QStringLiteral("Smith 3")) << "no grade and no rate where each has a rate";
+    EXPECT_EQ(Third->Category(), nullptr);
+}
+
+TEST_F(ImportedFeeEarners, NumberedCategoriesFitTheirGrade)
+{
+    AddCategory("Partner", "100");
+    const struct
+    {
+        const char* Category;
+        bool Fits;
+    } Cases[] = {{"Partner 2", true}, {"Partners", false}, {"Partner 0", false}, {"partner", true}};
+    for (const auto& c : Cases) {
+        Bill->FeeEarners()->Clear();
+        AddCategory(c.Category, "200");
+        TFeeEarner* FE = AddFeeEarner("Jones", c.Category);
+        TFeeEarner* Got = Resolve("Jones", "Partner", "200");
+        ASSERT_NE(Got, nullptr) << c.Category;
+        EXPECT_EQ(Got == FE, c.Fits) << c.Category;
+    }
+}
+
+TEST_F(ImportedFeeEarners, AFileDatedOutsideEveryPartChangesNoRates)
+{
+    AddCategory("Partner", "200");
+    AddFeeEarner("Smith", "Partner");
+    PartAt(0)->Options()->StartDate()->SetDateStr(QStringLiteral("01/01/2020"));
+    PartAt(0)->Options()->EndDate()->SetDateStr(QStringLiteral("31/12/2020"));
+    const QString File = Write(WorkFile(Att("<Date>01/06/2030</Date><Description>Call</Description><Time>6</Time>"
+                                            "<FeeEarner>Smith</FeeEarner><Category>Partner</Category>"
+                                            "<HourlyRate>350</HourlyRate>")));
+    TCMSIO Importer;
+    Importer.SetAssignToParts(true);
+    Importer.SetCreateCategoriesAndRates(true);
+    ASSERT_TRUE(Import(Importer, File));
+    EXPECT_EQ(RatesAt(0)->Preparation()->AmountStr(), QStringLiteral("200.00"));
+    EXPECT_EQ(PendingAtt(0)->FeeEarnerName(), QStringLiteral("Smith")) << "assigned by name";
+    EXPECT_EQ(Bill->FeeEarners()->Count(), 1);
+
+    // Inside the part the rate makes a namesake.
+    const QString Inside = Write(WorkFile(Att("<Date>01/06/2020</Date><Description>Call</Description><Time>6</Time>"
+                                              "<FeeEarner>Smith</FeeEarner><Category>Partner</Category>"
+                                              "<HourlyRate>350</HourlyRate>")));
+    TCMSIO Again;
+    Again.SetAssignToParts(true);
+    Again.SetCreateCategoriesAndRates(true);
+    ASSERT_TRUE(Import(Again, Inside));
+    EXPECT_EQ(PendingAtt(1)->FeeEarnerName(), QStringLiteral("Smith 2"));
 }
