@@ -66,6 +66,11 @@ public:
         Calls << (DisbursementsGrid ? QStringLiteral("pending disbursements") : QStringLiteral("pending"));
     }
     void ShowParties() override { Calls << QStringLiteral("parties"); }
+    void ShowDocs() override { Calls << QStringLiteral("documents"); }
+    void ShowMiscDisbs(bool ToFront) override
+    {
+        Calls << (ToFront ? QStringLiteral("disbursements to front") : QStringLiteral("disbursements"));
+    }
 
 private:
     TImportUIService* FPrevious = nullptr;
@@ -372,6 +377,59 @@ TEST_F(ImportRun, ACancelledStepImportSaysHowManyStepsStay)
     EXPECT_TRUE(Importer.ImportToPending());
     EXPECT_EQ(PartAt(0)->ProceduralSteps()->Count(), 3);
     EXPECT_EQ(Reports.last(), QStringLiteral("The import was cancelled after 3 procedural steps; they remain in the bill."));
+}
+
+TEST_F(ImportRun, TheBudgetingEditionImportsIntoANewCurrentPart)
+{
+    App.SetBudgetEdition(true);
+    const QString File = Write(WorkFile(
+        Att("<Date>01/02/2024</Date><Description>Call</Description><Time>6</Time><FeeEarner>Smith</FeeEarner>")
+        + Att("<Date>02/02/2024</Date><Description>Letter</Description><Time>12</Time><FeeEarner>Smith</FeeEarner>")
+        + Disb("<InvoiceDate>05/02/2024</InvoiceDate><Description>Fee</Description><Amount>10.00</Amount>")));
+    TCMSIO Importer;
+    ASSERT_TRUE(Import(Importer, File));
+    ASSERT_EQ(Bill->Parts()->Count(), 2);
+    TPart* Imported = PartAt(1);
+    EXPECT_TRUE(Imported->Description().startsWith(u"Imported ")) << Imported->Description().toStdString();
+    EXPECT_EQ(Cur.Part(), Imported) << "the new part is current";
+    EXPECT_EQ(Imported->Documents()->Count(), 2);
+    EXPECT_EQ(Imported->MiscDisbs()->Count(), 1);
+    EXPECT_EQ(Bill->PendingAtts()->Count(), 0);
+    EXPECT_EQ(kr::UserEdits().Count(), 1);
+    EXPECT_EQ(Windows.Calls.filter(QStringLiteral("documents")).size(), 1);
+    EXPECT_EQ(Windows.Calls.filter(QStringLiteral("disbursements")).size(), 1);
+
+    // A run that brings nothing in still makes its part.
+    TCMSIO Cancelled;
+    ASSERT_TRUE(Cancelled.SetInputFileName(File));
+    ASSERT_TRUE(Cancelled.ValidateFile());
+    Cancelled.SetOnProgress([](const QString&) { return false; });
+    EXPECT_FALSE(Cancelled.ImportToPending());
+    ASSERT_EQ(Bill->Parts()->Count(), 3);
+    EXPECT_EQ(PartAt(2)->Documents()->Count(), 0);
+}
+
+TEST_F(ImportRun, PhasesTimesAndTheIllegalTimeQuestion)
+{
+    const QString File = Write(WorkFile(
+        Att("<Date>01/02/2024</Date><Description>A</Description><Time>abc</Time><Phase>COND</Phase>")
+        + Att("<Date>01/02/2024</Date><Description>B</Description><Time>1:75</Time><PhaseCode>Appeal hearing</PhaseCode>")
+        + Att("<Date>01/02/2024</Date><Description>C</Description><Time>x</Time><PhaseCode>PREACT</PhaseCode>")
+        + Att("<Date>01/02/2024</Date><Description>D</Description><Time>6</Time><Phase>trial</Phase>")));
+    Prompt.Script({TPromptAnswer::No});
+    TCMSIO Importer;
+    Importer.SetCreateContingentPhase(true);
+    // The schema leaves time texts to the reader: the tree is taken as read.
+    ASSERT_TRUE(Import(Importer, File));
+    ASSERT_EQ(Bill->PendingAtts()->Count(), 4);
+    EXPECT_EQ(Prompt.Questions.size(), 1) << "No stops the question for the rest of the run";
+    EXPECT_TRUE(Prompt.Questions.value(0).startsWith(u"Illegal Time Value: \"abc\" set to zero"));
+    EXPECT_EQ(PendingAtt(0)->Time(), 0);
+    EXPECT_EQ(PendingAtt(1)->Time(), 0) << "minutes of 60 and more are no time";
+    EXPECT_GE(PendingAtt(0)->ActualPhase(), 1000) << "COND without a name: the phase of no name, which may be made";
+    EXPECT_GE(PendingAtt(1)->ActualPhase(), 1000) << "an unknown name makes a contingent phase";
+    EXPECT_EQ(PendingAtt(2)->ActualPhase(), 20);
+    EXPECT_EQ(PendingAtt(3)->ActualPhase(), 120) << "the 2.0 phase word in any case";
 }
 
 TEST(ImportRules, LetterCodesPhaseWordsAndNames)
