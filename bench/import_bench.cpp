@@ -225,7 +225,7 @@ void RunSetUp()
 }
 
 const char* const FeeEarnerNames[] = {"Smith", "Jones", "Brown", "Taylor", "Wilson", "Davies", "Evans", "Thomas"};
-const char* const PartyNames[] = {"Acme Ltd", "Bloggs & Co", "City Council", "Insurer plc", "Witness A", "Expert B"};
+const char* const PartyNames[] = {"Acme Ltd", "Bloggs and Co", "City Council", "Insurer plc", "Witness A", "Expert B"};
 
 QByteArray PendingWorkXML(int Count)
 {
@@ -262,8 +262,10 @@ void BM_ImportToPending(benchmark::State& State)
             static_cast<TParty*>(Cur.Bill()->Parties()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Party));
         TCMSIO Importer;
         Importer.SetInputFileName(File);
-        if (!Importer.ValidateFile())
+        if (!Importer.ValidateFile()) {
             State.SkipWithError("the file was refused");
+            break;
+        }
         Importer.SetCreateCategoriesAndRates(true);
         Importer.SetUseSpecPart(false);
         State.ResumeTiming();
