@@ -30,6 +30,8 @@ class TTotalsForm;
 class TUI;
 
 // The program's single-instance windows while they are open.
+class TProgramImportUI;
+
 struct TProgramWindows
 {
     TProgramWindows();
@@ -73,6 +75,8 @@ struct TProgramWindows
     // The legal-aid case plan and claim.
     TCasePlanForm* CasePlan = nullptr;
     TClaim1Form* Claim1 = nullptr;
+    // What an import run asks of these windows, installed while they live.
+    std::unique_ptr<TProgramImportUI> ImportUI;
 };
 
 // The openers of every window the program has, over the hub; the windows
