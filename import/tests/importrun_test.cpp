@@ -168,7 +168,7 @@ TEST_F(ImportRun, WorkDataBecomesPendingWorkInFileOrderWithTheLongSummary)
     const QString File = Write(WorkFile(
         Att("<Date>01/02/2024</Date><Description>Call</Description><Time>-1:30</Time><FeeEarner>Smith</FeeEarner>"
             "<Counsel>Jones</Counsel><Location>PW_TC</Location><Note>one</Note><NOTE>two</NOTE>")
-        + Att("<Date>02/02/2024</Date><Description>Advice</Description><Time>90</Time><Counsel>Jones</Counsel>"
+        + Att("<Date>02/02/2024</Date><Description>Advice {\\field x}</Description><Time>90</Time><Counsel>Jones</Counsel>"
               "<PhaseCode>Pre-Trial Review</PhaseCode>" + Embedded + Embedded)
         + Disb("<InvoiceDate>05/02/2024</InvoiceDate><Description>Court fee</Description><Amount>250.00</Amount>"
                "<VAT>0</VAT><Location>MISC</Location><Counsel>Unassigned</Counsel>")
@@ -198,6 +198,8 @@ TEST_F(ImportRun, WorkDataBecomesPendingWorkInFileOrderWithTheLongSummary)
     EXPECT_EQ(Second->WorkAssignmentIndex(), -1) << "counsel alone: no fee earner";
     EXPECT_EQ(Second->CounselName(), QStringLiteral("Jones"));
     EXPECT_EQ(Second->ActualPhase(), 100);
+    EXPECT_EQ(Second->Description(), QStringLiteral("Advice {\\field x}")) << "imported text stays plain text";
+    EXPECT_EQ(Second->OriginalImportDescription(), Second->Description()) << "the imported text is kept";
     ASSERT_EQ(Second->Disbursements()->Count(), 2);
     EXPECT_EQ(static_cast<TDisbursement*>(Second->Disbursements()->GetItem(0))->ActualPhase(), 100)
         << "an embedded disbursement without a phase takes its attendance's";
