@@ -608,7 +608,7 @@ bool TCMSIO::TranslateRowsToXML()
     }
 
     QString Error;
-    TXmlNode LatestAtt, LatestDisb;
+    TXmlNode LatestAtt;
     const bool Mapped = FVersion == ifvCustom;
     const bool RoundMinutes = !IsCSV && Karvell->Options().RoundXLSMinutes();
     QStringList Fields;
@@ -708,6 +708,8 @@ bool TCMSIO::TranslateRowsToXML()
                         WriteChild(Item, u"Recoverability", QString::number(*r));
                 };
                 const bool FromV11 = FVersion >= ifv11;
+                QString RowTime, RowAmount, RowVAT;
+                bool RowHasAtt = false, RowHasDisb = false;
 
                 if (TheMap->IsAttendanceRow(Fields)) {
                     TXmlNode Att = Block.AppendChild(u"WorkItem").AppendChild(u"Attendance");
@@ -722,6 +724,8 @@ bool TCMSIO::TranslateRowsToXML()
                     if (Whole && Units != 0 && std::llabs(Units) <= 999999999)
                         Time = QString::number(Units * TheMap->TimeToMinutes);
                     WriteValue(Att, u"Time", Time);
+                    RowTime = Time;
+                    RowHasAtt = true;
                     WriteValue(Att, u"FeeEarner", Field(FieldKey(u"Fee Earner"), false));
                     WriteValue(Att, u"Counsel", Field(FieldKey(u"Counsel"), false));
                     WriteValue(Att, u"FE_Initials", Field(FieldKey(u"FE Initials"), false));
@@ -757,13 +761,15 @@ bool TCMSIO::TranslateRowsToXML()
                         Holder = Block.AppendChild(u"WorkItem");
                     }
                     TXmlNode Disb = Holder.AppendChild(u"Disbursement");
-                    LatestDisb = Disb;
                     WriteValue(Disb, u"InvoiceDate", Field(FieldKey(u"Date"), true));
                     WriteValue(Disb, u"CMSActivity", Field(FieldKey(u"CMSActivity"), true));
                     WriteValue(Disb, u"Description", Field(FieldKey(u"Description"), true));
                     WriteValue(Disb, u"Part", Field(FieldKey(u"Part"), true));
-                    WriteValue(Disb, u"Amount", Field(FieldKey(u"Amount"), true));
-                    WriteValue(Disb, u"VAT", Field(FieldKey(u"VAT"), true));
+                    RowAmount = Field(FieldKey(u"Amount"), true);
+                    WriteValue(Disb, u"Amount", RowAmount);
+                    RowVAT = Field(FieldKey(u"VAT"), true);
+                    WriteValue(Disb, u"VAT", RowVAT);
+                    RowHasDisb = true;
                     if (FromV11) {
                         WriteValue(Disb, u"Location", Field(FieldKey(u"Location"), true));
                         WriteValue(Disb, u"Party", Field(FieldKey(u"Party"), true));
@@ -789,23 +795,22 @@ bool TCMSIO::TranslateRowsToXML()
                     WriteNotes(Disb, Notes);
                 }
 
-                // The values later steps read as numbers.
+                // The values later steps read as numbers, checked on the row
+                // that wrote them (the latest items' values stand unchanged
+                // on later rows).
                 try {
-                    if (LatestAtt) {
-                        QString Time = LatestAtt.FindChild(u"Time", Qt::CaseSensitive).Text();
-                        const QString Shown = Time;
+                    if (RowHasAtt) {
+                        QString Time = RowTime;
                         StripNegativeSign(Time);
                         if (ImportTimeFormat(Time) == itfInvalid)
-                            RowError(QStringLiteral("Illegal Time Value: \"") + Shown + u'"');
+                            RowError(QStringLiteral("Illegal Time Value: \"") + RowTime + u'"');
                     }
-                    if (LatestDisb) {
+                    if (RowHasDisb) {
                         Currency Amount;
-                        const QString a = LatestDisb.FindChild(u"Amount", Qt::CaseSensitive).Text();
-                        if (!a.isEmpty() && !TryStrToMoney(a, Amount))
-                            RowError(QStringLiteral("Illegal Amount Value: \"") + a + u'"');
-                        const QString v = LatestDisb.FindChild(u"VAT", Qt::CaseSensitive).Text();
-                        if (!v.isEmpty() && !TryStrToMoney(v, Amount))
-                            RowError(QStringLiteral("Illegal VAT Value: \"") + v + u'"');
+                        if (!RowAmount.isEmpty() && !TryStrToMoney(RowAmount, Amount))
+                            RowError(QStringLiteral("Illegal Amount Value: \"") + RowAmount + u'"');
+                        if (!RowVAT.isEmpty() && !TryStrToMoney(RowVAT, Amount))
+                            RowError(QStringLiteral("Illegal VAT Value: \"") + RowVAT + u'"');
                     }
                 } catch (const TRowError&) {
                     throw;
