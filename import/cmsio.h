@@ -19,6 +19,7 @@
 #include <memory>
 
 enum TImportPTAType : uint8_t;
+enum TUTBMSCodeType : uint8_t;
 class TBill;
 class TkrDataList;
 class TkrList;
@@ -314,6 +315,10 @@ private:
     QString ImportedTaskCode(const QString& Text, bool Disb, TKRWork& Item);
     QString ImportedActivityCode(const QString& Text, TKRWork& Item);
     QString ImportedExpenseCode(const QString& Text, TKRWork& Item);
+    // An activity or expense code (Kind): the letter forms, the Court of
+    // Protection and short codes converted, a name looked up, else guessed.
+    static QString ImportedActExpCode(const QString& Text, QChar Letter, QChar COPLetter, TUTBMSCodeType Kind,
+                                      const std::function<QString(const QString&)>& Guess);
     void ApplyImportedCoding(TKRWork& Item);
     void AddImportedNotes(TKRWork& Item, TXmlNode Node);
     // The closing text of a run, whatever the interval.

@@ -251,42 +251,34 @@ QString TCMSIO::ImportedTaskCode(const QString& Text, bool Disb, TKRWork& Item)
 
 QString TCMSIO::ImportedActivityCode(const QString& Text, TKRWork& Item)
 {
-    QString Code = Text.trimmed();
-    if (Code.isEmpty())
-        return Code;
-    if (!NormaliseLetterCode(u'A', Code) && NormaliseLetterCode(u'C', Code))
-        Code = TCodeLookup::COPCodeToJCode(Code);
-    else if (Code.size() < 4) {
-        const QString J = TCodeLookup::NewBillCodeToJCode(Code);
-        if (!J.isEmpty())
-            Code = J;
-    }
-    if (Code.size() == 4 && TCodeLookup::CodeType(Code) == uctActivity)
-        return Code.toUpper();
-    QString Found = TCodeLookup::ActivityExpenseCode(Code);
-    if (TCodeLookup::CodeType(Found) != uctActivity)
-        Found = ::AutoActivity(Item, Code, QString());
-    return Found.toUpper();
+    return ImportedActExpCode(Text, u'A', u'C', uctActivity,
+                              [&Item](const QString& Code) { return AutoActivity(Item, Code, QString()); });
 }
 
-QString TCMSIO::ImportedExpenseCode(const QString& Text, TKRWork& Item)
+QString TCMSIO::ImportedExpenseCode(const QString& Text, TKRWork&)
 {
-    Q_UNUSED(Item);
+    return ImportedActExpCode(Text, u'X', u'D', uctExpense, [](const QString& Code) { return AutoExpense(Code, QString()); });
+}
+
+QString TCMSIO::ImportedActExpCode(const QString& Text, QChar Letter, QChar COPLetter, TUTBMSCodeType Kind,
+                                   const std::function<QString(const QString&)>& Guess)
+{
     QString Code = Text.trimmed();
     if (Code.isEmpty())
         return Code;
-    if (!NormaliseLetterCode(u'X', Code) && NormaliseLetterCode(u'D', Code))
+    // A Court of Protection form ("C05", "D3") becomes its J-code.
+    if (!NormaliseLetterCode(Letter, Code) && NormaliseLetterCode(COPLetter, Code))
         Code = TCodeLookup::COPCodeToJCode(Code);
     else if (Code.size() < 4) {
         const QString J = TCodeLookup::NewBillCodeToJCode(Code);
         if (!J.isEmpty())
             Code = J;
     }
-    if (Code.size() == 4 && TCodeLookup::CodeType(Code) == uctExpense)
+    if (Code.size() == 4 && TCodeLookup::CodeType(Code) == Kind)
         return Code.toUpper();
     QString Found = TCodeLookup::ActivityExpenseCode(Code);
-    if (TCodeLookup::CodeType(Found) != uctExpense)
-        Found = ::AutoExpense(Code, QString());
+    if (TCodeLookup::CodeType(Found) != Kind)
+        Found = Guess(Code);
     return Found.toUpper();
 }
 

@@ -66,11 +66,11 @@ int KrXmlHexValue(unsigned char C)
     return -1;
 }
 
-QByteArray KrXmlKey(QAnyStringView Name)
+// Lookups pass names as UTF-8 or UTF-16 literals; converting straight to
+// UTF-8 spares a string per lookup.
+QByteArray KrXmlUtf8Of(QAnyStringView Text)
 {
-    // Lookups pass names as UTF-8 or UTF-16 literals; converting straight
-    // to UTF-8 spares a string per lookup.
-    QByteArray Utf8 = Name.visit([](auto View) {
+    return Text.visit([](auto View) {
         if constexpr (std::is_same_v<decltype(View), QStringView>)
             return View.toUtf8();
         else if constexpr (std::is_same_v<decltype(View), QLatin1StringView>)
@@ -78,9 +78,6 @@ QByteArray KrXmlKey(QAnyStringView Name)
         else
             return QByteArray(View.data(), View.size());
     });
-    if (KrXmlIsValidName(Utf8))
-        return Utf8;
-    return kr::EscapeXmlName(Utf8);
 }
 
 // A name or text in UTF-8 for pugixml, converted into a buffer on the stack
@@ -120,14 +117,7 @@ public:
             FSize = n;
             return;
         }
-        FLarge = Text.visit([](auto View) {
-            if constexpr (std::is_same_v<decltype(View), QStringView>)
-                return View.toUtf8();
-            else if constexpr (std::is_same_v<decltype(View), QLatin1StringView>)
-                return QString(View).toUtf8();
-            else
-                return QByteArray(View.data(), View.size());
-        });
+        FLarge = KrXmlUtf8Of(Text);
         FData = FLarge.constData();
         FSize = FLarge.size();
     }
@@ -162,6 +152,11 @@ private:
     TKrXmlUtf8 FUtf8;
     QByteArray FEscaped;
 };
+
+QByteArray KrXmlKey(QAnyStringView Name)
+{
+    return TKrXmlName(Name).View().toByteArray();
+}
 
 // Escaped names read from a document may be in the ASCII-only form of a
 // Windows-1252 file; every stored name is brought to the one escaped form of

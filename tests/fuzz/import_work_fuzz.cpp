@@ -8,31 +8,17 @@
 #include "core/casefile/useredit.h"
 #include "core/framework/krlist.h"
 #include "core/framework/krxml.h"
-#include "core/framework/prompt.h"
 #include "core/model/party.h"
 #include "core/model/workhub.h"
 #include "export/options/exportoptionsclasses.h"
 #include "import/cmsio.h"
+#include "tests/fuzz/fuzzsupport.h"
 #include "windows/editors/editorsdataclasses.h"
 
 #include <QtCore/QCoreApplication>
 
 #include <cstdint>
 #include <cstdlib>
-
-namespace {
-
-class ImportFuzzPrompt final : public TPromptService
-{
-public:
-    void ShowMessage(const QString&, TPromptKind) override {}
-    TPromptAnswer Ask(const QString&, TPromptKind, const QList<TPromptAnswer>&, TPromptAnswer Default) override
-    {
-        return Default;
-    }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
@@ -45,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         RegisterUserEditClasses();
         RegisterEditorsDataClasses();
         RegisterExportOptionsClasses();
-        InstallPromptService(new ImportFuzzPrompt);
+        static kr::fuzz::TSilentPrompt Silent;
+        InstallPromptService(&Silent);
         return true;
     }();
     (void)Registered;
