@@ -380,6 +380,10 @@ void TCMSIO::BuildPendingAttendance(TXmlNode Node)
     TPart* Part = ProposePart(Node, Date);
     if (Part)
         Item->SetProposedPartID(int32_t(Part->krID()));
+    else if (Current->BudgetMode())
+        // The budgeting edition's items go to the current part: no proposal,
+        // but its rates serve the fee earner.
+        Part = Current->Part();
     const QString Activity = ImportedActivity(Node);
     Item->SetCMSActivity(Activity);
     const QString Description = Child(Node, u"Description");

@@ -385,11 +385,17 @@ TEST_F(ImportRun, TheBudgetingEditionImportsIntoANewCurrentPart)
 {
     App.SetBudgetEdition(true);
     const QString File = Write(WorkFile(
-        Att("<Date>01/02/2024</Date><Description>Call</Description><Time>6</Time><FeeEarner>Smith</FeeEarner>")
+        Att("<Date>01/02/2024</Date><Description>Call</Description><Time>6</Time><FeeEarner>Smith</FeeEarner>"
+            "<Category>Partner</Category><HourlyRate>200</HourlyRate>")
         + Att("<Date>02/02/2024</Date><Description>Letter</Description><Time>12</Time><FeeEarner>Smith</FeeEarner>")
         + Disb("<InvoiceDate>05/02/2024</InvoiceDate><Description>Fee</Description><Amount>10.00</Amount>")));
     TCMSIO Importer;
+    Importer.SetCreateCategoriesAndRates(true);
     ASSERT_TRUE(Import(Importer, File));
+    ASSERT_EQ(Bill->Categories()->Count(), 1);
+    auto* Partner = static_cast<TCategory*>(Bill->Categories()->GetItem(0));
+    EXPECT_EQ(Partner->Description(), QStringLiteral("Partner"));
+    EXPECT_EQ(Partner->BudgetRatesStr(), QStringLiteral("200.00")) << "the grade's budget rate";
     ASSERT_EQ(Bill->Parts()->Count(), 2);
     TPart* Imported = PartAt(1);
     EXPECT_TRUE(Imported->Description().startsWith(u"Imported ")) << Imported->Description().toStdString();

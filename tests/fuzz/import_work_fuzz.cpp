@@ -36,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         return true;
     }();
     (void)Registered;
-    static TCurrent Cur;
+    // Never freed: the case must not outlive the program's own statics at
+    // exit.
+    static TCurrent& Cur = *new TCurrent;
     static TCurrent* const Previous = InstallCurrent(&Cur);
     (void)Previous;
     if (Size == 0)
