@@ -381,8 +381,22 @@ TEST_F(ImportRun, ACancelledStepImportSaysHowManyStepsStay)
     EXPECT_EQ(Reports.last(), QStringLiteral("The import was cancelled after 3 procedural steps; they remain in the bill."));
 }
 
+// The current bill, as the program's hub answers it to the grades' budget
+// rates.
+class TCurrentBillWorkUI final : public TWorkUIService
+{
+public:
+    TCurrentBillWorkUI() { FPrevious = InstallWorkUIService(this); }
+    ~TCurrentBillWorkUI() override { InstallWorkUIService(FPrevious); }
+    TKRWork* CurrentBill() const override { return Current->Bill(); }
+
+private:
+    TWorkUIService* FPrevious = nullptr;
+};
+
 TEST_F(ImportRun, TheBudgetingEditionImportsIntoANewCurrentPart)
 {
+    TCurrentBillWorkUI BillUI;
     App.SetBudgetEdition(true);
     const QString File = Write(WorkFile(
         Att("<Date>01/02/2024</Date><Description>Call</Description><Time>6</Time><FeeEarner>Smith</FeeEarner>"
