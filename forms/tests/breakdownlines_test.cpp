@@ -7,6 +7,7 @@
 #include "core/casefile/file.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/krexceptions.h"
+#include "core/model/casedetails.h"
 #include "core/model/modelclasses.h"
 #include "core/work/counsel.h"
 #include "forms/breakdown.h"
