@@ -1,5 +1,7 @@
 #include "app/programwindows.h"
 
+#include "app/importwindows.h"
+
 #include <QtWidgets/QApplication>
 
 #include "app/localsettingsform.h"
@@ -61,6 +63,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterProfilesWindows(Hub);
     kr::RegisterRecordWindows(Hub, Windows.RecordWindows);
     RegisterPendingWindows(Hub, Windows.PendingWindows);
+    Windows.ImportUI = std::make_unique<TProgramImportUI>(Hub, Windows);
+    RegisterImportCommand(Hub);
     // The attendance and disbursement editors, pending ones with the split.
     kr::RegisterWorkEditors(Hub);
     // The presets window (modal, made each time) and the certificates window.

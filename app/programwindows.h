@@ -32,6 +32,8 @@ class TTotalsForm;
 class TUI;
 
 // The program's single-instance windows while they are open.
+class TProgramImportUI;
+
 struct TProgramWindows
 {
     TProgramWindows();
@@ -78,6 +80,8 @@ struct TProgramWindows
     // The costs budget.
     TCostsBudgetForm* CostsBudget = nullptr;
     TCostsBudgetSettingsForm* CostsBudgetSettings = nullptr;
+    // What an import run asks of these windows, installed while they live.
+    std::unique_ptr<TProgramImportUI> ImportUI;
 };
 
 // The openers of every window the program has, over the hub; the windows

@@ -5,11 +5,24 @@
 //   a floor: reading the same file line by line and splitting at commas;
 // - a worksheet of 100,000 cells in ten number formats read cell by cell as
 //   the text each cell shows, beside reading the same cells' cached values
-//   alone (the formats are parsed once per opening, not per cell).
+//   alone (the formats are parsed once per opening, not per cell);
+// - the attendances of a generated version 2.3 work-data file (fee earners,
+//   parties, codes, half with grades and rates to make) built and moved into
+//   a bill's pending work, beside a floor: as many pending attendances made
+//   with the same field values and appended to the pending list. At two
+//   sizes, so that a lookup quadratic in the bill's size shows.
+#include "app/dataclasses.h"
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/framework/krlist.h"
 #include "core/framework/krxml.h"
+#include "core/model/party.h"
 #include "core/framework/prompt.h"
 #include "import/cmsio.h"
 #include "import/excelfile.h"
+#include "windows/editors/editorsdataclasses.h"
+#include "windows/editors/pendingwork.h"
 #include "writers/workbook.h"
 
 #include <QtCore/QCoreApplication>
@@ -40,13 +53,18 @@ double PeakMegabytes()
     return double(Usage.ru_maxrss) / 1024.0;
 }
 
-void BM_WorkDataXML(benchmark::State& State)
+void AppSetUp()
 {
-    // The data folder with the schema is found from the program's folder.
     static int Argc = 1;
     static char Name[] = "bench_import_bench";
     static char* Argv[] = {Name, nullptr};
     static QCoreApplication App(Argc, Argv);
+}
+
+void BM_WorkDataXML(benchmark::State& State)
+{
+    // The data folder with the schema is found from the program's folder.
+    AppSetUp();
     QTemporaryDir Dir;
     QByteArray Xml = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<FilePackage PackageName=\"CMS File\">\n"
                      "<x:WorkBlock xmlns:x=\"http://www.karvell.co.uk/ImportSchema\">\n";
@@ -192,5 +210,104 @@ void BM_CellTexts(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * Rows * Columns);
 }
 BENCHMARK(BM_CellTexts)->Unit(benchmark::kMillisecond);
+
+// --- Built into pending work ------------------------------------------------
+
+void RunSetUp()
+{
+    AppSetUp();
+    static const bool Registered = [] {
+        RegisterDataClasses();
+        RegisterEditorsDataClasses();
+        return true;
+    }();
+    (void)Registered;
+}
+
+const char* const FeeEarnerNames[] = {"Smith", "Jones", "Brown", "Taylor", "Wilson", "Davies", "Evans", "Thomas"};
+const char* const PartyNames[] = {"Acme Ltd", "Bloggs and Co", "City Council", "Insurer plc", "Witness A", "Expert B"};
+
+QByteArray PendingWorkXML(int Count)
+{
+    QByteArray Xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<FilePackage PackageName=\"CMS File\">\n"
+                     "<x:WorkBlock xmlns:x=\"http://www.karvell.co.uk/ImportSchema\">\n";
+    for (int i = 0; i < Count; ++i) {
+        Xml += "<WorkItem><Attendance><Date>01/02/2024</Date><Description>Call " + QByteArray::number(i)
+               + "</Description><Time>" + QByteArray::number(6 + i % 50) + "</Time><FeeEarner>"
+               + FeeEarnerNames[i % std::size(FeeEarnerNames)] + "</FeeEarner><Party>" + PartyNames[i % std::size(PartyNames)]
+               + "</Party><Location>PW_TC</Location><PhaseCode>JC00</PhaseCode><TaskCode>JC10</TaskCode>"
+                 "<ActivityCode>A106</ActivityCode>";
+        if (i % 2 == 0)
+            Xml += "<Category>Grade " + QByteArray::number(i % 3) + "</Category><HourlyRate>" + QByteArray::number(150 + 50 * (i % 3))
+                   + "</HourlyRate>";
+        Xml += "<Note>n</Note></Attendance></WorkItem>\n";
+    }
+    Xml += "</x:WorkBlock>\n</FilePackage>\n";
+    return Xml;
+}
+
+void BM_ImportToPending(benchmark::State& State)
+{
+    RunSetUp();
+    const int Count = int(State.range(0));
+    QTemporaryDir Dir;
+    const QString File = WriteFile(Dir, "work.xml", PendingWorkXML(Count));
+    TCurrent Cur;
+    TCurrent* Previous = InstallCurrent(&Cur);
+    for (auto _ : State) {
+        State.PauseTiming();
+        Cur.NewFile();
+        Cur.Bill()->Parts()->Add(nullptr, -1);
+        for (const char* Party : PartyNames)
+            static_cast<TParty*>(Cur.Bill()->Parties()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Party));
+        TCMSIO Importer;
+        Importer.SetInputFileName(File);
+        if (!Importer.ValidateFile()) {
+            State.SkipWithError("the file was refused");
+            break;
+        }
+        Importer.SetCreateCategoriesAndRates(true);
+        Importer.SetUseSpecPart(false);
+        State.ResumeTiming();
+        if (!Importer.ImportToPending())
+            State.SkipWithError("the import failed");
+        benchmark::DoNotOptimize(Cur.Bill()->PendingAtts()->Count());
+    }
+    InstallCurrent(Previous);
+    State.SetItemsProcessed(State.iterations() * Count);
+    State.counters["peak_rss_MB"] = PeakMegabytes();
+    State.SetComplexityN(Count);
+}
+BENCHMARK(BM_ImportToPending)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)->Complexity();
+
+// The floor: the same attendances made and appended directly.
+void BM_ImportToPendingFloor(benchmark::State& State)
+{
+    RunSetUp();
+    const int Count = int(State.range(0));
+    TCurrent Cur;
+    TCurrent* Previous = InstallCurrent(&Cur);
+    for (auto _ : State) {
+        State.PauseTiming();
+        Cur.NewFile();
+        TBill* Bill = Cur.Bill();
+        Bill->Parts()->Add(nullptr, -1);
+        State.ResumeTiming();
+        for (int i = 0; i < Count; ++i) {
+            auto* A = static_cast<TPendingAttendance*>(Bill->PendingAtts()->Add(nullptr, -1));
+            A->SetDate(QStringLiteral("01/02/2024"));
+            A->SetDescription(QStringLiteral("Call ") + QString::number(i));
+            A->SetTime(6 + i % 50);
+            A->SetProposedLocation(dtPartyWorkStandardTCs);
+            A->SetTaskCode(QStringLiteral("JC10"));
+            A->SetActivityCode(QStringLiteral("A106"));
+        }
+        benchmark::DoNotOptimize(Bill->PendingAtts()->Count());
+    }
+    InstallCurrent(Previous);
+    State.SetItemsProcessed(State.iterations() * Count);
+    State.SetComplexityN(Count);
+}
+BENCHMARK(BM_ImportToPendingFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)->Complexity();
 
 } // namespace

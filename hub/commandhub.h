@@ -21,6 +21,7 @@
 #include "core/casefile/filehub.h"
 #include "core/casefile/timerecording.h"
 #include "core/casefile/undohub.h"
+#include "core/framework/locationcodes.h"
 #include "core/framework/prompt.h"
 #include "core/framework/tokenservices.h"
 #include "core/framework/ui.h"
@@ -269,11 +270,7 @@ public:
     static bool DataIsAssignable(TkrDataType Source, TkrDataType Target);
     // The places work can be moved or copied to: each entry the capitalised
     // plural name with its data type.
-    struct TLocation
-    {
-        QString Name;
-        TkrDataType DataType;
-    };
+    using TLocation = kr::TLocation;
     static QList<TLocation> GetAttsLocations();
     static QList<TLocation> GetDisbsLocations();
     // The location name of a letter typed into a location box (either

@@ -12,6 +12,7 @@
 #include "core/framework/karvell.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krlist.h"
+#include "core/framework/locationcodes.h"
 #include "core/framework/prompt.h"
 #include "core/framework/shortcuts.h"
 #include "core/framework/windownames.h"
@@ -269,43 +270,6 @@ bool TCommandHub::DataIsAssignable(TkrDataType Source, TkrDataType Target)
 
 namespace {
 
-struct TLocationCode
-{
-    TkrDataType DataType;
-    const char* Code;
-};
-
-constexpr TLocationCode AttsLocationCodes[] = {
-    {dtProcStepAtts, "PROC_STEP"},         {dtPartyWorkAtts, "PW_ATT"},
-    {dtPartyWorkLongTCs, "PW_LTC"},        {dtPartyWorkLongLOs, "PW_LLO"},
-    {dtPartyWorkLongEOs, "PW_LEO"},        {dtPartyWorkLongLIs, "PW_LLI"},
-    {dtPartyWorkPrep, "PW_PREP"},          {dtPartyWorkMisc, "PW_MISC"},
-    {dtPartyWorkStandardTCs, "PW_TC"},     {dtPartyWorkStandardLOs, "PW_LO"},
-    {dtPartyWorkStandardEOs, "PW_EO"},     {dtPartyWorkStandardRLOs, "PW_RLO"},
-    {dtPartyWorkStandardLIs, "PW_LI"},     {dtDocuments, "DOC"},
-    {dtTWAtts, "TWA"},                     {dtCostsAtts, "COSTS"},
-};
-
-constexpr TLocationCode DisbsLocationCodes[] = {
-    {dtProcStepDisbs, "PROC_STEP"},
-    {dtPartyWorkDisbs, "PW_DISB"},
-    {dtMiscDisbs, "MISC"},
-    {dtCostsDisbs, "COSTS"},
-};
-
-// The order the pick lists offer the attendance locations in.
-constexpr TkrDataType AttsLocationOrder[] = {
-    dtProcStepAtts,         dtPartyWorkAtts,        dtPartyWorkLongTCs,     dtPartyWorkLongLOs,
-    dtPartyWorkLongEOs,     dtPartyWorkLongLIs,     dtPartyWorkStandardTCs, dtPartyWorkStandardLOs,
-    dtPartyWorkStandardEOs, dtPartyWorkStandardRLOs, dtPartyWorkStandardLIs, dtPartyWorkPrep,
-    dtPartyWorkMisc,        dtDocuments,            dtTWAtts,               dtCostsAtts,
-};
-
-QString Capitalised(const QString& Text)
-{
-    return Text.isEmpty() ? Text : Text.left(1).toUpper() + Text.mid(1);
-}
-
 // The letters typed into a location box, in the order the hint lists them.
 struct TLocationLetter
 {
@@ -329,7 +293,7 @@ constexpr TLocationLetter DisbsLocationLetters[] = {
     {'C', dtCostsDisbs},
 };
 
-QString LocationName(TkrDataType DataType) { return Capitalised(kr::DataTypeStr(DataType, true)); }
+using kr::LocationName;
 
 template <size_t N>
 QString DecodeLetter(const TLocationLetter (&Letters)[N], QChar Key)
@@ -357,42 +321,17 @@ QString TCommandHub::DisbsLocationShortcutDecode(QChar Key) { return DecodeLette
 QString TCommandHub::AttsLocationShortcutHint() { return LettersHint(AttsLocationLetters); }
 QString TCommandHub::DisbsLocationShortcutHint() { return LettersHint(DisbsLocationLetters); }
 
-QList<TCommandHub::TLocation> TCommandHub::GetAttsLocations()
-{
-    QList<TLocation> List;
-    for (TkrDataType DataType : AttsLocationOrder)
-        List.append({LocationName(DataType), DataType});
-    return List;
-}
-
-QList<TCommandHub::TLocation> TCommandHub::GetDisbsLocations()
-{
-    QList<TLocation> List;
-    for (const TLocationCode& Row : DisbsLocationCodes)
-        List.append({LocationName(Row.DataType), Row.DataType});
-    return List;
-}
+QList<TCommandHub::TLocation> TCommandHub::GetAttsLocations() { return kr::GetAttsLocations(); }
+QList<TCommandHub::TLocation> TCommandHub::GetDisbsLocations() { return kr::GetDisbsLocations(); }
 
 TkrDataType TCommandHub::GetLocationDataTypeFromInput(bool IsAtt, const QString& Code)
 {
-    const auto Find = [&Code](const auto& Table) {
-        for (const TLocationCode& Row : Table)
-            if (Code.compare(QLatin1String(Row.Code), Qt::CaseInsensitive) == 0)
-                return Row.DataType;
-        return dtFiles;
-    };
-    return IsAtt ? Find(AttsLocationCodes) : Find(DisbsLocationCodes);
+    return kr::GetLocationDataTypeFromInput(IsAtt, Code);
 }
 
 QString TCommandHub::GetLocationFieldForOutput(bool IsAtt, TkrDataType DataType)
 {
-    const auto Find = [DataType](const auto& Table) {
-        for (const TLocationCode& Row : Table)
-            if (Row.DataType == DataType)
-                return QString::fromLatin1(Row.Code);
-        return QString();
-    };
-    return IsAtt ? Find(AttsLocationCodes) : Find(DisbsLocationCodes);
+    return kr::GetLocationFieldForOutput(IsAtt, DataType);
 }
 
 bool TCommandHub::CheckForBill()

@@ -5,6 +5,9 @@
 // by field and cell by cell.
 #pragma once
 
+#include "core/framework/datatypes.h"
+#include "core/framework/krxml.h"
+#include "core/framework/currency.h"
 #include "import/importtypes.h"
 
 #include <QtCore/QList>
@@ -16,7 +19,17 @@
 #include <memory>
 
 enum TImportPTAType : uint8_t;
+enum TUTBMSCodeType : uint8_t;
 class TBill;
+class TkrDataList;
+class TkrList;
+class TKRWork;
+class TPendingAttendance;
+class TPendingDisbursement;
+class TAttendance;
+class TFeeEarner;
+class TKRTimedAttendance;
+class TPart;
 class TkrImportMapping;
 class TXmlDocument;
 class TXmlNode;
@@ -104,6 +117,61 @@ public:
     static int ImportTimeToMinutes(const QString& Text);
     // Removes leading blanks and a leading minus; whether there was one.
     static bool StripNegativeSign(QString& Text);
+
+    // --- The import run: the validated tree built into the current bill.
+    // Drafting edition: into the bill's pending work; budgeting edition: a
+    // new part "Imported <date time>" made current, into its documents and
+    // disbursements. True when the run completed; false without a bill or
+    // target list, or when it was cancelled.
+    bool ImportToPending();
+    // One run into the two lists (both needed); false when cancelled.
+    // Nothing reaches the lists when cancelled; the flag is cleared, the
+    // temporary lists freed and the summary reported on every path.
+    bool ImportWork(TkrList* AttList, TkrList* DisbList);
+    // Procedural steps from a two-column sheet (CSV or workbook): date and
+    // description, a "Date" heading row skipped.
+    bool ImportProceduralSteps();
+    TkrList* GetDestAttList() const;
+    TkrList* GetDestDisbList() const;
+    int AttendanceCount() const { return FAttendanceCount; }
+    int DisbursementCount() const { return FDisbursementCount; }
+    int EmbeddedDisbCount() const { return FEmbeddedDisbCount; }
+
+    // --- Building the items of the tree (in the temporary lists).
+    void WalkWorkTree(TXmlNode Node, TAttendance* Att);
+    void BuildPendingAttendance(TXmlNode Node);
+    void BuildPendingDisbursement(TXmlNode Node);
+    void BuildEmbeddedDisbursement(TXmlNode Node, TAttendance* Att);
+    void AssignImportedPhase(TKRWork* Item, TXmlNode Node);
+    // The 2.0 phase words; -1 for none.
+    static int CMSPhaseCode(const QString& Text);
+    // -1 for none.
+    int GuessPhaseFromText(const QString& Text) const;
+    static bool PhaseNameMatches(const QString& Text, const QString& Name);
+    static QString LettersAndDigits(const QString& Text);
+    // Whether Code (trimmed) had the form of Letter and a whole number
+    // above 0; it becomes Letter and the number ("c5" C05, "T05" T5).
+    static bool NormaliseLetterCode(QChar Letter, QString& Code);
+    uint32_t FindOrCreateParty(const QString& PartyText, const QString& Description, bool MayCreate);
+    static TkrDataType LocationFromPickList(const QString& Text, bool IsDisb);
+    static QString ReadTrimmedNodeString(TXmlNode Node, QAnyStringView Name);
+    static QString ReadNodeDate(TXmlNode Node);
+    // --- Imported fee earners, categories and rates.
+    void AssignImportedFeeEarner(TKRTimedAttendance* Item, const TPart* Part, const QString& Name,
+                                 const QString& CategoryName, Currency Rate);
+    // A fee earner whose name, category and rate agree with the imported
+    // ones, or a numbered namesake made for them; null for no name and no
+    // category.
+    static TFeeEarner* ResolveImportedFeeEarner(TBill* Bill, const TPart* Part, const QString& LTM,
+                                                const QString& Name, const QString& CategoryName, Currency Rate);
+    static TFeeEarner* FindOrAddImportedFeeEarner(TBill* Bill, const QString& LTM, const QString& Name);
+    static bool CategoryRateExists(TBill* Bill, const QString& CategoryName, Currency Rate, const TPart* Part);
+    // The base name, or it with " 2", " 3", ...: the first no category has.
+    static QString AddUniqueCategory(TBill* Bill, const QString& BaseName);
+    static void ApplyImportedRate(TFeeEarner* FE, const TPart* Part, Currency Rate);
+
+    // Set before a run for a fault test: called once per built item.
+    void SetBuildHook(std::function<void()> Hook) { FBuildHook = std::move(Hook); }
 
     // --- Progress: at most every half second (forced reports always).
     bool ItemProgress();
@@ -231,6 +299,30 @@ private:
     bool FNoPhaseConflicts = true;
     bool FCreateContingentPhase = false;
     bool FShowIllegalTimeMessages = false;
+    // The first valid time form of the run (itfInvalid: none yet), and
+    // whether the mixed forms were warned of.
+    TImportTimeForm FRunTimeForm = itfInvalid;
+    std::unique_ptr<TkrDataList> FTempAttList;
+    std::unique_ptr<TkrDataList> FTempDsbList;
+    bool bPartiesShowing = false;
+    bool bPendingShowing = false;
+    bool bAttsShowing = false;
+    bool bDisbsShowing = false;
+    std::function<void()> FBuildHook;
+    // The part an item is proposed (and its fee earner resolved) for.
+    TPart* ProposePart(TXmlNode Node, const QString& DateText);
+    TkrDataType ImportedLocation(TXmlNode Node, bool IsDisb, const QString& Description, const QString& Activity);
+    QString ImportedTaskCode(const QString& Text, bool Disb, TKRWork& Item);
+    QString ImportedActivityCode(const QString& Text, TKRWork& Item);
+    QString ImportedExpenseCode(const QString& Text, TKRWork& Item);
+    // An activity or expense code (Kind): the letter forms, the Court of
+    // Protection and short codes converted, a name looked up, else guessed.
+    static QString ImportedActExpCode(const QString& Text, QChar Letter, QChar COPLetter, TUTBMSCodeType Kind,
+                                      const std::function<QString(const QString&)>& Guess);
+    void ApplyImportedCoding(TKRWork& Item);
+    void AddImportedNotes(TKRWork& Item, TXmlNode Node);
+    // The closing text of a run, whatever the interval.
+    void ReportSummary(const QString& Text);
     int FItemsAdded = 0;
     double FLastReportTime = 0;
     std::unique_ptr<TkrImportMapping> TheMap;
@@ -240,6 +332,7 @@ private:
     std::function<double()> FClock;
     int FCSVLineCount = 0;
     std::unique_ptr<QFile> FCSVFile;
+    QByteArray FCSVLine;
     bool FCSVUtf8 = false;
     std::unique_ptr<TExcelFile> FXls;
     std::unique_ptr<QTemporaryDir> FXlsWork;

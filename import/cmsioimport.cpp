@@ -23,7 +23,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 
+#include <array>
 #include <cfenv>
+#include <string_view>
 #include <cmath>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -106,34 +108,72 @@ void WriteValue(TXmlNode Item, QAnyStringView Name, const QString& Text)
         Item.AppendChild(Name).SetText(Text);
 }
 
-// Every field name of every version, the keys of the column tables below.
-const QStringList& AllFieldNames()
+// The fields a translated row is read by. Each is looked up by its index,
+// found when the translation is compiled, in a table of columns made once
+// per layout.
+constexpr const char16_t* TranslatedFields[] = {
+    u"Activity_Code",
+    u"Amount",
+    u"CMSActivity",
+    u"Category",
+    u"Category2",
+    u"Con. Phase Name",
+    u"Counsel",
+    u"Date",
+    u"Date Paid",
+    u"Description",
+    u"Disb Group",
+    u"Disb Type",
+    u"Doc Ref",
+    u"Enhancement",
+    u"EntryNo",
+    u"Expense_Code",
+    u"Expert Type",
+    u"FE Initials",
+    u"Fee Earner",
+    u"Hourly Rate",
+    u"Invoice No",
+    u"LA Activity",
+    u"Location",
+    u"Lump Sum",
+    u"Other Costs Description",
+    u"Part",
+    u"Party",
+    u"Payee",
+    u"Percentage",
+    u"Phase Code",
+    u"Phase_Code",
+    u"Print Out",
+    u"Recoverability",
+    u"Task_Code",
+    u"Time",
+    u"VAT",
+};
+constexpr std::size_t TranslatedFieldCount = std::size(TranslatedFields);
+
+consteval std::size_t FieldKey(std::u16string_view Name)
 {
-    static const QStringList Names = [] {
-        QStringList All;
-        for (TImportFileVersion v : {ifv10, ifv21, ifv22, ifv23}) {
-            QStringList Some;
-            TkrImportMapping::GetAllFields(Some, v);
-            for (const QString& n : Some)
-                if (!All.contains(n))
-                    All.append(n);
-        }
-        return All;
-    }();
-    return Names;
+    for (std::size_t i = 0; i < TranslatedFieldCount; ++i)
+        if (Name == TranslatedFields[i])
+            return i;
+    throw "a field the translation does not know";
 }
 
-// The column of each field name in a layout (the first entry of that name,
-// in any case), looked up once per mapping rather than once a field.
-QHash<QStringView, int> ColumnTable(const TColumnDefs& Defs)
+using TColumnTable = std::array<int, TranslatedFieldCount>;
+
+// The column of each field in a layout (the first entry of that name, in
+// any case; 0 for none).
+TColumnTable ColumnTable(const TColumnDefs& Defs)
 {
-    QHash<QStringView, int> Table;
-    for (const QString& Name : AllFieldNames())
+    TColumnTable Table = {};
+    for (std::size_t i = 0; i < TranslatedFieldCount; ++i) {
+        const QStringView Name(TranslatedFields[i]);
         for (const TColumnDef& d : Defs)
             if (d.Name.compare(Name, Qt::CaseInsensitive) == 0) {
-                Table.insert(QStringView(Name), d.Column);
+                Table[i] = d.Column;
                 break;
             }
+    }
     return Table;
 }
 
@@ -568,12 +608,12 @@ bool TCMSIO::TranslateRowsToXML()
     }
 
     QString Error;
-    TXmlNode LatestAtt, LatestDisb;
+    TXmlNode LatestAtt;
     const bool Mapped = FVersion == ifvCustom;
     const bool RoundMinutes = !IsCSV && Karvell->Options().RoundXLSMinutes();
     QStringList Fields;
     QStringList Notes;
-    QHash<QStringView, int> Columns[2];
+    TColumnTable Columns[2];
     const auto TakeLayouts = [&] {
         Columns[0] = ColumnTable(TheMap->ColumnDefs);
         Columns[1] = TheMap->MapType == imtEither ? ColumnTable(TheMap->ExtraColumnDefs) : Columns[0];
@@ -642,68 +682,72 @@ bool TCMSIO::TranslateRowsToXML()
                 ++ItemCount;
                 if (!TheMap->IsKnownRowType(Fields))
                     RowError(QStringLiteral("Unknown item type"));
-                const auto Field = [&](const char16_t* Name, bool Disb) {
-                    const int Col = Columns[Disb ? 1 : 0].value(QStringView(Name), 0);
+                const auto Field = [&](std::size_t Key, bool Disb) {
+                    const int Col = Columns[Disb ? 1 : 0][Key];
                     return Col >= 1 && Col <= Fields.size() ? Fields[Col - 1].trimmed() : QString();
                 };
                 const auto Phase = [&](TXmlNode Item, bool Disb) {
-                    const QString Code = Field(u"Phase_Code", Disb);
+                    const QString Code = Field(FieldKey(u"Phase_Code"), Disb);
                     if (!Code.isEmpty()) {
                         WritePhaseElement(Item, Code, ifv21, QString());
                         return;
                     }
-                    const QString Old = Field(u"Phase Code", Disb);
+                    const QString Old = Field(FieldKey(u"Phase Code"), Disb);
                     if (!Old.isEmpty())
-                        WritePhaseElement(Item, Old, ifv20, Field(u"Con. Phase Name", Disb));
+                        WritePhaseElement(Item, Old, ifv20, Field(FieldKey(u"Con. Phase Name"), Disb));
                 };
                 const auto EntryNo = [&](TXmlNode Item, bool Disb) {
-                    const QString Text = Field(u"EntryNo", Disb);
+                    const QString Text = Field(FieldKey(u"EntryNo"), Disb);
                     bool Ok = false;
                     Text.toLongLong(&Ok);
                     if (Ok)
                         WriteChild(Item, u"EntryNo", Text);
                 };
                 const auto Recover = [&](TXmlNode Item, bool Disb) {
-                    if (const auto r = Recoverability(Field(u"Recoverability", Disb)))
+                    if (const auto r = Recoverability(Field(FieldKey(u"Recoverability"), Disb)))
                         WriteChild(Item, u"Recoverability", QString::number(*r));
                 };
                 const bool FromV11 = FVersion >= ifv11;
+                QString RowTime, RowAmount, RowVAT;
+                bool RowHasAtt = false, RowHasDisb = false;
 
                 if (TheMap->IsAttendanceRow(Fields)) {
                     TXmlNode Att = Block.AppendChild(u"WorkItem").AppendChild(u"Attendance");
                     LatestAtt = Att;
-                    WriteValue(Att, u"Date", Field(u"Date", false));
-                    WriteValue(Att, u"CMSActivity", Field(u"CMSActivity", false));
-                    WriteValue(Att, u"Description", Field(u"Description", false));
-                    WriteValue(Att, u"Part", Field(u"Part", false));
-                    QString Time = Field(u"Time", false);
+                    WriteValue(Att, u"Date", Field(FieldKey(u"Date"), false));
+                    WriteValue(Att, u"CMSActivity", Field(FieldKey(u"CMSActivity"), false));
+                    WriteValue(Att, u"Description", Field(FieldKey(u"Description"), false));
+                    WriteValue(Att, u"Part", Field(FieldKey(u"Part"), false));
+                    QString Time = Field(FieldKey(u"Time"), false);
                     bool Whole = false;
                     const qint64 Units = Time.toLongLong(&Whole);
                     if (Whole && Units != 0 && std::llabs(Units) <= 999999999)
                         Time = QString::number(Units * TheMap->TimeToMinutes);
                     WriteValue(Att, u"Time", Time);
-                    WriteValue(Att, u"FeeEarner", Field(u"Fee Earner", false));
-                    WriteValue(Att, u"Counsel", Field(u"Counsel", false));
-                    WriteValue(Att, u"FE_Initials", Field(u"FE Initials", false));
-                    WriteValue(Att, u"LumpSum", Field(u"Lump Sum", false));
-                    WriteValue(Att, u"Category", Field(u"Category", false));
-                    WriteValue(Att, u"Category2", Field(u"Category2", false));
-                    WriteValue(Att, u"HourlyRate", Field(u"Hourly Rate", false));
+                    RowTime = Time;
+                    RowHasAtt = true;
+                    WriteValue(Att, u"FeeEarner", Field(FieldKey(u"Fee Earner"), false));
+                    WriteValue(Att, u"Counsel", Field(FieldKey(u"Counsel"), false));
+                    WriteValue(Att, u"FE_Initials", Field(FieldKey(u"FE Initials"), false));
+                    WriteValue(Att, u"LumpSum", Field(FieldKey(u"Lump Sum"), false));
+                    WriteValue(Att, u"Category", Field(FieldKey(u"Category"), false));
+                    WriteValue(Att, u"Category2", Field(FieldKey(u"Category2"), false));
+                    WriteValue(Att, u"HourlyRate", Field(FieldKey(u"Hourly Rate"), false));
                     if (FromV11) {
-                        WriteValue(Att, u"Location", Field(u"Location", false));
-                        WriteValue(Att, u"Party", Field(u"Party", false));
+                        WriteValue(Att, u"Location", Field(FieldKey(u"Location"), false));
+                        WriteValue(Att, u"Party", Field(FieldKey(u"Party"), false));
                     }
                     Phase(Att, false);
-                    WriteValue(Att, u"TaskCode", Field(u"Task_Code", false));
-                    WriteValue(Att, u"ActivityCode", Field(u"Activity_Code", false));
+                    WriteValue(Att, u"TaskCode", Field(FieldKey(u"Task_Code"), false));
+                    WriteValue(Att, u"ActivityCode", Field(FieldKey(u"Activity_Code"), false));
                     EntryNo(Att, false);
-                    WriteValue(Att, u"DocRef", Field(u"Doc Ref", false));
+                    WriteValue(Att, u"DocRef", Field(FieldKey(u"Doc Ref"), false));
                     Recover(Att, false);
-                    const QString Print = Field(u"Print Out", false).toUpper();
+                    const QString Print = Field(FieldKey(u"Print Out"), false).toUpper();
                     WriteChild(Att, u"PrintOut",
                                Print == u"Y" || Print == u"YES" || Print == u"TRUE" ? QStringLiteral("true") : QStringLiteral("false"));
-                    WriteValue(Att, u"Enhancement", Field(u"Enhancement", false));
-                    WriteValue(Att, u"LAActivity", Field(u"LA Activity", false));
+                    WriteValue(Att, u"Enhancement", Field(FieldKey(u"Enhancement"), false));
+                    WriteValue(Att, u"LAActivity", Field(FieldKey(u"LA Activity"), false));
                     TheMap->GetNotes(Fields, Notes, false);
                     WriteNotes(Att, Notes);
                 }
@@ -717,55 +761,56 @@ bool TCMSIO::TranslateRowsToXML()
                         Holder = Block.AppendChild(u"WorkItem");
                     }
                     TXmlNode Disb = Holder.AppendChild(u"Disbursement");
-                    LatestDisb = Disb;
-                    WriteValue(Disb, u"InvoiceDate", Field(u"Date", true));
-                    WriteValue(Disb, u"CMSActivity", Field(u"CMSActivity", true));
-                    WriteValue(Disb, u"Description", Field(u"Description", true));
-                    WriteValue(Disb, u"Part", Field(u"Part", true));
-                    WriteValue(Disb, u"Amount", Field(u"Amount", true));
-                    WriteValue(Disb, u"VAT", Field(u"VAT", true));
+                    WriteValue(Disb, u"InvoiceDate", Field(FieldKey(u"Date"), true));
+                    WriteValue(Disb, u"CMSActivity", Field(FieldKey(u"CMSActivity"), true));
+                    WriteValue(Disb, u"Description", Field(FieldKey(u"Description"), true));
+                    WriteValue(Disb, u"Part", Field(FieldKey(u"Part"), true));
+                    RowAmount = Field(FieldKey(u"Amount"), true);
+                    WriteValue(Disb, u"Amount", RowAmount);
+                    RowVAT = Field(FieldKey(u"VAT"), true);
+                    WriteValue(Disb, u"VAT", RowVAT);
+                    RowHasDisb = true;
                     if (FromV11) {
-                        WriteValue(Disb, u"Location", Field(u"Location", true));
-                        WriteValue(Disb, u"Party", Field(u"Party", true));
+                        WriteValue(Disb, u"Location", Field(FieldKey(u"Location"), true));
+                        WriteValue(Disb, u"Party", Field(FieldKey(u"Party"), true));
                     }
                     if (FVersion >= ifv23) {
-                        WriteValue(Disb, u"Counsel", Field(u"Counsel", true));
-                        WriteValue(Disb, u"Percentage", Field(u"Percentage", true));
-                        WriteValue(Disb, u"Payee", Field(u"Payee", true));
-                        WriteValue(Disb, u"InvoiceNo", Field(u"Invoice No", true));
-                        WriteValue(Disb, u"DatePaid", Field(u"Date Paid", true));
-                        WriteValue(Disb, u"DisbTypeOther", Field(u"Other Costs Description", true));
-                        WriteValue(Disb, u"DocRef", Field(u"Doc Ref", true));
+                        WriteValue(Disb, u"Counsel", Field(FieldKey(u"Counsel"), true));
+                        WriteValue(Disb, u"Percentage", Field(FieldKey(u"Percentage"), true));
+                        WriteValue(Disb, u"Payee", Field(FieldKey(u"Payee"), true));
+                        WriteValue(Disb, u"InvoiceNo", Field(FieldKey(u"Invoice No"), true));
+                        WriteValue(Disb, u"DatePaid", Field(FieldKey(u"Date Paid"), true));
+                        WriteValue(Disb, u"DisbTypeOther", Field(FieldKey(u"Other Costs Description"), true));
+                        WriteValue(Disb, u"DocRef", Field(FieldKey(u"Doc Ref"), true));
                         Recover(Disb, true);
-                        WriteValue(Disb, u"DisbGroup", Field(u"Disb Group", true));
-                        WriteValue(Disb, u"DisbType", Field(u"Disb Type", true));
-                        WriteValue(Disb, u"ExpertType", Field(u"Expert Type", true));
+                        WriteValue(Disb, u"DisbGroup", Field(FieldKey(u"Disb Group"), true));
+                        WriteValue(Disb, u"DisbType", Field(FieldKey(u"Disb Type"), true));
+                        WriteValue(Disb, u"ExpertType", Field(FieldKey(u"Expert Type"), true));
                     }
                     Phase(Disb, true);
-                    WriteValue(Disb, u"TaskCode", Field(u"Task_Code", true));
-                    WriteValue(Disb, u"ExpenseCode", Field(u"Expense_Code", true));
+                    WriteValue(Disb, u"TaskCode", Field(FieldKey(u"Task_Code"), true));
+                    WriteValue(Disb, u"ExpenseCode", Field(FieldKey(u"Expense_Code"), true));
                     EntryNo(Disb, true);
                     TheMap->GetNotes(Fields, Notes, true);
                     WriteNotes(Disb, Notes);
                 }
 
-                // The values later steps read as numbers.
+                // The values later steps read as numbers, checked on the row
+                // that wrote them (the latest items' values stand unchanged
+                // on later rows).
                 try {
-                    if (LatestAtt) {
-                        QString Time = LatestAtt.FindChild(u"Time", Qt::CaseSensitive).Text();
-                        const QString Shown = Time;
+                    if (RowHasAtt) {
+                        QString Time = RowTime;
                         StripNegativeSign(Time);
                         if (ImportTimeFormat(Time) == itfInvalid)
-                            RowError(QStringLiteral("Illegal Time Value: \"") + Shown + u'"');
+                            RowError(QStringLiteral("Illegal Time Value: \"") + RowTime + u'"');
                     }
-                    if (LatestDisb) {
+                    if (RowHasDisb) {
                         Currency Amount;
-                        const QString a = LatestDisb.FindChild(u"Amount", Qt::CaseSensitive).Text();
-                        if (!a.isEmpty() && !TryStrToMoney(a, Amount))
-                            RowError(QStringLiteral("Illegal Amount Value: \"") + a + u'"');
-                        const QString v = LatestDisb.FindChild(u"VAT", Qt::CaseSensitive).Text();
-                        if (!v.isEmpty() && !TryStrToMoney(v, Amount))
-                            RowError(QStringLiteral("Illegal VAT Value: \"") + v + u'"');
+                        if (!RowAmount.isEmpty() && !TryStrToMoney(RowAmount, Amount))
+                            RowError(QStringLiteral("Illegal Amount Value: \"") + RowAmount + u'"');
+                        if (!RowVAT.isEmpty() && !TryStrToMoney(RowVAT, Amount))
+                            RowError(QStringLiteral("Illegal VAT Value: \"") + RowVAT + u'"');
                     }
                 } catch (const TRowError&) {
                     throw;

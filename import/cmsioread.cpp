@@ -103,13 +103,31 @@ QString TCMSIO::ReadlineCSVFile()
 {
     if (!FCSVFile)
         return QString();
-    QByteArray Line = FCSVFile->readLine();
-    if (Line.endsWith('\n'))
-        Line.chop(1);
+    // Into one buffer kept for the file, grown for a longer line.
+    QByteArray& Line = FCSVLine;
+    if (Line.size() < 4096)
+        Line.resize(4096);
+    qsizetype Size = 0;
+    for (;;) {
+        const qint64 Got = FCSVFile->readLine(Line.data() + Size, Line.size() - Size);
+        if (Got <= 0)
+            break;
+        Size += Got;
+        if (Line[Size - 1] == '\n' || FCSVFile->atEnd())
+            break;
+        Line.resize(Line.size() * 2);
+    }
+    QByteArrayView Text(Line.constData(), Size);
+    if (Text.endsWith('\n'))
+        Text.chop(1);
     // CR LF ends the line as LF does; a CR alone is dropped.
-    if (Line.contains('\r'))
-        Line.replace('\r', QByteArray());
-    return FCSVUtf8 ? QString::fromUtf8(Line) : kr::FromWindows1252(Line);
+    QByteArray Stripped;
+    if (Text.contains('\r')) {
+        Stripped = Text.toByteArray();
+        Stripped.replace('\r', QByteArray());
+        Text = Stripped;
+    }
+    return FCSVUtf8 ? QString::fromUtf8(Text) : kr::FromWindows1252(Text);
 }
 
 void TCMSIO::Close_File()
@@ -132,6 +150,31 @@ void TCMSIO::StripBOM(QString& s)
 
 QString TCMSIO::NextCSVField(QString& Line)
 {
+    // Most fields hold no quote: they are cut out of the line in place,
+    // sparing a copy of the rest of the line per field.
+    {
+        qsizetype From = 0, To = Line.size();
+        while (From < To && Line[From].unicode() <= 0x20)
+            ++From;
+        while (To > From && Line[To - 1].unicode() <= 0x20)
+            --To;
+        const QStringView Trimmed = QStringView(Line).sliced(From, To - From);
+        qsizetype Comma = Trimmed.indexOf(u',');
+        const qsizetype End = Comma < 0 ? Trimmed.size() : Comma;
+        if (!Trimmed.first(End).contains(u'"')) {
+            QStringView Field = Trimmed.first(End);
+            while (!Field.isEmpty() && Field.back().unicode() <= 0x20)
+                Field.chop(1);
+            QString Result = Field.toString();
+            if (Comma < 0) {
+                Line.clear();
+            } else {
+                Line.truncate(To);
+                Line.remove(0, From + Comma + 1);
+            }
+            return Result;
+        }
+    }
     QString Result;
     QString Rest = TrimControls(Line);
     Result.reserve(Rest.size());

@@ -13,6 +13,9 @@
 #include "windows/editors/pending/pendingworkform.h"
 #include "windows/editors/pendingwork.h"
 
+#include "app/filedialogs.h"
+
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
@@ -93,4 +96,48 @@ TEST_F(PendingWorkApp, ABudgetingFileOpenedForDraftingMakesItsWorkPending)
     EXPECT_EQ(Cur.Bill()->PendingAtts()->Count(), 0);
     EXPECT_EQ(PartAt(0)->Documents()->Count(), 1);
     EXPECT_EQ(PartAt(1)->MiscDisbs()->Count(), 1);
+}
+
+namespace {
+
+// The open dialog answering with one file.
+class TOneFileDialog final : public TFileDialogService
+{
+public:
+    QString Name;
+    QString Filter;
+    bool OpenFiles(const QString& AFilter, const QString&, bool, bool, QStringList& Names) override
+    {
+        Filter = AFilter;
+        Names = {Name};
+        return true;
+    }
+    bool SaveFile(const QString&, int, const QString&, QString&) override { return false; }
+};
+
+} // namespace
+
+TEST_F(PendingWorkApp, ImportWorkBringsAFileIntoThePendingWorkWindow)
+{
+    ASSERT_TRUE(Dir.isValid());
+    const QString Name = Dir.filePath(QStringLiteral("work.xml"));
+    {
+        QFile F(Name);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write("<?xml version=\"1.0\"?><FilePackage><x:WorkBlock xmlns:x=\"http://www.karvell.co.uk/ImportSchema\">"
+                "<WorkItem><Disbursement><InvoiceDate>05/02/2024</InvoiceDate><Description>Court fee</Description>"
+                "<Amount>250.00</Amount></Disbursement></WorkItem></x:WorkBlock></FilePackage>");
+    }
+    Hub.CreateNewFile();
+    TOneFileDialog Dialog;
+    Dialog.Name = Name;
+    Hub.SetFileDialogs(&Dialog);
+    Hub.OpenWindow(wtXMLImportWizard);
+    Hub.SetFileDialogs(nullptr);
+    EXPECT_EQ(Cur.Bill()->PendingDisbs()->Count(), 1);
+    EXPECT_EQ(Prompts.Messages.value(0),
+              QStringLiteral("0 Attendances and 1 Disbursements input from file ") + Name);
+    TPendingWorkForm* Form = Windows.PendingWindows.PendingWork;
+    ASSERT_NE(Form, nullptr) << "the pending work window opens";
+    EXPECT_FALSE(Form->ShowingAttendanceGrid()) << "disbursements alone: their grid";
 }

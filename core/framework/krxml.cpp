@@ -66,11 +66,11 @@ int KrXmlHexValue(unsigned char C)
     return -1;
 }
 
-QByteArray KrXmlKey(QAnyStringView Name)
+// Lookups pass names as UTF-8 or UTF-16 literals; converting straight to
+// UTF-8 spares a string per lookup.
+QByteArray KrXmlUtf8Of(QAnyStringView Text)
 {
-    // Lookups pass names as UTF-8 or UTF-16 literals; converting straight
-    // to UTF-8 spares a string per lookup.
-    QByteArray Utf8 = Name.visit([](auto View) {
+    return Text.visit([](auto View) {
         if constexpr (std::is_same_v<decltype(View), QStringView>)
             return View.toUtf8();
         else if constexpr (std::is_same_v<decltype(View), QLatin1StringView>)
@@ -78,9 +78,84 @@ QByteArray KrXmlKey(QAnyStringView Name)
         else
             return QByteArray(View.data(), View.size());
     });
-    if (KrXmlIsValidName(Utf8))
-        return Utf8;
-    return kr::EscapeXmlName(Utf8);
+}
+
+// A name or text in UTF-8 for pugixml, converted into a buffer on the stack
+// when it is short and ASCII (nearly every name and most values), so that a
+// large tree is built without two heap allocations per element.
+class TKrXmlUtf8
+{
+public:
+    explicit TKrXmlUtf8(QAnyStringView Text)
+    {
+        const qsizetype n = Text.size();
+        bool Small = n < qsizetype(sizeof FSmall);
+        if (Small)
+            Text.visit([&](auto View) {
+                using V = decltype(View);
+                for (qsizetype i = 0; i < n; ++i) {
+                    unsigned u;
+                    if constexpr (std::is_same_v<V, QStringView>)
+                        u = View[i].unicode();
+                    else if constexpr (std::is_same_v<V, QLatin1StringView>)
+                        u = static_cast<unsigned char>(View[i].toLatin1());
+                    else
+                        u = 0;
+                    if constexpr (std::is_same_v<V, QUtf8StringView>)
+                        FSmall[i] = View.data()[i];
+                    else if (u >= 0x80) {
+                        Small = false;
+                        return;
+                    } else {
+                        FSmall[i] = char(u);
+                    }
+                }
+            });
+        if (Small) {
+            FSmall[n] = 0;
+            FData = FSmall;
+            FSize = n;
+            return;
+        }
+        FLarge = KrXmlUtf8Of(Text);
+        FData = FLarge.constData();
+        FSize = FLarge.size();
+    }
+    TKrXmlUtf8(const TKrXmlUtf8&) = delete;
+    TKrXmlUtf8& operator=(const TKrXmlUtf8&) = delete;
+
+    const char* Data() const { return FData; }
+    qsizetype Size() const { return FSize; }
+    QByteArrayView View() const { return QByteArrayView(FData, FSize); }
+
+private:
+    char FSmall[160];
+    QByteArray FLarge;
+    const char* FData = FSmall;
+    qsizetype FSize = 0;
+};
+
+// An element name in the form pugixml holds (KrXmlKey without the
+// allocation for a short valid name).
+class TKrXmlName
+{
+public:
+    explicit TKrXmlName(QAnyStringView Name) : FUtf8(Name)
+    {
+        if (!KrXmlIsValidName(FUtf8.View()))
+            FEscaped = kr::EscapeXmlName(FUtf8.View());
+    }
+    const char* Data() const { return FEscaped.isNull() ? FUtf8.Data() : FEscaped.constData(); }
+    QByteArrayView View() const { return FEscaped.isNull() ? FUtf8.View() : QByteArrayView(FEscaped); }
+
+private:
+    TKrXmlUtf8 FUtf8;
+    QByteArray FEscaped;
+};
+
+QByteArray KrXmlKey(QAnyStringView Name)
+{
+    return TKrXmlName(Name).View().toByteArray();
 }
 
 // Escaped names read from a document may be in the ASCII-only form of a
@@ -613,7 +688,7 @@ QString TXmlNode::Name() const
 
 bool TXmlNode::NameIs(QAnyStringView Name, Qt::CaseSensitivity Cs) const
 {
-    return FNode && KrXmlSameAscii(KrXmlPugi(FNode).name(), KrXmlKey(Name), Cs);
+    return FNode && KrXmlSameAscii(KrXmlPugi(FNode).name(), TKrXmlName(Name).View(), Cs);
 }
 
 QString TXmlNode::Text() const
@@ -685,9 +760,9 @@ TXmlNode TXmlNode::FindChild(QAnyStringView Name, Qt::CaseSensitivity Cs) const
 {
     if (!FNode)
         return TXmlNode();
-    const QByteArray Key = KrXmlKey(Name);
+    const TKrXmlName Key(Name);
     for (pugi::xml_node N = KrXmlPugi(FNode).first_child(); N; N = N.next_sibling())
-        if (N.type() == pugi::node_element && KrXmlSameAscii(N.name(), Key, Cs))
+        if (N.type() == pugi::node_element && KrXmlSameAscii(N.name(), Key.View(), Cs))
             return TXmlNode(N.internal_object());
     return TXmlNode();
 }
@@ -786,7 +861,8 @@ void TXmlNode::SetText(const QString& Text)
         return;
     pugi::xml_node TextNode = Node.first_child() ? Node.insert_child_before(pugi::node_pcdata, Node.first_child())
                                                  : Node.append_child(pugi::node_pcdata);
-    TextNode.set_value(Text.toUtf8().constData());
+    const TKrXmlUtf8 Utf8(Text);
+    TextNode.set_value(Utf8.Data(), size_t(Utf8.Size()));
 }
 
 void TXmlNode::SetAttribute(QAnyStringView Name, const QString& Value)
@@ -805,7 +881,7 @@ TXmlNode TXmlNode::AppendChild(QAnyStringView Name)
 {
     if (!FNode)
         return TXmlNode();
-    return TXmlNode(KrXmlPugi(FNode).append_child(KrXmlKey(Name).constData()).internal_object());
+    return TXmlNode(KrXmlPugi(FNode).append_child(TKrXmlName(Name).Data()).internal_object());
 }
 
 bool TXmlNode::RemoveChild(TXmlNode Child)

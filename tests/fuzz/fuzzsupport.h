@@ -6,6 +6,7 @@
 #include "core/framework/krexceptions.h"
 #include "core/framework/krobj.h"
 #include "core/framework/krstream.h"
+#include "core/framework/prompt.h"
 #include "core/framework/streaming.h"
 
 #include <QtCore/QByteArray>
@@ -13,6 +14,18 @@
 #include <cstdlib>
 
 namespace kr::fuzz {
+
+// Questions take their default answer and messages go nowhere, so that a run
+// never waits for anyone.
+class TSilentPrompt final : public TPromptService
+{
+public:
+    void ShowMessage(const QString&, TPromptKind) override {}
+    TPromptAnswer Ask(const QString&, TPromptKind, const QList<TPromptAnswer>&, TPromptAnswer Default) override
+    {
+        return Default;
+    }
+};
 
 inline QByteArray WriteBody(TKRPersistent& Item)
 {
