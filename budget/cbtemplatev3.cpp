@@ -282,15 +282,24 @@ void TCostsBudgetTemplatev3::XLSExport(TExportingDocument* Doc, bool)
         }
     }
     XLS->SetDefaultFontSize(Budget->XLSFontSize());
+    // Each sheet writer starts on its own sheet; one without a sheet is
+    // not called.
+    const auto On = [&](int SheetNo) {
+        if (SheetNo < 1)
+            return false;
+        XLS->SetActiveSheet(SheetNo);
+        return true;
+    };
     if (StandAlone) {
         XLSBudgetDiscussions(Budget);
     } else {
-        if (!Budget->SinglePageBudget())
+        if (!Budget->SinglePageBudget() && On(FDetailSheetNo))
             XLSBreakdown(Budget);
-        XLSSummarySheet(Budget);
-        if (!Budget->SinglePageBudget() && Budget->NeedsAddendum())
+        if (On(FMainSheetNo))
+            XLSSummarySheet(Budget);
+        if (!Budget->SinglePageBudget() && Budget->NeedsAddendum() && On(FAddendumSheetNo))
             XLSAddendum(Budget);
-        if (Budget->IncludeBudgetDiscussions())
+        if (Budget->IncludeBudgetDiscussions() && On(FDiscussionSheetNo))
             XLSBudgetDiscussions(Budget);
     }
     XLS->SetActiveSheet(1);
