@@ -26,6 +26,7 @@
 #include "core/work/feeearner.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
+#include "forms/tests/reportwritersource.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/xlsengine.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
@@ -619,6 +620,18 @@ TEST_F(PrecedentH, DataTextPrintsAsTyped)
     const kr::test::TRTFDocument D = kr::test::RTFStructure(Rtf);
     ASSERT_GE(D.Rows().size(), 3);
     EXPECT_TRUE(D.Rows()[2].Text().contains(Q("Harbour {A} \\b Ltd -v- Quay } plc"))) << D.Rows()[2].Text().toStdString();
+}
+
+TEST_F(PrecedentH, APartsNotesAreItsRowsAnnotationsAsTyped)
+{
+    SomeWork();
+    auto* T = dynamic_cast<TCostsBudgetTemplatev3*>(Write("Real H", edtRTF, Q("budget.rtf")));
+    ASSERT_NE(T, nullptr);
+    Budget().Schedules()->Part(1)->NotesRef() << Q("See {the} \\par note");
+    kr::test::TReportWriters Writers;
+    T->ExportSummaryPage(&Budget());
+    const kr::test::TRTFDocument D = kr::test::RTFStructure(QString::fromLatin1(Writers.RTF.RTFBytes()));
+    EXPECT_EQ(D.Annotations, QStringList{Q("See {the} \\par note")});
 }
 
 TEST_F(PrecedentH, TheExclusionsSentenceNamesWhatIsLeftOutForEachCombination)
