@@ -12,9 +12,12 @@
 #include "budget/export/budgetwriter.h"
 #include "budget/opponentbudget.h"
 #include "core/bill/budgetphase.h"
+#include "core/bill/cbcalc.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/framework/registry.h"
+#include "core/model/workhub.h"
+#include "reference/codetables/phasetaskactivity.h"
 #include "core/model/category.h"
 #include "core/model/caseparty.h"
 #include "core/model/matter.h"
@@ -78,6 +81,30 @@ public:
     static inline int Contingent = 0;
     static inline bool StandAlone = false;
     static inline int ActiveWhileWriting = 0;
+};
+
+// The current bill's phase names, as the program's hub gives them.
+class TBillPhaseNames final : public kr::CodingBill, public TWorkUIService
+{
+public:
+    TBillPhaseNames() { FPrevious = InstallWorkUIService(this); }
+    ~TBillPhaseNames() override { InstallWorkUIService(FPrevious); }
+    const kr::CodingBill* CodingBill() const override { return Current->Bill() ? this : nullptr; }
+    uint8_t PTAMode() const override { return kr::ptaBudgetPhases; }
+    QList<kr::BudgetPhaseName> BudgetPhases() const override
+    {
+        QList<kr::BudgetPhaseName> Names;
+        TkrDataList* Phases = Current->Bill()->CostsBudgetPhases();
+        for (int i = 0; i < Phases->Count(); ++i) {
+            auto* P = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+            Names.append({P->PhaseID(), P->PhaseName()});
+        }
+        return Names;
+    }
+    QList<kr::BudgetPhaseName> OpponentBudgetPhases() const override { return {}; }
+
+private:
+    TWorkUIService* FPrevious = nullptr;
 };
 
 class PrecedentH : public kr::test::ExportRun
@@ -204,6 +231,7 @@ protected:
     }
     QTemporaryDir User, Machine;
     bool Used = false;
+    TBillPhaseNames Names;
 };
 
 // ---- Hooks --------------------------------------------------------------------
@@ -586,6 +614,48 @@ TEST_F(PrecedentH, TheSummaryPageHasItsEdgesBordersAndFiguresAsTheBudgetComputed
     EXPECT_EQ(Without[20].Texts().at(2), QString());
     EXPECT_EQ(Without[21].Texts().at(2), QString());
     EXPECT_EQ(Without[21].Texts().at(0), Q("Budget process"));
+}
+
+TEST_F(PrecedentH, EachPhaseRowAddsUpToTheBudgetTotalsOfTheBill)
+{
+    SomeWork();
+    // An added phase with work of its own, and work of the unassigned
+    // phase, which no budget prints.
+    const int32_t Added = AddPhases(1).at(0);
+    TPart* More = AddPart(pwtAnticipated, 180);
+    Work(More, Added, 200);
+    Disb(More, Added, 75, false);
+    Work(More, 0, 45);
+    const QList<TRTFRow> Rows = kr::test::RTFStructure(ReadRtf("Real H")).Rows();
+    kr::RecalculateBudget(*Cur.Bill());
+    TkrDataList* Phases = Cur.Bill()->CostsBudgetPhases();
+    // The rows by their phase's name; the amount format gives text with
+    // two decimals and no grouping.
+    const auto Sum = [](const TRTFRow& R, int From) {
+        Currency Total;
+        for (int c = From; c < From + 2; ++c) {
+            Currency Cell;
+            if (!R.Texts().at(c).isEmpty())
+                EXPECT_TRUE(Currency::TryParsePlain(R.Texts().at(c), Cell)) << R.Texts().at(c).toStdString();
+            Total += Cell;
+        }
+        return Total;
+    };
+    int Checked = 0;
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        if (!Phase->Exportable())
+            continue;
+        auto Row = std::find_if(Rows.begin(), Rows.end(), [&](const TRTFRow& R) {
+            return R.Cells.size() == 6 && R.Texts().at(0) == Phase->PhaseName();
+        });
+        ASSERT_NE(Row, Rows.end()) << Phase->PhaseName().toStdString() << " in " << Rows.size() << " rows: "
+                                   << (Rows.size() > 6 ? Rows[6].Texts().join(u'|').toStdString() : std::string());
+        EXPECT_EQ(Sum(*Row, 1), Phase->Incurred()) << Phase->PhaseName().toStdString();
+        EXPECT_EQ(Sum(*Row, 3), Phase->Anticipated()) << Phase->PhaseName().toStdString();
+        ++Checked;
+    }
+    EXPECT_EQ(Checked, 11);
 }
 
 TEST_F(PrecedentH, TheGrandTotalTakesTheColoursOfTheLastPart)
