@@ -751,10 +751,10 @@ void TCostsBudgetTemplatev3::ExportPhasePages(TCostsBudget* Budget)
 }
 
 // ---- Writers of other pages and sheets ----------------------------------------------
-// The phase pages, the addenda, the discussion reports and the sheets are
-// written by the templates' page writers; the frame writes nothing there.
+// The addenda, the discussion reports and the sheets are written by the
+// templates' own writers; the frame writes nothing there. The phase page
+// is cbphasepage.cpp's.
 
-void TCostsBudgetTemplatev3::WritePhasePage(TCostsBudget*) { SetPageFirstPart(); }
 void TCostsBudgetTemplatev3::ExportAddenda(TCostsBudget*) {}
 void TCostsBudgetTemplatev3::ExportBudgetDiscussions(TCostsBudget*) {}
 void TCostsBudgetTemplatev3::ExportAssumptionsAddendum(TCostsBudget*) {}

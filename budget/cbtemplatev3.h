@@ -184,6 +184,8 @@ public:
     int ExpertSheetNo() const { return FExpertSheetNo; }
     int DiscussionSheetNo() const { return FDiscussionSheetNo; }
     int CurrAddendum() const { return FCurrAddendum; }
+    int CurrExpertSummary() const { return FCurrExpertSummary; }
+    void SetCurrExpertSummary(int Value) { FCurrExpertSummary = Value; }
     TCostsBudgetSchItem* ExpertItem() const { return FExpertItem; }
     TExportingList* ExpertSummaryList() const { return FExpertSummaryList; }
     // Null entries stand for the own budget.

@@ -69,6 +69,7 @@ public:
     void WritePhasePage(TCostsBudget* Budget) override
     {
         TCostsBudgetTemplatev5::WritePhasePage(Budget);
+        SetPageFirstPart();
         Pages.push_back({CurrPage(), SectionType(), CurrPart()});
         Contingent = ContingentPages();
     }
@@ -599,10 +600,12 @@ TEST_F(PrecedentH, TheSummaryPageHasItsEdgesBordersAndFiguresAsTheBudgetComputed
     EXPECT_EQ(Borders(Rows[20].Cells[2]), (std::vector<int>{30, 30, 30, 30}));
     // The statement of truth and the signature lines close the page.
     QStringList Tail;
-    for (qsizetype r = 22; r < Rows.size(); ++r)
+    // (the phase pages follow)
+    for (qsizetype r = 22; r < std::min<qsizetype>(Rows.size(), 31); ++r)
         Tail << (Rows[r].Cells.size() == 1 && !Rows[r].Cells[0].Paras.isEmpty() ? Rows[r].Cells[0].Paras[0].Text()
                                                                                  : Rows[r].Text());
     ASSERT_EQ(Tail.size(), 9);
+    EXPECT_TRUE(Tail[8].startsWith(Q("Produced by "))) << Tail[8].toStdString();
     EXPECT_EQ(Tail[2], Q("Statement of Truth:"));
     EXPECT_EQ(Tail[5], Q("Signed:"));
     EXPECT_EQ(Tail[7], Q("Position") + QString(59, u' ') + Q("Date"));
