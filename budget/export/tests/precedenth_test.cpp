@@ -24,6 +24,7 @@
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
@@ -223,6 +224,14 @@ protected:
         if (Book)
             *Book = std::move(Read);
         return Names;
+    }
+    TCostsBudgetPhase* PhaseOf(int32_t ID)
+    {
+        TkrDataList* Phases = Cur.Bill()->CostsBudgetPhases();
+        for (int i = 0; i < Phases->Count(); ++i)
+            if (auto* P = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i)); P->PhaseID() == ID)
+                return P;
+        return nullptr;
     }
     // A template object of the class, unexported, for its hooks.
     std::unique_ptr<TCostsBudgetTemplatev3> Hooks()
@@ -766,6 +775,168 @@ TEST_F(PrecedentH, FivePhasePagesThenThePagesOfTheAddedPhases)
     EXPECT_TRUE(Run().empty()) << "a single-page budget writes the summary alone";
     auto Made = Hooks();
     EXPECT_EQ(Made->ContingentPages(), 0);
+}
+
+// ---- The phase pages ----------------------------------------------------------------
+
+// The rows of each phase page: a page starts with its heading block.
+QList<QList<TRTFRow>> PhasePages(const QList<TRTFRow>& Rows)
+{
+    QList<QList<TRTFRow>> Pages;
+    for (const TRTFRow& R : Rows) {
+        if (R.Cells.size() == 2 && R.Cells[0].Edge == 2889 && R.Texts().at(0) == Q("In the:"))
+            Pages.append(QList<TRTFRow>());
+        if (!Pages.isEmpty())
+            Pages.last().append(R);
+    }
+    return Pages;
+}
+
+TEST_F(PrecedentH, EachPhasePageHasItsEdgesNumbersMergesAndColours)
+{
+    SomeWork();
+    TBill& Bill = *Cur.Bill();
+    auto* Anticipated = static_cast<TPart*>(Bill.Parts()->ItemAt(1));
+    // A lump sum beside hourly work: the grade takes two lines.
+    auto* Sum = static_cast<TAttendance*>(Anticipated->Documents()->Add(nullptr, -1));
+    Sum->SetDescription(Q("Fixed fee"));
+    Sum->SetDate(Q("12/3/2019"));
+    Sum->SetFeeEarnerName(Q("Ann Hill"));
+    Sum->SetPhaseAndTask(30, QString());
+    Sum->SetLumpSum(Currency::FromPounds(650));
+    auto* C = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
+    C->SetDescription(Q("Mr {Birch} \\ KC"));
+    C->Rates()->Preparation()->SetAmount(Currency::FromPounds(300));
+    auto* CW = static_cast<TAttendance*>(Anticipated->Documents()->Add(nullptr, -1));
+    CW->SetDescription(Q("Advice"));
+    CW->SetDate(Q("12/3/2019"));
+    CW->SetRateClass(rcPreparation);
+    CW->SetTime(60);
+    CW->SetPhaseAndTask(50, QString());
+    CW->SetCounselAssignmentIndex(Bill.FindCAIndex(Q("Mr {Birch} \\ KC")));
+    ASSERT_TRUE(CW->IsCounsel());
+    PhaseOf(30)->SetAssumptions(Q("Assume \\b nothing {x}"));
+    PhaseOf(20)->SetAssumptions(Q("Never printed"));
+    PhaseOf(80)->SetAssumptions(Q("Two witnesses"));
+    Budget().SetExpertSubTotals(true);
+    Budget().SetCounselSubTotals(true);
+
+    const kr::test::TRTFDocument D = kr::test::RTFStructure(ReadRtf("Real H"));
+    const QList<QList<TRTFRow>> Pages = PhasePages(D.Rows());
+    ASSERT_EQ(Pages.size(), 5);
+    auto T = Hooks();
+    const TRTFSectionType Types[] = {rst3Phase, rst2Phase, rstExpert, rst2Phase, rst2Phase};
+    for (int p = 0; p < 5; ++p) {
+        const QList<TRTFRow>& Page = Pages[p];
+        T->SetSectionType(Types[p]);
+        // The units row has every edge of the section type.
+        QList<int> Units{T->NumberEdge(), T->DescriptionEdge(), T->RateEdge()};
+        const std::vector<std::array<int32_t, 5>> Blocks{
+            {T->Phase1IncurredEdge(), T->Phase1HoursEdge(), T->Phase1EstimatedEdge(), T->Phase1TotalEdge(),
+             T->Phase1FillerEdge()},
+            {T->Phase2IncurredEdge(), T->Phase2HoursEdge(), T->Phase2EstimatedEdge(), T->Phase2TotalEdge(),
+             T->Phase2FillerEdge()},
+            {T->Phase3IncurredEdge(), T->Phase3HoursEdge(), T->Phase3EstimatedEdge(), T->Phase3TotalEdge(), 0}};
+        for (int b = 0; b < T->PhasesOnPage(); ++b) {
+            for (int c = 0; c < 4; ++c)
+                Units << Blocks[size_t(b)][size_t(c)];
+            if (Types[p] == rst2Phase)
+                Units << Blocks[size_t(b)][4];
+        }
+        if (Types[p] == rstExpert)
+            Units << T->ExpertTypeEdge() << T->ExpertIncurredEdge() << T->ExpertReportEdge()
+                  << T->ExpertConferenceEdge() << T->ExpertStatementEdge() << T->ExpertTotalEdge();
+        ASSERT_GE(Page.size(), 8);
+        EXPECT_EQ(Page[5].Edges(), Units) << "page " << p;
+        EXPECT_EQ(Page[5].Cells.last().Edge, T->PageRightEdge()) << "page " << p;
+        // Numbers run from 1 without a gap; the last is the total row.
+        int Last = 0;
+        for (const TRTFRow& R : Page) {
+            const QString First = R.Cells[0].Text();
+            bool Number = false;
+            const int n = First.toInt(&Number);
+            if (Number) {
+                EXPECT_EQ(n, Last + 1) << "page " << p;
+                Last = n;
+            }
+        }
+        const TRTFRow& Total = *std::find_if(Page.begin(), Page.end(),
+                                             [](const TRTFRow& R) { return R.Text().contains(Q("Total (")); });
+        EXPECT_EQ(Total.Cells[0].Text().toInt(), Last);
+        EXPECT_TRUE(Page.last().Text().isEmpty() || Page.last().Text().contains(Q("Assumptions")))
+            << Page.last().Text().toStdString();
+    }
+
+    // Page 1: the two-line grade is merged down its label, incurred and
+    // total cells, and its second line holds only the lump sums.
+    const QList<TRTFRow>& First = Pages[0];
+    const auto Merged = std::find_if(First.begin(), First.end(), [](const TRTFRow& R) { return R.Cells[0].VMerge == 'f'; });
+    ASSERT_NE(Merged, First.end());
+    const TRTFRow& Second = *(Merged + 1);
+    for (int c : {0, 1, 2, 3, 6, 7, 10})
+        EXPECT_EQ(Second.Cells[c].VMerge, 'm') << c;
+    EXPECT_EQ(Second.Cells[4].VMerge, 0);
+    EXPECT_EQ(Merged->Cells[0].VAlign, 'c');
+    // The issue phase is the second block: cells 7 to 10.
+    EXPECT_EQ(Second.Texts().at(9), Q("650.00"));
+    EXPECT_EQ(Second.Texts().at(8), QString());
+    EXPECT_EQ(Merged->Texts().at(1), Q("Partner"));
+    // Colours: pre-action's incurred orange and estimate grey; the issue
+    // phase's estimate pale yellow; totals yellow.
+    EXPECT_EQ(Shade(D, Merged->Cells[3]), Rgb(238, 182, 126));
+    EXPECT_EQ(Shade(D, Merged->Cells[4]), Rgb(200, 200, 200));
+    EXPECT_EQ(Shade(D, Merged->Cells[8]), Rgb(255, 255, 205));
+    EXPECT_EQ(Shade(D, Merged->Cells[6]), Rgb(255, 255, 138));
+    EXPECT_EQ(Shade(D, Merged->Cells[2]), Rgb(255, 255, 138)) << "the rate";
+    // The time value counts the two-line grade once: two rates, two lines
+    // of the catalogue.
+    ASSERT_EQ(Budget().Schedules()->Categories()->Count(), 2);
+    EXPECT_TRUE(std::any_of(First.begin(), First.end(),
+                            [](const TRTFRow& R) { return R.Text().contains(Q("Time Value (1 to 2)")); }));
+    // Counsel's name as typed, and the subtotal rows inside the range.
+    EXPECT_TRUE(std::any_of(First.begin(), First.end(),
+                            [](const TRTFRow& R) { return R.Texts().at(1) == Q("Mr {Birch} \\ KC"); }));
+    QStringList Labels;
+    for (const TRTFRow& R : First)
+        Labels << R.Texts().value(1);
+    EXPECT_TRUE(Labels.contains(Q("Total Expert's Costs")));
+    EXPECT_TRUE(Labels.contains(Q("Total Counsel's Fees")));
+    const QString TotalDisbs = *std::find_if(Labels.begin(), Labels.end(),
+                                             [](const QString& L) { return L.startsWith(Q("Total Disbursements")); });
+    // Grades 1 and 2, blanks 3 and 4, the time value 5; two blank expert
+    // rows, their subtotal, one counsel, a blank, the subtotal, court fees
+    // and other disbursements 6 to 13.
+    EXPECT_EQ(TotalDisbs, Q("Total Disbursements (6 to 13)")) << TotalDisbs.toStdString();
+    // Assumptions: none for pre-action; the others by name, as typed.
+    const TRTFRow& Assumptions = First.last();
+    EXPECT_EQ(Assumptions.Texts().at(1), QString());
+    EXPECT_EQ(Assumptions.Texts().at(2), Q("Assumptions: Issue / statements of case Assume \\b nothing {x}"));
+    EXPECT_EQ(Pages[1].last().Texts().at(3), Q("Assumptions: Witness evidence Two witnesses"));
+    EXPECT_EQ(Pages[2].last().Texts().at(1), Q("Assumptions: Expert evidence"));
+
+    // In the addendum the assumptions say so.
+    Budget().SetAssumptionsInAddendum(aiaAlways);
+    const QList<QList<TRTFRow>> Again = PhasePages(kr::test::RTFStructure(ReadRtf("Real H")).Rows());
+    ASSERT_EQ(Again.size(), 5);
+    EXPECT_EQ(Again[0].last().Texts().at(2), Q("Assumptions: Issue / statements of case Please see addendum"));
+}
+
+TEST_F(PrecedentH, InGreyThePhasePagesAreShadedOnlyLightGrey)
+{
+    SomeWork();
+    Budget().SetColourType(cbcGrey);
+    const kr::test::TRTFDocument D = kr::test::RTFStructure(ReadRtf("Real H"));
+    const QList<QList<TRTFRow>> Pages = PhasePages(D.Rows());
+    ASSERT_EQ(Pages.size(), 5);
+    int Shaded = 0;
+    for (const QList<TRTFRow>& Page : Pages)
+        for (const TRTFRow& R : Page)
+            for (const TRTFCell& C : R.Cells) {
+                const TColor Colour = Shade(D, C);
+                EXPECT_TRUE(Colour == White || Colour == Rgb(242, 242, 242)) << Colour;
+                Shaded += Colour != White;
+            }
+    EXPECT_GT(Shaded, 0);
 }
 
 } // namespace
