@@ -753,12 +753,9 @@ void TCostsBudgetTemplatev3::ExportPhasePages(TCostsBudget* Budget)
 // ---- Writers of other pages and sheets ----------------------------------------------
 // The addenda, the discussion reports and the sheets are written by the
 // templates' own writers; the frame writes nothing there. The phase page
-// is cbphasepage.cpp's.
+// is cbphasepage.cpp's, the addenda cbaddenda.cpp's.
 
-void TCostsBudgetTemplatev3::ExportAddenda(TCostsBudget*) {}
 void TCostsBudgetTemplatev3::ExportBudgetDiscussions(TCostsBudget*) {}
-void TCostsBudgetTemplatev3::ExportAssumptionsAddendum(TCostsBudget*) {}
-void TCostsBudgetTemplatev3::ExportDisbursementsAddendum(TCostsBudget*) {}
 void TCostsBudgetTemplatev3::XLSBudgetDiscussion(TCostsBudget*, TCostsBudgetOpponentBudget*, int) {}
 void TCostsBudgetTemplatev3::RTFBudgetDiscussion(TCostsBudget*, TCostsBudgetOpponentBudget*, int) {}
 void TCostsBudgetTemplatev3::XLSBreakdown(TCostsBudget*) {}

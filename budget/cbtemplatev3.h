@@ -130,6 +130,12 @@ public:
     virtual void XLSAddendum(TCostsBudget* Budget);
     virtual void XLSBudgetDiscussions(TCostsBudget* Budget);
 
+    // The schedule of experts' fees (an addendum), when the budget shows
+    // the expert fee summary.
+    void ExportExpertFeeSchedule(TCostsBudget* Budget);
+    // The expert report fee summary as a page of its own.
+    void ExportExpertFeeSummary(TCostsBudget* Budget);
+
     // --- Colours of the scheme in FColourType (white: no shading)
     TColor LightShading() const;
     TColor PanelShading() const;

@@ -779,11 +779,15 @@ TEST_F(PrecedentH, FivePhasePagesThenThePagesOfTheAddedPhases)
 
 // ---- The phase pages ----------------------------------------------------------------
 
-// The rows of each phase page: a page starts with its heading block.
+// The rows of each phase page: a page starts with its heading block; the
+// addenda are left out.
 QList<QList<TRTFRow>> PhasePages(const QList<TRTFRow>& Rows)
 {
     QList<QList<TRTFRow>> Pages;
     for (const TRTFRow& R : Rows) {
+        // The addenda that follow open with the budget's own heading.
+        if (!Pages.isEmpty() && R.Text().startsWith(Q("Costs budget of")))
+            break;
         if (R.Cells.size() == 2 && R.Cells[0].Edge == 2889 && R.Texts().at(0) == Q("In the:"))
             Pages.append(QList<TRTFRow>());
         if (!Pages.isEmpty())
