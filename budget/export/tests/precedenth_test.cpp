@@ -943,4 +943,126 @@ TEST_F(PrecedentH, InGreyThePhasePagesAreShadedOnlyLightGrey)
     EXPECT_GT(Shaded, 0);
 }
 
+// ---- The addenda --------------------------------------------------------------------
+
+// The rows from the first addendum title on.
+QList<TRTFRow> AddendaRows(const QList<TRTFRow>& Rows)
+{
+    for (qsizetype i = 0; i < Rows.size(); ++i)
+        if (Rows[i].Text().startsWith(Q("ADDENDUM ")))
+            return Rows.mid(i - 4);
+    return {};
+}
+
+QStringList Titles(const QList<TRTFRow>& Rows)
+{
+    QStringList Out;
+    for (const TRTFRow& R : Rows)
+        if (R.Text().startsWith(Q("ADDENDUM ")))
+            Out << R.Text();
+    return Out;
+}
+
+TEST_F(PrecedentH, TheDisbursementsAddendumListsEachPhasesItemsNumberedWithOrWithoutTheRate)
+{
+    SomeWork();
+    auto* Anticipated = static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(1));
+    auto* Named = static_cast<TDisbursement*>(Anticipated->MiscDisbs()->Add(nullptr, -1));
+    Named->SetDescription(Q("Searches"));
+    Named->SetPayee(Q("Land {Registry}"));
+    Named->SetAmount(Currency::FromPounds(12));
+    Named->SetPhaseAndTask(120, QString());
+    auto* Contained = static_cast<TDisbursement*>(Anticipated->MiscDisbs()->Add(nullptr, -1));
+    Contained->SetDescription(Q("Couriers (FAST post)"));
+    Contained->SetPayee(Q("Fast Post"));
+    Contained->SetAmount(Currency::FromPounds(8));
+    Contained->SetPhaseAndTask(120, QString());
+    ASSERT_FALSE(Budget().AssumptionsAreInAddendum());
+    for (bool Rate : {true, false}) {
+        Budget().SetShowRateColInAddendum(Rate);
+        const QList<TRTFRow> Rows = AddendaRows(kr::test::RTFStructure(ReadRtf("Real H")).Rows());
+        ASSERT_FALSE(Rows.isEmpty());
+        EXPECT_EQ(Titles(Rows), QStringList{Q("ADDENDUM 1 - DISBURSEMENTS")});
+        QStringList Items, Headings;
+        int Number = 0;
+        for (const TRTFRow& R : Rows) {
+            if (R.Cells.size() == 2 && R.Cells[0].Edge == 510)
+                Headings << R.Texts().at(1);
+            if (R.Cells.size() >= 4 && R.Cells[0].Edge == 510) {
+                EXPECT_EQ(R.Texts().at(0).toInt(), ++Number);
+                EXPECT_EQ(R.Cells.size(), Rate ? 5 : 4);
+                EXPECT_EQ(R.Cells[1].Edge, Rate ? 11700 : 13080);
+                Items << R.Texts().at(1) + u'=' + R.Texts().value(Rate ? 3 : 2) + u'/' + R.Texts().value(Rate ? 4 : 3);
+            }
+        }
+        // Pre-action's copying incurred; the issue fee; trial's three
+        // anticipated, a payee added where the description lacks it.
+        EXPECT_EQ(Items, (QStringList{Q("Copying=17.00/"), Q("Issue fee=332.00/"), Q("Copying=/45.00"),
+                                      Q("Searches (Land {Registry})=/12.00"), Q("Couriers (FAST post)=/8.00")}))
+            << Items.join(u'|').toStdString();
+        EXPECT_EQ(Headings, (QStringList{Q("Other Disbursements"), Q("Court fees"), Q("Other Disbursements")}));
+    }
+}
+
+TEST_F(PrecedentH, AddendaAreNumberedInTheOrderWrittenFromOneInEveryExport)
+{
+    SomeWork();
+    Budget().SetAssumptionsInAddendum(aiaAlways);
+    PhaseOf(30)->SetAssumptions(Q("Issue {soon} \\b"));
+    AddPhases(1);
+    TCostsBudgetPhase* Added = PhaseOf(1001);
+    ASSERT_NE(Added, nullptr);
+    Added->SetPhaseName(Q("Costs {A} \\ B"));
+    Added->SetAssumptions(Q("One hearing"));
+    Budget().SetShowExpertFeeSummary(true);
+    for (int Run = 0; Run < 2; ++Run) {
+        const QString Rtf = ReadRtf("Real H");
+        const QList<TRTFRow> Rows = AddendaRows(kr::test::RTFStructure(Rtf).Rows());
+        EXPECT_EQ(Titles(Rows), (QStringList{Q("ADDENDUM 1 - ASSUMPTIONS"), Q("ADDENDUM 2 - DISBURSEMENTS")}))
+            << "no expert summary: the schedule has no title";
+        // Each phase with assumptions, its name and text as typed.
+        QStringList Texts;
+        for (const TRTFRow& R : Rows)
+            if (R.Cells.size() == 1 && R.Cells[0].Edge == 15850)
+                Texts << R.Text();
+        EXPECT_TRUE(Texts.contains(Q("Issue / statements of case")));
+        EXPECT_TRUE(Texts.contains(Q("Issue {soon} \\b")));
+        EXPECT_TRUE(Texts.contains(Q("Costs {A} \\ B")));
+        EXPECT_TRUE(Texts.contains(Q("One hearing")));
+        // The added phase's page names it as typed too.
+        const QList<TRTFRow> All = kr::test::RTFStructure(Rtf).Rows();
+        EXPECT_TRUE(std::any_of(All.begin(), All.end(), [](const TRTFRow& R) {
+            return R.Texts().contains(Q("Costs {A} \\ B")) && R.Cells.size() > 4;
+        }));
+    }
+    Budget().SetAssumptionsInAddendum(aiaNever);
+    EXPECT_EQ(Titles(AddendaRows(kr::test::RTFStructure(ReadRtf("Real H")).Rows())),
+              QStringList{Q("ADDENDUM 1 - DISBURSEMENTS")});
+}
+
+TEST_F(PrecedentH, TheExpertFeeSummaryPageHasTwentyOneRowsBetweenItsHeadingsAndSubTotal)
+{
+    SomeWork();
+    auto* T = dynamic_cast<TCostsBudgetTemplatev3*>(Write("Real H", edtRTF, Q("budget.rtf")));
+    ASSERT_NE(T, nullptr);
+    kr::test::TReportWriters Writers;
+    T->ExportExpertFeeSummary(&Budget());
+    const kr::test::TRTFDocument D = kr::test::RTFStructure(QString::fromLatin1(Writers.RTF.RTFBytes()));
+    const QList<TRTFRow> Rows = D.Rows();
+    // Three heading rows, the title and an empty row, two column headings,
+    // 21 rows, the sub total and the total.
+    ASSERT_EQ(Rows.size(), 3 + 2 + 2 + 21 + 1 + 1);
+    EXPECT_EQ(Rows[3].Text(), Q("Expert Report Fee Summary"));
+    EXPECT_EQ(Rows[5].Edges(), (QList<int>{9951, 11133, 12314, 13496, 14677, 15859}));
+    EXPECT_EQ(Rows[6].Texts(), (QStringList{Q("Type"), QString(), Q("report"), Q("conference"), Q("joint stms"),
+                                            Q("estimated")}));
+    for (int r = 7; r < 28; ++r) {
+        EXPECT_EQ(Rows[r].Text(), QString()) << r;
+        EXPECT_EQ(Borders(Rows[r].Cells[0]), (std::vector<int>{30, 15, 15, 15}));
+        EXPECT_EQ(Shade(D, Rows[r].Cells[1]), Rgb(238, 182, 126));
+    }
+    EXPECT_EQ(Rows.last().Edges(), (QList<int>{14677, 15859}));
+    EXPECT_EQ(Rows.last().Texts().at(0), Q("Total Expert Report fees (incurred and estimated)"));
+}
+
 } // namespace
