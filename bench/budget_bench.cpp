@@ -144,4 +144,42 @@ void BM_SupportingDocumentationToRTF(benchmark::State& State)
 }
 BENCHMARK(BM_SupportingDocumentationToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+const QString PrecedentHName = QStringLiteral("Costs Budget (Precedent H Apr 2019)");
+
+// The budget case with the Precedent H template installed and every
+// addendum asked for.
+struct TPrecedentHCase : TDataClasses, kr::bench::TBigExportCase
+{
+    TPrecedentHCase() : TBigExportCase(kr::bench::BenchItems(100000), kr::bench::BudgetCaseShape())
+    {
+        RegisterBudgetDocumentWriters();
+        TTemplateFunding IP;
+        IP.IP = true;
+        Engine.InstallExportTemplate(PrecedentHName, QStringLiteral("TCostsBudgetTemplatev5"),
+                                     QStringLiteral("Costs Budgets"), 0, IP, QString(), QString());
+        if (auto* Budget = dynamic_cast<TCostsBudget*>(Cur.Bill()->CaseDetails()->CostsBudget())) {
+            Budget->SetAssumptionsInAddendum(aiaAlways);
+            Budget->SetShowExpertFeeSummary(true);
+        }
+    }
+};
+
+// The whole export as Create Bill runs it: the budget built, then the
+// summary, the phase pages and the addenda written and saved. Set against
+// BM_CostsBudgetBuild of the same run: writing may add 20 % at most.
+void BM_PrecedentHToRTF(benchmark::State& State)
+{
+    TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
+    TExportFileRequest R;
+    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(PrecedentHName));
+    R.FileType = edtRTF;
+    R.Doc = edCostsBudget;
+    R.Template = PrecedentHName;
+    for (auto _ : State)
+        if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
+            State.SkipWithError("the budget was not written");
+    State.counters["bytes"] = double(QFile(R.FName).size());
+}
+BENCHMARK(BM_PrecedentHToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
