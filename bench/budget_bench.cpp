@@ -23,6 +23,8 @@
 #include "app/dataclasses.h"
 #include "export/engine/exportfile.h"
 #include "export/model/exportingdocument.h"
+#include "export/model/exportingtemplate.h"
+#include "writers/rtfengine.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschedules.h"
 #include "export/model/exportingschitem.h"
@@ -181,5 +183,45 @@ void BM_PrecedentHToRTF(benchmark::State& State)
     State.counters["bytes"] = double(QFile(R.FName).size());
 }
 BENCHMARK(BM_PrecedentHToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The writer the document is written into, without the engine's file.
+class TBenchRTFSource final : public TExportRTFWriterSource
+{
+public:
+    TBenchRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
+    ~TBenchRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
+    TkrRTFEngine* ExportRTF() override { return &RTF; }
+    TkrRTFEngine RTF;
+
+private:
+    TExportRTFWriterSource* FPrevious = nullptr;
+};
+
+// The document alone, written from the budget one export built: the
+// summary, the phase pages and the addenda, to the document's bytes.
+void BM_PrecedentHWriteOnly(benchmark::State& State)
+{
+    TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
+    TExportFileRequest R;
+    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(PrecedentHName));
+    R.FileType = edtRTF;
+    R.Doc = edCostsBudget;
+    R.Template = PrecedentHName;
+    TExportingTemplate* T = kr::DefaultExportFileWriter().ExportFile(C.Engine, R);
+    auto* Budget = dynamic_cast<TCostsBudget*>(C.Cur.Bill()->CaseDetails()->CostsBudget());
+    if (!T || !Budget) {
+        State.SkipWithError("the budget was not written");
+        return;
+    }
+    qsizetype Bytes = 0;
+    for (auto _ : State) {
+        TBenchRTFSource Source;
+        Source.RTF.Initialise();
+        T->RTFExport(Budget);
+        Bytes = Source.RTF.RTFBytes().size();
+    }
+    State.counters["bytes"] = double(Bytes);
+}
+BENCHMARK(BM_PrecedentHWriteOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
