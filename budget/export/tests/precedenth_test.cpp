@@ -1065,4 +1065,56 @@ TEST_F(PrecedentH, TheExpertFeeSummaryPageHasTwentyOneRowsBetweenItsHeadingsAndS
     EXPECT_EQ(Rows.last().Texts().at(0), Q("Total Expert Report fees (incurred and estimated)"));
 }
 
+// ---- The expert fee summary ----------------------------------------------------------
+
+TEST_F(PrecedentH, TheExpertsFeesRunBesideTheExpertPageAndInTheirSchedule)
+{
+    SomeWork();
+    TPart* Incurred = static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(0));
+    TPart* Anticipated = static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(1));
+    struct TFee
+    {
+        TPart* Part;
+        const char* Payee;
+        const char* Type;
+        TExpertWorkType Kind;
+        int Pounds;
+    } Fees[] = {{Incurred, "Dr Ash", "{\\par}", ewtReport, 500},
+                {Anticipated, "Dr Ash", "{\\par}", ewtConference, 300},
+                {Anticipated, "Prof Birch", "Engineer", ewtReport, 900}};
+    for (const TFee& F : Fees) {
+        auto* D = static_cast<TDisbursement*>(F.Part->MiscDisbs()->Add(nullptr, -1));
+        D->SetDescription(Q("Expert's fee"));
+        D->SetExpertFees(true);
+        D->SetPayee(Q(F.Payee));
+        D->SetDisbType(Q(F.Type));
+        D->SetExpertWorkType(F.Kind);
+        D->SetAmount(Currency::FromPounds(F.Pounds));
+        D->SetPhaseAndTask(90, QString());
+    }
+    Budget().SetShowExpertFeeSummary(true);
+    auto* T = dynamic_cast<TCostsBudgetTemplatev3*>(Write("Real H", edtRTF, Q("budget.rtf")));
+    ASSERT_NE(T, nullptr);
+    QFile F(Dir.filePath(Q("budget.rtf")));
+    ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+    const kr::test::TRTFDocument D = kr::test::RTFStructure(QString::fromLatin1(F.readAll()));
+    const QList<QList<TRTFRow>> Pages = PhasePages(D.Rows());
+    ASSERT_EQ(Pages.size(), 5);
+    // Beside the first fee-earner row and the next: each expert type with
+    // its incurred, report, conference, statement and estimated total.
+    QStringList Beside;
+    for (const TRTFRow& R : Pages[2])
+        if (R.Cells.size() >= 6 && R.Cells.last().Edge == 15859 && R.Cells[R.Cells.size() - 6].Edge == 9951
+            && R.Cells[0].Text().toInt() > 0)
+            Beside << R.Texts().mid(R.Cells.size() - 6).join(u'|');
+    ASSERT_GE(Beside.size(), 2);
+    EXPECT_EQ(Beside[0], Q("{\\par}|500.00||300.00||300.00")) << Beside.join(u'/').toStdString();
+    EXPECT_EQ(Beside[1], Q("Engineer||900.00|||900.00")) << Beside.join(u'/').toStdString();
+    EXPECT_EQ(Beside[2], Q("|||||"));
+    EXPECT_EQ(Beside.last(), Q("Sub total|500.00|900.00|300.00||1200.00")) << "the combined line";
+    // The schedule of experts' fees lists each type's lines.
+    const QList<TRTFRow> Addenda = AddendaRows(D.Rows());
+    EXPECT_TRUE(Titles(Addenda).contains(Q("ADDENDUM 2 - Schedule of Experts' Fees"))) << Titles(Addenda).join(u'|').toStdString();
+}
+
 } // namespace
