@@ -33,11 +33,45 @@ TCostsBudgetSchItem* LineAt(TExportingList* List, int i)
     return List ? dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i)) : nullptr;
 }
 
+// A one-token phrase read once and asked of line after line, as its whole
+// evaluation would answer; a phrase the short way cannot answer is
+// evaluated in full.
+class TLineToken
+{
+public:
+    explicit TLineToken(QString Text) : FText(std::move(Text))
+    {
+        TTokenParts Parts;
+        FOne = IsOneDataTokenPhrase(FText, Parts);
+        if (FOne)
+            FToken = TOneDataToken(std::move(Parts));
+    }
+    QString Value(TCostsBudgetTemplatev3& T, TCBScratchPhrase& Scratch, TkrObj* On) const
+    {
+        TkrObjTokenData Data(On);
+        QString Out;
+        if (FOne && FToken.Evaluate(&T, Data, Out))
+            return Out;
+        return Scratch.Evaluate(FText, On);
+    }
+
+private:
+    QString FText;
+    bool FOne = false;
+    TOneDataToken FToken;
+};
+
 // The rows every addendum writes through the export's RTF writer.
 class TAddendumRows
 {
 public:
-    TAddendumRows(TCostsBudgetTemplatev3& T, TkrRTFEngine& RTF) : T(T), RTF(RTF), Scratch(T) {}
+    TAddendumRows(TCostsBudgetTemplatev3& T, TkrRTFEngine& RTF)
+        : T(T), RTF(RTF), Scratch(T), Description(QStringLiteral("|$DATA.Description$|")),
+          Rate(QStringLiteral("|$DATA.Rate[xx.oo]$|")),
+          Incurred(T.AmountDataToken(QStringLiteral("DisbursementAmount"))),
+          Anticipated(T.AmountDataToken(QStringLiteral("AnticipatedDisbursement")))
+    {
+    }
 
     void Cell(int32_t Edge, int32_t L, int32_t R, int32_t Top, int32_t B, TColor BG = AddendumWhite,
               TVerticalAlignment V = vaTop)
@@ -101,24 +135,24 @@ public:
         Boxed(AddendumWidth, T.EstimatedColour(0));
         T.NextItemNo();
         Text(T.ItemNoStr());
-        QString Description = Scratch.Evaluate(QStringLiteral("|$DATA.Description$|"), &Line);
+        QString Shown = Description.Value(T, Scratch, &Line);
         if (WithSuffix) {
             // The names are looked for in the description as typed, not in
             // its escaped form.
             const QString Plain = Line.Description();
             if (!Line.ExpertType().isEmpty() && !Plain.contains(Line.ExpertType(), Qt::CaseInsensitive))
-                Description += PlainRtf(QStringLiteral(" (") + Line.ExpertType() + u')');
+                Shown += PlainRtf(QStringLiteral(" (") + Line.ExpertType() + u')');
             else if (!Line.Payee().isEmpty() && !Plain.contains(Line.Payee(), Qt::CaseInsensitive))
-                Description += PlainRtf(QStringLiteral(" (") + Line.Payee() + u')');
+                Shown += PlainRtf(QStringLiteral(" (") + Line.Payee() + u')');
         }
         TRTFLines Notes;
         for (const QString& Note : Line.Notes())
             Notes.append(TRTFText::Plain(Note));
-        Text(Description, paLeft, &Notes);
+        Text(Shown, paLeft, &Notes);
         if (T.ShowRateColumn())
-            Text(Scratch.Evaluate(QStringLiteral("|$DATA.Rate[xx.oo]$|"), &Line));
-        Text(Scratch.Evaluate(T.AmountDataToken(QStringLiteral("DisbursementAmount")), &Line), paRight);
-        Text(Scratch.Evaluate(T.AmountDataToken(QStringLiteral("AnticipatedDisbursement")), &Line), paRight);
+            Text(Rate.Value(T, Scratch, &Line));
+        Text(Incurred.Value(T, Scratch, &Line), paRight);
+        Text(Anticipated.Value(T, Scratch, &Line), paRight);
         EndRow();
     }
     QString Money(const char* Field, TkrObj* On)
@@ -129,6 +163,7 @@ public:
     TCostsBudgetTemplatev3& T;
     TkrRTFEngine& RTF;
     TCBScratchPhrase Scratch;
+    TLineToken Description, Rate, Incurred, Anticipated;
 };
 
 constexpr const char* SummaryFields[] = {"ExpertIncurredAmount", "ExpertReportAmount", "ExpertConferenceAmount",
