@@ -115,6 +115,36 @@ struct TDataClasses
 
 const QString DocumentationName = QStringLiteral("Costs Budget Supporting Documentation");
 
+// The budget's writer and the template Name of class ClassName installed
+// in the case's engine.
+void InstallBudgetTemplate(kr::bench::TBigExportCase& C, const QString& Name, const QString& ClassName)
+{
+    RegisterBudgetDocumentWriters();
+    TTemplateFunding IP;
+    IP.IP = true;
+    C.Engine.InstallExportTemplate(Name, ClassName, QStringLiteral("Costs Budgets"), 0, IP, QString(), QString());
+}
+
+// The budget written to RTF with Name, as Create Bill asks for it.
+TExportFileRequest BudgetRequest(kr::bench::TBigExportCase& C, const QString& Name)
+{
+    TExportFileRequest R;
+    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(Name));
+    R.FileType = edtRTF;
+    R.Doc = edCostsBudget;
+    R.Template = Name;
+    return R;
+}
+
+// Every iteration one whole export of R.
+void ExportEachTime(benchmark::State& State, kr::bench::TBigExportCase& C, const TExportFileRequest& R)
+{
+    for (auto _ : State)
+        if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
+            State.SkipWithError("the document was not written");
+    State.counters["bytes"] = double(QFile(R.FName).size());
+}
+
 // The budget case with every phase documented, and the documentation
 // template installed.
 struct TDocumentedCase : TDataClasses, kr::bench::TBigExportCase
@@ -123,26 +153,14 @@ struct TDocumentedCase : TDataClasses, kr::bench::TBigExportCase
         : TBigExportCase(kr::bench::BenchItems(100000), kr::bench::BudgetCaseShape())
     {
         kr::bench::DocumentBudgetCase(*Cur.Bill());
-        RegisterBudgetDocumentWriters();
-        TTemplateFunding IP;
-        IP.IP = true;
-        Engine.InstallExportTemplate(DocumentationName, QStringLiteral("TCBSDTableTemplate"),
-                                     QStringLiteral("Costs Budgets"), 0, IP, QString(), QString());
+        InstallBudgetTemplate(*this, DocumentationName, QStringLiteral("TCBSDTableTemplate"));
     }
 };
 
 void BM_SupportingDocumentationToRTF(benchmark::State& State)
 {
     TDocumentedCase& C = kr::bench::BenchCase<TDocumentedCase>();
-    TExportFileRequest R;
-    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(DocumentationName));
-    R.FileType = edtRTF;
-    R.Doc = edCostsBudget;
-    R.Template = DocumentationName;
-    for (auto _ : State)
-        if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
-            State.SkipWithError("the documentation was not written");
-    State.counters["bytes"] = double(QFile(R.FName).size());
+    ExportEachTime(State, C, BudgetRequest(C, DocumentationName));
 }
 BENCHMARK(BM_SupportingDocumentationToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -154,11 +172,7 @@ struct TPrecedentHCase : TDataClasses, kr::bench::TBigExportCase
 {
     TPrecedentHCase() : TBigExportCase(kr::bench::BenchItems(100000), kr::bench::BudgetCaseShape())
     {
-        RegisterBudgetDocumentWriters();
-        TTemplateFunding IP;
-        IP.IP = true;
-        Engine.InstallExportTemplate(PrecedentHName, QStringLiteral("TCostsBudgetTemplatev5"),
-                                     QStringLiteral("Costs Budgets"), 0, IP, QString(), QString());
+        InstallBudgetTemplate(*this, PrecedentHName, QStringLiteral("TCostsBudgetTemplatev5"));
         if (auto* Budget = dynamic_cast<TCostsBudget*>(Cur.Bill()->CaseDetails()->CostsBudget())) {
             Budget->SetAssumptionsInAddendum(aiaAlways);
             Budget->SetShowExpertFeeSummary(true);
@@ -172,15 +186,7 @@ struct TPrecedentHCase : TDataClasses, kr::bench::TBigExportCase
 void BM_PrecedentHToRTF(benchmark::State& State)
 {
     TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
-    TExportFileRequest R;
-    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(PrecedentHName));
-    R.FileType = edtRTF;
-    R.Doc = edCostsBudget;
-    R.Template = PrecedentHName;
-    for (auto _ : State)
-        if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
-            State.SkipWithError("the budget was not written");
-    State.counters["bytes"] = double(QFile(R.FName).size());
+    ExportEachTime(State, C, BudgetRequest(C, PrecedentHName));
 }
 BENCHMARK(BM_PrecedentHToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -202,11 +208,7 @@ private:
 void BM_PrecedentHWriteOnly(benchmark::State& State)
 {
     TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
-    TExportFileRequest R;
-    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(PrecedentHName));
-    R.FileType = edtRTF;
-    R.Doc = edCostsBudget;
-    R.Template = PrecedentHName;
+    const TExportFileRequest R = BudgetRequest(C, PrecedentHName);
     TExportingTemplate* T = kr::DefaultExportFileWriter().ExportFile(C.Engine, R);
     auto* Budget = dynamic_cast<TCostsBudget*>(C.Cur.Bill()->CaseDetails()->CostsBudget());
     if (!T || !Budget) {

@@ -150,8 +150,10 @@ private:
     // The number and label cells of a figures row: the label spans the
     // description and rate columns.
     void FiguresLabelCells();
-    void WriteFeeEarnerRow(TCostsBudgetSchItem& Line, TLineKind K);
-    void WriteCounselRow(TCostsBudgetSchItem& Line, TLineKind K);
+    // A grade's or (Counsel) a counsel's row, or one of its two lines.
+    void WriteTwoLineRow(TCostsBudgetSchItem& Line, TLineKind K, bool Counsel);
+    void WriteFeeEarnerRow(TCostsBudgetSchItem& Line, TLineKind K) { WriteTwoLineRow(Line, K, false); }
+    void WriteCounselRow(TCostsBudgetSchItem& Line, TLineKind K) { WriteTwoLineRow(Line, K, true); }
     void WriteExpertRow(TCostsBudgetSchItem& Line);
     void WriteBlankRow();
     void WriteExpertSummaryCells(bool Addendum);
@@ -372,11 +374,16 @@ void TPhasePageWriter::FiguresLabelCells()
     Cell(T.RateEdge(), PageThin, PageThin, PageThin, PageHeavy);
 }
 
-void TPhasePageWriter::WriteFeeEarnerRow(TCostsBudgetSchItem& Line, TLineKind K)
+void TPhasePageWriter::WriteTwoLineRow(TCostsBudgetSchItem& Line, TLineKind K, bool Counsel)
 {
     Cell(T.NumberEdge(), PageThin, PageThin, PageThin, PageThin, PageWhite, AlignOf(K), MergeOf(K));
     Cell(T.DescriptionEdge(), PageThin, PageThin, PageThin, PageThin, PageWhite, AlignOf(K), MergeOf(K));
-    Cell(T.RateEdge(), PageThin, PageHeavy, PageThin, PageThin, T.HighlightColour(), AlignOf(K), MergeOf(K));
+    // A grade's rate is highlighted and ruled heavy on the right; counsel's
+    // is white, ruled heavy below.
+    if (Counsel)
+        Cell(T.RateEdge(), PageThin, PageThin, PageThin, PageHeavy, PageWhite, AlignOf(K), MergeOf(K));
+    else
+        Cell(T.RateEdge(), PageThin, PageHeavy, PageThin, PageThin, T.HighlightColour(), AlignOf(K), MergeOf(K));
     DefinePhaseCells(K, PageThin, PageThin);
     if (K == TLineKind::Second) {
         Empty(3);
@@ -386,60 +393,23 @@ void TPhasePageWriter::WriteFeeEarnerRow(TCostsBudgetSchItem& Line, TLineKind K)
         TRTFLines Notes;
         for (const QString& Note : Line.Notes())
             Notes.append(TRTFText::Plain(Note));
-        Text(Plain(Line.CategoryName()), paLeft, &Notes);
+        Text(Plain(Counsel ? Line.Description() : Line.CategoryName()), paLeft, &Notes);
         Value(Money("Rate", &Line));
     }
     for (int b = 0; b < Blocks(); ++b) {
-        TCostsBudgetSchItem* Own = Phase ? Phase->PartCatFromSchCat(&Line) : nullptr;
+        TCostsBudgetSchItem* Own = !Phase ? nullptr
+                                   : Counsel ? Phase->PartCounselFromSchCounsel(&Line)
+                                             : Phase->PartCatFromSchCat(&Line);
         if (!Own) {
             Empty(4);
         } else if (K == TLineKind::Second) {
             Empty(2);
-            Value(Money("AnticipatedAmount2", Own));
+            Value(Money(Counsel ? "AnticipatedCounsel2" : "AnticipatedAmount2", Own));
             Empty();
         } else {
-            Value(Money("Amount", Own));
+            Value(Money(Counsel ? "CounselAmount" : "Amount", Own));
             Value(Time("AnticipatedTime", Own));
-            Value(Money("AnticipatedAmount", Own));
-            Value(Money("TotalAmount", Own));
-        }
-        if (Fillers())
-            Empty();
-        NextPhase();
-    }
-    SummaryIfExpertPage();
-    EndRow();
-}
-
-void TPhasePageWriter::WriteCounselRow(TCostsBudgetSchItem& Line, TLineKind K)
-{
-    Cell(T.NumberEdge(), PageThin, PageThin, PageThin, PageThin, PageWhite, AlignOf(K), MergeOf(K));
-    Cell(T.DescriptionEdge(), PageThin, PageThin, PageThin, PageThin, PageWhite, AlignOf(K), MergeOf(K));
-    Cell(T.RateEdge(), PageThin, PageThin, PageThin, PageHeavy, PageWhite, AlignOf(K), MergeOf(K));
-    DefinePhaseCells(K, PageThin, PageThin);
-    if (K == TLineKind::Second) {
-        Empty(3);
-    } else {
-        T.NextItemNo();
-        Text(T.ItemNoStr());
-        TRTFLines Notes;
-        for (const QString& Note : Line.Notes())
-            Notes.append(TRTFText::Plain(Note));
-        Text(Plain(Line.Description()), paLeft, &Notes);
-        Value(Money("Rate", &Line));
-    }
-    for (int b = 0; b < Blocks(); ++b) {
-        TCostsBudgetSchItem* Own = Phase ? Phase->PartCounselFromSchCounsel(&Line) : nullptr;
-        if (!Own) {
-            Empty(4);
-        } else if (K == TLineKind::Second) {
-            Empty(2);
-            Value(Money("AnticipatedCounsel2", Own));
-            Empty();
-        } else {
-            Value(Money("CounselAmount", Own));
-            Value(Time("AnticipatedTime", Own));
-            Value(Money("AnticipatedCounsel", Own));
+            Value(Money(Counsel ? "AnticipatedCounsel" : "AnticipatedAmount", Own));
             Value(Money("TotalAmount", Own));
         }
         if (Fillers())

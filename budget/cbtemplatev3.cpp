@@ -353,12 +353,7 @@ void TCostsBudgetTemplatev3::AddSheet(TkrXLSEngine& XLS, const QString& Name)
 namespace {
 TColor ByScheme(TCostsBudgetColourType Type, TColor Colour, TColor Grey, TColor BW)
 {
-    switch (Type) {
-    case cbcColour: return Colour;
-    case cbcGrey: return Grey;
-    case cbcBW: return BW;
-    }
-    return Colour;
+    return kr::ByColourScheme(Type, Colour, Grey, BW);
 }
 } // namespace
 
