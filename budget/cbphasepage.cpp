@@ -611,19 +611,30 @@ void TPhasePageWriter::Write()
                 Out.push_back(L);
         return Out;
     };
-    const auto Grades = Lines(S->Categories());
-    for (TCostsBudgetSchItem* Line : Grades) {
-        FirstPhase();
-        if (Line->DoubleProfit()) {
-            WriteFeeEarnerRow(*Line, TLineKind::First);
+    // A section's lines, a two-line one as two rows, then blank rows up to
+    // Least.
+    const auto Section = [&](TExportingList* List, bool Counsel, size_t Least) {
+        const auto All = Lines(List);
+        const auto Row = [&](TCostsBudgetSchItem& Line, TLineKind K) {
+            if (Counsel)
+                WriteCounselRow(Line, K);
+            else
+                WriteFeeEarnerRow(Line, K);
+        };
+        for (TCostsBudgetSchItem* Line : All) {
             FirstPhase();
-            WriteFeeEarnerRow(*Line, TLineKind::Second);
-        } else {
-            WriteFeeEarnerRow(*Line, TLineKind::Single);
+            if (Counsel ? Line->DoubleCounsel() : Line->DoubleProfit()) {
+                Row(*Line, TLineKind::First);
+                FirstPhase();
+                Row(*Line, TLineKind::Second);
+            } else {
+                Row(*Line, TLineKind::Single);
+            }
         }
-    }
-    for (size_t i = Grades.size(); i < 4; ++i)
-        WriteBlankRow();
+        for (size_t i = All.size(); i < Least; ++i)
+            WriteBlankRow();
+    };
+    Section(S->Categories(), false, 4);
 
     // The time value: its number is A.
     FiguresLabelCells();
@@ -650,19 +661,7 @@ void TPhasePageWriter::Write()
         SubtotalRow(QStringLiteral("Total Expert's Costs"), "IncurredExpert", "AnticipatedExpertTime",
                     "AnticipatedExpert", "TotalExpert");
     SectionHeadingRow(QStringLiteral("Counsel's fees"), false);
-    const auto Counsel = Lines(S->Counsel());
-    for (TCostsBudgetSchItem* Line : Counsel) {
-        FirstPhase();
-        if (Line->DoubleCounsel()) {
-            WriteCounselRow(*Line, TLineKind::First);
-            FirstPhase();
-            WriteCounselRow(*Line, TLineKind::Second);
-        } else {
-            WriteCounselRow(*Line, TLineKind::Single);
-        }
-    }
-    for (size_t i = Counsel.size(); i < 2; ++i)
-        WriteBlankRow();
+    Section(S->Counsel(), true, 2);
     if (Budget.CounselSubTotals())
         SubtotalRow(QStringLiteral("Total Counsel's Fees"), "IncurredCounsel", "AnticipatedCounselTime",
                     "AnticipatedCounsel", "TotalCounsel");
