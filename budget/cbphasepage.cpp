@@ -146,6 +146,16 @@ private:
     void UnitsRow();
     // A section heading: Label in the description, the rest shaded.
     void SectionHeadingRow(const QString& Label, bool FeeEarners);
+    // The current phase's colours (of phase 0 without a phase).
+    struct TPhaseColours
+    {
+        TColor Incurred, Estimate, Total, Filler;
+    };
+    TPhaseColours PickPhaseColours() const
+    {
+        const int32_t ID = Phase ? Phase->Phase() : 0;
+        return {T.IncurredColour(ID), T.EstimatedColour(ID), T.HighlightColour(), T.PanelShading()};
+    }
     void DefinePhaseCells(TLineKind K, int32_t Inner, int32_t Summary);
     // The number and label cells of a figures row: the label spans the
     // description and rate columns.
@@ -346,15 +356,14 @@ void TPhasePageWriter::DefinePhaseCells(TLineKind K, int32_t Inner, int32_t Summ
 {
     FirstPhase();
     for (int b = 0; b < Blocks(); ++b) {
-        const int32_t ID = Phase ? Phase->Phase() : 0;
-        const TColor Incurred = T.IncurredColour(ID), Estimate = T.EstimatedColour(ID);
+        const TPhaseColours C = PickPhaseColours();
         const auto E = Edges(b);
-        Cell(E[0], PageHeavy, Inner, Inner, Inner, Incurred, AlignOf(K), MergeOf(K));
-        Cell(E[1], Inner, Inner, Inner, Inner, Estimate);
-        Cell(E[2], Inner, Inner, Inner, Inner, Estimate);
-        Cell(E[3], Inner, PageHeavy, Inner, Inner, T.HighlightColour(), AlignOf(K), MergeOf(K));
+        Cell(E[0], PageHeavy, Inner, Inner, Inner, C.Incurred, AlignOf(K), MergeOf(K));
+        Cell(E[1], Inner, Inner, Inner, Inner, C.Estimate);
+        Cell(E[2], Inner, Inner, Inner, Inner, C.Estimate);
+        Cell(E[3], Inner, PageHeavy, Inner, Inner, C.Total, AlignOf(K), MergeOf(K));
         if (Fillers())
-            Cell(E[4], PageHeavy, PageHeavy, PageNone, PageNone, T.PanelShading());
+            Cell(E[4], PageHeavy, PageHeavy, PageNone, PageNone, C.Filler);
         NextPhase();
     }
     if (ExpertPage()) {
