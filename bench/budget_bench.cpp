@@ -23,6 +23,8 @@
 #include "app/dataclasses.h"
 #include "export/engine/exportfile.h"
 #include "export/model/exportingdocument.h"
+#include "export/model/exportingtemplate.h"
+#include "writers/rtfengine.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschedules.h"
 #include "export/model/exportingschitem.h"
@@ -113,6 +115,36 @@ struct TDataClasses
 
 const QString DocumentationName = QStringLiteral("Costs Budget Supporting Documentation");
 
+// The budget's writer and the template Name of class ClassName installed
+// in the case's engine.
+void InstallBudgetTemplate(kr::bench::TBigExportCase& C, const QString& Name, const QString& ClassName)
+{
+    RegisterBudgetDocumentWriters();
+    TTemplateFunding IP;
+    IP.IP = true;
+    C.Engine.InstallExportTemplate(Name, ClassName, QStringLiteral("Costs Budgets"), 0, IP, QString(), QString());
+}
+
+// The budget written to RTF with Name, as Create Bill asks for it.
+TExportFileRequest BudgetRequest(kr::bench::TBigExportCase& C, const QString& Name)
+{
+    TExportFileRequest R;
+    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(Name));
+    R.FileType = edtRTF;
+    R.Doc = edCostsBudget;
+    R.Template = Name;
+    return R;
+}
+
+// Every iteration one whole export of R.
+void ExportEachTime(benchmark::State& State, kr::bench::TBigExportCase& C, const TExportFileRequest& R)
+{
+    for (auto _ : State)
+        if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
+            State.SkipWithError("the document was not written");
+    State.counters["bytes"] = double(QFile(R.FName).size());
+}
+
 // The budget case with every phase documented, and the documentation
 // template installed.
 struct TDocumentedCase : TDataClasses, kr::bench::TBigExportCase
@@ -121,27 +153,77 @@ struct TDocumentedCase : TDataClasses, kr::bench::TBigExportCase
         : TBigExportCase(kr::bench::BenchItems(100000), kr::bench::BudgetCaseShape())
     {
         kr::bench::DocumentBudgetCase(*Cur.Bill());
-        RegisterBudgetDocumentWriters();
-        TTemplateFunding IP;
-        IP.IP = true;
-        Engine.InstallExportTemplate(DocumentationName, QStringLiteral("TCBSDTableTemplate"),
-                                     QStringLiteral("Costs Budgets"), 0, IP, QString(), QString());
+        InstallBudgetTemplate(*this, DocumentationName, QStringLiteral("TCBSDTableTemplate"));
     }
 };
 
 void BM_SupportingDocumentationToRTF(benchmark::State& State)
 {
     TDocumentedCase& C = kr::bench::BenchCase<TDocumentedCase>();
-    TExportFileRequest R;
-    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).rtf").arg(DocumentationName));
-    R.FileType = edtRTF;
-    R.Doc = edCostsBudget;
-    R.Template = DocumentationName;
-    for (auto _ : State)
-        if (!kr::DefaultExportFileWriter().ExportFile(C.Engine, R))
-            State.SkipWithError("the documentation was not written");
-    State.counters["bytes"] = double(QFile(R.FName).size());
+    ExportEachTime(State, C, BudgetRequest(C, DocumentationName));
 }
 BENCHMARK(BM_SupportingDocumentationToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+const QString PrecedentHName = QStringLiteral("Costs Budget (Precedent H Apr 2019)");
+
+// The budget case with the Precedent H template installed and every
+// addendum asked for.
+struct TPrecedentHCase : TDataClasses, kr::bench::TBigExportCase
+{
+    TPrecedentHCase() : TBigExportCase(kr::bench::BenchItems(100000), kr::bench::BudgetCaseShape())
+    {
+        InstallBudgetTemplate(*this, PrecedentHName, QStringLiteral("TCostsBudgetTemplatev5"));
+        if (auto* Budget = dynamic_cast<TCostsBudget*>(Cur.Bill()->CaseDetails()->CostsBudget())) {
+            Budget->SetAssumptionsInAddendum(aiaAlways);
+            Budget->SetShowExpertFeeSummary(true);
+        }
+    }
+};
+
+// The whole export as Create Bill runs it: the budget built, then the
+// summary, the phase pages and the addenda written and saved. Set against
+// BM_CostsBudgetBuild of the same run: writing may add 20 % at most.
+void BM_PrecedentHToRTF(benchmark::State& State)
+{
+    TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
+    ExportEachTime(State, C, BudgetRequest(C, PrecedentHName));
+}
+BENCHMARK(BM_PrecedentHToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The writer the document is written into, without the engine's file.
+class TBenchRTFSource final : public TExportRTFWriterSource
+{
+public:
+    TBenchRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
+    ~TBenchRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
+    TkrRTFEngine* ExportRTF() override { return &RTF; }
+    TkrRTFEngine RTF;
+
+private:
+    TExportRTFWriterSource* FPrevious = nullptr;
+};
+
+// The document alone, written from the budget one export built: the
+// summary, the phase pages and the addenda, to the document's bytes.
+void BM_PrecedentHWriteOnly(benchmark::State& State)
+{
+    TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
+    const TExportFileRequest R = BudgetRequest(C, PrecedentHName);
+    TExportingTemplate* T = kr::DefaultExportFileWriter().ExportFile(C.Engine, R);
+    auto* Budget = dynamic_cast<TCostsBudget*>(C.Cur.Bill()->CaseDetails()->CostsBudget());
+    if (!T || !Budget) {
+        State.SkipWithError("the budget was not written");
+        return;
+    }
+    qsizetype Bytes = 0;
+    for (auto _ : State) {
+        TBenchRTFSource Source;
+        Source.RTF.Initialise();
+        T->RTFExport(Budget);
+        Bytes = Source.RTF.RTFBytes().size();
+    }
+    State.counters["bytes"] = double(Bytes);
+}
+BENCHMARK(BM_PrecedentHWriteOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

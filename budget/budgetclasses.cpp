@@ -1,6 +1,7 @@
 #include "budget/budgetclasses.h"
 
 #include "budget/cbsdtemplate.h"
+#include "budget/cbtemplatev3.h"
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
 #include "budget/opponentbudget.h"
@@ -19,4 +20,6 @@ void RegisterBudgetClasses()
     // The budget templates, whose catalogue rows install once their class
     // is known.
     kr::RegisterTemplateClass(QStringLiteral("TCBSDTableTemplate"), &kr::MakeTemplate<TCBSDTableTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev3"), &kr::MakeTemplate<TCostsBudgetTemplatev3>);
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev5"), &kr::MakeTemplate<TCostsBudgetTemplatev5>);
 }

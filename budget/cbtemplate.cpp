@@ -18,16 +18,11 @@ constexpr TColor White = Rgb(255, 255, 255);
 constexpr TColor NearBlackBlue = Rgb(0, 0, 16);
 constexpr TColor NearBlackGreen = Rgb(0, 16, 0);
 
-// The scheme's value: colour, grey, black and white.
+using kr::ByColourScheme;
 template <class T>
 T ByScheme(TCostsBudgetColourType Type, T Colour, T Grey, T BW)
 {
-    switch (Type) {
-    case cbcColour: return Colour;
-    case cbcGrey: return Grey;
-    case cbcBW: return BW;
-    }
-    return Colour;
+    return ByColourScheme(Type, Colour, Grey, BW);
 }
 
 } // namespace

@@ -24,6 +24,20 @@
 class TCostsBudget;
 class TkrXLSEngine;
 
+namespace kr {
+// The scheme's value: colour, grey, black and white.
+template <class T>
+T ByColourScheme(TCostsBudgetColourType Type, T Colour, T Grey, T BW)
+{
+    switch (Type) {
+    case cbcColour: return Colour;
+    case cbcGrey: return Grey;
+    case cbcBW: return BW;
+    }
+    return Colour;
+}
+} // namespace kr
+
 // The budget's colour scheme as fixed colours and shading percentages (a
 // colour tinted towards white by the percentage; at 100 unchanged, and a
 // white background writes no colour).

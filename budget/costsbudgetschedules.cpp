@@ -406,6 +406,15 @@ TDataAnswer TCostsBudgetPart::TranslateDataObj(TExportingTemplate* T, const QStr
         {u"ANTICIPATEDTIME", [](const P& X) { return X.FAnticipatedTime; }},
         {u"VARIATIONCOUNSELTIME", [](const P& X) { return X.FVariationCounselTime; }},
         {u"VARIATIONTIME", [](const P& X) { return X.FVariationTime; }},
+        // The expert lines' estimated hours (their fees by the hour).
+        {u"ANTICIPATEDEXPERTTIME",
+         [](const P& X) {
+             int32_t Minutes = 0;
+             for (int i = 0; i < X.FExpertFees->Count(); ++i)
+                 if (auto* L = dynamic_cast<const TCostsBudgetSchItem*>(X.FExpertFees->GetItem(i)))
+                     Minutes += L->AnticipatedDisbTime();
+             return Minutes;
+         }},
     };
     if (const TMoney Figure = Money.Find(Field))
         return TDataAnswer::RTF(FormatMoneyPattern(Figure(*this), Format, 0));

@@ -95,6 +95,7 @@ struct TRTFCell
     TRTFBorder Left, Right, Top, Bottom;
     char VAlign = 't'; // 't', 'c', 'b'
     int Shading = 0;   // \clcbpat colour index, 0 when none
+    char VMerge = 0;   // 'f' first of a vertical merge (\clvmgf), 'm' merged above (\clvmrg)
     QList<TRTFPara> Paras;
 
     // The cell's paragraphs one space apart, simplified.
@@ -696,6 +697,10 @@ private:
             FCellDef.VAlign = char(Name.back().unicode());
         else if (Name == QLatin1StringView("clcbpat"))
             FCellDef.Shading = Param;
+        else if (Name == QLatin1StringView("clvmgf"))
+            FCellDef.VMerge = 'f';
+        else if (Name == QLatin1StringView("clvmrg"))
+            FCellDef.VMerge = 'm';
         else if (Name == QLatin1StringView("cellx")) {
             FCellDef.Edge = Param;
             FRowDef.Cells.append(FCellDef);

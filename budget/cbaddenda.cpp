@@ -1,0 +1,358 @@
+// The addenda of the Precedent H budget (the phases' assumptions, the
+// itemised disbursements, the schedule of experts' fees) and the expert
+// report fee summary the wide layouts print as a page of their own.
+//
+// Addenda are numbered in the order written, from 1 in every export. The
+// itemised rows number from 1 in each numbered addendum.
+#include "budget/cbtemplatev3.h"
+
+#include "budget/costsbudget.h"
+#include "budget/costsbudgetschedules.h"
+#include "budget/costsbudgetschitem.h"
+#include "core/framework/tokens.h"
+#include "export/options/costsbudgetexportoptions.h"
+#include "export/options/exportoptionsphrases.h"
+#include "writers/rtfengine.h"
+
+namespace {
+
+constexpr TColor AddendumWhite = 0xFFFFFF;
+constexpr int32_t AddendumWidth = 15850;
+constexpr int32_t NumberRight = 510;
+constexpr int32_t RateRight = 13080;
+constexpr int32_t IncurredRight = 14460;
+constexpr int32_t AddendumThin = 0; // the writer's thin 15-twip line
+constexpr int32_t AddendumHeavy = 30;
+constexpr int32_t AddendumNone = -1;
+
+QString PlainRtf(const QString& s) { return TRTFText::Plain(s).Rtf(); }
+QString BoldRtf(const QString& Rtf) { return QStringLiteral("{\\b ") + Rtf + u'}'; }
+
+TCostsBudgetSchItem* LineAt(TExportingList* List, int i)
+{
+    return List ? dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i)) : nullptr;
+}
+
+// A one-token phrase read once and asked of line after line, as its whole
+// evaluation would answer; a phrase the short way cannot answer is
+// evaluated in full.
+class TLineToken
+{
+public:
+    explicit TLineToken(QString Text) : FText(std::move(Text))
+    {
+        TTokenParts Parts;
+        FOne = IsOneDataTokenPhrase(FText, Parts);
+        if (FOne)
+            FToken = TOneDataToken(std::move(Parts));
+    }
+    QString Value(TCostsBudgetTemplatev3& T, TCBScratchPhrase& Scratch, TkrObj* On) const
+    {
+        TkrObjTokenData Data(On);
+        QString Out;
+        if (FOne && FToken.Evaluate(&T, Data, Out))
+            return Out;
+        return Scratch.Evaluate(FText, On);
+    }
+
+private:
+    QString FText;
+    bool FOne = false;
+    TOneDataToken FToken;
+};
+
+// The rows every addendum writes through the export's RTF writer.
+class TAddendumRows
+{
+public:
+    TAddendumRows(TCostsBudgetTemplatev3& T, TkrRTFEngine& RTF)
+        : T(T), RTF(RTF), Scratch(T), Description(QStringLiteral("|$DATA.Description$|")),
+          Rate(QStringLiteral("|$DATA.Rate[xx.oo]$|")),
+          Incurred(T.AmountDataToken(QStringLiteral("DisbursementAmount"))),
+          Anticipated(T.AmountDataToken(QStringLiteral("AnticipatedDisbursement")))
+    {
+    }
+
+    void Cell(int32_t Edge, int32_t L, int32_t R, int32_t Top, int32_t B, TColor BG = AddendumWhite,
+              TVerticalAlignment V = vaTop)
+    {
+        RTF.CellDef(Edge, L, R, Top, B, mtNone, V, 0, -1, BG, 100);
+    }
+    void Text(const QString& Rtf, TParagraphAlignment A = paLeft, const TRTFLines* Notes = nullptr)
+    {
+        RTF.CellContents(TRTFText::Fragment(Rtf), pkNone, A, Notes);
+    }
+    void EndRow(int32_t Height = 0) { RTF.MakeRow(0, Height, false, pkNone, -1); }
+
+    void TitleRow(const QString& Title)
+    {
+        Cell(AddendumWidth, AddendumNone, AddendumNone, AddendumNone, AddendumNone);
+        Text(QStringLiteral("{\\b\\ul\\fs36 ") + PlainRtf(T.AddendumTitle(Title)) + QStringLiteral("\\line }"),
+             paCentre);
+        EndRow();
+    }
+    // A heading over the itemised columns: Name, then Rate, Incurred and
+    // Anticipated.
+    void ColumnHeadingRow(const QString& NameRtf)
+    {
+        const TColor Grey = T.HeadingGrey();
+        const auto Boxed = [&](int32_t Edge) {
+            Cell(Edge, AddendumThin, AddendumThin, AddendumThin, AddendumThin, Grey, vaCentre);
+        };
+        Boxed(T.AddendumDescriptionEdge());
+        if (T.ShowRateColumn())
+            Boxed(RateRight);
+        Boxed(IncurredRight);
+        Boxed(AddendumWidth);
+        Text(BoldRtf(NameRtf));
+        if (T.ShowRateColumn())
+            Text(BoldRtf(QStringLiteral("Rate")), paCentre);
+        Text(BoldRtf(QStringLiteral("Incurred")), paCentre);
+        Text(BoldRtf(QStringLiteral("Anticipated")), paCentre);
+        EndRow(600);
+    }
+    void GroupHeadingRow(const QString& Group)
+    {
+        Cell(NumberRight, AddendumThin, AddendumNone, AddendumThin, AddendumThin, T.LightShading());
+        Cell(AddendumWidth, AddendumNone, AddendumThin, AddendumThin, AddendumThin, T.LightShading());
+        Text(QString());
+        Text(BoldRtf(PlainRtf(Group)));
+        EndRow();
+    }
+    // One numbered line: its description (with a suffix naming the expert
+    // type or payee when WithSuffix and the description lacks it), rate,
+    // incurred and anticipated amounts.
+    void ItemRow(TCostsBudgetSchItem& Line, bool WithSuffix)
+    {
+        const auto Boxed = [&](int32_t Edge, TColor BG) {
+            Cell(Edge, AddendumThin, AddendumThin, AddendumThin, AddendumThin, BG);
+        };
+        Boxed(NumberRight, AddendumWhite);
+        Boxed(T.AddendumDescriptionEdge(), AddendumWhite);
+        if (T.ShowRateColumn())
+            Boxed(RateRight, AddendumWhite);
+        Boxed(IncurredRight, T.IncurredColour(0));
+        Boxed(AddendumWidth, T.EstimatedColour(0));
+        T.NextItemNo();
+        Text(T.ItemNoStr());
+        QString Shown = Description.Value(T, Scratch, &Line);
+        if (WithSuffix) {
+            // The names are looked for in the description as typed, not in
+            // its escaped form.
+            const QString Plain = Line.Description();
+            if (!Line.ExpertType().isEmpty() && !Plain.contains(Line.ExpertType(), Qt::CaseInsensitive))
+                Shown += PlainRtf(QStringLiteral(" (") + Line.ExpertType() + u')');
+            else if (!Line.Payee().isEmpty() && !Plain.contains(Line.Payee(), Qt::CaseInsensitive))
+                Shown += PlainRtf(QStringLiteral(" (") + Line.Payee() + u')');
+        }
+        TRTFLines Notes;
+        for (const QString& Note : Line.Notes())
+            Notes.append(TRTFText::Plain(Note));
+        Text(Shown, paLeft, &Notes);
+        if (T.ShowRateColumn())
+            Text(Rate.Value(T, Scratch, &Line));
+        Text(Incurred.Value(T, Scratch, &Line), paRight);
+        Text(Anticipated.Value(T, Scratch, &Line), paRight);
+        EndRow();
+    }
+    QString Money(const char* Field, TkrObj* On)
+    {
+        return Scratch.Evaluate(T.AmountDataToken(QString::fromLatin1(Field)), On);
+    }
+
+    TCostsBudgetTemplatev3& T;
+    TkrRTFEngine& RTF;
+    TCBScratchPhrase Scratch;
+    TLineToken Description, Rate, Incurred, Anticipated;
+};
+
+constexpr const char* SummaryFields[] = {"ExpertIncurredAmount", "ExpertReportAmount", "ExpertConferenceAmount",
+                                         "ExpertStatementAmount", "ExpertFutureAmount"};
+
+} // namespace
+
+void TCostsBudgetTemplatev3::ExportAddenda(TCostsBudget* Budget)
+{
+    if (!Budget)
+        return;
+    if (Budget->AssumptionsAreInAddendum())
+        ExportAssumptionsAddendum(Budget);
+    if (Budget->Schedules()->NeedsDisbursementAddendum())
+        ExportDisbursementsAddendum(Budget);
+    if (Budget->ShowExpertFeeSummary())
+        ExportExpertFeeSchedule(Budget);
+}
+
+void TCostsBudgetTemplatev3::ExportAssumptionsAddendum(TCostsBudget* Budget)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF || !Budget)
+        return;
+    TAddendumRows Rows(*this, *RTF);
+    RTF->NewPage();
+    ExportBudgetHeading(Budget);
+    Rows.TitleRow(QStringLiteral("ASSUMPTIONS"));
+    TCostsBudgetSchedules* S = Budget->Schedules();
+    for (int i = 0; i < S->PartCount(); ++i) {
+        auto* Part = dynamic_cast<TCostsBudgetPart*>(S->Part(i));
+        if (!Part || Part->Assumptions().isEmpty())
+            continue;
+        Rows.Cell(AddendumWidth, AddendumThin, AddendumThin, AddendumThin, AddendumThin, LightShading());
+        Rows.Text(QStringLiteral("\\line ") + BoldRtf(PlainRtf(Part->PhaseStr())) + QStringLiteral("\\line "));
+        Rows.EndRow();
+        Rows.Cell(AddendumWidth, AddendumThin, AddendumThin, AddendumThin, AddendumThin);
+        Rows.Text(PlainRtf(Part->Assumptions()) + QStringLiteral("\\line "));
+        Rows.EndRow();
+    }
+}
+
+void TCostsBudgetTemplatev3::ExportDisbursementsAddendum(TCostsBudget* Budget)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF || !Budget)
+        return;
+    TAddendumRows Rows(*this, *RTF);
+    ResetItemNo();
+    RTF->NewPage();
+    ExportBudgetHeading(Budget);
+    bool Titled = false;
+    TCostsBudgetSchedules* S = Budget->Schedules();
+    for (int i = 0; i < S->PartCount(); ++i) {
+        auto* Part = dynamic_cast<TCostsBudgetPart*>(S->Part(i));
+        if (!Part || !Part->NeedsDisbursementAddendum())
+            continue;
+        if (!Titled)
+            Rows.TitleRow(QStringLiteral("DISBURSEMENTS"));
+        Titled = true;
+        Rows.ColumnHeadingRow(PlainRtf(Part->PhaseStr()));
+        if (Part->HasExpertFees()) {
+            for (int e = 0; e < Part->ExpertFees()->Count(); ++e) {
+                TCostsBudgetSchItem* Line = LineAt(Part->ExpertFees(), e);
+                if (!Line || Line->AddendumItems()->Count() == 0)
+                    continue;
+                Rows.GroupHeadingRow(Line->Payee() == QLatin1String("Disbursements") ? QStringLiteral("Expert Disbursements")
+                                                                                    : QStringLiteral("Expert Fees"));
+                for (int a = 0; a < Line->AddendumItems()->Count(); ++a)
+                    if (TCostsBudgetSchItem* Item = LineAt(Line->AddendumItems(), a))
+                        Rows.ItemRow(*Item, true);
+            }
+        }
+        if (Part->HasCounselFees()) {
+            Rows.GroupHeadingRow(QStringLiteral("Counsel's Fees"));
+            for (int c = 0; c < Part->CounselFees()->Count(); ++c) {
+                TCostsBudgetSchItem* Line = LineAt(Part->CounselFees(), c);
+                for (int a = 0; Line && a < Line->AddendumItems()->Count(); ++a)
+                    if (TCostsBudgetSchItem* Item = LineAt(Line->AddendumItems(), a))
+                        Rows.ItemRow(*Item, true);
+            }
+        }
+        const std::pair<const char*, TExportingList*> Lists[] = {{"Court fees", Part->CourtFees()},
+                                                                 {"Other Disbursements", Part->DisbsList()}};
+        for (const auto& [Group, List] : Lists) {
+            if (!List || List->Count() == 0)
+                continue;
+            Rows.GroupHeadingRow(QString::fromLatin1(Group));
+            for (int d = 0; d < List->Count(); ++d)
+                if (TCostsBudgetSchItem* Item = LineAt(List, d))
+                    Rows.ItemRow(*Item, true);
+        }
+    }
+}
+
+void TCostsBudgetTemplatev3::ExportExpertFeeSchedule(TCostsBudget* Budget)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF || !Budget || !Budget->ShowExpertFeeSummary())
+        return;
+    TAddendumRows Rows(*this, *RTF);
+    ResetItemNo();
+    RTF->NewPage();
+    ExportBudgetHeading(Budget);
+    TExportingList* List = FExpertSummaryList;
+    for (int i = 0; List && i < List->Count(); ++i) {
+        TCostsBudgetSchItem* Entry = LineAt(List, i);
+        if (!Entry)
+            continue;
+        if (i == 0)
+            Rows.TitleRow(QStringLiteral("Schedule of Experts' Fees"));
+        Rows.ColumnHeadingRow(PlainRtf(Entry->ExpertType()));
+        for (int l = 0; l < Entry->ExpertSummary()->Count(); ++l)
+            if (TCostsBudgetSchItem* Line = LineAt(Entry->ExpertSummary(), l))
+                Rows.ItemRow(*Line, false);
+    }
+}
+
+void TCostsBudgetTemplatev3::ExportExpertFeeSummary(TCostsBudget* Budget)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF || !Budget)
+        return;
+    TAddendumRows Rows(*this, *RTF);
+    RTF->NewPage();
+    const TCostsBudgetExportOptions& P = *ExportOptions()->CostsBudgetEP();
+    TkrObjTokenData Data(Budget);
+    const std::pair<const char*, QString> Heading[] = {
+        {"In the:", EvaluatePhrase(this, P.Court(), &Data)},
+        {"Parties:", PlainRtf(Budget->ShowAllParties() ? Budget->FullParties() : Budget->ShortParties())},
+        {"Claim number:", EvaluatePhrase(this, P.CaseNo(), &Data)},
+    };
+    for (const auto& [Label, Value] : Heading) {
+        Rows.Cell(RateEdge(), AddendumNone, AddendumNone, AddendumNone, AddendumNone, HighlightColour());
+        Rows.Cell(PageRightEdge(), AddendumNone, AddendumNone, AddendumNone, AddendumNone, HighlightColour());
+        Rows.Text(QString::fromLatin1(Label));
+        Rows.Text(Value);
+        Rows.EndRow();
+    }
+    const int32_t H = AddendumHeavy;
+    for (const QString& Title : {BoldRtf(QStringLiteral("Expert Report Fee Summary")), QString()}) {
+        Rows.Cell(ExpertTotalEdge(), H, H, H, H);
+        Rows.Text(Title, paCentre);
+        Rows.EndRow();
+    }
+    const int32_t Edges[] = {ExpertTypeEdge(), ExpertIncurredEdge(), ExpertReportEdge(), ExpertConferenceEdge(),
+                             ExpertStatementEdge(), ExpertTotalEdge()};
+    const TColor Backgrounds[] = {AddendumWhite, IncurredColour(0), EstimatedColour(0), EstimatedColour(0),
+                                  EstimatedColour(0), EstimatedColour(0)};
+    // The two heading rows.
+    for (int c = 0; c < 6; ++c)
+        Rows.Cell(Edges[c], H, H, H, c == 5 ? AddendumNone : H, Backgrounds[c],
+                  c == 0 ? vaTop : c == 5 ? vaBottom : vaCentre);
+    Rows.Text(QString(), paCentre);
+    Rows.Text(BoldRtf(QStringLiteral("incurred")), paCentre);
+    for (int c = 0; c < 3; ++c)
+        Rows.Text(BoldRtf(QStringLiteral("estimated")), paCentre);
+    Rows.Text(BoldRtf(QStringLiteral("Total")), paCentre);
+    Rows.EndRow();
+    for (int c = 0; c < 6; ++c)
+        Rows.Cell(Edges[c], H, H, c == 5 ? AddendumNone : H, H, Backgrounds[c], c == 0 || c == 5 ? vaTop : vaCentre);
+    for (const char* Word : {"Type", "", "report", "conference", "joint stms", "estimated"})
+        Rows.Text(*Word ? BoldRtf(QString::fromLatin1(Word)) : QString(), paCentre);
+    Rows.EndRow();
+
+    // The entries, empty rows to 21, the sub total.
+    const auto SummaryCells = [&] {
+        for (int c = 0; c < 6; ++c)
+            Rows.Cell(Edges[c], c == 0 ? H : AddendumThin, c == 5 ? H : AddendumThin, AddendumThin, AddendumThin,
+                      Backgrounds[c]);
+    };
+    const auto Figures = [&](TCostsBudgetSchItem* Line, const QString& LabelRtf) {
+        SummaryCells();
+        Rows.Text(LabelRtf);
+        for (const char* Field : SummaryFields)
+            Rows.Text(Line ? Rows.Money(Field, Line) : QString(), paRight);
+        Rows.EndRow();
+    };
+    TExportingList* List = FExpertSummaryList;
+    const int Entries = List ? List->Count() : 0;
+    for (int i = 0; i < Entries; ++i)
+        if (TCostsBudgetSchItem* Entry = LineAt(List, i))
+            Figures(Entry, PlainRtf(Entry->ExpertType()));
+    for (int i = Entries; i < 21; ++i)
+        Figures(nullptr, QString());
+    Figures(FExpertItem, FExpertItem ? BoldRtf(QStringLiteral("Sub total")) : QString());
+    Rows.Cell(ExpertStatementEdge(), H, H, H, H, HighlightColour());
+    Rows.Cell(ExpertTotalEdge(), H, H, H, H, HighlightColour());
+    Rows.Text(BoldRtf(QStringLiteral("Total Expert Report fees (incurred and estimated)")));
+    Rows.Text(FExpertItem ? PlainRtf(FExpertItem->ExpertTotalAmtStr()) : QString(), paRight);
+    Rows.EndRow();
+}
