@@ -112,11 +112,21 @@ public:
     // write nothing here)
     virtual void SheetHeadingXLS(TBreakdown*, int&) {}
     virtual void PageHeadingRTF(TBreakdown*, int32_t, int32_t) {}
-    virtual void ExportFrontSheetXLS(TBreakdown*) {}
-    virtual void ExportFrontSheetRTF(TBreakdown*) {}
+    // The front sheet (n260abfront.cpp).
+    virtual void ExportFrontSheetXLS(TBreakdown* Doc);
+    virtual void ExportFrontSheetRTF(TBreakdown* Doc);
     // The court heading of the front sheet from row Row; Row ends below it.
     virtual void ExportFrontSheetHeadingXLS(TBreakdown* Doc, int& Row);
-    virtual void ExportPartiesXLS(TBreakdown*, int&) {}
+    // The parties block from Row, offering the costs summary each of its
+    // rows; Row ends on the row after it.
+    virtual void ExportPartiesXLS(TBreakdown* Doc, int& Row);
+    // The certificate as to recovery of VAT for the document's parties.
+    static QString VATCertificate(TBreakdown* Doc);
+    // Its fixed clause after the receiving parties.
+    static QString VATCertificateClause();
+    // The hearing description (Hearing) or the statement of truth,
+    // evaluated for the document.
+    QString FrontSheetPhrase(TBreakdown* Doc, bool Hearing);
     virtual void AddCostsSummaryRow(TBreakdown*, int, int&) {}
     virtual void AddCostsSummaryCell(TBreakdown*, int& Index) { ++Index; }
     // The legal team and hourly rates (n260ablegalteam.cpp).
