@@ -138,11 +138,13 @@ public:
     // The profit costs (n260abprofit.cpp).
     virtual void ExportProfitCostsXLS(TBreakdown* Doc);
     virtual void ExportProfitCostsRTF(TBreakdown* Doc);
-    virtual void ExportCounselAndDisbsXLS(TBreakdown*) {}
-    virtual void ExportOtherDisbsXLS(TBreakdown*, int&) {}
-    virtual void ExportCounselFeesXLS(TBreakdown*, int&) {}
-    virtual void ExportSummaryXLS(TBreakdown*, int&) {}
-    virtual void ExportCounselAndDisbsRTF(TBreakdown*) {}
+    // Counsel's fees, other disbursements and the summary
+    // (n260abcounsel.cpp); the table writers move Row past what they write.
+    virtual void ExportCounselAndDisbsXLS(TBreakdown* Doc);
+    virtual void ExportOtherDisbsXLS(TBreakdown* Doc, int& Row);
+    virtual void ExportCounselFeesXLS(TBreakdown* Doc, int& Row);
+    virtual void ExportSummaryXLS(TBreakdown* Doc, int& Row);
+    virtual void ExportCounselAndDisbsRTF(TBreakdown* Doc);
     // The documents schedule (n260abdocs.cpp).
     virtual void ExportDocumentsScheduleXLS(TBreakdown* Doc);
     virtual void ExportDocumentsScheduleRTF(TBreakdown* Doc);

@@ -114,6 +114,25 @@ TEST_F(N260ABInLibreOffice, TheSecondVersionsOpenAndGiveTheSchedulesTotals)
         }
         EXPECT_TRUE(BaseFound);
         EXPECT_TRUE(VatFound);
+        // The front sheet's costs summary, recalculated, gives the
+        // schedules' totals, as cached.
+        int Summary = 0;
+        for (int r = 1; r <= 40 && !Summary; ++r)
+            if (Read.Sheet(1).Value(r, 15).Text() == Q("Costs summary"))
+                Summary = r;
+        ASSERT_GT(Summary, 0);
+        const double Expected[] = {S->N260ABProfitSummaryProfit().ToDouble(),
+                                   S->N260ABCounselSummaryCounsel().ToDouble(),
+                                   S->N260ABDisbsSummaryDisbs().ToDouble(),
+                                   S->N260ABProfitSummaryVAT().ToDouble(),
+                                   S->N260ABCounselSummaryVAT().ToDouble(),
+                                   S->N260ABDisbsSummaryVAT().ToDouble(),
+                                   S->N260ABGrandTotal().ToDouble()};
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_NEAR(Shown(Read.Sheet(1), Summary + 1 + i, 16), Expected[i], 0.005) << "summary row " << i;
+            EXPECT_NEAR(Shown(Ours.Sheet(1), Summary + 1 + i, 16), Expected[i], 0.005) << "cached, row " << i;
+        }
+        ASSERT_FALSE(S->N260ABDisbsSummaryDisbs().IsZero()) << "the generated case has disbursements";
         // Kept in the test output to be looked at.
         const QString Kept = qEnvironmentVariable("KARVELL_BINARY_DIR", Q(".")) + Q("/test-output/n260ab");
         QDir().mkpath(Kept);
