@@ -133,7 +133,9 @@ void TN260AB::ExportCounselAndDisbsRTF(TBreakdown* Doc)
         }
     } else {
         const int Grades = CounselCount(Counsel);
-        GrandTotal = Grades >= 2;
+        // Without counsel the grand-total row stays, blank, for the summaries
+        // to refer to.
+        GrandTotal = Grades != 1;
         for (int g = 0; g < Grades; ++g) {
             TExportingSummaryItem* G = CounselNode(Counsel, g);
             if (!G)
@@ -381,7 +383,9 @@ void TN260AB::ExportCounselFeesXLS(TBreakdown* Doc, int& Row)
         }
     } else {
         const int Grades = CounselCount(Counsel);
-        GrandTotal = Grades >= 2;
+        // Without counsel the grand-total row stays, blank, for the summaries
+        // to refer to.
+        GrandTotal = Grades != 1;
         for (int g = 0; g < Grades; ++g) {
             TExportingSummaryItem* G = CounselNode(Counsel, g);
             if (!G)
