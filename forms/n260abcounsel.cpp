@@ -283,6 +283,29 @@ TN260ABCellStyle CounselStyle(int Col, bool Silver, bool Bold, bool Bottom = fal
     return S;
 }
 
+TN260ABCellStyle CounselHeadStyle(int Col, TXLSHorizontalAlignment Align)
+{
+    TN260ABCellStyle H = CounselStyle(Col, true, true);
+    H.Top = true;
+    H.HAlign = Align;
+    return H;
+}
+
+TN260ABCellStyle CounselMoneyStyle(int Col, bool Silver, bool Bold, bool Bottom)
+{
+    TN260ABCellStyle M = CounselStyle(Col, Silver, Bold, Bottom);
+    M.Format = TN260AB::MoneyFormat();
+    M.HAlign = xhaRight;
+    return M;
+}
+
+TN260ABCellStyle CounselClosingStyle(int Col)
+{
+    TN260ABCellStyle Close = CounselStyle(Col, false, true);
+    Close.Wrap = false;
+    return Close;
+}
+
 } // namespace
 
 // The title and blank rows, then the header row's style.
@@ -307,10 +330,7 @@ void TN260AB::ExportCounselFeesXLS(TBreakdown* Doc, int& Row)
     const bool PhaseTask = S->N260ABWantCounselPhaseTask();
     Writer->RowHeight(Row, 700);
     const auto Head = [&](int Col, const QString& Text, TXLSHorizontalAlignment Align) {
-        TN260ABCellStyle H = CounselStyle(Col, true, true);
-        H.Top = true;
-        H.HAlign = Align;
-        XLSCell(Col, Row, Text, H);
+        XLSCell(Col, Row, Text, CounselHeadStyle(Col, Align));
     };
     if (PhaseTask) {
         Head(1, QStringLiteral("Phase Name"), xhaLeft);
@@ -326,22 +346,16 @@ void TN260AB::ExportCounselFeesXLS(TBreakdown* Doc, int& Row)
     Head(6, QStringLiteral("Total"), xhaCentre);
     ++Row;
 
-    const auto Money = [&](int Col, bool Silver, bool Bold, bool Bottom) {
-        TN260ABCellStyle M = CounselStyle(Col, Silver, Bold, Bottom);
-        M.Format = MoneyFormat();
-        M.HAlign = xhaRight;
-        return M;
-    };
     // A line's figures: base and VAT as numbers, the total their sum.
     const auto Figures = [&](const TExportingSummaryItem* L) {
-        XLSCell(4, Row, L->PhaseSummaryCounsel().ToDouble(), Money(4, false, false, false));
-        XLSCell(5, Row, L->PhaseSummaryVat().ToDouble(), Money(5, false, false, false));
+        XLSCell(4, Row, L->PhaseSummaryCounsel().ToDouble(), CounselMoneyStyle(4, false, false, false));
+        XLSCell(5, Row, L->PhaseSummaryVat().ToDouble(), CounselMoneyStyle(5, false, false, false));
         XLSFormula(6, Row, QStringLiteral("=D%1+E%1").arg(Row),
-                   L->PhaseSummaryCounsel().ToDouble() + L->PhaseSummaryVat().ToDouble(), Money(6, false, false, false));
+                   L->PhaseSummaryCounsel().ToDouble() + L->PhaseSummaryVat().ToDouble(), CounselMoneyStyle(6, false, false, false));
     };
     const auto Sums = [&](int From, bool Bottom) {
         for (int c = 4; c <= 6; ++c)
-            XLSFormula(c, Row, SumFormula(c, From, c, Row - 1), CachedSum(c, From, Row - 1), Money(c, true, true, Bottom));
+            XLSFormula(c, Row, SumFormula(c, From, c, Row - 1), CachedSum(c, From, Row - 1), CounselMoneyStyle(c, true, true, Bottom));
     };
     QList<int> Subtotals;
     bool GrandTotal = true;
@@ -422,11 +436,8 @@ void TN260AB::ExportCounselFeesXLS(TBreakdown* Doc, int& Row)
             ++Row;
         }
     }
-    for (int c = 1; c <= 6; ++c) {
-        TN260ABCellStyle Close = CounselStyle(c, false, true);
-        Close.Wrap = false;
-        XLSCell(c, Row, QString(), Close);
-    }
+    for (int c = 1; c <= 6; ++c)
+        XLSCell(c, Row, QString(), CounselClosingStyle(c));
     Writer->HMerge(Row, 1, 6);
     ++Row;
     if (GrandTotal) {
@@ -437,7 +448,7 @@ void TN260AB::ExportCounselFeesXLS(TBreakdown* Doc, int& Row)
             double Sum = 0;
             for (int r : Subtotals)
                 Sum += CachedNumber(r, c);
-            XLSFormula(c, Row, SumCellsFormula(Subtotals, c), Sum, Money(c, true, true, true));
+            XLSFormula(c, Row, SumCellsFormula(Subtotals, c), Sum, CounselMoneyStyle(c, true, true, true));
         }
         FCounselBaseCell = kr::CellReference(Row, 4);
         FCounselVATCell = kr::CellReference(Row, 5);
@@ -458,10 +469,7 @@ void TN260AB::ExportOtherDisbsXLS(TBreakdown* Doc, int& Row)
     const bool ByPhase = S->N260ABWantDisbsPhase();
     Writer->RowHeight(Row, 700);
     const auto Head = [&](int Col, const QString& Text, TXLSHorizontalAlignment Align) {
-        TN260ABCellStyle H = CounselStyle(Col, true, true);
-        H.Top = true;
-        H.HAlign = Align;
-        XLSCell(Col, Row, Text, H);
+        XLSCell(Col, Row, Text, CounselHeadStyle(Col, Align));
     };
     if (ByPhase) {
         Head(1, QStringLiteral("Phase Name"), xhaLeft);
@@ -480,18 +488,12 @@ void TN260AB::ExportOtherDisbsXLS(TBreakdown* Doc, int& Row)
     ++Row;
     const int TableStart = Row;
 
-    const auto Money = [&](int Col, bool Silver, bool Bold, bool Bottom) {
-        TN260ABCellStyle M = CounselStyle(Col, Silver, Bold, Bottom);
-        M.Format = MoneyFormat();
-        M.HAlign = xhaRight;
-        return M;
-    };
     const auto Figures = [&](const TExportingSummaryItem* L) {
-        XLSCell(4, Row, L->PhaseSummaryOtherDisbs().ToDouble(), Money(4, false, false, false));
-        XLSCell(5, Row, L->PhaseSummaryVat().ToDouble(), Money(5, false, false, false));
+        XLSCell(4, Row, L->PhaseSummaryOtherDisbs().ToDouble(), CounselMoneyStyle(4, false, false, false));
+        XLSCell(5, Row, L->PhaseSummaryVat().ToDouble(), CounselMoneyStyle(5, false, false, false));
         XLSFormula(6, Row, QStringLiteral("=D%1+E%1").arg(Row),
                    L->PhaseSummaryOtherDisbs().ToDouble() + L->PhaseSummaryVat().ToDouble(),
-                   Money(6, false, false, false));
+                   CounselMoneyStyle(6, false, false, false));
     };
     QList<int> Subtotals;
     TExportingList* Disbs = S->N260ABDisbsSummary();
@@ -524,7 +526,7 @@ void TN260AB::ExportOtherDisbsXLS(TBreakdown* Doc, int& Row)
             XLSCell(3, Row, QString(), CounselStyle(3, true, true));
             for (int c = 4; c <= 6; ++c)
                 XLSFormula(c, Row, SumFormula(c, Start, c, Row - 1), CachedSum(c, Start, Row - 1),
-                           Money(c, true, true, false));
+                           CounselMoneyStyle(c, true, true, false));
             Subtotals << Row;
             ++Row;
         }
@@ -541,11 +543,8 @@ void TN260AB::ExportOtherDisbsXLS(TBreakdown* Doc, int& Row)
             ++Row;
         }
     }
-    for (int c = 1; c <= 6; ++c) {
-        TN260ABCellStyle Close = CounselStyle(c, false, true);
-        Close.Wrap = false;
-        XLSCell(c, Row, QString(), Close);
-    }
+    for (int c = 1; c <= 6; ++c)
+        XLSCell(c, Row, QString(), CounselClosingStyle(c));
     Writer->HMerge(Row, 1, 6);
     ++Row;
     XLSCell(1, Row, QStringLiteral("Other Disbursements Total"), CounselStyle(1, true, true, true));
@@ -556,10 +555,10 @@ void TN260AB::ExportOtherDisbsXLS(TBreakdown* Doc, int& Row)
             double Sum = 0;
             for (int r : Subtotals)
                 Sum += CachedNumber(r, c);
-            XLSFormula(c, Row, SumCellsFormula(Subtotals, c), Sum, Money(c, true, true, true));
+            XLSFormula(c, Row, SumCellsFormula(Subtotals, c), Sum, CounselMoneyStyle(c, true, true, true));
         } else {
             XLSFormula(c, Row, SumFormula(c, TableStart, c, Row - 1), CachedSum(c, TableStart, Row - 1),
-                       Money(c, true, true, true));
+                       CounselMoneyStyle(c, true, true, true));
         }
     }
     FDisbsBaseCell = kr::CellReference(Row, 4);
