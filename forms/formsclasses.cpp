@@ -5,6 +5,7 @@
 #include "forms/breakdown.h"
 #include "forms/breakdownlayouts.h"
 #include "forms/disbreport.h"
+#include "forms/n260abvariants.h"
 #include "forms/n260template.h"
 #include "forms/noctemplate.h"
 #include "forms/report.h"
@@ -20,4 +21,5 @@ void RegisterFormsClasses()
     kr::RegisterDisbursementReportClasses();
     kr::RegisterClass(TN260::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("TN260"), &kr::MakeTemplate<TN260>);
+    kr::RegisterN260ABClasses();
 }

@@ -94,6 +94,10 @@ void TN260AB::XLSExport(TExportingDocument* Doc, bool)
         return;
     const TXLSViewType View =
         B->N260ABViewType() == xvtPageLayout || B->N260ABViewType() == xvtPageBreak ? B->N260ABViewType() : xvtNormal;
+    // The cells a previous export recorded are of another workbook.
+    for (QString* Cell : {&FProfitBaseCell, &FProfitVATCell, &FCounselBaseCell, &FCounselVATCell, &FDisbsBaseCell,
+                          &FDisbsVATCell})
+        Cell->clear();
     kr::TWorkbook& Book = Writer->Workbook();
     Book.NewFile(5);
     const QString Names[] = {FrontSheetName(), LegalTeamSheetName(), ProfitCostsSheetName(), CounselDisbsSheetName(),

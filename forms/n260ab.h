@@ -112,11 +112,21 @@ public:
     // write nothing here)
     virtual void SheetHeadingXLS(TBreakdown*, int&) {}
     virtual void PageHeadingRTF(TBreakdown*, int32_t, int32_t) {}
-    virtual void ExportFrontSheetXLS(TBreakdown*) {}
-    virtual void ExportFrontSheetRTF(TBreakdown*) {}
+    // The front sheet (n260abfront.cpp).
+    virtual void ExportFrontSheetXLS(TBreakdown* Doc);
+    virtual void ExportFrontSheetRTF(TBreakdown* Doc);
     // The court heading of the front sheet from row Row; Row ends below it.
     virtual void ExportFrontSheetHeadingXLS(TBreakdown* Doc, int& Row);
-    virtual void ExportPartiesXLS(TBreakdown*, int&) {}
+    // The parties block from Row, offering the costs summary each of its
+    // rows; Row ends on the row after it.
+    virtual void ExportPartiesXLS(TBreakdown* Doc, int& Row);
+    // The certificate as to recovery of VAT for the document's parties.
+    static QString VATCertificate(TBreakdown* Doc);
+    // Its fixed clause after the receiving parties.
+    static QString VATCertificateClause();
+    // The hearing description (Hearing) or the statement of truth,
+    // evaluated for the document.
+    QString FrontSheetPhrase(TBreakdown* Doc, bool Hearing);
     virtual void AddCostsSummaryRow(TBreakdown*, int, int&) {}
     virtual void AddCostsSummaryCell(TBreakdown*, int& Index) { ++Index; }
     // The legal team and hourly rates (n260ablegalteam.cpp).
@@ -128,11 +138,13 @@ public:
     // The profit costs (n260abprofit.cpp).
     virtual void ExportProfitCostsXLS(TBreakdown* Doc);
     virtual void ExportProfitCostsRTF(TBreakdown* Doc);
-    virtual void ExportCounselAndDisbsXLS(TBreakdown*) {}
-    virtual void ExportOtherDisbsXLS(TBreakdown*, int&) {}
-    virtual void ExportCounselFeesXLS(TBreakdown*, int&) {}
-    virtual void ExportSummaryXLS(TBreakdown*, int&) {}
-    virtual void ExportCounselAndDisbsRTF(TBreakdown*) {}
+    // Counsel's fees, other disbursements and the summary
+    // (n260abcounsel.cpp); the table writers move Row past what they write.
+    virtual void ExportCounselAndDisbsXLS(TBreakdown* Doc);
+    virtual void ExportOtherDisbsXLS(TBreakdown* Doc, int& Row);
+    virtual void ExportCounselFeesXLS(TBreakdown* Doc, int& Row);
+    virtual void ExportSummaryXLS(TBreakdown* Doc, int& Row);
+    virtual void ExportCounselAndDisbsRTF(TBreakdown* Doc);
     // The documents schedule (n260abdocs.cpp).
     virtual void ExportDocumentsScheduleXLS(TBreakdown* Doc);
     virtual void ExportDocumentsScheduleRTF(TBreakdown* Doc);

@@ -102,8 +102,10 @@ TEST_F(N260ABFrame, WritesFiveSheetsOpeningOnTheFrontSheet)
             EXPECT_EQ(P.Header, Last ? QString() : QStringLiteral("    ")) << n;
             EXPECT_EQ(P.Footer, Last ? QStringLiteral("Page &P of &N") : QString()) << n;
             EXPECT_EQ(P.PrintScale, Last ? 76 : 100) << n;
-            EXPECT_EQ(P.Landscape, Last) << n;
-            EXPECT_EQ(P.PaperSize, Last ? 9 : 0) << n;
+            // The front sheet and counsel sheet print on landscape A4 of
+            // their own accord.
+            EXPECT_EQ(P.Landscape, Last || n == 1 || n == 4) << n;
+            EXPECT_EQ(P.PaperSize, Last || n == 1 || n == 4 ? 9 : 0) << n;
             if (Last) {
                 EXPECT_NEAR(P.MarginLeft, 0.748031496062992, 1e-9);
                 EXPECT_NEAR(P.MarginRight, 0.748031496062992, 1e-9);
