@@ -360,7 +360,9 @@ protected:
             FAdding = false;
         }
         QCoreApplication::processEvents();
-        if (G->RowCountR() == 0) {
+        // Some lists fill from the event loop (the change history from its
+        // timer), later on a loaded machine than one pass of events.
+        if (!kr::test::WaitUntil([G] { return G->RowCountR() > 0; })) {
             NoRows << int(Frame->ListDataType());
             return;
         }
