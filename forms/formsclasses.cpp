@@ -9,6 +9,7 @@
 #include "forms/noctemplate.h"
 #include "forms/report.h"
 #include "export/model/templateclasses.h"
+#include "forms/statementoffixedcosts.h"
 
 void RegisterFormsClasses()
 {
@@ -20,4 +21,5 @@ void RegisterFormsClasses()
     kr::RegisterDisbursementReportClasses();
     kr::RegisterClass(TN260::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("TN260"), &kr::MakeTemplate<TN260>);
+    kr::RegisterFixedCostsTemplateClasses();
 }
