@@ -11,8 +11,11 @@
 #include "forms/breakdownpart.h"
 #include "forms/breakdownschedules.h"
 #include "writers/rtfengine.h"
+#include "writers/workbook.h"
+#include "writers/xlsengine.h"
 
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -426,4 +429,529 @@ void TStatementOfFixedCostsTemplate::ExportSectionCRTF(TExportingDocument* Doc)
                                    "court directs a response"))}},
             Pad);
     SOFCRow({{SOFCFull, xBox, Plain(QStringLiteral("\r\n\r\n\r\n"))}}, Pad);
+}
+
+// ---- Workbook -------------------------------------------------------------
+
+namespace {
+
+constexpr TColor SOFCWhite = 0xFFFFFF;
+const QString Money = QStringLiteral("#,##0.00");
+
+TXLSLineType SOFCLine(char c) { return c == 'T' ? xltThin : c == 'D' ? xltDouble : xltNone; }
+
+struct TXCell
+{
+    const char* Borders = "0000"; // left, right, top, bottom: 0 none, T thin, D double
+    bool Bold = false;
+    TXLSHorizontalAlignment Align = xhaLeft;
+    QString Format;
+    bool Italic = false;
+};
+
+void XPut(int Col, int Row, const kr::TXLValue& Value, const TXCell& C)
+{
+    if (TkrXLSEngine* W = kr::ExportXLSWriter())
+        W->Cell(Col, Row, Value, C.Format, true, C.Align, xvaTop, SOFCLine(C.Borders[0]), SOFCLine(C.Borders[1]),
+                SOFCLine(C.Borders[2]), SOFCLine(C.Borders[3]), SOFCWhite, QString(), 10, C.Bold, C.Italic);
+}
+
+void XFormula(int Col, int Row, const QString& Formula, double Result, const TXCell& C)
+{
+    if (TkrXLSEngine* W = kr::ExportXLSWriter())
+        W->Formula(Col, Row, Formula, kr::TXLValue(Result), C.Format, true, C.Align, xvaTop, SOFCLine(C.Borders[0]),
+                   SOFCLine(C.Borders[1]), SOFCLine(C.Borders[2]), SOFCLine(C.Borders[3]), SOFCWhite, QString(), 10,
+                   C.Bold, C.Italic);
+}
+
+void XMerge(int Row, int From, int To)
+{
+    if (TkrXLSEngine* W = kr::ExportXLSWriter())
+        W->HMerge(Row, From, To);
+}
+
+void XHeight(int Row, int32_t Height)
+{
+    if (TkrXLSEngine* W = kr::ExportXLSWriter())
+        W->RowHeight(Row, Height);
+}
+
+// The sheet's own settings every sheet writer starts with.
+void XSheetStart(int n)
+{
+    TkrXLSEngine* W = kr::ExportXLSWriter();
+    if (!W)
+        return;
+    W->SetActiveSheet(n);
+    W->Workbook().Active().SetHideZeros(true);
+    W->DefaultColWidth(2340);
+}
+
+double ToNumber(Currency C) { return C.ToDouble(); }
+
+// A whole number as a number, anything else as text.
+kr::TXLValue NumberOrText(const QString& s)
+{
+    bool Ok = false;
+    const int N = s.toInt(&Ok);
+    return Ok ? kr::TXLValue(N) : kr::TXLValue(s);
+}
+
+QString Ref(const char* Col, int Row) { return QString::fromLatin1(Col) + QString::number(Row); }
+
+} // namespace
+
+void TStatementOfFixedCostsTemplate::XLSExport(TExportingDocument* Doc, bool)
+{
+    // The styles and page settings of the template base, without its RTF.
+    TFRCTemplate::RTFExport(Doc);
+    TkrXLSEngine* W = kr::ExportXLSWriter();
+    if (!W)
+        return;
+    // Each export starts from no rows: nothing of an earlier one is
+    // referred to.
+    FFCSection = FDisbSection = FCFSection = TSectionInfo();
+    FBlock = nullptr;
+    FSectionAValues.clear();
+    kr::TWorkbook& Book = W->Workbook();
+    Book.NewFile(3);
+    Book.RedefineBuiltInStyles(kr::StatementBuiltInStyles());
+    W->SetDefaultFontSize(10);
+    const QString Names[] = {QStringLiteral("Section A"), QStringLiteral("Section B"), QStringLiteral("Section C")};
+    for (int n = 1; n <= 3; ++n) {
+        SetUpSheet(Names[n - 1], n);
+        Book.Active().SetHideGridLines(true);
+    }
+    if (auto* B = dynamic_cast<TBreakdown*>(Doc)) {
+        // Section B's formulas refer to the rows Section A records.
+        ExportSectionAXLS(*B);
+        ExportSectionBXLS(*B);
+        ExportSectionCXLS(*B);
+    }
+    W->SetActiveSheet(1);
+}
+
+void TStatementOfFixedCostsTemplate::SetUpSheet(const QString& Name, int n)
+{
+    TkrXLSEngine* W = kr::ExportXLSWriter();
+    W->SetActiveSheet(n);
+    kr::TWorksheet& Sheet = W->Workbook().Active();
+    Sheet.SetName(Name);
+    kr::TXLPageSetup& P = Sheet.PageSetup();
+    P.View = xvtNormal;
+    P.ShowRuler = P.ShowWhiteSpace = true;
+    P.Zoom = P.ZoomNormal = P.ZoomPageLayout = P.ZoomPageBreak = 100;
+    SetUpSheetPrinting();
+}
+
+void TStatementOfFixedCostsTemplate::SetUpSheetPrinting()
+{
+    kr::TXLPageSetup& P = kr::ExportXLSWriter()->Workbook().Active().PageSetup();
+    P.Header.clear();
+    P.Footer = QStringLiteral("Page &P of &N");
+    P.MarginLeft = P.MarginRight = 0.748031496062992;
+    P.MarginTop = P.MarginBottom = 0.590551181102362;
+    P.MarginHeader = P.MarginFooter = 0.511811023622047;
+    P.PrintScale = 76;
+    P.HorizontalDpi = P.VerticalDpi = 600;
+    P.ClearPrintOptions = true;
+    P.PaperSize = 9;
+    P.Landscape = true;
+}
+
+void TStatementOfFixedCostsTemplate::ExportSectionAXLS(TBreakdown& B)
+{
+    TkrXLSEngine* W = kr::ExportXLSWriter();
+    XSheetStart(1);
+    W->Workbook().Active().SetHideGridLines(true);
+    const int32_t Widths[] = {4032, 4800, 5568, 5568, 6592, 3520};
+    for (int c = 0; c < 6; ++c)
+        W->ColWidth(c + 1, Widths[c]);
+    const TFixedCosts& FC = *B.FixedCosts();
+    const TXCell Box{"TTTT"};
+    const TXCell BoxBold{"TTTT", true};
+    const TXCell BoldCell{"0000", true};
+    const TXCell Plain{};
+    XPut(1, 1, QStringLiteral("STATEMENT OF FIXED COSTS"), BoldCell);
+    XPut(4, 1, QStringLiteral("Claim Number:"), BoxBold);
+    XPut(5, 1, B.CaseNo(), Box);
+    XPut(6, 1, kr::TXLValue(), Box);
+    XPut(1, 2, FC.HearingStr(), BoldCell);
+    XPut(4, 2, QStringLiteral("In the"), BoxBold);
+    XPut(5, 2, B.CourtTitle(), Box);
+    XPut(6, 2, kr::TXLValue(), Box);
+    XHeight(2, 500);
+    for (int r : {1, 2}) {
+        XMerge(r, 1, 2);
+        XMerge(r, 5, 6);
+    }
+    int Row = 2;
+    auto Party = [&](const QString& Label, const QString& Names, int Count) {
+        ++Row;
+        XPut(4, Row, Label, BoxBold);
+        XPut(5, Row, Names, Box);
+        XPut(6, Row, kr::TXLValue(), Box);
+        XMerge(Row, 5, 6);
+        if (Count > 1)
+            XHeight(Row, Count * 250);
+    };
+    Party(QStringLiteral("Claimant(s):"), B.Claimants(), B.ClaimantCount());
+    Party(QStringLiteral("Defendant(s):"), B.Defendants(), B.DefendantCount());
+    if (const int Third = B.ThirdPartyCount(); Third > 0)
+        Party(Third == 1 ? QStringLiteral("Third Party:") : QStringLiteral("Third Parties:"), B.ThirdParties(), Third);
+    Row += 2;
+    XPut(1, Row, QStringLiteral("Party claiming:"), BoldCell);
+    XPut(2, Row, B.ReceivingParties(), Plain);
+    XMerge(Row, 2, 3);
+    XPut(5, Row, QStringLiteral("Table(s):"), BoldCell);
+    XPut(6, Row, NumberOrText(FC.TableStr()), Plain);
+    ++Row;
+    XPut(1, Row, QStringLiteral("Track:"), BoldCell);
+    XPut(2, Row, FC.TrackStr(), Plain);
+    XPut(5, Row, QStringLiteral("Band (where appropriate):"), BoldCell);
+    XPut(6, Row, FC.ComplexityBandStr(), Plain);
+    const TXCell Amount{"0000", false, xhaRight, Money};
+    const int V = ++Row;
+    XPut(1, Row, QStringLiteral("Value of claim:"), BoldCell);
+    XPut(2, Row, QStringLiteral("Monetary"), Plain);
+    XPut(3, Row, ToNumber(FC.MonetaryValue()), Amount);
+    ++Row;
+    XPut(2, Row, QStringLiteral("Non-Monetary (as per r45.45 or r45.50(2)):"), Plain);
+    XPut(3, Row, ToNumber(FC.NonMonetaryValue()), Amount);
+    XHeight(Row, 500);
+    ++Row;
+    XPut(2, Row, QStringLiteral("Total:"), Plain);
+    XFormula(3, Row, QStringLiteral("=SUM(C%1:C%2)").arg(V).arg(V + 1), ToNumber(FC.TotalValue()), Amount);
+    Row += 2;
+    XPut(1, Row, QStringLiteral("Are you claiming costs under CPR r45.9, r45.10, r45.50(3) and/or r45.13?"), BoldCell);
+    XPut(5, Row, FC.AdditionalCostsStr(), Plain);
+    XMerge(Row, 1, 4);
+    ++Row;
+    XPut(1, Row, QStringLiteral("If yes, provide an explanation in Section C and complete an N260."), Plain);
+    XHeight(Row, 500);
+    XMerge(Row, 1, 4);
+    ++Row;
+    XPut(1, Row, QStringLiteral("SECTION A"), TXCell{"000T", true, xhaCentre});
+    for (int c = 2; c <= 6; ++c)
+        XPut(c, Row, kr::TXLValue(), TXCell{"000T"});
+    XMerge(Row, 1, 6);
+    ++Row;
+    XPut(1, Row, QStringLiteral("Receiving party to complete:"), TXCell{"T0TT", true});
+    for (int c = 2; c <= 5; ++c)
+        XPut(c, Row, kr::TXLValue(), TXCell{"00TT"});
+    XPut(6, Row, kr::TXLValue(), TXCell{"0TTT"});
+    XMerge(Row, 1, 6);
+    ++Row;
+    XPut(1, Row, QStringLiteral("Item No."), Box);
+    XPut(2, Row, QStringLiteral("Stage or rule"), Box);
+    XPut(3, Row, QStringLiteral("Item claimed"), TXCell{"T0TT"});
+    XPut(4, Row, kr::TXLValue(), TXCell{"0TTT"});
+    XMerge(Row, 3, 4);
+    XPut(5, Row, QStringLiteral("Calculation (where appropriate)"), Box);
+    XPut(6, Row, QStringLiteral("Sum claimed"), Box);
+    XHeight(Row, 500);
+    int ItemNo = 0;
+    for (int Block : {bFixedCosts, bDisbursements, bCourtFees})
+        ExportSectionABlockXLS(B, Block, Row, ItemNo);
+    ++Row;
+    XPut(1, Row, QStringLiteral("Total costs claimed"), TXCell{"T0DD", true, xhaRight});
+    for (int c = 2; c <= 4; ++c)
+        XPut(c, Row, kr::TXLValue(), TXCell{"00DD"});
+    XPut(5, Row, kr::TXLValue(), TXCell{"0TDD"});
+    XMerge(Row, 1, 5);
+    const TXCell Total{"TTDD", true, xhaRight, Money};
+    // Without a part no block has rows to sum.
+    if (FFCSection.TotalARow > 0)
+        XFormula(6, Row,
+                 QStringLiteral("=SUM(F%1, F%2, F%3)")
+                     .arg(FFCSection.TotalARow)
+                     .arg(FDisbSection.TotalARow)
+                     .arg(FCFSection.TotalARow),
+                 ToNumber(B.Schedules()->FRCTotal()), Total);
+    else
+        XPut(6, Row, kr::TXLValue(), Total);
+    Row += 2;
+    XPut(1, Row,
+         QStringLiteral("I believe that the costs stated within this statement are correct. The fees of any specialist "
+                        "legal representative and disbursements have been incurred in the amounts stated above and "
+                        "will be paid to the persons stated."),
+         Plain);
+    XMerge(Row, 1, 6);
+    XHeight(Row, 500);
+    ++Row;
+    XPut(1, Row, QStringLiteral("Signed:"), Plain);
+    XPut(5, Row, QStringLiteral("Dated:"), Plain);
+    XMerge(Row, 1, 2);
+    XHeight(Row, 500);
+    ++Row;
+    XPut(1, Row, QStringLiteral("Name of legal representative signing:"), Plain);
+    XMerge(Row, 1, 2);
+    ++Row;
+    XPut(1, Row, QStringLiteral("Name of firm:"), Plain);
+    XPut(3, Row, B.SolicitorName(), Plain);
+    XMerge(Row, 1, 2);
+    XMerge(Row, 3, 4);
+}
+
+void TStatementOfFixedCostsTemplate::ExportSectionABlockXLS(TBreakdown& B, int Block, int& Row, int& ItemNo)
+{
+    TFRCPart* Part = FirstPart(B);
+    if (!Part)
+        return;
+    TSectionInfo& S = SectionInfo(Block);
+    FBlock = &S;
+    FHasSubtotal = false;
+    FLastSubtotalRow = 0;
+    ++Row;
+    XPut(1, Row, SectionATitle(Block), TXCell{"T0DT", true});
+    for (int c = 2; c <= 5; ++c)
+        XPut(c, Row, kr::TXLValue(), TXCell{"00DT", true});
+    XPut(6, Row, kr::TXLValue(), TXCell{"0TDT", true});
+    XMerge(Row, 1, 6);
+    S.FirstRow = Row;
+    int Rows = 0;
+    for (const TBlockLine& L : BlockLines(B, *Part, Block)) {
+        const bool Extra = L.Line == Part->AdditionalClaimants() || L.Line == Part->LondonWeighting() ||
+                           L.Line == Part->FRCVAT();
+        if (!Extra) {
+            if (Rows == 0)
+                S.FirstRow = Row + 1;
+            ExportSectionALineXLS(L.Line, Block, Row, ItemNo);
+            S.LastRow = Row;
+        } else {
+            if (!L.SubtotalLabel.isEmpty())
+                ExportSectionATotalLineXLS(L.SubtotalLabel, false, Row);
+            ExportSectionALineXLS(L.Line, Block, Row, ItemNo);
+            if (L.SubtotalLabel.isEmpty())
+                S.LastRow = Row;
+        }
+        ++Rows;
+    }
+    if (Rows == 0)
+        S.LastRow = Row;
+    for (; Rows < MinimumRows(Block); ++Rows) {
+        ExportSectionALineXLS(nullptr, Block, Row, ItemNo);
+        if (S.FirstBlankRow < 0)
+            S.FirstBlankRow = Row;
+    }
+    ExportSectionATotalLineXLS(TotalLabel(Block), true, Row);
+    S.TotalARow = Row;
+    FBlock = nullptr;
+}
+
+QString TStatementOfFixedCostsTemplate::SectionASubtotalFormula(int Row, double& Result)
+{
+    int From = 0, To = 0;
+    if (!FHasSubtotal) {
+        From = FBlock->FirstRow;
+        To = FBlock->LastRow;
+    } else {
+        From = FLastSubtotalRow;
+        To = Row - 1;
+    }
+    FHasSubtotal = true;
+    FLastSubtotalRow = Row;
+    Result = 0;
+    for (int r = From; r <= To && r < int(FSectionAValues.size()); ++r)
+        Result += FSectionAValues[size_t(r)];
+    return QStringLiteral("=SUM(F%1:F%2)").arg(From).arg(To);
+}
+
+void TStatementOfFixedCostsTemplate::ExportSectionATotalLineXLS(const QString& Label, bool DoubleBottom, int& Row)
+{
+    ++Row;
+    const char Bottom = DoubleBottom ? 'D' : 'T';
+    const std::string A = std::string("T0T") + Bottom, Mid = std::string("00T") + Bottom,
+                      E = std::string("0TT") + Bottom, F = std::string("TTT") + Bottom;
+    XPut(1, Row, Label, TXCell{A.c_str(), true, xhaRight});
+    for (int c = 2; c <= 4; ++c)
+        XPut(c, Row, kr::TXLValue(), TXCell{Mid.c_str()});
+    XPut(5, Row, kr::TXLValue(), TXCell{E.c_str()});
+    XMerge(Row, 1, 5);
+    double Result = 0;
+    const QString Formula = SectionASubtotalFormula(Row, Result);
+    XFormula(6, Row, Formula, Result, TXCell{F.c_str(), true, xhaRight, Money});
+    if (FSectionAValues.size() <= size_t(Row))
+        FSectionAValues.resize(size_t(Row) + 1);
+    FSectionAValues[size_t(Row)] = Result;
+}
+
+void TStatementOfFixedCostsTemplate::ExportSectionALineXLS(TFRCSchItem* Line, int Block, int& Row, int& ItemNo)
+{
+    ++Row;
+    ++ItemNo;
+    const TXCell Box{"TTTT"};
+    XPut(1, Row, ItemNo, Box);
+    XPut(2, Row, Line ? Line->Rule() : QString(), Box);
+    XPut(3, Row, Line ? Line->Description() : QString(), TXCell{"T0TT"});
+    XPut(4, Row, kr::TXLValue(), TXCell{"0TTT"});
+    XMerge(Row, 3, 4);
+    XPut(5, Row, Line ? Line->Calculation() : QString(), Box);
+    const TXCell Amount{"TTTT", false, xhaRight, Money};
+    const double Value = Line ? ToNumber(Line->FRCAmount()) : 0;
+    XPut(6, Row, Line ? kr::TXLValue(Value) : kr::TXLValue(), Amount);
+    if (FSectionAValues.size() <= size_t(Row))
+        FSectionAValues.resize(size_t(Row) + 1);
+    FSectionAValues[size_t(Row)] = Value;
+    if (Line && Block != bFixedCosts)
+        if (const int Lines = int(Line->Description().size() / 50) + 1; Lines > 1)
+            XHeight(Row, Lines * 250);
+    if (Line)
+        Line->SetSectionARow(Row);
+}
+
+void TStatementOfFixedCostsTemplate::ExportSectionBXLS(TBreakdown& B)
+{
+    TkrXLSEngine* W = kr::ExportXLSWriter();
+    XSheetStart(2);
+    const int32_t Widths[] = {2240, 3008, 7872, 3008, 7872, 3008, 7872};
+    for (int c = 0; c < 7; ++c)
+        W->ColWidth(c + 1, Widths[c]);
+    XPut(1, 1, QStringLiteral("SECTION B"), TXCell{"0000", true, xhaCentre});
+    XMerge(1, 1, 7);
+    XPut(1, 2, QStringLiteral("Summary of amounts claimed (to be completed by the receiving party)"), TXCell{"T0TT", true});
+    XPut(2, 2, kr::TXLValue(), TXCell{"00TT", true});
+    XPut(3, 2, kr::TXLValue(), TXCell{"0DTT", true});
+    XPut(4, 2,
+         QStringLiteral("Paying party's response (to be completed by the paying party pursuant to CPRr45.64 or where "
+                        "the court directs a response)"),
+         TXCell{"D0TT", true});
+    XPut(5, 2, kr::TXLValue(), TXCell{"0DTT", true});
+    XPut(6, 2, QStringLiteral("Court's decision"), TXCell{"DDTT", true});
+    XPut(7, 2, kr::TXLValue(), TXCell{"0DTT", true});
+    XMerge(2, 1, 3);
+    XMerge(2, 4, 5);
+    XMerge(2, 6, 7);
+    XHeight(2, 750);
+    const char* Heads[] = {"Item No.", "Sum claimed", "Explanation", "Sum", "Explanation (where sum is not agreed)",
+                           "Amount", "Reasons"};
+    const char* HeadBorders[] = {"TTTD", "TTTD", "TDTD", "DTTD", "TDTD", "DTTD", "TDTD"};
+    for (int c = 0; c < 7; ++c)
+        XPut(c + 1, 3, QString::fromUtf8(Heads[c]), TXCell{HeadBorders[c]});
+    int Row = 3, ItemNo = 0;
+    for (int Block : {bFixedCosts, bDisbursements, bCourtFees})
+        ExportSectionBBlockXLS(B, Block, Row, ItemNo);
+    ++Row;
+    XPut(1, Row, QStringLiteral("Total:"), TXCell{"DDDD", true});
+    const bool HasRows = FFCSection.TotalBRow > 0;
+    const double Total = ToNumber(B.Schedules()->FRCTotal());
+    for (int c : {2, 4, 6}) {
+        const TXCell Sum{"DTDD", true, xhaRight, Money};
+        const QString L = QString(QChar(u'A' + c - 1));
+        if (HasRows)
+            XFormula(c, Row,
+                     QStringLiteral("=SUM(%1%2, %1%3, %1%4)")
+                         .arg(L)
+                         .arg(FFCSection.TotalBRow)
+                         .arg(FDisbSection.TotalBRow)
+                         .arg(FCFSection.TotalBRow),
+                     c == 2 ? Total : 0, Sum);
+        else
+            XPut(c, Row, kr::TXLValue(), Sum);
+        XPut(c + 1, Row, kr::TXLValue(), TXCell{"TDDD", true});
+    }
+    ++Row;
+    XHeight(Row, 500);
+    ++Row;
+    XPut(1, Row, QStringLiteral("Paying party's representative's signature when serving response:"),
+         TXCell{"0000", false, xhaLeft, QString(), true});
+    XPut(5, Row, QStringLiteral("Signed:"), TXCell{});
+    XPut(6, Row, QStringLiteral("Dated:"), TXCell{});
+    XMerge(Row, 1, 4);
+    XHeight(Row, 500);
+    ++Row;
+    XPut(1, Row, QStringLiteral("Name of legal representative signing:"), TXCell{});
+    XPut(5, Row, QStringLiteral("Name of firm:"), TXCell{});
+    XMerge(Row, 1, 4);
+    XHeight(Row, 500);
+}
+
+void TStatementOfFixedCostsTemplate::ExportSectionBBlockXLS(TBreakdown& B, int Block, int& Row, int& ItemNo)
+{
+    TFRCPart* Part = FirstPart(B);
+    if (!Part)
+        return;
+    TSectionInfo& S = SectionInfo(Block);
+    ++Row;
+    XPut(1, Row, SectionBTitle(Block), TXCell{"T0DT", true});
+    for (int c = 2; c <= 6; ++c)
+        XPut(c, Row, kr::TXLValue(), TXCell{"00DT", true});
+    XPut(7, Row, kr::TXLValue(), TXCell{"0TDT", true});
+    XMerge(Row, 1, 7);
+    const int First = Row + 1;
+    int Rows = 0;
+    for (const TBlockLine& L : BlockLines(B, *Part, Block)) {
+        ExportSectionBLineXLS(L.Line, L.Line->SectionARow(), Row, ItemNo);
+        ++Rows;
+    }
+    for (int k = 0; Rows < MinimumRows(Block); ++Rows, ++k)
+        ExportSectionBLineXLS(nullptr, S.FirstBlankRow + k, Row, ItemNo);
+    ++Row;
+    XPut(1, Row, QStringLiteral("Subtotal"), TXCell{"TDTD", true});
+    double Sum = 0;
+    for (const TBlockLine& L : BlockLines(B, *Part, Block))
+        Sum += ToNumber(L.Line->FRCAmount());
+    for (int c : {2, 4, 6}) {
+        const QString L = QString(QChar(u'A' + c - 1));
+        XFormula(c, Row, QStringLiteral("=SUM(%1%2:%1%3)").arg(L).arg(First).arg(Row - 1), c == 2 ? Sum : 0,
+                 TXCell{"DTTD", true, xhaRight, Money});
+        XPut(c + 1, Row, kr::TXLValue(), TXCell{"TDTD", true, xhaRight});
+    }
+    S.TotalBRow = Row;
+}
+
+void TStatementOfFixedCostsTemplate::ExportSectionBLineXLS(const TFRCSchItem* Line, int SectionARow, int& Row,
+                                                           int& ItemNo)
+{
+    ++Row;
+    ++ItemNo;
+    XPut(1, Row, ItemNo, TXCell{"TTTT"});
+    const double Cached =
+        SectionARow > 0 && SectionARow < int(FSectionAValues.size()) ? FSectionAValues[size_t(SectionARow)] : 0;
+    XFormula(2, Row, QStringLiteral("='Section A'!F%1").arg(SectionARow), Cached,
+             TXCell{"DTTT", false, xhaRight, Money});
+    // A cell holds plain text: the explanation as the user typed it.
+    XPut(3, Row, Line ? Line->ExplanationText() : QString(), TXCell{"TDTT"});
+    XPut(4, Row, kr::TXLValue(), TXCell{"DTTT", false, xhaRight, Money});
+    XPut(5, Row, kr::TXLValue(), TXCell{"TDTT"});
+    XPut(6, Row, kr::TXLValue(), TXCell{"DTTT", false, xhaRight, Money});
+    XPut(7, Row, kr::TXLValue(), TXCell{"TDTT"});
+}
+
+void TStatementOfFixedCostsTemplate::ExportSectionCXLS(TBreakdown& B)
+{
+    TkrXLSEngine* W = kr::ExportXLSWriter();
+    XSheetStart(3);
+    W->ColWidth(1, 28096);
+    const TXCell BoldCell{"0000", true};
+    XPut(1, 1, QStringLiteral("SECTION C"), TXCell{"0000", true, xhaCentre});
+    XPut(1, 2, QStringLiteral("Claim for costs under CPR 45.9, 45.10, 45.50(3) and/or 45.13 (where appropriate)"),
+         BoldCell);
+    XPut(1, 4, QStringLiteral("Basis for receiving party's claim:"), BoldCell);
+    int Row = 4;
+    const QString Narrative = B.Narrative();
+    if (!Narrative.isEmpty()) {
+        QStringList Pieces;
+        // A cell holds at most 32,767 characters.
+        constexpr int PieceLength = 32766;
+        for (const QString& Line : QString(Narrative).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n')) {
+            if (Line.isEmpty())
+                Pieces << QString();
+            for (int At = 0; At < Line.size(); At += PieceLength)
+                Pieces << Line.mid(At, PieceLength);
+        }
+        for (int i = 0; i < Pieces.size(); ++i) {
+            ++Row;
+            const std::string Borders = std::string("DD") + (i == 0 ? 'D' : '0') + (i + 1 == Pieces.size() ? 'D' : '0');
+            XPut(1, Row, Pieces[i].isEmpty() ? kr::TXLValue() : kr::TXLValue(Pieces[i]), TXCell{Borders.c_str()});
+        }
+    }
+    Row += 3;
+    XPut(1, Row,
+         QStringLiteral("Paying party's response: to be provided pursuant to CPR r45.64(4)(b) or where the court "
+                        "directs a response"),
+         BoldCell);
+    ++Row;
+    XPut(1, Row, kr::TXLValue(), TXCell{"DDDD"});
+    XHeight(Row, 2000);
 }

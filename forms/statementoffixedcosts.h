@@ -43,6 +43,8 @@ public:
     // The page header and footer from the costs-budget options.
     void ApplyPageSettings(TExportingDocument* Doc) override;
     void RTFExport(TExportingDocument* Doc) override;
+    // The workbook of three sheets with live formulas.
+    void XLSExport(TExportingDocument* Doc, bool Preview) override;
 
     // The blocks of Sections A and B.
     enum TBlock : int { bFixedCosts = 0, bDisbursements = 1, bCourtFees = 2 };
@@ -77,9 +79,29 @@ private:
     void ExportSectionATotalLineRTF(const QString& Label, const QString& Amount);
     void ExportSectionBLineRTF(const TFRCSchItem* Line, int& ItemNo);
 
+    void SetUpSheet(const QString& Name, int n);
+    void SetUpSheetPrinting();
+    void ExportSectionAXLS(TBreakdown& B);
+    void ExportSectionBXLS(TBreakdown& B);
+    void ExportSectionCXLS(TBreakdown& B);
+    void ExportSectionABlockXLS(TBreakdown& B, int Block, int& Row, int& ItemNo);
+    void ExportSectionBBlockXLS(TBreakdown& B, int Block, int& Row, int& ItemNo);
+    void ExportSectionALineXLS(TFRCSchItem* Line, int Block, int& Row, int& ItemNo);
+    void ExportSectionATotalLineXLS(const QString& Label, bool DoubleBottom, int& Row);
+    QString SectionASubtotalFormula(int Row, double& Result);
+    void ExportSectionBLineXLS(const TFRCSchItem* Line, int SectionARow, int& Row, int& ItemNo);
+
     TSectionInfo FFCSection;
     TSectionInfo FDisbSection;
     TSectionInfo FCFSection;
+    // The block being written on Section A: its rows and the running
+    // subtotals' state.
+    TSectionInfo* FBlock = nullptr;
+    bool FHasSubtotal = false;
+    int FLastSubtotalRow = 0;
+    // The amounts written in column F of Section A, by row, for the cached
+    // results of the formulas.
+    std::vector<double> FSectionAValues;
 };
 
 namespace kr {

@@ -20,6 +20,7 @@
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsclasses.h"
 #include "export/options/exportoptionsphrases.h"
+#include "export/model/exportingschitem.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 #include "forms/formsclasses.h"
@@ -28,6 +29,9 @@
 #include "tests/support/testkarvell.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
+#include "writers/workbook.h"
+#include "writers/xlsengine.h"
+#include "forms/tests/reportwritersource.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
@@ -276,6 +280,148 @@ TEST_F(FixedCostsStatement, ThePageHeaderIsTheCostsBudgetOptionsNotTheBreakdowns
     // A4 landscape.
     EXPECT_EQ(D.Sections[0].PaperWidth, 16834);
     EXPECT_EQ(D.Sections[0].PaperHeight, 11907);
+}
+
+// ---- The workbook ----------------------------------------------------------
+
+struct FixedCostsWorkbook : FixedCostsStatement
+{
+    kr::test::TReportWriters Writers;
+    std::unique_ptr<TStatementOfFixedCostsTemplate> T;
+
+    void SetUp() override
+    {
+        FixedCostsStatement::SetUp();
+        SetVat(Currency::FromPounds(20));
+        FC().SetStageAmount(Currency::FromPounds(1000));
+    }
+    void Fed()
+    {
+        T = Make();
+        B().Clear();
+        T->SetTemplateVariables(&B());
+        Cur.Bill()->CommitExportParts(bekBreakdown, false, false, true);
+        bool NotClaimed = false;
+        Cur.Bill()->AddWorkToBreakdown(NotClaimed, dtFiles);
+    }
+    void Book()
+    {
+        Fed();
+        T->XLSExport(&B(), false);
+    }
+    const kr::TWorksheet& Sheet(int n) { return Writers.XLS.Workbook().Sheet(n); }
+    QString Text(int n, int Row, int Col) { return Sheet(n).Value(Row, Col).Text(); }
+    // The first row of sheet n whose column Col reads Value.
+    int RowOf(int n, int Col, const QString& Value, int From = 1)
+    {
+        for (int r = From; r < 200; ++r)
+            if (Text(n, r, Col) == Value)
+                return r;
+        ADD_FAILURE() << "no row " << Value.toStdString();
+        return -1;
+    }
+    double Cached(int n, int Row, int Col)
+    {
+        const kr::TXLValue V = Sheet(n).Value(Row, Col);
+        return V.Kind() == kr::TXLValueKind::Formula ? V.Result().Number() : V.Number();
+    }
+    static QString Sum(int From, int To) { return QStringLiteral("=SUM(F%1:F%2)").arg(From).arg(To); }
+};
+
+TEST_F(FixedCostsWorkbook, TheFixedCostsTotalSumsTheLinesAndExtraLinesNotTheBlankRows)
+{
+    FC().SetAdditionalClaimants(1);
+    FC().SetLondonWeighting(true);
+    Book();
+    const int First = RowOf(1, 3, Q("Stage payment"));
+    const int Vat = RowOf(1, 3, Q("VAT @ 20%"));
+    EXPECT_EQ(Vat, First + 3);
+    const int Total = RowOf(1, 1, Q("Total fixed costs"));
+    EXPECT_EQ(Total, Vat + 1) << "four lines: no blank row";
+    EXPECT_EQ(Text(1, Total, 6), Sum(First, Vat));
+    // 1,000 + 250 + 125 + 275.
+    EXPECT_DOUBLE_EQ(Cached(1, Total, 6), 1650);
+    const int Claimed = RowOf(1, 1, Q("Total costs claimed"));
+    EXPECT_DOUBLE_EQ(Cached(1, Claimed, 6), B().Schedules()->FRCTotal().ToDouble());
+    // Section B takes each sum from Section A.
+    EXPECT_EQ(Text(2, 5, 2), QStringLiteral("='Section A'!F%1").arg(First));
+    const int BTotal = RowOf(2, 1, Q("Total:"));
+    EXPECT_DOUBLE_EQ(Cached(2, BTotal, 2), B().Schedules()->FRCTotal().ToDouble());
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_TRUE(Sheet(n).HideZeros()) << n;
+    EXPECT_EQ(Sheet(1).Name(), Q("Section A"));
+    EXPECT_EQ(Sheet(3).Name(), Q("Section C"));
+}
+
+// The workbook's subtotals are running sums of the rows above them, where
+// the RTF prints the schedules' bases.
+TEST_F(FixedCostsWorkbook, OnlyTheLondonWeightingSubtotalSumsToTheAdditionalClaimantsRow)
+{
+    FC().SetAdditionalClaimants(1);
+    FC().SetLondonWeighting(true);
+    FC().SetLondonWeightingSubtotal(true);
+    Book();
+    const int First = RowOf(1, 3, Q("Stage payment"));
+    const int AC = RowOf(1, 3, Q("1 additional claimant @ 25%"));
+    const int Subtotal = RowOf(1, 1, Q("Subtotal"));
+    EXPECT_EQ(Subtotal, AC + 1);
+    EXPECT_EQ(Text(1, Subtotal, 6), Sum(First, AC));
+    EXPECT_DOUBLE_EQ(Cached(1, Subtotal, 6), 1250);
+    const int Total = RowOf(1, 1, Q("Total fixed costs"));
+    EXPECT_EQ(Text(1, Total, 6), Sum(Subtotal, Total - 1));
+    EXPECT_DOUBLE_EQ(Cached(1, Total, 6), 1650);
+    // The RTF's subtotal is the base London weighting was worked on.
+    SOFCRTFSource Source;
+    T->RTFExport(&B());
+    const QStringList A = Rows(kr::test::RTFStructure(QString::fromLatin1(Source.Writer.RTFBytes())), 0);
+    EXPECT_TRUE(A.contains(Q("Subtotal | 1000.00"))) << A.join(Q("\n")).toStdString();
+}
+
+TEST_F(FixedCostsWorkbook, SectionBsBlankRowsShowSectionAsBlankRows)
+{
+    FC().SetAdvocacy(true);
+    FC().SetAdvocacyAmount(Currency::FromPounds(500));
+    SetVat(Currency());
+    Book();
+    const int Second = RowOf(1, 3, Q("Advocacy"));
+    // Item 3 is the first blank row.
+    int Blank = -1;
+    for (int r = 1; r < 60 && Blank < 0; ++r)
+        if (Sheet(2).Value(r, 1).Kind() == kr::TXLValueKind::Number && Sheet(2).Value(r, 1).Number() == 3)
+            Blank = r;
+    ASSERT_GT(Blank, 0);
+    EXPECT_EQ(Text(2, Blank, 2), QStringLiteral("='Section A'!F%1").arg(Second + 1));
+    EXPECT_EQ(Text(2, Blank + 1, 2), QStringLiteral("='Section A'!F%1").arg(Second + 2));
+}
+
+TEST_F(FixedCostsWorkbook, ATwoLineNarrativeGivesTwoBorderedRowsOfPlainText)
+{
+    Cur.Bill()->SetNarrative(Q("First {line}\r\nSecond line"));
+    FC().SetStageAmount(Currency::FromPounds(100));
+    FC().SetStageExplanation(Q("Stage {one}"));
+    Book();
+    EXPECT_EQ(Text(3, 5, 1), Q("First {line}"));
+    EXPECT_EQ(Text(3, 6, 1), Q("Second line"));
+    const kr::TXLCellFormat A = Sheet(3).Format(5, 1), B2 = Sheet(3).Format(6, 1);
+    EXPECT_EQ(A.Top.LineType, xltDouble);
+    EXPECT_EQ(A.Left.LineType, xltDouble);
+    EXPECT_EQ(A.Bottom.LineType, xltNone);
+    EXPECT_EQ(B2.Top.LineType, xltNone);
+    EXPECT_EQ(B2.Bottom.LineType, xltDouble);
+    EXPECT_EQ(B2.Right.LineType, xltDouble);
+    // Section B's explanation is the text as typed.
+    EXPECT_EQ(Text(2, 5, 3), Q("Stage {one}"));
+}
+
+// An export without a part refers to no row of an earlier export.
+TEST_F(FixedCostsWorkbook, WithoutAPartTheTotalsAreEmpty)
+{
+    Book();
+    B().Schedules()->Parts()->Clear();
+    T->XLSExport(&B(), false);
+    const int Claimed = RowOf(1, 1, Q("Total costs claimed"));
+    EXPECT_TRUE(Sheet(1).Value(Claimed, 6).IsEmpty());
+    EXPECT_TRUE(Sheet(2).Value(RowOf(2, 1, Q("Total:")), 2).IsEmpty());
 }
 
 } // namespace
