@@ -209,7 +209,7 @@ void TBreakdown::CreateN260Categories() { FSchedules->CreateN260Categories(); }
 bool TBreakdown::FeedsFixedCosts() const { return FSchedules->IsFRC(); }
 
 // The fixed-costs lines are built with the statement of fixed costs.
-void TBreakdown::AddFixedCosts() {}
+void TBreakdown::AddFixedCosts() { FSchedules->AddFixedCosts(); }
 
 // Persistence
 

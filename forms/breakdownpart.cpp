@@ -1087,38 +1087,3 @@ void TBreakdownPart::Clear()
         L->Clear();
 }
 
-// Statement of fixed costs
-
-const TkrClassInfo& TFRCSchItem::StaticClass()
-{
-    return kr::ClassInfoFor<TFRCSchItem, TExportingSchItem>("TFRCSchItem");
-}
-const TkrClassInfo& TFRCSchItem::ClassType() const { return StaticClass(); }
-TExportingPart* TFRCSchItem::ExportingPart() const { return PartAbove(this); }
-
-TFRCSchItem::TFRCSchItem(TGridObject* aParent, int32_t aNaturalOrder, TGridList* aParentList, TkrDataType DT)
-    : TExportingSchItem(aParent, aNaturalOrder, aParentList, DT)
-{
-}
-
-const TkrClassInfo& TFRCPart::StaticClass() { return kr::ClassInfoFor<TFRCPart, TExportingPart>("TFRCPart"); }
-const TkrClassInfo& TFRCPart::ClassType() const { return StaticClass(); }
-
-TFRCPart::TFRCPart(TGridObject* aParent)
-    : TExportingPart(aParent), FFixedCosts(std::make_unique<TExportingList>(this)),
-      FDisbursements(std::make_unique<TExportingList>(this)), FCourtFees(std::make_unique<TExportingList>(this))
-{
-}
-
-TFRCPart::~TFRCPart() = default;
-
-// A statement of fixed costs lists no rates.
-bool TFRCPart::MergedPartRatesDiffer(TPart*) const { return false; }
-
-void TFRCPart::Clear()
-{
-    TExportingPart::Clear();
-    FFixedCosts->Clear();
-    FDisbursements->Clear();
-    FCourtFees->Clear();
-}

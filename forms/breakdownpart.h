@@ -547,7 +547,10 @@ private:
     bool FMultipleVatRates = false;
 };
 
-// A line of a statement of fixed costs.
+class TFixedCosts;
+
+// A line of a statement of fixed costs: a fixed-costs item, a disbursement,
+// a court fee, or one of the three lines the part works out itself.
 class TFRCSchItem : public TExportingSchItem
 {
 public:
@@ -558,10 +561,42 @@ public:
     const TkrClassInfo& ClassType() const override;
     // The part above the line: its section or party line belongs to it.
     TExportingPart* ExportingPart() const override;
+    // The fixed-costs part the line belongs to, or null.
+    class TFRCPart* OwningPart() const;
+
+    const QString& Rule() const { return FRule; }
+    void SetRule(const QString& Value) { FRule = Value; }
+    const QString& Calculation() const { return FCalculation; }
+    void SetCalculation(const QString& Value) { FCalculation = Value; }
+    // RTF: the explanation escaped once. ExplanationText is the plain field.
+    QString Explanation() const;
+    const QString& ExplanationText() const { return FExplanation; }
+    void SetExplanation(const QString& Value) { FExplanation = Value; }
+    Currency FRCAmount() const { return FFRCAmount; }
+    void SetFRCAmount(Currency Value) { FFRCAmount = Value; }
+    QString FRCAmountStr() const;
+    int32_t SectionARow() const { return FSectionARow; }
+    void SetSectionARow(int32_t Value) { FSectionARow = Value; }
+
+    // Rule, calculation and explanation empty, the amount 0.
+    void Clear();
+    void AddDisbursementValues(TkrDataType DT, TGridObject* D, bool StoreFull) override;
+    // The additional-claimants uplift (AC) or London weighting on Profit.
+    void RecalcACLW(const TFixedCosts& FC, bool AC, Currency Profit);
+    // VAT at the line's rate on Profit.
+    void RecalcVAT(const TFixedCosts& FC, Currency Profit);
+
+private:
+    QString FRule;
+    QString FCalculation;
+    QString FExplanation;
+    Currency FFRCAmount;
+    int32_t FSectionARow = 0;
 };
 
 // The single part of a statement of fixed costs: its fixed-costs lines, its
-// disbursements and its court fees.
+// disbursements and its court fees, and the additional-claimants, London
+// weighting and VAT lines it works out from the profit.
 class TFRCPart : public TExportingPart
 {
 public:
@@ -572,14 +607,43 @@ public:
     const TkrClassInfo& ClassType() const override;
 
     TExportingList* FixedCosts() const { return FFixedCosts.get(); }
+    TFRCSchItem* LondonWeighting() const { return FLondonWeighting.get(); }
+    TFRCSchItem* AdditionalClaimants() const { return FAdditionalClaimants.get(); }
+    TFRCSchItem* FRCVAT() const { return FFRCVAT.get(); }
     TExportingList* Disbursements() const { return FDisbursements.get(); }
     TExportingList* CourtFees() const { return FCourtFees.get(); }
 
+    Currency FRCProfitNet() const { return FFRCProfitNet; }
+    void SetFRCProfitNet(Currency Value) { FFRCProfitNet = Value; }
+    Currency FRCDisbsAmount() const { return FFRCDisbsAmount; }
+    void SetFRCDisbsAmount(Currency Value) { FFRCDisbsAmount = Value; }
+    Currency FRCCourtFeesAmount() const { return FFRCCourtFeesAmount; }
+    void SetFRCCourtFeesAmount(Currency Value) { FFRCCourtFeesAmount = Value; }
+    Currency FRCProfitForACCalc() const { return FFRCProfitForACCalc; }
+    void SetFRCProfitForACCalc(Currency Value) { FFRCProfitForACCalc = Value; }
+    Currency FRCProfitForLWCalc() const { return FFRCProfitForLWCalc; }
+    void SetFRCProfitForLWCalc(Currency Value) { FFRCProfitForLWCalc = Value; }
+
+    // The fixed-costs record of the breakdown the part belongs to, or null.
+    TFixedCosts* FixedCostsRecord() const;
+
+    // A statement of fixed costs lists no rates in full.
     bool MergedPartRatesDiffer(TPart* Pt) const override;
+    void AddItemTotals(TExportingSchItem* Item) override;
+    void CalculateItems() override;
+    void DoCalculatePartTotals(bool DoLimitation) override;
     void Clear() override;
 
 private:
     std::unique_ptr<TExportingList> FFixedCosts;
+    std::unique_ptr<TFRCSchItem> FLondonWeighting;
+    std::unique_ptr<TFRCSchItem> FAdditionalClaimants;
+    std::unique_ptr<TFRCSchItem> FFRCVAT;
     std::unique_ptr<TExportingList> FDisbursements;
     std::unique_ptr<TExportingList> FCourtFees;
+    Currency FFRCCourtFeesAmount;
+    Currency FFRCProfitNet;
+    Currency FFRCDisbsAmount;
+    Currency FFRCProfitForACCalc;
+    Currency FFRCProfitForLWCalc;
 };

@@ -358,7 +358,11 @@ TGridList* TBreakdownSchedules::PartyWorkTarget(TBreakdownPart* EP, TkrDataType 
 
 // Calculation
 
-void TBreakdownSchedules::AfterCalculatePart(TExportingPart* Pt) { TExportingSchedules::AfterCalculatePart(Pt); }
+void TBreakdownSchedules::AfterCalculatePart(TExportingPart* Pt)
+{
+    TExportingSchedules::AfterCalculatePart(Pt);
+    AddFRCPartTotals(Pt);
+}
 
 void TBreakdownSchedules::AfterCalculateAllParts()
 {
@@ -367,8 +371,7 @@ void TBreakdownSchedules::AfterCalculateAllParts()
     if (!B)
         return;
     if (FisFRC) {
-        // The fixed-costs figures are worked with the statement's lines.
-        FFRCProfitTotal = FFRCProfitNet + FFRCProfitVat;
+        CalculateFRCVat();
         return;
     }
     if (!FisN260 && B->CDFeeOnSuccessFee()) {
@@ -408,8 +411,6 @@ void TBreakdownSchedules::Clear()
                               FN260ABCounselSummary.get(), FN260ABDisbsSummary.get(), FN260ABDocsSchedule.get(),
                               FN260ABDocsScheduleFESummary.get()})
         L->Clear();
-    for (Currency* Total : {&FFRCProfitVat, &FFRCCourtFeesTotal, &FFRCProfitTotal, &FFRCProfitNet, &FFRCDisbsTotal,
-                            &FFRCProfitForLWCalc, &FFRCProfitForACCalc})
-        *Total = Currency();
+    ResetFRCTotals();
     FUnplaced.clear();
 }

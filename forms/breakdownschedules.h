@@ -169,6 +169,19 @@ public:
     Currency FRCProfitForACCalc() const { return FFRCProfitForACCalc; }
     Currency FRCProfitForLWCalc() const { return FFRCProfitForLWCalc; }
     Currency FRCTotal() const { return FFRCProfitTotal + FFRCDisbsTotal + FFRCCourtFeesTotal; }
+    // The totals as money texts, zero included.
+    QString FRCProfitNetStr() const;
+    QString FRCProfitVatStr() const;
+    QString FRCProfitTotalStr() const;
+    QString FRCDisbsTotalStr() const;
+    QString FRCCourtFeesTotalStr() const;
+    QString FRCProfitForACCalcStr() const;
+    QString FRCProfitForLWCalcStr() const;
+    QString FRCTotalStr() const;
+    // The lines of the statement of fixed costs from the breakdown's
+    // fixed-costs record, after the disbursements are in. Throws when the
+    // parts chosen have different VAT rates.
+    void AddFixedCosts();
 
     // What routing left out since the last Clear.
     const std::vector<TBreakdownUnplaced>& Unplaced() const { return FUnplaced; }
@@ -209,6 +222,12 @@ protected:
                           TGridObject*& EP2) override;
     bool WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work) override;
     void AfterCalculatePart(TExportingPart* Pt) override;
+    // A fixed-costs part's sums added to the schedules' fixed-costs totals.
+    void AddFRCPartTotals(TExportingPart* Pt);
+    // The fixed-costs VAT at the first part's rate, and the profit total.
+    void CalculateFRCVat();
+    // The fixed-costs totals back to 0, before each calculation.
+    void ResetFRCTotals();
     void AfterCalculateAllParts() override;
     void AfterCalculateCDFees() override;
 

@@ -10,6 +10,7 @@
 #include "forms/noctemplate.h"
 #include "forms/report.h"
 #include "export/model/templateclasses.h"
+#include "forms/statementoffixedcosts.h"
 
 void RegisterFormsClasses()
 {
@@ -22,4 +23,5 @@ void RegisterFormsClasses()
     kr::RegisterClass(TN260::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("TN260"), &kr::MakeTemplate<TN260>);
     kr::RegisterN260ABClasses();
+    kr::RegisterFixedCostsTemplateClasses();
 }

@@ -159,6 +159,7 @@ TGridList* TBreakdownSchedules::N260ABTarget(TExportingPart* EP, TkrDataType DT,
 
 void TBreakdownSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
 {
+    ResetFRCTotals();
     TExportingSchedules::Calculate(CalcCDFees, DT);
     if (CalcCDFees) {
         BuildN260ABSummaries();

@@ -3,6 +3,7 @@
 // total, how they sort, what they answer the templates.
 
 #include "core/bill/bill.h"
+#include "core/model/casedetails.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/framework/formatpatterns.h"
