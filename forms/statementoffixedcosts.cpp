@@ -4,6 +4,7 @@
 #include "core/framework/appnames.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/formatpatterns.h"
+#include "export/billmodel/ebilltemplates.h"
 #include "export/model/templateclasses.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
