@@ -4,35 +4,22 @@
 // on the same machine. The form's time is held to at most three times the
 // table's.
 #include "bench/support/benchcase.h"
+#include "bench/support/claimformbench.h"
 #include "bench/support/legalaidcase.h"
 #include "bench/support/rtftable.h"
 #include "core/bill/bill.h"
 #include "export/options/exportoptionsclasses.h"
 #include "legalaid/claim1.h"
-#include "legalaid/claim1schedules.h"
 #include "core/bill/part.h"
 #include "legalaid/claimforms/claim1aforms.h"
-#include "writers/rtfengine.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-
 namespace {
 
-using kr::bench::PeakRssKiB;
-using kr::bench::Seconds;
-using kr::bench::TClock;
-
-class TBenchWriterSource final : public TExportRTFWriterSource
-{
-public:
-    TkrRTFEngine* ExportRTF() override { return Writer; }
-    TkrRTFEngine* Writer = nullptr;
-};
+using kr::bench::TBenchWriterSource;
 
 // The claim fed and calculated once, as an export leaves it before the form.
 struct TFormCase : kr::bench::TLegalAidBigCase
@@ -75,35 +62,7 @@ void BM_Claim1Av9ToRTF(benchmark::State& State)
 {
     TFormCase& C = Case();
     const QString FName = C.FormDir.filePath(QStringLiteral("Big Case (CLAIM1A v9 - Care (2011)).rtf"));
-    double Total = 0;
-    int Lines = 0;
-    for (auto _ : State) {
-        const auto Start = TClock::now();
-        TkrRTFEngine Rtf;
-        Rtf.SetFileName(FName);
-        C.Source.Writer = &Rtf;
-        C.Template->SetTemplateVariables(&C.Claim());
-        C.Template->ApplyFontSettings();
-        C.Template->RTFExport(&C.Claim());
-        if (!Rtf.SaveToFile())
-            State.SkipWithError("save failed");
-        C.Source.Writer = nullptr;
-        Total += Seconds(Start);
-    }
-    TClaim1Schedules& S = *C.Claim().Schedules();
-    for (int p = 0; p < S.PartCount(); ++p)
-        Lines += S.ClaimPart(p)->Items()->Count();
-    const double PerPass = Total / double(State.iterations());
-    State.counters["schedule_lines"] = Lines;
-    State.counters["bytes"] = double(QFile(FName).size());
-    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
-    if (TableSeconds > 0) {
-        State.counters["x_plain_table"] = PerPass / TableSeconds;
-        std::fprintf(stderr, "form %.0f ms, table %.0f ms, %.2fx, %d lines\n", PerPass * 1000, TableSeconds * 1000,
-                     PerPass / TableSeconds, Lines);
-        if (PerPass > 3 * TableSeconds)
-            State.SkipWithError("the form takes more than three times the plain table");
-    }
+    kr::bench::MeasureClaimFormToRTF(State, C, FName, TableSeconds);
 }
 BENCHMARK(BM_Claim1Av9ToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
