@@ -243,6 +243,7 @@ void TCCMSSupportingDocumentation::RTFExport(TExportingDocument* Doc)
     if (!Claim || !S || !W)
         return;
     FCurrNo = 1;
+    ClearKeptRows();
     W->StartSection(true);
     struct TEnd
     {

@@ -24,12 +24,14 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 class TClaim1;
 class TCCMSPart;
 class TCCMSSchItem;
 class TExportingList;
 class TkrRTFEngine;
+struct TSDKeptRows;
 
 // Where a listed line's cell takes its text from.
 enum class TSDSource : uint8_t {
@@ -94,6 +96,7 @@ public:
     TCCMSSupportingDocumentation(const QString& TemplateName, const QString& Group, const QString& Location,
                                  bool CLS, bool IP, bool SplitCLSIP, bool COP, bool Crim,
                                  const QString& PreviewTemplate, TGridObject* aParent = nullptr);
+    ~TCCMSSupportingDocumentation() override;
 
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
@@ -197,8 +200,11 @@ private:
     QString DatePhrase(TCCMSSchItem* Line);
     // The claim questions of the full claim details.
     void ExportClaimQuestions(TClaim1* Claim);
+    void ClearKeptRows();
 
     int32_t FCurrNo = 1;
+    // The cell definitions of the tables' plain rows in this export.
+    std::unique_ptr<TSDKeptRows> FKept;
 };
 
 namespace kr {

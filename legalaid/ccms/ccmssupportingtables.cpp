@@ -10,6 +10,7 @@
 #include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1.h"
 #include "writers/rtfengine.h"
+#include "writers/rtftext.h"
 
 #include <iterator>
 
@@ -183,68 +184,113 @@ QString TCCMSSupportingDocumentation::DatePhrase(TCCMSSchItem* Line)
     return EvaluatePhrase(this, ExportOptions()->CLAIM1EP()->SchDate(), &Data);
 }
 
+// The cell definitions of a table's plain rows, kept from its first such
+// row for the rest: a long table repeats them on every line.
+struct TSDKeptRows
+{
+    struct TKept
+    {
+        const TSDColumn* Columns;
+        bool Pricing;
+        bool Shaded;
+        TRTFKeptCellDefs Defs;
+    };
+    std::vector<TKept> Rows;
+};
+
+TCCMSSupportingDocumentation::~TCCMSSupportingDocumentation() = default;
+
+void TCCMSSupportingDocumentation::ClearKeptRows() { FKept.reset(); }
+
 void TCCMSSupportingDocumentation::LineRow(TClaim1* Claim, const TSDTable& T, bool Pricing, const TSDLineRow& R)
 {
     (void)Claim;
+    TkrRTFEngine* W = RTF();
+    if (!W)
+        return;
     TCCMSSchItem* Line = R.Line;
-    QList<TCell> Cells;
-    Cells.reserve(T.Count);
+
+    // The cells' definitions: those of the table's earlier plain row when
+    // the writer still takes them.
+    const bool Plain = R.Merge == mtNone;
+    TSDKeptRows::TKept* Kept = nullptr;
+    if (Plain && FKept)
+        for (TSDKeptRows::TKept& K : FKept->Rows)
+            if (K.Columns == T.Columns && K.Pricing == Pricing && K.Shaded == R.Shaded) {
+                Kept = &K;
+                break;
+            }
+    if (!Kept || !W->AddKeptCellDefs(Kept->Defs)) {
+        for (int c = 0; c < T.Count; ++c) {
+            const TSDColumn& Column = T.Columns[c];
+            const int32_t Edge = EdgeOf(Column, Pricing);
+            if (Edge <= 0)
+                continue;
+            const TColor Shade = Column.Source == S::Description && R.Shaded ? Yellow : 0xFFFFFF;
+            W->CellDef(Edge, 0, 0, 0, 0, Column.Merged ? R.Merge : mtNone, Column.VAlign, 0, -1, Shade, 100);
+        }
+        if (Plain) {
+            if (!FKept)
+                FKept = std::make_unique<TSDKeptRows>();
+            if (!Kept)
+                Kept = &FKept->Rows.emplace_back(TSDKeptRows::TKept{T.Columns, Pricing, R.Shaded, {}});
+            Kept->Defs = W->KeepCellDefs();
+        }
+    }
+
+    static const QString Open = QStringLiteral("{\\fs20 ");
+    static const QString Close = QStringLiteral("}");
     for (int c = 0; c < T.Count; ++c) {
         const TSDColumn& Column = T.Columns[c];
-        const int32_t Edge = EdgeOf(Column, Pricing);
-        if (Edge <= 0)
+        if (EdgeOf(Column, Pricing) <= 0)
             continue;
-        TCell Cell;
-        Cell.Edge = Edge;
-        Cell.Align = Column.Align;
-        Cell.VAlign = Column.VAlign;
-        if (Column.Merged)
-            Cell.Merge = R.Merge;
         // A cell that continues a merge holds nothing of its own.
         const bool Continued = Column.Merged && R.Merge == mtMerge;
-        TRTFText Text;
+        QString Text;
         switch (Column.Source) {
-        case S::Number: Text = F(NextItemNo()); break;
+        case S::Number: Text = NextItemNo(); break;
         case S::Date:
             if (!Continued)
-                Text = TRTFText::Fragment(DatePhrase(Line));
+                Text = DatePhrase(Line);
             break;
-        case S::FeeEarner: Text = D(Line->FeeEarnerInitials()); break;
-        case S::Description:
-            Text = R.Description;
-            Cell.Notes = &Line->Notes();
-            if (R.Shaded)
-                Cell.Shade = Yellow;
-            break;
-        case S::Time: Text = D(Line->TimeStr()); break;
-        case S::Rate: Text = D(Line->RateStrEx()); break;
-        case S::Enh: Text = D(Line->EnhRateStr()); break;
+        case S::FeeEarner: Text = kr::RTFEscapePlain(Line->FeeEarnerInitials()); break;
+        case S::Description: Text = R.Description.Rtf(); break;
+        case S::Time: Text = kr::RTFEscapePlain(Line->TimeStr()); break;
+        case S::Rate: Text = kr::RTFEscapePlain(Line->RateStrEx()); break;
+        case S::Enh: Text = kr::RTFEscapePlain(Line->EnhRateStr()); break;
         case S::VatRate:
             if (!Continued)
-                Text = D(Line->VatRateStr());
+                Text = kr::RTFEscapePlain(Line->VatRateStr());
             break;
-        case S::Profit: Text = D(Line->profitStrEx()); break;
-        case S::Disbursement: Text = D(Line->DisbursementStrEx()); break;
+        case S::Profit: Text = kr::RTFEscapePlain(Line->profitStrEx()); break;
+        case S::Disbursement: Text = kr::RTFEscapePlain(Line->DisbursementStrEx()); break;
         case S::Expert:
             if (!Continued)
-                Text = D(Line->ExpertStrEx());
+                Text = kr::RTFEscapePlain(Line->ExpertStrEx());
             break;
         case S::Vat:
             if (!Continued)
-                Text = D(Line->VatAmountStrEx());
+                Text = kr::RTFEscapePlain(Line->VatAmountStrEx());
             break;
-        case S::Aspect: Text = D(Line->CategoryOfWork()); break;
+        case S::Aspect: Text = kr::RTFEscapePlain(Line->CategoryOfWork()); break;
         // Written with a point whatever the machine's locale: the authority
         // reads the figure as it stands.
-        case S::ActualProfit: Text = D(Line->ActualprofitCost().ToFixedText(2)); break;
-        case S::Court: Text = D(Line->CourtType()); break;
-        case S::ElementRate: Text = D(R.ElementRate); break;
-        case S::ElementAmount: Text = D(R.ElementAmount); break;
+        case S::ActualProfit: Text = kr::RTFEscapePlain(Line->ActualprofitCost().ToFixedText(2)); break;
+        case S::Court: Text = kr::RTFEscapePlain(Line->CourtType()); break;
+        case S::ElementRate: Text = kr::RTFEscapePlain(R.ElementRate); break;
+        case S::ElementAmount: Text = kr::RTFEscapePlain(R.ElementAmount); break;
         }
-        Cell.Text = F("{\\fs20 ") + Text + F("}");
-        Cells.append(Cell);
+        const TRTFText Cell = TRTFText::Fragment(Open + Text + Close);
+        if (Column.Source == S::Description && !Line->Notes().isEmpty()) {
+            TRTFLines Notes;
+            for (const QString& Note : Line->Notes())
+                Notes.append(TRTFText::Plain(Note));
+            W->CellContents(Cell, pkNone, Column.Align, &Notes);
+        } else {
+            W->CellContents(Cell, pkNone, Column.Align, nullptr);
+        }
     }
-    Row(Cells);
+    W->MakeRow(0, 0, false, pkNone, -1);
 }
 
 void TCCMSSupportingDocumentation::TotalRow(const QString& Net, const QString& Vat)
