@@ -3,10 +3,7 @@
 #include "core/framework/appnames.h"
 #include "core/model/krdate.h"
 #include "core/model/natureofproceedings.h"
-#include "core/framework/tokens.h"
 #include "export/model/exportingschedules.h"
-#include "export/options/claim1exportoptions.h"
-#include "export/options/exportphrase.h"
 #include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1settings.h"
@@ -109,13 +106,7 @@ void TCCMSSupportingDocumentation::ApplyPageSettings(TExportingDocument* Doc)
     // the template is not marked changed by an export and keeps no claim's
     // header for the next.
     TExportingTemplate::ApplyPageSettings(Doc);
-    TkrRTFEngine* W = RTF();
-    if (!W)
-        return;
-    const TCLAIM1ExportOptions* Phrases = ExportOptions()->CLAIM1EP();
-    TkrObjTokenData Data(Doc);
-    W->SetHeaderText(TRTFText::Fragment(EvaluatePhrase(this, Phrases->Header(), Doc ? &Data : nullptr)));
-    W->SetFooterText(TRTFText::Fragment(EvaluatePhrase(this, Phrases->Footer(), Doc ? &Data : nullptr)));
+    kr::WriteClaimHeaderFooter(this, Doc);
 }
 
 void TCCMSSupportingDocumentation::SetTemplateVariables(TExportingDocument* Doc)
@@ -577,19 +568,7 @@ void TCCMSSupportingDocumentation::ExportSummary(TClaim1* Claim, TCCMSPart* Part
     if (TkrRTFEngine* W = RTF())
         W->NewPage();
     SectionTitle("Summary");
-    {
-        TCell L;
-        L.Edge = 8160;
-        TCell N;
-        N.Edge = 9580;
-        N.Text = F("{\\fs20\\b Amount}");
-        N.Align = paRight;
-        TCell V;
-        V.Edge = FullWidth;
-        V.Text = F("{\\fs20\\b VAT}");
-        V.Align = paRight;
-        Row({L, N, V});
-    }
+    MoneyRow(9580, TRTFText(), QStringLiteral("Amount"), QStringLiteral("VAT"), true);
     if (WantHourly)
         MoneyRow(9580, Label(QStringLiteral("Hourly Work")), Part->NetHourlyStr(), Part->HourlyVatStr(), false);
     if (WantRoutine)
@@ -637,19 +616,7 @@ void TCCMSSupportingDocumentation::ExportTotals(TClaim1* Claim)
         return;
     const TClaim1Schedules& S = *Claim->Schedules();
     SectionTitle("Total Costs");
-    {
-        TCell L;
-        L.Edge = 8160;
-        TCell N;
-        N.Edge = 9930;
-        N.Text = F("{\\fs20\\b Amount}");
-        N.Align = paRight;
-        TCell V;
-        V.Edge = FullWidth;
-        V.Text = F("{\\fs20\\b VAT}");
-        V.Align = paRight;
-        Row({L, N, V});
-    }
+    MoneyRow(9930, TRTFText(), QStringLiteral("Amount"), QStringLiteral("VAT"), true);
     MoneyRow(9930, F("Profit Costs"), S.NetProfitStr(), S.ProfitVatStrEx(), false);
     MoneyRow(9930, F("Disbursements"), S.NetDisbsStrEx(), S.DisbsVatStrEx(), false);
     MoneyRow(9930, F("Total"), S.NetTotalStrEx(), S.TOtalVatStrEx(), true);

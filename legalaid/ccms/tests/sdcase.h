@@ -4,6 +4,7 @@
 // of the table under a title).
 #pragma once
 
+#include "export/model/tests/exportrtfsource.h"
 #include "export/options/exportoptionsclasses.h"
 #include "legalaid/ccms/ccmssupportingdoc.h"
 #include "legalaid/tests/ccmscase.h"
@@ -16,24 +17,10 @@
 
 namespace kr::test {
 
-class TSDWriterSource final : public TExportRTFWriterSource
-{
-public:
-    TSDWriterSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
-    ~TSDWriterSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
-    TSDWriterSource(const TSDWriterSource&) = delete;
-    TSDWriterSource& operator=(const TSDWriterSource&) = delete;
-    TkrRTFEngine* ExportRTF() override { return &Writer; }
-    TkrRTFEngine Writer;
-
-private:
-    TExportRTFWriterSource* FPrevious = nullptr;
-};
-
 struct SDCase : CCMSCase
 {
     TRecordingUI Hub;
-    TSDWriterSource Source;
+    TTestRTFSource Source;
     QTemporaryDir Dir;
     std::unique_ptr<TCCMSSupportingDocumentation> T;
     QString Rtf;
