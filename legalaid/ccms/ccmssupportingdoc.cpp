@@ -21,7 +21,6 @@ using namespace kr::sdtext;
 
 constexpr TColor Silver = 0xC0C0C0;
 constexpr TColor LightGreen = 0xC0DCC0;
-constexpr TColor White = 0xFFFFFF;
 // The writer's width for a border given as 0 (15 twips); -1 is none.
 constexpr int32_t Boxed = 0;
 constexpr int32_t Open = -1;
