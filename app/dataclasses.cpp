@@ -10,6 +10,7 @@
 #include "forms/formsclasses.h"
 #include "grid/settings/gridsettings.h"
 #include "legalaid/claimforms/claim1template.h"
+#include "legalaid/ccms/ccmstemplate.h"
 #include "legalaid/legalaidclasses.h"
 #include "windows/editors/editorsdataclasses.h"
 
@@ -26,6 +27,7 @@ void RegisterDataClasses()
     RegisterBudgetClasses();
     RegisterLegalAidClasses();
     kr::RegisterClaimFormsClasses();
+    RegisterCCMSTemplateClass();
     RegisterEditorsDataClasses();
     // The journal holds its entries in a list like any other.
     RegisterUserEditClasses();
