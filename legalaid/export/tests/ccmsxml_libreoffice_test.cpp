@@ -20,22 +20,15 @@
 #include "legalaid/claim1.h"
 #include "legalaid/export/claimwriter.h"
 #include "legalaid/legalaidclasses.h"
+#include "legalaid/export/tests/pdftools.h"
 #include "tests/support/testpaths.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QProcess>
 
 namespace {
 
 using kr::test::Q;
-
-QString Tool(const QString& Program, const QStringList& Arguments)
-{
-    QProcess P;
-    P.start(Program, Arguments);
-    EXPECT_TRUE(P.waitForFinished(120000)) << Program.toStdString();
-    return QString::fromUtf8(P.readAllStandardOutput()) + QString::fromUtf8(P.readAllStandardError());
-}
+using kr::test::Tool;
 
 class CCMSXmlExport : public kr::test::ExportRun
 {
