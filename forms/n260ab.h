@@ -135,6 +135,10 @@ public:
     // The members' table from Row, and the workbook name "Legal_Team" over
     // its rows; Row ends on the row after it.
     virtual void ExportLegalTeamTableXLS(TBreakdown* Doc, int& Row);
+    // The box of grade definitions under the legal team: the RTF rows, and
+    // the sheet's rows from Row (left on the row after the box).
+    void ExportGradeDefinitionsRTF();
+    void ExportGradeDefinitionsXLS(int& Row);
     // The profit costs (n260abprofit.cpp).
     virtual void ExportProfitCostsXLS(TBreakdown* Doc);
     virtual void ExportProfitCostsRTF(TBreakdown* Doc);

@@ -113,6 +113,55 @@ TEST_F(N260ABSheets, AnEmptyTeamHasItsHeaderAndANameEndingAboveItsStart)
     EXPECT_EQ(Sheet(2).Value(3, 3).Text(), QStringLiteral("LTM Rate"));
 }
 
+TEST_F(N260ABSheets, TheGradeDefinitionsBoxFollowsTheTwoEmptyRows)
+{
+    Member("A", QStringLiteral("Smith"), 250);
+    Member("B", QStringLiteral("Jones"), 180);
+    Build();
+    Frame.XLSExport(&Doc, false);
+    const kr::TWorksheet& Team = Sheet(2);
+    // Members on rows 4 and 5, empty rows 6 and 7, the box from row 8.
+    EXPECT_TRUE(Team.Value(6, 1).Text().isEmpty());
+    EXPECT_TRUE(Team.Value(7, 1).Text().isEmpty());
+    EXPECT_EQ(Team.Value(8, 1).Text(), QStringLiteral("Grade Definitions:"));
+    EXPECT_TRUE(Team.Value(11, 1).Text().startsWith(QStringLiteral("(C ) Other solicitors")));
+    EXPECT_EQ(Team.Value(12, 1).Text(), QStringLiteral("(D) Trainee solicitors, paralegals and other fee earners."));
+    EXPECT_TRUE(Team.Value(13, 1).Text().isEmpty());
+    EXPECT_TRUE(Team.Value(14, 1).Text().startsWith(
+        QStringLiteral("\u201CChartered Legal Executive\u201D means a Fellow of the Chartered Institute")));
+    struct Edge
+    {
+        int Row;
+        bool Top, Bottom;
+    };
+    for (const Edge& E : {Edge{8, true, false}, Edge{9, false, false}, Edge{13, false, false}, Edge{14, false, true}}) {
+        EXPECT_EQ(Team.Format(E.Row, 1).Left.LineType, xltThin) << E.Row;
+        EXPECT_EQ(Team.Format(E.Row, 1).Right.LineType, xltNone) << E.Row;
+        EXPECT_EQ(Team.Format(E.Row, 2).Right.LineType, xltThin) << E.Row;
+        EXPECT_EQ(Team.Format(E.Row, 2).Left.LineType, xltNone) << E.Row;
+        for (int c = 1; c <= 2; ++c) {
+            EXPECT_EQ(Team.Format(E.Row, c).Top.LineType, E.Top ? xltThin : xltNone) << E.Row;
+            EXPECT_EQ(Team.Format(E.Row, c).Bottom.LineType, E.Bottom ? xltThin : xltNone) << E.Row;
+        }
+        EXPECT_TRUE(Team.Format(E.Row, 1).Wrap) << E.Row;
+        EXPECT_TRUE(Team.Merges().contains(kr::TXLRange{E.Row, 1, E.Row, 2})) << E.Row;
+    }
+    // A to C are taller rows, D the default, the closing note twice A's.
+    const auto& Heights = Team.RowHeights();
+    for (int r : {9, 10, 11})
+        EXPECT_EQ(Team.RowHeight(r), Team.RowHeight(9)) << r;
+    EXPECT_FALSE(Heights.count(8) || Heights.count(12) || Heights.count(13));
+    EXPECT_DOUBLE_EQ(Team.RowHeight(14), 2 * Team.RowHeight(9));
+
+    Frame.RTFExport(&Doc);
+    const QString Text = Rtf();
+    const qsizetype Box = Text.indexOf(QStringLiteral("Grade Definitions:"));
+    ASSERT_GT(Box, Text.indexOf(QStringLiteral("Jones")));
+    EXPECT_GT(Text.indexOf(QStringLiteral("(C ) Other solicitors"), Box), Box);
+    EXPECT_GT(Text.indexOf(QStringLiteral("(D) Trainee solicitors"), Box), Box);
+    EXPECT_GT(Text.indexOf(QStringLiteral("Chartered Legal Executive"), Box), Box);
+}
+
 // ---- The documents schedule --------------------------------------------------
 
 TEST_F(N260ABSheets, TheDocumentsScheduleLooksRatesUpAndTotals)
