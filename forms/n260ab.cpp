@@ -2,6 +2,7 @@
 
 #include "export/billmodel/ebilltemplates.h"
 #include "export/model/exportingdocument.h"
+#include "export/model/exportingsummaryitem.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 #include "writers/rtfengine.h"
@@ -293,6 +294,11 @@ void TN260AB::XLSFormula(int Col, int Row, const QString& Formula, const kr::TXL
     Writer->Formula(Col, Row, Formula, Result, S.Format, S.Wrap, S.HAlign, S.VAlign, S.Left ? xltThin : xltNone,
                     S.Right ? xltThin : xltNone, S.Top ? xltThin : xltNone, S.Bottom ? xltThin : xltNone,
                     S.Silver ? TColor(0xC0C0C0) : White, QString(), S.Size, S.Bold, false);
+}
+
+double TN260AB::SheetHours(const TExportingSummaryItem* Line)
+{
+    return Line ? static_cast<double>(Line->PhaseSummaryTime()) / 60.0 : 0.0;
 }
 
 double TN260AB::CachedNumber(int Row, int Col)

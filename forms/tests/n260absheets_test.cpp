@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 namespace {
 
 Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
@@ -275,6 +278,58 @@ TEST_F(N260ABSheets, ProfitCostsByActivityWithSubtotalsAndTheGrandTotal)
     EXPECT_TRUE(Text.contains(QStringLiteral("{\\b Activity Name}")));
     EXPECT_TRUE(Text.contains(QStringLiteral("{\\b Total Profit Costs}")));
     EXPECT_TRUE(Text.contains(Activity + QStringLiteral(" Total}")));
+}
+
+// Times of minutes that hours to four decimals do not hold: 10 minutes at
+// 185.00 are 30.83 on the bill, where 0.1667 hours would make 30.84.
+TEST_F(N260ABSheets, TheSheetsGiveTheBillsFiguresToThePenny)
+{
+    Member("A", QStringLiteral("Smith"), 185);
+    Member("B", QStringLiteral("Jones"), 233);
+    Work("A", "A11", 10, 185);
+    Work("B", "A11", 7, 233);
+    Work("A", "A12", 50, 185);
+    Work("B", "A12", 13, 233);
+    Work("B", "A10", 10, 233);
+    Work("A", "A10", 10, 185);
+    Build();
+    Frame.XLSExport(&Doc, false);
+    const auto Pence = [](double Pounds) { return std::llround(Pounds * 100); };
+    // The profit costs' lines and totals: as the bill has them, where the
+    // old four-decimal hours gave 30.84, 27.19, ... and a total 3 pence high.
+    const kr::TWorksheet& P = Sheet(3);
+    std::multiset<long long> Lines;
+    int Total = 0;
+    for (int r = 4; r <= 30; ++r) {
+        if (P.Value(r, 1).Text() == QStringLiteral("Total Profit Costs"))
+            Total = r;
+        if (P.Value(r, 5).Text() == QStringLiteral("=C%1*D%1").arg(r))
+            Lines.insert(Pence(Cached(3, r, 5)));
+    }
+    ASSERT_GT(Total, 0);
+    std::multiset<long long> Bill;
+    for (int i = 0; i < Part->Items()->Count(); ++i) {
+        auto* L = static_cast<TN260ABSchItem*>(Part->Items()->GetItem(i));
+        if (!S().N260ABWantDocsScheduleSummary() || L->ActivityCode() != u"A10")
+            Bill.insert(Pence(L->Profit().ToDouble()));
+    }
+    EXPECT_EQ(Lines, Bill);
+    EXPECT_EQ(Pence(Cached(3, Total, 5)), Pence(S().N260ABProfitSummaryProfit().ToDouble()));
+    EXPECT_EQ(Pence(Cached(3, Total, 6)), Pence(S().N260ABProfitSummaryVAT().ToDouble()));
+    EXPECT_EQ(Pence(Cached(3, Total, 7)), Pence(S().N260ABProfitSummaryTotalCosts().ToDouble()));
+    // The time still shows two decimals.
+    for (int r = 4; r < Total; ++r)
+        if (P.Value(r, 4).Kind() == kr::TXLValueKind::Number)
+            EXPECT_EQ(P.Format(r, 4).NumberFormat, QStringLiteral("0.00")) << r;
+    // The documents schedule's lines the same.
+    const kr::TWorksheet& D = Sheet(5);
+    int Docs = 0;
+    for (int r = 4; r <= 12; ++r)
+        if (D.Value(r, 6).Kind() == kr::TXLValueKind::Formula && D.Value(r, 6).Text().startsWith(QStringLiteral("=SUM")))
+            Docs = r;
+    ASSERT_GT(Docs, 0);
+    EXPECT_EQ(Pence(Cached(5, Docs, 6)), Pence(S().N260ABDocsScheduleProfit().ToDouble()));
+    EXPECT_EQ(Pence(Cached(5, Docs, 6)), 6967) << "38.8333 + 30.8333, not 0.1667 hours' 69.68";
 }
 
 TEST_F(N260ABSheets, TheCommunicationMethodColumnAndALumpSum)
