@@ -11,6 +11,8 @@
 
 #include <QtCore/QStringList>
 
+#include <cmath>
+
 namespace {
 
 constexpr TColor White = 0xFFFFFF;
@@ -134,17 +136,7 @@ void TN260AB::ApplyWorkbookPageSetup()
         return;
     // Pictures are compressed by the file format itself.
     DefineWorkbookStyles();
-    kr::TXLPageSetup& P = Writer->Workbook().Active().PageSetup();
-    P.Header.clear();
-    P.Footer = QStringLiteral("Page &P of &N");
-    P.MarginLeft = P.MarginRight = 0.748031496062992;
-    P.MarginTop = P.MarginBottom = 0.590551181102362;
-    P.MarginHeader = P.MarginFooter = 0.511811023622047;
-    P.PrintScale = 76;
-    P.HorizontalDpi = P.VerticalDpi = 600;
-    P.ClearPrintOptions = true;
-    P.PaperSize = 9;
-    P.Landscape = true;
+    kr::ApplyStatementPageSetup(Writer->Workbook().Active().PageSetup());
 }
 
 void TN260AB::DefineWorkbookStyles()
@@ -298,7 +290,21 @@ void TN260AB::XLSFormula(int Col, int Row, const QString& Formula, const kr::TXL
 
 double TN260AB::SheetHours(const TExportingSummaryItem* Line)
 {
-    return Line ? static_cast<double>(Line->PhaseSummaryTime()) / 60.0 : 0.0;
+    if (!Line)
+        return 0.0;
+    const double Hours = static_cast<double>(Line->PhaseSummaryTime()) / 60.0;
+    // The totals add each item's profit to four decimals, so a row of many
+    // items can be a fraction of a penny from rate times hours, and the
+    // sheet's totals a penny from the statement's. The hours the row's
+    // profit pays for close that gap; they are used only where they show
+    // as the same hours (an uplift, say, keeps the true time).
+    const double Rate = Line->Rate().ToDouble();
+    if (Rate > 0) {
+        const double Paid = Line->PhaseSummaryProfit().ToDouble() / Rate;
+        if (std::llround(Paid * 100) == std::llround(Hours * 100))
+            return Paid;
+    }
+    return Hours;
 }
 
 double TN260AB::CachedNumber(int Row, int Col)

@@ -193,10 +193,10 @@ protected:
     static double CachedNumber(int Row, int Col);
     // The sum of CachedNumber over rows From to To of column Col.
     static double CachedSum(int Col, int From, int To);
-    // A line's time in hours as its sheet cell holds it: the minutes over
-    // 60 in full, not the four decimals of the texts, so that the line's
-    // rate times its time is the profit the totals give to the penny
-    // (shown to two decimals all the same).
+    // A line's time in hours as its sheet cell holds it, in full rather
+    // than to the four decimals of the texts, so that the line's rate times
+    // its time is the profit the totals give (shown to two decimals all the
+    // same).
     static double SheetHours(const TExportingSummaryItem* Line);
     // "=IF(G="","",VLOOKUP(G,Legal_Team,L,FALSE))" for the grade cell G.
     QString RateLookUp(int GradeRow, int GradeCol) const;
