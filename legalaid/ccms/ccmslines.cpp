@@ -9,18 +9,19 @@
 #include "core/model/krdate.h"
 #include "core/model/natureofproceedings.h"
 #include "export/model/exportdate.h"
+#include "legalaid/ccms/ccmscolours.h"
 #include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1.h"
 #include "writers/rtfengine.h"
 
 namespace {
 
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Silver = 0xC0C0C0;
-constexpr TColor PaleGreen = 0xC0DCC0; // RGB 192,220,192
-constexpr TColor Yellow = 0x00FFFF;
-constexpr TColor Red = 0x0000FF;
-constexpr TColor Blue = 0xFF0000;
+using kr::ccms::Blue;
+using kr::ccms::PaleGreen;
+using kr::ccms::Red;
+using kr::ccms::Silver;
+using kr::ccms::White;
+using kr::ccms::Yellow;
 constexpr int32_t RuleWidth = 15;
 constexpr int32_t RowEdge = 10700;
 
