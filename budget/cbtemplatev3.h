@@ -129,6 +129,11 @@ public:
     virtual void XLSSummarySheet(TCostsBudget* Budget);
     virtual void XLSAddendum(TCostsBudget* Budget);
     virtual void XLSBudgetDiscussions(TCostsBudget* Budget);
+    // The blocks of the Addendum sheet, each from row Row, which each
+    // leaves at the first row after its block.
+    virtual void XLSAssumptionsAddendum(TCostsBudget* Budget, int& Row);
+    virtual void XLSDisbursementsAddendum(TCostsBudget* Budget, int& Row);
+    virtual void XLSExpertFeesSchedule(TCostsBudget* Budget, int& Row);
 
     // The schedule of experts' fees (an addendum), when the budget shows
     // the expert fee summary.
