@@ -21,10 +21,12 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
 #include "app/dataclasses.h"
+#include "export/billmodel/ebilltemplates.h"
 #include "export/engine/exportfile.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingtemplate.h"
 #include "writers/rtfengine.h"
+#include "writers/xlsengine.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschedules.h"
 #include "export/model/exportingschitem.h"
@@ -225,5 +227,56 @@ void BM_PrecedentHWriteOnly(benchmark::State& State)
     State.counters["bytes"] = double(Bytes);
 }
 BENCHMARK(BM_PrecedentHWriteOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The workbook as Create Bill writes it: the budget built, then the
+// summary, breakdown and addendum sheets written and saved as XLSX. Set
+// against BM_CostsBudgetBuild of the same run: writing and saving may add
+// 50 % at most.
+void BM_PrecedentHToXLSX(benchmark::State& State)
+{
+    TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
+    TExportFileRequest R = BudgetRequest(C, PrecedentHName);
+    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).xlsx").arg(PrecedentHName));
+    R.FileType = edtXLS;
+    ExportEachTime(State, C, R);
+}
+BENCHMARK(BM_PrecedentHToXLSX)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The writer the workbook is written into, without the engine's file.
+class TBenchXLSSource final : public TExportXLSWriterSource
+{
+public:
+    TBenchXLSSource() { FPrevious = kr::InstallExportXLSWriterSource(this); }
+    ~TBenchXLSSource() override { kr::InstallExportXLSWriterSource(FPrevious); }
+    TkrXLSEngine* ExportXLS() override { return &XLS; }
+    TkrXLSEngine XLS;
+
+private:
+    TExportXLSWriterSource* FPrevious = nullptr;
+};
+
+// The sheets alone, written from the budget one export built and saved
+// to the workbook's bytes.
+void BM_PrecedentHWorkbookWriteOnly(benchmark::State& State)
+{
+    TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
+    TExportFileRequest R = BudgetRequest(C, PrecedentHName);
+    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).xlsx").arg(PrecedentHName));
+    R.FileType = edtXLS;
+    TExportingTemplate* T = kr::DefaultExportFileWriter().ExportFile(C.Engine, R);
+    auto* Budget = dynamic_cast<TCostsBudget*>(C.Cur.Bill()->CaseDetails()->CostsBudget());
+    if (!T || !Budget) {
+        State.SkipWithError("the budget was not written");
+        return;
+    }
+    qsizetype Bytes = 0;
+    for (auto _ : State) {
+        TBenchXLSSource Source;
+        T->XLSExport(Budget, false);
+        Bytes = Source.XLS.Workbook().XLSXBytes().size();
+    }
+    State.counters["bytes"] = double(Bytes);
+}
+BENCHMARK(BM_PrecedentHWorkbookWriteOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -751,6 +751,6 @@ void TCostsBudgetTemplatev3::ExportPhasePages(TCostsBudget* Budget)
 // addenda cbaddenda.cpp's, the workbook's sheets cbworkbook.cpp's.
 
 void TCostsBudgetTemplatev3::ExportBudgetDiscussions(TCostsBudget*) {}
-void TCostsBudgetTemplatev3::XLSBudgetDiscussion(TCostsBudget*, TCostsBudgetOpponentBudget*, int) {}
+
 void TCostsBudgetTemplatev3::RTFBudgetDiscussion(TCostsBudget*, TCostsBudgetOpponentBudget*, int) {}
 

@@ -319,8 +319,10 @@ void TBreakdownWriter::PageHeading(int32_t Key)
         Sheet.XLS.HMerge(r, Col, Last);
     Sheet.Put(Col, 1, T.PageLabel(Key, Contingent), Look(xhaRight, xvaTop, No, No, No, No));
     const QString* Texts[] = {&Head.Court, &Head.Parties, &Head.CaseNo};
+    // A reference to an empty cell gives 0.
     for (int r = 2; r <= 4; ++r)
-        Sheet.PutText(Col, r, QStringLiteral("='Summary'!B") + QString::number(r), *Texts[r - 2],
+        Sheet.PutText(Col, r, QStringLiteral("='Summary'!B") + QString::number(r),
+                      Texts[r - 2]->isEmpty() ? kr::TXLValue(0) : kr::TXLValue(*Texts[r - 2]),
                       Look(xhaLeft, xvaTop, No, No, No, No, T.HighlightColour()));
 }
 
@@ -913,7 +915,11 @@ public:
     {
         kr::TWorksheet& Ws = Sheet.XLS.Workbook().Active();
         kr::TXLPageSetup& P = Ws.PageSetup();
+        // One page wide, as many tall as the sections need: a long list
+        // of disbursements is not shrunk onto one page.
         P.FitToPage = true;
+        P.PagesWide = 1;
+        P.PagesTall = 0;
         P.PrintScale = 100;
         P.PaperSize = 9;
         Ws.SetHideGridLines(true);
@@ -1238,4 +1244,103 @@ void TCostsBudgetTemplatev3::XLSExpertFeesSchedule(TCostsBudget* Budget, int& Ro
             A.Item(Row, *Line, false);
     }
     A.PrintSetup();
+}
+
+void TCostsBudgetTemplatev3::XLSBudgetDiscussion(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget,
+                                                 int)
+{
+    TkrXLSEngine* XLS = kr::ExportXLSWriter();
+    const int SheetNo = OpponentBudget ? OpponentBudget->DiscussionSheetNo() : FDiscussionSheetNo;
+    if (!XLS || !Budget || SheetNo < 1 || SheetNo > XLS->Workbook().SheetCount())
+        return;
+    XLS->SetActiveSheet(SheetNo);
+    TSheetCells Sheet(*XLS);
+    kr::TWorksheet& Ws = XLS->Workbook().Active();
+    Ws.SetHideZeros(Budget->XLSHideZeroes());
+    XLS->DefaultColWidth(2340);
+    const int32_t Widths[] = {6666, 3118, 3118, 15882, 3118};
+    for (int c = 1; c <= 5; ++c)
+        XLS->ColWidth(c, Widths[c - 1]);
+    XLS->HMerge(1, 1, 5);
+    for (int r = 2; r <= 4; ++r) {
+        XLS->HMerge(r, 1, 2);
+        XLS->HMerge(r, 3, 5);
+    }
+    XLS->HMerge(5, 1, 5);
+    for (int c = 1; c <= 5; ++c)
+        Sheet.Put(c, 1, QString(), Look(c == 1 ? xhaRight : xhaLeft, xvaTop, No, No, No, No));
+
+    // The heading; row 4 holds the claim number and whose budget this is,
+    // each pair on two lines of its merged cells.
+    const THeadTexts Head = HeadTexts(*this, *Budget);
+    const QString Whose = OpponentBudget ? OpponentBudget->Description() : Budget->MainClientStatus();
+    const std::pair<QString, QString> Rows[] = {
+        {QStringLiteral("In the:"), Head.Court},
+        {QStringLiteral("Parties:"), Head.Parties},
+        {QStringLiteral("Claim number:\nConcerning the Budget for:"), Head.CaseNo + u'\n' + Whose}};
+    for (int i = 0; i < 3; ++i) {
+        TLook Label = Look(xhaLeft, xvaTop, No, No, No, No, HighlightColour());
+        Label.Wrap = i == 2;
+        Sheet.Put(1, 2 + i, Rows[i].first, Label);
+        Sheet.Put(3, 2 + i, Rows[i].second, Look(xhaLeft, xvaTop, No, No, No, No, HighlightColour()));
+    }
+    if (Head.Parties.size() > 90)
+        XLS->RowHeight(3, 500);
+    XLS->RowHeight(4, 500);
+
+    XLS->RowHeight(5, 585);
+    Sheet.Put(1, 5, QStringLiteral("Budget discussion report"),
+              Look(xhaCentre, xvaCentre, No, No, No, No, DiscussionShading(), {}, true));
+    for (int c = 2; c <= 5; ++c)
+        Sheet.Put(c, 5, QString(), Look(xhaLeft, xvaCentre, No, No, No, No, DiscussionShading()));
+    const char* const Headings[] = {"Phase", "Claimed", "Offered", "", "Judge"};
+    for (int c = 1; c <= 5; ++c)
+        Sheet.Put(c, 6, QString::fromLatin1(Headings[c - 1]), Box(xhaLeft, xvaTop, Md));
+
+    // A row per phase: the opponent's phases, or the budget's parts.
+    struct TPhaseRow
+    {
+        QString Description, Discussion;
+        Currency Claimed, Offered;
+    };
+    std::vector<TPhaseRow> Phases;
+    if (OpponentBudget) {
+        for (TCostsBudgetSchItem* Line : Lines(OpponentBudget->Phases()))
+            if (auto* E = dynamic_cast<TCostsBudgetOpponentBudget*>(Line))
+                Phases.push_back({E->Description(), E->Discussion(), E->NetTotal(), E->Offered()});
+    } else {
+        TCostsBudgetSchedules* S = Budget->Schedules();
+        for (int i = 0; i < S->PartCount(); ++i)
+            if (auto* P = dynamic_cast<TCostsBudgetPart*>(S->Part(i)))
+                Phases.push_back({P->Description(), P->Discussion(), P->GrandTotal(), P->Offered()});
+    }
+    int r = 7;
+    for (const TPhaseRow& P : Phases) {
+        XLS->RowHeight(r, 585);
+        Sheet.Put(1, r, P.Description, Look(xhaLeft, xvaTop, Md, Th, Th, Th));
+        Sheet.Put(2, r, Money(P.Claimed), Box(xhaRight, xvaTop, Th, HighlightColour(), AmountFmt));
+        Sheet.Put(3, r, Money(P.Offered), Box(xhaRight, xvaTop, Th, OfferedColour(), AmountFmt));
+        Sheet.Put(4, r, P.Discussion, Box(xhaLeft, xvaTop, Th));
+        Sheet.Put(5, r, 0, Look(xhaRight, xvaTop, Th, Md, Th, Th, JudgeColour(), AmountFmt));
+        ++r;
+    }
+    // The totals; with no phase, zeros rather than sums over no row.
+    Sheet.Put(1, r, QStringLiteral("Total"), Box(xhaLeft, xvaTop, Md));
+    const std::pair<int, TColor> Totals[] = {{2, HighlightColour()}, {3, OfferedColour()}, {5, JudgeColour()}};
+    for (const auto& [c, Fill] : Totals) {
+        TFx F = Sheet.Sum(c, 7, r - 1);
+        if (!F.Text.isEmpty())
+            F.Text = QStringLiteral("Sum") + F.Text.mid(3);
+        Sheet.Put(c, r, F, Box(xhaRight, xvaTop, Md, Fill, AmountFmt));
+    }
+    Sheet.Put(4, r, QString(), Box(xhaLeft, xvaTop, Md));
+
+    kr::TXLPageSetup& PS = Ws.PageSetup();
+    PS.Landscape = true;
+    PS.PaperSize = 9;
+    Ws.AddColumnBreak(6);
+    Ws.AddRowBreak(r + 2);
+    Ws.SetHideGridLines(true);
+    PS.FitToPage = false;
+    PS.PrintScale = 100;
 }

@@ -286,4 +286,47 @@ TEST_F(PrecedentHWorkbook, ASinglePageBudgetCarriesTheFiguresThemselves)
     ExpectSoundSheets(Book, "single page");
 }
 
+TEST_F(PrecedentHWorkbook, TheDiscussionSheetsListEachPartysPhasesAndAddThem)
+{
+    FullBudget();
+    Budget().SetIncludeBudgetDiscussions(true);
+    {
+        kr::test::TReportWriters Writers;
+        ASSERT_NE(WriteBook(Writers), nullptr);
+        const kr::TWorkbook& Book = Writers.XLS.Workbook();
+        const kr::TWorksheet& D = Book.Sheet(Book.SheetCount());
+        ASSERT_EQ(D.Name(), Q("Budget discussion"));
+        EXPECT_EQ(D.Value(5, 1).Text(), Q("Budget discussion report"));
+        EXPECT_EQ(D.Value(6, 2).Text(), Q("Claimed"));
+        double Claimed = 0;
+        int Row = 7;
+        for (TCostsBudgetPart* P : Parts()) {
+            EXPECT_EQ(D.Value(Row, 1).Text(), P->Description());
+            EXPECT_EQ(Shown(D, Row, 2), P->GrandTotal().ToDouble());
+            Claimed += P->GrandTotal().ToDouble();
+            ++Row;
+        }
+        EXPECT_EQ(Formula(D, Row, 2), Q("=Sum(B7:B%1)").arg(Row - 1));
+        EXPECT_NEAR(Shown(D, Row, 2), Claimed, 0.005);
+        ExpectSoundSheets(Book, "with discussion");
+    }
+    // Stand alone: a sheet per party, the opponent's with its own phases.
+    TRecordingH::StandAlone = false;
+    auto* OB = static_cast<TOpponentBudget*>(Cur.Bill()->OpponentBudgets()->Add(nullptr, -1));
+    OB->SetOpponentName(Q("Quay Holdings"));
+    OB->SetIncludeInDiscussion(true);
+    Budget().SetIncludeOwnBudgetInDiscussion(true);
+    kr::test::TReportWriters Writers;
+    auto* T = dynamic_cast<TCostsBudgetTemplatev3*>(Write("Real H", edtXLS, Q("budget.xlsx")));
+    ASSERT_NE(T, nullptr);
+    Budget().SetWantDiscussionStandalone(true);
+    T->XLSExport(&Budget(), false);
+    const kr::TWorkbook& Book = Writers.XLS.Workbook();
+    ASSERT_EQ(Book.SheetCount(), 2);
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_EQ(Book.Sheet(i).Value(5, 1).Text(), Q("Budget discussion report")) << i;
+    EXPECT_EQ(Book.Sheet(2).Name(), Q("Quay Holdings"));
+    ExpectSoundSheets(Book, "stand alone");
+}
+
 } // namespace
