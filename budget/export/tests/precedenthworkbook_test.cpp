@@ -259,6 +259,7 @@ TEST_F(PrecedentHWorkbook, AddendumSectionsAreNumberedAndTheirItemsSuffixedAndNu
             EXPECT_TRUE(Described.contains(Q("Searches (Land Registry)"))) << Described.join(u'|').toStdString();
             EXPECT_TRUE(Described.contains(Q("Couriers (FAST post)")));
             EXPECT_EQ(A.PageSetup().ColumnBreaks, QList<int>{Last + 1});
+            EXPECT_EQ(A.PageSetup().PagesTall, 0) << "as many pages tall as needed";
             ExpectSoundSheets(Book, Assumptions ? "assumptions" : "no assumptions");
         }
 }

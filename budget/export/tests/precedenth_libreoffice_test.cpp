@@ -1,12 +1,17 @@
-// The Precedent H workbook through LibreOffice headless, on several pages
-// and on one, with the label columns repeated or not and each subtotal
-// switch: every formula's cached value is what LibreOffice computes on
-// loading it, the summary's rows are the parts' figures after that, and
-// the workbook prints. Run alone with `ctest -L libreoffice`.
+// The Precedent H budget through LibreOffice headless. The workbook, on
+// several pages and on one, with the label columns repeated or not and each
+// subtotal switch: every formula's cached value is what LibreOffice
+// computes on loading it, the summary's rows are the parts' figures after
+// that, and the workbook prints. The RTF document, two added phases a page:
+// its PDF's text gives every phase's totals. Run alone with
+// `ctest -L libreoffice`.
 
 #include "budget/export/tests/precedenthworkbook.h"
 
 #include "writers/officeconverter.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 
 #include <array>
 #include <cmath>
@@ -109,6 +114,45 @@ TEST_F(PrecedentHWorkbook, LibreOfficeRecalculatesEveryFormulaToItsCachedValue)
             }
         EXPECT_NEAR(Shown(Summary, 7 + int(Figures[i].size()), 6), Grand, 0.1) << At;
     }
+}
+
+TEST_F(PrecedentHWorkbook, ThePrintedPhasePagesGiveEveryPhasesTotals)
+{
+    kr::TOfficeConverter Converter;
+    const QString PdfToText = QStandardPaths::findExecutable(Q("pdftotext"));
+    if (!Converter.IsAvailable() || PdfToText.isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    Converter.SetTimeout(300000);
+    FullBudget();
+    Budget().SetPhasesPerPage(2);
+    Budget().SetShowExpertFeeSummary(true);
+    ASSERT_NE(Write("Real H", edtRTF, Q("budget.rtf")), nullptr);
+    const kr::TOfficeConverter::TResult Pdf = Converter.ToPDF(Dir.filePath(Q("budget.rtf")), Dir.filePath(Q("budget.pdf")));
+    ASSERT_TRUE(Pdf.Ok) << Pdf.Error.toStdString();
+    QProcess Text;
+    Text.start(PdfToText, {Q("-layout"), Dir.filePath(Q("budget.pdf")), Q("-")});
+    ASSERT_TRUE(Text.waitForFinished(60000));
+    const QStringList Lines = QString::fromUtf8(Text.readAllStandardOutput()).split(u'\n');
+    // Each phase page's Total row: incurred, estimated and total of each
+    // block in turn, the expert summary's own total left out.
+    static const QRegularExpression Figure(Q("\\b[0-9]+\\.[0-9]{2}\\b"));
+    QStringList Printed;
+    for (QString Line : Lines) {
+        if (!Line.contains(Q("Total (")) || Line.contains(Q("Disbursements")))
+            continue;
+        Line = Line.left(Line.indexOf(Q("Total Expert Report fees")) < 0 ? Line.size()
+                                                                        : Line.indexOf(Q("Total Expert Report fees")));
+        Line = Line.mid(Line.indexOf(u')') + 1);
+        for (auto M = Figure.globalMatch(Line); M.hasNext();)
+            Printed << M.next().captured();
+    }
+    QStringList Want;
+    for (TCostsBudgetPart* P : Parts())
+        for (Currency C : {P->IncurredTotal(), P->AnticipatedTotal(), P->NetTotal()})
+            Want << QString::number(C.ToDouble(), 'f', 2);
+    EXPECT_EQ(Printed, Want) << Printed.join(u' ').toStdString();
+    // Ten standard phases on five pages, then the added ones two a page.
+    EXPECT_EQ(Lines.filter(Q("Total (")).filter(Q("+")).size(), 5 + 2);
 }
 
 } // namespace
