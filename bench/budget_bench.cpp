@@ -255,10 +255,11 @@ private:
     TExportXLSWriterSource* FPrevious = nullptr;
 };
 
-// The sheets alone, written from the budget one export built and saved
-// to the workbook's bytes.
+// The sheets alone, written from the budget one export built and (when
+// the argument is 1) saved to the workbook's bytes.
 void BM_PrecedentHWorkbookWriteOnly(benchmark::State& State)
 {
+    const bool Save = State.range(0) == 1;
     TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
     TExportFileRequest R = BudgetRequest(C, PrecedentHName);
     R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).xlsx").arg(PrecedentHName));
@@ -273,10 +274,11 @@ void BM_PrecedentHWorkbookWriteOnly(benchmark::State& State)
     for (auto _ : State) {
         TBenchXLSSource Source;
         T->XLSExport(Budget, false);
-        Bytes = Source.XLS.Workbook().XLSXBytes().size();
+        if (Save)
+            Bytes = Source.XLS.Workbook().XLSXBytes().size();
     }
     State.counters["bytes"] = double(Bytes);
 }
-BENCHMARK(BM_PrecedentHWorkbookWriteOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrecedentHWorkbookWriteOnly)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(1);
 
 } // namespace
