@@ -193,6 +193,23 @@ TEST_F(PrecedentHWorkbook, WithoutExpertsTheSummaryShowsZeroAndSubtotalsOfNothin
     ASSERT_GT(Anchor, 0);
     EXPECT_EQ(Formula(D, Anchor, Z), Q("=AE") + QString::number(Sub));
     EXPECT_EQ(Shown(D, Anchor, Z), 0);
+
+    // Without expert lines at all nothing is fed, and the expert subtotal
+    // over no row is the number 0.
+    Schedules().Experts()->Clear();
+    kr::test::TReportWriters Again;
+    auto* T = dynamic_cast<TCostsBudgetTemplatev3*>(Write("Real H", edtXLS, Q("budget.xlsx")));
+    ASSERT_NE(T, nullptr);
+    Schedules().Experts()->Clear();
+    T->XLSExport(&Budget(), false);
+    ExpectSoundSheets(Again.XLS.Workbook(), "no expert lines");
+    const kr::TWorksheet& E = Again.XLS.Workbook().Sheet(2);
+    for (const auto& [At, Cell] : E.Cells())
+        EXPECT_FALSE(At.second < c && Cell.Value.Kind() == kr::TXLValueKind::Formula
+                     && Cell.Value.Text().startsWith(Q("=AE")))
+            << CellReference(At.first, At.second).toStdString();
+    EXPECT_EQ(E.Value(16, 2).Text(), Q("Total Expert's Costs"));
+    EXPECT_EQ(E.Value(16, 4).Kind(), kr::TXLValueKind::Number);
 }
 
 TEST_F(PrecedentHWorkbook, ABudgetWithoutPartsHasASummaryOfZeros)
@@ -226,6 +243,10 @@ TEST_F(PrecedentHWorkbook, AddendumSectionsAreNumberedAndTheirItemsSuffixedAndNu
         D->SetAmount(Currency::FromPounds(12));
         D->SetPhaseAndTask(120, QString());
     }
+    // An expert's item naming its type gets its payee instead.
+    for (int i = 0; i < Anticipated->MiscDisbs()->Count(); ++i)
+        if (auto* D = static_cast<TDisbursement*>(Anticipated->MiscDisbs()->ItemAt(i)); D->Payee() == Q("Prof Birch"))
+            D->SetDescription(Q("ENGINEER's report"));
     Budget().SetShowExpertFeeSummary(true);
     for (bool Assumptions : {false, true})
         for (bool Rate : {true, false}) {
@@ -258,6 +279,8 @@ TEST_F(PrecedentHWorkbook, AddendumSectionsAreNumberedAndTheirItemsSuffixedAndNu
             EXPECT_EQ(Titles, Want);
             EXPECT_TRUE(Described.contains(Q("Searches (Land Registry)"))) << Described.join(u'|').toStdString();
             EXPECT_TRUE(Described.contains(Q("Couriers (FAST post)")));
+            EXPECT_TRUE(Described.contains(Q("ENGINEER's report (Prof Birch)")));
+            EXPECT_TRUE(Described.contains(Q("Expert's fee (Surgeon)")));
             EXPECT_EQ(A.PageSetup().ColumnBreaks, QList<int>{Last + 1});
             EXPECT_EQ(A.PageSetup().PagesTall, 0) << "as many pages tall as needed";
             ExpectSoundSheets(Book, Assumptions ? "assumptions" : "no assumptions");
