@@ -16,17 +16,6 @@ namespace {
 class PrecedentHWorkbook : public PrecedentH
 {
 protected:
-    TAttendance* WorkBy(TPart* P, int32_t Phase, int Minutes, const char* FeeEarner)
-    {
-        auto* A = static_cast<TAttendance*>(P->Documents()->Add(nullptr, -1));
-        A->SetDescription(Q("Work"));
-        A->SetDate(Q("12/3/2019"));
-        A->SetRateClass(rcPreparation);
-        A->SetFeeEarnerName(Q(FeeEarner));
-        A->SetTime(Minutes);
-        A->SetPhaseAndTask(Phase, QString());
-        return A;
-    }
     TDisbursement* ExpertFee(TPart* P, const char* Payee, const char* Type, TExpertWorkType Kind, int Pounds)
     {
         auto* D = static_cast<TDisbursement*>(P->MiscDisbs()->Add(nullptr, -1));
@@ -67,23 +56,23 @@ protected:
         int k = 0;
         for (int32_t Phase : Standard) {
             ++k;
-            WorkBy(Incurred, Phase, 30 + 7 * k, "Ann Hill");
-            WorkBy(Anticipated, Phase, 60 + 11 * k, "Associate One");
+            Work(Incurred, Phase, 30 + 7 * k, "Ann Hill");
+            Work(Anticipated, Phase, 60 + 11 * k, "Associate One");
             if (k % 3 == 0)
-                WorkBy(Anticipated, Phase, 25, "Trainee One");
+                Work(Anticipated, Phase, 25, "Trainee One");
         }
         // Time and a lump sum for the partner in the trial phase: two rows.
-        WorkBy(Anticipated, 120, 90, "Ann Hill");
-        WorkBy(Anticipated, 120, 0, "Ann Hill")->SetLumpSum(Currency::FromPounds(750));
+        Work(Anticipated, 120, 90, "Ann Hill");
+        Work(Anticipated, 120, 0, "Ann Hill")->SetLumpSum(Currency::FromPounds(750));
         // A lump sum alone for the trainee in the issue phase.
-        WorkBy(Anticipated, 30, 0, "Trainee One")->SetLumpSum(Currency::FromPounds(120));
+        Work(Anticipated, 30, 0, "Trainee One")->SetLumpSum(Currency::FromPounds(120));
         for (int32_t Phase : Added) {
-            WorkBy(Incurred, Phase, 45, "Associate One");
-            WorkBy(Anticipated, Phase, 90, "Ann Hill");
+            Work(Incurred, Phase, 45, "Associate One");
+            Work(Anticipated, Phase, 90, "Ann Hill");
         }
         for (int c = 0; c < 2; ++c)
             for (TPart* P : {Incurred, Anticipated}) {
-                TAttendance* A = WorkBy(P, c == 0 ? 120 : 80, 60 + 30 * c, "Ann Hill");
+                TAttendance* A = Work(P, c == 0 ? 120 : 80, 60 + 30 * c, "Ann Hill");
                 A->SetCounselAssignmentIndex(Bill.FindCAIndex(Q(Counsel[c].first)));
             }
         Disb(Incurred, 30, 332, true);
