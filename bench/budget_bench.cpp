@@ -192,17 +192,29 @@ void BM_PrecedentHToRTF(benchmark::State& State)
 }
 BENCHMARK(BM_PrecedentHToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The writer the document is written into, without the engine's file.
-class TBenchRTFSource final : public TExportRTFWriterSource
+// The writers the document or workbook is written into, without the
+// engine's file.
+class TBenchWriters final : public TExportRTFWriterSource, public TExportXLSWriterSource
 {
 public:
-    TBenchRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
-    ~TBenchRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
+    TBenchWriters()
+    {
+        FRTF = kr::InstallExportRTFWriterSource(this);
+        FXLS = kr::InstallExportXLSWriterSource(this);
+    }
+    ~TBenchWriters() override
+    {
+        kr::InstallExportRTFWriterSource(FRTF);
+        kr::InstallExportXLSWriterSource(FXLS);
+    }
     TkrRTFEngine* ExportRTF() override { return &RTF; }
+    TkrXLSEngine* ExportXLS() override { return &XLS; }
     TkrRTFEngine RTF;
+    TkrXLSEngine XLS;
 
 private:
-    TExportRTFWriterSource* FPrevious = nullptr;
+    TExportRTFWriterSource* FRTF = nullptr;
+    TExportXLSWriterSource* FXLS = nullptr;
 };
 
 // The document alone, written from the budget one export built: the
@@ -219,7 +231,7 @@ void BM_PrecedentHWriteOnly(benchmark::State& State)
     }
     qsizetype Bytes = 0;
     for (auto _ : State) {
-        TBenchRTFSource Source;
+        TBenchWriters Source;
         Source.RTF.Initialise();
         T->RTFExport(Budget);
         Bytes = Source.RTF.RTFBytes().size();
@@ -242,19 +254,6 @@ void BM_PrecedentHToXLSX(benchmark::State& State)
 }
 BENCHMARK(BM_PrecedentHToXLSX)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The writer the workbook is written into, without the engine's file.
-class TBenchXLSSource final : public TExportXLSWriterSource
-{
-public:
-    TBenchXLSSource() { FPrevious = kr::InstallExportXLSWriterSource(this); }
-    ~TBenchXLSSource() override { kr::InstallExportXLSWriterSource(FPrevious); }
-    TkrXLSEngine* ExportXLS() override { return &XLS; }
-    TkrXLSEngine XLS;
-
-private:
-    TExportXLSWriterSource* FPrevious = nullptr;
-};
-
 // The sheets alone, written from the budget one export built and (when
 // the argument is 1) saved to the workbook's bytes.
 void BM_PrecedentHWorkbookWriteOnly(benchmark::State& State)
@@ -272,7 +271,7 @@ void BM_PrecedentHWorkbookWriteOnly(benchmark::State& State)
     }
     qsizetype Bytes = 0;
     for (auto _ : State) {
-        TBenchXLSSource Source;
+        TBenchWriters Source;
         T->XLSExport(Budget, false);
         if (Save)
             Bytes = Source.XLS.Workbook().XLSXBytes().size();
