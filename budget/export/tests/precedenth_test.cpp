@@ -880,4 +880,37 @@ TEST_F(PrecedentH, TheExpertsFeesRunBesideTheExpertPageAndInTheirSchedule)
     EXPECT_TRUE(Titles(Addenda).contains(Q("ADDENDUM 2 - Schedule of Experts' Fees"))) << Titles(Addenda).join(u'|').toStdString();
 }
 
+// ---- The budget discussion report ---------------------------------------------------
+
+TEST_F(PrecedentH, TheDiscussionReportListsEachPhaseClaimedAndOfferedThenTheTotals)
+{
+    SomeWork();
+    PhaseOf(30)->SetDiscussion(Q("Agreed {save} \\ for one witness"));
+    Budget().SetIncludeBudgetDiscussions(true);
+    const kr::test::TRTFDocument D = kr::test::RTFStructure(ReadRtf("Real H"));
+    const QList<TRTFRow> Rows = D.Rows();
+    const auto Title = std::find_if(Rows.begin(), Rows.end(),
+                                    [](const TRTFRow& R) { return R.Text() == Q("Budget discussion report"); });
+    ASSERT_NE(Title, Rows.end());
+    EXPECT_EQ(Shade(D, Title->Cells[0]), Rgb(176, 221, 127));
+    const TRTFRow& Headings = *(Title + 1);
+    EXPECT_EQ(Headings.Edges(), (QList<int>{2170, 3353, 4536, 14667, 15850}));
+    EXPECT_EQ(Headings.Texts(), (QStringList{Q("Phase"), Q("Claimed"), Q("Offered"), QString(), Q("Judge")}));
+    TCostsBudgetSchedules* S = Budget().Schedules();
+    ASSERT_GE(Rows.end() - Title, 2 + S->PartCount() + 1);
+    for (int i = 0; i < S->PartCount(); ++i) {
+        const TRTFRow& R = *(Title + 2 + i);
+        auto* Part = static_cast<TCostsBudgetPart*>(S->Part(i));
+        EXPECT_EQ(R.Texts().at(0), Part->Description()) << i;
+        EXPECT_EQ(R.Texts().at(1).isEmpty() ? 0.0 : R.Texts().at(1).toDouble(), Part->GrandTotal().ToDouble()) << i;
+        EXPECT_EQ(Shade(D, R.Cells[1]), Rgb(255, 255, 138)) << i;
+        EXPECT_EQ(Shade(D, R.Cells[4]), Rgb(206, 195, 219)) << i;
+        if (Part->Phase() == 30)
+            EXPECT_EQ(R.Texts().at(3), Q("Agreed {save} \\ for one witness"));
+    }
+    const TRTFRow& Total = *(Title + 2 + S->PartCount());
+    EXPECT_EQ(Total.Texts().at(0), Q("Total"));
+    EXPECT_EQ(Total.Texts().at(1).toDouble(), S->GrandTotal().ToDouble());
+}
+
 } // namespace
