@@ -217,18 +217,28 @@ private:
     TExportXLSWriterSource* FXLS = nullptr;
 };
 
+// The template one whole export of R used, and the budget it built; false
+// (the benchmark skipped) when nothing was written.
+bool ExportOnce(benchmark::State& State, kr::bench::TBigExportCase& C, const TExportFileRequest& R,
+                TExportingTemplate*& T, TCostsBudget*& Budget)
+{
+    T = kr::DefaultExportFileWriter().ExportFile(C.Engine, R);
+    Budget = dynamic_cast<TCostsBudget*>(C.Cur.Bill()->CaseDetails()->CostsBudget());
+    if (T && Budget)
+        return true;
+    State.SkipWithError("the budget was not written");
+    return false;
+}
+
 // The document alone, written from the budget one export built: the
 // summary, the phase pages and the addenda, to the document's bytes.
 void BM_PrecedentHWriteOnly(benchmark::State& State)
 {
     TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
-    const TExportFileRequest R = BudgetRequest(C, PrecedentHName);
-    TExportingTemplate* T = kr::DefaultExportFileWriter().ExportFile(C.Engine, R);
-    auto* Budget = dynamic_cast<TCostsBudget*>(C.Cur.Bill()->CaseDetails()->CostsBudget());
-    if (!T || !Budget) {
-        State.SkipWithError("the budget was not written");
+    TExportingTemplate* T = nullptr;
+    TCostsBudget* Budget = nullptr;
+    if (!ExportOnce(State, C, BudgetRequest(C, PrecedentHName), T, Budget))
         return;
-    }
     qsizetype Bytes = 0;
     for (auto _ : State) {
         TBenchWriters Source;
@@ -263,12 +273,10 @@ void BM_PrecedentHWorkbookWriteOnly(benchmark::State& State)
     TExportFileRequest R = BudgetRequest(C, PrecedentHName);
     R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).xlsx").arg(PrecedentHName));
     R.FileType = edtXLS;
-    TExportingTemplate* T = kr::DefaultExportFileWriter().ExportFile(C.Engine, R);
-    auto* Budget = dynamic_cast<TCostsBudget*>(C.Cur.Bill()->CaseDetails()->CostsBudget());
-    if (!T || !Budget) {
-        State.SkipWithError("the budget was not written");
+    TExportingTemplate* T = nullptr;
+    TCostsBudget* Budget = nullptr;
+    if (!ExportOnce(State, C, R, T, Budget))
         return;
-    }
     qsizetype Bytes = 0;
     for (auto _ : State) {
         TBenchWriters Source;

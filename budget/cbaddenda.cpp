@@ -15,6 +15,8 @@
 #include "export/options/exportoptionsphrases.h"
 #include "writers/rtfengine.h"
 
+#include <vector>
+
 namespace {
 
 constexpr TColor AddendumWhite = 0xFFFFFF;
@@ -156,6 +158,27 @@ public:
         Text(Anticipated.Value(T, Scratch, &Line), paRight);
         EndRow();
     }
+    // "In the:", "Parties:" and "Claim number:" with the budget's court,
+    // parties and claim number (and any further pairs), the label in a
+    // cell to LabelEdge, on the highlight or on white.
+    void HeadingRows(TCostsBudget& Budget, int32_t LabelEdge, int32_t RightEdge, TColor Fill,
+                     std::initializer_list<std::pair<const char*, QString>> More = {})
+    {
+        const TCostsBudgetExportOptions& P = *T.ExportOptions()->CostsBudgetEP();
+        TkrObjTokenData Data(&Budget);
+        std::vector<std::pair<const char*, QString>> Rows{
+            {"In the:", EvaluatePhrase(&T, P.Court(), &Data)},
+            {"Parties:", PlainRtf(Budget.ShowAllParties() ? Budget.FullParties() : Budget.ShortParties())},
+            {"Claim number:", EvaluatePhrase(&T, P.CaseNo(), &Data)}};
+        Rows.insert(Rows.end(), More.begin(), More.end());
+        for (const auto& [Label, Value] : Rows) {
+            Cell(LabelEdge, AddendumNone, AddendumNone, AddendumNone, AddendumNone, Fill);
+            Cell(RightEdge, AddendumNone, AddendumNone, AddendumNone, AddendumNone, Fill);
+            Text(QString::fromLatin1(Label));
+            Text(Value);
+            EndRow();
+        }
+    }
     QString Money(const char* Field, TkrObj* On)
     {
         return Scratch.Evaluate(T.AmountDataToken(QString::fromLatin1(Field)), On);
@@ -290,20 +313,7 @@ void TCostsBudgetTemplatev3::ExportExpertFeeSummary(TCostsBudget* Budget)
         return;
     TAddendumRows Rows(*this, *RTF);
     RTF->NewPage();
-    const TCostsBudgetExportOptions& P = *ExportOptions()->CostsBudgetEP();
-    TkrObjTokenData Data(Budget);
-    const std::pair<const char*, QString> Heading[] = {
-        {"In the:", EvaluatePhrase(this, P.Court(), &Data)},
-        {"Parties:", PlainRtf(Budget->ShowAllParties() ? Budget->FullParties() : Budget->ShortParties())},
-        {"Claim number:", EvaluatePhrase(this, P.CaseNo(), &Data)},
-    };
-    for (const auto& [Label, Value] : Heading) {
-        Rows.Cell(RateEdge(), AddendumNone, AddendumNone, AddendumNone, AddendumNone, HighlightColour());
-        Rows.Cell(PageRightEdge(), AddendumNone, AddendumNone, AddendumNone, AddendumNone, HighlightColour());
-        Rows.Text(QString::fromLatin1(Label));
-        Rows.Text(Value);
-        Rows.EndRow();
-    }
+    Rows.HeadingRows(*Budget, RateEdge(), PageRightEdge(), HighlightColour());
     const int32_t H = AddendumHeavy;
     for (const QString& Title : {BoldRtf(QStringLiteral("Expert Report Fee Summary")), QString()}) {
         Rows.Cell(ExpertTotalEdge(), H, H, H, H);
@@ -360,23 +370,29 @@ void TCostsBudgetTemplatev3::ExportExpertFeeSummary(TCostsBudget* Budget)
 
 // ---- The budget discussion report -------------------------------------------------
 
-void TCostsBudgetTemplatev3::ExportBudgetDiscussions(TCostsBudget* Budget)
+void TCostsBudgetTemplatev3::ForEachDiscussion(
+    TCostsBudget* Budget, const std::function<void(TCostsBudgetOpponentBudget*, int)>& Report) const
 {
     if (!Budget)
         return;
     if (!Budget->WantDiscussionStandalone()) {
-        RTFBudgetDiscussion(Budget, nullptr, -1);
+        Report(nullptr, -1);
         return;
     }
     for (size_t i = 0; i < FBudgetDiscussionList.size(); ++i) {
         TCostsBudgetOpponentBudget* Entry = FBudgetDiscussionList[i];
         if (Entry) {
             if (Entry->IncludeInDiscussion())
-                RTFBudgetDiscussion(Budget, Entry, int(i));
+                Report(Entry, int(i));
         } else if (Budget->IncludeOwnBudgetInDiscussion()) {
-            RTFBudgetDiscussion(Budget, nullptr, 0);
+            Report(nullptr, 0);
         }
     }
+}
+
+void TCostsBudgetTemplatev3::ExportBudgetDiscussions(TCostsBudget* Budget)
+{
+    ForEachDiscussion(Budget, [&](TCostsBudgetOpponentBudget* O, int i) { RTFBudgetDiscussion(Budget, O, i); });
 }
 
 void TCostsBudgetTemplatev3::RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget,
@@ -387,22 +403,9 @@ void TCostsBudgetTemplatev3::RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBud
         return;
     TAddendumRows Rows(*this, *RTF);
     RTF->NewPage();
-    const TCostsBudgetExportOptions& P = *ExportOptions()->CostsBudgetEP();
-    TkrObjTokenData Data(Budget);
-    const std::pair<const char*, QString> Heading[] = {
-        {"In the:", EvaluatePhrase(this, P.Court(), &Data)},
-        {"Parties:", PlainRtf(Budget->ShowAllParties() ? Budget->FullParties() : Budget->ShortParties())},
-        {"Claim number:", EvaluatePhrase(this, P.CaseNo(), &Data)},
-        {"Concerning the Budget for:",
-         PlainRtf(OpponentBudget ? OpponentBudget->Description() : Budget->MainClientStatus())},
-    };
-    for (const auto& [Label, Value] : Heading) {
-        Rows.Cell(3353, AddendumNone, AddendumNone, AddendumNone, AddendumNone);
-        Rows.Cell(AddendumWidth, AddendumNone, AddendumNone, AddendumNone, AddendumNone);
-        Rows.Text(QString::fromLatin1(Label));
-        Rows.Text(Value);
-        Rows.EndRow();
-    }
+    Rows.HeadingRows(*Budget, 3353, AddendumWidth, AddendumWhite,
+                     {{"Concerning the Budget for:",
+                       PlainRtf(OpponentBudget ? OpponentBudget->Description() : Budget->MainClientStatus())}});
     Rows.Cell(AddendumWidth, AddendumNone, AddendumNone, AddendumNone, AddendumNone, DiscussionShading(), vaCentre);
     Rows.Text(BoldRtf(QStringLiteral("Budget discussion report")), paCentre);
     Rows.EndRow(500);

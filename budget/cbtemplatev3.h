@@ -21,6 +21,7 @@
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <vector>
 
 class TCostsBudget;
@@ -208,6 +209,11 @@ protected:
     // Empties the discussion list, then the own budget and the opponents
     // marked for discussion, as the budget asks.
     void FillBudgetDiscussionList(TCostsBudget* Budget);
+    // Report once for the budget alone (no opponent, index -1), or, for
+    // stand-alone discussions, for each party of the discussion list as
+    // the budget asks (the own budget with index 0).
+    void ForEachDiscussion(TCostsBudget* Budget,
+                           const std::function<void(TCostsBudgetOpponentBudget*, int)>& Report) const;
     // Everything an export set that points into the schedules or counts
     // within the export, let go.
     void ResetExportState();

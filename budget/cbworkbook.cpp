@@ -942,21 +942,7 @@ void TCostsBudgetTemplatev3::XLSBreakdown(TCostsBudget* Budget)
 
 void TCostsBudgetTemplatev3::XLSBudgetDiscussions(TCostsBudget* Budget)
 {
-    if (!Budget)
-        return;
-    if (!Budget->WantDiscussionStandalone()) {
-        XLSBudgetDiscussion(Budget, nullptr, -1);
-        return;
-    }
-    for (size_t i = 0; i < FBudgetDiscussionList.size(); ++i) {
-        TCostsBudgetOpponentBudget* Entry = FBudgetDiscussionList[i];
-        if (Entry) {
-            if (Entry->IncludeInDiscussion())
-                XLSBudgetDiscussion(Budget, Entry, int(i));
-        } else if (Budget->IncludeOwnBudgetInDiscussion()) {
-            XLSBudgetDiscussion(Budget, nullptr, 0);
-        }
-    }
+    ForEachDiscussion(Budget, [&](TCostsBudgetOpponentBudget* O, int i) { XLSBudgetDiscussion(Budget, O, i); });
 }
 
 void TCostsBudgetTemplatev3::XLSSummarySheet(TCostsBudget* Budget)
