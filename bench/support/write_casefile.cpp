@@ -361,8 +361,7 @@ int main(int argc, char** argv)
     const bool PrecedentH = Args.removeAll(QStringLiteral("--precedenth")) > 0;
     if (Args.size() < 2 || Args.size() > 3) {
         std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] "
-                             "[--counsel] [--sas] [--cop] [--ebill] [--precedenth]
-");
+                             "[--counsel] [--sas] [--cop] [--ebill] [--precedenth]\n");
         return 2;
     }
     bool Ok = true;
