@@ -14,17 +14,6 @@
 
 namespace {
 
-// The section is ended on every path out of the document.
-struct TSectionGuard
-{
-    TkrRTFEngine* RTF;
-    ~TSectionGuard()
-    {
-        if (RTF)
-            RTF->EndSection(false);
-    }
-};
-
 TCostsBudgetSchItem* LineAt(TGridList* List, int i)
 {
     return dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i));
@@ -74,7 +63,7 @@ void TCostsBudgetSupportingDocumentationTemplate::RTFExport(TExportingDocument* 
     if (!Budget || !RTF)
         return;
     RTF->StartSection(true);
-    const TSectionGuard Guard{RTF};
+    const TCBSectionGuard Guard(RTF);
     ExportFrontPage(Budget);
     TCostsBudgetSchedules* S = Budget->Schedules();
     for (int i = 0; i < S->PartCount(); ++i) {

@@ -6,6 +6,7 @@
 #include "core/framework/tokens.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
+#include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
 
 namespace {
@@ -190,6 +191,12 @@ QString TCBTemplate::ExclusionsSentence(TCostsBudget* Budget)
         s += QStringLiteral(" and costs of enforcing any judgment.");
     }
     return s;
+}
+
+TCBSectionGuard::~TCBSectionGuard()
+{
+    if (FRTF)
+        FRTF->EndSection(false);
 }
 
 // ---- TCBScratchPhrase -------------------------------------------------------------

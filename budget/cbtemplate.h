@@ -22,6 +22,7 @@
 #include <memory>
 
 class TCostsBudget;
+class TkrRTFEngine;
 class TkrXLSEngine;
 
 namespace kr {
@@ -129,6 +130,19 @@ private:
     void ForceFunding();
     // The shared table of redefined built-in cell styles into Book.
     static void SetupXLSStyles(kr::TWorkbook& Book);
+};
+
+// Ends the RTF writer's section on every path out of a budget document.
+class TCBSectionGuard
+{
+public:
+    explicit TCBSectionGuard(TkrRTFEngine* RTF) : FRTF(RTF) {}
+    TCBSectionGuard(const TCBSectionGuard&) = delete;
+    TCBSectionGuard& operator=(const TCBSectionGuard&) = delete;
+    ~TCBSectionGuard();
+
+private:
+    TkrRTFEngine* FRTF;
 };
 
 // The throw-away phrase of id -1 a budget template evaluates its data
