@@ -400,14 +400,12 @@ void TCostsBudgetComparisonTemplate::XLSSheet(TCostsBudget* Budget, TkrXLSEngine
             QStringList Terms;
             for (const auto& [First, Last] : Blocks)
                 Terms << QStringLiteral("SUMPRODUCT(EXACT($B$%1:$B$%2,%3)*%4%1:%4%2)")
-                             .arg(First)
-                             .arg(Last)
-                             .arg(Criterion, X);
+                             .arg(QString::number(First), QString::number(Last), Criterion, X);
             XLS.Formula(Col, R.Row, u'=' + (Terms.isEmpty() ? QStringLiteral("0") : Terms.join(u'+')), Value,
                         Amount, false, xhaRight, xvaBottom, Thin, Thin, Edge(R.Top), Edge(R.Bottom), R.Colour,
                         QString(), 0, true, false);
         }
-        XLS.Formula(T, R.Row, QStringLiteral("=SUM(D%1:%2%1)").arg(R.Row).arg(ColumnLetter(T - 1)), Sum(R.Figures),
+        XLS.Formula(T, R.Row, QStringLiteral("=SUM(D%1:%2%1)").arg(QString::number(R.Row), ColumnLetter(T - 1)), Sum(R.Figures),
                     Amount, false, xhaRight, xvaBottom, Thin, Thin, Edge(R.Top), Edge(R.Bottom), R.Colour, QString(),
                     0, R.Total, false);
     };
