@@ -11,6 +11,7 @@
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
 #include "budget/export/budgetwriter.h"
+#include "budget/export/tests/budgetschema.h"
 #include "budget/opponentbudget.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
@@ -111,6 +112,7 @@ protected:
         RegisterBudgetClasses();
         RegisterBudgetDocumentWriters();
         kr::test::ExportRun::SetUp();
+        InstallBudgetTotalsSchema();
         kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, User.path());
         kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Machine.path());
         ASSERT_TRUE(kr::RegisterTemplateClass(Q("TCostsBudgetTemplatev5"), &kr::MakeTemplate<TRecordingBudget>));

@@ -79,6 +79,18 @@ TEST_F(BudgetReports, TheReportWritesTheTotalsFileAfterADocumentThatSwitchedItOf
     const QString Xml = QString::fromUtf8(Totals.readAll());
     EXPECT_TRUE(Xml.contains(Q("<NetTotal>%1</NetTotal>").arg(QString::number(Built().NetTotal().ToDouble(), 'f', 2))))
         << Xml.left(600).toStdString();
+    EXPECT_TRUE(ValidateXMLFile(Q("budgettotals.xsd"), Totals.fileName(), QString(), Q(KR_BUDGET_SCHEMA_FOLDER)));
+
+    // Totals that cannot be checked against their schema are not saved.
+    Totals.close();
+    ASSERT_TRUE(Totals.remove());
+    ASSERT_TRUE(QFile::remove(InstallBudgetTotalsSchema()));
+    QStringList Report{Q("Costs Budget Report")};
+    Engine.DoExportTemplates(Report, edCostsBudget, false, ptNone);
+    EXPECT_FALSE(Totals.exists());
+    EXPECT_TRUE(Prompts.Messages.join(u'|').contains(Q("do not match their schema")))
+        << Prompts.Messages.join(u'|').toStdString();
+    InstallBudgetTotalsSchema();
 }
 
 TEST_F(BudgetReports, TheComparisonSetsEachOpponentBesideTheOwnBudgetInBothLayouts)

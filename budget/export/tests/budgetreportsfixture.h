@@ -10,6 +10,7 @@
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
 #include "budget/export/budgetwriter.h"
+#include "budget/export/tests/budgetschema.h"
 #include "budget/export/tests/billphasenames.h"
 #include "budget/opponentbudget.h"
 #include "core/bill/part.h"
@@ -67,6 +68,7 @@ protected:
         RegisterBudgetClasses();
         RegisterBudgetDocumentWriters();
         kr::test::ExportRun::SetUp();
+        InstallBudgetTotalsSchema();
         // The store's stand-ins took every class: the real ones back.
         RegisterBudgetClasses();
         kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, User.path());
