@@ -3,29 +3,14 @@
 // installed, written as the run writes them.
 #pragma once
 
-#include "export/engine/tests/exportfilefixture.h"
+#include "budget/export/tests/budgetrun.h"
 
-#include "budget/budgetclasses.h"
-#include "budget/cbcomparisontemplate.h"
-#include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
-#include "budget/export/budgetwriter.h"
-#include "budget/export/tests/budgetschema.h"
 #include "budget/export/tests/billphasenames.h"
 #include "budget/opponentbudget.h"
-#include "core/bill/part.h"
-#include "export/engine/exportwizardoptions.h"
-#include "core/bill/partoptions.h"
-#include "core/framework/registry.h"
 #include "core/model/caseparty.h"
-#include "core/model/category.h"
 #include "core/model/matter.h"
-#include "core/model/rates.h"
-#include "core/work/attendance.h"
-#include "core/work/attlist.h"
-#include "core/work/disbursement.h"
-#include "core/work/disbursementlist.h"
-#include "core/work/feeearner.h"
+#include "export/engine/exportwizardoptions.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/xlsengine.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
@@ -60,70 +45,21 @@ std::vector<Currency> ModelFigures(const T& X, bool Counsel)
     return {X.IncurredDisbs(), X.IncurredProfit(), X.AnticipatedDisbs(), X.AnticipatedProfit(), X.NetTotal()};
 }
 
-class BudgetReports : public kr::test::ExportRun
+class BudgetReports : public TBudgetRun
 {
 protected:
     void SetUp() override
     {
-        RegisterBudgetClasses();
-        RegisterBudgetDocumentWriters();
-        kr::test::ExportRun::SetUp();
-        InstallBudgetTotalsSchema();
+        TBudgetRun::SetUp();
         // The store's stand-ins took every class: the real ones back.
         RegisterBudgetClasses();
-        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, User.path());
-        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Machine.path());
         TTemplateFunding IP;
         IP.IP = true;
         for (const auto& [Name, Class] : {std::pair{"Costs Budget Report", "TCostsBudgetReportTemplate"},
                                           std::pair{"Costs Budget Comparison", "TCostsBudgetComparisonTemplate"}})
             ASSERT_NE(Engine.InstallExportTemplate(Q(Name), Q(Class), Q("Costs Budgets"), 0, IP, QString(), QString()),
                       nullptr);
-        TBill& Bill = *Cur.Bill();
-        auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
-        Category->SetDescription(Q("Partner"));
-        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
-        FE->SetDescription(Q("Ann Hill"));
-        FE->SetCategoryIndex(0);
         Budget().SetCourtFees(true);
-    }
-    TCostsBudget& Budget() { return *dynamic_cast<TCostsBudget*>(Cur.Bill()->CaseDetails()->CostsBudget()); }
-    TPart* AddPart(TPartWorkType WT, int PerHour)
-    {
-        TBill& Bill = *Cur.Bill();
-        auto* P = Bill.Parts()->Count() == 1 && !Used ? static_cast<TPart*>(Bill.Parts()->ItemAt(0))
-                                                      : static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
-        Used = true;
-        P->Options()->SetPartWorkType(WT);
-        for (int r = 0; r < P->Rates()->Count(); ++r)
-            static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(PerHour));
-        return P;
-    }
-    void Work(TPart* P, int32_t Phase, int Minutes)
-    {
-        auto* A = static_cast<TAttendance*>(P->Documents()->Add(nullptr, -1));
-        A->SetDescription(Q("Work"));
-        A->SetDate(Q("12/3/2019"));
-        A->SetRateClass(rcPreparation);
-        A->SetFeeEarnerName(Q("Ann Hill"));
-        A->SetTime(Minutes);
-        A->SetPhaseAndTask(Phase, QString());
-    }
-    void Disb(TPart* P, int32_t Phase, int Pounds, bool CourtFee)
-    {
-        auto* D = static_cast<TDisbursement*>(P->MiscDisbs()->Add(nullptr, -1));
-        D->SetDescription(CourtFee ? Q("Issue fee") : Q("Copying"));
-        D->SetAmount(Currency::FromPounds(Pounds));
-        D->SetCourtFees(CourtFee);
-        D->SetPhaseAndTask(Phase, QString());
-    }
-    TCostsBudgetPhase* PhaseOf(int32_t ID)
-    {
-        TkrDataList* Phases = Cur.Bill()->CostsBudgetPhases();
-        for (int i = 0; i < Phases->Count(); ++i)
-            if (auto* P = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i)); P->PhaseID() == ID)
-                return P;
-        return nullptr;
     }
     // Work of both kinds in several phases and in none, budgets for some,
     // and the issue phase named with RTF's own characters.
@@ -196,8 +132,6 @@ protected:
         return Book;
     }
     TCostsBudgetSchedules& Built() { return *Budget().Schedules(); }
-    QTemporaryDir User, Machine;
-    bool Used = false;
     TBillPhaseNames Names;
 };
 

@@ -3,7 +3,7 @@
 // page read back cell by cell with its figures against the built budget,
 // and the sequence of phase pages.
 
-#include "export/engine/tests/exportfilefixture.h"
+#include "budget/export/tests/budgetrun.h"
 
 #include "budget/budgetclasses.h"
 #include "budget/cbtemplatev3.h"
@@ -86,18 +86,14 @@ public:
     static inline int ActiveWhileWriting = 0;
 };
 
-class PrecedentH : public kr::test::ExportRun
+class PrecedentH : public TBudgetRun
 {
 protected:
     void SetUp() override
     {
-        RegisterBudgetClasses();
-        RegisterBudgetDocumentWriters();
-        kr::test::ExportRun::SetUp();
+        TBudgetRun::SetUp();
         // The real budget templates over the fixture's stand-ins.
         RegisterBudgetClasses();
-        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, User.path());
-        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Machine.path());
         TTemplateFunding IP;
         IP.IP = true;
         ASSERT_NE(Engine.InstallExportTemplate(Q("Real H"), Q("TCostsBudgetTemplatev5"), Q("Costs Budgets"), 0, IP,
@@ -109,42 +105,6 @@ protected:
                   nullptr);
         TRecordingH::Pages.clear();
         TRecordingH::StandAlone = false;
-        TBill& Bill = *Cur.Bill();
-        auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
-        Category->SetDescription(Q("Partner"));
-        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
-        FE->SetDescription(Q("Ann Hill"));
-        FE->SetCategoryIndex(0);
-    }
-    TCostsBudget& Budget() { return *dynamic_cast<TCostsBudget*>(Cur.Bill()->CaseDetails()->CostsBudget()); }
-    TPart* AddPart(TPartWorkType WT, int PerHour)
-    {
-        TBill& Bill = *Cur.Bill();
-        auto* P = Bill.Parts()->Count() == 1 && !Used ? static_cast<TPart*>(Bill.Parts()->ItemAt(0))
-                                                      : static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
-        Used = true;
-        P->Options()->SetPartWorkType(WT);
-        for (int r = 0; r < P->Rates()->Count(); ++r)
-            static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(PerHour));
-        return P;
-    }
-    void Work(TPart* P, int32_t Phase, int Minutes)
-    {
-        auto* A = static_cast<TAttendance*>(P->Documents()->Add(nullptr, -1));
-        A->SetDescription(Q("Work"));
-        A->SetDate(Q("12/3/2019"));
-        A->SetRateClass(rcPreparation);
-        A->SetFeeEarnerName(Q("Ann Hill"));
-        A->SetTime(Minutes);
-        A->SetPhaseAndTask(Phase, QString());
-    }
-    void Disb(TPart* P, int32_t Phase, int Pounds, bool CourtFee)
-    {
-        auto* D = static_cast<TDisbursement*>(P->MiscDisbs()->Add(nullptr, -1));
-        D->SetDescription(CourtFee ? Q("Issue fee") : Q("Copying"));
-        D->SetAmount(Currency::FromPounds(Pounds));
-        D->SetCourtFees(CourtFee);
-        D->SetPhaseAndTask(Phase, QString());
     }
     // Count added phases of the bill (contingent, numbered from 1001).
     QList<int32_t> AddPhases(int Count)
@@ -202,22 +162,12 @@ protected:
             *Book = std::move(Read);
         return Names;
     }
-    TCostsBudgetPhase* PhaseOf(int32_t ID)
-    {
-        TkrDataList* Phases = Cur.Bill()->CostsBudgetPhases();
-        for (int i = 0; i < Phases->Count(); ++i)
-            if (auto* P = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i)); P->PhaseID() == ID)
-                return P;
-        return nullptr;
-    }
     // A template object of the class, unexported, for its hooks.
     std::unique_ptr<TCostsBudgetTemplatev3> Hooks()
     {
         return CreateExportingTemplate<TCostsBudgetTemplatev3>(Q("H"), Q("Costs Budgets"), QString(), false, true,
                                                                false, false, false, QString());
     }
-    QTemporaryDir User, Machine;
-    bool Used = false;
     TBillPhaseNames Names;
 };
 

@@ -1,0 +1,89 @@
+// An export run over a case with one fee earner in the "Partner" grade, the
+// budget's classes and writer registered, the totals' schema where the
+// program looks for it, and helpers that add parts, work and disbursements
+// by budget phase.
+#pragma once
+
+#include "export/engine/tests/exportfilefixture.h"
+
+#include "budget/budgetclasses.h"
+#include "budget/costsbudget.h"
+#include "budget/export/budgetwriter.h"
+#include "budget/export/tests/budgetschema.h"
+#include "core/bill/budgetphase.h"
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/framework/registry.h"
+#include "core/model/category.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/feeearner.h"
+
+#include <QtCore/QTemporaryDir>
+
+class TBudgetRun : public kr::test::ExportRun
+{
+protected:
+    void SetUp() override
+    {
+        RegisterBudgetClasses();
+        RegisterBudgetDocumentWriters();
+        kr::test::ExportRun::SetUp();
+        InstallBudgetTotalsSchema();
+        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, User.path());
+        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Machine.path());
+        TBill& Bill = *Cur.Bill();
+        auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
+        Category->SetDescription(QStringLiteral("Partner"));
+        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+        FE->SetDescription(QStringLiteral("Ann Hill"));
+        FE->SetCategoryIndex(0);
+    }
+    TCostsBudget& Budget() { return *dynamic_cast<TCostsBudget*>(Cur.Bill()->CaseDetails()->CostsBudget()); }
+    // A part of the work type with its rate per hour for the grade; the
+    // bill's first, empty part is used first.
+    TPart* AddPart(TPartWorkType WT, int PerHour)
+    {
+        TBill& Bill = *Cur.Bill();
+        auto* P = Bill.Parts()->Count() == 1 && !FirstPartUsed ? static_cast<TPart*>(Bill.Parts()->ItemAt(0))
+                                                               : static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
+        FirstPartUsed = true;
+        P->Options()->SetPartWorkType(WT);
+        for (int r = 0; r < P->Rates()->Count(); ++r)
+            static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(PerHour));
+        return P;
+    }
+    TAttendance* Work(TPart* P, int32_t Phase, int Minutes)
+    {
+        auto* A = static_cast<TAttendance*>(P->Documents()->Add(nullptr, -1));
+        A->SetDescription(QStringLiteral("Work"));
+        A->SetDate(QStringLiteral("12/3/2019"));
+        A->SetRateClass(rcPreparation);
+        A->SetFeeEarnerName(QStringLiteral("Ann Hill"));
+        A->SetTime(Minutes);
+        A->SetPhaseAndTask(Phase, QString());
+        return A;
+    }
+    TDisbursement* Disb(TPart* P, int32_t Phase, int Pounds, bool CourtFee)
+    {
+        auto* D = static_cast<TDisbursement*>(P->MiscDisbs()->Add(nullptr, -1));
+        D->SetDescription(CourtFee ? QStringLiteral("Issue fee") : QStringLiteral("Copying"));
+        D->SetAmount(Currency::FromPounds(Pounds));
+        D->SetCourtFees(CourtFee);
+        D->SetPhaseAndTask(Phase, QString());
+        return D;
+    }
+    TCostsBudgetPhase* PhaseOf(int32_t ID)
+    {
+        TkrDataList* Phases = Cur.Bill()->CostsBudgetPhases();
+        for (int i = 0; i < Phases->Count(); ++i)
+            if (auto* P = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i)); P->PhaseID() == ID)
+                return P;
+        return nullptr;
+    }
+    QTemporaryDir User, Machine;
+    bool FirstPartUsed = false;
+};
