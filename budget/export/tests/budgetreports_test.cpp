@@ -5,6 +5,7 @@
 
 #include "budget/export/tests/budgetreportsfixture.h"
 #include "budget/cbcomparisontemplate.h"
+#include "core/bill/cbcalc.h"
 #include "writers/tests/rtfreader.h"
 
 #include <algorithm>
@@ -58,6 +59,23 @@ TEST_F(BudgetReports, TheReportHasARowPerPhaseWithTheModelsFiguresAndTheUnassign
     // The name with braces and a backslash prints as typed.
     EXPECT_TRUE(std::any_of(Table.begin(), Table.end(),
                             [](const TRTFRow& R) { return R.Texts().value(0) == Q("Costs {A} \\ B"); }));
+    // The same figures as the totals engine gives each phase of the bill.
+    kr::RecalculateBudget(*Cur.Bill());
+    TkrDataList* Phases = Cur.Bill()->CostsBudgetPhases();
+    int Checked = 0;
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        const QString Name =
+            Phase->Exportable() ? Phase->PhaseName() : Phase->PhaseName() + Q(" (not included in totals)");
+        const auto Row = std::find_if(Table.begin(), Table.end(),
+                                      [&](const TRTFRow& R) { return R.Texts().value(0) == Name; });
+        ASSERT_NE(Row, Table.end()) << Name.toStdString();
+        EXPECT_EQ(Row->Texts()[1], Money(Phase->Incurred())) << Name.toStdString();
+        EXPECT_EQ(Row->Texts()[2], Money(Phase->Anticipated())) << Name.toStdString();
+        EXPECT_EQ(Row->Texts()[3], Money(Phase->Budget())) << Name.toStdString();
+        ++Checked;
+    }
+    EXPECT_EQ(Checked, Phases->Count());
     const TRTFRow& Total = Table.back();
     EXPECT_EQ(Total.Texts(), (QStringList{Q("Total"), Money(S.IncurredTotal()), Money(S.AnticipatedTotal()),
                                           Money(S.BudgetTotal()), S.PercentageStr(), Money(S.NetTotal())}));
