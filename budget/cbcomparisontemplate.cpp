@@ -129,15 +129,13 @@ void TCostsBudgetComparisonTemplate::SetTemplateVariables(TExportingDocument* Do
 
 void TCostsBudgetComparisonTemplate::RTFExport(TExportingDocument* Doc)
 {
-    TCBTemplate::RTFExport(Doc);
-    auto* Budget = dynamic_cast<TCostsBudget*>(Doc);
-    TkrRTFEngine* RTF = kr::ExportRTFWriter();
-    if (!Budget || !RTF)
+    std::optional<TCBSectionGuard> Section;
+    TCostsBudget* Budget = StartBudgetSection(Doc, Section);
+    if (!Budget)
         return;
-    RTF->StartSection(true);
-    const TCBSectionGuard Guard(RTF);
-    ExportTitle(Budget, *RTF);
-    ExportTable(Budget, *RTF);
+    TkrRTFEngine& RTF = *kr::ExportRTFWriter();
+    ExportTitle(Budget, RTF);
+    ExportTable(Budget, RTF);
 }
 
 void TCostsBudgetComparisonTemplate::ExportTitle(TCostsBudget* Budget, TkrRTFEngine& RTF)

@@ -52,13 +52,10 @@ TCostsBudgetReportTemplate::TCostsBudgetReportTemplate(const QString& TemplateNa
 
 void TCostsBudgetReportTemplate::RTFExport(TExportingDocument* Doc)
 {
-    TCBTemplate::RTFExport(Doc);
-    auto* Budget = dynamic_cast<TCostsBudget*>(Doc);
-    TkrRTFEngine* RTF = kr::ExportRTFWriter();
-    if (!Budget || !RTF)
+    std::optional<TCBSectionGuard> Section;
+    TCostsBudget* Budget = StartBudgetSection(Doc, Section);
+    if (!Budget)
         return;
-    RTF->StartSection(true);
-    const TCBSectionGuard Guard(RTF);
     ExportHeading(Budget);
     ExportTable(Budget);
     ExportFooter(Budget);

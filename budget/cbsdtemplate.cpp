@@ -57,13 +57,10 @@ void TCostsBudgetSupportingDocumentationTemplate::DefaultValues()
 
 void TCostsBudgetSupportingDocumentationTemplate::RTFExport(TExportingDocument* Doc)
 {
-    TCBTemplate::RTFExport(Doc);
-    auto* Budget = dynamic_cast<TCostsBudget*>(Doc);
-    TkrRTFEngine* RTF = kr::ExportRTFWriter();
-    if (!Budget || !RTF)
+    std::optional<TCBSectionGuard> Section;
+    TCostsBudget* Budget = StartBudgetSection(Doc, Section);
+    if (!Budget)
         return;
-    RTF->StartSection(true);
-    const TCBSectionGuard Guard(RTF);
     ExportFrontPage(Budget);
     TCostsBudgetSchedules* S = Budget->Schedules();
     for (int i = 0; i < S->PartCount(); ++i) {

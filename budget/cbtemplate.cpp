@@ -193,6 +193,18 @@ QString TCBTemplate::ExclusionsSentence(TCostsBudget* Budget)
     return s;
 }
 
+TCostsBudget* TCBTemplate::StartBudgetSection(TExportingDocument* Doc, std::optional<TCBSectionGuard>& Section)
+{
+    TCBTemplate::RTFExport(Doc);
+    auto* Budget = dynamic_cast<TCostsBudget*>(Doc);
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!Budget || !RTF)
+        return nullptr;
+    RTF->StartSection(true);
+    Section.emplace(RTF);
+    return Budget;
+}
+
 TCBSectionGuard::~TCBSectionGuard()
 {
     if (FRTF)

@@ -20,6 +20,7 @@
 #include <QtCore/QString>
 
 #include <memory>
+#include <optional>
 
 class TCostsBudget;
 class TkrRTFEngine;
@@ -72,6 +73,19 @@ private:
     TCostsBudgetColourType FStyleType = cbcColour;
 };
 
+// Ends the RTF writer's section on every path out of a budget document.
+class TCBSectionGuard
+{
+public:
+    explicit TCBSectionGuard(TkrRTFEngine* RTF) : FRTF(RTF) {}
+    TCBSectionGuard(const TCBSectionGuard&) = delete;
+    TCBSectionGuard& operator=(const TCBSectionGuard&) = delete;
+    ~TCBSectionGuard();
+
+private:
+    TkrRTFEngine* FRTF;
+};
+
 class TCBTemplate : public TExportingTemplate
 {
 public:
@@ -122,6 +136,10 @@ public:
     // "This estimate excludes VAT (if applicable), " ... the sentence of the
     // budget forms, with the OtherExclusions phrase evaluated on the budget.
     QString ExclusionsSentence(TCostsBudget* Budget);
+    // The base's start of an RTF export, then, for a budget when there is a
+    // writer, a new section on a new page that Section ends on every path.
+    // Null, nothing started, for any other document.
+    TCostsBudget* StartBudgetSection(TExportingDocument* Doc, std::optional<TCBSectionGuard>& Section);
 
 protected:
     TCBStyle FStyle;
@@ -130,19 +148,6 @@ private:
     void ForceFunding();
     // The shared table of redefined built-in cell styles into Book.
     static void SetupXLSStyles(kr::TWorkbook& Book);
-};
-
-// Ends the RTF writer's section on every path out of a budget document.
-class TCBSectionGuard
-{
-public:
-    explicit TCBSectionGuard(TkrRTFEngine* RTF) : FRTF(RTF) {}
-    TCBSectionGuard(const TCBSectionGuard&) = delete;
-    TCBSectionGuard& operator=(const TCBSectionGuard&) = delete;
-    ~TCBSectionGuard();
-
-private:
-    TkrRTFEngine* FRTF;
 };
 
 // The throw-away phrase of id -1 a budget template evaluates its data
