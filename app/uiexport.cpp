@@ -60,9 +60,9 @@ void TUI::PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrD
     FExportEngine.StartExport(ptRTF, Doc, TemplateName, false, DT);
     if (!FPreviewForm || !FPreviewForm->HasSomethingToPReview())
         return;
-    FPreviewForm->show();
-    FPreviewForm->raise();
-    FPreviewForm->activateWindow();
+    // Asked from a window over the export wizard, the preview must take
+    // input above the wizard too.
+    FPreviewForm->ShowAndBringForward();
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "budget/budgetclasses.h"
 
+#include "budget/cbcomparisontemplate.h"
+#include "budget/cbreporttemplate.h"
 #include "budget/cbsdtemplate.h"
 #include "budget/cbtemplatev3.h"
 #include "budget/costsbudget.h"
@@ -22,4 +24,8 @@ void RegisterBudgetClasses()
     kr::RegisterTemplateClass(QStringLiteral("TCBSDTableTemplate"), &kr::MakeTemplate<TCBSDTableTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev3"), &kr::MakeTemplate<TCostsBudgetTemplatev3>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev5"), &kr::MakeTemplate<TCostsBudgetTemplatev5>);
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetReportTemplate"),
+                              &kr::MakeTemplate<TCostsBudgetReportTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetComparisonTemplate"),
+                              &kr::MakeTemplate<TCostsBudgetComparisonTemplate>);
 }

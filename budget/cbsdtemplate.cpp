@@ -14,17 +14,6 @@
 
 namespace {
 
-// The section is ended on every path out of the document.
-struct TSectionGuard
-{
-    TkrRTFEngine* RTF;
-    ~TSectionGuard()
-    {
-        if (RTF)
-            RTF->EndSection(false);
-    }
-};
-
 TCostsBudgetSchItem* LineAt(TGridList* List, int i)
 {
     return dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i));
@@ -68,13 +57,10 @@ void TCostsBudgetSupportingDocumentationTemplate::DefaultValues()
 
 void TCostsBudgetSupportingDocumentationTemplate::RTFExport(TExportingDocument* Doc)
 {
-    TCBTemplate::RTFExport(Doc);
-    auto* Budget = dynamic_cast<TCostsBudget*>(Doc);
-    TkrRTFEngine* RTF = kr::ExportRTFWriter();
-    if (!Budget || !RTF)
+    std::optional<TCBSectionGuard> Section;
+    TCostsBudget* Budget = StartBudgetSection(Doc, Section);
+    if (!Budget)
         return;
-    RTF->StartSection(true);
-    const TSectionGuard Guard{RTF};
     ExportFrontPage(Budget);
     TCostsBudgetSchedules* S = Budget->Schedules();
     for (int i = 0; i < S->PartCount(); ++i) {

@@ -6,6 +6,7 @@
 #include "core/framework/tokens.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
+#include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
 
 namespace {
@@ -190,6 +191,24 @@ QString TCBTemplate::ExclusionsSentence(TCostsBudget* Budget)
         s += QStringLiteral(" and costs of enforcing any judgment.");
     }
     return s;
+}
+
+TCostsBudget* TCBTemplate::StartBudgetSection(TExportingDocument* Doc, std::optional<TCBSectionGuard>& Section)
+{
+    TCBTemplate::RTFExport(Doc);
+    auto* Budget = dynamic_cast<TCostsBudget*>(Doc);
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!Budget || !RTF)
+        return nullptr;
+    RTF->StartSection(true);
+    Section.emplace(RTF);
+    return Budget;
+}
+
+TCBSectionGuard::~TCBSectionGuard()
+{
+    if (FRTF)
+        FRTF->EndSection(false);
 }
 
 // ---- TCBScratchPhrase -------------------------------------------------------------

@@ -20,8 +20,10 @@
 #include <QtCore/QString>
 
 #include <memory>
+#include <optional>
 
 class TCostsBudget;
+class TkrRTFEngine;
 class TkrXLSEngine;
 
 namespace kr {
@@ -69,6 +71,19 @@ public:
 
 private:
     TCostsBudgetColourType FStyleType = cbcColour;
+};
+
+// Ends the RTF writer's section on every path out of a budget document.
+class TCBSectionGuard
+{
+public:
+    explicit TCBSectionGuard(TkrRTFEngine* RTF) : FRTF(RTF) {}
+    TCBSectionGuard(const TCBSectionGuard&) = delete;
+    TCBSectionGuard& operator=(const TCBSectionGuard&) = delete;
+    ~TCBSectionGuard();
+
+private:
+    TkrRTFEngine* FRTF;
 };
 
 class TCBTemplate : public TExportingTemplate
@@ -121,6 +136,10 @@ public:
     // "This estimate excludes VAT (if applicable), " ... the sentence of the
     // budget forms, with the OtherExclusions phrase evaluated on the budget.
     QString ExclusionsSentence(TCostsBudget* Budget);
+    // The base's start of an RTF export, then, for a budget when there is a
+    // writer, a new section on a new page that Section ends on every path.
+    // Null, nothing started, for any other document.
+    TCostsBudget* StartBudgetSection(TExportingDocument* Doc, std::optional<TCBSectionGuard>& Section);
 
 protected:
     TCBStyle FStyle;

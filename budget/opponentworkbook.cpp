@@ -4,10 +4,13 @@
 #include "core/bill/budgetphase.h"
 #include "core/framework/krexceptions.h"
 #include "core/framework/krlist.h"
+#include "writers/officeconverter.h"
 #include "writers/workbook.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 
 #include <exception>
 
@@ -43,6 +46,43 @@ std::optional<Currency> CellFigure(const TXLValue& V)
     if (Text.contains(QLatin1Char(',')) || !Currency::TryParsePlain(Text, Value))
         return Currency();
     return Value;
+}
+
+// The first bytes of a compound document (the 97-2003 workbooks) and of a
+// ZIP package (an XLSX, whatever its name says).
+constexpr char CompoundSignature[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+constexpr char ZipSignature[] = "PK\x03\x04";
+
+// An XLSX is read directly. A workbook of the 97-2003 format is converted
+// by LibreOffice into a private folder as XLSX, which keeps the cached
+// results of its formulas, and that is read. Anything else is refused
+// before LibreOffice sees it.
+void ReadAnyWorkbookFile(TWorkbook& Book, const QString& FileName)
+{
+    QFile F(FileName);
+    if (!F.open(QIODevice::ReadOnly))
+        throw EkrException(F.errorString(), QString());
+    const QByteArray Head = F.read(8);
+    F.close();
+    if (Head.startsWith(QByteArray(ZipSignature, 4))) {
+        ReadWorkbookFile(Book, FileName);
+        return;
+    }
+    if (Head != QByteArray(CompoundSignature, 8))
+        throw EkrException(QStringLiteral("the file is neither an Excel workbook nor one in the Excel 97-2003 format"),
+                           QString());
+    TOfficeConverter Converter;
+    if (!Converter.IsAvailable())
+        throw EkrException(TOfficeConverter::NotInstalledMessage(), QString());
+    QTemporaryDir Dir;
+    if (!Dir.isValid())
+        throw EkrException(QStringLiteral("no folder for converting the workbook could be made"), QString());
+    const QString Converted = Dir.filePath(QStringLiteral("budget.xlsx"));
+    const TOfficeConverter::TResult R =
+        Converter.Convert(FileName, Converted, QStringLiteral("xlsx:Calc MS Excel 2007 XML"));
+    if (!R.Ok)
+        throw EkrException(R.Cancelled ? QStringLiteral("the conversion was cancelled") : R.Error, QString());
+    ReadWorkbookFile(Book, Converted);
 }
 
 EkrException ReadError(const QString& FileName, const QString& Cause)
@@ -93,7 +133,7 @@ void ImportOpponentWorkbook(TOpponentBudget& Budget, const QString& FileName)
 {
     TWorkbook Book;
     try {
-        ReadWorkbookFile(Book, FileName);
+        ReadAnyWorkbookFile(Book, FileName);
     } catch (const EkrException& E) {
         throw ReadError(FileName, E.Message());
     } catch (const std::exception& E) {

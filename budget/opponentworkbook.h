@@ -44,7 +44,7 @@ struct TOpponentWorkbookRow
 // naming FileName and the row for a label beyond the bounds.
 std::vector<TOpponentWorkbookRow> ReadOpponentWorkbookRows(const TWorkbook& Book, const QString& FileName);
 
-// Reads FileName (".xlsx") and fills Budget's phases: a label equal to a
+// Reads FileName (".xlsx", or ".xls" in the 97-2003 format) and fills Budget's phases: a label equal to a
 // phase's name ignoring case fills that phase, another becomes a new
 // contingent phase. Raises EkrException with a message naming the file and
 // the cause; Budget is then unchanged.

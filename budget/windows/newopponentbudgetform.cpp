@@ -84,7 +84,7 @@ void TNewOpponentBudgetForm::BrowseFileBtnClick()
     // The folder of the last workbook chosen, while the program runs.
     static QString LastFolder;
     const QString Name = QFileDialog::getOpenFileName(this, QStringLiteral("Open"), LastFolder,
-                                                      QStringLiteral("Excel Files (*.xlsx);;All Files (*)"));
+                                                      QStringLiteral("Excel Files (*.xls *.xlsx);;All Files (*)"));
     if (Name.isEmpty())
         return;
     LastFolder = QFileInfo(Name).absolutePath();

@@ -3,11 +3,13 @@
 #include "export/model/exportingschedules.h"
 
 #include "core/framework/appnames.h"
+#include "core/framework/filesystem.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krxml.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/prompt.h"
+#include "core/framework/xmlschema/xmlschema.h"
 #include "export/model/casenumber.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingtemplate.h"
@@ -469,6 +471,15 @@ void TExportingSchedules::WriteNamedTotals(TXmlNode Node, bool IP, bool CLS)
     }
 }
 
+namespace {
+// The schema of a document's exported totals, in the schema folder; empty
+// for the totals that have none.
+QString TotalsSchemaFile(const TExportingSchedules& S)
+{
+    return S.FeedKind() == TFeedSchedulesKind::CostsBudget ? QStringLiteral("budgettotals.xsd") : QString();
+}
+} // namespace
+
 bool TExportingSchedules::SaveTotals(const QString& FName, bool IP, bool CLS, bool Tarnwick)
 {
     const TExportingDocument* D = Document();
@@ -485,7 +496,15 @@ bool TExportingSchedules::SaveTotals(const QString& FName, bool IP, bool CLS, bo
     if (Tarnwick)
         Root.AppendChild(u"CASE").SetText(kr::CaseNumberFromFileName(FName));
     WriteNamedTotals(Root, IP, CLS);
-    if (!Doc.SaveToFile(FName, TXmlDocument::Encoding::Windows1252, true)) {
+    const QByteArray Bytes = Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252, true);
+    // Totals that have a schema are checked before anything is written.
+    const QString Schema = TotalsSchemaFile(*this);
+    QString Reason;
+    if (!Schema.isEmpty() && !ValidateXMLBytes(Schema, Bytes, QString(), &Reason)) {
+        ShowMessage(QStringLiteral("The totals could not be saved: they do not match their schema.\n\n") + Reason);
+        return false;
+    }
+    if (!kr::DurableReplace(FName, Bytes)) {
         ShowMessage(QStringLiteral("The totals could not be saved. Please check your access permissions. "));
         return false;
     }

@@ -42,16 +42,16 @@ public:
     // the program's shortcuts.
     bool FormShortCut(int& Key, int ShiftState) override;
 
-protected:
-    void FormClose() override;
-    void FormDeactivate() override;
-
-private:
     // Shows the window and brings it forward. Opened while a modal window
     // is up (a button of an edit window), it is modal itself until it
     // closes: otherwise the modal window beneath would block its input.
     void ShowAndBringForward();
 
+protected:
+    void FormClose() override;
+    void FormDeactivate() override;
+
+private:
     QPushButton* FCloseBtn = nullptr;
     QPushButton* FHelpBtn = nullptr;
     QString FHelpTopic;

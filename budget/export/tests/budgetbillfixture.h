@@ -1,5 +1,6 @@
 // The export run of the budget tests: the budget's classes and writer
-// registered, the registry in the test's folders, and builders of the
+// registered, the totals' schema where the program looks for it, the
+// registry in the test's folders, and builders of the
 // bill's work: a part of a work type at a rate per hour, attendances coded
 // with a phase, disbursements and court fees, the bill's phases by id.
 #pragma once
@@ -9,6 +10,7 @@
 #include "budget/budgetclasses.h"
 #include "budget/costsbudget.h"
 #include "budget/export/budgetwriter.h"
+#include "budget/export/tests/budgetschema.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
@@ -34,6 +36,8 @@ protected:
         RegisterBudgetClasses();
         RegisterBudgetDocumentWriters();
         ExportRun::SetUp();
+        // The totals are checked against their schema before they are saved.
+        InstallBudgetTotalsSchema();
         kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, User.path());
         kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Machine.path());
     }

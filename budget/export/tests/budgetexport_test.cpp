@@ -11,6 +11,7 @@
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
 #include "budget/export/budgetwriter.h"
+#include "budget/export/tests/budgetschema.h"
 #include "budget/opponentbudget.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
