@@ -16,6 +16,8 @@
 #include "export/ebills/jbpages.h"
 #include "export/model/exportdate.h"
 #include "writers/rtfengine.h"
+#include "writers/workbook.h"
+#include "writers/xlsengine.h"
 #include "writers/xlsx/xlsxinjector.h"
 #include "writers/xlsx/xlsxsheets.h"
 #include "writers/xlsx/xlsxstyles.h"
@@ -282,6 +284,47 @@ void TJBTemplate::ExportFundingTableXLSXi(TJBill* Doc)
         Table->AddFloat(Ref->RecoverablePercentage() / 100.0, 7, r, Recoverable.isEmpty() ? Percent : CalcPercent,
                         Recoverable);
         Table->AddFloat(Ref->PartRefProfit().ToDouble(), 8, r, CalcMoney, ClaimedSum);
+    }
+}
+
+// The workbook computes the profit incurred and claimed; the cells carry
+// the model's figures until it does.
+void TJBTemplate::ExportFundingTableXLS(TJBill* Doc)
+{
+    TkrXLSEngine* XLS = SelectSheet(*this, lsFundingTable);
+    if (!XLS)
+        return;
+    TJBillSchedules* S = Doc->Schedules();
+    const int n = S->PartRefs()->Count();
+    XLS->ExpandTableRange(3, n - 2);
+    kr::TWorksheet& Sheet = XLS->Workbook().Active();
+    auto Cache = [&Sheet](int Row, int Col, double Result) {
+        kr::TXLCell& Cell = Sheet.CellAt(Row, Col);
+        if (Cell.Value.Kind() == kr::TXLValueKind::Formula)
+            Cell.Value = kr::TXLValue::Formula(Cell.Value.Text(), kr::TXLValue(Result));
+    };
+    for (int i = 0; i < n; ++i) {
+        const TJBillPart& Ref = *S->PartRef(i);
+        const int r = 3 + i;
+        XLS->Cell(1, r, kr::TXLValue(Ref.PartNoStr()), nullptr, Ref.Notes().join(QLatin1Char('\n')));
+        XLS->Cell(2, r, kr::TXLValue(Ref.Description()), nullptr);
+        XLS->Cell(3, r, kr::TXLValue(Fraction(Ref.SF())), nullptr);
+        XLS->Cell(4, r, kr::TXLValue(Fraction(Ref.VatRate())), nullptr);
+        if (LimitIsPercentage(Ref))
+            Sheet.SetValue(r, 6, kr::TXLValue());
+        else
+            XLS->Cell(6, r, kr::TXLValue(Ref.Limitation().ToDouble()), nullptr);
+        const double Recoverable = Ref.RecoverablePercentage() / 100.0;
+        if (!Ref.Limitation().IsZero()) {
+            if (Ref.LimitType() == ltPercentage)
+                Sheet.SetValue(r, 7, kr::TXLValue(Recoverable));
+            else if (Ref.LimitType() == ltMinimum || Ref.LimitType() == ltFixed)
+                XLS->Formula(7, r, u'=' + RowFormula(QStringLiteral("Funding_List"), RecoverableFormula(Ref)),
+                             kr::TXLValue(Recoverable), nullptr);
+        }
+        Cache(r, 5, Ref.PartRefProfitPreLimitation().ToDouble());
+        Cache(r, 7, Recoverable);
+        Cache(r, 8, Ref.PartRefProfit().ToDouble());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "export/ebills/workbooks/shippedworkbooks.h"
 
+#include "export/ebills/workbooks/v2tables.h"
+
 #include "reference/codetables/codelookup.h"
 #include "reference/codetables/phasetaskactivity.h"
 #include "writers/workbook.h"
@@ -189,11 +191,11 @@ QList<TShippedWorkbook> MakeShippedWorkbooks()
     using F = TShippedFamily;
     QList<TShippedWorkbook> List;
     List << PrecedentSWorkbook(u"New Bill Template.xlsx"_s, F::NewBill, false);
-    for (const QString Shade : {u"C"_s, u"G"_s, u"N"_s})
+    for (const QString& Shade : {u"C"_s, u"G"_s, u"N"_s})
         List << PrecedentSWorkbook(u"New Bill Template Alt-%1.xlsx"_s.arg(Shade), F::NewBillAlt, false, Shade.at(0));
     List << PrecedentSWorkbook(u"Precedent S Template v2.xlsx"_s, F::Version2, false)
          << PrecedentSWorkbook(u"Precedent S Template v2-P.xlsx"_s, F::Version2, true);
-    for (const QString Shade : {u"C"_s, u"G"_s, u"N"_s})
+    for (const QString& Shade : {u"C"_s, u"G"_s, u"N"_s})
         List << PrecedentSWorkbook(u"Precedent S Template v2 Alt-%1.xlsx"_s.arg(Shade), F::Version2Alt, false, Shade.at(0))
              << PrecedentSWorkbook(u"Precedent S Template v2 Alt-%1-P.xlsx"_s.arg(Shade), F::Version2Alt, true,
                                    Shade.at(0));
@@ -211,68 +213,15 @@ struct Column
 
 // The detailed bill's columns: the names its formulas quote and, for the
 // version-2 workbooks, the formulas of its calculated columns.
-const QList<Column>& DetailColumns()
+QList<Column> Columns(const QList<TTableColumn>& From)
 {
-    static const QList<Column> List = {
-    {u"Item No"_s, {}},
-    {u"Entry No"_s, {}},
-    {u"Part ID"_s, {}},
-    {u"Date"_s, {}},
-    {u"Description"_s, {}},
-    {u"LTM"_s, {}},
-    {u"Time"_s, {}},
-    {u"Estimated"_s, {}},
-    {u"Counsel's Base Fees"_s, {}},
-    {u"Other Disbursements"_s, {}},
-    {u"VAT On Other Disbursements"_s, {}},
-    {u"ATEI Premium"_s, {}},
-    {u"Pre, Post or Non Budget"_s, {}},
-    {u"Phase Code "_s, {}},
-    {u"Task Code"_s, {}},
-    {u"Activity Code"_s, {}},
-    {u"Expense Code"_s, {}},
-    {u"Precedent H Phase"_s, {}},
-    {u"Entry Alloc%"_s, {}},
-    {u"External Party"_s, {}},
-    {u"Communication Method"_s, {}},
-    {u"Base Profit Costs (copy)"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]])"_s},
-    {u"Disbursements Total (copy)"_s, uR"(BillDetail_List[[#This Row],[Disbursements Total (without success fees)]])"_s},
-    {u"Part Name"_s, uR"(VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,2,FALSE))"_s},
-    {u"Phase Name"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Phase Code ]],PhaseTaskList,3,FALSE), " "))"_s},
-    {u"Task Name"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Task Code]],tasklist,4,FALSE), " "))"_s},
-    {u"Activity Name"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Activity Code]],ActivityCodeList,2,FALSE), " "))"_s},
-    {u"Expense Name"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Expense Code]],expensenumbers,2,FALSE), " "))"_s},
-    {u"LTM Status"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTMList,3,FALSE),""))"_s},
-    {u"LTM Grade"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTMList,4,FALSE),""))"_s},
-    {u"LTM Rate"_s, uR"(IFERROR(IF(BillDetail_List[[#This Row],[Pre, Post or Non Budget]]="Budgeted",VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTM_List[],7,FALSE),VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTM_List[],6,FALSE)),0))"_s},
-    {u"Funding PerCent Allowed"_s, uR"(VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,7,FALSE))"_s},
-    {u"Success Fee %"_s, uR"(IF(BillDetail_List[[#This Row],[Counsel''s Base Fees]]=0,VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,3,FALSE),VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTMList,9,FALSE)))"_s},
-    {u"VAT Rate"_s, uR"(VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,4,FALSE))"_s},
-    {u"Profit Costs Incurred (not including any indemnity cap)"_s, uR"(BillDetail_List[[#This Row],[Time]]*BillDetail_List[[#This Row],[LTM Rate]])"_s},
-    {u"Base Profit Costs (including any indemnity cap)"_s, uR"(BillDetail_List[[#This Row],[Time]]*BillDetail_List[[#This Row],[LTM Rate]]*BillDetail_List[[#This Row],[Funding PerCent Allowed]])"_s},
-    {u"VAT on Base Profit Costs"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
-    {u"Success Fee on Base Profit costs"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]*BillDetail_List[[#This Row],[Success Fee %]])"_s},
-    {u"VAT on Success Fee on Base Profit Costs"_s, uR"(BillDetail_List[[#This Row],[Success Fee on Base Profit costs]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
-    {u"Total Profit Costs (inc SF and VAT)"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]+BillDetail_List[[#This Row],[VAT on Base Profit Costs]]+BillDetail_List[[#This Row],[Success Fee on Base Profit costs]]+BillDetail_List[[#This Row],[VAT on Success Fee on Base Profit Costs]])"_s},
-    {u"VAT on Base Counsel Fees"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
-    {u"Counsel's Success Fee"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]*BillDetail_List[[#This Row],[Success Fee %]])"_s},
-    {u"VAT on Counsel's Success Fee"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Success Fee]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
-    {u"Total Counsel Fees (inc Success Fee and VAT)"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]+BillDetail_List[[#This Row],[VAT on Base Counsel Fees]]+BillDetail_List[[#This Row],[Counsel''s Success Fee]]+BillDetail_List[[#This Row],[VAT on Counsel''s Success Fee]])"_s},
-    {u"Total Other Disbursements (inc VAT)"_s, uR"(BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[VAT On Other Disbursements]])"_s},
-    {u"Disbursements Total (without success fees)"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]+BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[ATEI Premium]])"_s},
-    {u"Total Base Costs"_s, uR"(BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[Counsel''s Base Fees]]+BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]])"_s},
-    {u"Total Profit Costs"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]+BillDetail_List[[#This Row],[Success Fee on Base Profit costs]])"_s},
-    {u"Total Disbursements (including success fees)"_s, uR"(BillDetail_List[[#This Row],[ATEI Premium]]+BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[Counsel''s Success Fee]]+BillDetail_List[[#This Row],[Counsel''s Base Fees]])"_s},
-    {u"Total VAT"_s, uR"(BillDetail_List[[#This Row],[VAT On Other Disbursements]]+BillDetail_List[[#This Row],[VAT on Counsel''s Success Fee]]+BillDetail_List[[#This Row],[VAT on Base Counsel Fees]]+BillDetail_List[[#This Row],[VAT on Success Fee on Base Profit Costs]]+BillDetail_List[[#This Row],[VAT on Base Profit Costs]])"_s},
-    {u"Total Costs"_s, uR"(BillDetail_List[[#This Row],[Total Profit Costs]]+BillDetail_List[[#This Row],[Total Disbursements (including success fees)]]+BillDetail_List[[#This Row],[Total VAT]])"_s},
-    {u"Phase Value"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Phase Code ]],phasetasklist,7,FALSE),""))"_s},
-    {u"Task Value"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Task Code]],tasklist,7,FALSE),""))"_s},
-    {u"Activity Value"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Activity Code]],ActivityCodeList,4,FALSE),""))"_s},
-    {u"Expense Value"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Expense Code]],expensenumbers,3,FALSE),""))"_s},
-    {u"Party Order"_s, {}},
-    };
+    QList<Column> List;
+    for (const TTableColumn& c : From)
+        List.append({c.Name, c.Formula});
     return List;
 }
+
+QList<Column> DetailColumns() { return Columns(Version2DetailColumns()); }
 
 QList<Column> Plain(std::initializer_list<const char16_t*> Names)
 {
@@ -291,12 +240,15 @@ QList<Column> TableColumns(const QString& Table, TShippedFamily Family)
         if (Family == TShippedFamily::NewBill || Family == TShippedFamily::NewBillAlt)
             return Plain({u"ID", u"Name", u"Status", u"Grade", u"Further Information", u"Hourly Rate",
                           u"Rate From", u"Counsel Success Fee %"});
-        return Plain({u"ID", u"Name", u"Status", u"Grade", u"Further Information", u"Hourly Rate",
-                      u"Budgeted Rate", u"Rate From", u"Counsel Success Fee %"});
+        return Columns(Version2LTMColumns());
     }
+    if (Table == FundingTable.Name && (Family == TShippedFamily::Version2 || Family == TShippedFamily::Version2Alt))
+        return Columns(Version2FundingColumns());
     if (Table == FundingTable.Name)
         return Plain({u"Part ID", u"Part Name", u"Success Fee %", u"VAT Rate", u"Profit Costs incurred",
                       u"Indemnity Principle Limit ", u"Funding PerCent Allowed", u"Base Profit Costs"});
+    if (Table == SACTable.Name && (Family == TShippedFamily::Version2 || Family == TShippedFamily::Version2Alt))
+        return Columns(Version2SACColumns());
     if (Table == SACTable.Name)
         return Plain({u"Part ID", u"Date", u"Description", u"Counsel", u"Profit Costs Allowed",
                       u"Counsel Fees Allowed", u"DisbursementsAllowed", u"Solicitor's Success Fee %",
@@ -326,8 +278,10 @@ QList<Column> TableColumns(const QString& Table, TShippedFamily Family)
         return Plain({u"Item No", u"Date", u"Description", u"Activity Code", u"Fee Earner", u"Time", u"Rate",
                       u"Profit Costs", u"Disbursements", u"VAT", u"Total"});
     QList<Column> List = DetailColumns();
-    // Only the alternative layout carries the party-order column.
-    if (Family != TShippedFamily::NewBillAlt && Family != TShippedFamily::Version2Alt)
+    // The party-order column: the first generation's alternative layout
+    // only; every version-2 table has all 56 columns (the standard
+    // template never writes the last).
+    if (Family == TShippedFamily::NewBill)
         List.removeLast();
     // The first-generation filler writes its own formulas.
     if (Family == TShippedFamily::NewBill || Family == TShippedFamily::NewBillAlt)
