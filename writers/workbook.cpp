@@ -507,7 +507,11 @@ QString ShiftFormulaRows(const QString& Formula, const QString& FormulaSheet,
         const QString Target = Sheet.isEmpty() ? FormulaSheet : Sheet;
         if (Target.compare(MovedSheet, Qt::CaseInsensitive) != 0)
             return false;
-        auto Moved = [&](int r) { return r > Row ? r + Count : r; };
+        // A reference at or near the sheet's last row stops there: a list
+        // that runs to the end of the sheet still does after the rows
+        // moved, rather than pointing past it.
+        constexpr int LastSheetRow = 1048576;
+        auto Moved = [&](int r) { return r > Row ? std::min(r + Count, LastSheetRow) : r; };
         Top = Moved(Top);
         Bottom = Moved(Bottom);
         return true;
