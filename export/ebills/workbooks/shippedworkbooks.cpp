@@ -331,10 +331,48 @@ TColor HeaderFill(const QString& Table, QChar Shading)
     return It == Colours.end() ? clNone : Rgb(It->second);
 }
 
+// The number formats of the version-2 tables' prepared rows, which the
+// spreadsheet writer's rows copy (it writes values only): dates, hours,
+// money and percentages by column (from 1); none for text.
+QString PreparedNumberFormat(const QString& Table, int Col)
+{
+    static const QString Date = u"dd/mm/yyyy"_s, Hours = u"0.00"_s, Money = u"#,##0.00"_s, Percent = u"0.00%"_s;
+    auto In = [Col](std::initializer_list<int> Cols) { return std::find(Cols.begin(), Cols.end(), Col) != Cols.end(); };
+    if (Table == DetailTable.Name) {
+        if (Col == 4)
+            return Date;
+        if (Col == 7)
+            return Hours;
+        if (In({19, 32, 33, 34}))
+            return Percent;
+        if (In({9, 10, 11, 12, 22, 23, 31}) || (Col >= 35 && Col <= 51))
+            return Money;
+    } else if (Table == SACTable.Name) {
+        if (Col == 2)
+            return Date;
+        if (In({8, 9, 12}))
+            return Percent;
+        if (In({5, 6, 7, 10, 11, 13, 14, 15}))
+            return Money;
+    } else if (Table == LTMTable.Name) {
+        if (In({6, 7}))
+            return Money;
+        if (Col == 9)
+            return Percent;
+    } else if (Table == FundingTable.Name) {
+        if (In({3, 4, 7}))
+            return Percent;
+        if (In({5, 6, 8}))
+            return Money;
+    }
+    return {};
+}
+
 // A table on the sheet: header row 2, two prepared rows, the calculated
-// columns' formulas in both.
+// columns' formulas in both; with Formats, the prepared rows' number
+// formats.
 void AddTable(TWorkbook& Book, TWorksheet& Sheet, const QString& Name, const QList<Column>& Columns,
-              TColor Fill)
+              TColor Fill, bool Formats = false)
 {
     TXLCellFormat Header;
     Header.Bold = true;
@@ -358,6 +396,13 @@ void AddTable(TWorkbook& Book, TWorksheet& Sheet, const QString& Name, const QLi
         if (!c.Formula.isEmpty())
             for (int r = FirstDataRow; r < FirstDataRow + PreparedRows; ++r)
                 Sheet.SetValue(r, i + 1, TXLValue::Formula(u'=' + c.Formula, PreparedResult(c.Formula)));
+        if (const QString Format = Formats ? PreparedNumberFormat(Name, i + 1) : QString(); !Format.isEmpty()) {
+            TXLCellFormat f;
+            f.NumberFormat = Format;
+            const int Index = Book.FormatIndex(f);
+            for (int r = FirstDataRow; r < FirstDataRow + PreparedRows; ++r)
+                Sheet.CellAt(r, i + 1).FormatIndex = Index;
+        }
     }
     Sheet.Tables().append(t);
 }
@@ -376,7 +421,7 @@ void AddTitle(TWorkbook& Book, TWorksheet& Sheet, const QString& Text)
 // into: column widths, and the headings and prepared rows of the
 // chronology and the summary of communications. The headings and widths
 // are the project's own.
-void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical)
+void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, bool Version2)
 {
     TXLCellFormat Heading;
     Heading.Bold = true;
@@ -388,8 +433,7 @@ void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical)
     TXLCellFormat Data = Heading;
     Data.Bold = false;
     Data.HAlign = xhaLeft;
-    auto Headings = [&](int Row, std::initializer_list<const char16_t*> Texts) {
-        int Col = 1;
+    auto Headings = [&](int Row, std::initializer_list<const char16_t*> Texts, int Col = 1) {
         for (const char16_t* t : Texts) {
             TXLCell& Cell = Sheet.CellAt(Row, Col++);
             Cell.Value = TXLValue(QString::fromUtf16(t));
@@ -405,7 +449,18 @@ void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical)
         Sheet.SetColumnWidth(1, 6);
         Sheet.SetColumnWidth(2, 110);
         break;
-    case 4: // master chronology: headings in row 3, lines from row 4
+    case 3: // synopsis: version 2 writes its lines into B from row 3
+        if (Version2)
+            Sheet.SetColumnWidth(2, 120);
+        break;
+    case 4: // master chronology: headings in row 3, lines from row 4;
+            // version 2's in B and C from row 5, every other row
+        if (Version2) {
+            Headings(4, {u"Date", u"Details"}, 2);
+            Sheet.SetColumnWidth(2, 14);
+            Sheet.SetColumnWidth(3, 110);
+            break;
+        }
         Headings(3, {u"Date", u"Details"});
         Sheet.SetColumnWidth(1, 14);
         Sheet.SetColumnWidth(2, 110);
@@ -687,7 +742,8 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
         if (Desc.Family == TShippedFamily::COP || s.Logical != 1)
             AddTitle(Book, Sheet, s.Logical == GuidanceSheet ? u"Electronic Bill of Costs"_s : s.Title);
         if (Desc.Family != TShippedFamily::COP)
-            AddSheetLayout(Book, Sheet, s.Logical);
+            AddSheetLayout(Book, Sheet, s.Logical,
+                           Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt);
         if (Desc.Family == TShippedFamily::NewBill || Desc.Family == TShippedFamily::NewBillAlt)
             AddInjectorSummary(Book, Sheet, s.Logical);
     }
@@ -697,7 +753,8 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
             continue;
         TWorksheet& Sheet = Book.Sheet(Number);
         const QList<Column> Columns = TableColumns(t.Name, Desc.Family);
-        AddTable(Book, Sheet, t.Name, Columns, HeaderFill(t.Name, Desc.Shading));
+        const bool Version2 = Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt;
+        AddTable(Book, Sheet, t.Name, Columns, HeaderFill(t.Name, Desc.Shading), Version2);
         // The lookup lists run to the sheet's last row, so that they take
         // in every row the filler or the writer adds to the table.
         const QString Range = u"%1!$A$%2:$%3$%4"_s.arg(SheetReference(Sheet.Name()))
