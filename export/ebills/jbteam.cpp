@@ -413,6 +413,25 @@ void TJBTemplate::ExportSACRTF(TJBill* Doc)
                                                 {14, "SACTotalSFStr"}});
 }
 
+std::array<double, 8> kr::ebills::SACResults(const TJBillSACItem& L)
+{
+    return {Fraction(L.SolicitorSFPercentage()), Fraction(L.CounselSFPercentage()), L.SolicitorSFAmount().ToDouble(),
+            L.CounselSFAmount().ToDouble(),      Fraction(L.VATRate()),             L.VatOnSolicitorSF().ToDouble(),
+            L.VatOnCounselSF().ToDouble(),       L.TotalSF().ToDouble()};
+}
+
+void kr::ebills::AddSACInputs(TXLSXiTable& Table, const TJBillSACItem& L, int r, const TXLSXiStyle& Text,
+                              const TXLSXiStyle& DateStyle, const TXLSXiStyle& Money)
+{
+    Table.AddString(Escaped(L.PartID()), 1, r, Text);
+    Table.AddString(Escaped(L.Date()->DateStr()), 2, r, DateStyle);
+    Table.AddString(Escaped(L.Description()), 3, r, Text);
+    Table.AddString(Escaped(L.CounselInitials()), 4, r, Text);
+    Table.AddFloat(L.LumpSum().ToDouble(), 5, r, Money);
+    Table.AddFloat(L.Counsel().ToDouble(), 6, r, Money);
+    Table.AddFloat(L.Disbursement().ToDouble(), 7, r, Money);
+}
+
 void TJBTemplate::ExportSACXLSXi(TJBill* Doc)
 {
     TXLSXInjector* Filler = kr::ExportXLSXInjector();
@@ -448,20 +467,11 @@ void TJBTemplate::ExportSACXLSXi(TJBill* Doc)
     for (int i = 0; i < List->Count(); ++i) {
         auto* L = static_cast<TJBillSACItem*>(List->GetItem(i));
         ++r;
-        Table->AddString(Escaped(L->PartID()), 1, r, Text);
-        Table->AddString(Escaped(L->Date()->DateStr()), 2, r, Centred);
-        Table->AddString(Escaped(L->Description()), 3, r, Text);
-        Table->AddString(Escaped(L->CounselInitials()), 4, r, Text);
-        Table->AddFloat(L->LumpSum().ToDouble(), 5, r, Money);
-        Table->AddFloat(L->Counsel().ToDouble(), 6, r, Money);
-        Table->AddFloat(L->Disbursement().ToDouble(), 7, r, Money);
+        AddSACInputs(*Table, *L, r, Text, Centred, Money);
         // The model's figures as the formulas' cached results.
-        const double Results[] = {Fraction(L->SolicitorSFPercentage()), Fraction(L->CounselSFPercentage()),
-                                  L->SolicitorSFAmount().ToDouble(),    L->CounselSFAmount().ToDouble(),
-                                  Fraction(L->VATRate()),               L->VatOnSolicitorSF().ToDouble(),
-                                  L->VatOnCounselSF().ToDouble(),       L->TotalSF().ToDouble()};
+        const std::array<double, 8> Results = SACResults(*L);
         for (int c = 8; c <= 15; ++c)
-            Table->AddFloat(Results[c - 8], c, r, StyleOf(c), RowFormula(Table->DisplayName(), Formulas[c - 8]));
+            Table->AddFloat(Results[size_t(c - 8)], c, r, StyleOf(c), RowFormula(Table->DisplayName(), Formulas[c - 8]));
     }
     if (List->Count() == 0) {
         r = 3;

@@ -283,12 +283,9 @@ void TJBTemplatev2::ExportSACXLS(TJBill* Doc)
         XLS->Cell(5, r, TXLValue(Money(L->LumpSum())), nullptr);
         XLS->Cell(6, r, TXLValue(Money(L->Counsel())), nullptr);
         XLS->Cell(7, r, TXLValue(Money(L->Disbursement())), nullptr);
-        const double Results[] = {Fraction(L->SolicitorSFPercentage()), Fraction(L->CounselSFPercentage()),
-                                  Money(L->SolicitorSFAmount()),        Money(L->CounselSFAmount()),
-                                  Fraction(L->VATRate()),               Money(L->VatOnSolicitorSF()),
-                                  Money(L->VatOnCounselSF()),           Money(L->TotalSF())};
+        const std::array<double, 8> Results = SACResults(*L);
         for (int c = 8; c <= 15; ++c)
-            CacheResult(Sheet, r, c, TXLValue(Results[c - 8]));
+            CacheResult(Sheet, r, c, TXLValue(Results[size_t(c - 8)]));
     }
 }
 
@@ -441,19 +438,10 @@ void TJBTemplatev2::ExportSACXLSXi(TJBill* Doc)
     for (int i = 0; i < List->Count(); ++i) {
         auto* L = static_cast<TJBillSACItem*>(List->GetItem(i));
         ++r;
-        Table->AddString(Escaped(L->PartID()), 1, r, Text);
-        Table->AddString(Escaped(L->Date()->DateStr()), 2, r, Date);
-        Table->AddString(Escaped(L->Description()), 3, r, Text);
-        Table->AddString(Escaped(L->CounselInitials()), 4, r, Text);
-        Table->AddFloat(Money(L->LumpSum()), 5, r, MoneyStyle);
-        Table->AddFloat(Money(L->Counsel()), 6, r, MoneyStyle);
-        Table->AddFloat(Money(L->Disbursement()), 7, r, MoneyStyle);
-        const double Results[] = {Fraction(L->SolicitorSFPercentage()), Fraction(L->CounselSFPercentage()),
-                                  Money(L->SolicitorSFAmount()),        Money(L->CounselSFAmount()),
-                                  Fraction(L->VATRate()),               Money(L->VatOnSolicitorSF()),
-                                  Money(L->VatOnCounselSF()),           Money(L->TotalSF())};
+        AddSACInputs(*Table, *L, r, Text, Date, MoneyStyle);
+        const std::array<double, 8> Results = SACResults(*L);
         for (int c = 8; c <= 15; ++c)
-            Table->AddFloat(Results[c - 8], c, r, CalcStyle(c), Cols.at(c - 1).Formula);
+            Table->AddFloat(Results[size_t(c - 8)], c, r, CalcStyle(c), Cols.at(c - 1).Formula);
     }
     if (List->Count() == 0) {
         r = 3;

@@ -14,6 +14,7 @@
 #include "export/ebills/jbilltemplates.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
 #include "export/ebills/workbooks/v2tables.h"
+#include "export/ebills/tests/writersources.h"
 #include "export/model/exporttypes.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
@@ -44,30 +45,7 @@ Currency Money(const char* Text)
     return Value;
 }
 
-class TSources final : public TExportRTFWriterSource, public TExportXLSWriterSource
-{
-public:
-    TSources()
-    {
-        FRTF = kr::InstallExportRTFWriterSource(this);
-        FXLS = kr::InstallExportXLSWriterSource(this);
-    }
-    ~TSources() override
-    {
-        kr::InstallExportRTFWriterSource(FRTF);
-        kr::InstallExportXLSWriterSource(FXLS);
-    }
-    TkrRTFEngine* ExportRTF() override { return RTF.get(); }
-    TkrXLSEngine* ExportXLS() override { return XLS.get(); }
-    TXLSXInjector* ExportXLSXi() override { return Filler.get(); }
-    std::unique_ptr<TkrRTFEngine> RTF = std::make_unique<TkrRTFEngine>();
-    std::unique_ptr<TXLSXInjector> Filler;
-    std::unique_ptr<TkrXLSEngine> XLS;
-
-private:
-    TExportRTFWriterSource* FRTF = nullptr;
-    TExportXLSWriterSource* FXLS = nullptr;
-};
+using TSources = TWriterSources;
 
 // Version 2 through the filler's forms.
 class TV2Filler : public TJBillTemplatev2
@@ -262,6 +240,10 @@ TEST_F(JBv2Detail, TheWriterGrowsTheTableToTheLastLineAndCachesTheLinesFigures)
         EXPECT_DOUBLE_EQ(Written(14, 3 + i, 50).Result().Number(), Lines[i]->TotalVAT().ToDouble()) << i;
     }
     EXPECT_TRUE(Written(14, 3, 56).IsEmpty()) << "the standard template never writes the party order";
+    // The copies keep the prepared row's number formats.
+    EXPECT_EQ(D.Format(6, 4).NumberFormat, u"dd/mm/yyyy"_s);
+    EXPECT_EQ(D.Format(6, 51).NumberFormat, u"#,##0.00"_s);
+    EXPECT_EQ(D.Format(6, 33).NumberFormat, u"0.00%"_s);
 }
 
 TEST_F(JBv2Detail, OneLineGivesTheSecondPreparedRowItsPart)
