@@ -270,9 +270,18 @@ void TWorksheet::InsertRowsBelow(int Row, int Count)
     for (auto It = FCells.lower_bound({Row, 0}); It != FCells.end() && It->first.first == Row; ++It)
         if (It->second.Value.Kind() == TXLValueKind::Formula)
             RowFormulas.emplace_back(It->first.second, It->second.Value);
+    // A formula that names no cell of its own row (a table's structured
+    // references) is the same in every copy: it is read once, not once a
+    // row, which a large table's growth would feel.
+    std::vector<bool> SameInEveryRow;
+    for (const auto& Entry : RowFormulas)
+        SameInEveryRow.push_back(CopyFormulaToRow(Entry.second.Text(), Row, Row + 1) == Entry.second.Text());
     for (int r = Row + 1; r <= Row + Count; ++r)
-        for (const auto& [Col, Value] : RowFormulas)
-            FCells[{r, Col}].Value = TXLValue::Formula(CopyFormulaToRow(Value.Text(), Row, r), TXLValue());
+        for (size_t i = 0; i < RowFormulas.size(); ++i) {
+            const auto& [Col, Value] = RowFormulas[i];
+            FCells[{r, Col}].Value = TXLValue::Formula(
+                SameInEveryRow[i] ? Value.Text() : CopyFormulaToRow(Value.Text(), Row, r), TXLValue());
+        }
 }
 
 void TWorksheet::ShiftFormulas(const QString& MovedSheet, int Row, int Count)

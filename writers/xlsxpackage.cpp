@@ -1,6 +1,5 @@
 #include "writers/xlsxpackage.h"
 
-#include <limits>
 
 #include "core/framework/filesystem.h"
 
@@ -38,7 +37,9 @@ TXLSXiPackage TXLSXiPackage::FromOwnFile(const QString& FileName)
     QFile File(FileName);
     if (!File.open(QIODevice::ReadOnly))
         throw EkrXLSXPackageError(QStringLiteral("The workbook \"%1\" cannot be read.").arg(FileName));
-    return ReadArchive(File.readAll(), std::numeric_limits<int64_t>::max() / 2, std::numeric_limits<int64_t>::max() / 2);
+    // The plain ZIP format the package writes holds no more than this.
+    constexpr int64_t ZipLimit = int64_t(0xFFFFFFFF);
+    return ReadArchive(File.readAll(), ZipLimit, ZipLimit);
 }
 
 TXLSXiPackage TXLSXiPackage::FromFile(const QString& FileName)

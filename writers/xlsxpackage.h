@@ -45,7 +45,7 @@ public:
     static TXLSXiPackage FromBytes(const QByteArray& Bytes);
     // A package the program has just written itself, read back to finish
     // it: the limits guard against foreign archives, and a large bill's
-    // own sheet may pass them, so only what memory allows bounds it.
+    // own sheet may pass them, so only the ZIP format's own limit applies.
     static TXLSXiPackage FromOwnFile(const QString& FileName);
 
     // The entry named Name (exact), or null.
