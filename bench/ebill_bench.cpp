@@ -2,18 +2,29 @@
 // into "New Bill Template.xlsx", filled and saved, against a floor measured
 // in the same run: the same cell values added to the same table as plain
 // numbers and texts, without styles or formulas, and saved.
+//
+// Version 2 through the spreadsheet writer: "Precedent S Template v2.xlsx"
+// opened, its detailed bill grown to every line, written and saved, with
+// the shares of each step as counters; its floor is a blank workbook given
+// the same values in the same cells and saved.
 #include "bench/support/bigexport.h"
 #include "core/model/casedetails.h"
 #include "export/billmodel/ebilllines.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
+#include "export/ebills/jbdetail.h"
 #include "export/ebills/jbilltemplates.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
 #include "export/model/exportdate.h"
+#include "writers/workbook.h"
+#include "writers/xlsengine.h"
 #include "writers/xlsx/xlsxinjector.h"
+#include "writers/xlsx/xlsxworkbookreader.h"
 #include "writers/xlsx/xlsxsheets.h"
 #include "writers/xlsx/xlsxstyles.h"
+
+#include <chrono>
 
 namespace {
 
@@ -127,6 +138,113 @@ void BM_DetailedBillFloor(benchmark::State& State)
     State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
 }
 BENCHMARK(BM_DetailedBillFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+class TWriterSource final : public TExportXLSWriterSource
+{
+public:
+    explicit TWriterSource(TkrXLSEngine* W) : Writer(W) { FPrevious = kr::InstallExportXLSWriterSource(this); }
+    ~TWriterSource() override { kr::InstallExportXLSWriterSource(FPrevious); }
+    TkrXLSEngine* ExportXLS() override { return Writer; }
+    TXLSXInjector* ExportXLSXi() override { return nullptr; }
+
+private:
+    TkrXLSEngine* Writer;
+    TExportXLSWriterSource* FPrevious = nullptr;
+};
+
+struct TVersion2Case
+{
+    TVersion2Case()
+    {
+        TEBillCase& C = Case();
+        for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
+            if (W.FileName == QStringLiteral("Precedent S Template v2.xlsx"))
+                kr::ebills::WriteShippedWorkbook(W, C.Big.Dir.path());
+        Template = C.Big.Dir.filePath(QStringLiteral("Precedent S Template v2.xlsx"));
+        Output = C.Big.Dir.filePath(QStringLiteral("v2.xlsx"));
+        T = std::make_unique<TJBillTemplatev2>(QStringLiteral("Precedent S v2"), QStringLiteral("Electronic Bill Templates"),
+                                               QString(), false, true, false, false, false, QString());
+        T->ResetToDefault();
+    }
+    QString Template, Output;
+    std::unique_ptr<TJBillTemplatev2> T;
+};
+
+TVersion2Case& V2Case()
+{
+    static TVersion2Case C;
+    return C;
+}
+
+double Seconds(const std::chrono::steady_clock::time_point& From)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - From).count();
+}
+
+void BM_Version2DetailedBillWriter(benchmark::State& State)
+{
+    TEBillCase& C = Case();
+    TVersion2Case& V = V2Case();
+    double Open = 0, Write = 0, Save = 0;
+    for (auto _ : State) {
+        auto t = std::chrono::steady_clock::now();
+        TkrXLSEngine XLS;
+        kr::OpenWorkbookFile(XLS, V.Template);
+        Open += Seconds(t);
+        TWriterSource Source(&XLS);
+        t = std::chrono::steady_clock::now();
+        V.T->ExportDetailedBillXLS(C.Doc);
+        Write += Seconds(t);
+        t = std::chrono::steady_clock::now();
+        XLS.Save(V.Output);
+        Save += Seconds(t);
+    }
+    const double n = double(State.iterations());
+    State.counters["open_s"] = Open / n;
+    State.counters["grow_and_write_s"] = Write / n;
+    State.counters["save_s"] = Save / n;
+    State.counters["lines"] = C.Lines() ? C.Lines()->Count() : 0;
+    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
+}
+BENCHMARK(BM_Version2DetailedBillWriter)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The growth alone: one insertion of every line's row below row 3.
+void BM_Version2TableGrowth(benchmark::State& State)
+{
+    TEBillCase& C = Case();
+    TVersion2Case& V = V2Case();
+    TkrXLSEngine XLS;
+    kr::OpenWorkbookFile(XLS, V.Template);
+    const int n = C.Lines() ? int(C.Lines()->Count()) : 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        kr::OpenWorkbookFile(XLS, V.Template);
+        XLS.SetActiveSheet(V.T->SheetNumber(TJBTemplate::lsDetailedBill, false));
+        State.ResumeTiming();
+        XLS.ExpandTableRange(3, n - 2);
+    }
+}
+BENCHMARK(BM_Version2TableGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_Version2DetailedBillFloor(benchmark::State& State)
+{
+    TEBillCase& C = Case();
+    TVersion2Case& V = V2Case();
+    TExportingList* Lines = C.Lines();
+    for (auto _ : State) {
+        kr::TWorkbook Book;
+        Book.NewFile(1);
+        kr::TWorksheet& Sheet = Book.Sheet(1);
+        for (int i = 0; Lines && i < Lines->Count(); ++i) {
+            const auto& L = *static_cast<TJBillSchItem*>(Lines->GetItem(i));
+            for (int c = 1; c <= 51; ++c)
+                Sheet.SetValue(3 + i, c, kr::ebills::DetailValue(L, c));
+        }
+        Book.SaveXLSX(V.Output);
+    }
+    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
+}
+BENCHMARK(BM_Version2DetailedBillFloor)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -270,9 +270,18 @@ void TWorksheet::InsertRowsBelow(int Row, int Count)
     for (auto It = FCells.lower_bound({Row, 0}); It != FCells.end() && It->first.first == Row; ++It)
         if (It->second.Value.Kind() == TXLValueKind::Formula)
             RowFormulas.emplace_back(It->first.second, It->second.Value);
+    // A formula that names no cell of its own row (a table's structured
+    // references) is the same in every copy: it is read once, not once a
+    // row, which a large table's growth would feel.
+    std::vector<bool> SameInEveryRow;
+    for (const auto& Entry : RowFormulas)
+        SameInEveryRow.push_back(CopyFormulaToRow(Entry.second.Text(), Row, Row + 1) == Entry.second.Text());
     for (int r = Row + 1; r <= Row + Count; ++r)
-        for (const auto& [Col, Value] : RowFormulas)
-            FCells[{r, Col}].Value = TXLValue::Formula(CopyFormulaToRow(Value.Text(), Row, r), TXLValue());
+        for (size_t i = 0; i < RowFormulas.size(); ++i) {
+            const auto& [Col, Value] = RowFormulas[i];
+            FCells[{r, Col}].Value = TXLValue::Formula(
+                SameInEveryRow[i] ? Value.Text() : CopyFormulaToRow(Value.Text(), Row, r), TXLValue());
+        }
 }
 
 void TWorksheet::ShiftFormulas(const QString& MovedSheet, int Row, int Count)
@@ -507,7 +516,11 @@ QString ShiftFormulaRows(const QString& Formula, const QString& FormulaSheet,
         const QString Target = Sheet.isEmpty() ? FormulaSheet : Sheet;
         if (Target.compare(MovedSheet, Qt::CaseInsensitive) != 0)
             return false;
-        auto Moved = [&](int r) { return r > Row ? r + Count : r; };
+        // A reference at or near the sheet's last row stops there: a list
+        // that runs to the end of the sheet still does after the rows
+        // moved, rather than pointing past it.
+        constexpr int LastSheetRow = 1048576;
+        auto Moved = [&](int r) { return r > Row ? std::min(r + Count, LastSheetRow) : r; };
         Top = Moved(Top);
         Bottom = Moved(Bottom);
         return true;

@@ -468,7 +468,8 @@ private:
 
 // Cell and column references in Formula to rows below Row of the sheet
 // named MovedSheet (unqualified ones when FormulaSheet is that sheet) moved
-// down by Count; a range that runs across the insertion grows.
+// down by Count; a range that runs across the insertion grows, and none
+// moves past the sheet's last row (1048576).
 QString ShiftFormulaRows(const QString& Formula, const QString& FormulaSheet,
                          const QString& MovedSheet, int Row, int Count);
 // Formula (of a cell on FormulaSheet, row FromRow) copied to row ToRow:

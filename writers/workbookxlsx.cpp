@@ -741,6 +741,35 @@ bool XlsxNeedsFinishing(const TWorkbook& Book)
     return false;
 }
 
+// A sheet's rows set aside while the parts around them are edited: a
+// large bill's rows, parsed, would take many times the file's size. The
+// rows come back in place of the empty row list left for them.
+QByteArray SetRowsAside(const QByteArray& Data, QByteArray& Rows)
+{
+    const qsizetype Start = Data.indexOf("<sheetData");
+    const qsizetype OpenEnd = Start < 0 ? -1 : Data.indexOf('>', Start);
+    if (OpenEnd < 0)
+        return Data;
+    qsizetype End = OpenEnd + 1;
+    if (Data.at(OpenEnd - 1) != '/') {
+        const qsizetype Close = Data.indexOf("</sheetData>", OpenEnd);
+        if (Close < 0)
+            return Data;
+        End = Close + qsizetype(sizeof("</sheetData>") - 1);
+    }
+    Rows = Data.mid(Start, End - Start);
+    return Data.left(Start) + "<sheetData/>" + Data.mid(End);
+}
+
+QByteArray PutRowsBack(const QByteArray& Data, const QByteArray& Rows)
+{
+    const qsizetype Start = Rows.isEmpty() ? -1 : Data.indexOf("<sheetData");
+    const qsizetype End = Start < 0 ? -1 : Data.indexOf('>', Start);
+    if (End < 0)
+        return Data;
+    return Data.left(Start) + Rows + Data.mid(End + 1);
+}
+
 // The sheets' default widths and header options, the tables' calculated
 // columns and the built-in styles, set in the package the library wrote
 // (its sheets are "sheet1".. in order, its tables named as given).
@@ -748,7 +777,7 @@ void XlsxFinishPackage(const TWorkbook& Book, const QString& Path)
 {
     if (!XlsxNeedsFinishing(Book))
         return;
-    TXLSXiPackage Package = TXLSXiPackage::FromFile(Path);
+    TXLSXiPackage Package = TXLSXiPackage::FromOwnFile(Path);
     QHash<QString, const TXLTable*> Tables;
     for (int i = 1; i <= Book.SheetCount(); ++i) {
         const TWorksheet& s = Book.Sheet(i);
@@ -759,7 +788,11 @@ void XlsxFinishPackage(const TWorkbook& Book, const QString& Path)
         if (!SheetNeedsFinishing(s))
             continue;
         const QString Name = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i);
-        XlsxPart Doc = XlsxOpenPart(Package, Name);
+        const TXLSXiPackage::TEntry* Entry = Package.Find(Name);
+        QByteArray Rows;
+        XlsxPart Doc = Entry ? xlsx::ParsePart(SetRowsAside(Entry->Data, Rows)) : nullptr;
+        if (!Doc)
+            throw std::runtime_error("The saved workbook has no readable part " + Name.toStdString());
         pugi::xml_node Root = Doc->document_element();
         if (s.DefaultColumnWidth() > 0) {
             pugi::xml_node f = xlsx::ChildInOrder(Root, "sheetFormatPr",
@@ -792,12 +825,16 @@ void XlsxFinishPackage(const TWorkbook& Book, const QString& Path)
             if (!p.HeaderFooterAlignWithMargins)
                 xlsx::SetAttr(h, "alignWithMargins", "0");
         }
-        Package.Set(Name, xlsx::SavePart(*Doc));
+        Package.Set(Name, PutRowsBack(xlsx::SavePart(*Doc), Rows));
     }
-    for (const TXLSXiPackage::TEntry& e : std::vector<TXLSXiPackage::TEntry>(Package.Entries())) {
-        if (!e.Name.startsWith(QStringLiteral("xl/tables/")))
-            continue;
-        XlsxPart Doc = XlsxOpenPart(Package, e.Name);
+    // The names first: setting a part may move the entries, and copying
+    // them would copy every sheet's rows.
+    QStringList TableParts;
+    for (const TXLSXiPackage::TEntry& e : Package.Entries())
+        if (e.Name.startsWith(QStringLiteral("xl/tables/")))
+            TableParts << e.Name;
+    for (const QString& PartName : TableParts) {
+        XlsxPart Doc = XlsxOpenPart(Package, PartName);
         pugi::xml_node Root = Doc->document_element();
         const TXLTable* t = Tables.value(xlsx::Str(Root.attribute("name")).toLower());
         if (!t)
@@ -812,7 +849,7 @@ void XlsxFinishPackage(const TWorkbook& Book, const QString& Path)
             ++i;
         }
         if (Changed)
-            Package.Set(e.Name, xlsx::SavePart(*Doc));
+            Package.Set(PartName, xlsx::SavePart(*Doc));
     }
     if (!Book.BuiltInStyles().empty()) {
         XlsxPart Doc = XlsxOpenPart(Package, QStringLiteral("xl/styles.xml"));

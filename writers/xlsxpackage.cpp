@@ -1,5 +1,6 @@
 #include "writers/xlsxpackage.h"
 
+
 #include "core/framework/filesystem.h"
 
 #include <QtCore/QDir>
@@ -31,6 +32,16 @@ QString XlsxPackageZipError(zip_error_t* Error)
 
 } // namespace
 
+TXLSXiPackage TXLSXiPackage::FromOwnFile(const QString& FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        throw EkrXLSXPackageError(QStringLiteral("The workbook \"%1\" cannot be read.").arg(FileName));
+    // The plain ZIP format the package writes holds no more than this.
+    constexpr int64_t ZipLimit = int64_t(0xFFFFFFFF);
+    return ReadArchive(File.readAll(), ZipLimit, ZipLimit);
+}
+
 TXLSXiPackage TXLSXiPackage::FromFile(const QString& FileName)
 {
     QFile File(FileName);
@@ -42,6 +53,11 @@ TXLSXiPackage TXLSXiPackage::FromFile(const QString& FileName)
 }
 
 TXLSXiPackage TXLSXiPackage::FromBytes(const QByteArray& Bytes)
+{
+    return ReadArchive(Bytes, MaxEntryBytes, MaxTotalBytes);
+}
+
+TXLSXiPackage TXLSXiPackage::ReadArchive(const QByteArray& Bytes, int64_t EntryLimit, int64_t TotalLimit)
 {
     zip_error_t Error;
     zip_error_init(&Error);
@@ -71,7 +87,7 @@ TXLSXiPackage TXLSXiPackage::FromBytes(const QByteArray& Bytes)
         if (zip_stat_index(Zip.get(), zip_uint64_t(i), 0, &Stat) != 0 || !(Stat.valid & ZIP_STAT_NAME) ||
             !(Stat.valid & ZIP_STAT_SIZE))
             throw EkrXLSXPackageError(QStringLiteral("An entry of the workbook cannot be read."));
-        if (Stat.size > zip_uint64_t(MaxEntryBytes) || Total + int64_t(Stat.size) > MaxTotalBytes)
+        if (Stat.size > zip_uint64_t(EntryLimit) || Total + int64_t(Stat.size) > TotalLimit)
             throw EkrXLSXPackageError(QStringLiteral("The workbook inflates beyond the size allowed."));
         TEntry Entry;
         Entry.Name = QString::fromUtf8(Stat.name);

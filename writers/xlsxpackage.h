@@ -43,6 +43,10 @@ public:
     // it is not a readable ZIP archive or passes the limits.
     static TXLSXiPackage FromFile(const QString& FileName);
     static TXLSXiPackage FromBytes(const QByteArray& Bytes);
+    // A package the program has just written itself, read back to finish
+    // it: the limits guard against foreign archives, and a large bill's
+    // own sheet may pass them, so only the ZIP format's own limit applies.
+    static TXLSXiPackage FromOwnFile(const QString& FileName);
 
     // The entry named Name (exact), or null.
     const TEntry* Find(const QString& Name) const;
@@ -61,5 +65,6 @@ public:
     QByteArray ToBytes() const;
 
 private:
+    static TXLSXiPackage ReadArchive(const QByteArray& Bytes, int64_t EntryLimit, int64_t TotalLimit);
     std::vector<TEntry> FEntries;
 };

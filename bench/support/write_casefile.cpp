@@ -1,6 +1,6 @@
 // Writes a large case file for anyone who needs one:
 //   kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] [--counsel] [--sas] [--cop]
-//                     [--ebill] [--precedenth]
+//                     [--ebill] [--precedenth] [--long-narrative]
 //   (items: 100000 unless given)
 // With --notices the case also carries what the court notice forms print:
 // receiving and paying parties (their names holding RTF's own characters),
@@ -32,6 +32,8 @@
 // page, assumptions on some phases, two counsel with time in incurred and
 // anticipated parts, two experts' fees in Expert Reports, a court fee, and
 // a grade with both time and a lump sum anticipated in the trial phase.
+// With --long-narrative the narrative ends in a line of 33,000 characters,
+// more than one spreadsheet cell takes.
 // A file named .krxq is the budget case: its items are coded with budget
 // phases and its parts are of every budget work type; every phase documents
 // its items, profit costs grouped by task and activity and disbursements by
@@ -359,9 +361,10 @@ int main(int argc, char** argv)
     const bool COP = Args.removeAll(QStringLiteral("--cop")) > 0;
     const bool EBill = Args.removeAll(QStringLiteral("--ebill")) > 0;
     const bool PrecedentH = Args.removeAll(QStringLiteral("--precedenth")) > 0;
+    const bool LongNarrative = Args.removeAll(QStringLiteral("--long-narrative")) > 0;
     if (Args.size() < 2 || Args.size() > 3) {
         std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] "
-                             "[--counsel] [--sas] [--cop] [--ebill] [--precedenth]\n");
+                             "[--counsel] [--sas] [--cop] [--ebill] [--precedenth] [--long-narrative]\n");
         return 2;
     }
     bool Ok = true;
@@ -404,6 +407,13 @@ int main(int argc, char** argv)
         AddEBillDetails(*File);
     if (PrecedentH && Budget)
         AddPrecedentHDetails(*File);
+    if (LongNarrative) {
+        auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
+        QString Line;
+        for (int i = 0; Line.size() < 33000; ++i)
+            Line += QStringLiteral("Word%1 ").arg(i % 1000, 3, 10, QLatin1Char('0'));
+        Bill->SetNarrative(Bill->Narrative() + QStringLiteral("\r\n") + Line.left(33000));
+    }
     if (!File->SaveFile(QStringLiteral("User Save"), -1, Args[1], true)) {
         std::fprintf(stderr, "the file could not be written\n");
         return 1;

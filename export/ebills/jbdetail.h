@@ -10,8 +10,12 @@
 
 #include <array>
 
+class TJBillSchItem;
 class TXLSXInjector;
 class TXLSXiStyle;
+namespace kr {
+class TXLValue;
+}
 
 namespace kr::ebills {
 
@@ -41,6 +45,12 @@ const std::array<TDetailColumn, DetailColumnCount>& DetailColumns();
 // The input and error messages of the budget-type column's validation.
 QString DetailValidationPrompt();
 QString DetailValidationError();
+
+// A line's figure in a column of the version-2 detailed bill (1 to 56):
+// an input's value or a calculated column's result; empty where the model
+// has none (52 to 55, a lump sum's time and rate, a disbursement's VAT
+// rate).
+kr::TXLValue DetailValue(const TJBillSchItem& Line, int Col);
 
 void MakeDetailStyles(const TJBTemplate& T, TJBill* Doc, TXLSXInjector* Filler,
                       std::array<TXLSXiStyle, dsCount>& Styles);

@@ -35,8 +35,12 @@ public:
     QString XLSXTemplateName(TExportingDocument* Doc, bool Preview) override;
 };
 
-// The version-2 base: its workbooks and its certificates switch; its sheet
-// writers are still to come.
+// The version-2 base: its workbooks, its certificates switch, its print
+// order, and its own forms of the synopsis, chronology, legal team,
+// summarily assessed costs and detailed bill sheets on both routes
+// (jbv2sheets.cpp). The shipped templates take the spreadsheet writer's
+// route; the filler's forms write cell by cell what the shipped
+// workbook's tables carry.
 class TJBTemplatev2 : public TJBTemplate
 {
 public:
@@ -45,6 +49,29 @@ public:
     const TkrClassInfo& ClassType() const override;
     void SetTemplateVariables(TExportingDocument* Doc) override;
     QString XLSXTemplateName(TExportingDocument* Doc, bool Preview) override;
+
+    QString VersionText() const override { return QStringLiteral("v2.0.2"); }
+    void ExportPrintVersion(TJBill* Doc) override;
+
+    void ExportNarrativeXLS(TJBill* Doc) override;
+    void ExportChronologyXLS(TJBill* Doc) override;
+    void ExportLTMXLS(TJBill* Doc) override;
+    void ExportSACXLS(TJBill* Doc) override;
+    void ExportDetailedBillXLS(TJBill* Doc) override;
+
+    void ExportNarrativeXLSXi(TJBill* Doc) override;
+    void ExportChronologyXLSXi(TJBill* Doc) override;
+    void ExportLTMXLSXi(TJBill* Doc) override;
+    void ExportSACXLSXi(TJBill* Doc) override;
+    void ExportDetailedBillXLSXi(TJBill* Doc) override;
+
+    QString SACSheetTitle() const override { return QStringLiteral("7. Summarily Assessed Costs"); }
+    QString BudgetTableName() const override { return QStringLiteral("table4"); }
+    QString FundingTableName() const override { return QStringLiteral("table2"); }
+    QString SACTableName() const override { return QStringLiteral("table3"); }
+
+    // A narrative line is cut into pieces of this many characters.
+    static constexpr int NarrativePieceLength = 32766;
 };
 
 class TJBillTemplatev2 : public TJBTemplatev2

@@ -10,6 +10,7 @@
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -18,6 +19,9 @@ class TExportPhrase;
 class TkrObj;
 class TJBillBudgetPhase;
 class TJBillPart;
+class TJBillSACItem;
+class TXLSXiStyle;
+class TXLSXiTable;
 class TkrRTFEngine;
 class TkrXLSEngine;
 
@@ -59,6 +63,12 @@ double Fraction(Currency Percentage);
 TRTFText PhraseRTF(TJBTemplate* T, TExportPhrase* P, TkrObj* Obj);
 // Data text as the filler, which reads RTF, takes it.
 QString Escaped(const QString& Text);
+// A summarily assessed item's figures of the table's calculated columns 8
+// to 15, the formulas' cached results.
+std::array<double, 8> SACResults(const TJBillSACItem& Item);
+// Its input columns 1 to 7 through the filler, the date in DateStyle.
+void AddSACInputs(TXLSXiTable& Table, const TJBillSACItem& Item, int Row, const TXLSXiStyle& Text,
+                  const TXLSXiStyle& DateStyle, const TXLSXiStyle& Money);
 // A line's notes as the RTF writer takes them.
 QList<TRTFText> NotesRTF(const QStringList& Notes);
 // Whether the text shows nothing once its codes are gone.

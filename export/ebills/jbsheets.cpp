@@ -358,6 +358,18 @@ void TJBTemplate::ExportBudgetComparisonXLS(TJBill* Doc)
         XLS->Cell(1, r, Set ? kr::TXLValue(TRTFText::Fragment(Phase->DescriptionRTF())) : kr::TXLValue(QString()),
                   nullptr);
         XLS->Cell(3, r, Set ? kr::TXLValue(Phase->BudgetAmount().ToDouble()) : kr::TXLValue(QString()), nullptr);
+        // The prepared rows' formulas carry the model's figures, as the
+        // filler's do.
+        if (Set) {
+            kr::TWorksheet& Sheet = XLS->Workbook().Active();
+            const double Results[] = {Phase->PreBudget().ToDouble(), 0, Phase->PostBudget().ToDouble(),
+                                      Phase->Departure().ToDouble()};
+            for (int c : {2, 4, 5}) {
+                kr::TXLCell& Cell = Sheet.CellAt(r, c);
+                if (Cell.Value.Kind() == kr::TXLValueKind::Formula)
+                    Cell.Value = kr::TXLValue::Formula(Cell.Value.Text(), kr::TXLValue(Results[c - 2]));
+            }
+        }
         if (AllCosts)
             XLS->Formula(5, r,
                          u'=' + RowFormula(QStringLiteral("SumCosts"),

@@ -16,6 +16,8 @@
 #include "export/ebills/jbpages.h"
 #include "export/model/exportdate.h"
 #include "writers/rtfengine.h"
+#include "writers/workbook.h"
+#include "writers/xlsengine.h"
 #include "writers/xlsx/xlsxinjector.h"
 #include "writers/xlsx/xlsxsheets.h"
 #include "writers/xlsx/xlsxstyles.h"
@@ -285,6 +287,47 @@ void TJBTemplate::ExportFundingTableXLSXi(TJBill* Doc)
     }
 }
 
+// The workbook computes the profit incurred and claimed; the cells carry
+// the model's figures until it does.
+void TJBTemplate::ExportFundingTableXLS(TJBill* Doc)
+{
+    TkrXLSEngine* XLS = SelectSheet(*this, lsFundingTable);
+    if (!XLS)
+        return;
+    TJBillSchedules* S = Doc->Schedules();
+    const int n = S->PartRefs()->Count();
+    XLS->ExpandTableRange(3, n - 2);
+    kr::TWorksheet& Sheet = XLS->Workbook().Active();
+    auto Cache = [&Sheet](int Row, int Col, double Result) {
+        kr::TXLCell& Cell = Sheet.CellAt(Row, Col);
+        if (Cell.Value.Kind() == kr::TXLValueKind::Formula)
+            Cell.Value = kr::TXLValue::Formula(Cell.Value.Text(), kr::TXLValue(Result));
+    };
+    for (int i = 0; i < n; ++i) {
+        const TJBillPart& Ref = *S->PartRef(i);
+        const int r = 3 + i;
+        XLS->Cell(1, r, kr::TXLValue(Ref.PartNoStr()), nullptr, Ref.Notes().join(QLatin1Char('\n')));
+        XLS->Cell(2, r, kr::TXLValue(Ref.Description()), nullptr);
+        XLS->Cell(3, r, kr::TXLValue(Fraction(Ref.SF())), nullptr);
+        XLS->Cell(4, r, kr::TXLValue(Fraction(Ref.VatRate())), nullptr);
+        if (LimitIsPercentage(Ref))
+            Sheet.SetValue(r, 6, kr::TXLValue());
+        else
+            XLS->Cell(6, r, kr::TXLValue(Ref.Limitation().ToDouble()), nullptr);
+        const double Recoverable = Ref.RecoverablePercentage() / 100.0;
+        if (!Ref.Limitation().IsZero()) {
+            if (Ref.LimitType() == ltPercentage)
+                Sheet.SetValue(r, 7, kr::TXLValue(Recoverable));
+            else if (Ref.LimitType() == ltMinimum || Ref.LimitType() == ltFixed)
+                XLS->Formula(7, r, u'=' + RowFormula(QStringLiteral("Funding_List"), RecoverableFormula(Ref)),
+                             kr::TXLValue(Recoverable), nullptr);
+        }
+        Cache(r, 5, Ref.PartRefProfitPreLimitation().ToDouble());
+        Cache(r, 7, Recoverable);
+        Cache(r, 8, Ref.PartRefProfit().ToDouble());
+    }
+}
+
 // ---- Summarily assessed costs ----------------------------------------------------
 
 void TJBTemplate::ExportSACRTF(TJBill* Doc)
@@ -370,6 +413,25 @@ void TJBTemplate::ExportSACRTF(TJBill* Doc)
                                                 {14, "SACTotalSFStr"}});
 }
 
+std::array<double, 8> kr::ebills::SACResults(const TJBillSACItem& L)
+{
+    return {Fraction(L.SolicitorSFPercentage()), Fraction(L.CounselSFPercentage()), L.SolicitorSFAmount().ToDouble(),
+            L.CounselSFAmount().ToDouble(),      Fraction(L.VATRate()),             L.VatOnSolicitorSF().ToDouble(),
+            L.VatOnCounselSF().ToDouble(),       L.TotalSF().ToDouble()};
+}
+
+void kr::ebills::AddSACInputs(TXLSXiTable& Table, const TJBillSACItem& L, int r, const TXLSXiStyle& Text,
+                              const TXLSXiStyle& DateStyle, const TXLSXiStyle& Money)
+{
+    Table.AddString(Escaped(L.PartID()), 1, r, Text);
+    Table.AddString(Escaped(L.Date()->DateStr()), 2, r, DateStyle);
+    Table.AddString(Escaped(L.Description()), 3, r, Text);
+    Table.AddString(Escaped(L.CounselInitials()), 4, r, Text);
+    Table.AddFloat(L.LumpSum().ToDouble(), 5, r, Money);
+    Table.AddFloat(L.Counsel().ToDouble(), 6, r, Money);
+    Table.AddFloat(L.Disbursement().ToDouble(), 7, r, Money);
+}
+
 void TJBTemplate::ExportSACXLSXi(TJBill* Doc)
 {
     TXLSXInjector* Filler = kr::ExportXLSXInjector();
@@ -405,20 +467,11 @@ void TJBTemplate::ExportSACXLSXi(TJBill* Doc)
     for (int i = 0; i < List->Count(); ++i) {
         auto* L = static_cast<TJBillSACItem*>(List->GetItem(i));
         ++r;
-        Table->AddString(Escaped(L->PartID()), 1, r, Text);
-        Table->AddString(Escaped(L->Date()->DateStr()), 2, r, Centred);
-        Table->AddString(Escaped(L->Description()), 3, r, Text);
-        Table->AddString(Escaped(L->CounselInitials()), 4, r, Text);
-        Table->AddFloat(L->LumpSum().ToDouble(), 5, r, Money);
-        Table->AddFloat(L->Counsel().ToDouble(), 6, r, Money);
-        Table->AddFloat(L->Disbursement().ToDouble(), 7, r, Money);
+        AddSACInputs(*Table, *L, r, Text, Centred, Money);
         // The model's figures as the formulas' cached results.
-        const double Results[] = {Fraction(L->SolicitorSFPercentage()), Fraction(L->CounselSFPercentage()),
-                                  L->SolicitorSFAmount().ToDouble(),    L->CounselSFAmount().ToDouble(),
-                                  Fraction(L->VATRate()),               L->VatOnSolicitorSF().ToDouble(),
-                                  L->VatOnCounselSF().ToDouble(),       L->TotalSF().ToDouble()};
+        const std::array<double, 8> Results = SACResults(*L);
         for (int c = 8; c <= 15; ++c)
-            Table->AddFloat(Results[c - 8], c, r, StyleOf(c), RowFormula(Table->DisplayName(), Formulas[c - 8]));
+            Table->AddFloat(Results[size_t(c - 8)], c, r, StyleOf(c), RowFormula(Table->DisplayName(), Formulas[c - 8]));
     }
     if (List->Count() == 0) {
         r = 3;

@@ -107,7 +107,7 @@ public:
     virtual void ExportNarrativeXLS(TJBill*) {}
     virtual void ExportChronologyXLS(TJBill*) {}
     virtual void ExportLTMXLS(TJBill*) {}
-    virtual void ExportFundingTableXLS(TJBill*) {}
+    virtual void ExportFundingTableXLS(TJBill* Doc);
     virtual void ExportBudgetComparisonXLS(TJBill* Doc);
     virtual void ExportSACXLS(TJBill*) {}
     virtual void ExportDetailedBillXLS(TJBill*) {}

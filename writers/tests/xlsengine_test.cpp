@@ -283,6 +283,8 @@ TEST(ShiftFormulaRows, Cases)
         {"=LOG10(B3)", "=LOG10(B5)"},
         {"=Other!B3+B3", "=Other!B3+B5"},
         {"=A:A", "=A:A"},
+        {"=$A$3:$I$1048576", "=$A$5:$I$1048576"},
+        {"=B1048575", "=B1048576"},
     };
     for (const Case& c : Cases)
         EXPECT_EQ(kr::ShiftFormulaRows(QString::fromLatin1(c.In), QStringLiteral("S"), QStringLiteral("S"), 2, 2),

@@ -15,6 +15,7 @@
 #include "export/ebills/jbilltemplates.h"
 #include "export/ebills/jbpages.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
+#include "export/ebills/tests/writersources.h"
 #include "export/model/exportingcasepartyitem.h"
 #include "export/model/exportingsummaryitem.h"
 #include "reference/presets/presetentries.h"
@@ -52,32 +53,7 @@ Currency Money(const char* Text)
     return Value;
 }
 
-class TSources final : public TExportRTFWriterSource, public TExportXLSWriterSource
-{
-public:
-    TSources()
-    {
-        FRTF = kr::InstallExportRTFWriterSource(this);
-        FXLS = kr::InstallExportXLSWriterSource(this);
-    }
-    ~TSources() override
-    {
-        kr::InstallExportRTFWriterSource(FRTF);
-        kr::InstallExportXLSWriterSource(FXLS);
-    }
-    TkrRTFEngine* ExportRTF() override { return RTF.get(); }
-    TkrXLSEngine* ExportXLS() override { return XLS.get(); }
-    TXLSXInjector* ExportXLSXi() override { return Filler.get(); }
-    // A new document for the next case of a table.
-    void Fresh() { RTF = std::make_unique<TkrRTFEngine>(); }
-    std::unique_ptr<TkrRTFEngine> RTF = std::make_unique<TkrRTFEngine>();
-    std::unique_ptr<TXLSXInjector> Filler;
-    std::unique_ptr<TkrXLSEngine> XLS;
-
-private:
-    TExportRTFWriterSource* FRTF = nullptr;
-    TExportXLSWriterSource* FXLS = nullptr;
-};
+using TSources = TWriterSources;
 
 // A part whose own description holds RTF's characters: it must print as
 // typed wherever it lands.
@@ -548,6 +524,9 @@ TEST_F(JBWriter, TheAllCostsModeWritesTheDepartureFormulaWithTheModelsFigure)
     EXPECT_TRUE(E.Text().contains(u"SumCosts[[#This Row],[Incurred Pre-Budget]]+SumCosts[[#This Row],[Incurred Post-Budget]]"_s))
         << E.Text().toStdString();
     EXPECT_EQ(E.Result().Number(), 35.0);
+    // The incurred columns' formulas carry the model's figures too.
+    EXPECT_EQ(Sheet(TJBTemplate::lsBudgetComparison).Value(6, 2).Result().Number(), 5.0);
+    EXPECT_EQ(Sheet(TJBTemplate::lsBudgetComparison).Value(6, 4).Result().Number(), 130.0);
     EXPECT_EQ(Sheet(TJBTemplate::lsBudgetComparison).Value(6, 3).Number(), 100.0);
 }
 

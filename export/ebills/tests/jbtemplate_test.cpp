@@ -147,6 +147,19 @@ TEST_F(JBTemplate, ThePrintVersionRunsInTheBaseOrderInsideOneClosedSection)
     EXPECT_TRUE(Bytes.contains("\\lndscpsxn")) << Bytes.left(400).constData();
 }
 
+TEST_F(JBTemplate, VersionTwoPrintsTheFundingAndAssessedCostsTablesBehindTheLegalTeam)
+{
+    TRTFSource Source;
+    TRecording<TJBillTemplatev2> T;
+    T.RTFExport(Doc);
+    const QStringList Version2Order{
+        "ExportFrontSheetRTF",    "ExportCertificatesRTF",  "ExportNarrativeRTF",        "ExportChronologyRTF",
+        "ExportLTMRTF",           "ExportFundingTableRTF",  "ExportSACRTF",              "ExportSummaryByPhaseRTF",
+        "ExportSummaryByTaskRTF", "ExportBudgetComparisonRTF", "ExportSummaryByPartRTF", "ExportCommsSummaryRTF",
+        "ExportDetailedBillRTF"};
+    EXPECT_EQ(T.Calls, Version2Order) << T.Calls.join(u',').toStdString();
+}
+
 TEST_F(JBTemplate, TheSectionIsClosedWhenAPageWriterThrows)
 {
     TRTFSource Source;

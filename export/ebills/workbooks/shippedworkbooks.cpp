@@ -1,5 +1,7 @@
 #include "export/ebills/workbooks/shippedworkbooks.h"
 
+#include "export/ebills/workbooks/v2tables.h"
+
 #include "reference/codetables/codelookup.h"
 #include "reference/codetables/phasetaskactivity.h"
 #include "writers/workbook.h"
@@ -189,11 +191,11 @@ QList<TShippedWorkbook> MakeShippedWorkbooks()
     using F = TShippedFamily;
     QList<TShippedWorkbook> List;
     List << PrecedentSWorkbook(u"New Bill Template.xlsx"_s, F::NewBill, false);
-    for (const QString Shade : {u"C"_s, u"G"_s, u"N"_s})
+    for (const QString& Shade : {u"C"_s, u"G"_s, u"N"_s})
         List << PrecedentSWorkbook(u"New Bill Template Alt-%1.xlsx"_s.arg(Shade), F::NewBillAlt, false, Shade.at(0));
     List << PrecedentSWorkbook(u"Precedent S Template v2.xlsx"_s, F::Version2, false)
          << PrecedentSWorkbook(u"Precedent S Template v2-P.xlsx"_s, F::Version2, true);
-    for (const QString Shade : {u"C"_s, u"G"_s, u"N"_s})
+    for (const QString& Shade : {u"C"_s, u"G"_s, u"N"_s})
         List << PrecedentSWorkbook(u"Precedent S Template v2 Alt-%1.xlsx"_s.arg(Shade), F::Version2Alt, false, Shade.at(0))
              << PrecedentSWorkbook(u"Precedent S Template v2 Alt-%1-P.xlsx"_s.arg(Shade), F::Version2Alt, true,
                                    Shade.at(0));
@@ -211,68 +213,15 @@ struct Column
 
 // The detailed bill's columns: the names its formulas quote and, for the
 // version-2 workbooks, the formulas of its calculated columns.
-const QList<Column>& DetailColumns()
+QList<Column> Columns(const QList<TTableColumn>& From)
 {
-    static const QList<Column> List = {
-    {u"Item No"_s, {}},
-    {u"Entry No"_s, {}},
-    {u"Part ID"_s, {}},
-    {u"Date"_s, {}},
-    {u"Description"_s, {}},
-    {u"LTM"_s, {}},
-    {u"Time"_s, {}},
-    {u"Estimated"_s, {}},
-    {u"Counsel's Base Fees"_s, {}},
-    {u"Other Disbursements"_s, {}},
-    {u"VAT On Other Disbursements"_s, {}},
-    {u"ATEI Premium"_s, {}},
-    {u"Pre, Post or Non Budget"_s, {}},
-    {u"Phase Code "_s, {}},
-    {u"Task Code"_s, {}},
-    {u"Activity Code"_s, {}},
-    {u"Expense Code"_s, {}},
-    {u"Precedent H Phase"_s, {}},
-    {u"Entry Alloc%"_s, {}},
-    {u"External Party"_s, {}},
-    {u"Communication Method"_s, {}},
-    {u"Base Profit Costs (copy)"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]])"_s},
-    {u"Disbursements Total (copy)"_s, uR"(BillDetail_List[[#This Row],[Disbursements Total (without success fees)]])"_s},
-    {u"Part Name"_s, uR"(VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,2,FALSE))"_s},
-    {u"Phase Name"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Phase Code ]],PhaseTaskList,3,FALSE), " "))"_s},
-    {u"Task Name"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Task Code]],tasklist,4,FALSE), " "))"_s},
-    {u"Activity Name"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Activity Code]],ActivityCodeList,2,FALSE), " "))"_s},
-    {u"Expense Name"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Expense Code]],expensenumbers,2,FALSE), " "))"_s},
-    {u"LTM Status"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTMList,3,FALSE),""))"_s},
-    {u"LTM Grade"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTMList,4,FALSE),""))"_s},
-    {u"LTM Rate"_s, uR"(IFERROR(IF(BillDetail_List[[#This Row],[Pre, Post or Non Budget]]="Budgeted",VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTM_List[],7,FALSE),VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTM_List[],6,FALSE)),0))"_s},
-    {u"Funding PerCent Allowed"_s, uR"(VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,7,FALSE))"_s},
-    {u"Success Fee %"_s, uR"(IF(BillDetail_List[[#This Row],[Counsel''s Base Fees]]=0,VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,3,FALSE),VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTMList,9,FALSE)))"_s},
-    {u"VAT Rate"_s, uR"(VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,4,FALSE))"_s},
-    {u"Profit Costs Incurred (not including any indemnity cap)"_s, uR"(BillDetail_List[[#This Row],[Time]]*BillDetail_List[[#This Row],[LTM Rate]])"_s},
-    {u"Base Profit Costs (including any indemnity cap)"_s, uR"(BillDetail_List[[#This Row],[Time]]*BillDetail_List[[#This Row],[LTM Rate]]*BillDetail_List[[#This Row],[Funding PerCent Allowed]])"_s},
-    {u"VAT on Base Profit Costs"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
-    {u"Success Fee on Base Profit costs"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]*BillDetail_List[[#This Row],[Success Fee %]])"_s},
-    {u"VAT on Success Fee on Base Profit Costs"_s, uR"(BillDetail_List[[#This Row],[Success Fee on Base Profit costs]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
-    {u"Total Profit Costs (inc SF and VAT)"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]+BillDetail_List[[#This Row],[VAT on Base Profit Costs]]+BillDetail_List[[#This Row],[Success Fee on Base Profit costs]]+BillDetail_List[[#This Row],[VAT on Success Fee on Base Profit Costs]])"_s},
-    {u"VAT on Base Counsel Fees"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
-    {u"Counsel's Success Fee"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]*BillDetail_List[[#This Row],[Success Fee %]])"_s},
-    {u"VAT on Counsel's Success Fee"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Success Fee]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
-    {u"Total Counsel Fees (inc Success Fee and VAT)"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]+BillDetail_List[[#This Row],[VAT on Base Counsel Fees]]+BillDetail_List[[#This Row],[Counsel''s Success Fee]]+BillDetail_List[[#This Row],[VAT on Counsel''s Success Fee]])"_s},
-    {u"Total Other Disbursements (inc VAT)"_s, uR"(BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[VAT On Other Disbursements]])"_s},
-    {u"Disbursements Total (without success fees)"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]+BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[ATEI Premium]])"_s},
-    {u"Total Base Costs"_s, uR"(BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[Counsel''s Base Fees]]+BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]])"_s},
-    {u"Total Profit Costs"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]+BillDetail_List[[#This Row],[Success Fee on Base Profit costs]])"_s},
-    {u"Total Disbursements (including success fees)"_s, uR"(BillDetail_List[[#This Row],[ATEI Premium]]+BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[Counsel''s Success Fee]]+BillDetail_List[[#This Row],[Counsel''s Base Fees]])"_s},
-    {u"Total VAT"_s, uR"(BillDetail_List[[#This Row],[VAT On Other Disbursements]]+BillDetail_List[[#This Row],[VAT on Counsel''s Success Fee]]+BillDetail_List[[#This Row],[VAT on Base Counsel Fees]]+BillDetail_List[[#This Row],[VAT on Success Fee on Base Profit Costs]]+BillDetail_List[[#This Row],[VAT on Base Profit Costs]])"_s},
-    {u"Total Costs"_s, uR"(BillDetail_List[[#This Row],[Total Profit Costs]]+BillDetail_List[[#This Row],[Total Disbursements (including success fees)]]+BillDetail_List[[#This Row],[Total VAT]])"_s},
-    {u"Phase Value"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Phase Code ]],phasetasklist,7,FALSE),""))"_s},
-    {u"Task Value"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Task Code]],tasklist,7,FALSE),""))"_s},
-    {u"Activity Value"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Activity Code]],ActivityCodeList,4,FALSE),""))"_s},
-    {u"Expense Value"_s, uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[Expense Code]],expensenumbers,3,FALSE),""))"_s},
-    {u"Party Order"_s, {}},
-    };
+    QList<Column> List;
+    for (const TTableColumn& c : From)
+        List.append({c.Name, c.Formula});
     return List;
 }
+
+QList<Column> DetailColumns() { return Columns(Version2DetailColumns()); }
 
 QList<Column> Plain(std::initializer_list<const char16_t*> Names)
 {
@@ -291,12 +240,15 @@ QList<Column> TableColumns(const QString& Table, TShippedFamily Family)
         if (Family == TShippedFamily::NewBill || Family == TShippedFamily::NewBillAlt)
             return Plain({u"ID", u"Name", u"Status", u"Grade", u"Further Information", u"Hourly Rate",
                           u"Rate From", u"Counsel Success Fee %"});
-        return Plain({u"ID", u"Name", u"Status", u"Grade", u"Further Information", u"Hourly Rate",
-                      u"Budgeted Rate", u"Rate From", u"Counsel Success Fee %"});
+        return Columns(Version2LTMColumns());
     }
+    if (Table == FundingTable.Name && (Family == TShippedFamily::Version2 || Family == TShippedFamily::Version2Alt))
+        return Columns(Version2FundingColumns());
     if (Table == FundingTable.Name)
         return Plain({u"Part ID", u"Part Name", u"Success Fee %", u"VAT Rate", u"Profit Costs incurred",
                       u"Indemnity Principle Limit ", u"Funding PerCent Allowed", u"Base Profit Costs"});
+    if (Table == SACTable.Name && (Family == TShippedFamily::Version2 || Family == TShippedFamily::Version2Alt))
+        return Columns(Version2SACColumns());
     if (Table == SACTable.Name)
         return Plain({u"Part ID", u"Date", u"Description", u"Counsel", u"Profit Costs Allowed",
                       u"Counsel Fees Allowed", u"DisbursementsAllowed", u"Solicitor's Success Fee %",
@@ -326,8 +278,10 @@ QList<Column> TableColumns(const QString& Table, TShippedFamily Family)
         return Plain({u"Item No", u"Date", u"Description", u"Activity Code", u"Fee Earner", u"Time", u"Rate",
                       u"Profit Costs", u"Disbursements", u"VAT", u"Total"});
     QList<Column> List = DetailColumns();
-    // Only the alternative layout carries the party-order column.
-    if (Family != TShippedFamily::NewBillAlt && Family != TShippedFamily::Version2Alt)
+    // The party-order column: the first generation's alternative layout
+    // only; every version-2 table has all 56 columns (the standard
+    // template never writes the last).
+    if (Family == TShippedFamily::NewBill)
         List.removeLast();
     // The first-generation filler writes its own formulas.
     if (Family == TShippedFamily::NewBill || Family == TShippedFamily::NewBillAlt)
@@ -377,10 +331,48 @@ TColor HeaderFill(const QString& Table, QChar Shading)
     return It == Colours.end() ? clNone : Rgb(It->second);
 }
 
+// The number formats of the version-2 tables' prepared rows, which the
+// spreadsheet writer's rows copy (it writes values only): dates, hours,
+// money and percentages by column (from 1); none for text.
+QString PreparedNumberFormat(const QString& Table, int Col)
+{
+    static const QString Date = u"dd/mm/yyyy"_s, Hours = u"0.00"_s, Money = u"#,##0.00"_s, Percent = u"0.00%"_s;
+    auto In = [Col](std::initializer_list<int> Cols) { return std::find(Cols.begin(), Cols.end(), Col) != Cols.end(); };
+    if (Table == DetailTable.Name) {
+        if (Col == 4)
+            return Date;
+        if (Col == 7)
+            return Hours;
+        if (In({19, 32, 33, 34}))
+            return Percent;
+        if (In({9, 10, 11, 12, 22, 23, 31}) || (Col >= 35 && Col <= 51))
+            return Money;
+    } else if (Table == SACTable.Name) {
+        if (Col == 2)
+            return Date;
+        if (In({8, 9, 12}))
+            return Percent;
+        if (In({5, 6, 7, 10, 11, 13, 14, 15}))
+            return Money;
+    } else if (Table == LTMTable.Name) {
+        if (In({6, 7}))
+            return Money;
+        if (Col == 9)
+            return Percent;
+    } else if (Table == FundingTable.Name) {
+        if (In({3, 4, 7}))
+            return Percent;
+        if (In({5, 6, 8}))
+            return Money;
+    }
+    return {};
+}
+
 // A table on the sheet: header row 2, two prepared rows, the calculated
-// columns' formulas in both.
+// columns' formulas in both; with Formats, the prepared rows' number
+// formats.
 void AddTable(TWorkbook& Book, TWorksheet& Sheet, const QString& Name, const QList<Column>& Columns,
-              TColor Fill)
+              TColor Fill, bool Formats = false)
 {
     TXLCellFormat Header;
     Header.Bold = true;
@@ -404,6 +396,13 @@ void AddTable(TWorkbook& Book, TWorksheet& Sheet, const QString& Name, const QLi
         if (!c.Formula.isEmpty())
             for (int r = FirstDataRow; r < FirstDataRow + PreparedRows; ++r)
                 Sheet.SetValue(r, i + 1, TXLValue::Formula(u'=' + c.Formula, PreparedResult(c.Formula)));
+        if (const QString Format = Formats ? PreparedNumberFormat(Name, i + 1) : QString(); !Format.isEmpty()) {
+            TXLCellFormat f;
+            f.NumberFormat = Format;
+            const int Index = Book.FormatIndex(f);
+            for (int r = FirstDataRow; r < FirstDataRow + PreparedRows; ++r)
+                Sheet.CellAt(r, i + 1).FormatIndex = Index;
+        }
     }
     Sheet.Tables().append(t);
 }
@@ -422,7 +421,7 @@ void AddTitle(TWorkbook& Book, TWorksheet& Sheet, const QString& Text)
 // into: column widths, and the headings and prepared rows of the
 // chronology and the summary of communications. The headings and widths
 // are the project's own.
-void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical)
+void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, bool Version2)
 {
     TXLCellFormat Heading;
     Heading.Bold = true;
@@ -434,8 +433,7 @@ void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical)
     TXLCellFormat Data = Heading;
     Data.Bold = false;
     Data.HAlign = xhaLeft;
-    auto Headings = [&](int Row, std::initializer_list<const char16_t*> Texts) {
-        int Col = 1;
+    auto Headings = [&](int Row, std::initializer_list<const char16_t*> Texts, int Col = 1) {
         for (const char16_t* t : Texts) {
             TXLCell& Cell = Sheet.CellAt(Row, Col++);
             Cell.Value = TXLValue(QString::fromUtf16(t));
@@ -451,7 +449,18 @@ void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical)
         Sheet.SetColumnWidth(1, 6);
         Sheet.SetColumnWidth(2, 110);
         break;
-    case 4: // master chronology: headings in row 3, lines from row 4
+    case 3: // synopsis: version 2 writes its lines into B from row 3
+        if (Version2)
+            Sheet.SetColumnWidth(2, 120);
+        break;
+    case 4: // master chronology: headings in row 3, lines from row 4;
+            // version 2's in B and C from row 5, every other row
+        if (Version2) {
+            Headings(4, {u"Date", u"Details"}, 2);
+            Sheet.SetColumnWidth(2, 14);
+            Sheet.SetColumnWidth(3, 110);
+            break;
+        }
         Headings(3, {u"Date", u"Details"});
         Sheet.SetColumnWidth(1, 14);
         Sheet.SetColumnWidth(2, 110);
@@ -733,7 +742,8 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
         if (Desc.Family == TShippedFamily::COP || s.Logical != 1)
             AddTitle(Book, Sheet, s.Logical == GuidanceSheet ? u"Electronic Bill of Costs"_s : s.Title);
         if (Desc.Family != TShippedFamily::COP)
-            AddSheetLayout(Book, Sheet, s.Logical);
+            AddSheetLayout(Book, Sheet, s.Logical,
+                           Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt);
         if (Desc.Family == TShippedFamily::NewBill || Desc.Family == TShippedFamily::NewBillAlt)
             AddInjectorSummary(Book, Sheet, s.Logical);
     }
@@ -743,7 +753,8 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
             continue;
         TWorksheet& Sheet = Book.Sheet(Number);
         const QList<Column> Columns = TableColumns(t.Name, Desc.Family);
-        AddTable(Book, Sheet, t.Name, Columns, HeaderFill(t.Name, Desc.Shading));
+        const bool Version2 = Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt;
+        AddTable(Book, Sheet, t.Name, Columns, HeaderFill(t.Name, Desc.Shading), Version2);
         // The lookup lists run to the sheet's last row, so that they take
         // in every row the filler or the writer adds to the table.
         const QString Range = u"%1!$A$%2:$%3$%4"_s.arg(SheetReference(Sheet.Name()))

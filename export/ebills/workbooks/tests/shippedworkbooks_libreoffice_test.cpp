@@ -130,7 +130,7 @@ TEST(ShippedWorkbooksLibreOffice, AGrownDetailTableRecalculatesLikeOneMadeWithAl
         for (int c = 22; c <= 55; ++c)
             ASSERT_EQ(Detail.Value(r, c).Kind(), kr::TXLValueKind::Formula) << "row " << r << " column " << c;
     EXPECT_EQ(Detail.Value(5, 35).Text(), Detail.Value(3, 35).Text()) << "this-row references stay";
-    EXPECT_EQ(Detail.Tables().first().Range, (kr::TXLRange{2, 1, First + Lines - 1, 55}));
+    EXPECT_EQ(Detail.Tables().first().Range, (kr::TXLRange{2, 1, First + Lines - 1, 56}));
     EXPECT_EQ(Detail.Validations().first().Range, (kr::TXLRange{First, 13, First + Lines - 1, 13}));
     EXPECT_EQ(Detail.Value(9, BaseProfitCosts).Text(), u"=SUM(AJ3:AJ7)"_s);
     FillInputs(Engine.Workbook(), w);

@@ -269,7 +269,7 @@ TEST_F(ShippedWorkbooks, SharedNamesTablesAndChoicesAreThere)
             Formulas += c.Formula.isEmpty() ? 0 : 1;
         EXPECT_EQ(Formulas, Version2 ? 34 : 0) << Name << ": columns 22 to 55 of version 2 are calculated";
         const bool Alt = w.Family == TShippedFamily::NewBillAlt || w.Family == TShippedFamily::Version2Alt;
-        EXPECT_EQ(Tables.at(u"BillDetail_List"_s)->Columns.size(), Alt ? 56 : 55) << Name;
+        EXPECT_EQ(Tables.at(u"BillDetail_List"_s)->Columns.size(), Alt || Version2 ? 56 : 55) << Name;
     }
 }
 
