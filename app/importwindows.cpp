@@ -78,6 +78,30 @@ void TProgramImportUI::ShowMiscDisbs(bool ToFront)
 
 void TProgramImportUI::ShowParties() { FHub.ShowParties(); }
 
+TProgramImportFileDialogs::TProgramImportFileDialogs(TUI& Hub) : FHub(Hub)
+{
+    FPrevious = InstallImportFileDialogs(this);
+}
+
+TProgramImportFileDialogs::~TProgramImportFileDialogs() { InstallImportFileDialogs(FPrevious); }
+
+bool TProgramImportFileDialogs::SelectInputFile(TImportFileKind Kind, QString& FileName)
+{
+    TFileFilterSet Set = ffsCMS;
+    switch (Kind) {
+    case TImportFileKind::CaseFile: Set = ffsKR; break;
+    case TImportFileKind::WorkFile: Set = ffsCMS; break;
+    case TImportFileKind::ProceduralSteps: Set = ffsProc; break;
+    case TImportFileKind::Mapping: Set = ffsMapping; break;
+    }
+    return FHub.SelectInputFile(Set, FileName);
+}
+
+bool TProgramImportFileDialogs::SelectXMLOutputFile(const QString& Filter, QString& FileName)
+{
+    return FHub.SelectXMLOutputFile(Filter, FileName);
+}
+
 void RegisterImportCommand(TUI& Hub)
 {
     Hub.RegisterOpener(wtXMLImportWizard, [&Hub] {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "import/importui.h"
+#include "import/windows/importfiledialogs.h"
 
 struct TProgramWindows;
 class TUI;
@@ -30,6 +31,24 @@ private:
     TUI& FHub;
     TProgramWindows& FWindows;
     TImportUIService* FPrevious = nullptr;
+};
+
+// The import windows' file dialogs: the hub's.
+class TProgramImportFileDialogs final : public TImportFileDialogService
+{
+public:
+    // Installed while it lives.
+    explicit TProgramImportFileDialogs(TUI& Hub);
+    ~TProgramImportFileDialogs() override;
+    TProgramImportFileDialogs(const TProgramImportFileDialogs&) = delete;
+    TProgramImportFileDialogs& operator=(const TProgramImportFileDialogs&) = delete;
+
+    bool SelectInputFile(TImportFileKind Kind, QString& FileName) override;
+    bool SelectXMLOutputFile(const QString& Filter, QString& FileName) override;
+
+private:
+    TUI& FHub;
+    TImportFileDialogService* FPrevious = nullptr;
 };
 
 // File > Import Work until the import wizard takes its place: a work file

@@ -1,0 +1,8 @@
+// The openers of the import windows, registered with the command hub.
+#pragma once
+
+class TCommandHub;
+
+// The mapping window without a file, run modally, so that opening it
+// returns once it has closed.
+void RegisterImportWindows(TCommandHub& Hub);
