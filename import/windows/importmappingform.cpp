@@ -104,6 +104,8 @@ TImportMappingForm::TImportMappingForm(QWidget* Parent) : TkrModal(Parent)
         SetChanged(false);
         Prompt().ShowMessage(QString::fromUtf8(E.what()), TPromptKind::Error);
     }
+    // The grid shows its mapping rows and a good part of the data.
+    setMinimumSize(720, 560);
     resize(760, 600);
 }
 

@@ -133,6 +133,7 @@ TTransferMappingForm::TTransferMappingForm(QWidget* Parent) : TkrModal(Parent)
     connect(btDelSelFile, &QPushButton::clicked, this, [this] { btDelSelFileClick(); });
     for (QListWidget* Box : {MyMappingsBox, FileMappingsBox})
         connect(Box, &QListWidget::itemSelectionChanged, this, [this, Box] { MappingsBoxClick(Box); });
+    setMinimumSize(640, 400);
     resize(640, 400);
 }
 
