@@ -101,32 +101,3 @@ bool TProgramImportFileDialogs::SelectXMLOutputFile(const QString& Filter, QStri
 {
     return FHub.SelectXMLOutputFile(Filter, FileName);
 }
-
-void RegisterImportCommand(TUI& Hub)
-{
-    Hub.RegisterOpener(wtXMLImportWizard, [&Hub] {
-        if (!Hub.CheckForBill())
-            return;
-        QString FileName;
-        if (!Hub.SelectInputFile(ffsCMS, FileName))
-            return;
-        TCMSIO Importer;
-        if (!Importer.SetInputFileName(FileName)) {
-            Prompt().ShowMessage(QStringLiteral("Error opening file ") + FileName
-                                     + QStringLiteral("\npossibly because the file is open in another application"),
-                                 TPromptKind::Error);
-            return;
-        }
-        // Every refusal has been shown.
-        if (!Importer.ValidateFile())
-            return;
-        QString Summary;
-        Importer.SetOnProgress([&Summary](const QString& Text) {
-            Summary = Text;
-            return true;
-        });
-        Importer.ImportToPending();
-        if (!Summary.isEmpty())
-            Prompt().ShowMessage(Summary, TPromptKind::Information);
-    });
-}

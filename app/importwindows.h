@@ -50,8 +50,3 @@ private:
     TUI& FHub;
     TImportFileDialogService* FPrevious = nullptr;
 };
-
-// File > Import Work until the import wizard takes its place: a work file
-// asked for, read with the default options and imported, and the run's
-// summary shown.
-void RegisterImportCommand(TUI& Hub);

@@ -65,7 +65,6 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     kr::RegisterRecordWindows(Hub, Windows.RecordWindows);
     RegisterPendingWindows(Hub, Windows.PendingWindows);
     Windows.ImportUI = std::make_unique<TProgramImportUI>(Hub, Windows);
-    RegisterImportCommand(Hub);
     Windows.ImportFileDialogs = std::make_unique<TProgramImportFileDialogs>(Hub);
     RegisterImportWindows(Hub);
     // The attendance and disbursement editors, pending ones with the split.

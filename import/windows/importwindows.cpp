@@ -2,10 +2,17 @@
 
 #include "hub/commandhub.h"
 #include "import/windows/importmappingform.h"
+#include "import/windows/xmlimportwizard.h"
 
 #include <QtWidgets/QApplication>
 
 void RegisterImportWindows(TCommandHub& Hub)
 {
     Hub.RegisterOpener(wtImportMapping, [] { ExecuteImportMappingForm(QApplication::activeWindow()); });
+    Hub.RegisterOpener(wtXMLImportWizard, [&Hub] {
+        if (Hub.FileIsSaving(true))
+            return;
+        TXMLImportWizard Wizard(QApplication::activeWindow());
+        Wizard.exec();
+    });
 }

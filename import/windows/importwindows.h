@@ -4,5 +4,6 @@
 class TCommandHub;
 
 // The mapping window without a file, run modally, so that opening it
-// returns once it has closed.
+// returns once it has closed; the work import wizard (nothing while the
+// case file saves), made for the occasion and run modally.
 void RegisterImportWindows(TCommandHub& Hub);

@@ -5,6 +5,7 @@
 
 #include "import/cmsio.h"
 #include "import/importmapping.h"
+#include "import/windows/importfiledialogs.h"
 #include "import/windows/importmappingform.h"
 #include "tests/support/homefolderscope.h"
 #include "tests/support/scriptedprompt.h"
@@ -40,6 +41,37 @@ protected:
         Names.pop_front();
         return true;
     }
+};
+
+// The dialogs answered with the names given, in order.
+class TScriptedDialogs final : public TImportFileDialogService
+{
+public:
+    TScriptedDialogs() { FPrevious = InstallImportFileDialogs(this); }
+    ~TScriptedDialogs() override { InstallImportFileDialogs(FPrevious); }
+    std::deque<QString> Names;
+    QStringList Asked;
+    bool SelectInputFile(TImportFileKind Kind, QString& FileName) override
+    {
+        Asked << (Kind == TImportFileKind::Mapping ? QStringLiteral("open mapping") : QStringLiteral("open"));
+        return Next(FileName);
+    }
+    bool SelectXMLOutputFile(const QString& Filter, QString& FileName) override
+    {
+        Asked << QStringLiteral("save ") + Filter;
+        return Next(FileName);
+    }
+
+private:
+    bool Next(QString& FileName)
+    {
+        if (Names.empty())
+            return false;
+        FileName = Names.front();
+        Names.pop_front();
+        return true;
+    }
+    TImportFileDialogService* FPrevious = nullptr;
 };
 
 class MappingWindowTest : public ::testing::Test

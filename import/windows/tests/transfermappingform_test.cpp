@@ -5,7 +5,6 @@
 
 #include "import/windows/tests/importmappingfixture.h"
 
-#include "import/windows/importfiledialogs.h"
 #include "import/windows/transfermappingform.h"
 
 #include <QtWidgets/QLabel>
@@ -15,37 +14,6 @@
 #include "tests/support/windowpicture.h"
 
 namespace {
-
-// The dialogs answered with the names given, in order.
-class TScriptedDialogs final : public TImportFileDialogService
-{
-public:
-    TScriptedDialogs() { FPrevious = InstallImportFileDialogs(this); }
-    ~TScriptedDialogs() override { InstallImportFileDialogs(FPrevious); }
-    std::deque<QString> Names;
-    QStringList Asked;
-    bool SelectInputFile(TImportFileKind Kind, QString& FileName) override
-    {
-        Asked << (Kind == TImportFileKind::Mapping ? QStringLiteral("open mapping") : QStringLiteral("open"));
-        return Next(FileName);
-    }
-    bool SelectXMLOutputFile(const QString& Filter, QString& FileName) override
-    {
-        Asked << QStringLiteral("save ") + Filter;
-        return Next(FileName);
-    }
-
-private:
-    bool Next(QString& FileName)
-    {
-        if (Names.empty())
-            return false;
-        FileName = Names.front();
-        Names.pop_front();
-        return true;
-    }
-    TImportFileDialogService* FPrevious = nullptr;
-};
 
 class TransferWindow : public MappingWindowTest
 {
