@@ -638,7 +638,7 @@ void TLocalSettingsForm::BuildPages()
                     L->addWidget(Box, 1);
                     auto* Manage = new QPushButton(QStringLiteral("Manage Mappings"), Row);
                     Manage->setObjectName(QStringLiteral("ManageMappingsBtn"));
-                    Manage->setAutoDefault(false);
+                    Manage->setAutoDefault(true);
                     L->addWidget(Manage);
                     Row->setFocusProxy(Box);
                     connect(Manage, &QPushButton::clicked, this, [this, Box] {

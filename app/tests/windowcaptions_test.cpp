@@ -101,10 +101,6 @@ TEST_F(WindowCaptions, EveryRegisteredOpenerShowsANamedWindow)
     for (TkrWindowType Type : Types) {
         SCOPED_TRACE(Type);
         EXPECT_NE(Hub.FullWindowName(Type).toStdString(), Unknown);
-        // Import Work asks for its file first (the file dialog, none here)
-        // and shows only its summary: pendingwork_app_test drives it.
-        if (Type == wtXMLImportWizard)
-            continue;
         // A modal window is noted and closed as soon as it shows.
         QStringList ModalTitles;
         QTimer CloseModal;

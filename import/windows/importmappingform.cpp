@@ -125,7 +125,7 @@ void TImportMappingForm::BuildControls()
     const auto Button = [this](const QString& Caption, const char* Name) {
         auto* B = new QPushButton(Caption, ClientArea());
         B->setObjectName(QString::fromLatin1(Name));
-        B->setAutoDefault(false);
+        B->setAutoDefault(true);
         return B;
     };
     btDelMapping = Button(QStringLiteral("Delete"), "btDelMapping");

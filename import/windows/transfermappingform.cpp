@@ -26,7 +26,7 @@ QPushButton* PanelButton(QWidget* Panel, QBoxLayout* Layout, const QString& Capt
 {
     auto* B = new QPushButton(Caption, Panel);
     B->setObjectName(QString::fromLatin1(Name));
-    B->setAutoDefault(false);
+    B->setAutoDefault(true);
     Layout->addWidget(B);
     return B;
 }

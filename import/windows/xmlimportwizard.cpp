@@ -67,7 +67,7 @@ QPushButton* NewButton(QWidget* Page, QVBoxLayout* L, const QString& Caption, co
 {
     auto* B = new QPushButton(Caption, Page);
     B->setObjectName(QString::fromLatin1(Name));
-    B->setAutoDefault(false);
+    B->setAutoDefault(true);
     auto* Row = new QHBoxLayout;
     Row->addWidget(B);
     Row->addStretch(1);
