@@ -258,6 +258,8 @@ public:
 
     // --- The input
     TImportFileType FileType() const { return FFileType; }
+    // For a tree put into XMLTree() without the pipeline (tests, fuzzing).
+    void SetFileType(TImportFileType Value) { FFileType = Value; }
     const QString& Filename() const { return FFilename; }
     // The physical lines of the CSV file read so far (the caller counts the
     // lines it reads; NextCSVField the continuation lines it reads itself).

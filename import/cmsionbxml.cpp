@@ -592,6 +592,8 @@ void TCMSIO::ReadNBAttendance(TXmlNode Node)
     }
     Item->SetNegativeTime(Minutes < 0);
     Item->SetTime(Item->ConvertRoutineTimeToUnits(std::abs(Minutes)));
+    // The bill's writer puts a lump sum in place of the time.
+    Item->SetLumpSum(MoneyValue(Node, u"LumpSum"));
 
     Item->SetTaskCode(NBCode(Trimmed(Node, u"TaskCode"), uctUKTask, true).toUpper());
     Item->SetActivityCode(NBCode(Trimmed(Node, u"ActivityCode"), uctActivity, false));

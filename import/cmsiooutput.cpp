@@ -20,6 +20,8 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
 
+#include <QtCore/QDir>
+
 namespace {
 
 const QString WriteFailed = QStringLiteral("The file could not be written. Please check your access permissions.");
@@ -229,8 +231,8 @@ void TCMSIO::WriteWorkBlock(TXmlNode Block)
 QByteArray TCMSIO::OutputXMLBytes()
 {
     TXmlDocument Doc;
-    Doc.SetComment(QStringLiteral("Karvell Output"));
     TXmlNode Root = Doc.CreateRoot(u"FilePackage");
+    Doc.SetComment(QStringLiteral("Karvell Output"));
     Root.SetAttribute(u"PackageName", QStringLiteral("CMS File for Karvell ") + kr::AppMajorVersionStr());
     Root.SetAttribute(u"schemaLocation",
                       WorkDataNamespace() + QStringLiteral("/CMS_Data_") + VersionText(FVersion) + QStringLiteral(".xsd"));
@@ -250,7 +252,8 @@ bool TCMSIO::OutputAsXML()
 {
     const QByteArray Bytes = OutputXMLBytes();
     QString Reason;
-    if (!ValidateXMLBytes(QStringLiteral("CMS_Data_2.2.xsd"), Bytes, QString(), &Reason)) {
+    const QString Schemas = QDir(kr::CommonFilesPath()).filePath(QStringLiteral("ImportSchema"));
+    if (!ValidateXMLBytes(QStringLiteral("CMS_Data_2.2.xsd"), Bytes, QString(), &Reason, Schemas)) {
         Prompt().ShowMessage(SchemaFailed + QStringLiteral("\r\n") + Reason, TPromptKind::Error);
         return false;
     }
