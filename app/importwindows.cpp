@@ -2,6 +2,9 @@
 
 #include "app/programwindows.h"
 #include "app/uihub.h"
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/framework/krlist.h"
 #include "core/framework/prompt.h"
 #include "import/cmsio.h"
 #include "windows/editors/party/partywindows.h"
@@ -104,5 +107,23 @@ void RegisterImportCommand(TUI& Hub)
         Importer.ImportToPending();
         if (!Summary.isEmpty())
             Prompt().ShowMessage(Summary, TPromptKind::Information);
+    });
+}
+
+void RegisterOutputCommand(TUI& Hub)
+{
+    Hub.RegisterOpener(wtXMLOutputWizard, [&Hub] {
+        if (!Hub.CheckForBill())
+            return;
+        QString FileName;
+        if (!Hub.SelectXMLOutputFile(QStringLiteral("Karvell Import Format Files"), FileName))
+            return;
+        TCMSIO Output;
+        Output.SetOutputFileName(FileName);
+        for (int i = 0; i < Current->Bill()->Parts()->Count(); ++i)
+            Output.AddOutputPart(i);
+        Output.SetVersion(ifv23);
+        // Every outcome has been shown.
+        Output.OutputAsXML();
     });
 }

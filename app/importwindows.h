@@ -36,3 +36,8 @@ private:
 // asked for, read with the default options and imported, and the run's
 // summary shown.
 void RegisterImportCommand(TUI& Hub);
+
+// File > Output Work until the output wizard takes its place: a file name
+// asked for, and the work of every part of the bill written to it in the
+// latest version.
+void RegisterOutputCommand(TUI& Hub);

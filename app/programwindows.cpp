@@ -65,6 +65,7 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     RegisterPendingWindows(Hub, Windows.PendingWindows);
     Windows.ImportUI = std::make_unique<TProgramImportUI>(Hub, Windows);
     RegisterImportCommand(Hub);
+    RegisterOutputCommand(Hub);
     // The attendance and disbursement editors, pending ones with the split.
     kr::RegisterWorkEditors(Hub);
     // The presets window (modal, made each time) and the certificates window.

@@ -56,21 +56,6 @@ QStringList NoteTexts(const TKRWork& Item)
 
 } // namespace
 
-QString TCMSIO::VersionText(TImportFileVersion Version)
-{
-    switch (Version) {
-    case ifv10: return QStringLiteral("1.0");
-    case ifv11: return QStringLiteral("1.1");
-    case ifv12: return QStringLiteral("1.2");
-    case ifv20: return QStringLiteral("2.0");
-    case ifv21: return QStringLiteral("2.1");
-    case ifv22: return QStringLiteral("2.2");
-    case ifv23: return QStringLiteral("2.3");
-    case ifvCustom: return QStringLiteral("Custom");
-    default: return QString();
-    }
-}
-
 void TCMSIO::AddOutputPart(int PartIndex)
 {
     FOutputParts.append(PartIndex);

@@ -101,9 +101,10 @@ TEST_F(WindowCaptions, EveryRegisteredOpenerShowsANamedWindow)
     for (TkrWindowType Type : Types) {
         SCOPED_TRACE(Type);
         EXPECT_NE(Hub.FullWindowName(Type).toStdString(), Unknown);
-        // Import Work asks for its file first (the file dialog, none here)
-        // and shows only its summary: pendingwork_app_test drives it.
-        if (Type == wtXMLImportWizard)
+        // Import Work and Output Work ask for their file first (the file
+        // dialog, none here) and show only their messages:
+        // pendingwork_app_test drives them.
+        if (Type == wtXMLImportWizard || Type == wtXMLOutputWizard)
             continue;
         // A modal window is noted and closed as soon as it shows.
         QStringList ModalTitles;

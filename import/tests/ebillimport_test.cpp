@@ -14,6 +14,7 @@
 #include "core/framework/krlist.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/krxml.h"
+#include "core/framework/ui.h"
 #include "core/model/casedetails.h"
 #include "core/model/caseparty.h"
 #include "core/model/category.h"
@@ -32,7 +33,7 @@
 #include "export/billmodel/jbill.h"
 #include "export/options/exportoptionsclasses.h"
 #include "import/cmsio.h"
-#include "import/importui.h"
+#include "import/tests/quietimportui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/testpaths.h"
@@ -45,22 +46,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TQuietImportUI : public TImportUIService
-{
-public:
-    TQuietImportUI() { FPrevious = InstallImportUIService(this); }
-    ~TQuietImportUI() override { InstallImportUIService(FPrevious); }
-    bool ClosePendingWork() override { return false; }
-    bool CloseParties() override { return false; }
-    void ShowPendingWork(bool) override {}
-    void ShowParties() override {}
-    void ShowDocs() override {}
-    void ShowMiscDisbs(bool) override {}
-
-private:
-    TImportUIService* FPrevious = nullptr;
-};
 
 Currency Money(const char* Text)
 {
@@ -552,8 +537,15 @@ TEST_F(EBillImport, ARunThatDoesNotCompleteGivesBackTheIdentifiers)
     }
     {
         TCMSIO Importer;
-        Importer.SetBuildHook([] { throw std::runtime_error("builder failed"); });
+        bool Loading = false;
+        Importer.SetBuildHook([&Loading] {
+            Loading = UI->LoadingFile();
+            throw std::runtime_error("builder failed");
+        });
         EXPECT_THROW(Run(File, &Importer), std::runtime_error);
+        EXPECT_TRUE(Loading) << "the bill is read as a file being loaded";
+        EXPECT_FALSE(UI->LoadingFile());
+        EXPECT_FALSE(WorkUI->CMSImportInProgress());
         Unchanged();
     }
     // A completed run keeps the file's identifiers.
@@ -578,4 +570,21 @@ TEST_F(EBillImport, ABadFileGivesItsMessageAndChangesNothing)
     EXPECT_EQ(Bill->Parts()->Count(), 0);
     EXPECT_EQ(Bill->PendingAtts()->Count(), 0);
     EXPECT_EQ(kr::UserEdits().Count(), 0);
+}
+
+TEST_F(EBillImport, TheBudgetingEditionReadsTheTeamPhasesAndWorkIntoTheNewPart)
+{
+    App.SetBudgetEdition(true);
+    App.Options().SetImportBudgetPhases(true);
+    Bill->Parts()->Clear();
+    ASSERT_TRUE(Import(WorkedCase()));
+    ASSERT_EQ(Bill->Parts()->Count(), 1) << "only the run's own part: no parts, chronology or hearings";
+    TPart* Imported = PartAt(0);
+    EXPECT_TRUE(Imported->Description().startsWith(u"Imported "));
+    EXPECT_TRUE(Bill->Narrative().isEmpty()) << "no synopsis";
+    EXPECT_EQ(Bill->CaseDetails()->AssessmentBasis(), abIndemnity) << "the front sheet is read";
+    EXPECT_EQ(Bill->FeeEarners()->Count(), 1);
+    EXPECT_EQ(Bill->Counsel()->Count(), 1);
+    EXPECT_EQ(Imported->Documents()->Count(), 2) << "work with no part match goes to the current part";
+    EXPECT_EQ(Imported->MiscDisbs()->Count(), 4);
 }

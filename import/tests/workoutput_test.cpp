@@ -19,7 +19,7 @@
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
 #include "import/cmsio.h"
-#include "import/importui.h"
+#include "import/tests/quietimportui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "windows/editors/editorsdataclasses.h"
@@ -35,22 +35,6 @@
 #include <clocale>
 
 namespace {
-
-class TQuietImportUI : public TImportUIService
-{
-public:
-    TQuietImportUI() { FPrevious = InstallImportUIService(this); }
-    ~TQuietImportUI() override { InstallImportUIService(FPrevious); }
-    bool ClosePendingWork() override { return false; }
-    bool CloseParties() override { return false; }
-    void ShowPendingWork(bool) override {}
-    void ShowParties() override {}
-    void ShowDocs() override {}
-    void ShowMiscDisbs(bool) override {}
-
-private:
-    TImportUIService* FPrevious = nullptr;
-};
 
 Currency Pounds(int64_t Pence) { return Currency::FromPence(Pence); }
 
