@@ -2,6 +2,9 @@
 
 #include "app/programwindows.h"
 #include "app/uihub.h"
+#include "core/bill/bill.h"
+#include "core/casefile/current.h"
+#include "core/framework/krlist.h"
 #include "core/framework/prompt.h"
 #include "import/cmsio.h"
 #include "windows/editors/party/partywindows.h"

@@ -27,6 +27,7 @@ class TKRWork;
 class TPendingAttendance;
 class TPendingDisbursement;
 class TAttendance;
+class TDisbursement;
 class TFeeEarner;
 class TKRTimedAttendance;
 class TPart;
@@ -137,6 +138,56 @@ public:
     int DisbursementCount() const { return FDisbursementCount; }
     int EmbeddedDisbCount() const { return FEmbeddedDisbCount; }
 
+    // --- The import of an electronic bill (ftNBXML): the bill's details,
+    // parts, team members, hearings and budget phases straight into the
+    // current bill, its work into the temporary lists. Nothing without a
+    // root.
+    void LoadNBXMLFromTree(TXmlNode Root);
+    // Orders Node's children by name (ignoring case), then by the whole
+    // number of their "ID" attribute; equal ones keep document order.
+    static void CompareNBNodes(TXmlNode Node);
+    void ReadNBFrontSheet(TXmlNode Node);
+    void ReadNBCertificates(TXmlNode Node);
+    void ReadNBSynopsis(TXmlNode Node);
+    void ReadNBPart(TXmlNode Node);
+    void ReadNBChronology(TXmlNode Node);
+    void ReadNBTeamMember(TXmlNode Node, TXmlNode Root);
+    void ReadNBSAHearing(TXmlNode Node);
+    void ReadNBBudgetPhase(TXmlNode Node);
+    void ReadNBWork(TXmlNode Node);
+    void ReadNBAttendance(TXmlNode Node);
+    void ReadNBDisbursement(TXmlNode Node);
+    // The part an element belongs to: by its "PartID", else by Date (when
+    // given and AssignToParts is on); the budgeting edition's current part
+    // otherwise. Null for none.
+    TPart* FindNBPart(TXmlNode Node, const QString* DateText);
+    // The place of a work line by its communication method; Short for a
+    // routine item of standard length.
+    static TkrDataType NBLocation(const QString& Method, const QString& Description, bool Short);
+
+    // --- XML output of the work of chosen parts of the current bill, in
+    // the work-data form of Version() (set with SetVersion).
+    // Appends a part (by its index in the bill) to the parts written; an
+    // index outside the bill's parts is skipped when writing.
+    void AddOutputPart(int PartIndex);
+    // Writes the chosen parts' work to OutputFileName(), checked against
+    // the work-data schema first; false (and no file) when it does not
+    // match or cannot be saved. The counts are told after the save.
+    bool OutputAsXML();
+    // The document OutputAsXML saves, as bytes (Windows-1252).
+    QByteArray OutputXMLBytes();
+    void WriteWorkBlock(TXmlNode Block);
+    void WriteAttendanceItem(TXmlNode Block, TAttendance* Att, const QString& ActivityText, TkrDataType ListKind,
+                             const QString& PartyName);
+    void WriteDisbursementItem(TXmlNode Parent, TDisbursement* Disb, const QString& ActivityText,
+                               TkrDataType ListKind, const QString& PartyName);
+    // "1.0" ... "2.3", "Custom".
+    static QString VersionText(TImportFileVersion Version);
+    // The items written by the last output, and the lump sums it left out.
+    int LumpSumsLeftOut() const { return FLumpSumsLeftOut; }
+    // Set for a fault test: may change the document before it is checked.
+    void SetOutputCheckHook(std::function<void(QByteArray&)> Hook) { FOutputCheckHook = std::move(Hook); }
+
     // --- Building the items of the tree (in the temporary lists).
     void WalkWorkTree(TXmlNode Node, TAttendance* Att);
     void BuildPendingAttendance(TXmlNode Node);
@@ -207,6 +258,8 @@ public:
 
     // --- The input
     TImportFileType FileType() const { return FFileType; }
+    // For a tree put into XMLTree() without the pipeline (tests, fuzzing).
+    void SetFileType(TImportFileType Value) { FFileType = Value; }
     const QString& Filename() const { return FFilename; }
     // The physical lines of the CSV file read so far (the caller counts the
     // lines it reads; NextCSVField the continuation lines it reads itself).
@@ -309,6 +362,8 @@ private:
     bool bAttsShowing = false;
     bool bDisbsShowing = false;
     std::function<void()> FBuildHook;
+    std::function<void(QByteArray&)> FOutputCheckHook;
+    int FLumpSumsLeftOut = 0;
     // The part an item is proposed (and its fee earner resolved) for.
     TPart* ProposePart(TXmlNode Node, const QString& DateText);
     TkrDataType ImportedLocation(TXmlNode Node, bool IsDisb, const QString& Description, const QString& Activity);
@@ -320,6 +375,12 @@ private:
     static QString ImportedActExpCode(const QString& Text, QChar Letter, QChar COPLetter, TUTBMSCodeType Kind,
                                       const std::function<QString(const QString&)>& Guess);
     void ApplyImportedCoding(TKRWork& Item);
+    // The counsel assignment of the first counsel with that LTM; -1 for none.
+    int NBCounselCA(const QString& LTM) const;
+    void NBPhaseAndCoding(TKRWork& Item, TXmlNode Node);
+    // The answer to the electronic bill's question about other details:
+    // 0 not asked in this import, 1 replace, 2 keep.
+    int FNBDetailsAnswer = 0;
     void AddImportedNotes(TKRWork& Item, TXmlNode Node);
     // The closing text of a run, whatever the interval.
     void ReportSummary(const QString& Text);

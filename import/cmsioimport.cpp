@@ -52,14 +52,6 @@ constexpr TVersionName VersionNames[] = {
     {ifv21, u"V2.1", u"2.1"}, {ifv22, u"V2.2", u"2.2"}, {ifv23, u"V2.3", u"2.3"},
 };
 
-QString VersionText(TImportFileVersion v)
-{
-    for (const TVersionName& n : VersionNames)
-        if (n.Version == v)
-            return QString::fromUtf16(n.Text);
-    return v == ifvCustom ? QStringLiteral("Custom") : QString();
-}
-
 // A row failure: its message, to which the line and item are added.
 struct TRowError
 {
@@ -199,6 +191,14 @@ std::optional<qint64> Recoverability(const QString& Text)
 }
 
 } // namespace
+
+QString TCMSIO::VersionText(TImportFileVersion Version)
+{
+    for (const TVersionName& n : VersionNames)
+        if (n.Version == Version)
+            return QString::fromUtf16(n.Text);
+    return Version == ifvCustom ? QStringLiteral("Custom") : QString();
+}
 
 TCMSIO::TCMSIO() : FXMLTree(std::make_unique<TXmlDocument>()), TheMap(std::make_unique<TkrImportMapping>()) {}
 

@@ -19,7 +19,9 @@
 #include "core/model/workhub.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursementlist.h"
+#include "core/work/feeearner.h"
 #include "import/excelfile.h"
 #include "import/importui.h"
 #include "windows/editors/pendingwork.h"
@@ -52,6 +54,58 @@ public:
 private:
     std::unique_ptr<TkrDataList>& FAtts;
     std::unique_ptr<TkrDataList>& FDisbs;
+};
+
+// The file is marked as loading while the electronic bill is read.
+class TLoadingScope
+{
+public:
+    TLoadingScope() { UI->SetLoadingFile(true); }
+    ~TLoadingScope() { UI->SetLoadingFile(false); }
+    TLoadingScope(const TLoadingScope&) = delete;
+    TLoadingScope& operator=(const TLoadingScope&) = delete;
+};
+
+// The LTM of every fee earner and counsel and the PartID of every part,
+// cleared for an electronic bill's run and kept aside, so that a run that
+// does not complete gives the bill its own identifiers back.
+class TNBIdentifiers
+{
+public:
+    explicit TNBIdentifiers(TBill* Bill)
+    {
+        if (!Bill)
+            return;
+        for (int i = 0; i < Bill->FeeEarners()->Count(); ++i) {
+            auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->GetItem(i));
+            FFeeEarners.push_back({FE, FE->LTM()});
+            FE->SetLTM(QString());
+        }
+        for (int i = 0; i < Bill->Counsel()->Count(); ++i) {
+            auto* C = static_cast<TCounsel*>(Bill->Counsel()->GetItem(i));
+            FCounsel.push_back({C, C->LTM()});
+            C->SetLTM(QString());
+        }
+        for (int i = 0; i < Bill->Parts()->Count(); ++i) {
+            auto* P = static_cast<TPart*>(Bill->Parts()->GetItem(i));
+            FParts.push_back({P, P->PartID()});
+            P->SetPartID(QString());
+        }
+    }
+    void Restore()
+    {
+        for (auto& [FE, LTM] : FFeeEarners)
+            FE->SetLTM(LTM);
+        for (auto& [C, LTM] : FCounsel)
+            C->SetLTM(LTM);
+        for (auto& [P, ID] : FParts)
+            P->SetPartID(ID);
+    }
+
+private:
+    std::vector<std::pair<TFeeEarner*, QString>> FFeeEarners;
+    std::vector<std::pair<TCounsel*, QString>> FCounsel;
+    std::vector<std::pair<TPart*, QString>> FParts;
 };
 
 } // namespace
@@ -159,6 +213,7 @@ bool TCMSIO::ImportWork(TkrList* AttList, TkrList* DisbList)
     bool Result = false;
     QString Summary;
     bool PartiesShowing = false;
+    std::unique_ptr<TNBIdentifiers> Identifiers;
     {
         TRunScope Scope(FTempAttList, FTempDsbList);
         FShowIllegalTimeMessages = true;
@@ -169,8 +224,11 @@ bool TCMSIO::ImportWork(TkrList* AttList, TkrList* DisbList)
         FLastReportTime = 0;
         try {
             if (FFileType == ftNBXML) {
-                // The electronic bill's walk is not part of this run yet:
-                // such a tree imports nothing.
+                // The identifiers only ever hold the file's values: cleared
+                // here, and given back should the run not complete.
+                Identifiers = std::make_unique<TNBIdentifiers>(Bill);
+                TLoadingScope Loading;
+                LoadNBXMLFromTree(FXMLTree->Root());
             } else {
                 WalkWorkTree(FXMLTree->Root(), nullptr);
             }
@@ -180,6 +238,8 @@ bool TCMSIO::ImportWork(TkrList* AttList, TkrList* DisbList)
             if (!Result) {
                 FTempAttList->Clear();
                 FTempDsbList->Clear();
+                if (Identifiers)
+                    Identifiers->Restore();
             }
             if (Budget) {
                 bAttsShowing = ImportUI->CloseDocs();
@@ -197,6 +257,8 @@ bool TCMSIO::ImportWork(TkrList* AttList, TkrList* DisbList)
             });
             FDisbursementCount = FTempDsbList->TakeEach([&](TGridItem& Item) { DisbList->Add(nullptr, -1)->Assign(&Item); });
         } catch (...) {
+            if (Identifiers)
+                Identifiers->Restore();
             Summary = QStringLiteral("The import was cancelled");
             FTempAttList.reset();
             FTempDsbList.reset();

@@ -16,6 +16,7 @@
 #include "app/filedialogs.h"
 #include "import/windows/importprogressform.h"
 #include "import/windows/xmlimportwizard.h"
+#include "import/windows/xmloutputwizard.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -118,7 +119,12 @@ public:
         Names = {Name};
         return true;
     }
-    bool SaveFile(const QString&, int, const QString&, QString&) override { return false; }
+    bool SaveFile(const QString& AFilter, int, const QString&, QString& Chosen) override
+    {
+        Filter = AFilter;
+        Chosen = Name;
+        return !Name.isEmpty();
+    }
 };
 
 } // namespace
@@ -179,4 +185,42 @@ TEST_F(PendingWorkApp, ImportWorkBringsAFileIntoThePendingWorkWindow)
     TPendingWorkForm* Form = Windows.PendingWindows.PendingWork;
     ASSERT_NE(Form, nullptr) << "the pending work window opens";
     EXPECT_FALSE(Form->ShowingAttendanceGrid()) << "disbursements alone: their grid";
+}
+
+TEST_F(PendingWorkApp, OutputWorkWritesTheBillsWorkToTheChosenFile)
+{
+    ASSERT_TRUE(Dir.isValid());
+    Hub.CreateNewFile();
+    TBill* Bill = Cur.Bill();
+    if (Bill->Parts()->Count() == 0)
+        Bill->Parts()->Add(nullptr, -1);
+    auto* Part = static_cast<TPart*>(Bill->Parts()->GetItem(0));
+    auto* Disb = static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
+    Disb->SetDescription(QStringLiteral("Court fee"));
+    Disb->SetAmountStr(QStringLiteral("250.00"));
+    TOneFileDialog Dialog;
+    Dialog.Name = Dir.filePath(QStringLiteral("out.xml"));
+    Hub.SetFileDialogs(&Dialog);
+    // The output wizard: Next to the file page, the file chosen with "...",
+    // Next and Finish.
+    QTimer Driver;
+    int LastPage = -1;
+    QObject::connect(&Driver, &QTimer::timeout, [&] {
+        auto* Wizard = qobject_cast<TXMLOutputWizard*>(QApplication::activeModalWidget());
+        if (!Wizard || Wizard->PageIndex() == LastPage)
+            return;
+        LastPage = Wizard->PageIndex();
+        if (LastPage == TXMLOutputWizard::pgOptions)
+            Wizard->ebOutputFileBtn->click();
+        QMetaObject::invokeMethod(Wizard->NextBtn(), &QPushButton::click, Qt::QueuedConnection);
+    });
+    Driver.start(10);
+    Hub.OpenWindow(wtXMLOutputWizard);
+    Driver.stop();
+    Hub.SetFileDialogs(nullptr);
+    EXPECT_EQ(Prompts.Messages.value(0),
+              QStringLiteral("0 Attendances and 1 Disbursements written to file ") + Dialog.Name);
+    QFile F(Dialog.Name);
+    ASSERT_TRUE(F.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(F.readAll().contains("<Description>Court fee</Description>"));
 }

@@ -302,6 +302,10 @@ public:
     // Read as units under the InterpretUnits setting.
     void SetOSAnticipatedTimeStr(const QString& Value);
 
+    // Every figure and text of the phase back to a new phase's; its name
+    // and ID stay.
+    void InitialiseValues();
+
     // Row, copying and persistence
     QString DataString(int ColType, bool IsActive, bool Raw) override;
     void SaveCellData(int ColType, const QString& Value) override;
@@ -318,7 +322,6 @@ private:
     {
     };
     TCostsBudgetPhase(StandardTag, int32_t ID, const QString& Name, TGridObject* aParent);
-    void InitialiseValues();
     TBudgetPhaseBill* Bill() const;
     // The money field a column shows and edits; null for other columns.
     Currency* MoneyField(int ColType);

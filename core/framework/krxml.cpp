@@ -702,11 +702,40 @@ QString TXmlNode::Text() const
     return QString::fromUtf8(Bytes);
 }
 
-QString TXmlNode::Attribute(QAnyStringView Name) const
+QString TXmlNode::WholeText() const
 {
     if (!FNode)
         return QString();
-    return QString::fromUtf8(KrXmlPugi(FNode).attribute(Name.toString().toUtf8().constData()).value());
+    QByteArray Bytes;
+    const pugi::xml_node Self = KrXmlPugi(FNode);
+    for (pugi::xml_node N = Self.first_child(); N;) {
+        if (KrXmlIsText(N))
+            Bytes.append(N.value());
+        if (N.type() == pugi::node_element && N.first_child()) {
+            N = N.first_child();
+            continue;
+        }
+        while (N && N != Self && !N.next_sibling())
+            N = N.parent();
+        if (!N || N == Self)
+            break;
+        N = N.next_sibling();
+    }
+    return QString::fromUtf8(Bytes);
+}
+
+QString TXmlNode::Attribute(QAnyStringView Name, Qt::CaseSensitivity Cs) const
+{
+    if (!FNode)
+        return QString();
+    const QByteArray Key = Name.toString().toUtf8();
+    if (Cs == Qt::CaseInsensitive) {
+        for (pugi::xml_attribute A = KrXmlPugi(FNode).first_attribute(); A; A = A.next_attribute())
+            if (qstricmp(A.name(), Key.constData()) == 0)
+                return QString::fromUtf8(A.value());
+        return QString();
+    }
+    return QString::fromUtf8(KrXmlPugi(FNode).attribute(Key.constData()).value());
 }
 
 bool TXmlNode::HasAttribute(QAnyStringView Name) const
@@ -893,6 +922,18 @@ void TXmlNode::RemoveChildren()
 {
     if (FNode)
         KrXmlPugi(FNode).remove_children();
+}
+
+void TXmlNode::SortChildren(const std::function<bool(TXmlNode, TXmlNode)>& Less)
+{
+    if (!FNode)
+        return;
+    QList<TXmlNode> Items = Children();
+    std::stable_sort(Items.begin(), Items.end(), Less);
+    pugi::xml_node Self = KrXmlPugi(FNode);
+    // Moving relinks the same node, so handles held elsewhere stay good.
+    for (TXmlNode Item : std::as_const(Items))
+        Self.append_move(KrXmlPugi(Item.FNode));
 }
 
 // ---------------------------------------------------------------------------

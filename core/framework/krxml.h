@@ -24,6 +24,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 
 namespace pugi {
@@ -52,7 +53,10 @@ public:
     bool NameIs(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;
     // The text: the concatenated text and CDATA children, decoded.
     QString Text() const;
-    QString Attribute(QAnyStringView Name) const;
+    // The text of every descendant (text and CDATA) in document order, as
+    // one plain text: what lies inside child elements included.
+    QString WholeText() const;
+    QString Attribute(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseSensitive) const;
     bool HasAttribute(QAnyStringView Name) const;
 
     // Navigation over element children only, in document order.
@@ -77,6 +81,10 @@ public:
     TXmlNode AppendChild(QAnyStringView Name);
     bool RemoveChild(TXmlNode Child);
     void RemoveChildren();
+    // Orders the element children by Less, stably: children that neither
+    // precedes keep their document order. Handles to them stay valid; text
+    // between them ends up ahead of them.
+    void SortChildren(const std::function<bool(TXmlNode, TXmlNode)>& Less);
 
 private:
     pugi::xml_node_struct* FNode = nullptr;

@@ -3,6 +3,7 @@
 #include "hub/commandhub.h"
 #include "import/windows/importmappingform.h"
 #include "import/windows/xmlimportwizard.h"
+#include "import/windows/xmloutputwizard.h"
 
 #include <QtWidgets/QApplication>
 
@@ -13,6 +14,12 @@ void RegisterImportWindows(TCommandHub& Hub)
         if (Hub.FileIsSaving(true))
             return;
         TXMLImportWizard Wizard(QApplication::activeWindow());
+        Wizard.exec();
+    });
+    Hub.RegisterOpener(wtXMLOutputWizard, [&Hub] {
+        if (Hub.FileIsSaving(true))
+            return;
+        TXMLOutputWizard Wizard(QApplication::activeWindow());
         Wizard.exec();
     });
 }
