@@ -153,7 +153,13 @@ TEST_F(PendingWorkApp, ImportWorkBringsAFileIntoThePendingWorkWindow)
     QTimer Driver;
     QObject::connect(&Driver, &QTimer::timeout, [&] {
         QWidget* Modal = QApplication::activeModalWidget();
-        if (auto* Progress = qobject_cast<TImportProgress*>(Modal)) {
+        // The pending work window the run reopens comes up above the
+        // progress window, which stays open behind it.
+        TImportProgress* Progress = nullptr;
+        for (QWidget* W : QApplication::topLevelWidgets())
+            if (auto* P = qobject_cast<TImportProgress*>(W); P && P->isVisible())
+                Progress = P;
+        if (Progress) {
             if (Progress->Finished() && Summary.isEmpty()) {
                 Summary = Progress->Memo1()->toPlainText().trimmed();
                 QMetaObject::invokeMethod(Progress->CancelBtn(), &QPushButton::click, Qt::QueuedConnection);

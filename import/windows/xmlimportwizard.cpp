@@ -150,11 +150,7 @@ TXMLImportWizard::TXMLImportWizard(QWidget* Parent) : TkrWizard(Parent)
     setMinimumSize(620, 440);
 }
 
-TXMLImportWizard::~TXMLImportWizard()
-{
-    HandBackWindows();
-    ReleaseImportFile();
-}
+TXMLImportWizard::~TXMLImportWizard() { ReleaseImportFile(); }
 
 void TXMLImportWizard::BuildPages()
 {
@@ -668,41 +664,18 @@ void TXMLImportWizard::OpenHubWindow(TkrWindowType Type)
     }
     if (!OpenWindowOfType(Type, this))
         ShowHubWindow(*Hub, Type);
-    TkrForm* W = OpenWindowOfType(Type, this);
-    if (!W)
-        return;
-    // Input reaches a window outside a modal dialog only when it is the
-    // dialog's own: it is lent to the wizard while the wizard lives.
-    if (W->parentWidget() != this) {
-        FBorrowed.emplace_back(W, W->parentWidget());
-        const QRect Place = W->geometry();
-        W->setParent(this, W->windowFlags() | Qt::Window);
-        W->setGeometry(Place);
+    // A program window opened above a modal one is made modal itself as it
+    // shows, so that it takes input while the wizard is open; one that was
+    // open before (it refused to close) is made so here.
+    if (TkrForm* W = OpenWindowOfType(Type, this)) {
+        if (W->windowModality() == Qt::NonModal) {
+            W->hide();
+            W->setWindowModality(Qt::ApplicationModal);
+            W->show();
+        }
+        W->raise();
+        W->activateWindow();
     }
-    W->show();
-    W->raise();
-    W->activateWindow();
-}
-
-void TXMLImportWizard::HandBackWindows()
-{
-    for (auto& [Window, Parent] : FBorrowed) {
-        if (!Window)
-            continue;
-        const bool Shown = Window->isVisible();
-        const QRect Place = Window->geometry();
-        Window->setParent(Parent, Window->windowFlags() | Qt::Window);
-        Window->setGeometry(Place);
-        if (Shown)
-            Window->show();
-    }
-    FBorrowed.clear();
-}
-
-void TXMLImportWizard::done(int Result)
-{
-    HandBackWindows();
-    TkrWizard::done(Result);
 }
 
 void TXMLImportWizard::RunProgress()

@@ -67,7 +67,8 @@ public:
     void btSelectFileClick();
     void ProcSelectFileBtnClick();
     bool FormShortCut(int& Key, int ShiftState) override;
-    // A hub window opened above the wizard (closed first when open).
+    // A hub window opened above the wizard (closed first when open; one
+    // that does not close within a few seconds is brought up instead).
     void OpenHubWindow(TkrWindowType Type);
 
     // --- Controls
@@ -112,7 +113,6 @@ protected:
     void FormShow() override;
     void AdjustPageIndex(int& Index, bool Forward) override;
     void FinishWizard() override;
-    void done(int Result) override;
     // The progress window over the importer, modally.
     virtual void RunProgress();
     // The file dialog's answer; the mapping window for a file that needs
@@ -122,13 +122,9 @@ protected:
 private:
     void BuildPages();
     void ReleaseImportFile();
-    void HandBackWindows();
     static int Checked(const QButtonGroup* Group);
 
     std::unique_ptr<TCMSIO> FCMSIO;
     std::unique_ptr<TKRXImportFile> FImportFile;
     bool FBudgetPhases = false;
-    // The windows opened from the wizard, parented to it while it lives,
-    // and the parent each goes back to.
-    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> FBorrowed;
 };
