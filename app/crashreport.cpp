@@ -1,5 +1,7 @@
 #include "app/crashreport.h"
 
+#include "core/framework/filehelpers.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtGui/QFontDatabase>
@@ -19,7 +21,7 @@ QString CrashReportText(const QString& Report)
     QFile In(Report);
     if (!In.open(QIODevice::ReadOnly))
         return QStringLiteral("The report ") + Report + QStringLiteral(" cannot be read.");
-    return QString::fromUtf8(In.read(CrashReportMaxBytes));
+    return QString::fromUtf8(ReadAtMost(In, CrashReportMaxBytes));
 }
 
 } // namespace

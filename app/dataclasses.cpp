@@ -9,6 +9,7 @@
 #include "export/options/exportoptionsclasses.h"
 #include "forms/formsclasses.h"
 #include "grid/settings/gridsettings.h"
+#include "legalaid/ccms/ccmssupportingdoc.h"
 #include "legalaid/claimforms/claim1template.h"
 #include "legalaid/legalaidclasses.h"
 #include "windows/editors/editorsdataclasses.h"
@@ -26,6 +27,7 @@ void RegisterDataClasses()
     RegisterBudgetClasses();
     RegisterLegalAidClasses();
     kr::RegisterClaimFormsClasses();
+    kr::RegisterCCMSSupportingDocumentationClass();
     RegisterEditorsDataClasses();
     // The journal holds its entries in a list like any other.
     RegisterUserEditClasses();

@@ -40,6 +40,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 constexpr int Items = 100000;
@@ -206,16 +208,21 @@ BENCHMARK(BM_CachedValues)->Unit(benchmark::kMillisecond);
 void BM_CellTexts(benchmark::State& State)
 {
     for (auto _ : State) {
-        // A fresh opening each time, so each format is parsed again (once).
+        // A fresh opening each time, so each format is parsed again (once);
+        // opening and freeing the workbook are outside the timing, as they
+        // are for the cached values.
         State.PauseTiming();
-        TExcelFile Xls;
-        Xls.Open(TheFixture().File);
+        auto Xls = std::make_unique<TExcelFile>();
+        Xls->Open(TheFixture().File);
         State.ResumeTiming();
         qsizetype Chars = 0;
         for (int Row = 1; Row <= Rows; ++Row)
             for (int Col = 1; Col <= Columns; ++Col)
-                Chars += TCMSIO::GetFlexcelString(Xls, Row, Col, false).size();
+                Chars += TCMSIO::GetFlexcelString(*Xls, Row, Col, false).size();
         benchmark::DoNotOptimize(Chars);
+        State.PauseTiming();
+        Xls.reset();
+        State.ResumeTiming();
     }
     State.SetItemsProcessed(State.iterations() * Rows * Columns);
 }

@@ -5,6 +5,7 @@
 
 #include "core/bill/bill.h"
 #include "core/framework/appnames.h"
+#include "core/framework/filehelpers.h"
 #include "core/framework/xmlschema/xmlschema.h"
 #include "core/framework/karvell.h"
 #include "core/framework/krxml.h"
@@ -350,7 +351,7 @@ bool TCMSIO::ValidateXMLImport()
             throw EkrImportError(QStringLiteral("The file is too large."));
         // Read with no DTD and no entity expansion; the file's
         // "schemaLocation" is never followed.
-        FXMLTree->LoadFromBytes(File.read(MaxXMLFileBytes + 1));
+        FXMLTree->LoadFromBytes(ReadAtMost(File, MaxXMLFileBytes + 1));
         FFileType = DetectXMLContent();
         const QString Schemas = QDir(kr::CommonFilesPath()).filePath(QStringLiteral("ImportSchema"));
         if (FFileType == ftKRXML) {

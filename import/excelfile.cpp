@@ -3,6 +3,8 @@
 #include "writers/workbook.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
 
+#include <algorithm>
+
 TExcelFile::TExcelFile() : FBook(std::make_unique<kr::TWorkbook>()) {}
 
 TExcelFile::~TExcelFile() = default;
@@ -72,11 +74,14 @@ bool TExcelFile::Date1904() const
 
 const TNumberFormat& TExcelFile::FormatOf(int FormatIndex)
 {
-    auto It = FFormats.find(FormatIndex);
-    if (It == FFormats.end())
-        It = FFormats.emplace(FormatIndex, TNumberFormat(FormatIndex < 0 ? QString()
-                                                         : FBook->FormatAt(FormatIndex).NumberFormat)).first;
-    return It->second;
+    // A cell naming a format the workbook lacks shows as General.
+    const size_t At = FormatIndex < 0 || FormatIndex >= FBook->FormatCount() ? 0 : size_t(FormatIndex) + 1;
+    if (FFormats.size() <= size_t(FBook->FormatCount()))
+        FFormats.resize(size_t(FBook->FormatCount()) + 1);
+    std::unique_ptr<TNumberFormat>& Format = FFormats[At];
+    if (!Format)
+        Format = std::make_unique<TNumberFormat>(At == 0 ? QString() : FBook->FormatAt(FormatIndex).NumberFormat);
+    return *Format;
 }
 
 QString TExcelFile::CellText(int Row, int Col)

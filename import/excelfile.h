@@ -9,8 +9,8 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-#include <map>
 #include <memory>
+#include <vector>
 
 namespace kr {
 class TWorkbook;
@@ -54,5 +54,6 @@ private:
     const TNumberFormat& FormatOf(int FormatIndex);
 
     std::unique_ptr<kr::TWorkbook> FBook;
-    std::map<int, TNumberFormat> FFormats;
+    // By format index + 1 (0 for a cell without one), parsed when first asked.
+    std::vector<std::unique_ptr<TNumberFormat>> FFormats;
 };

@@ -1,5 +1,6 @@
 #include "import/importmapping.h"
 
+#include "core/framework/filehelpers.h"
 #include "core/framework/krxml.h"
 #include "core/framework/prompt.h"
 #include "import/cmsio.h"
@@ -436,7 +437,7 @@ bool TkrImportMapping::LoadMappingsFromXML(TkrImportMappingList& MapList, const 
         Refuse(File.errorString());
     if (File.size() > MaxFileBytes)
         Refuse(QStringLiteral("it is larger than %1 MB").arg(MaxFileBytes / (1024 * 1024)));
-    const QByteArray Bytes = File.read(MaxFileBytes + 1);
+    const QByteArray Bytes = ReadAtMost(File, MaxFileBytes + 1);
     TXmlDocument Doc;
     QString Error;
     if (!Doc.TryLoadFromBytes(Bytes, &Error))

@@ -4,6 +4,7 @@
 #include <QtCore/QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -270,6 +271,68 @@ struct TDigits
     QLatin1StringView IntView() const { return QLatin1StringView(Int, IntLen); }
 };
 
+// The 15 significant digits of a positive finite Value, correctly rounded
+// (an exact tie to even), and the power of ten of the first, worked out in
+// integers for the usual magnitudes: the general conversion is several
+// times slower and a worksheet asks for this once per number cell. False
+// when Value is outside those magnitudes.
+bool FifteenDigits(double Value, char* Digits, int& Exp)
+{
+    const quint64 Bits = std::bit_cast<quint64>(Value);
+    const int Biased = int(Bits >> 52) & 0x7ff;
+    if (Biased == 0 || Biased == 0x7ff) // subnormal, infinite or not a number
+        return false;
+    const quint64 Mantissa = (Bits & ((quint64(1) << 52) - 1)) | (quint64(1) << 52);
+    const int Shift = 1075 - Biased; // Value = Mantissa / 2^Shift
+    if (Shift < 1 || Shift > 120)
+        return false;
+    const int Binary = Biased - 1022; // Value is in [2^(Binary-1), 2^Binary)
+    static constexpr quint64 Powers[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                         100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+                                         1000000000000ull, 10000000000000ull, 100000000000000ull,
+                                         1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
+                                         1000000000000000000ull, 10000000000000000000ull};
+    constexpr quint64 Low = 100000000000000ull, High = 1000000000000000ull; // 10^14, 10^15
+    // log10(2) is a little over 0.30103: a first guess, put right below.
+    Exp = int(std::floor((Binary - 1) * 0.30102999566398120));
+    for (int Tries = 0; Tries < 3; ++Tries) {
+        const int Scale = 14 - Exp;
+        if (Scale < 0 || Scale > 19)
+            return false;
+        const unsigned __int128 Scaled = (unsigned __int128)Mantissa * Powers[Scale];
+        quint64 q = quint64(Scaled >> Shift);
+        if (q >= High) {
+            ++Exp;
+            continue;
+        }
+        if (q < Low) {
+            --Exp;
+            continue;
+        }
+        const unsigned __int128 Rest = Scaled & ((((unsigned __int128)1) << Shift) - 1);
+        const unsigned __int128 Half = ((unsigned __int128)1) << (Shift - 1);
+        if (Rest > Half || (Rest == Half && (q & 1)))
+            ++q;
+        if (q == High) {
+            q = Low;
+            ++Exp;
+        }
+        // Two digits at a time from the back.
+        static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                        "8081828384858687888990919293949596979899";
+        for (int i = 13; i > 0; i -= 2) {
+            const unsigned Pair = unsigned(q % 100);
+            q /= 100;
+            Digits[i] = Pairs[2 * Pair];
+            Digits[i + 1] = Pairs[2 * Pair + 1];
+        }
+        Digits[0] = char('0' + q);
+        return true;
+    }
+    return false;
+}
+
 // |Value| rounded half away from zero at Decimals places, from its 15
 // significant digits (as a spreadsheet rounds what it shows).
 void RoundedDigits(double Value, int Decimals, TDigits& Out)
@@ -281,14 +344,17 @@ void RoundedDigits(double Value, int Decimals, TDigits& Out)
     std::memset(Out.Frac, '0', size_t(Decimals));
     if (Value == 0 || !std::isfinite(Value))
         return;
-    char e[40];
-    const auto Made = std::to_chars(e, e + sizeof e - 1, Value, std::chars_format::scientific, 14); // d.dddddddddddddde+XX
-    *Made.ptr = 0;
     char Digits[24];
-    Digits[0] = e[0];
-    std::memcpy(Digits + 1, e + 2, 14);
     int Count = 15;
-    const int Exp = std::atoi(std::strchr(e, 'e') + 1);
+    int Exp = 0;
+    if (!FifteenDigits(Value, Digits, Exp)) {
+        char e[40];
+        const auto Made = std::to_chars(e, e + sizeof e - 1, Value, std::chars_format::scientific, 14); // d.dddddddddddddde+XX
+        *Made.ptr = 0;
+        Digits[0] = e[0];
+        std::memcpy(Digits + 1, e + 2, 14);
+        Exp = std::atoi(std::strchr(e, 'e') + 1);
+    }
     // Digits[k] has the place value 10^(Exp - k).
     int Point = Exp + 1; // digits before the decimal point
     const int Cut = Point + Decimals;

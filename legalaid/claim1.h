@@ -849,3 +849,10 @@ private:
     bool FOmitFixedFee{};
     bool FOmitFixedFeeAttributes{};
 };
+
+namespace kr {
+// The claim options' header and footer of T evaluated on Doc, handed to the
+// RTF writer of the export under way alone: T keeps its own texts and its
+// changed mark, so that no claim's header stays with the template.
+void WriteClaimHeaderFooter(TExportingTemplate* T, TExportingDocument* Doc);
+} // namespace kr

@@ -18,12 +18,16 @@
 #include "core/model/krdate.h"
 #include "core/work/counsel.h"
 #include "core/work/disbcalc.h"
+#include "core/framework/tokens.h"
 #include "export/model/exportingtemplate.h"
+#include "export/options/claim1exportoptions.h"
+#include "export/options/exportphrase.h"
 #include "export/options/exportoptionsphrases.h"
 #include "export/options/propertyphrases.h"
 #include "legalaid/claim1ass.h"
 #include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
+#include "writers/rtfengine.h"
 #include "legalaid/legalaidui.h"
 
 namespace {
@@ -514,3 +518,14 @@ QString TClaim1::FGFCounselNamesStr() const
 
 TBillFeedSchedules* TClaim1::Claim1FeedSchedules() const { return FSchedules.get(); }
 TClaim1FeedSchedules* TClaim1::Claim1Additions() const { return FSchedules.get(); }
+
+void kr::WriteClaimHeaderFooter(TExportingTemplate* T, TExportingDocument* Doc)
+{
+    TkrRTFEngine* W = kr::ExportRTFWriter();
+    if (!W || !T)
+        return;
+    const TCLAIM1ExportOptions* Phrases = T->ExportOptions()->CLAIM1EP();
+    TkrObjTokenData Data(Doc);
+    W->SetHeaderText(TRTFText::Fragment(EvaluatePhrase(T, Phrases->Header(), Doc ? &Data : nullptr)));
+    W->SetFooterText(TRTFText::Fragment(EvaluatePhrase(T, Phrases->Footer(), Doc ? &Data : nullptr)));
+}

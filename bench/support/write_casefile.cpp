@@ -1,5 +1,6 @@
 // Writes a large case file for anyone who needs one:
-//   kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--counsel] [--sas] [--cop] [--ebill]
+//   kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] [--counsel] [--sas] [--cop]
+//                     [--ebill]
 //   (items: 100000 unless given)
 // With --notices the case also carries what the court notice forms print:
 // receiving and paying parties (their names holding RTF's own characters),
@@ -7,7 +8,9 @@
 // estimate and fees, and the solicitor firm's address and account number.
 // With --legalaid every grade is legal aid, so that the case's claim takes
 // all its work; with --care as well every part's aspect is Care (2011),
-// so that a CLAIM 1A form has a care case to claim.
+// so that a CLAIM 1A form has a care case to claim. With --ccms as well the
+// claim is a CCMS claim and the parts' aspects are Non Family and Other
+// Private Law in turn, so that the claim has two parts of its own.
 // With --counsel the first part also holds a counsel's fee (its counsel
 // named, no payee), an expert's fee and an excluded court fee, each with
 // VAT where one is paid, for the disbursement report to list.
@@ -38,6 +41,7 @@
 #include "core/model/category.h"
 #include "core/model/caseparty.h"
 #include "core/model/court.h"
+#include "legalaid/claim1.h"
 #include "core/model/instrument.h"
 #include "core/model/krdate.h"
 #include "core/model/matter.h"
@@ -250,13 +254,14 @@ int main(int argc, char** argv)
     const bool Notices = Args.removeAll(QStringLiteral("--notices")) > 0;
     const bool CounselAndExpert = Args.removeAll(QStringLiteral("--counsel")) > 0;
     const bool Care = Args.removeAll(QStringLiteral("--care")) > 0;
-    const bool LegalAid = Args.removeAll(QStringLiteral("--legalaid")) > 0 || Care;
+    const bool CCMS = Args.removeAll(QStringLiteral("--ccms")) > 0;
+    const bool LegalAid = Args.removeAll(QStringLiteral("--legalaid")) > 0 || Care || CCMS;
     const bool Assessed = Args.removeAll(QStringLiteral("--sas")) > 0;
     const bool COP = Args.removeAll(QStringLiteral("--cop")) > 0;
     const bool EBill = Args.removeAll(QStringLiteral("--ebill")) > 0;
     if (Args.size() < 2 || Args.size() > 3) {
-        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--counsel] "
-                             "[--sas] [--cop] [--ebill]\n");
+        std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] "
+                             "[--counsel] [--sas] [--cop] [--ebill]\n");
         return 2;
     }
     bool Ok = true;
@@ -281,6 +286,13 @@ int main(int argc, char** argv)
         if (Care)
             for (int p = 0; p < Bill->Parts()->Count(); ++p)
                 static_cast<TPart*>(Bill->Parts()->ItemAt(p))->SetNatureOfProceedingsStr(QStringLiteral("Care (2011)"));
+        if (CCMS) {
+            for (int p = 0; p < Bill->Parts()->Count(); ++p)
+                static_cast<TPart*>(Bill->Parts()->ItemAt(p))
+                    ->SetNatureOfProceedingsStr(p % 2 ? QStringLiteral("Other Private Law") : QStringLiteral("Non Family"));
+            if (auto* Claim = dynamic_cast<TClaim1*>(Bill->CaseDetails()->CLAIM1()))
+                Claim->SetFormType(cftCCMS);
+        }
     }
     if (CounselAndExpert)
         AddCounselAndExpert(*File);

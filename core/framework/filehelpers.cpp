@@ -7,6 +7,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -301,4 +302,21 @@ int CopyFolder(const QString& Source, const QString& Target, bool Recurse, bool 
 bool IsUserAdmin()
 {
     return ::geteuid() == 0;
+}
+
+QByteArray ReadAtMost(QIODevice& Device, qint64 Limit)
+{
+    QByteArray Bytes;
+    if (Limit <= 0)
+        return Bytes;
+    if (!Device.isSequential())
+        Bytes.reserve(qsizetype(std::clamp<qint64>(Device.size() - Device.pos(), 0, Limit)));
+    char Chunk[64 * 1024];
+    while (Bytes.size() < Limit) {
+        const qint64 Got = Device.read(Chunk, std::min<qint64>(qint64(sizeof Chunk), Limit - Bytes.size()));
+        if (Got <= 0)
+            break;
+        Bytes.append(Chunk, qsizetype(Got));
+    }
+    return Bytes;
 }

@@ -5,7 +5,10 @@
 // Paths use "/" as separator; hidden files are the dot-files.
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
+
+class QIODevice;
 
 // The file name without its folder, cut before its last ".".
 QString ExtractFileTitle(const QString& Path);
@@ -51,3 +54,9 @@ int CopyFolder(const QString& Source, const QString& Target, bool Recurse, bool 
 
 // The program runs with administrator rights (effective user id 0).
 bool IsUserAdmin();
+
+// At most Limit bytes from Device's position on, in memory that grows with
+// what is read: QIODevice::read(Limit) reserves Limit bytes first, so a
+// reader that caps its input at some megabytes would take that much for
+// every small file.
+QByteArray ReadAtMost(QIODevice& Device, qint64 Limit);

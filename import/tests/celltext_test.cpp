@@ -13,6 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <iomanip>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 using kr::TXLValue;
@@ -100,6 +108,59 @@ TEST(CellText, NumberFormats)
     EXPECT_EQ(TNumberFormat(QStringLiteral("dd/mm/yyyy")).FormatNumber(0, true), QStringLiteral("01/01/1904"));
     EXPECT_TRUE(TNumberFormat(QStringLiteral("[h]:mm")).IsDateTime());
     EXPECT_FALSE(TNumberFormat(QStringLiteral("#,##0")).IsDateTime());
+}
+
+// General shows fifteen significant digits, correctly rounded, trailing
+// zeros dropped. The renderer works them out in integers for the usual
+// magnitudes; the library's conversion at that precision is the reference,
+// over values across those magnitudes, both sides of each power of ten and
+// exact ties at the sixteenth digit.
+QString GeneralFromLibrary(double Value)
+{
+    char e[40];
+    const auto Made = std::to_chars(e, e + sizeof e - 1, std::fabs(Value), std::chars_format::scientific, 14);
+    *Made.ptr = 0;
+    const int Exp = std::atoi(std::strchr(e, 'e') + 1);
+    std::string Digits = std::string(1, e[0]) + std::string(e + 2, 14);
+    if (Exp + 1 > int(Digits.size()))
+        Digits.append(size_t(Exp + 1) - Digits.size(), '0');
+    std::string Text;
+    if (Exp < 0)
+        Text = "0." + std::string(size_t(-Exp - 1), '0') + Digits;
+    else
+        Text = Digits.substr(0, size_t(Exp + 1)) + "." + Digits.substr(size_t(Exp + 1));
+    while (Text.back() == '0')
+        Text.pop_back();
+    if (Text.back() == '.')
+        Text.pop_back();
+    return QString::fromStdString((Value < 0 ? "-" : "") + Text);
+}
+
+TEST(CellText, GeneralDigitsMatchTheExactConversion)
+{
+    const TNumberFormat General(QStringLiteral("General"));
+    std::vector<double> Values = {0.1, 0.3, 1.0 / 3, 2.0 / 3, 1.37 * 7 - 5000, 100000000000000.5, 100000000000001.5,
+                                  999999999999999.4, 9.999999999999995, 0.000123456789012345, 4503599627370495.5,
+                                  0.00001, 0.0000099999999999999, 1e15 - 0.5};
+    for (int Power = -9; Power <= 15; ++Power) {
+        const double p = std::pow(10.0, Power);
+        Values.insert(Values.end(), {p, std::nextafter(p, 0.0), std::nextafter(p, 1e300), p * 0.95, p * 1.05});
+    }
+    std::mt19937_64 Random(20261228);
+    std::uniform_real_distribution<double> Mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> Power(-9, 15);
+    for (int i = 0; i < 200000; ++i)
+        Values.push_back(Mantissa(Random) * std::pow(10.0, Power(Random)) * (i % 2 ? -1 : 1));
+    int Wrong = 0;
+    for (double v : Values) {
+        if (std::fabs(v) < 1e-9 || std::fabs(v) >= 1e16)
+            continue;
+        const QString Shown = General.FormatNumber(v);
+        if (Shown != GeneralFromLibrary(v) && ++Wrong <= 5)
+            ADD_FAILURE() << std::setprecision(17) << v << ": " << Shown.toStdString() << " against "
+                          << GeneralFromLibrary(v).toStdString();
+    }
+    EXPECT_EQ(Wrong, 0);
 }
 
 } // namespace

@@ -192,13 +192,7 @@ void TClaim1Template::SetTemplateVariables(TExportingDocument* Doc)
 void TClaim1Template::ApplyPageSettings(TExportingDocument* Doc)
 {
     TExportingTemplate::ApplyPageSettings(Doc);
-    TkrRTFEngine* W = RTF();
-    if (!W)
-        return;
-    const TCLAIM1ExportOptions* Phrases = ExportOptions()->CLAIM1EP();
-    TkrObjTokenData Data(Doc);
-    W->SetHeaderText(TRTFText::Fragment(EvaluatePhrase(this, Phrases->Header(), Doc ? &Data : nullptr)));
-    W->SetFooterText(TRTFText::Fragment(EvaluatePhrase(this, Phrases->Footer(), Doc ? &Data : nullptr)));
+    kr::WriteClaimHeaderFooter(this, Doc);
 }
 
 // Writing helpers

@@ -1,8 +1,10 @@
 #include "core/framework/filehelpers.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -165,6 +167,31 @@ TEST_F(FolderCopy, CopiesFilesAndSubfolders)
     EXPECT_EQ(CopyFolder(Source, Target, false, false, true), 2);
     EXPECT_EQ(Read(Target + Q("/b.txt")), QByteArray("b"));
     EXPECT_TRUE(QDir(Target).entryList(QStringList{Q(".krcopy*")}, QDir::Hidden | QDir::Files).isEmpty());
+}
+
+// Reads stop at the limit, from the device's position, across more than one
+// chunk, and from a device that only streams.
+TEST(ReadAtMost, StopsAtTheLimitFromThePosition)
+{
+    QByteArray Big(200 * 1024 + 7, 'x');
+    for (int i = 0; i < Big.size(); ++i)
+        Big[i] = char('a' + i % 26);
+    QBuffer Buffer(&Big);
+    ASSERT_TRUE(Buffer.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ReadAtMost(Buffer, 0), QByteArray());
+    EXPECT_EQ(ReadAtMost(Buffer, 5), Big.left(5));
+    EXPECT_EQ(ReadAtMost(Buffer, qint64(1) << 30), Big.mid(5));
+    EXPECT_EQ(ReadAtMost(Buffer, 10), QByteArray());
+    Buffer.seek(0);
+    EXPECT_EQ(ReadAtMost(Buffer, 150 * 1024), Big.left(150 * 1024));
+
+    QProcess Cat;
+    Cat.start(Q("cat"), {});
+    ASSERT_TRUE(Cat.waitForStarted());
+    Cat.write(Big);
+    Cat.closeWriteChannel();
+    ASSERT_TRUE(Cat.waitForFinished());
+    EXPECT_EQ(ReadAtMost(Cat, 100 * 1024 + 1), Big.left(100 * 1024 + 1));
 }
 
 } // namespace

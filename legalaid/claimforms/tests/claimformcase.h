@@ -12,6 +12,7 @@
 #include "core/work/feeearner.h"
 #include "core/work/vat.h"
 #include "export/model/exportingtemplate.h"
+#include "export/model/tests/exportrtfsource.h"
 #include "export/options/exportoptionsclasses.h"
 #include "legalaid/claimforms/claim1forms.h"
 #include "legalaid/tests/claimcase.h"
@@ -22,18 +23,6 @@
 #include <QtCore/QTemporaryDir>
 
 namespace kr::test {
-
-class TTestRTFSource final : public TExportRTFWriterSource
-{
-public:
-    TTestRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
-    ~TTestRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
-    TkrRTFEngine* ExportRTF() override { return &Writer; }
-    TkrRTFEngine Writer;
-
-private:
-    TExportRTFWriterSource* FPrevious = nullptr;
-};
 
 struct ClaimFormCase : ClaimCase
 {

@@ -22,30 +22,18 @@
 #include "legalaid/claimforms/claim1template.h"
 #include "legalaid/export/claimwriter.h"
 #include "legalaid/legalaidclasses.h"
+#include "tests/support/pdftools.h"
 #include "tests/support/testpaths.h"
 #include "writers/tests/rtfreader.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QProcess>
 
 namespace {
 
 using kr::test::Q;
 
-QString Tool(const QString& Program, const QStringList& Arguments)
-{
-    QProcess P;
-    P.start(Program, Arguments);
-    EXPECT_TRUE(P.waitForFinished(120000)) << Program.toStdString();
-    return QString::fromUtf8(P.readAllStandardOutput()) + QString::fromUtf8(P.readAllStandardError());
-}
-
-int PdfPages(const QString& File)
-{
-    const QString Info = Tool(Q("pdfinfo"), {File});
-    const qsizetype At = Info.indexOf(Q("Pages:"));
-    return At < 0 ? -1 : Info.mid(At + 6).section(u'\n', 0, 0).trimmed().toInt();
-}
+using kr::test::PdfPages;
+using kr::test::Tool;
 
 class Claim1AFormPDF : public kr::test::ExportRun
 {
