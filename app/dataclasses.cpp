@@ -10,6 +10,7 @@
 #include "forms/formsclasses.h"
 #include "grid/settings/gridsettings.h"
 #include "legalaid/ccms/ccmssupportingdoc.h"
+#include "legalaid/ccms/ccmstemplate.h"
 #include "legalaid/claimforms/claim1template.h"
 #include "legalaid/legalaidclasses.h"
 #include "windows/editors/editorsdataclasses.h"
@@ -28,6 +29,7 @@ void RegisterDataClasses()
     RegisterLegalAidClasses();
     kr::RegisterClaimFormsClasses();
     kr::RegisterCCMSSupportingDocumentationClass();
+    RegisterCCMSTemplateClass();
     RegisterEditorsDataClasses();
     // The journal holds its entries in a list like any other.
     RegisterUserEditClasses();

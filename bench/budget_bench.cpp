@@ -21,10 +21,12 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
 #include "app/dataclasses.h"
+#include "export/billmodel/ebilltemplates.h"
 #include "export/engine/exportfile.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingtemplate.h"
 #include "writers/rtfengine.h"
+#include "writers/xlsengine.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschedules.h"
 #include "export/model/exportingschitem.h"
@@ -190,34 +192,56 @@ void BM_PrecedentHToRTF(benchmark::State& State)
 }
 BENCHMARK(BM_PrecedentHToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The writer the document is written into, without the engine's file.
-class TBenchRTFSource final : public TExportRTFWriterSource
+// The writers the document or workbook is written into, without the
+// engine's file.
+class TBenchWriters final : public TExportRTFWriterSource, public TExportXLSWriterSource
 {
 public:
-    TBenchRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
-    ~TBenchRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
+    TBenchWriters()
+    {
+        FRTF = kr::InstallExportRTFWriterSource(this);
+        FXLS = kr::InstallExportXLSWriterSource(this);
+    }
+    ~TBenchWriters() override
+    {
+        kr::InstallExportRTFWriterSource(FRTF);
+        kr::InstallExportXLSWriterSource(FXLS);
+    }
     TkrRTFEngine* ExportRTF() override { return &RTF; }
+    TkrXLSEngine* ExportXLS() override { return &XLS; }
     TkrRTFEngine RTF;
+    TkrXLSEngine XLS;
 
 private:
-    TExportRTFWriterSource* FPrevious = nullptr;
+    TExportRTFWriterSource* FRTF = nullptr;
+    TExportXLSWriterSource* FXLS = nullptr;
 };
+
+// The template one whole export of R used, and the budget it built; false
+// (the benchmark skipped) when nothing was written.
+bool ExportOnce(benchmark::State& State, kr::bench::TBigExportCase& C, const TExportFileRequest& R,
+                TExportingTemplate*& T, TCostsBudget*& Budget)
+{
+    T = kr::DefaultExportFileWriter().ExportFile(C.Engine, R);
+    Budget = dynamic_cast<TCostsBudget*>(C.Cur.Bill()->CaseDetails()->CostsBudget());
+    if (T && Budget)
+        return true;
+    State.SkipWithError("the budget was not written");
+    return false;
+}
 
 // The document alone, written from the budget one export built: the
 // summary, the phase pages and the addenda, to the document's bytes.
 void BM_PrecedentHWriteOnly(benchmark::State& State)
 {
     TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
-    const TExportFileRequest R = BudgetRequest(C, PrecedentHName);
-    TExportingTemplate* T = kr::DefaultExportFileWriter().ExportFile(C.Engine, R);
-    auto* Budget = dynamic_cast<TCostsBudget*>(C.Cur.Bill()->CaseDetails()->CostsBudget());
-    if (!T || !Budget) {
-        State.SkipWithError("the budget was not written");
+    TExportingTemplate* T = nullptr;
+    TCostsBudget* Budget = nullptr;
+    if (!ExportOnce(State, C, BudgetRequest(C, PrecedentHName), T, Budget))
         return;
-    }
     qsizetype Bytes = 0;
     for (auto _ : State) {
-        TBenchRTFSource Source;
+        TBenchWriters Source;
         Source.RTF.Initialise();
         T->RTFExport(Budget);
         Bytes = Source.RTF.RTFBytes().size();
@@ -225,5 +249,43 @@ void BM_PrecedentHWriteOnly(benchmark::State& State)
     State.counters["bytes"] = double(Bytes);
 }
 BENCHMARK(BM_PrecedentHWriteOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The workbook as Create Bill writes it: the budget built, then the
+// summary, breakdown and addendum sheets written and saved as XLSX. Set
+// against BM_CostsBudgetBuild of the same run: writing and saving may add
+// 50 % at most.
+void BM_PrecedentHToXLSX(benchmark::State& State)
+{
+    TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
+    TExportFileRequest R = BudgetRequest(C, PrecedentHName);
+    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).xlsx").arg(PrecedentHName));
+    R.FileType = edtXLS;
+    ExportEachTime(State, C, R);
+}
+BENCHMARK(BM_PrecedentHToXLSX)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The sheets alone, written from the budget one export built and (when
+// the argument is 1) saved to the workbook's bytes.
+void BM_PrecedentHWorkbookWriteOnly(benchmark::State& State)
+{
+    const bool Save = State.range(0) == 1;
+    TPrecedentHCase& C = kr::bench::BenchCase<TPrecedentHCase>();
+    TExportFileRequest R = BudgetRequest(C, PrecedentHName);
+    R.FName = C.Dir.filePath(QStringLiteral("Big Case (%1).xlsx").arg(PrecedentHName));
+    R.FileType = edtXLS;
+    TExportingTemplate* T = nullptr;
+    TCostsBudget* Budget = nullptr;
+    if (!ExportOnce(State, C, R, T, Budget))
+        return;
+    qsizetype Bytes = 0;
+    for (auto _ : State) {
+        TBenchWriters Source;
+        T->XLSExport(Budget, false);
+        if (Save)
+            Bytes = Source.XLS.Workbook().XLSXBytes().size();
+    }
+    State.counters["bytes"] = double(Bytes);
+}
+BENCHMARK(BM_PrecedentHWorkbookWriteOnly)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(0)->Arg(1);
 
 } // namespace

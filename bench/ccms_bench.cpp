@@ -2,8 +2,17 @@
 // feeds it (clear, the bill's feed with its calculation, the CCMS checks'
 // flags, sort), with the share of each stage. The bill's parts are given
 // four natures, so that the claim has parts of several fee schemes.
+//
+// Then the claim upload file of that claim, from the calculated schedules
+// to the file checked against its schema and saved, with its visual
+// equivalent saved as RTF, beside the writers' plain table of 100,000 rows:
+// at most five times the table, with the schema check's share.
 #include "bench/support/benchcase.h"
+#include "bench/support/claimformbench.h"
 #include "bench/support/legalaidcase.h"
+#include "bench/support/rtftable.h"
+#include "core/framework/xmlschema/xmlschema.h"
+#include "legalaid/ccms/ccmstemplate.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/model/casedetails.h"
@@ -12,7 +21,12 @@
 #include "legalaid/claim1.h"
 #include "legalaid/legalaidclasses.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -82,6 +96,74 @@ void BM_CCMSFeedCalcSort(benchmark::State& State)
     State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
 }
 BENCHMARK(BM_CCMSFeedCalcSort)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+double TableSeconds = 0;
+
+void BM_PlainRTFTable(benchmark::State& State) { TableSeconds = kr::bench::PlainRTFTable(State); }
+BENCHMARK(BM_PlainRTFTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CCMSUploadFile(benchmark::State& State)
+{
+    TCCMSCase& C = Case();
+    TClaim1& Claim = C.Claim();
+    auto* S = dynamic_cast<TCCMSSchedules*>(Claim.Schedules());
+    // The claim as the export leaves it before the file is written.
+    Claim.Reset();
+    Claim.Clear();
+    bool NotClaimed = false;
+    C.Cur.Bill()->AddWorkToCLAIM1(NotClaimed, dtFiles);
+    S->ValidateAspectSettings();
+    S->Sort();
+    S->SetRoutineParts();
+    QTemporaryDir Dir;
+    kr::bench::TBenchWriterSource Source;
+    TExportRTFWriterSource* Previous = kr::InstallExportRTFWriterSource(&Source);
+    TCCMSTemplate T(QStringLiteral("CCMS XML File"), QStringLiteral("Legal Aid Forms"), Dir.path(), true, false,
+                    false, false, false, QString());
+    // The shipped schema beside the benchmark, as the program finds its own.
+    const QString Schemas = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath()
+                            + QStringLiteral("/../share/karvell/ImportSchema");
+    T.SetSchemaFolder(Schemas);
+    const QString RtfName = Dir.filePath(QStringLiteral("Big Case (CCMS XML File).rtf"));
+    double Build = 0, Save = 0, Check = 0;
+    for (auto _ : State) {
+        auto Start = kr::bench::TClock::now();
+        TkrRTFEngine Rtf;
+        Rtf.SetFileName(RtfName);
+        Source.Writer = &Rtf;
+        T.SetTemplateVariables(&Claim);
+        T.SetFilename(RtfName);
+        T.BuildEBill(&Claim, false, true);
+        Build += Seconds(Start);
+        Start = kr::bench::TClock::now();
+        if (!T.SaveChecked() || !Rtf.SaveToFile())
+            State.SkipWithError("save failed");
+        Save += Seconds(Start);
+        Source.Writer = nullptr;
+        // The check alone, once more on the saved file, for its share.
+        Start = kr::bench::TClock::now();
+        if (!ValidateXMLFile(kr::ccms::ClaimSchemaFile(), T.Filename(), kr::ccms::ClaimNamespace(), Schemas))
+            State.SkipWithError("the saved file is not valid");
+        Check += Seconds(Start);
+    }
+    kr::InstallExportRTFWriterSource(Previous);
+    const double Total = Build + Save;
+    const double PerPass = Total / double(State.iterations());
+    State.counters["lines"] = ClaimLines(*S);
+    State.counters["xml_MiB"] = double(QFileInfo(T.Filename()).size()) / (1024.0 * 1024.0);
+    State.counters["share_build"] = Total > 0 ? Build / Total : 0;
+    State.counters["share_save_and_check"] = Total > 0 ? Save / Total : 0;
+    State.counters["share_check"] = Total > 0 ? Check / Total : 0;
+    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
+    if (TableSeconds > 0) {
+        State.counters["x_plain_table"] = PerPass / TableSeconds;
+        std::fprintf(stderr, "upload file %.0f ms, table %.0f ms, %.2fx, check %.0f%%\n", PerPass * 1000,
+                     TableSeconds * 1000, PerPass / TableSeconds, Total > 0 ? 100 * Check / Total : 0);
+        if (PerPass > 5 * TableSeconds)
+            State.SkipWithError("the upload file takes more than five times the plain table");
+    }
+}
+BENCHMARK(BM_CCMSUploadFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

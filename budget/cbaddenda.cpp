@@ -1,6 +1,7 @@
 // The addenda of the Precedent H budget (the phases' assumptions, the
 // itemised disbursements, the schedule of experts' fees) and the expert
-// report fee summary the wide layouts print as a page of their own.
+// report fee summary the wide layouts print as a page of their own; and the
+// budget discussion report, a page per party.
 //
 // Addenda are numbered in the order written, from 1 in every export. The
 // itemised rows number from 1 in each numbered addendum.
@@ -13,6 +14,8 @@
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "writers/rtfengine.h"
+
+#include <vector>
 
 namespace {
 
@@ -155,6 +158,27 @@ public:
         Text(Anticipated.Value(T, Scratch, &Line), paRight);
         EndRow();
     }
+    // "In the:", "Parties:" and "Claim number:" with the budget's court,
+    // parties and claim number (and any further pairs), the label in a
+    // cell to LabelEdge, on the highlight or on white.
+    void HeadingRows(TCostsBudget& Budget, int32_t LabelEdge, int32_t RightEdge, TColor Fill,
+                     std::initializer_list<std::pair<const char*, QString>> More = {})
+    {
+        const TCostsBudgetExportOptions& P = *T.ExportOptions()->CostsBudgetEP();
+        TkrObjTokenData Data(&Budget);
+        std::vector<std::pair<const char*, QString>> Rows{
+            {"In the:", EvaluatePhrase(&T, P.Court(), &Data)},
+            {"Parties:", PlainRtf(Budget.ShowAllParties() ? Budget.FullParties() : Budget.ShortParties())},
+            {"Claim number:", EvaluatePhrase(&T, P.CaseNo(), &Data)}};
+        Rows.insert(Rows.end(), More.begin(), More.end());
+        for (const auto& [Label, Value] : Rows) {
+            Cell(LabelEdge, AddendumNone, AddendumNone, AddendumNone, AddendumNone, Fill);
+            Cell(RightEdge, AddendumNone, AddendumNone, AddendumNone, AddendumNone, Fill);
+            Text(QString::fromLatin1(Label));
+            Text(Value);
+            EndRow();
+        }
+    }
     QString Money(const char* Field, TkrObj* On)
     {
         return Scratch.Evaluate(T.AmountDataToken(QString::fromLatin1(Field)), On);
@@ -289,20 +313,7 @@ void TCostsBudgetTemplatev3::ExportExpertFeeSummary(TCostsBudget* Budget)
         return;
     TAddendumRows Rows(*this, *RTF);
     RTF->NewPage();
-    const TCostsBudgetExportOptions& P = *ExportOptions()->CostsBudgetEP();
-    TkrObjTokenData Data(Budget);
-    const std::pair<const char*, QString> Heading[] = {
-        {"In the:", EvaluatePhrase(this, P.Court(), &Data)},
-        {"Parties:", PlainRtf(Budget->ShowAllParties() ? Budget->FullParties() : Budget->ShortParties())},
-        {"Claim number:", EvaluatePhrase(this, P.CaseNo(), &Data)},
-    };
-    for (const auto& [Label, Value] : Heading) {
-        Rows.Cell(RateEdge(), AddendumNone, AddendumNone, AddendumNone, AddendumNone, HighlightColour());
-        Rows.Cell(PageRightEdge(), AddendumNone, AddendumNone, AddendumNone, AddendumNone, HighlightColour());
-        Rows.Text(QString::fromLatin1(Label));
-        Rows.Text(Value);
-        Rows.EndRow();
-    }
+    Rows.HeadingRows(*Budget, RateEdge(), PageRightEdge(), HighlightColour());
     const int32_t H = AddendumHeavy;
     for (const QString& Title : {BoldRtf(QStringLiteral("Expert Report Fee Summary")), QString()}) {
         Rows.Cell(ExpertTotalEdge(), H, H, H, H);
@@ -354,5 +365,96 @@ void TCostsBudgetTemplatev3::ExportExpertFeeSummary(TCostsBudget* Budget)
     Rows.Cell(ExpertTotalEdge(), H, H, H, H, HighlightColour());
     Rows.Text(BoldRtf(QStringLiteral("Total Expert Report fees (incurred and estimated)")));
     Rows.Text(FExpertItem ? PlainRtf(FExpertItem->ExpertTotalAmtStr()) : QString(), paRight);
+    Rows.EndRow();
+}
+
+// ---- The budget discussion report -------------------------------------------------
+
+void TCostsBudgetTemplatev3::ForEachDiscussion(
+    TCostsBudget* Budget, const std::function<void(TCostsBudgetOpponentBudget*, int)>& Report) const
+{
+    if (!Budget)
+        return;
+    if (!Budget->WantDiscussionStandalone()) {
+        Report(nullptr, -1);
+        return;
+    }
+    for (size_t i = 0; i < FBudgetDiscussionList.size(); ++i) {
+        TCostsBudgetOpponentBudget* Entry = FBudgetDiscussionList[i];
+        if (Entry) {
+            if (Entry->IncludeInDiscussion())
+                Report(Entry, int(i));
+        } else if (Budget->IncludeOwnBudgetInDiscussion()) {
+            Report(nullptr, 0);
+        }
+    }
+}
+
+void TCostsBudgetTemplatev3::ExportBudgetDiscussions(TCostsBudget* Budget)
+{
+    ForEachDiscussion(Budget, [&](TCostsBudgetOpponentBudget* O, int i) { RTFBudgetDiscussion(Budget, O, i); });
+}
+
+void TCostsBudgetTemplatev3::RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget,
+                                                 int)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF || !Budget)
+        return;
+    TAddendumRows Rows(*this, *RTF);
+    RTF->NewPage();
+    Rows.HeadingRows(*Budget, 3353, AddendumWidth, AddendumWhite,
+                     {{"Concerning the Budget for:",
+                       PlainRtf(OpponentBudget ? OpponentBudget->Description() : Budget->MainClientStatus())}});
+    Rows.Cell(AddendumWidth, AddendumNone, AddendumNone, AddendumNone, AddendumNone, DiscussionShading(), vaCentre);
+    Rows.Text(BoldRtf(QStringLiteral("Budget discussion report")), paCentre);
+    Rows.EndRow(500);
+
+    const int32_t Edges[] = {2170, 3353, 4536, 14667, AddendumWidth};
+    const int32_t H = AddendumHeavy, T = AddendumThin;
+    for (int32_t Edge : Edges)
+        Rows.Cell(Edge, H, H, H, H);
+    for (const char* Title : {"Phase", "Claimed", "Offered", "", "Judge"})
+        Rows.Text(*Title ? BoldRtf(QString::fromLatin1(Title)) : QString());
+    Rows.EndRow();
+
+    const TColor Fills[] = {AddendumWhite, HighlightColour(), OfferedColour(), AddendumWhite, JudgeColour()};
+    // An opponent's empty cells hold a space; the own budget's stay empty.
+    const auto Shown = [&](const QString& Rtf) { return OpponentBudget && Rtf.isEmpty() ? QStringLiteral(" ") : Rtf; };
+    const auto PhaseRow = [&](TkrObj* On, const QString& Description, const QString& Discussion, const char* Claimed) {
+        Rows.Cell(Edges[0], H, T, T, T, Fills[0]);
+        for (int c = 1; c < 4; ++c)
+            Rows.Cell(Edges[c], T, T, T, T, Fills[c]);
+        Rows.Cell(Edges[4], T, H, T, T, Fills[4]);
+        Rows.Text(PlainRtf(Description));
+        Rows.Text(Shown(Rows.Money(Claimed, On)), paRight);
+        Rows.Text(Shown(Rows.Money("Offered", On)), paRight);
+        Rows.Text(Shown(PlainRtf(Discussion)));
+        Rows.Text(OpponentBudget ? QStringLiteral(" ") : QString());
+        Rows.EndRow(500);
+    };
+    TkrObj* Totals = nullptr;
+    const char* Claimed = nullptr;
+    if (OpponentBudget) {
+        Totals = OpponentBudget;
+        Claimed = "NetTotal";
+        for (int i = 0; i < OpponentBudget->Phases()->Count(); ++i)
+            if (auto* E = dynamic_cast<TCostsBudgetOpponentBudget*>(OpponentBudget->Phases()->GetItem(i)))
+                PhaseRow(E, E->Description(), E->Discussion(), Claimed);
+    } else {
+        TCostsBudgetSchedules* S = Budget->Schedules();
+        Totals = S;
+        Claimed = "GrandTotal";
+        for (int i = 0; i < S->PartCount(); ++i)
+            if (auto* Part = dynamic_cast<TCostsBudgetPart*>(S->Part(i)))
+                PhaseRow(Part, Part->Description(), Part->Discussion(), Claimed);
+    }
+    for (int c = 0; c < 5; ++c)
+        Rows.Cell(Edges[c], H, H, H, H, Fills[c]);
+    Rows.Text(BoldRtf(QStringLiteral("Total")));
+    Rows.Text(Rows.Money(Claimed, Totals), paRight);
+    Rows.Text(Rows.Money("Offered", Totals), paRight);
+    Rows.Text(QString());
+    Rows.Text(QString());
     Rows.EndRow();
 }

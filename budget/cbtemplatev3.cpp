@@ -746,14 +746,8 @@ void TCostsBudgetTemplatev3::ExportPhasePages(TCostsBudget* Budget)
 }
 
 // ---- Writers of other pages and sheets ----------------------------------------------
-// The addenda, the discussion reports and the sheets are written by the
-// templates' own writers; the frame writes nothing there. The phase page
-// is cbphasepage.cpp's, the addenda cbaddenda.cpp's.
+// The phase page is cbphasepage.cpp's, the addenda and the discussion
+// report cbaddenda.cpp's, the workbook's sheets cbworkbook.cpp's.
 
-void TCostsBudgetTemplatev3::ExportBudgetDiscussions(TCostsBudget*) {}
-void TCostsBudgetTemplatev3::XLSBudgetDiscussion(TCostsBudget*, TCostsBudgetOpponentBudget*, int) {}
-void TCostsBudgetTemplatev3::RTFBudgetDiscussion(TCostsBudget*, TCostsBudgetOpponentBudget*, int) {}
-void TCostsBudgetTemplatev3::XLSBreakdown(TCostsBudget*) {}
-void TCostsBudgetTemplatev3::XLSSummarySheet(TCostsBudget*) {}
-void TCostsBudgetTemplatev3::XLSAddendum(TCostsBudget*) {}
-void TCostsBudgetTemplatev3::XLSBudgetDiscussions(TCostsBudget*) {}
+
+

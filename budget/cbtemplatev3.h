@@ -21,6 +21,7 @@
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <vector>
 
 class TCostsBudget;
@@ -129,6 +130,11 @@ public:
     virtual void XLSSummarySheet(TCostsBudget* Budget);
     virtual void XLSAddendum(TCostsBudget* Budget);
     virtual void XLSBudgetDiscussions(TCostsBudget* Budget);
+    // The blocks of the Addendum sheet, each from row Row, which each
+    // leaves at the first row after its block.
+    virtual void XLSAssumptionsAddendum(TCostsBudget* Budget, int& Row);
+    virtual void XLSDisbursementsAddendum(TCostsBudget* Budget, int& Row);
+    virtual void XLSExpertFeesSchedule(TCostsBudget* Budget, int& Row);
 
     // The schedule of experts' fees (an addendum), when the budget shows
     // the expert fee summary.
@@ -203,6 +209,11 @@ protected:
     // Empties the discussion list, then the own budget and the opponents
     // marked for discussion, as the budget asks.
     void FillBudgetDiscussionList(TCostsBudget* Budget);
+    // Report once for the budget alone (no opponent, index -1), or, for
+    // stand-alone discussions, for each party of the discussion list as
+    // the budget asks (the own budget with index 0).
+    void ForEachDiscussion(TCostsBudget* Budget,
+                           const std::function<void(TCostsBudgetOpponentBudget*, int)>& Report) const;
     // Everything an export set that points into the schedules or counts
     // within the export, let go.
     void ResetExportState();

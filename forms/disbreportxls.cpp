@@ -94,19 +94,13 @@ void TCustomDisbursementReport::SetSheetPrintOptions(bool Narrow)
     TkrXLSEngine* XLS = kr::ExportXLSWriter();
     if (!XLS)
         return;
+    // The statements' page, but for the header's alignment and, when wide,
+    // A3 paper.
     kr::TXLPageSetup& P = XLS->Workbook().Active().PageSetup();
-    P.Header.clear();
-    P.Footer = QStringLiteral("Page &P of &N");
+    kr::ApplyStatementPageSetup(P);
     P.HeaderFooterScaleWithDoc = true;
     P.HeaderFooterAlignWithMargins = false;
-    P.MarginLeft = P.MarginRight = 0.748031496062992;
-    P.MarginTop = P.MarginBottom = 0.590551181102362;
-    P.MarginHeader = P.MarginFooter = 0.511811023622047;
-    P.PrintScale = 76;
-    P.HorizontalDpi = P.VerticalDpi = 600;
-    P.ClearPrintOptions = true;
     P.PaperSize = Narrow ? 9 : 8;
-    P.Landscape = true;
 }
 
 void TCustomDisbursementReport::XLSCell(int Col, int Row, const kr::TXLValue& Value, const QString& Format,

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace kr::gradedefinitions {
 
@@ -40,5 +41,15 @@ inline constexpr const char* CharteredLegalExecutiveFirst =
 inline constexpr bool CharteredLegalExecutiveRestConfirmed = false;
 // What stands for the unconfirmed rest.
 inline constexpr const char* UnconfirmedGap = " \u2026";
+
+// The closing paragraph as printed: its first sentence, and the gap while
+// the rest is unconfirmed (UTF-8).
+inline std::string CharteredLegalExecutiveNote()
+{
+    std::string Note = CharteredLegalExecutiveFirst;
+    if (!CharteredLegalExecutiveRestConfirmed)
+        Note += UnconfirmedGap;
+    return Note;
+}
 
 } // namespace kr::gradedefinitions

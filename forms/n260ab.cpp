@@ -2,6 +2,7 @@
 
 #include "export/billmodel/ebilltemplates.h"
 #include "export/model/exportingdocument.h"
+#include "export/model/exportingsummaryitem.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 #include "writers/rtfengine.h"
@@ -9,6 +10,8 @@
 #include "writers/xlsengine.h"
 
 #include <QtCore/QStringList>
+
+#include <cmath>
 
 namespace {
 
@@ -133,17 +136,7 @@ void TN260AB::ApplyWorkbookPageSetup()
         return;
     // Pictures are compressed by the file format itself.
     DefineWorkbookStyles();
-    kr::TXLPageSetup& P = Writer->Workbook().Active().PageSetup();
-    P.Header.clear();
-    P.Footer = QStringLiteral("Page &P of &N");
-    P.MarginLeft = P.MarginRight = 0.748031496062992;
-    P.MarginTop = P.MarginBottom = 0.590551181102362;
-    P.MarginHeader = P.MarginFooter = 0.511811023622047;
-    P.PrintScale = 76;
-    P.HorizontalDpi = P.VerticalDpi = 600;
-    P.ClearPrintOptions = true;
-    P.PaperSize = 9;
-    P.Landscape = true;
+    kr::ApplyStatementPageSetup(Writer->Workbook().Active().PageSetup());
 }
 
 void TN260AB::DefineWorkbookStyles()
@@ -293,6 +286,25 @@ void TN260AB::XLSFormula(int Col, int Row, const QString& Formula, const kr::TXL
     Writer->Formula(Col, Row, Formula, Result, S.Format, S.Wrap, S.HAlign, S.VAlign, S.Left ? xltThin : xltNone,
                     S.Right ? xltThin : xltNone, S.Top ? xltThin : xltNone, S.Bottom ? xltThin : xltNone,
                     S.Silver ? TColor(0xC0C0C0) : White, QString(), S.Size, S.Bold, false);
+}
+
+double TN260AB::SheetHours(const TExportingSummaryItem* Line)
+{
+    if (!Line)
+        return 0.0;
+    const double Hours = static_cast<double>(Line->PhaseSummaryTime()) / 60.0;
+    // The totals add each item's profit to four decimals, so a row of many
+    // items can be a fraction of a penny from rate times hours, and the
+    // sheet's totals a penny from the statement's. The hours the row's
+    // profit pays for close that gap; they are used only where they show
+    // as the same hours (an uplift, say, keeps the true time).
+    const double Rate = Line->Rate().ToDouble();
+    if (Rate > 0) {
+        const double Paid = Line->PhaseSummaryProfit().ToDouble() / Rate;
+        if (std::llround(Paid * 100) == std::llround(Hours * 100))
+            return Paid;
+    }
+    return Hours;
 }
 
 double TN260AB::CachedNumber(int Row, int Col)

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 class TBreakdown;
+class TExportingSummaryItem;
 class TkrRTFEngine;
 class TkrXLSEngine;
 enum TN260ABType : uint8_t;
@@ -135,6 +136,10 @@ public:
     // The members' table from Row, and the workbook name "Legal_Team" over
     // its rows; Row ends on the row after it.
     virtual void ExportLegalTeamTableXLS(TBreakdown* Doc, int& Row);
+    // The box of grade definitions under the legal team: the RTF rows, and
+    // the sheet's rows from Row (left on the row after the box).
+    void ExportGradeDefinitionsRTF();
+    void ExportGradeDefinitionsXLS(int& Row);
     // The profit costs (n260abprofit.cpp).
     virtual void ExportProfitCostsXLS(TBreakdown* Doc);
     virtual void ExportProfitCostsRTF(TBreakdown* Doc);
@@ -188,6 +193,11 @@ protected:
     static double CachedNumber(int Row, int Col);
     // The sum of CachedNumber over rows From to To of column Col.
     static double CachedSum(int Col, int From, int To);
+    // A line's time in hours as its sheet cell holds it, in full rather
+    // than to the four decimals of the texts, so that the line's rate times
+    // its time is the profit the totals give (shown to two decimals all the
+    // same).
+    static double SheetHours(const TExportingSummaryItem* Line);
     // "=IF(G="","",VLOOKUP(G,Legal_Team,L,FALSE))" for the grade cell G.
     QString RateLookUp(int GradeRow, int GradeCol) const;
     // The sheet options every statement sheet shares: zeros as the

@@ -217,7 +217,7 @@ void TN260AB::ExportDocumentsScheduleXLS(TBreakdown* Doc)
         XLSCell(GradeCol, Row, Item->CategoryName(), Grade);
         // The cached results are what the sheet works out from the cells.
         const double Rate = Item->Rate().ToDouble();
-        const double Hours = Item->PhaseSummaryTimeFractionalHours().ToDouble();
+        const double Hours = SheetHours(Item);
         XLSFormula(RateCol, Row, RateLookUp(Row, GradeCol),
                    Item->CategoryName().isEmpty() ? kr::TXLValue(QString()) : kr::TXLValue(Rate), Figure);
         XLSCell(TimeCol, Row, Hours, Figure);

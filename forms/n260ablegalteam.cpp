@@ -8,6 +8,7 @@
 #include "core/framework/currency.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
+#include "forms/gradedefinitions.h"
 #include "forms/n260ab.h"
 #include "forms/n260abpart.h"
 #include "writers/rtfengine.h"
@@ -78,6 +79,28 @@ void TN260AB::ExportLegalTeamRTF(TBreakdown* Doc)
     }
     Single(TRTFText());
     Single(TRTFText());
+    ExportGradeDefinitionsRTF();
+}
+
+void TN260AB::ExportGradeDefinitionsRTF()
+{
+    TkrRTFEngine* Writer = RTF();
+    if (!Writer)
+        return;
+    using namespace kr::gradedefinitions;
+    const auto Boxed = [&](const QString& Text, bool Top, bool Bottom) {
+        RTFCell(9860, true, true, Top, Bottom, false);
+        if (Text.isEmpty())
+            Writer->EmptyCell();
+        else
+            Writer->CellContents(Text, pkNone, paLeft);
+        RTFRow();
+    };
+    Boxed(QString::fromUtf8(BoxHeading), true, false);
+    for (const char* Grade : Grades)
+        Boxed(QString::fromUtf8(Grade), false, false);
+    Boxed(QString(), false, false);
+    Boxed(QString::fromStdString(CharteredLegalExecutiveNote()), false, true);
 }
 
 void TN260AB::ExportLegalTeamXLS(TBreakdown* Doc)
@@ -103,9 +126,40 @@ void TN260AB::ExportLegalTeamXLS(TBreakdown* Doc)
     ExportLegalTeamTableXLS(Doc, Row);
     EmptyRow();
     EmptyRow();
+    ExportGradeDefinitionsXLS(Row);
     kr::TXLPageSetup& P = Writer->Workbook().Active().PageSetup();
     P.Landscape = true;
     P.PaperSize = 9;
+}
+
+void TN260AB::ExportGradeDefinitionsXLS(int& Row)
+{
+    TkrXLSEngine* Writer = XLS();
+    if (!Writer)
+        return;
+    using namespace kr::gradedefinitions;
+    // Each row of the box is columns 1 and 2 merged, the text in the first.
+    const auto Boxed = [&](const QString& Text, bool Top, bool Bottom, int32_t Height) {
+        TN260ABCellStyle Cell;
+        Cell.Wrap = true;
+        Cell.Top = Top;
+        Cell.Bottom = Bottom;
+        TN260ABCellStyle First = Cell;
+        First.Left = true;
+        TN260ABCellStyle Second = Cell;
+        Second.Right = true;
+        XLSCell(1, Row, Text, First);
+        XLSCell(2, Row, QString(), Second);
+        Writer->HMerge(Row, 1, 2);
+        if (Height > 0)
+            Writer->RowHeight(Row, Height);
+        ++Row;
+    };
+    Boxed(QString::fromUtf8(BoxHeading), true, false, 0);
+    for (size_t g = 0; g < Grades.size(); ++g)
+        Boxed(QString::fromUtf8(Grades[g]), false, false, g + 1 < Grades.size() ? 700 : 0);
+    Boxed(QString(), false, false, 0);
+    Boxed(QString::fromStdString(CharteredLegalExecutiveNote()), false, true, 1400);
 }
 
 void TN260AB::ExportLegalTeamTableXLS(TBreakdown* Doc, int& Row)

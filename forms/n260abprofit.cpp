@@ -343,7 +343,7 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
             XLSCell(BaseCol, Row, Base, Money(Figure));
         } else {
             const double Rate = L->Rate().ToDouble();
-            const double Hours = L->PhaseSummaryTimeFractionalHours().ToDouble();
+            const double Hours = SheetHours(L);
             XLSFormula(RateCol, Row, RateLookUp(Row, GradeCol),
                        L->CategoryName().isEmpty() ? kr::TXLValue(QString()) : kr::TXLValue(Rate), Money(Figure));
             TN260ABCellStyle T = Figure;

@@ -471,6 +471,19 @@ void TBreakdownSchedules::TotalN260ABSummaries()
             Add(N);
         }
     };
+    // A row of the profit costs states its VAT as the rate on its base, and
+    // the sheet works it out so: the items' own VAT, each to four
+    // decimals, could add up to a penny apart from that.
+    const std::function<void(TExportingList*)> RowVat = [&](TExportingList* List) {
+        for (int i = 0; i < List->Count(); ++i) {
+            TN260ABSummaryItem* N = NodeAt(List, i);
+            if (N->Items()->Count() > 0)
+                RowVat(N->Items());
+            else
+                N->SetPhaseSummaryVat(kr::VatAtRate(N->PhaseSummaryProfit(), N->VATRate()));
+        }
+    };
+    RowVat(FN260ABProfitSummary.get());
     Each(FN260ABProfitSummary.get(), [this](TN260ABSummaryItem* N) {
         FN260ABProfitSummaryTime = kr::CheckedAdd32(FN260ABProfitSummaryTime, N->PhaseSummaryTime(), SummaryMinutes);
         FN260ABProfitSummaryProfit += N->PhaseSummaryProfit();

@@ -387,9 +387,7 @@ void TN260::ExportGradesNote()
     QString Note = QString::fromUtf8(N260NoteHeading) + QStringLiteral("\r\n\r\n");
     for (const char* Grade : Grades)
         Note += QString::fromUtf8(Grade) + QStringLiteral("\r\n");
-    Note += QStringLiteral("\r\n") + QString::fromUtf8(CharteredLegalExecutiveFirst);
-    if (!CharteredLegalExecutiveRestConfirmed)
-        Note += QString::fromUtf8(UnconfirmedGap);
+    Note += QStringLiteral("\r\n") + QString::fromStdString(CharteredLegalExecutiveNote());
     Row({{Full, Box, P(Note)}});
 }
 

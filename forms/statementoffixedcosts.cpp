@@ -547,17 +547,7 @@ void TStatementOfFixedCostsTemplate::SetUpSheet(const QString& Name, int n)
 
 void TStatementOfFixedCostsTemplate::SetUpSheetPrinting()
 {
-    kr::TXLPageSetup& P = kr::ExportXLSWriter()->Workbook().Active().PageSetup();
-    P.Header.clear();
-    P.Footer = QStringLiteral("Page &P of &N");
-    P.MarginLeft = P.MarginRight = 0.748031496062992;
-    P.MarginTop = P.MarginBottom = 0.590551181102362;
-    P.MarginHeader = P.MarginFooter = 0.511811023622047;
-    P.PrintScale = 76;
-    P.HorizontalDpi = P.VerticalDpi = 600;
-    P.ClearPrintOptions = true;
-    P.PaperSize = 9;
-    P.Landscape = true;
+    kr::ApplyStatementPageSetup(kr::ExportXLSWriter()->Workbook().Active().PageSetup());
 }
 
 void TStatementOfFixedCostsTemplate::ExportSectionAXLS(TBreakdown& B)

@@ -574,6 +574,8 @@ void TCMSIO::ReadNBAttendance(TXmlNode Node)
     Item->SetProposedLocation(Location);
     Item->SetProposedPartyID(int32_t(FindOrCreateParty(Trimmed(Node, u"ExternalPartyName"), Description, FCreateParties)));
 
+    // No fee earner unless the line names one (not the bill's default).
+    Item->SetWorkAssignmentIndex(-1);
     const QString LTM = Value(Node, u"LTM");
     if (!LTM.isEmpty()) {
         // The team member that matched, not the first of its name.

@@ -295,6 +295,20 @@ TWorkbook::TWorkbook()
 
 TWorkbook::~TWorkbook() = default;
 
+void ApplyStatementPageSetup(TXLPageSetup& P)
+{
+    P.Header.clear();
+    P.Footer = QStringLiteral("Page &P of &N");
+    P.MarginLeft = P.MarginRight = 0.748031496062992;
+    P.MarginTop = P.MarginBottom = 0.590551181102362;
+    P.MarginHeader = P.MarginFooter = 0.511811023622047;
+    P.PrintScale = 76;
+    P.HorizontalDpi = P.VerticalDpi = 600;
+    P.ClearPrintOptions = true;
+    P.PaperSize = 9;
+    P.Landscape = true;
+}
+
 void TWorkbook::NewFile(int Count)
 {
     FSheets.clear();

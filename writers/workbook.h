@@ -260,6 +260,12 @@ struct TXLPageSetup
     int PrintTitleFirstColumn = 0, PrintTitleLastColumn = 0;
 };
 
+// The page set-up the statements' workbooks give a sheet (N260A/N260B and
+// fixed costs; the disbursement report too, with its own paper and header
+// alignment): no header, "Page &P of &N" at the foot, their margins, 76 %
+// at 600 dpi, print options cleared, A4 landscape.
+void ApplyStatementPageSetup(TXLPageSetup& Page);
+
 // A merge given up because a later one overlapped it.
 struct TXLDroppedMerge
 {

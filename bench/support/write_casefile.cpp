@@ -1,6 +1,6 @@
 // Writes a large case file for anyone who needs one:
 //   kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] [--counsel] [--sas] [--cop]
-//                     [--ebill]
+//                     [--ebill] [--precedenth]
 //   (items: 100000 unless given)
 // With --notices the case also carries what the court notice forms print:
 // receiving and paying parties (their names holding RTF's own characters),
@@ -27,11 +27,17 @@
 // summarily assessed, a narrative with RTF's own characters, and the
 // e-bill's preset certificate group "Inter Partes", whose second pass
 // joins by "or".
+// With --precedenth (a .krxq only) the budget holds what every row of the
+// Precedent H workbook prints: three added phases with work, two phases a
+// page, assumptions on some phases, two counsel with time in incurred and
+// anticipated parts, two experts' fees in Expert Reports, a court fee, and
+// a grade with both time and a lump sum anticipated in the trial phase.
 // A file named .krxq is the budget case: its items are coded with budget
 // phases and its parts are of every budget work type; every phase documents
 // its items, profit costs grouped by task and activity and disbursements by
 // task, and the first items of each part hold RTF's own characters.
 #include "app/dataclasses.h"
+#include "budget/costsbudget.h"
 #include "bench/support/bigbill.h"
 #include "core/bill/bill.h"
 #include "core/casefile/file.h"
@@ -45,6 +51,7 @@
 #include "core/model/instrument.h"
 #include "core/model/krdate.h"
 #include "core/model/matter.h"
+#include "core/model/rates.h"
 #include "core/model/solicitor.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
@@ -135,6 +142,98 @@ void AddCounselAndExpert(TFile& File)
         D->SetExpertFees(F.Expert);
         D->SetExcluded(F.Excluded);
     }
+}
+
+void AddPrecedentHDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TPart* Incurred = nullptr;
+    TPart* Anticipated = nullptr;
+    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        if (!Incurred && Part->Options()->PartWorkType() == pwtIncurred)
+            Incurred = Part;
+        if (!Anticipated && Part->Options()->PartWorkType() == pwtAnticipated)
+            Anticipated = Part;
+    }
+    if (!Incurred || !Anticipated)
+        return;
+    if (auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget()))
+        Budget->SetPhasesPerPage(2);
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        if (Phase->PhaseID() == 30)
+            Phase->SetAssumptions(QStringLiteral("Issue in the county court {Business & Property}; one defence."));
+        if (Phase->PhaseID() == 120)
+            Phase->SetAssumptions(QStringLiteral("A trial of three days with two witnesses of fact each side."));
+    }
+    const char* const Added[] = {"Amendment {of} claim", "Interim \\ injunction", "Security for costs"};
+    for (const char* Name : Added) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->Add(nullptr, -1));
+        Phase->SetPhaseName(QString::fromUtf8(Name));
+        Phase->SetPhaseType(bptContingent);
+        if (Name == Added[1])
+            Phase->SetAssumptions(QStringLiteral("One hearing of half a day."));
+    }
+    auto* Step = static_cast<TProceduralStep*>(Anticipated->ProceduralSteps()->ItemAt(0));
+    auto* IncurredStep = static_cast<TProceduralStep*>(Incurred->ProceduralSteps()->ItemAt(0));
+    const auto Attend = [](TProceduralStep* In, int32_t Phase, int Minutes, int32_t FeeEarner) {
+        auto* A = static_cast<TAttendance*>(In->Attendances()->Add(nullptr, -1));
+        A->SetDescription(QStringLiteral("Work on the phase"));
+        A->SetWorkAssignmentIndex(FeeEarner);
+        A->DateF()->SetDate(44300.0);
+        A->SetRateClass(rcPreparation);
+        A->SetTime(Minutes);
+        A->SetPhaseAndTask(Phase, QString());
+        return A;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const int32_t ID = static_cast<TCostsBudgetPhase*>(Phases->GetItem(Phases->Count() - 3 + i))->PhaseID();
+        Attend(IncurredStep, ID, 60 + 30 * i, 0);
+        Attend(Step, ID, 120 + 30 * i, 1);
+    }
+    // Time and a lump sum of one grade in the trial phase: two rows.
+    Attend(Step, 120, 240, 0);
+    Attend(Step, 120, 0, 0)->SetLumpSum(Currency::FromPounds(2500));
+
+    const char* const Counsel[] = {"Miss Ruth Ash KC", "Mr Tom Birch"};
+    for (int c = 0; c < 2; ++c) {
+        auto* C = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+        C->SetDescription(QString::fromUtf8(Counsel[c]));
+        C->SetLeader(c == 0);
+        C->Rates()->Preparation()->SetAmount(Currency::FromPounds(c == 0 ? 450 : 225));
+        for (TProceduralStep* In : {IncurredStep, Step}) {
+            TAttendance* A = Attend(In, c == 0 ? 120 : 80, 180, 0);
+            A->SetCounselAssignmentIndex(Bill->FindCAIndex(C->Description()));
+        }
+    }
+    const struct
+    {
+        TPart* In;
+        const char* Payee;
+        const char* Type;
+        TExpertWorkType Kind;
+        int Pounds;
+    } Experts[] = {{Incurred, "Dr Jane Ash", "Orthopaedic surgeon", ewtReport, 1800},
+                   {Anticipated, "Dr Jane Ash", "Orthopaedic surgeon", ewtConference, 600},
+                   {Anticipated, "Prof Mark Birch", "Engineer", ewtReport, 2400},
+                   {Anticipated, "Prof Mark Birch", "Engineer", ewtJointStatement, 450}};
+    for (const auto& E : Experts) {
+        auto* D = static_cast<TDisbursement*>(E.In->MiscDisbs()->Add(nullptr, -1));
+        D->SetDescription(QStringLiteral("Expert's fee"));
+        D->SetExpertFees(true);
+        D->SetPayee(QString::fromUtf8(E.Payee));
+        D->SetDisbType(QString::fromUtf8(E.Type));
+        D->SetExpertWorkType(E.Kind);
+        D->SetAmount(Currency::FromPounds(E.Pounds));
+        D->SetPhaseAndTask(90, QString());
+    }
+    auto* Fee = static_cast<TDisbursement*>(Anticipated->MiscDisbs()->Add(nullptr, -1));
+    Fee->SetDescription(QStringLiteral("Hearing fee"));
+    Fee->SetAmount(Currency::FromPounds(1175));
+    Fee->SetCourtFees(true);
+    Fee->SetPhaseAndTask(120, QString());
 }
 
 void AddSummaryAssessment(TFile& File)
@@ -259,9 +358,10 @@ int main(int argc, char** argv)
     const bool Assessed = Args.removeAll(QStringLiteral("--sas")) > 0;
     const bool COP = Args.removeAll(QStringLiteral("--cop")) > 0;
     const bool EBill = Args.removeAll(QStringLiteral("--ebill")) > 0;
+    const bool PrecedentH = Args.removeAll(QStringLiteral("--precedenth")) > 0;
     if (Args.size() < 2 || Args.size() > 3) {
         std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] "
-                             "[--counsel] [--sas] [--cop] [--ebill]\n");
+                             "[--counsel] [--sas] [--cop] [--ebill] [--precedenth]\n");
         return 2;
     }
     bool Ok = true;
@@ -302,6 +402,8 @@ int main(int argc, char** argv)
         static_cast<TBill*>(File->Bills()->ItemAt(0))->SetShowCLSIP(btCOP);
     if (EBill)
         AddEBillDetails(*File);
+    if (PrecedentH && Budget)
+        AddPrecedentHDetails(*File);
     if (!File->SaveFile(QStringLiteral("User Save"), -1, Args[1], true)) {
         std::fprintf(stderr, "the file could not be written\n");
         return 1;

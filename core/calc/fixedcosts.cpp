@@ -89,11 +89,46 @@ constexpr int FixedCostsScanCount = 15;
 
 } // namespace
 
+namespace {
+
+// Every entry's source, by the table of CPR Part 45 it belongs to (the
+// tables the statement names: fast track 12 and 13, intermediate track 14,
+// RTA 10, EL/PL 11, hearing loss 15). No amount is entered yet: each is
+// still to be read from the rules as published and checked, and until
+// then the user types it, so every entry stands unconfirmed.
+kr::FixedCostsFigures MakePublishedFixedCostsFigures()
+{
+    using kr::FixedCostsFigureSource;
+    kr::FixedCostsFigures F;
+    // By table, fctaFT first.
+    constexpr const char* TableSources[kr::FixedCostsTableCount] = {
+        "CPR Part 45, Table 12 (fast track), as published",
+        "CPR Part 45, Table 14 (intermediate track), as published",
+        "CPR Part 45, Table 10 (RTA protocol), as published",
+        "CPR Part 45, Table 11 (EL/PL protocol), as published",
+        "CPR Part 45, Table 15 (noise-induced hearing loss), as published",
+    };
+    for (int t = 0; t < kr::FixedCostsTableCount; ++t) {
+        for (FixedCostsFigureSource& Stage : F.StageSources[size_t(t)])
+            Stage.Source = TableSources[t];
+        F.AdvocacySources[size_t(t)].Source = TableSources[t];
+    }
+    // An item's amount is the one of the claim's table.
+    for (FixedCostsFigureSource& Item : F.ItemSources)
+        Item.Source = "CPR Part 45, the table of the claim (fast track Tables 12 and 13, intermediate track "
+                      "Table 14, RTA Table 10, EL/PL Table 11, hearing loss Table 15), as published";
+    // The suffixes " + L1", " + L2" and " + L3" are known, but not which of
+    // the four stages takes which.
+    for (FixedCostsFigureSource& Suffix : F.NIHLRuleSuffixSources)
+        Suffix.Source = TableSources[kr::FixedCostsTableCount - 1];
+    return F;
+}
+
+} // namespace
+
 const kr::FixedCostsFigures& kr::PublishedFixedCostsFigures()
 {
-    // The amounts of the published tables are still to be entered here and
-    // checked against the rules; until then the user types them.
-    static const FixedCostsFigures Figures{};
+    static const FixedCostsFigures Figures = MakePublishedFixedCostsFigures();
     return Figures;
 }
 

@@ -83,9 +83,19 @@ inline constexpr std::array<int, 5> FixedCostsStageCounts = {0, 5, 6, 3, 4};
 inline constexpr int FixedCostsMaxStages = 6;
 inline constexpr int FixedCostsTableCount = 5; // fctaFT to fctaNIHL
 
+// Where a figure of the tables comes from, and whether it has been checked
+// against the rules as published. A figure is entered only with its source.
+enum class FixedCostsFigureStatus : uint8_t { Unconfirmed, Confirmed };
+struct FixedCostsFigureSource
+{
+    const char* Source = nullptr;
+    FixedCostsFigureStatus Status = FixedCostsFigureStatus::Unconfirmed;
+};
+
 // The published figures of the fixed recoverable costs tables, all in one
 // place so that supplying them touches no logic. An empty figure is one not
-// yet supplied: a recalculation leaves that amount as it stands.
+// yet supplied: a recalculation leaves that amount as it stands. Each
+// figure has its source and status beside it, in the same place.
 struct FixedCostsFigures
 {
     // By table (fctaFT first) and stage position.
@@ -96,6 +106,11 @@ struct FixedCostsFigures
     std::array<std::optional<Currency>, FixedCostsItemCount> ItemAmounts;
     // What the hearing-loss stage rules add (" + L1" ...), by stage.
     std::array<const char*, 4> NIHLRuleSuffixes{};
+
+    std::array<std::array<FixedCostsFigureSource, FixedCostsMaxStages>, FixedCostsTableCount> StageSources;
+    std::array<FixedCostsFigureSource, FixedCostsTableCount> AdvocacySources;
+    std::array<FixedCostsFigureSource, FixedCostsItemCount> ItemSources;
+    std::array<FixedCostsFigureSource, 4> NIHLRuleSuffixSources;
 };
 
 // The figures the program ships with.

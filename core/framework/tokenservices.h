@@ -148,6 +148,10 @@ public:
     // none) and how it lists them (default one a line).
     virtual const QList<int32_t>& CPHearingParts() const;
     virtual TMultiItemListType CPHearings() const { return milMultiLine; }
+    // Notes switched on for the export in progress only (a document that
+    // puts its messages in comments asks for them); headless: ignored.
+    virtual bool TempNotes() const { return false; }
+    virtual void SetTempNotes(bool) {}
 };
 
 // The installed options; headless: notes are not exported and the other

@@ -9,6 +9,7 @@
 
 #include <QtCore/QDate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -96,9 +97,12 @@ void TEBillXMLTemplate::BuildEBill(TExportingDocument*, bool, bool)
 
 void TEBillXMLTemplate::SetFilename(const QString& Value)
 {
+    // Only the file name's extension goes: a folder "case.v2" keeps its
+    // name.
     QString Name = Value;
+    const qsizetype Slash = std::max(Name.lastIndexOf(QLatin1Char('/')), Name.lastIndexOf(QLatin1Char('\\')));
     const qsizetype Dot = Name.lastIndexOf(QLatin1Char('.'));
-    if (Dot >= 0)
+    if (Dot > Slash)
         Name.truncate(Dot);
     TEBillTemplate::SetFilename(Name + QStringLiteral(".xml"));
 }

@@ -76,6 +76,9 @@ public:
     virtual void EBillExport(TExportingDocument* Doc, bool Preview, bool WantVisual);
     virtual void BuildEBill(TExportingDocument* Doc, bool Preview, bool WantVisual) = 0;
     virtual void SaveToFile() = 0;
+    // Whether the last SaveToFile gave up without saving (a template that
+    // checks its file before it lets it stand says so here).
+    virtual bool SaveFailed() const { return false; }
 
     // E-bills carry no court heading, text block or case-party block.
     void ExportCourtText(const QString&, const QString&, bool, const QStringList*) override {}

@@ -62,8 +62,8 @@ public:
 
     // Notes switched on for the export in progress only: switching it off
     // again undoes exactly that, so notes the user had on stay on.
-    bool TempNotes() const { return FTempNotes; }
-    void SetTempNotes(bool Value);
+    bool TempNotes() const override { return FTempNotes; }
+    void SetTempNotes(bool Value) override;
 
     void Clear() {}
     // The stored choices under the node, each with its default when missing

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 namespace {
 
 Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
@@ -111,6 +114,55 @@ TEST_F(N260ABSheets, AnEmptyTeamHasItsHeaderAndANameEndingAboveItsStart)
     Frame.XLSExport(&Doc, false);
     EXPECT_EQ(Writers.XLS.Workbook().NameRefersTo(QStringLiteral("Legal_Team")), QStringLiteral("'Legal Team'!$A$4:$C$3"));
     EXPECT_EQ(Sheet(2).Value(3, 3).Text(), QStringLiteral("LTM Rate"));
+}
+
+TEST_F(N260ABSheets, TheGradeDefinitionsBoxFollowsTheTwoEmptyRows)
+{
+    Member("A", QStringLiteral("Smith"), 250);
+    Member("B", QStringLiteral("Jones"), 180);
+    Build();
+    Frame.XLSExport(&Doc, false);
+    const kr::TWorksheet& Team = Sheet(2);
+    // Members on rows 4 and 5, empty rows 6 and 7, the box from row 8.
+    EXPECT_TRUE(Team.Value(6, 1).Text().isEmpty());
+    EXPECT_TRUE(Team.Value(7, 1).Text().isEmpty());
+    EXPECT_EQ(Team.Value(8, 1).Text(), QStringLiteral("Grade Definitions:"));
+    EXPECT_TRUE(Team.Value(11, 1).Text().startsWith(QStringLiteral("(C ) Other solicitors")));
+    EXPECT_EQ(Team.Value(12, 1).Text(), QStringLiteral("(D) Trainee solicitors, paralegals and other fee earners."));
+    EXPECT_TRUE(Team.Value(13, 1).Text().isEmpty());
+    EXPECT_TRUE(Team.Value(14, 1).Text().startsWith(
+        QStringLiteral("\u201CChartered Legal Executive\u201D means a Fellow of the Chartered Institute")));
+    struct Edge
+    {
+        int Row;
+        bool Top, Bottom;
+    };
+    for (const Edge& E : {Edge{8, true, false}, Edge{9, false, false}, Edge{13, false, false}, Edge{14, false, true}}) {
+        EXPECT_EQ(Team.Format(E.Row, 1).Left.LineType, xltThin) << E.Row;
+        EXPECT_EQ(Team.Format(E.Row, 1).Right.LineType, xltNone) << E.Row;
+        EXPECT_EQ(Team.Format(E.Row, 2).Right.LineType, xltThin) << E.Row;
+        EXPECT_EQ(Team.Format(E.Row, 2).Left.LineType, xltNone) << E.Row;
+        for (int c = 1; c <= 2; ++c) {
+            EXPECT_EQ(Team.Format(E.Row, c).Top.LineType, E.Top ? xltThin : xltNone) << E.Row;
+            EXPECT_EQ(Team.Format(E.Row, c).Bottom.LineType, E.Bottom ? xltThin : xltNone) << E.Row;
+        }
+        EXPECT_TRUE(Team.Format(E.Row, 1).Wrap) << E.Row;
+        EXPECT_TRUE(Team.Merges().contains(kr::TXLRange{E.Row, 1, E.Row, 2})) << E.Row;
+    }
+    // A to C are taller rows, D the default, the closing note twice A's.
+    const auto& Heights = Team.RowHeights();
+    for (int r : {9, 10, 11})
+        EXPECT_EQ(Team.RowHeight(r), Team.RowHeight(9)) << r;
+    EXPECT_FALSE(Heights.count(8) || Heights.count(12) || Heights.count(13));
+    EXPECT_DOUBLE_EQ(Team.RowHeight(14), 2 * Team.RowHeight(9));
+
+    Frame.RTFExport(&Doc);
+    const QString Text = Rtf();
+    const qsizetype Box = Text.indexOf(QStringLiteral("Grade Definitions:"));
+    ASSERT_GT(Box, Text.indexOf(QStringLiteral("Jones")));
+    EXPECT_GT(Text.indexOf(QStringLiteral("(C ) Other solicitors"), Box), Box);
+    EXPECT_GT(Text.indexOf(QStringLiteral("(D) Trainee solicitors"), Box), Box);
+    EXPECT_GT(Text.indexOf(QStringLiteral("Chartered Legal Executive"), Box), Box);
 }
 
 // ---- The documents schedule --------------------------------------------------
@@ -226,6 +278,58 @@ TEST_F(N260ABSheets, ProfitCostsByActivityWithSubtotalsAndTheGrandTotal)
     EXPECT_TRUE(Text.contains(QStringLiteral("{\\b Activity Name}")));
     EXPECT_TRUE(Text.contains(QStringLiteral("{\\b Total Profit Costs}")));
     EXPECT_TRUE(Text.contains(Activity + QStringLiteral(" Total}")));
+}
+
+// Times of minutes that hours to four decimals do not hold: 10 minutes at
+// 185.00 are 30.83 on the bill, where 0.1667 hours would make 30.84.
+TEST_F(N260ABSheets, TheSheetsGiveTheBillsFiguresToThePenny)
+{
+    Member("A", QStringLiteral("Smith"), 185);
+    Member("B", QStringLiteral("Jones"), 233);
+    Work("A", "A11", 10, 185);
+    Work("B", "A11", 7, 233);
+    Work("A", "A12", 50, 185);
+    Work("B", "A12", 13, 233);
+    Work("B", "A10", 10, 233);
+    Work("A", "A10", 10, 185);
+    Build();
+    Frame.XLSExport(&Doc, false);
+    const auto Pence = [](double Pounds) { return std::llround(Pounds * 100); };
+    // The profit costs' lines and totals: as the bill has them, where the
+    // old four-decimal hours gave 30.84, 27.19, ... and a total 3 pence high.
+    const kr::TWorksheet& P = Sheet(3);
+    std::multiset<long long> Lines;
+    int Total = 0;
+    for (int r = 4; r <= 30; ++r) {
+        if (P.Value(r, 1).Text() == QStringLiteral("Total Profit Costs"))
+            Total = r;
+        if (P.Value(r, 5).Text() == QStringLiteral("=C%1*D%1").arg(r))
+            Lines.insert(Pence(Cached(3, r, 5)));
+    }
+    ASSERT_GT(Total, 0);
+    std::multiset<long long> Bill;
+    for (int i = 0; i < Part->Items()->Count(); ++i) {
+        auto* L = static_cast<TN260ABSchItem*>(Part->Items()->GetItem(i));
+        if (!S().N260ABWantDocsScheduleSummary() || L->ActivityCode() != u"A10")
+            Bill.insert(Pence(L->Profit().ToDouble()));
+    }
+    EXPECT_EQ(Lines, Bill);
+    EXPECT_EQ(Pence(Cached(3, Total, 5)), Pence(S().N260ABProfitSummaryProfit().ToDouble()));
+    EXPECT_EQ(Pence(Cached(3, Total, 6)), Pence(S().N260ABProfitSummaryVAT().ToDouble()));
+    EXPECT_EQ(Pence(Cached(3, Total, 7)), Pence(S().N260ABProfitSummaryTotalCosts().ToDouble()));
+    // The time still shows two decimals.
+    for (int r = 4; r < Total; ++r)
+        if (P.Value(r, 4).Kind() == kr::TXLValueKind::Number)
+            EXPECT_EQ(P.Format(r, 4).NumberFormat, QStringLiteral("0.00")) << r;
+    // The documents schedule's lines the same.
+    const kr::TWorksheet& D = Sheet(5);
+    int Docs = 0;
+    for (int r = 4; r <= 12; ++r)
+        if (D.Value(r, 6).Kind() == kr::TXLValueKind::Formula && D.Value(r, 6).Text().startsWith(QStringLiteral("=SUM")))
+            Docs = r;
+    ASSERT_GT(Docs, 0);
+    EXPECT_EQ(Pence(Cached(5, Docs, 6)), Pence(S().N260ABDocsScheduleProfit().ToDouble()));
+    EXPECT_EQ(Pence(Cached(5, Docs, 6)), 6967) << "38.8333 + 30.8333, not 0.1667 hours' 69.68";
 }
 
 TEST_F(N260ABSheets, TheCommunicationMethodColumnAndALumpSum)

@@ -232,6 +232,7 @@ TEST_F(EBillImport, TheWritersWorkedCaseComesBackIntoAnEmptyBill)
     EXPECT_TRUE(Att(0)->Estimated());
     EXPECT_EQ(Att(0)->ProposedPartID(), int32_t(Pre->krID()));
     EXPECT_EQ(Att(1)->LumpSum(), Money("400"));
+    EXPECT_EQ(Att(1)->WorkAssignmentIndex(), -1) << "no LTM: no fee earner, not the bill's default";
     EXPECT_EQ(Disb(0)->Amount(), Money("1000"));
     EXPECT_EQ(Disb(0)->CounselName(), QStringLiteral("J Barrister"));
     EXPECT_EQ(Disb(1)->Amount(), Money("800"));

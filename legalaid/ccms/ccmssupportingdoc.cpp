@@ -4,6 +4,7 @@
 #include "core/model/krdate.h"
 #include "core/model/natureofproceedings.h"
 #include "export/model/exportingschedules.h"
+#include "legalaid/ccms/ccmscolours.h"
 #include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1settings.h"
@@ -19,8 +20,8 @@ namespace {
 
 using namespace kr::sdtext;
 
-constexpr TColor Silver = 0xC0C0C0;
-constexpr TColor LightGreen = 0xC0DCC0;
+using kr::ccms::Silver;
+constexpr TColor LightGreen = kr::ccms::PaleGreen;
 // The writer's width for a border given as 0 (15 twips); -1 is none.
 constexpr int32_t Boxed = 0;
 constexpr int32_t Open = -1;

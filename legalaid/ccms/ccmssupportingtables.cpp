@@ -7,6 +7,7 @@
 #include "export/model/exportingschitem.h"
 #include "export/options/claim1exportoptions.h"
 #include "export/options/exportphrase.h"
+#include "legalaid/ccms/ccmscolours.h"
 #include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1.h"
 #include "writers/rtfengine.h"
@@ -19,7 +20,7 @@ namespace {
 using S = TSDSource;
 using namespace kr::sdtext;
 
-constexpr TColor Yellow = 0x00FFFF;
+using kr::ccms::Yellow;
 
 // A column whose header takes the column's alignment.
 constexpr TSDColumn Col(int32_t With, int32_t Without, const char* Header, TSDSource Source,

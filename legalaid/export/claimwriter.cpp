@@ -5,6 +5,7 @@
 
 #include "core/bill/bill.h"
 #include "core/model/casedetails.h"
+#include "export/billmodel/ebilltemplates.h"
 #include "legalaid/export/ccmsexportchecks.h"
 #include "export/engine/documentwriter.h"
 #include "export/engine/exportengine.h"
@@ -17,6 +18,12 @@ class TClaimWriter final : public TDocumentWriter
 {
 public:
     bool Prepare(TDocumentCall& Call) override;
+    // An electronic-bill template writes itself: no font settings first.
+    bool AppliesFontSettings(const TDocumentCall& Call) const override
+    {
+        return !dynamic_cast<TEBillTemplate*>(Call.Template);
+    }
+    bool Write(TDocumentCall& Call) override;
 };
 
 bool TClaimWriter::Prepare(TDocumentCall& Call)
@@ -31,6 +38,10 @@ bool TClaimWriter::Prepare(TDocumentCall& Call)
         return false;
     Call.Document = Claim;
     T->SetTemplateVariables(Claim);
+    if (auto* EBill = dynamic_cast<TEBillTemplate*>(T)) {
+        EBill->SetFilename(Call.Request.FName);
+        EBill->SetPreviewType(Call.Request.Preview);
+    }
     auto* CCMS = TExportTemplateRegistry::TemplateIsCCMS(T) ? dynamic_cast<TCCMSSchedules*>(Claim->Schedules())
                                                              : nullptr;
     if (CCMS && !kr::CCMSQuestionsBeforeFeed(Call.Bill, *Claim))
@@ -45,6 +56,17 @@ bool TClaimWriter::Prepare(TDocumentCall& Call)
     Claim->Schedules()->Sort();
     Claim->Schedules()->SetRoutineParts();
     return true;
+}
+
+// An electronic-bill template builds its file and its visual equivalent
+// (the RTF) in one pass; a file it would not save writes nothing else.
+bool TClaimWriter::Write(TDocumentCall& Call)
+{
+    auto* EBill = dynamic_cast<TEBillTemplate*>(Call.Template);
+    if (!EBill)
+        return TDocumentWriter::Write(Call);
+    EBill->EBillExport(Call.Document, Call.Previewing, !Call.Request.DoneRTF);
+    return Call.Previewing || !EBill->SaveFailed();
 }
 
 } // namespace

@@ -91,6 +91,20 @@ void SetSpin(QSpinBox* Box, int Value)
 
 } // namespace
 
+// The boxes outlive this part of the window while it is taken down, and
+// the focus leaving one of them then must not run a handler of it.
+TFRCForm::~TFRCForm()
+{
+    // The boxes have no meta-object of their own, so they are told apart
+    // by their C++ type.
+    for (QWidget* Child : findChildren<QWidget*>()) {
+        if (auto* Edit = dynamic_cast<TExitEdit*>(Child))
+            Edit->OnExit = Edit->OnEnter = nullptr;
+        else if (auto* Memo = dynamic_cast<TExitMemo*>(Child))
+            Memo->OnExit = Memo->OnEnter = nullptr;
+    }
+}
+
 TFRCForm::TFRCForm(QWidget* Parent) : TkrModeless(Parent)
 {
     setWindowTitle(QStringLiteral("Fixed Recoverable Costs"));
@@ -630,8 +644,9 @@ void TFRCForm::FormShow()
 
 void TFRCForm::UpdateControls()
 {
-    if (FUpdating)
+    if (FUpdating || FRedrawing)
         return;
+    TUpdatingScope Redrawing(FRedrawing);
     TkrModeless::UpdateControls();
     TUpdatingScope Scope(FUpdating);
     TFixedCosts* R = Record();

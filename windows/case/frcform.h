@@ -85,6 +85,7 @@ public:
     };
 
     explicit TFRCForm(QWidget* Parent = nullptr);
+    ~TFRCForm() override;
 
     // The bill's record; null without a bill.
     static TFixedCosts* Record();
@@ -159,6 +160,9 @@ private:
     void SetExplanation(int Item, const QString& Text);
 
     bool FUpdating = false;
+    // Set while UpdateControls runs: the base's commit leaves the focused
+    // box, whose exit redraws, and that redraw must not start over.
+    bool FRedrawing = false;
     std::array<bool, FlagCount> FFlags{};
     std::array<QWidget*, FlagCount> FFlagControls{};
     int FPageHeight = 0;

@@ -4,7 +4,7 @@
 // against the budget's schema) or the outside processor's rows, and what
 // cannot be placed is said once in one list.
 
-#include "export/engine/tests/exportfilefixture.h"
+#include "budget/export/tests/budgetbillfixture.h"
 
 #include "budget/budgetclasses.h"
 #include "budget/cbtemplate.h"
@@ -103,16 +103,12 @@ public:
 
 Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
 
-class BudgetExport : public kr::test::ExportRun
+class BudgetExport : public kr::test::BudgetBillRun
 {
 protected:
     void SetUp() override
     {
-        RegisterBudgetClasses();
-        RegisterBudgetDocumentWriters();
-        kr::test::ExportRun::SetUp();
-        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, User.path());
-        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Machine.path());
+        BudgetBillRun::SetUp();
         ASSERT_TRUE(kr::RegisterTemplateClass(Q("TCostsBudgetTemplatev5"), &kr::MakeTemplate<TRecordingBudget>));
         TTemplateFunding IP;
         IP.IP = true;
@@ -122,59 +118,13 @@ protected:
         TRecordingBudget::Documentation = false;
         TRecordingBudget::Opponents = false;
         TRecordingBudget::OpponentPhases = false;
-        TBill& Bill = *Cur.Bill();
-        auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
-        Category->SetDescription(Q("Partner"));
-        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
-        FE->SetDescription(Q("Ann Hill"));
-        FE->SetCategoryIndex(0);
+        AddPartner();
         Budget().SetCourtFees(true);
     }
     void TearDown() override
     {
         kr::UnregisterTemplateClass(Q("TCostsBudgetTemplatev5"));
         kr::test::ExportRun::TearDown();
-    }
-    TCostsBudget& Budget() { return *dynamic_cast<TCostsBudget*>(Cur.Bill()->CaseDetails()->CostsBudget()); }
-    // A part of the work type with its rate per hour for the category.
-    TPart* AddPart(TPartWorkType WT, int PerHour)
-    {
-        TBill& Bill = *Cur.Bill();
-        auto* P = Bill.Parts()->Count() == 1 && !Used ? static_cast<TPart*>(Bill.Parts()->ItemAt(0))
-                                                      : static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
-        Used = true;
-        P->Options()->SetPartWorkType(WT);
-        for (int r = 0; r < P->Rates()->Count(); ++r)
-            static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Pounds(PerHour));
-        return P;
-    }
-    TAttendance* Work(TPart* P, int32_t Phase, int Minutes)
-    {
-        auto* A = static_cast<TAttendance*>(P->Documents()->Add(nullptr, -1));
-        A->SetDescription(Q("Work"));
-        A->SetDate(Q("12/3/2019"));
-        A->SetRateClass(rcPreparation);
-        A->SetFeeEarnerName(Q("Ann Hill"));
-        A->SetTime(Minutes);
-        A->SetPhaseAndTask(Phase, QString());
-        return A;
-    }
-    TDisbursement* Disb(TPart* P, int32_t Phase, int PoundsAmount, bool CourtFee)
-    {
-        auto* D = static_cast<TDisbursement*>(P->MiscDisbs()->Add(nullptr, -1));
-        D->SetDescription(CourtFee ? Q("Issue fee") : Q("Copying"));
-        D->SetAmount(Pounds(PoundsAmount));
-        D->SetCourtFees(CourtFee);
-        D->SetPhaseAndTask(Phase, QString());
-        return D;
-    }
-    TCostsBudgetPhase* PhaseOf(int32_t ID)
-    {
-        TkrDataList* Phases = Cur.Bill()->CostsBudgetPhases();
-        for (int i = 0; i < Phases->Count(); ++i)
-            if (auto* P = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i)); P->PhaseID() == ID)
-                return P;
-        return nullptr;
     }
     // The built budget's part of the phase, or null.
     TCostsBudgetPart* BuiltPhase(int32_t ID)
@@ -206,8 +156,6 @@ protected:
     {
         return ValidateXMLFile(Q("budgettotals.xsd"), File, QString(), Q(KR_BUDGET_SCHEMA_FOLDER));
     }
-    QTemporaryDir User, Machine;
-    bool Used = false;
 };
 
 QString Text(const QByteArray& Xml, const QString& Element, int Nth = 0)

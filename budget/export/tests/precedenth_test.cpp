@@ -3,246 +3,9 @@
 // page read back cell by cell with its figures against the built budget,
 // and the sequence of phase pages.
 
-#include "export/engine/tests/exportfilefixture.h"
-
-#include "budget/budgetclasses.h"
-#include "budget/cbtemplatev3.h"
-#include "budget/costsbudget.h"
-#include "budget/costsbudgetschedules.h"
-#include "budget/export/budgetwriter.h"
-#include "budget/opponentbudget.h"
-#include "core/bill/budgetphase.h"
-#include "core/bill/cbcalc.h"
-#include "core/bill/part.h"
-#include "core/bill/partoptions.h"
-#include "core/framework/registry.h"
-#include "core/model/workhub.h"
-#include "reference/codetables/phasetaskactivity.h"
-#include "core/model/category.h"
-#include "core/model/caseparty.h"
-#include "core/model/matter.h"
-#include "core/model/rates.h"
-#include "core/work/attendance.h"
-#include "core/work/attlist.h"
-#include "core/work/counsel.h"
-#include "core/work/disbursement.h"
-#include "core/work/disbursementlist.h"
-#include "core/work/feeearner.h"
-#include "export/options/costsbudgetexportoptions.h"
-#include "export/options/exportoptionsphrases.h"
-#include "forms/tests/reportwritersource.h"
-#include "writers/tests/rtfreader.h"
-#include "writers/xlsengine.h"
-#include "writers/xlsx/xlsxworkbookreader.h"
-
-#include <QtCore/QFile>
-
-#include <tuple>
+#include "budget/export/tests/precedenthfixture.h"
 
 namespace {
-
-using kr::test::Q;
-using kr::test::TRTFCell;
-using kr::test::TRTFRow;
-
-constexpr TColor Rgb(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
-constexpr TColor White = Rgb(255, 255, 255);
-
-// The template with the page writer recording each page it is asked for.
-struct TPageCall
-{
-    int Page;
-    TRTFSectionType Type;
-    int FirstPart;
-    bool operator==(const TPageCall&) const = default;
-};
-
-class TRecordingH final : public TCostsBudgetTemplatev5
-{
-public:
-    using TCostsBudgetTemplatev5::TCostsBudgetTemplatev5;
-    void SetTemplateVariables(TExportingDocument* Doc) override
-    {
-        TCostsBudgetTemplatev5::SetTemplateVariables(Doc);
-        if (auto* B = dynamic_cast<TCostsBudget*>(Doc))
-            B->SetWantDiscussionStandalone(StandAlone);
-    }
-    void WritePhasePage(TCostsBudget* Budget) override
-    {
-        TCostsBudgetTemplatev5::WritePhasePage(Budget);
-        SetPageFirstPart();
-        Pages.push_back({CurrPage(), SectionType(), CurrPart()});
-        Contingent = ContingentPages();
-    }
-    void XLSSummarySheet(TCostsBudget*) override
-    {
-        if (TkrXLSEngine* XLS = kr::ExportXLSWriter())
-            ActiveWhileWriting = XLS->Workbook().ActiveSheet();
-    }
-    static inline std::vector<TPageCall> Pages;
-    static inline int Contingent = 0;
-    static inline bool StandAlone = false;
-    static inline int ActiveWhileWriting = 0;
-};
-
-// The current bill's phase names, as the program's hub gives them.
-class TBillPhaseNames final : public kr::CodingBill, public TWorkUIService
-{
-public:
-    TBillPhaseNames() { FPrevious = InstallWorkUIService(this); }
-    ~TBillPhaseNames() override { InstallWorkUIService(FPrevious); }
-    const kr::CodingBill* CodingBill() const override { return Current->Bill() ? this : nullptr; }
-    uint8_t PTAMode() const override { return kr::ptaBudgetPhases; }
-    QList<kr::BudgetPhaseName> BudgetPhases() const override
-    {
-        QList<kr::BudgetPhaseName> Names;
-        TkrDataList* Phases = Current->Bill()->CostsBudgetPhases();
-        for (int i = 0; i < Phases->Count(); ++i) {
-            auto* P = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
-            Names.append({P->PhaseID(), P->PhaseName()});
-        }
-        return Names;
-    }
-    QList<kr::BudgetPhaseName> OpponentBudgetPhases() const override { return {}; }
-
-private:
-    TWorkUIService* FPrevious = nullptr;
-};
-
-class PrecedentH : public kr::test::ExportRun
-{
-protected:
-    void SetUp() override
-    {
-        RegisterBudgetClasses();
-        RegisterBudgetDocumentWriters();
-        kr::test::ExportRun::SetUp();
-        // The real budget templates over the fixture's stand-ins.
-        RegisterBudgetClasses();
-        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::CurrentUser, User.path());
-        kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Machine.path());
-        TTemplateFunding IP;
-        IP.IP = true;
-        ASSERT_NE(Engine.InstallExportTemplate(Q("Real H"), Q("TCostsBudgetTemplatev5"), Q("Costs Budgets"), 0, IP,
-                                               QString(), QString()),
-                  nullptr);
-        ASSERT_TRUE(kr::RegisterTemplateClass(Q("TCostsBudgetTemplatev3"), &kr::MakeTemplate<TRecordingH>));
-        ASSERT_NE(Engine.InstallExportTemplate(Q("Test H"), Q("TCostsBudgetTemplatev3"), Q("Costs Budgets"), 0, IP,
-                                               QString(), QString()),
-                  nullptr);
-        TRecordingH::Pages.clear();
-        TRecordingH::StandAlone = false;
-        TBill& Bill = *Cur.Bill();
-        auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
-        Category->SetDescription(Q("Partner"));
-        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
-        FE->SetDescription(Q("Ann Hill"));
-        FE->SetCategoryIndex(0);
-    }
-    TCostsBudget& Budget() { return *dynamic_cast<TCostsBudget*>(Cur.Bill()->CaseDetails()->CostsBudget()); }
-    TPart* AddPart(TPartWorkType WT, int PerHour)
-    {
-        TBill& Bill = *Cur.Bill();
-        auto* P = Bill.Parts()->Count() == 1 && !Used ? static_cast<TPart*>(Bill.Parts()->ItemAt(0))
-                                                      : static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
-        Used = true;
-        P->Options()->SetPartWorkType(WT);
-        for (int r = 0; r < P->Rates()->Count(); ++r)
-            static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(PerHour));
-        return P;
-    }
-    void Work(TPart* P, int32_t Phase, int Minutes)
-    {
-        auto* A = static_cast<TAttendance*>(P->Documents()->Add(nullptr, -1));
-        A->SetDescription(Q("Work"));
-        A->SetDate(Q("12/3/2019"));
-        A->SetRateClass(rcPreparation);
-        A->SetFeeEarnerName(Q("Ann Hill"));
-        A->SetTime(Minutes);
-        A->SetPhaseAndTask(Phase, QString());
-    }
-    void Disb(TPart* P, int32_t Phase, int Pounds, bool CourtFee)
-    {
-        auto* D = static_cast<TDisbursement*>(P->MiscDisbs()->Add(nullptr, -1));
-        D->SetDescription(CourtFee ? Q("Issue fee") : Q("Copying"));
-        D->SetAmount(Currency::FromPounds(Pounds));
-        D->SetCourtFees(CourtFee);
-        D->SetPhaseAndTask(Phase, QString());
-    }
-    // Count added phases of the bill (contingent, numbered from 1001).
-    QList<int32_t> AddPhases(int Count)
-    {
-        QList<int32_t> IDs;
-        for (int i = 0; i < Count; ++i)
-            IDs << static_cast<TCostsBudgetPhase*>(Cur.Bill()->CostsBudgetPhases()->Add(nullptr, -1))->PhaseID();
-        return IDs;
-    }
-    // A bill with work in the issue and trial phases, incurred and
-    // anticipated, with court fees and other disbursements.
-    void SomeWork(bool Disbursements = true)
-    {
-        TPart* Incurred = AddPart(pwtIncurred, 200);
-        TPart* Anticipated = AddPart(pwtAnticipated, 250);
-        Work(Incurred, 30, 90);
-        Work(Anticipated, 30, 120);
-        Work(Anticipated, 120, 600);
-        if (!Disbursements)
-            return;
-        Disb(Incurred, 30, 332, true);
-        Disb(Anticipated, 120, 45, false);
-        Disb(Incurred, 20, 17, false);
-    }
-    TExportingTemplate* Write(const char* Template, TExportDocType Type, const QString& File)
-    {
-        TExportFileRequest R;
-        R.FName = Dir.filePath(File);
-        R.FileType = Type;
-        R.Preview = ptNone;
-        R.Doc = edCostsBudget;
-        R.Template = Q(Template);
-        return kr::DefaultExportFileWriter().ExportFile(Engine, R);
-    }
-    QString ReadRtf(const char* Template)
-    {
-        if (!Write(Template, edtRTF, Q("budget.rtf")))
-            return {};
-        QFile F(Dir.filePath(Q("budget.rtf")));
-        return F.open(QIODevice::ReadOnly) ? QString::fromLatin1(F.readAll()) : QString();
-    }
-    // The sheets' names of the workbook the template writes.
-    QStringList SheetNames(const char* Template, std::unique_ptr<TkrXLSEngine>* Book = nullptr)
-    {
-        const QString File = Dir.filePath(Q("budget.xlsx"));
-        QFile::remove(File);
-        if (!Write(Template, edtXLS, Q("budget.xlsx")))
-            return {Q("(no export)")};
-        auto Read = std::make_unique<TkrXLSEngine>();
-        kr::OpenWorkbookFile(*Read, File);
-        QStringList Names;
-        for (int i = 1; i <= Read->Workbook().SheetCount(); ++i)
-            Names << Read->Workbook().Sheet(i).Name();
-        if (Book)
-            *Book = std::move(Read);
-        return Names;
-    }
-    TCostsBudgetPhase* PhaseOf(int32_t ID)
-    {
-        TkrDataList* Phases = Cur.Bill()->CostsBudgetPhases();
-        for (int i = 0; i < Phases->Count(); ++i)
-            if (auto* P = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i)); P->PhaseID() == ID)
-                return P;
-        return nullptr;
-    }
-    // A template object of the class, unexported, for its hooks.
-    std::unique_ptr<TCostsBudgetTemplatev3> Hooks()
-    {
-        return CreateExportingTemplate<TCostsBudgetTemplatev3>(Q("H"), Q("Costs Budgets"), QString(), false, true,
-                                                               false, false, false, QString());
-    }
-    QTemporaryDir User, Machine;
-    bool Used = false;
-    TBillPhaseNames Names;
-};
 
 // ---- Hooks --------------------------------------------------------------------
 
@@ -1115,6 +878,39 @@ TEST_F(PrecedentH, TheExpertsFeesRunBesideTheExpertPageAndInTheirSchedule)
     // The schedule of experts' fees lists each type's lines.
     const QList<TRTFRow> Addenda = AddendaRows(D.Rows());
     EXPECT_TRUE(Titles(Addenda).contains(Q("ADDENDUM 2 - Schedule of Experts' Fees"))) << Titles(Addenda).join(u'|').toStdString();
+}
+
+// ---- The budget discussion report ---------------------------------------------------
+
+TEST_F(PrecedentH, TheDiscussionReportListsEachPhaseClaimedAndOfferedThenTheTotals)
+{
+    SomeWork();
+    PhaseOf(30)->SetDiscussion(Q("Agreed {save} \\ for one witness"));
+    Budget().SetIncludeBudgetDiscussions(true);
+    const kr::test::TRTFDocument D = kr::test::RTFStructure(ReadRtf("Real H"));
+    const QList<TRTFRow> Rows = D.Rows();
+    const auto Title = std::find_if(Rows.begin(), Rows.end(),
+                                    [](const TRTFRow& R) { return R.Text() == Q("Budget discussion report"); });
+    ASSERT_NE(Title, Rows.end());
+    EXPECT_EQ(Shade(D, Title->Cells[0]), Rgb(176, 221, 127));
+    const TRTFRow& Headings = *(Title + 1);
+    EXPECT_EQ(Headings.Edges(), (QList<int>{2170, 3353, 4536, 14667, 15850}));
+    EXPECT_EQ(Headings.Texts(), (QStringList{Q("Phase"), Q("Claimed"), Q("Offered"), QString(), Q("Judge")}));
+    TCostsBudgetSchedules* S = Budget().Schedules();
+    ASSERT_GE(Rows.end() - Title, 2 + S->PartCount() + 1);
+    for (int i = 0; i < S->PartCount(); ++i) {
+        const TRTFRow& R = *(Title + 2 + i);
+        auto* Part = static_cast<TCostsBudgetPart*>(S->Part(i));
+        EXPECT_EQ(R.Texts().at(0), Part->Description()) << i;
+        EXPECT_EQ(R.Texts().at(1).isEmpty() ? 0.0 : R.Texts().at(1).toDouble(), Part->GrandTotal().ToDouble()) << i;
+        EXPECT_EQ(Shade(D, R.Cells[1]), Rgb(255, 255, 138)) << i;
+        EXPECT_EQ(Shade(D, R.Cells[4]), Rgb(206, 195, 219)) << i;
+        if (Part->Phase() == 30)
+            EXPECT_EQ(R.Texts().at(3), Q("Agreed {save} \\ for one witness"));
+    }
+    const TRTFRow& Total = *(Title + 2 + S->PartCount());
+    EXPECT_EQ(Total.Texts().at(0), Q("Total"));
+    EXPECT_EQ(Total.Texts().at(1).toDouble(), S->GrandTotal().ToDouble());
 }
 
 } // namespace

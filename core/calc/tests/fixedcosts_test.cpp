@@ -544,3 +544,27 @@ TEST_F(FixedCostsTest, ScansReportTheDateAndExplanationsByIndex)
 }
 
 } // namespace
+
+// The shipped figures: every entry names its source, none is marked checked
+// while it has no figure, and no figure stands without a source.
+TEST(PublishedFixedCostsFigures, EveryEntryHasItsSourceAndStatus)
+{
+    const kr::FixedCostsFigures& F = kr::PublishedFixedCostsFigures();
+    using Status = kr::FixedCostsFigureStatus;
+    const auto Check = [](const auto& Value, const kr::FixedCostsFigureSource& Source, const char* What) {
+        ASSERT_NE(Source.Source, nullptr) << What;
+        EXPECT_TRUE(QByteArray(Source.Source).startsWith("CPR Part 45")) << What;
+        if (!Value)
+            EXPECT_EQ(Source.Status, Status::Unconfirmed) << What;
+    };
+    for (int t = 0; t < kr::FixedCostsTableCount; ++t) {
+        for (int s = 0; s < kr::FixedCostsMaxStages; ++s)
+            Check(F.StageAmounts[size_t(t)][size_t(s)], F.StageSources[size_t(t)][size_t(s)], "stage");
+        Check(F.AdvocacyAmounts[size_t(t)], F.AdvocacySources[size_t(t)], "advocacy");
+    }
+    for (int i = 0; i < kr::FixedCostsItemCount; ++i)
+        Check(F.ItemAmounts[size_t(i)], F.ItemSources[size_t(i)], kr::FixedCostsItemName(FixedCostsItem(i)));
+    for (size_t n = 0; n < F.NIHLRuleSuffixes.size(); ++n)
+        Check(F.NIHLRuleSuffixes[n], F.NIHLRuleSuffixSources[n], "hearing-loss rule");
+    EXPECT_TRUE(QByteArray(F.StageSources[size_t(fctaIT - 1)][0].Source).contains("Table 14"));
+}

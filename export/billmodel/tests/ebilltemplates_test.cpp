@@ -125,7 +125,7 @@ TEST_P(OutputNames, EndInXml)
 INSTANTIATE_TEST_SUITE_P(Cases, OutputNames,
                          ::testing::Values(TNameCase{"Workbook", "/tmp/Claim.xlsx", "/tmp/Claim.xml"},
                                            TNameCase{"NoFullStop", "/tmp/Claim", "/tmp/Claim.xml"},
-                                           TNameCase{"FullStopInFolder", "/tmp/a.b/Claim", "/tmp/a.xml"}),
+                                           TNameCase{"FullStopInFolder", "/tmp/a.b/Claim", "/tmp/a.b/Claim.xml"}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(EBillTemplates, ValueTexts)

@@ -46,6 +46,25 @@ inline QString PdfText(const QString& Pdf, bool Layout = false)
     return QString::fromUtf8(Process.readAllStandardOutput());
 }
 
+// The PDF's pages kept as PNG under the build's test-output/Folder, as
+// Name-<n>.png, to be looked at; the pages' paths.
+inline QStringList KeepPages(const QString& Pdf, const QString& Folder, const QString& Name)
+{
+    const QString Dir = qEnvironmentVariable("KARVELL_BINARY_DIR", QStringLiteral(".")) + QStringLiteral("/test-output/")
+                        + Folder;
+    QDir().mkpath(Dir);
+    for (const QString& Old : QDir(Dir).entryList({Name + QStringLiteral("-*.png")}, QDir::Files))
+        QFile::remove(Dir + QLatin1Char('/') + Old);
+    QProcess Process;
+    Process.start(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), Pdf, Dir + QLatin1Char('/') + Name});
+    Process.waitForFinished(120000);
+    QStringList Pages;
+    for (const QString& Page : QDir(Dir).entryList({Name + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
+        Pages << Dir + QLatin1Char('/') + Page;
+    return Pages;
+}
+
 // The writer's document saved as Dir/BaseName.rtf; its path, or empty when
 // it could not be written.
 inline QString SaveRTF(TkrRTFEngine& Writer, const QString& Dir, const QString& BaseName)

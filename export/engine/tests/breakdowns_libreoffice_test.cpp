@@ -4,6 +4,7 @@
 // total and the grand total as the breakdown's schedules computed them,
 // with the case's names as typed. Run alone with `ctest -L libreoffice`.
 
+#include "export/columnbills/tests/pdfcheck.h"
 #include "export/engine/tests/exportfilefixture.h"
 
 #include "core/bill/part.h"
@@ -31,17 +32,6 @@
 namespace {
 
 using kr::test::Q;
-
-// The PDF's pages as PNG under test-output/breakdowns/<Name>-<n>.png.
-void KeepPages(const QString& Pdf, const QString& Name)
-{
-    const QString Dir =
-        qEnvironmentVariable("KARVELL_BINARY_DIR", QStringLiteral(".")) + QStringLiteral("/test-output/breakdowns");
-    QDir().mkpath(Dir);
-    QProcess P;
-    P.start(Q("pdftoppm"), {Q("-png"), Q("-r"), Q("80"), Pdf, Dir + QLatin1Char('/') + Name});
-    P.waitForFinished(60000);
-}
 
 class BreakdownPDF : public kr::test::ExportRun
 {
@@ -154,7 +144,7 @@ TEST_F(BreakdownPDF, EachTemplateStatesThePartTotalsAndTheGrandTotal)
             << Prompts.Messages.join(u'\n').toStdString();
         const QString Base = Dir.filePath(Q("Harbour v Quay (") + Q(Name) + Q(")"));
         ASSERT_TRUE(QFile::exists(Base + Q(".rtf")));
-        KeepPages(Base + Q(".pdf"), Q(Name));
+        kr::test::pdf::KeepPages(Base + Q(".pdf"), Q("breakdowns"), Q(Name));
         const QString Read = Text(Base + Q(".pdf"));
         ASSERT_FALSE(Read.isEmpty()) << "no PDF text: " << QDir(Dir.path()).entryList().join(u' ').toStdString()
                                      << Prompts.Messages.join(u'\n').toStdString() << Prompts.Questions.join(u'\n').toStdString();

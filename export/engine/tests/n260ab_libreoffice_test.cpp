@@ -128,9 +128,11 @@ TEST_F(N260ABInLibreOffice, TheSecondVersionsOpenAndGiveTheSchedulesTotals)
                                    S->N260ABCounselSummaryVAT().ToDouble(),
                                    S->N260ABDisbsSummaryVAT().ToDouble(),
                                    S->N260ABGrandTotal().ToDouble()};
+        // To the penny, as the statement's own texts print them.
+        const auto Pence = [](double Pounds) { return std::llround(Pounds * 100); };
         for (int i = 0; i < 7; ++i) {
-            EXPECT_NEAR(Shown(Read.Sheet(1), Summary + 1 + i, 16), Expected[i], 0.005) << "summary row " << i;
-            EXPECT_NEAR(Shown(Ours.Sheet(1), Summary + 1 + i, 16), Expected[i], 0.005) << "cached, row " << i;
+            EXPECT_EQ(Pence(Shown(Read.Sheet(1), Summary + 1 + i, 16)), Pence(Expected[i])) << "summary row " << i;
+            EXPECT_EQ(Pence(Shown(Ours.Sheet(1), Summary + 1 + i, 16)), Pence(Expected[i])) << "cached, row " << i;
         }
         ASSERT_FALSE(S->N260ABDisbsSummaryDisbs().IsZero()) << "the generated case has disbursements";
         // Kept in the test output to be looked at.
@@ -143,6 +145,9 @@ TEST_F(N260ABInLibreOffice, TheSecondVersionsOpenAndGiveTheSchedulesTotals)
             QFile::remove(To);
             QFile::copy(From, To);
         }
+        const QString Name = Q(Template).left(4) + (Q(Template).startsWith(u"N260A") ? Q("A") : Q("B"));
+        EXPECT_FALSE(kr::test::pdf::KeepPages(File(Q(Template), "pdf"), Q("n260ab"), Name + Q("-rtf")).isEmpty());
+        EXPECT_FALSE(kr::test::pdf::KeepPages(File(Q(Template), "sheets.pdf"), Q("n260ab"), Name + Q("-sheets")).isEmpty());
     }
 }
 

@@ -27,9 +27,8 @@
 
 namespace {
 
-using kr::test::Q;
-
 using kr::test::PdfPages;
+using kr::test::Q;
 using kr::test::Tool;
 
 class Claim1FormPDF : public kr::test::ExportRun

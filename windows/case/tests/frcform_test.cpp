@@ -11,7 +11,9 @@
 #include "core/casefile/useredit.h"
 #include "forms/formsclasses.h"
 #include "tests/support/transfertesting.h"
+#include "tests/support/windowwaits.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
@@ -201,6 +203,31 @@ TEST_F(FRCWindow, RedrawingWritesNothing)
     Form->UpdateControls();
     Form->UpdateControls();
     EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), Before);
+}
+
+// A redraw while an explanation has the focus leaves that box first, whose
+// exit redraws: once, not over and over until the stack runs out (as
+// closing the window after typing an explanation did).
+TEST_F(FRCWindow, ARedrawFromAnExplanationBoxWithTheFocusRunsOnce)
+{
+    Choose(fcpNone, fctIntermediateTrack);
+    Form->LondonWeightingBox()->click();
+    ASSERT_TRUE(kr::test::ShowActive(*Form));
+    TExitMemo* Memo = Form->LondonWeightingExplanationBox();
+    Memo->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), Memo);
+    Memo->setPlainText(QStringLiteral("Solicitors in central London"));
+    Form->UpdateControls();
+    EXPECT_EQ(R()->LondonWeightingExplanation(), QStringLiteral("Solicitors in central London"));
+    Form->close();
+    EXPECT_EQ(R()->LondonWeightingExplanation(), QStringLiteral("Solicitors in central London"));
+    // Taking the window down with the focus in a box runs none of its
+    // handlers on a part of the window already gone.
+    ASSERT_TRUE(kr::test::ShowActive(*Form));
+    Form->findChild<QWidget*>(QStringLiteral("FRCHearingDateBox"))->setFocus();
+    QCoreApplication::processEvents();
+    Form.reset();
 }
 
 // The record is part of the bill: each change made in the window is one
