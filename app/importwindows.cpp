@@ -81,49 +81,26 @@ void TProgramImportUI::ShowMiscDisbs(bool ToFront)
 
 void TProgramImportUI::ShowParties() { FHub.ShowParties(); }
 
-void RegisterImportCommand(TUI& Hub)
+TProgramImportFileDialogs::TProgramImportFileDialogs(TUI& Hub) : FHub(Hub)
 {
-    Hub.RegisterOpener(wtXMLImportWizard, [&Hub] {
-        if (!Hub.CheckForBill())
-            return;
-        QString FileName;
-        if (!Hub.SelectInputFile(ffsCMS, FileName))
-            return;
-        TCMSIO Importer;
-        if (!Importer.SetInputFileName(FileName)) {
-            Prompt().ShowMessage(QStringLiteral("Error opening file ") + FileName
-                                     + QStringLiteral("\npossibly because the file is open in another application"),
-                                 TPromptKind::Error);
-            return;
-        }
-        // Every refusal has been shown.
-        if (!Importer.ValidateFile())
-            return;
-        QString Summary;
-        Importer.SetOnProgress([&Summary](const QString& Text) {
-            Summary = Text;
-            return true;
-        });
-        Importer.ImportToPending();
-        if (!Summary.isEmpty())
-            Prompt().ShowMessage(Summary, TPromptKind::Information);
-    });
+    FPrevious = InstallImportFileDialogs(this);
 }
 
-void RegisterOutputCommand(TUI& Hub)
+TProgramImportFileDialogs::~TProgramImportFileDialogs() { InstallImportFileDialogs(FPrevious); }
+
+bool TProgramImportFileDialogs::SelectInputFile(TImportFileKind Kind, QString& FileName)
 {
-    Hub.RegisterOpener(wtXMLOutputWizard, [&Hub] {
-        if (!Hub.CheckForBill())
-            return;
-        QString FileName;
-        if (!Hub.SelectXMLOutputFile(QStringLiteral("Karvell Import Format Files"), FileName))
-            return;
-        TCMSIO Output;
-        Output.SetOutputFileName(FileName);
-        for (int i = 0; i < Current->Bill()->Parts()->Count(); ++i)
-            Output.AddOutputPart(i);
-        Output.SetVersion(ifv23);
-        // Every outcome has been shown.
-        Output.OutputAsXML();
-    });
+    TFileFilterSet Set = ffsCMS;
+    switch (Kind) {
+    case TImportFileKind::CaseFile: Set = ffsKR; break;
+    case TImportFileKind::WorkFile: Set = ffsCMS; break;
+    case TImportFileKind::ProceduralSteps: Set = ffsProc; break;
+    case TImportFileKind::Mapping: Set = ffsMapping; break;
+    }
+    return FHub.SelectInputFile(Set, FileName);
+}
+
+bool TProgramImportFileDialogs::SelectXMLOutputFile(const QString& Filter, QString& FileName)
+{
+    return FHub.SelectXMLOutputFile(Filter, FileName);
 }

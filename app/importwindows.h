@@ -4,6 +4,7 @@
 #pragma once
 
 #include "import/importui.h"
+#include "import/windows/importfiledialogs.h"
 
 struct TProgramWindows;
 class TUI;
@@ -32,12 +33,20 @@ private:
     TImportUIService* FPrevious = nullptr;
 };
 
-// File > Import Work until the import wizard takes its place: a work file
-// asked for, read with the default options and imported, and the run's
-// summary shown.
-void RegisterImportCommand(TUI& Hub);
+// The import windows' file dialogs: the hub's.
+class TProgramImportFileDialogs final : public TImportFileDialogService
+{
+public:
+    // Installed while it lives.
+    explicit TProgramImportFileDialogs(TUI& Hub);
+    ~TProgramImportFileDialogs() override;
+    TProgramImportFileDialogs(const TProgramImportFileDialogs&) = delete;
+    TProgramImportFileDialogs& operator=(const TProgramImportFileDialogs&) = delete;
 
-// File > Output Work until the output wizard takes its place: a file name
-// asked for, and the work of every part of the bill written to it in the
-// latest version.
-void RegisterOutputCommand(TUI& Hub);
+    bool SelectInputFile(TImportFileKind Kind, QString& FileName) override;
+    bool SelectXMLOutputFile(const QString& Filter, QString& FileName) override;
+
+private:
+    TUI& FHub;
+    TImportFileDialogService* FPrevious = nullptr;
+};

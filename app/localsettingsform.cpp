@@ -12,6 +12,7 @@
 #include "core/framework/windowtypes.h"
 #include "grid/frame/gridsettingsforms.h"
 #include "import/cmsio.h"
+#include "import/windows/importmappingform.h"
 #include "windows/base/formmessages.h"
 
 #include <QtCore/QCoreApplication>
@@ -624,14 +625,31 @@ void TLocalSettingsForm::BuildPages()
                 Box->setEditable(true);
                 if (S.Key == u"SoundSet")
                     Box->addItems(SoundSets());
-                if (S.Key == u"DefaultImportMapping") {
-                    // The names of the user's import mappings.
-                    QStringList Names;
-                    TCMSIO::GetMappingNames(Names);
-                    Names.removeAll(QString());
-                    Box->addItems(Names);
-                }
                 S.Widget = Field = Box;
+                if (S.Key == u"DefaultImportMapping") {
+                    // The names of the user's import mappings, and the
+                    // mapping window beside them, after which the list is
+                    // filled again with the name shown kept.
+                    FillMappingNames(Box);
+                    auto* Row = new QWidget(Page);
+                    auto* L = new QHBoxLayout(Row);
+                    L->setContentsMargins(0, 0, 0, 0);
+                    Box->setParent(Row);
+                    L->addWidget(Box, 1);
+                    auto* Manage = new QPushButton(QStringLiteral("Manage Mappings"), Row);
+                    Manage->setObjectName(QStringLiteral("ManageMappingsBtn"));
+                    Manage->setAutoDefault(true);
+                    L->addWidget(Manage);
+                    Row->setFocusProxy(Box);
+                    connect(Manage, &QPushButton::clicked, this, [this, Box] {
+                        if (!FHub || !FHub->OpenWindow(wtImportMapping))
+                            ExecuteImportMappingForm(this);
+                        const QString Shown = Box->currentText();
+                        FillMappingNames(Box);
+                        Box->setCurrentText(Shown);
+                    });
+                    Field = Row;
+                }
                 break;
             }
             case TKind::Folder:
@@ -683,6 +701,15 @@ void TLocalSettingsForm::BuildPages()
         AddPage(Scroll);
         FPages << Scroll;
     }
+}
+
+void TLocalSettingsForm::FillMappingNames(QComboBox* Box)
+{
+    QStringList Names;
+    TCMSIO::GetMappingNames(Names);
+    Names.removeAll(QString());
+    Box->clear();
+    Box->addItems(Names);
 }
 
 void TLocalSettingsForm::Execute(TKarvell& KR, TUI* Hub)

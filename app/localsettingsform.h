@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QComboBox;
 class QPushButton;
 class TKarvell;
 class TkrOptions;
@@ -75,6 +76,8 @@ private:
     void Refuse(const TSetting& S, const QString& Message);
     const TSetting* Find(const QString& Key) const;
     void BuildPages();
+    // The names of the user's import mappings in the list.
+    static void FillMappingNames(QComboBox* Box);
 
     TKarvell& FKR;
     TUI* FHub = nullptr;

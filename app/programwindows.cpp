@@ -1,6 +1,7 @@
 #include "app/programwindows.h"
 
 #include "app/importwindows.h"
+#include "import/windows/importwindows.h"
 
 #include <QtWidgets/QApplication>
 
@@ -64,8 +65,8 @@ void RegisterProgramWindows(TUI& Hub, TProgramWindows& Windows)
     kr::RegisterRecordWindows(Hub, Windows.RecordWindows);
     RegisterPendingWindows(Hub, Windows.PendingWindows);
     Windows.ImportUI = std::make_unique<TProgramImportUI>(Hub, Windows);
-    RegisterImportCommand(Hub);
-    RegisterOutputCommand(Hub);
+    Windows.ImportFileDialogs = std::make_unique<TProgramImportFileDialogs>(Hub);
+    RegisterImportWindows(Hub);
     // The attendance and disbursement editors, pending ones with the split.
     kr::RegisterWorkEditors(Hub);
     // The presets window (modal, made each time) and the certificates window.

@@ -33,6 +33,7 @@ class TUI;
 
 // The program's single-instance windows while they are open.
 class TProgramImportUI;
+class TProgramImportFileDialogs;
 
 struct TProgramWindows
 {
@@ -82,6 +83,8 @@ struct TProgramWindows
     TCostsBudgetSettingsForm* CostsBudgetSettings = nullptr;
     // What an import run asks of these windows, installed while they live.
     std::unique_ptr<TProgramImportUI> ImportUI;
+    // The hub's file dialogs, for the import windows.
+    std::unique_ptr<TProgramImportFileDialogs> ImportFileDialogs;
 };
 
 // The openers of every window the program has, over the hub; the windows

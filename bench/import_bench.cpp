@@ -10,7 +10,11 @@
 //   parties, codes, half with grades and rates to make) built and moved into
 //   a bill's pending work, beside a floor: as many pending attendances made
 //   with the same field values and appended to the pending list. At two
-//   sizes, so that a lookup quadratic in the bill's size shows.
+//   sizes, so that a lookup quadratic in the bill's size shows;
+// - the same 100,000 attendances imported inside the import progress window
+//   (offscreen), its handler showing each report and letting events run,
+//   beside the run alone above. The window's start timer is not waited for:
+//   the run it starts is what is timed.
 #include "app/dataclasses.h"
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
@@ -21,11 +25,14 @@
 #include "core/framework/prompt.h"
 #include "import/cmsio.h"
 #include "import/excelfile.h"
+#include "import/windows/importprogressform.h"
 #include "windows/editors/editorsdataclasses.h"
 #include "windows/editors/pendingwork.h"
 #include "writers/workbook.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QTextEdit>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -60,7 +67,10 @@ void AppSetUp()
     static int Argc = 1;
     static char Name[] = "bench_import_bench";
     static char* Argv[] = {Name, nullptr};
-    static QCoreApplication App(Argc, Argv);
+    // The progress window needs the widgets' application; no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication App(Argc, Argv);
 }
 
 void BM_WorkDataXML(benchmark::State& State)
@@ -316,5 +326,46 @@ void BM_ImportToPendingFloor(benchmark::State& State)
     State.SetComplexityN(Count);
 }
 BENCHMARK(BM_ImportToPendingFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)->Complexity();
+
+// The same run inside the progress window.
+void BM_ImportThroughProgressWindow(benchmark::State& State)
+{
+    RunSetUp();
+    const int Count = int(State.range(0));
+    QTemporaryDir Dir;
+    const QString File = WriteFile(Dir, "work.xml", PendingWorkXML(Count));
+    TCurrent Cur;
+    TCurrent* Previous = InstallCurrent(&Cur);
+    int Shown = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Cur.NewFile();
+        Cur.Bill()->Parts()->Add(nullptr, -1);
+        for (const char* Party : PartyNames)
+            static_cast<TParty*>(Cur.Bill()->Parties()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Party));
+        TCMSIO Importer;
+        Importer.SetInputFileName(File);
+        if (!Importer.ValidateFile()) {
+            State.SkipWithError("the file was refused");
+            break;
+        }
+        Importer.SetCreateCategoriesAndRates(true);
+        Importer.SetUseSpecPart(false);
+        TImportProgress Window;
+        Window.FCMSIO = &Importer;
+        Window.show();
+        State.ResumeTiming();
+        Window.StartTimerTimer();
+        State.PauseTiming();
+        if (!Window.Finished() || Cur.Bill()->PendingAtts()->Count() != Count)
+            State.SkipWithError("the import failed");
+        Shown += Window.Memo1()->toPlainText().isEmpty() ? 0 : 1;
+        State.ResumeTiming();
+    }
+    InstallCurrent(Previous);
+    State.SetItemsProcessed(State.iterations() * Count);
+    State.counters["reports_shown"] = Shown;
+}
+BENCHMARK(BM_ImportThroughProgressWindow)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

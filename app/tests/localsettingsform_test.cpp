@@ -9,9 +9,13 @@
 #include "core/framework/settingsvalues.h"
 #include "grid/frame/gridsettingsforms.h"
 #include "import/importmapping.h"
+#include "import/windows/importmappingform.h"
+#include "import/windows/importwindows.h"
 #include "windows/base/krmodeless.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -192,6 +196,41 @@ TEST_F(LocalSettings, TheDefaultImportMappingOffersTheUsersMappings)
         Items << Box->itemText(i);
     EXPECT_TRUE(Items.contains(QStringLiteral("Firm A"))) << qPrintable(Items.join(u'|'));
     EXPECT_TRUE(Items.contains(QStringLiteral("Zoë"))) << qPrintable(Items.join(u'|'));
+
+    // "Manage Mappings" opens the mapping window without a file; a mapping
+    // saved there is offered once it closes, and OK stores the one chosen.
+    RegisterImportWindows(Hub);
+    Hub.SetInputQuery([](const QString&, const QString&, QString& Value) {
+        Value = QStringLiteral("Managed");
+        return true;
+    });
+    bool Opened = false;
+    QTimer::singleShot(0, [&Opened] {
+        auto* Mapping = qobject_cast<TImportMappingForm*>(QApplication::activeModalWidget());
+        if (!Mapping)
+            return;
+        Opened = true;
+        Mapping->LoadOnce();
+        EXPECT_TRUE(Mapping->FileName().isEmpty());
+        Mapping->SGSelectCell(1, 1);
+        const int i = Mapping->Combo->findText(QStringLiteral("Date"));
+        Mapping->Combo->setCurrentIndex(i);
+        emit Mapping->Combo->activated(i);
+        Mapping->btSaveMappingAs->click();
+        Mapping->accept();
+    });
+    auto* Manage = Form->findChild<QPushButton*>(QStringLiteral("ManageMappingsBtn"));
+    ASSERT_TRUE(Manage);
+    static_cast<QComboBox*>(Form->Control(QStringLiteral("DefaultImportMapping")))
+        ->setCurrentText(QStringLiteral("Firm A"));
+    Manage->click();
+    EXPECT_TRUE(Opened);
+    auto* List = static_cast<QComboBox*>(Form->Control(QStringLiteral("DefaultImportMapping")));
+    EXPECT_GE(List->findText(QStringLiteral("Managed")), 0);
+    EXPECT_EQ(List->currentText(), QStringLiteral("Firm A")) << "the name shown is kept";
+    List->setCurrentText(QStringLiteral("Managed"));
+    ClickOK(*Form);
+    EXPECT_EQ(App.Options().DefaultImportMapping(), QStringLiteral("Managed"));
 }
 
 TEST_F(LocalSettings, OKWithoutAChangeWritesTheSameBytes)

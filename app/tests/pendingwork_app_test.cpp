@@ -14,9 +14,16 @@
 #include "windows/editors/pendingwork.h"
 
 #include "app/filedialogs.h"
+#include "import/windows/importprogressform.h"
+#include "import/windows/xmlimportwizard.h"
+#include "import/windows/xmloutputwizard.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QApplication>
 
 namespace {
@@ -137,11 +144,50 @@ TEST_F(PendingWorkApp, ImportWorkBringsAFileIntoThePendingWorkWindow)
     TOneFileDialog Dialog;
     Dialog.Name = Name;
     Hub.SetFileDialogs(&Dialog);
+    // The wizard walked as a user would: the time-recording road, the file,
+    // Next to the end, Finish; then OK in the progress window once the
+    // import is over.
+    QStringList Pages;
+    int LastPage = -1;
+    QString Summary;
+    QTimer Driver;
+    QObject::connect(&Driver, &QTimer::timeout, [&] {
+        QWidget* Modal = QApplication::activeModalWidget();
+        // The pending work window the run reopens comes up above the
+        // progress window, which stays open behind it.
+        TImportProgress* Progress = nullptr;
+        for (QWidget* W : QApplication::topLevelWidgets())
+            if (auto* P = qobject_cast<TImportProgress*>(W); P && P->isVisible())
+                Progress = P;
+        if (Progress) {
+            if (Progress->Finished() && Summary.isEmpty()) {
+                Summary = Progress->Memo1()->toPlainText().trimmed();
+                QMetaObject::invokeMethod(Progress->CancelBtn(), &QPushButton::click, Qt::QueuedConnection);
+            }
+            return;
+        }
+        auto* Wizard = qobject_cast<TXMLImportWizard*>(Modal);
+        if (!Wizard)
+            return;
+        const bool Choose = Wizard->PageIndex() == TXMLImportWizard::pgInfo && !Wizard->bValidated;
+        if (Wizard->PageIndex() == LastPage)
+            return;
+        LastPage = Wizard->PageIndex();
+        Pages << QString::number(Wizard->PageIndex());
+        if (Wizard->PageIndex() == TXMLImportWizard::pgType)
+            Wizard->TypeOfFileGroup->button(1)->click();
+        // Each press is posted: a window it opens runs its own loop, in
+        // which this timer must fire again.
+        QPushButton* Press = Choose ? Wizard->btSelectFile : Wizard->NextBtn();
+        QMetaObject::invokeMethod(Press, &QPushButton::click, Qt::QueuedConnection);
+    });
+    Driver.start(10);
     Hub.OpenWindow(wtXMLImportWizard);
+    Driver.stop();
     Hub.SetFileDialogs(nullptr);
+    EXPECT_EQ(Pages.join(u','), QStringLiteral("0,1,4,5,6,7,8,9,12"));
     EXPECT_EQ(Cur.Bill()->PendingDisbs()->Count(), 1);
-    EXPECT_EQ(Prompts.Messages.value(0),
-              QStringLiteral("0 Attendances and 1 Disbursements input from file ") + Name);
+    EXPECT_EQ(Summary, QStringLiteral("0 Attendances and 1 Disbursements input from file ") + Name);
     TPendingWorkForm* Form = Windows.PendingWindows.PendingWork;
     ASSERT_NE(Form, nullptr) << "the pending work window opens";
     EXPECT_FALSE(Form->ShowingAttendanceGrid()) << "disbursements alone: their grid";
@@ -161,7 +207,22 @@ TEST_F(PendingWorkApp, OutputWorkWritesTheBillsWorkToTheChosenFile)
     TOneFileDialog Dialog;
     Dialog.Name = Dir.filePath(QStringLiteral("out.xml"));
     Hub.SetFileDialogs(&Dialog);
+    // The output wizard: Next to the file page, the file chosen with "...",
+    // Next and Finish.
+    QTimer Driver;
+    int LastPage = -1;
+    QObject::connect(&Driver, &QTimer::timeout, [&] {
+        auto* Wizard = qobject_cast<TXMLOutputWizard*>(QApplication::activeModalWidget());
+        if (!Wizard || Wizard->PageIndex() == LastPage)
+            return;
+        LastPage = Wizard->PageIndex();
+        if (LastPage == TXMLOutputWizard::pgOptions)
+            Wizard->ebOutputFileBtn->click();
+        QMetaObject::invokeMethod(Wizard->NextBtn(), &QPushButton::click, Qt::QueuedConnection);
+    });
+    Driver.start(10);
     Hub.OpenWindow(wtXMLOutputWizard);
+    Driver.stop();
     Hub.SetFileDialogs(nullptr);
     EXPECT_EQ(Prompts.Messages.value(0),
               QStringLiteral("0 Attendances and 1 Disbursements written to file ") + Dialog.Name);

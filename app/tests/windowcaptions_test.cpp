@@ -101,11 +101,6 @@ TEST_F(WindowCaptions, EveryRegisteredOpenerShowsANamedWindow)
     for (TkrWindowType Type : Types) {
         SCOPED_TRACE(Type);
         EXPECT_NE(Hub.FullWindowName(Type).toStdString(), Unknown);
-        // Import Work and Output Work ask for their file first (the file
-        // dialog, none here) and show only their messages:
-        // pendingwork_app_test drives them.
-        if (Type == wtXMLImportWizard || Type == wtXMLOutputWizard)
-            continue;
         // A modal window is noted and closed as soon as it shows.
         QStringList ModalTitles;
         QTimer CloseModal;

@@ -99,7 +99,7 @@ constexpr TFixedCaption FixedCaptions[] = {
     {wtAbbreviations, u"Abbreviations and Legal Aid Codes"},
     {wtProfiles, u"Profiles"},
     {wtToolbarSettings, u"Toolbars"},
-    {wtXMLOutputWizard, u"Output Work"},
+    {wtXMLOutputWizard, u"Data Output Wizard"},
 };
 
 struct TWindowList
