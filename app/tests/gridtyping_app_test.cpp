@@ -8,6 +8,8 @@
 #include "app/tests/programwindowsfixture.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/casefile/undohub.h"
+#include "core/casefile/useredit.h"
 #include "core/work/attendance.h"
 #include "core/work/counsel.h"
 #include "core/framework/windownames.h"
@@ -60,6 +62,9 @@ protected:
         // A step and a success fee, whose disbursements have windows of their own.
         Part->ProceduralSteps()->Add(nullptr, -1);
         Bill->SuccessFees()->Add(nullptr, -1);
+        // One entry in the change history, whose grid lists what was done: a
+        // slice may reach that window before any other window made an edit.
+        ASSERT_NE(UndoUI->CreateUserEdit(udAddItem, dtFeeEarners, {}, wtNone), nullptr);
         // A window that opens modally while typing would stop the walk: it is
         // noted and closed.
         FWatch.setInterval(500);
