@@ -10,6 +10,7 @@
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
 #include "budget/export/budgetwriter.h"
+#include "budget/export/tests/billphasenames.h"
 #include "budget/opponentbudget.h"
 #include "core/bill/budgetphase.h"
 #include "core/bill/cbcalc.h"
@@ -83,30 +84,6 @@ public:
     static inline int Contingent = 0;
     static inline bool StandAlone = false;
     static inline int ActiveWhileWriting = 0;
-};
-
-// The current bill's phase names, as the program's hub gives them.
-class TBillPhaseNames final : public kr::CodingBill, public TWorkUIService
-{
-public:
-    TBillPhaseNames() { FPrevious = InstallWorkUIService(this); }
-    ~TBillPhaseNames() override { InstallWorkUIService(FPrevious); }
-    const kr::CodingBill* CodingBill() const override { return Current->Bill() ? this : nullptr; }
-    uint8_t PTAMode() const override { return kr::ptaBudgetPhases; }
-    QList<kr::BudgetPhaseName> BudgetPhases() const override
-    {
-        QList<kr::BudgetPhaseName> Names;
-        TkrDataList* Phases = Current->Bill()->CostsBudgetPhases();
-        for (int i = 0; i < Phases->Count(); ++i) {
-            auto* P = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
-            Names.append({P->PhaseID(), P->PhaseName()});
-        }
-        return Names;
-    }
-    QList<kr::BudgetPhaseName> OpponentBudgetPhases() const override { return {}; }
-
-private:
-    TWorkUIService* FPrevious = nullptr;
 };
 
 class PrecedentH : public kr::test::BudgetBillRun
