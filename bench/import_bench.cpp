@@ -263,6 +263,23 @@ QByteArray PendingWorkXML(int Count)
     return Xml;
 }
 
+// A fresh case with one part and the parties the file names, and the
+// importer set on the file as the wizard leaves it; false when the file is
+// refused.
+bool PrepareImport(TCurrent& Cur, TCMSIO& Importer, const QString& File)
+{
+    Cur.NewFile();
+    Cur.Bill()->Parts()->Add(nullptr, -1);
+    for (const char* Party : PartyNames)
+        static_cast<TParty*>(Cur.Bill()->Parties()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Party));
+    Importer.SetInputFileName(File);
+    if (!Importer.ValidateFile())
+        return false;
+    Importer.SetCreateCategoriesAndRates(true);
+    Importer.SetUseSpecPart(false);
+    return true;
+}
+
 void BM_ImportToPending(benchmark::State& State)
 {
     RunSetUp();
@@ -273,18 +290,11 @@ void BM_ImportToPending(benchmark::State& State)
     TCurrent* Previous = InstallCurrent(&Cur);
     for (auto _ : State) {
         State.PauseTiming();
-        Cur.NewFile();
-        Cur.Bill()->Parts()->Add(nullptr, -1);
-        for (const char* Party : PartyNames)
-            static_cast<TParty*>(Cur.Bill()->Parties()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Party));
         TCMSIO Importer;
-        Importer.SetInputFileName(File);
-        if (!Importer.ValidateFile()) {
+        if (!PrepareImport(Cur, Importer, File)) {
             State.SkipWithError("the file was refused");
             break;
         }
-        Importer.SetCreateCategoriesAndRates(true);
-        Importer.SetUseSpecPart(false);
         State.ResumeTiming();
         if (!Importer.ImportToPending())
             State.SkipWithError("the import failed");
@@ -339,18 +349,11 @@ void BM_ImportThroughProgressWindow(benchmark::State& State)
     int Shown = 0;
     for (auto _ : State) {
         State.PauseTiming();
-        Cur.NewFile();
-        Cur.Bill()->Parts()->Add(nullptr, -1);
-        for (const char* Party : PartyNames)
-            static_cast<TParty*>(Cur.Bill()->Parties()->Add(nullptr, -1))->SetDescription(QString::fromLatin1(Party));
         TCMSIO Importer;
-        Importer.SetInputFileName(File);
-        if (!Importer.ValidateFile()) {
+        if (!PrepareImport(Cur, Importer, File)) {
             State.SkipWithError("the file was refused");
             break;
         }
-        Importer.SetCreateCategoriesAndRates(true);
-        Importer.SetUseSpecPart(false);
         TImportProgress Window;
         Window.FCMSIO = &Importer;
         Window.show();
