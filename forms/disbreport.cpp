@@ -100,6 +100,8 @@ TExportTemplateKind TCustomDisbursementReport::ExportTemplateKind() const { retu
 void TCustomDisbursementReport::DefaultValues()
 {
     TExportingTemplate::DefaultValues();
+    // The base's defaults clear the document kinds the constructor set.
+    FDocTypes = ExportDocumentBit(edReport);
     SetDefaultFontName(QStringLiteral("Arial"));
     SetDefaultFontSize(20);
     SetPaperWidth(16834);

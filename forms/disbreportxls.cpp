@@ -177,11 +177,12 @@ void TCustomDisbursementReport::XLSLine(TExportingDocument* Doc, TExportingSchIt
             break;
         case drftTotalFormula:
             if (AmountCol > 0 && VatCol > 0) {
-                Line->CalculateTotal();
+                // The cached result is the total the template gives the
+                // line, which for a subclass need not be the line's own.
                 XLS->Formula(Col, Row,
                              QStringLiteral("=") + kr::CellReference(Row, AmountCol) + QStringLiteral("+")
                                  + kr::CellReference(Row, VatCol),
-                             kr::TXLValue(Line->Total().ToDouble()), ReportMoneyFormat, true, xhaRight, xvaTop, xltThin,
+                             FieldValue(drftTotal, Section, Line), ReportMoneyFormat, true, xhaRight, xvaTop, xltThin,
                              0xFFFFFF, QString(), 0, false, false);
                 break;
             }

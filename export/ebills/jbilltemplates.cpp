@@ -2,6 +2,7 @@
 
 #include "core/framework/classinfo.h"
 #include "export/billmodel/jbill.h"
+#include "export/ebills/jbilldisbschedule.h"
 #include "export/model/templateclasses.h"
 
 namespace {
@@ -184,4 +185,5 @@ void RegisterEBillClasses()
     kr::RegisterTemplateClass(QStringLiteral("TJBillTemplatev2Alt"), &kr::MakeTemplate<TJBillTemplatev2Alt>);
     kr::RegisterClass(TJBillXMLTemplate::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("TJBillXMLTemplate"), &kr::MakeTemplate<TJBillXMLTemplate>);
+    kr::RegisterJBillDisbursementScheduleClass();
 }

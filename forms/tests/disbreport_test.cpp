@@ -211,6 +211,13 @@ TEST_F(DisbReport, OnlyFixedFeeStepsMarkCounselsFeesAndOnlyWithTheOption)
     EXPECT_EQ(Line(RP().CounselFees(), 1), Q("Refresher"));
 }
 
+TEST_F(DisbReport, TheDefaultsKeepTheReportsDocumentKind)
+{
+    EXPECT_EQ(T->DocTypes(), ExportDocumentBit(edReport));
+    T->ResetToDefault();
+    EXPECT_EQ(T->DocTypes(), ExportDocumentBit(edReport));
+}
+
 // ---- Widths and stored values
 
 TEST_F(DisbReport, ExpandableColumnsShareTheRoomTheFixedOnesLeave)

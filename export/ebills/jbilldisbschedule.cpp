@@ -1,0 +1,266 @@
+// The electronic bill's disbursement schedule on the disbursement report's
+// rows.
+#include "export/ebills/jbilldisbschedule.h"
+
+#include "core/framework/classinfo.h"
+#include "core/framework/formatpatterns.h"
+#include "export/billmodel/ebilllines.h"
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/ebillschedules.h"
+#include "export/billmodel/jbill.h"
+#include "writers/rtfengine.h"
+
+namespace {
+
+QString ScheduleMoneyText(Currency Value) { return FormatMoneyPattern(Value, QString(), 0); }
+
+// Whether the export part has lines the section lists.
+bool PartHasSection(const TJBillPart& Part, TExportWorkType Section)
+{
+    switch (Section) {
+    case ewtCounselDisb: return Part.HasCounsel();
+    case ewtExpert: return Part.HasExpert();
+    case ewtDisb: return Part.HasOtherDisbs();
+    default: return false;
+    }
+}
+
+} // namespace
+
+const TkrClassInfo& TJBillDisbursementSchedule::StaticClass()
+{
+    // Made by the template registry, with its constructor's arguments.
+    static const TkrClassInfo Info{"TJBillDisbursementSchedule", &TCustomDisbursementReport::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TJBillDisbursementSchedule::ClassType() const { return StaticClass(); }
+
+TJBillDisbursementSchedule::TJBillDisbursementSchedule(const QString& TemplateName, const QString& Group,
+                                                       const QString& Location, bool CLS, bool IP, bool SplitCLSIP,
+                                                       bool COP, bool Crim, const QString& PreviewTemplate,
+                                                       TGridObject* aParent)
+    : TCustomDisbursementReport(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate,
+                                aParent)
+{
+    FDocTypes = ExportDocumentBit(edJBillSchedule);
+}
+
+void TJBillDisbursementSchedule::DefaultValues()
+{
+    TCustomDisbursementReport::DefaultValues();
+    FDocTypes = ExportDocumentBit(edJBillSchedule);
+}
+
+void TJBillDisbursementSchedule::SetTemplateVariables(TExportingDocument* Doc)
+{
+    TCustomDisbursementReport::SetTemplateVariables(Doc);
+    auto* JB = dynamic_cast<TJBill*>(Doc);
+    if (!JB)
+        return;
+    SetISCLS(false);
+    SetISIP(true);
+    JB->SetWantCLS(false);
+    JB->SetWantIP(true);
+    JB->SetWantRoutines(false);
+    JB->SetGroupByParties(false);
+    JB->SetJBillType(jbtIP);
+    JB->SetWantCertificates(false);
+}
+
+TJBillSchedules* TJBillDisbursementSchedule::SchedulesOf(TExportingDocument* Doc)
+{
+    auto* JB = dynamic_cast<TJBill*>(Doc);
+    return JB ? JB->Schedules() : nullptr;
+}
+
+TJBillPart* TJBillDisbursementSchedule::ExportPartOf(TExportingDocument* Doc)
+{
+    TJBillSchedules* S = SchedulesOf(Doc);
+    return S ? S->FirstExportPart() : nullptr;
+}
+
+// ---- Sections
+
+void TJBillDisbursementSchedule::ExportSectionRTF(TExportingDocument* Doc, TExportWorkType Section)
+{
+    TJBillPart* Part = ExportPartOf(Doc);
+    if (!Part || !PartHasSection(*Part, Section))
+        return;
+    RTFSectionHeading(Doc, Section);
+    TExportingList* Lines = Part->Items();
+    for (int I = 0; I < Lines->Count(); ++I) {
+        auto* Line = dynamic_cast<TExportingSchItem*>(Lines->GetItem(I));
+        if (Line && Line->WorkType() == Section)
+            RTFLine(Doc, Section, Line);
+    }
+    RTFTotals(Doc, Section);
+    if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
+        RTF->Para(QString(), pkNone, paLeft);
+}
+
+void TJBillDisbursementSchedule::ExportSectionXLS(TExportingDocument* Doc, TExportWorkType Section)
+{
+    if (!dynamic_cast<TJBill*>(Doc))
+        return;
+    int Row = 1;
+    XLSSectionHeading(Doc, Section, Row);
+    TJBillPart* Part = ExportPartOf(Doc);
+    if (!Part)
+        return;
+    ++Row;
+    int FirstLineRow = -1;
+    TExportingList* Lines = Part->Items();
+    for (int I = 0; I < Lines->Count(); ++I) {
+        auto* Line = dynamic_cast<TExportingSchItem*>(Lines->GetItem(I));
+        if (!Line || Line->WorkType() != Section)
+            continue;
+        if (FirstLineRow == -1)
+            FirstLineRow = Row;
+        XLSLine(Doc, Line, Section, Row);
+        ++Row;
+    }
+    XLSTotals(Doc, Section, Row, FirstLineRow);
+}
+
+// ---- Totals
+
+Currency TJBillDisbursementSchedule::CounselTotal(TExportingDocument* Doc)
+{
+    TJBillSchedules* S = SchedulesOf(Doc);
+    return S ? S->TotalCounsel() : Currency();
+}
+
+Currency TJBillDisbursementSchedule::CounselVATTotal(TExportingDocument* Doc)
+{
+    TJBillSchedules* S = SchedulesOf(Doc);
+    return S ? S->TotalCounselVat() : Currency();
+}
+
+Currency TJBillDisbursementSchedule::CounselGrossTotal(TExportingDocument* Doc)
+{
+    return CounselTotal(Doc) + CounselVATTotal(Doc);
+}
+
+Currency TJBillDisbursementSchedule::CounselSFTotal(TExportingDocument* Doc)
+{
+    TJBillSchedules* S = SchedulesOf(Doc);
+    return S ? S->PartRefTotalCounselSF() : Currency();
+}
+
+Currency TJBillDisbursementSchedule::CounselSFVATTotal(TExportingDocument* Doc)
+{
+    TJBillSchedules* S = SchedulesOf(Doc);
+    return S ? S->PartRefTotalCounselSFVAT() : Currency();
+}
+
+Currency TJBillDisbursementSchedule::ExpertTotal(TExportingDocument* Doc)
+{
+    TJBillSchedules* S = SchedulesOf(Doc);
+    return S ? S->TotalExpert() : Currency();
+}
+
+Currency TJBillDisbursementSchedule::ExpertVATTotal(TExportingDocument* Doc)
+{
+    TJBillSchedules* S = SchedulesOf(Doc);
+    return S ? S->TotalExpertVat() : Currency();
+}
+
+Currency TJBillDisbursementSchedule::ExpertGrossTotal(TExportingDocument* Doc)
+{
+    return ExpertTotal(Doc) + ExpertVATTotal(Doc);
+}
+
+Currency TJBillDisbursementSchedule::OtherDisbsTotal(TExportingDocument* Doc)
+{
+    TJBillSchedules* S = SchedulesOf(Doc);
+    return S ? S->TotalOtherDisbs() : Currency();
+}
+
+Currency TJBillDisbursementSchedule::OtherDisbsVATTotal(TExportingDocument* Doc)
+{
+    TJBillSchedules* S = SchedulesOf(Doc);
+    return S ? S->TotalOtherDisbsVat() : Currency();
+}
+
+Currency TJBillDisbursementSchedule::OtherDisbsGrossTotal(TExportingDocument* Doc)
+{
+    return OtherDisbsTotal(Doc) + OtherDisbsVATTotal(Doc);
+}
+
+// ---- Columns and values
+
+Currency TJBillDisbursementSchedule::SectionAmount(const TExportingSchItem* Line, TExportWorkType Section)
+{
+    if (!Line)
+        return {};
+    switch (Section) {
+    case ewtCounselDisb: return Line->Counsel();
+    case ewtExpert: return Line->Disbursement();
+    case ewtDisb: {
+        const auto* Item = dynamic_cast<const TJBillSchItem*>(Line);
+        return Item && Item->ATEPremium() > Currency() ? Item->ATEPremium() : Line->Disbursement();
+    }
+    default: return {};
+    }
+}
+
+QString TJBillDisbursementSchedule::FieldText(TDisbReportFieldType Field, TExportWorkType Section,
+                                              TExportingSchItem* Line)
+{
+    auto* Item = dynamic_cast<TJBillSchItem*>(Line);
+    if (!Item)
+        return TCustomDisbursementReport::FieldText(Field, Section, Line);
+    switch (Field) {
+    case drftAmount: return ScheduleMoneyText(SectionAmount(Item, Section));
+    case drftItemNo: return Item->ItemNoStr();
+    case drftCounselSF: return Item->CounselSFStr();
+    case drftCounselSFVAT: return Item->VatOnCounselSFStr();
+    case drftTotal:
+    case drftTotalFormula: return ScheduleMoneyText(SectionAmount(Item, Section) + Item->VATAmount());
+    default: return TCustomDisbursementReport::FieldText(Field, Section, Line);
+    }
+}
+
+kr::TXLValue TJBillDisbursementSchedule::FieldValue(TDisbReportFieldType Field, TExportWorkType Section,
+                                                    TExportingSchItem* Line)
+{
+    auto* Item = dynamic_cast<TJBillSchItem*>(Line);
+    if (!Item)
+        return TCustomDisbursementReport::FieldValue(Field, Section, Line);
+    const bool Counsel = Section == ewtCounselDisb;
+    switch (Field) {
+    case drftAmount: return SectionAmount(Item, Section).ToDouble();
+    case drftItemNo: return double(Item->ItemNo());
+    case drftCounselSF: return Counsel ? kr::TXLValue(Item->CounselSF().ToDouble()) : kr::TXLValue();
+    case drftCounselSFVAT: return Counsel ? kr::TXLValue(Item->VatOnCounselSF().ToDouble()) : kr::TXLValue();
+    case drftTotal:
+    case drftTotalFormula: return (SectionAmount(Item, Section) + Item->VATAmount()).ToDouble();
+    default: return TCustomDisbursementReport::FieldValue(Field, Section, Line);
+    }
+}
+
+QString TJBillDisbursementSchedule::ReportTitle(TExportingDocument*)
+{
+    return QStringLiteral("{\\b\\ul\\fs32 Disbursement Schedule}");
+}
+
+bool TJBillDisbursementSchedule::FieldEnabled(TExportingDocument* Doc, const TFieldItem* Column,
+                                              TExportWorkType Section)
+{
+    if (!Column)
+        return false;
+    switch (Column->FieldType()) {
+    case drftExcluded:
+    case drftDrawAttention: return false;
+    case drftCounselSF:
+    case drftCounselSFVAT: return Section == ewtCounselDisb && FReport && FReport->ShowCounselSF();
+    default: return TCustomDisbursementReport::FieldEnabled(Doc, Column, Section);
+    }
+}
+
+void kr::RegisterJBillDisbursementScheduleClass()
+{
+    kr::RegisterClass(TJBillDisbursementSchedule::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("TJBillDisbursementSchedule"),
+                              &kr::MakeTemplate<TJBillDisbursementSchedule>);
+}
