@@ -236,6 +236,9 @@ void TCustomDisbursementReport::XLSTotals(TExportingDocument* Doc, TExportWorkTy
             const kr::TXLValue& V = It->second.Value;
             Sum += V.Kind() == kr::TXLValueKind::Formula ? V.Result().Number() : V.Number();
         }
+        // Money has four decimals; the adding of doubles leaves a tail
+        // (88 read back as 87.99999999999999).
+        Sum = Currency::FromDouble(Sum).ToDouble();
         XLS->Formula(Col, Row,
                      QStringLiteral("=SUM(") + kr::CellReference(FirstLineRow, Col) + QStringLiteral(":")
                          + kr::CellReference(Row - 1, Col) + QStringLiteral(")"),

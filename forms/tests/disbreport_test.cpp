@@ -374,6 +374,22 @@ TEST_F(DisbReport, TheWorkbookHasASheetPerEnabledSetWithFormulasAndPageSetup)
     EXPECT_NO_THROW(W.XLS.Workbook().XLSXBytes());
 }
 
+TEST_F(DisbReport, ACachedSumIsTheMoneyTotalWithoutTheTailOfAddingDoubles)
+{
+    Disb(Part->MiscDisbs(), 1, "Copies")->SetVAT(Currency::FromPence(10));
+    Disb(Part->MiscDisbs(), 2, "Postage")->SetVAT(Currency::FromPence(20));
+    R().Counsel()->SetEnabled(false);
+    R().Expert()->SetEnabled(false);
+    TestWriters W;
+    Feed();
+    T->XLSExport(&R(), false);
+    const kr::TWorksheet& S = W.XLS.Workbook().Sheet(1);
+    // Title, heading, column headings (Date, Description, Amount, VAT ...),
+    // the two lines from row 5, the sums on row 7.
+    ASSERT_EQ(S.Value(7, 4).Text(), Q("=SUM(D5:D6)"));
+    EXPECT_EQ(S.Value(7, 4).Result().Number(), 0.3) << "0.1 + 0.2 in doubles is 0.30000000000000004";
+}
+
 TEST_F(DisbReport, SheetsNumberOverTheEnabledSetsAndOneColumnIsNoMerge)
 {
     R().Counsel()->SetEnabled(false);
