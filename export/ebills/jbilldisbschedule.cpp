@@ -8,6 +8,7 @@
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
+#include "export/ebills/jbtemplate.h"
 #include "writers/rtfengine.h"
 
 namespace {
@@ -54,17 +55,8 @@ void TJBillDisbursementSchedule::DefaultValues()
 void TJBillDisbursementSchedule::SetTemplateVariables(TExportingDocument* Doc)
 {
     TCustomDisbursementReport::SetTemplateVariables(Doc);
-    auto* JB = dynamic_cast<TJBill*>(Doc);
-    if (!JB)
-        return;
-    SetISCLS(false);
-    SetISIP(true);
-    JB->SetWantCLS(false);
-    JB->SetWantIP(true);
-    JB->SetWantRoutines(false);
-    JB->SetGroupByParties(false);
-    JB->SetJBillType(jbtIP);
-    JB->SetWantCertificates(false);
+    if (auto* JB = dynamic_cast<TJBill*>(Doc))
+        kr::ebills::SetEBillSwitches(*this, *JB);
 }
 
 TJBillSchedules* TJBillDisbursementSchedule::SchedulesOf(TExportingDocument* Doc)
@@ -124,64 +116,52 @@ void TJBillDisbursementSchedule::ExportSectionXLS(TExportingDocument* Doc, TExpo
 
 // ---- Totals
 
+Currency TJBillDisbursementSchedule::ScheduleTotal(TExportingDocument* Doc, Currency (TJBillSchedules::*Total)() const)
+{
+    TJBillSchedules* S = SchedulesOf(Doc);
+    return S ? (S->*Total)() : Currency();
+}
+
 Currency TJBillDisbursementSchedule::CounselTotal(TExportingDocument* Doc)
 {
-    TJBillSchedules* S = SchedulesOf(Doc);
-    return S ? S->TotalCounsel() : Currency();
+    return ScheduleTotal(Doc, &TJBillSchedules::TotalCounsel);
 }
-
 Currency TJBillDisbursementSchedule::CounselVATTotal(TExportingDocument* Doc)
 {
-    TJBillSchedules* S = SchedulesOf(Doc);
-    return S ? S->TotalCounselVat() : Currency();
+    return ScheduleTotal(Doc, &TJBillSchedules::TotalCounselVat);
 }
-
 Currency TJBillDisbursementSchedule::CounselGrossTotal(TExportingDocument* Doc)
 {
     return CounselTotal(Doc) + CounselVATTotal(Doc);
 }
-
 Currency TJBillDisbursementSchedule::CounselSFTotal(TExportingDocument* Doc)
 {
-    TJBillSchedules* S = SchedulesOf(Doc);
-    return S ? S->PartRefTotalCounselSF() : Currency();
+    return ScheduleTotal(Doc, &TJBillSchedules::PartRefTotalCounselSF);
 }
-
 Currency TJBillDisbursementSchedule::CounselSFVATTotal(TExportingDocument* Doc)
 {
-    TJBillSchedules* S = SchedulesOf(Doc);
-    return S ? S->PartRefTotalCounselSFVAT() : Currency();
+    return ScheduleTotal(Doc, &TJBillSchedules::PartRefTotalCounselSFVAT);
 }
-
 Currency TJBillDisbursementSchedule::ExpertTotal(TExportingDocument* Doc)
 {
-    TJBillSchedules* S = SchedulesOf(Doc);
-    return S ? S->TotalExpert() : Currency();
+    return ScheduleTotal(Doc, &TJBillSchedules::TotalExpert);
 }
-
 Currency TJBillDisbursementSchedule::ExpertVATTotal(TExportingDocument* Doc)
 {
-    TJBillSchedules* S = SchedulesOf(Doc);
-    return S ? S->TotalExpertVat() : Currency();
+    return ScheduleTotal(Doc, &TJBillSchedules::TotalExpertVat);
 }
-
 Currency TJBillDisbursementSchedule::ExpertGrossTotal(TExportingDocument* Doc)
 {
     return ExpertTotal(Doc) + ExpertVATTotal(Doc);
 }
-
 Currency TJBillDisbursementSchedule::OtherDisbsTotal(TExportingDocument* Doc)
 {
-    TJBillSchedules* S = SchedulesOf(Doc);
-    return S ? S->TotalOtherDisbs() : Currency();
+    return ScheduleTotal(Doc, &TJBillSchedules::TotalOtherDisbs);
 }
-
 Currency TJBillDisbursementSchedule::OtherDisbsVATTotal(TExportingDocument* Doc)
 {
-    TJBillSchedules* S = SchedulesOf(Doc);
-    return S ? S->TotalOtherDisbsVat() : Currency();
+    return ScheduleTotal(Doc, &TJBillSchedules::TotalOtherDisbsVat);
 }
-
 Currency TJBillDisbursementSchedule::OtherDisbsGrossTotal(TExportingDocument* Doc)
 {
     return OtherDisbsTotal(Doc) + OtherDisbsVATTotal(Doc);

@@ -80,6 +80,8 @@ protected:
 
 private:
     static TJBillSchedules* SchedulesOf(TExportingDocument* Doc);
+    // One of the schedules' totals; 0 for another document.
+    static Currency ScheduleTotal(TExportingDocument* Doc, Currency (TJBillSchedules::*Total)() const);
     // The export part that holds every line; null for another document or
     // before one is made.
     static TJBillPart* ExportPartOf(TExportingDocument* Doc);

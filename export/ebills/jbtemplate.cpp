@@ -153,17 +153,20 @@ void TJBTemplate::ApplyPageSettings(TExportingDocument* Doc)
 void TJBTemplate::SetTemplateVariables(TExportingDocument* Doc)
 {
     TXLSXTemplate::SetTemplateVariables(Doc);
-    auto* JB = dynamic_cast<TJBill*>(Doc);
-    if (!JB)
-        return;
-    SetISCLS(false);
-    SetISIP(true);
-    JB->SetWantCLS(false);
-    JB->SetWantIP(true);
-    JB->SetWantRoutines(false);
-    JB->SetGroupByParties(false);
-    JB->SetJBillType(jbtIP);
-    JB->SetWantCertificates(false);
+    if (auto* JB = dynamic_cast<TJBill*>(Doc))
+        kr::ebills::SetEBillSwitches(*this, *JB);
+}
+
+void kr::ebills::SetEBillSwitches(TExportingTemplate& Template, TJBill& Doc)
+{
+    Template.SetISCLS(false);
+    Template.SetISIP(true);
+    Doc.SetWantCLS(false);
+    Doc.SetWantIP(true);
+    Doc.SetWantRoutines(false);
+    Doc.SetGroupByParties(false);
+    Doc.SetJBillType(jbtIP);
+    Doc.SetWantCertificates(false);
 }
 
 // ---- Workbook --------------------------------------------------------------

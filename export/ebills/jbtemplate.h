@@ -32,6 +32,10 @@ namespace kr::ebills {
 QString BillSchemaNamespace();
 // The schema's file name in the program's schema folder.
 QString BillSchemaFileName();
+// What every e-bill export sets on its template and document: inter partes
+// only, no routine items, no party grouping, an inter partes bill without
+// certificates.
+void SetEBillSwitches(TExportingTemplate& Template, TJBill& Doc);
 } // namespace kr::ebills
 
 class TJBTemplate : public TXLSXTemplate
