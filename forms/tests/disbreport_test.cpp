@@ -4,13 +4,9 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
-#include "core/casefile/current.h"
 #include "core/calc/calcsection.h"
 #include "core/calc/totals/calctotals.h"
-#include "core/casefile/file.h"
-#include "core/model/casedetails.h"
 #include "core/framework/krxml.h"
-#include "core/model/modelclasses.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
 #include "core/work/counsel.h"
@@ -18,10 +14,9 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/successfee.h"
 #include "export/billmodel/ebilltemplates.h"
-#include "export/options/exportoptionsclasses.h"
 #include "forms/disbreport.h"
-#include "forms/formsclasses.h"
 #include "forms/report.h"
+#include "forms/tests/reportbill.h"
 #include "forms/tests/reportwritersource.h"
 #include "forms/reportschedules.h"
 #include "tests/support/scriptedprompt.h"
@@ -45,49 +40,21 @@ struct DisbReport : ::testing::Test
 {
     TTestKarvell App;
     TScriptedPrompt Prompt;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    TPart* Part = nullptr;
-    std::unique_ptr<TDisbursementReport> T;
+    kr::test::TReportBill Case;
+    TCurrent& Cur = Case.Cur;
+    TPart* Part = Case.Part;
+    std::unique_ptr<TDisbursementReport> T = CreateExportingTemplate<TDisbursementReport>(
+        Q("Disbursement Report"), Q("Reports"), QString(), true, true, false, true, true, QString());
 
-    void SetUp() override
-    {
-        RegisterModelClasses();
-        RegisterCaseFileClasses();
-        RegisterExportOptionsClasses();
-        RegisterFormsClasses();
-        Previous = InstallCurrent(&Cur);
-        Cur.NewFile();
-        TBill& Bill = *Cur.Bill();
-        Part = Bill.Parts()->Count() > 0 ? static_cast<TPart*>(Bill.Parts()->ItemAt(0))
-                                         : static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
-        auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
-        Counsel->SetDescription(Q("Miss Grey"));
-        T = CreateExportingTemplate<TDisbursementReport>(Q("Disbursement Report"), Q("Reports"), QString(), true,
-                                                         true, false, true, true, QString());
-    }
-    void TearDown() override
-    {
-        Cur.SetMyFile(nullptr);
-        InstallCurrent(Previous);
-    }
-
-    TReport& R() { return *dynamic_cast<TReport*>(Cur.Bill()->CaseDetails()->Report()); }
+    TReport& R() { return Case.Report(); }
     TReportPart& RP() { return *R().Schedules()->ReportPart(); }
 
     TDisbursement* Disb(TDisbursementList* List, int Pounds, const char* Description = "Fee")
     {
-        auto* D = static_cast<TDisbursement*>(List->Add(nullptr, -1));
-        D->SetDescription(Q(Description));
-        D->SetAmount(Currency::FromPounds(Pounds));
-        return D;
+        return Case.Disb(List, Pounds, Description);
     }
-    TDisbursement* CounselFee(int Pounds)
-    {
-        TDisbursement* D = Disb(Part->MiscDisbs(), Pounds, "Brief fee");
-        D->SetCounselAssignmentIndex(0);
-        return D;
-    }
+    TDisbursement* CounselFee(int Pounds) { return Case.CounselFee(Pounds, "Brief fee"); }
+
     // What the export engine does for the report.
     void Feed()
     {

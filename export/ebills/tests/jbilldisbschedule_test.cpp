@@ -3,17 +3,7 @@
 // the columns it shows, the heading, the RTF totals rows as the e-bill
 // schedules' figures, and the workbook's sheets and sums.
 
-#include "core/bill/bill.h"
-#include "core/bill/part.h"
-#include "core/casefile/current.h"
-#include "core/casefile/file.h"
-#include "core/model/casedetails.h"
-#include "core/model/modelclasses.h"
-#include "core/work/counsel.h"
-#include "core/work/disbursement.h"
-#include "core/work/disbursementlist.h"
 #include "core/work/successfee.h"
-#include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/ebilllines.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
@@ -21,9 +11,7 @@
 #include "export/billmodel/jbill.h"
 #include "export/ebills/jbilldisbschedule.h"
 #include "export/ebills/tests/writersources.h"
-#include "export/options/exportoptionsclasses.h"
-#include "forms/formsclasses.h"
-#include "forms/report.h"
+#include "forms/tests/reportbill.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "writers/tests/rtfreader.h"
@@ -41,53 +29,28 @@ struct JBillSchedule : ::testing::Test
 {
     TTestKarvell App;
     TScriptedPrompt Prompt;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    TPart* Part = nullptr;
-    TCounsel* Counsel = nullptr;
-    std::unique_ptr<TJBillDisbursementSchedule> T;
+    kr::test::TReportBill Case;
+    TPart* Part = Case.Part;
+    TCounsel* Counsel = Case.Counsel;
+    std::unique_ptr<TJBillDisbursementSchedule> T = CreateExportingTemplate<TJBillDisbursementSchedule>(
+        Q("E Bill Disbursement Schedule"), Q("Electronic Bill Schedule Templates"), QString(), false, true, false,
+        true, false, QString());
 
-    void SetUp() override
-    {
-        RegisterModelClasses();
-        RegisterCaseFileClasses();
-        RegisterBillModelClasses();
-        RegisterExportOptionsClasses();
-        RegisterFormsClasses();
-        Previous = InstallCurrent(&Cur);
-        Cur.NewFile();
-        TBill& Bill = *Cur.Bill();
-        Part = Bill.Parts()->Count() > 0 ? static_cast<TPart*>(Bill.Parts()->ItemAt(0))
-                                         : static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
-        Counsel = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
-        Counsel->SetDescription(Q("Miss Grey"));
-        T = CreateExportingTemplate<TJBillDisbursementSchedule>(Q("E Bill Disbursement Schedule"),
-                                                                Q("Electronic Bill Schedule Templates"), QString(),
-                                                                false, true, false, true, false, QString());
-    }
-    void TearDown() override
-    {
-        Cur.SetMyFile(nullptr);
-        InstallCurrent(Previous);
-    }
-
-    TBill& Bill() { return *Cur.Bill(); }
+    TBill& Bill() { return Case.Bill(); }
     TJBill& JB() { return *dynamic_cast<TJBill*>(Bill().CaseDetails()->JBill()); }
-    TReport& R() { return *dynamic_cast<TReport*>(Bill().CaseDetails()->Report()); }
+    TReport& R() { return Case.Report(); }
     TJBillSchedules& S() { return *JB().Schedules(); }
 
     TDisbursement* Disb(TDisbursementList* List, int Pounds, const char* Description, int VatPence = 0)
     {
-        auto* D = static_cast<TDisbursement*>(List->Add(nullptr, -1));
-        D->SetDescription(Q(Description));
-        D->SetAmount(Currency::FromPounds(Pounds));
+        TDisbursement* D = Case.Disb(List, Pounds, Description);
         D->SetVAT(Currency::FromPence(VatPence));
         return D;
     }
     TDisbursement* CounselFee(int Pounds, int VatPence)
     {
-        TDisbursement* D = Disb(Part->MiscDisbs(), Pounds, "Brief fee", VatPence);
-        D->SetCounselAssignmentIndex(0);
+        TDisbursement* D = Case.CounselFee(Pounds, "Brief fee");
+        D->SetVAT(Currency::FromPence(VatPence));
         return D;
     }
     TDisbursement* ExpertFee(int Pounds, int VatPence)
