@@ -34,6 +34,19 @@ const char* const TypesSchema = R"(<?xml version="1.0"?>
 </xs:schema>
 )";
 
+const char* const LinesSchema = R"(<?xml version="1.0"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:kr:lines"
+           xmlns="urn:kr:lines" elementFormDefault="qualified">
+  <xs:element name="lines">
+    <xs:complexType>
+      <xs:sequence>
+        <xs:element name="line" type="xs:decimal" maxOccurs="unbounded"/>
+      </xs:sequence>
+    </xs:complexType>
+  </xs:element>
+</xs:schema>
+)";
+
 const QByteArray Marker = "MARKER-7f3a9c";
 
 class SchemaValidation : public ::testing::Test
@@ -50,6 +63,7 @@ protected:
         QDir().mkpath(Folder);
         Write(Folder + Q("/claim.xsd"), ClaimSchema);
         Write(Folder + Q("/types.xsd"), TypesSchema);
+        Write(Folder + Q("/lines.xsd"), LinesSchema);
         Write(Dir.filePath(Q("outside.xsd")), ClaimSchema);
         // Files an attacker would like read: one beside the schemas, one not.
         Write(Folder + Q("/secret.txt"), Marker);
@@ -94,6 +108,65 @@ TEST_F(SchemaValidation, InvalidFileFailsWithTheReason)
     ASSERT_EQ(Prompts.Messages.size(), 1);
     EXPECT_TRUE(Prompts.Messages.at(0).startsWith(Q("XML Validation Failed because:\r\nLine ")))
         << Prompts.Messages.at(0).toStdString();
+}
+
+// A document of Count lines (about 20 bytes each, so many times the check's
+// reading chunk); the line at Bad, counted from 1 as an editor does, holds
+// Text instead of a number.
+QByteArray LinesDocument(int Count, int Bad = 0, const QByteArray& Text = {})
+{
+    QByteArray Xml = "<?xml version=\"1.0\"?>\n<lines xmlns=\"urn:kr:lines\">\n";
+    Xml.reserve(Count * 24 + 64);
+    for (int i = 3; i < Count + 3; ++i)
+        Xml += i == Bad ? Text + '\n' : "<line>" + QByteArray::number(i) + ".25</line>\n";
+    Xml += "</lines>\n";
+    return Xml;
+}
+
+TEST_F(SchemaValidation, LargeFilesAreCheckedToTheirEnd)
+{
+    constexpr int Count = 60000;
+    EXPECT_TRUE(Validate(LinesDocument(Count), "lines.xsd", "urn:kr:lines"));
+    EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(Q("|")).toStdString();
+
+    // A fault near the end, past many chunks, is found with its line: a bad
+    // value, a wrong element, a tag that does not close, and a fault on the
+    // last line, where the check must not take an unfinished read for an end.
+    struct Case { int Line; QByteArray Text; const char* Expected; };
+    const Case Cases[] = {
+        {50001, "<line>lots</line>", "Line 50001: "},
+        {50002, "<amount>1</amount>", "Line 50002: "},
+        {50003, "<line>1</lin>", "Line 50003: "},
+        {Count + 2, "<line>1.5.5</line>", "Line 60002: "},
+    };
+    for (const Case& C : Cases) {
+        const QByteArray Xml = LinesDocument(Count, C.Line, C.Text);
+        Prompts.Messages.clear();
+        EXPECT_FALSE(Validate(Xml, "lines.xsd", "urn:kr:lines")) << C.Line;
+        ASSERT_EQ(Prompts.Messages.size(), 1) << C.Line;
+        EXPECT_TRUE(Prompts.Messages.at(0).startsWith(Q("XML Validation Failed because:\r\n") + Q(C.Expected)))
+            << Prompts.Messages.at(0).left(300).toStdString();
+        QString Reason;
+        EXPECT_FALSE(ValidateXMLBytes(Q("lines.xsd"), Xml, Q("urn:kr:lines"), &Reason, Folder)) << C.Line;
+        EXPECT_TRUE(Reason.startsWith(Q(C.Expected))) << Reason.toStdString();
+    }
+    // Many faults give ten messages at most, and the check stops reading.
+    QByteArray Many = LinesDocument(Count);
+    Many.replace(".25</line>", ".2.5</line>");
+    Prompts.Messages.clear();
+    EXPECT_FALSE(Validate(Many, "lines.xsd", "urn:kr:lines"));
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_EQ(Prompts.Messages.at(0).count(Q("\r\nLine ")), 10);
+
+    // A file cut short, and an empty one, are not valid either.
+    QByteArray Cut = LinesDocument(Count);
+    Cut.chop(20);
+    const QByteArray Broken[] = {Cut, QByteArray()};
+    for (const QByteArray& Xml : Broken) {
+        Prompts.Messages.clear();
+        EXPECT_FALSE(Validate(Xml, "lines.xsd", "urn:kr:lines"));
+        EXPECT_EQ(Prompts.Messages.size(), 1);
+    }
 }
 
 TEST_F(SchemaValidation, SchemaOnlyFromTheProgramsFolder)
@@ -141,7 +214,9 @@ TEST_F(SchemaValidation, ExternalEntitiesAndDTDsAreNeverRead)
     };
     for (const QByteArray& Xml : Documents) {
         Prompts.Messages.clear();
-        Validate(Xml);
+        // Refused, for an entity that is never read leaves the note unknown.
+        EXPECT_FALSE(Validate(Xml)) << Xml.toStdString();
+        EXPECT_EQ(Prompts.Messages.size(), 1);
         for (const QString& Message : Prompts.Messages)
             EXPECT_FALSE(Message.contains(QString::fromLatin1(Marker))) << Message.toStdString();
     }
