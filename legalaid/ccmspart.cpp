@@ -555,9 +555,45 @@ QString TCCMSPart::TotalDisbsVatStr() const { return Text2(TotalDisbsVat()); }
 QString TCCMSPart::NetTotalStr() const { return Text2(NetTotal()); }
 QString TCCMSPart::TotalVatStr() const { return Text2(TotalVat()); }
 
+Currency TCCMSPart::LinesProfit() const
+{
+    Currency Sum;
+    for (TExportingList* List : {Items(), TCList(), LOList(), LIList()})
+        for (int I = 0; I < List->Count(); ++I)
+            if (auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I)))
+                Sum += Line->Profit();
+    return Sum;
+}
+
+Currency TCCMSPart::LinesVat() const
+{
+    Currency Sum;
+    for (TExportingList* List : {Items(), TCList(), LOList(), LIList()})
+        for (int I = 0; I < List->Count(); ++I)
+            if (auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I)))
+                Sum += Line->VATAmount();
+    return Sum;
+}
+
+void TCCMSPart::TakeEngineProfit(Currency Profit, Currency Vat)
+{
+    const Currency ProfitAdjustment = Profit - LinesProfit();
+    const Currency VatAdjustment = Vat - LinesVat();
+    FNetNonAdv += ProfitAdjustment - FEngineProfitAdjustment;
+    FNonAdvVat += VatAdjustment - FEngineVatAdjustment;
+    SetNetProfitLessAdv(NetProfitLessAdv() + ProfitAdjustment - FEngineProfitAdjustment);
+    FEngineProfitAdjustment = ProfitAdjustment;
+    FEngineVatAdjustment = VatAdjustment;
+    for (int I = 0; I < FFixedFees->Count(); ++I)
+        if (auto* Line = dynamic_cast<TCCMSSchItem*>(FFixedFees->GetItem(I)))
+            Line->SetActualprofitCost(NetProfitLessAdv());
+}
+
 void TCCMSPart::Calculate()
 {
     SetNetProfitLessAdv(Currency());
+    FEngineProfitAdjustment = Currency();
+    FEngineVatAdjustment = Currency();
     for (Currency* Total : {&FNetAssProfitLessAdv, &FAssProfitLessAdvVat, &FNetAdv, &FNetAssAdv, &FAdvVat, &FAssAdvVat,
                             &FNetRoutine, &FRoutineVat, &FNetFASHearings, &FFASHearingsVat, &FNetFASNonHearings,
                             &FFASNonHearingsVat, &FNetExpert, &FExpertVat, &FNetOtherDisbs, &FNetAssDisbs,

@@ -210,6 +210,20 @@ public:
     void SetHasAdvocacy(bool Value) { FHasAdvocacy = Value; }
 
     // ---- Totals ---------------------------------------------------------
+    // What the part's lines of work (hourly items, advocacy among them, and
+    // routine items) add up to: each line's profit rounded to the penny as
+    // the line is written, and each line's VAT.
+    Currency LinesProfit() const;
+    Currency LinesVat() const;
+    // The totals engine's figures for that same work (the profit costs as
+    // the Control Centre shows them, and their VAT), which the part's
+    // totals take: the lines stay as written, the pence their rounding
+    // leaves go into the hourly work (and into the actual profit costs the
+    // fixed-fee line states). Taking them again replaces the earlier ones;
+    // a calculation drops them.
+    void TakeEngineProfit(Currency Profit, Currency Vat);
+    Currency EngineProfitAdjustment() const { return FEngineProfitAdjustment; }
+    Currency EngineVatAdjustment() const { return FEngineVatAdjustment; }
     Currency NetAdv() const { return FNetAdv; }
     Currency AdvVat() const { return FAdvVat; }
     Currency NetNonAdv() const { return FNetNonAdv; }
@@ -308,6 +322,8 @@ private:
     QString FLACourtTypeStr;
     bool FFixedFeesAdded = false;
     std::unique_ptr<TExportingList> FAssessedCosts;
+    Currency FEngineProfitAdjustment;
+    Currency FEngineVatAdjustment;
     Currency FNetAdv;
     Currency FAssDisbsVat;
     Currency FFixedFeeVat;
@@ -436,6 +452,9 @@ public:
     // Chooses CommonSettings; false (after its message) when the fixed-fee
     // natures' settings disagree.
     bool ValidateAspectSettings();
+    // The claim's totals summed again from its parts (after the parts took
+    // the totals engine's figures).
+    void SumPartTotals();
     // A costs draftsman's fee priced as a lump sum of profit cannot be
     // claimed: asks whether to go on without it.
     bool ValidateCDFees();

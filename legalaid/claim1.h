@@ -652,6 +652,9 @@ public:
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
 
+    // The bill whose claim this is (null for a claim of no bill).
+    TBill* ClaimBill() const { return OwningBill(); }
+
     // --- What the bill's feed asks
     bool FeedsAssessedGrid() const override { return WantCostsFromAssessedGrid(); }
     bool FeedsAssessedCounselAuto() const override { return FAssCounselAuto; }

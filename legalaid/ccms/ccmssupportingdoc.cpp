@@ -1,4 +1,5 @@
 #include "legalaid/ccms/ccmssupportingdoc.h"
+#include "legalaid/ccms/ccmsenginetotals.h"
 
 #include "core/framework/appnames.h"
 #include "core/model/krdate.h"
@@ -233,6 +234,8 @@ void TCCMSSupportingDocumentation::RTFExport(TExportingDocument* Doc)
     TkrRTFEngine* W = RTF();
     if (!Claim || !S || !W)
         return;
+    // The summaries and total costs print the totals engine's figures.
+    kr::ccms::TakeEngineTotals(*Claim);
     FCurrNo = 1;
     ClearKeptRows();
     W->StartSection(true);

@@ -2,6 +2,7 @@
 // attributes (one table, in the order the layout fixes), the texts as
 // written and the checked save.
 #include "legalaid/ccms/ccmstemplate.h"
+#include "legalaid/ccms/ccmsenginetotals.h"
 
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
@@ -553,6 +554,9 @@ void TCCMSTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantV
     FClaim = Claim;
     if (!Claim)
         return;
+    // The totals the file states (the fixed fee's actual profit costs) are
+    // the totals engine's.
+    kr::ccms::TakeEngineTotals(*Claim);
     WriteHeading(Claim);
 
     // The base's root is renamed: the claim batch in the claim namespace.

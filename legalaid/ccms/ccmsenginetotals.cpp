@@ -1,0 +1,73 @@
+#include "legalaid/ccms/ccmsenginetotals.h"
+
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/calc/totals/calctotals.h"
+#include "export/billmodel/exportingbill.h"
+#include "legalaid/ccmsschedules.h"
+#include "legalaid/claim1.h"
+
+#include <cstdlib>
+
+namespace kr::ccms {
+
+namespace {
+
+// Lines of work a CCMS part holds: each rounds to the penny, so the sum of
+// their profits is within half a penny a line of the exact work.
+int WorkLines(TCCMSPart& Part)
+{
+    int Lines = 0;
+    for (TExportingList* List : {Part.Items(), Part.TCList(), Part.LOList(), Part.LIList()})
+        Lines += List->Count();
+    return Lines;
+}
+
+} // namespace
+
+void TakeEngineTotals(TClaim1& Claim)
+{
+    auto* S = dynamic_cast<TCCMSSchedules*>(Claim.Schedules());
+    const TBill* Bill = Claim.ClaimBill();
+    if (!S || !Bill)
+        return;
+    TCalcGroup Totals;
+    TCalcRun Run;
+    // As the Control Centre asks: the bill's own claim of each row.
+    if (!Totals.Calculate({Bill}, true, 0, Run, &kr::BillClaimsThroughSummary) || !Totals.Bill(0))
+        return;
+    const TBillCalc& Calc = *Totals.Bill(0);
+    for (int i = 0; i < S->PartCount(); ++i) {
+        TCCMSPart* Part = S->CCMSPart(i);
+        if (!Part)
+            continue;
+        // The bill parts of the part's nature (its aspect): the legal-aid
+        // profit costs, counsel's attendances apart (the claim states
+        // counsel's work apart from the solicitor's lines).
+        Currency Profit, Vat;
+        bool Found = false;
+        for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+            const auto* BillPart = static_cast<const TPart*>(Bill->Parts()->ItemAt(p));
+            const TPartCalc* PartCalc = Calc.Part(p);
+            if (!PartCalc || BillPart->NatureOfProceedings() != Part->NatureOfProceedings())
+                continue;
+            const TTotals& T = PartCalc->Totals;
+            Profit += T.BilledProfitCLS - T.BilledCounselAttsCLSNet;
+            Vat += T.BilledProfitCLSVAT - T.BilledCounselAttsCLSVAT;
+            Found = true;
+        }
+        if (!Found)
+            continue;
+        // Half a penny a line of profit and of VAT, and a penny a row of VAT:
+        // beyond that the two are not the same work.
+        const int64_t Bound = Currency::FromRaw(50).Raw() * (WorkLines(*Part) + 1);
+        const int64_t ProfitGap = (Profit - Part->LinesProfit()).Raw();
+        const int64_t VatGap = (Vat - Part->LinesVat()).Raw();
+        if (std::abs(ProfitGap) > Bound || std::abs(VatGap) > 2 * Bound)
+            continue;
+        Part->TakeEngineProfit(Profit, Vat);
+    }
+    S->SumPartTotals();
+}
+
+} // namespace kr::ccms
