@@ -555,24 +555,29 @@ QString TCCMSPart::TotalDisbsVatStr() const { return Text2(TotalDisbsVat()); }
 QString TCCMSPart::NetTotalStr() const { return Text2(NetTotal()); }
 QString TCCMSPart::TotalVatStr() const { return Text2(TotalVat()); }
 
-Currency TCCMSPart::LinesProfit() const
+namespace {
+
+// A figure of every line of work of a part: hourly items and routine items.
+template <class F> Currency SumWorkLines(const TCCMSPart& Part, F&& Figure)
 {
     Currency Sum;
-    for (TExportingList* List : {Items(), TCList(), LOList(), LIList()})
+    for (TExportingList* List : {Part.Items(), Part.TCList(), Part.LOList(), Part.LIList()})
         for (int I = 0; I < List->Count(); ++I)
             if (auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I)))
-                Sum += Line->Profit();
+                Sum += Figure(*Line);
     return Sum;
+}
+
+} // namespace
+
+Currency TCCMSPart::LinesProfit() const
+{
+    return SumWorkLines(*this, [](const TExportingSchItem& L) { return L.Profit(); });
 }
 
 Currency TCCMSPart::LinesVat() const
 {
-    Currency Sum;
-    for (TExportingList* List : {Items(), TCList(), LOList(), LIList()})
-        for (int I = 0; I < List->Count(); ++I)
-            if (auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I)))
-                Sum += Line->VATAmount();
-    return Sum;
+    return SumWorkLines(*this, [](const TExportingSchItem& L) { return L.VATAmount(); });
 }
 
 void TCCMSPart::TakeEngineProfit(Currency Profit, Currency Vat)
