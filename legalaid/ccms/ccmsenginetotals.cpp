@@ -13,8 +13,9 @@ namespace kr::ccms {
 
 namespace {
 
-// Lines of work a CCMS part holds: each rounds to the penny, so the sum of
-// their profits is within half a penny a line of the exact work.
+// Lines of work a CCMS part holds: each rounds to the penny, and so does
+// each line (or summary line, which holds one line or more) of the engine,
+// so the two sums of the same work are within a penny a line.
 int WorkLines(TCCMSPart& Part)
 {
     int Lines = 0;
@@ -58,9 +59,9 @@ void TakeEngineTotals(TClaim1& Claim)
         }
         if (!Found)
             continue;
-        // Half a penny a line of profit and of VAT, and a penny a row of VAT:
+        // A penny a line of profit, and two of VAT (charged on rounded rows):
         // beyond that the two are not the same work.
-        const int64_t Bound = Currency::FromRaw(50).Raw() * (WorkLines(*Part) + 1);
+        const int64_t Bound = Currency::FromPence(1).Raw() * (WorkLines(*Part) + 1);
         const int64_t ProfitGap = (Profit - Part->LinesProfit()).Raw();
         const int64_t VatGap = (Vat - Part->LinesVat()).Raw();
         if (std::abs(ProfitGap) > Bound || std::abs(VatGap) > 2 * Bound)

@@ -125,4 +125,24 @@ TEST_F(CCMSEngineTotals, EachAspectTakesItsOwnParts)
     EXPECT_EQ(Sum, Engine().first);
 }
 
+// The fixture claim (a fixed fee, advocacy scheme lines, a disbursement and
+// an expert) at 120.00 an hour, whose lines are whole pence: taking the
+// engine's figures moves nothing, and the claim's totals summed again from
+// its parts, disbursements and VAT among them, are the calculation's own.
+TEST_F(CCMSEngineTotals, AClaimOfWholePenceIsUnchanged)
+{
+    FixtureClaim();
+    struct TSums { Currency Profit, Vat; };
+    std::vector<TSums> Before;
+    for (int i = 0; i < CCMS().PartCount(); ++i)
+        Before.push_back({CCMSPart(i)->NetProfit(), CCMSPart(i)->ProfitVat()});
+    const Currency Total = CCMS().GrandTotal();
+    kr::ccms::TakeEngineTotals(Claim());
+    for (int i = 0; i < CCMS().PartCount(); ++i) {
+        EXPECT_EQ(CCMSPart(i)->NetProfit(), Before[size_t(i)].Profit) << i;
+        EXPECT_EQ(CCMSPart(i)->ProfitVat(), Before[size_t(i)].Vat) << i;
+    }
+    EXPECT_EQ(CCMS().GrandTotal(), Total);
+}
+
 } // namespace
