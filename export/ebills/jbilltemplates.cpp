@@ -110,7 +110,8 @@ void TJBillTemplate::SetTemplateVariables(TExportingDocument* Doc)
 TJBillTemplateAlt::TJBillTemplateAlt(const QString& TemplateName, const QString& Group, const QString& Location,
                                      bool CLS, bool IP, bool SplitCLSIP, bool COP, bool Crim,
                                      const QString& PreviewTemplate, TGridObject* aParent)
-    : TJBTemplate(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate, aParent)
+    : TJBAltLayout<TJBTemplate>(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate,
+                                 aParent)
 {
     FNeedsXLSXi = true;
     FCanPreviewExcel = false;

@@ -7,6 +7,7 @@
 // writer. Only "New Bill (XML E Bill)" writes the XML bill.
 #pragma once
 
+#include "export/ebills/jbillalt.h"
 #include "export/ebills/jbtemplate.h"
 
 class TJBillTemplate : public TJBTemplate
@@ -21,8 +22,8 @@ public:
     void SetTemplateVariables(TExportingDocument* Doc) override;
 };
 
-// Its layout operations are the alternative layout's own, still to come.
-class TJBillTemplateAlt : public TJBTemplate
+// The alternative layout (jbillalt.h) on the filler's route.
+class TJBillTemplateAlt : public TJBAltLayout<TJBTemplate>
 {
 public:
     TJBillTemplateAlt(const QString& TemplateName, const QString& Group, const QString& Location, bool CLS,
@@ -83,15 +84,24 @@ public:
     void DefaultValues() override;
 };
 
-class TJBillTemplatev2Alt : public TJBTemplatev2
+// The alternative layout (jbillalt.h) on the spreadsheet writer's route,
+// with its own forms of the preview workbook's four summaries
+// (jbillaltsheets.cpp): the grand totals never above row 7, the part
+// summary without a part number, communications by party from row 4.
+class TJBillTemplatev2Alt : public TJBAltLayout<TJBTemplatev2>
 {
 public:
-    using TJBTemplatev2::TJBTemplatev2;
+    using TJBAltLayout<TJBTemplatev2>::TJBAltLayout;
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
     void DefaultValues() override;
     void SetTemplateVariables(TExportingDocument* Doc) override;
     QString XLSXTemplateName(TExportingDocument* Doc, bool Preview) override;
+
+    void ExportSummaryByPhaseXLS(TJBill* Doc) override;
+    void ExportSummaryByTaskXLS(TJBill* Doc) override;
+    void ExportSummaryByPartXLS(TJBill* Doc) override;
+    void ExportCommsSummaryXLS(TJBill* Doc) override;
 };
 
 class TJBillXMLTemplate : public TJBTemplate

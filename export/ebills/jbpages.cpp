@@ -119,7 +119,7 @@ void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells)
     for (const TRowCell& C : Cells) {
         const int32_t L = (C.Sides == rsAll) ? PageBorderWidth : -1;
         const int32_t B = (C.Sides == rsAll || C.Sides == rsBottom) ? PageBorderWidth : -1;
-        RTF.CellDef(C.Edge, L, L, L, B, mtNone, vaTop, 0, -1, C.Colour, 100);
+        RTF.CellDef(C.Edge, L, L, L, B, C.Merge, vaTop, 0, -1, C.Colour, 100);
     }
     for (const TRowCell& C : Cells)
         RTF.CellContents(C.Text, pkNone, C.Align, C.Notes);

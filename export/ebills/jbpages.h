@@ -41,6 +41,8 @@ struct TRowCell
     TRowSides Sides = rsNone;
     TColor Colour = 0xFFFFFF;
     const QList<TRTFText>* Notes = nullptr;
+    // A vertical merge: the first cell of a merged run, or one under it.
+    TMergeType Merge = mtNone;
 };
 
 void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells);

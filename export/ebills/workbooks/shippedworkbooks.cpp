@@ -1,5 +1,6 @@
 #include "export/ebills/workbooks/shippedworkbooks.h"
 
+#include "export/ebills/workbooks/altshading.h"
 #include "export/ebills/workbooks/v2tables.h"
 
 #include "reference/codetables/codelookup.h"
@@ -315,20 +316,17 @@ QString ColumnLetters(int Col)
     return Ref.left(Ref.size() - 1);
 }
 
-// The alternative layout's header fill of a table: its colour by table in
-// the colour workbook, grey in the grey one, none in the plain one.
+// The alternative layout's header fill of a table: the print version's
+// header colour of its table kind, grey in the grey workbook, none in the
+// plain one.
 TColor HeaderFill(const QString& Table, QChar Shading)
 {
-    auto Rgb = [](uint32_t v) { return TColor(((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16)); };
-    if (Shading == u'G')
-        return Rgb(0xA6A6A6);
-    if (Shading != u'C')
+    if (Shading != u'C' && Shading != u'G')
         return clNone;
-    static const std::map<QString, uint32_t> Colours = {
-        {LTMTable.Name, 0xD99594}, {FundingTable.Name, 0xC2D69B}, {SACTable.Name, 0xFABF8F},
-        {DetailTable.Name, 0x92CDDC}, {BudgetTable.Name, 0xB2A1C7}};
-    const auto It = Colours.find(Table);
-    return It == Colours.end() ? clNone : Rgb(It->second);
+    static const std::map<QString, int32_t> Kinds = {
+        {LTMTable.Name, 0}, {FundingTable.Name, 1}, {SACTable.Name, 2}, {DetailTable.Name, 3}, {BudgetTable.Name, 4}};
+    const auto It = Kinds.find(Table);
+    return ColourFromRGB(AltHeaderRGB(AltShadingOf(Shading), It == Kinds.end() ? -1 : It->second));
 }
 
 // The number formats of the version-2 tables' prepared rows, which the
