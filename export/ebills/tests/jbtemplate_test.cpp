@@ -160,6 +160,24 @@ TEST_F(JBTemplate, VersionTwoPrintsTheFundingAndAssessedCostsTablesBehindTheLega
     EXPECT_EQ(T.Calls, Version2Order) << T.Calls.join(u',').toStdString();
 }
 
+// Both alternative templates print the summarily assessed costs straight
+// after the legal team and end with the summary of communications.
+TEST_F(JBTemplate, TheAlternativeLayoutPrintsInTheOrderOfItsWorkbook)
+{
+    const QStringList AltOrder{
+        "ExportFrontSheetRTF",     "ExportCertificatesRTF",     "ExportNarrativeRTF",      "ExportChronologyRTF",
+        "ExportLTMRTF",            "ExportSACRTF",              "ExportFundingTableRTF",   "ExportDetailedBillRTF",
+        "ExportBudgetComparisonRTF", "ExportSummaryByPhaseRTF", "ExportSummaryByTaskRTF", "ExportSummaryByPartRTF",
+        "ExportCommsSummaryRTF"};
+    TRTFSource Source;
+    TRecording<TJBillTemplateAlt> Version1;
+    Version1.RTFExport(Doc);
+    EXPECT_EQ(Version1.Calls, AltOrder) << Version1.Calls.join(u',').toStdString();
+    TRecording<TJBillTemplatev2Alt> Version2;
+    Version2.RTFExport(Doc);
+    EXPECT_EQ(Version2.Calls, AltOrder) << Version2.Calls.join(u',').toStdString();
+}
+
 TEST_F(JBTemplate, TheSectionIsClosedWhenAPageWriterThrows)
 {
     TRTFSource Source;

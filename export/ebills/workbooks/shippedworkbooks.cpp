@@ -744,6 +744,8 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
                            Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt);
         if (Desc.Family == TShippedFamily::NewBill || Desc.Family == TShippedFamily::NewBillAlt)
             AddInjectorSummary(Book, Sheet, s.Logical);
+        if (Desc.Family == TShippedFamily::Version2Alt)
+            AddAltSummaryLayout(Book, Sheet, s.Logical, Desc.Shading);
     }
     for (const TShippedTable& t : Desc.Tables) {
         const int Number = Desc.SheetNumberOf(t.Logical);

@@ -17,6 +17,7 @@
 class TXLSXiPackage;
 namespace kr {
 class TWorkbook;
+class TWorksheet;
 }
 
 namespace kr::ebills {
@@ -78,6 +79,10 @@ const QStringList& SharedNames();
 
 // The workbook as the model holds it, before its parts are renamed.
 void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book);
+// The version-2 alternative workbook's summary sheet of a logical sheet:
+// headings, Total Bill labels and number formats where its writers fill
+// it, the headings shaded by the workbook's letter.
+void AddAltSummaryLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, QChar Shading);
 // Writes Desc.FileName into Folder: the model saved, then the worksheet and
 // table parts given the names of the description. std::runtime_error with
 // the reason when it cannot be written.
