@@ -58,19 +58,8 @@ TColor kr::ebills::AltPartyBandColour(const TJBill* Doc) { return Band(Doc, TAlt
 
 TJBTemplate::TCalculatedFill kr::ebills::AltCalculatedFill(const TJBill* Doc, int32_t Kind)
 {
-    switch (ShadingOf(Doc)) {
-    case TAltShading::Colour: {
-        // The table's own theme colour, lightened; only the five tables
-        // with calculated cells ask.
-        static constexpr std::array<int32_t, 5> Themes = {5, 6, 9, 8, 7};
-        if (Kind < 0 || Kind >= int32_t(Themes.size()))
-            return {};
-        return {Themes[size_t(Kind)], 0.799981688894314};
-    }
-    case TAltShading::Grey: return {0, -0.1499984740745262};
-    case TAltShading::None: break;
-    }
-    return {};
+    const TThemeFill Fill = AltCalculatedThemeFill(ShadingOf(Doc), Kind);
+    return {Fill.Theme, Fill.Tint};
 }
 
 // ---- Groupings, sheets and zoom --------------------------------------------------

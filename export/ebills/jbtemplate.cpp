@@ -15,6 +15,7 @@
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
+#include "export/ebills/workbooks/altshading.h"
 #include "export/model/exportdate.h"
 #include "export/model/exportingcasepartyitem.h"
 #include "export/options/costsbudgetexportoptions.h"
@@ -191,7 +192,10 @@ int32_t TJBTemplate::SheetNumber(int32_t Logical, bool Preview) const
     return Logical + 1;
 }
 
-TJBTemplate::TCalculatedFill TJBTemplate::CalculatedFill(TJBill*, int32_t) const { return {7, 0.799981688894314}; }
+TJBTemplate::TCalculatedFill TJBTemplate::CalculatedFill(TJBill*, int32_t) const
+{
+    return {kr::ebills::StandardCalculatedFill.Theme, kr::ebills::StandardCalculatedFill.Tint};
+}
 
 bool TJBTemplate::WantPartHeadings(TJBill* Doc) const
 {

@@ -23,6 +23,8 @@
 #include "writers/tests/rtfreader.h"
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
+#include "writers/xlsx/xlsxinjector.h"
+#include "writers/xlsx/xlsxstyles.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
 
 #include <QtCore/QTemporaryDir>
@@ -206,6 +208,44 @@ TEST_F(JBAlt, TheFillerFillsCalculatedCellsByThemeInColourGreyInGreyAndNotAtAllI
                 EXPECT_DOUBLE_EQ(F.Tint, C.Tint) << ShadingName(C.Shading) << " " << C.Kind;
         }
         EXPECT_EQ(Standard->CalculatedFill(Doc, C.Kind).Theme, 7);
+    }
+}
+
+// The filler adds no fill of its own: each calculated cell's fill must be
+// one its first-generation workbook already holds, or the cell is plain.
+TEST_F(JBAlt, EveryFirstGenerationWorkbookHoldsTheFillsItsCalculatedCellsAskFor)
+{
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    auto V1Standard = std::make_unique<TJBillTemplate>(u"New Bill (Precedent S)"_s, QString(), QString(), false, true,
+                                                       false, false, false, QString());
+    struct TCase
+    {
+        const char16_t* File;
+        TCostsBudgetColourType Shading;
+        TJBTemplate* T;
+    };
+    const TCase Cases[] = {{u"New Bill Template.xlsx", cbcColour, V1Standard.get()},
+                           {u"New Bill Template Alt-C.xlsx", cbcColour, V1.get()},
+                           {u"New Bill Template Alt-G.xlsx", cbcGrey, V1.get()},
+                           {u"New Bill Template Alt-N.xlsx", cbcBW, V1.get()}};
+    for (const TCase& C : Cases) {
+        const QString File = QString::fromUtf16(C.File);
+        for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
+            if (W.FileName == File)
+                kr::ebills::WriteShippedWorkbook(W, Dir.path());
+        TXLSXInjector Filler(Dir.filePath(File), Dir.filePath(u"out.xlsx"_s));
+        ASSERT_TRUE(Filler.Opened()) << File.toStdString();
+        Doc->SetColourType(C.Shading);
+        for (int32_t Kind = TJBTemplate::tkLegalTeam; Kind <= TJBTemplate::tkBudgetComparison; ++Kind) {
+            TXLSXiStyle Style(&Filler);
+            C.T->ApplyCalculatedFill(Doc, Style, Kind);
+            const int Fill = Filler.CellFormats().at(size_t(Filler.FindStyleID(Style))).FillID;
+            if (C.Shading == cbcBW)
+                EXPECT_EQ(Fill, 0) << "no fill";
+            else
+                EXPECT_GT(Fill, 1) << File.toStdString() << " " << Kind;
+        }
     }
 }
 

@@ -50,6 +50,21 @@ uint32_t AltBandRGB(TAltShading Shading, TAltBand Band)
     return White;
 }
 
+TThemeFill AltCalculatedThemeFill(TAltShading Shading, int32_t Kind)
+{
+    switch (Shading) {
+    case TAltShading::Colour: {
+        static constexpr std::array<int32_t, 5> Themes = {5, 6, 9, 8, 7};
+        if (Kind < 0 || Kind >= int32_t(Themes.size()))
+            return {};
+        return {Themes[size_t(Kind)], 0.799981688894314};
+    }
+    case TAltShading::Grey: return {0, -0.1499984740745262};
+    case TAltShading::None: break;
+    }
+    return {};
+}
+
 TAltShading AltShadingOf(QChar Letter)
 {
     if (Letter == u'C')

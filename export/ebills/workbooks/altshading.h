@@ -37,6 +37,20 @@ uint32_t AltBandRGB(TAltShading Shading, TAltBand Band);
 // in every shading.
 inline constexpr uint32_t AltTaskBandRGB = 0xDAEEF3;
 
+// A workbook theme colour with a tint, the filler's fill of a calculated
+// cell; a theme of -1 is no fill. The filler adds no fill of its own, so
+// the first-generation workbooks carry each one it asks for.
+struct TThemeFill
+{
+    int32_t Theme = -1;
+    double Tint = 0;
+};
+// The standard layout's fill, for every table kind.
+inline constexpr TThemeFill StandardCalculatedFill{7, 0.799981688894314};
+// The alternative layout's: the table's own theme colour lightened in
+// colour (kinds 0 to 4 only), a grey for every kind, none without shading.
+TThemeFill AltCalculatedThemeFill(TAltShading Shading, int32_t Kind);
+
 // 'C', 'G' or 'N', the letter the shipped workbooks are named by; any
 // other letter is no shading.
 TAltShading AltShadingOf(QChar Letter);

@@ -14,6 +14,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -826,6 +827,45 @@ void RenamePackageParts(TXLSXiPackage& Package, const QHash<QString, QString>& O
     Package = std::move(Out);
 }
 
+QList<TThemeFill> CalculatedFills(const TShippedWorkbook& Desc)
+{
+    if (Desc.Family == TShippedFamily::NewBill)
+        return {StandardCalculatedFill};
+    QList<TThemeFill> Fills;
+    if (Desc.Family == TShippedFamily::NewBillAlt)
+        for (int32_t Kind = 0; Kind <= 4; ++Kind) {
+            const TThemeFill f = AltCalculatedThemeFill(AltShadingOf(Desc.Shading), Kind);
+            const bool Known = std::any_of(Fills.begin(), Fills.end(), [&](const TThemeFill& g) {
+                return g.Theme == f.Theme && g.Tint == f.Tint;
+            });
+            if (f.Theme >= 0 && !Known)
+                Fills.append(f);
+        }
+    return Fills;
+}
+
+void AddPackageFills(TXLSXiPackage& Package, const QList<TThemeFill>& Fills)
+{
+    if (Fills.isEmpty())
+        return;
+    const QString Part = u"xl/styles.xml"_s;
+    const TXLSXiPackage::TEntry* Entry = Package.Find(Part);
+    auto Doc = Entry ? xlsx::ParsePart(Entry->Data) : nullptr;
+    pugi::xml_node List = Doc ? Doc->document_element().child("fills") : pugi::xml_node();
+    if (!List)
+        throw std::runtime_error("The workbook's styles have no fills");
+    for (const TThemeFill& f : Fills) {
+        pugi::xml_node Pattern = List.append_child("fill").append_child("patternFill");
+        xlsx::SetAttr(Pattern, "patternType", "solid");
+        pugi::xml_node Fg = Pattern.append_child("fgColor");
+        xlsx::SetAttr(Fg, "theme", QString::number(f.Theme));
+        xlsx::SetAttr(Fg, "tint", QString::number(f.Tint, 'g', 17));
+        xlsx::SetAttr(Pattern.append_child("bgColor"), "indexed", "64");
+    }
+    xlsx::SetAttr(List, "count", QString::number(std::distance(List.children("fill").begin(), List.children("fill").end())));
+    Package.Set(Part, xlsx::SavePart(*Doc));
+}
+
 void WriteShippedWorkbook(const TShippedWorkbook& Desc, const QString& Folder)
 {
     TWorkbook Book;
@@ -848,11 +888,13 @@ void WriteShippedWorkbook(const TShippedWorkbook& Desc, const QString& Folder)
     for (int i = 0; i < ByPlace.size(); ++i)
         if (ByPlace.at(i)->PartName != u"table%1"_s.arg(i + 1))
             Renames.insert(u"xl/tables/table%1.xml"_s.arg(i + 1), u"xl/tables/"_s + ByPlace.at(i)->PartName + u".xml"_s);
-    if (Renames.isEmpty())
+    const QList<TThemeFill> Fills = CalculatedFills(Desc);
+    if (Renames.isEmpty() && Fills.isEmpty())
         return;
     try {
         TXLSXiPackage Package = TXLSXiPackage::FromFile(Target);
         RenamePackageParts(Package, Renames);
+        AddPackageFills(Package, Fills);
         Package.Save(Target);
     } catch (const EkrXLSXPackageError& E) {
         throw std::runtime_error(E.what());

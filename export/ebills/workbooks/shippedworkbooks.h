@@ -10,6 +10,8 @@
 // by the sheet writers' own descriptions as they land.
 #pragma once
 
+#include "export/ebills/workbooks/altshading.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -83,6 +85,11 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book);
 // headings, Total Bill labels and number formats where its writers fill
 // it, the headings shaded by the workbook's letter.
 void AddAltSummaryLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, QChar Shading);
+// The theme fills the filler asks for on the calculated cells of a
+// first-generation workbook (none for the others). The filler adds no fill
+// of its own, so the written workbook carries each of them.
+QList<TThemeFill> CalculatedFills(const TShippedWorkbook& Desc);
+void AddPackageFills(TXLSXiPackage& Package, const QList<TThemeFill>& Fills);
 // Writes Desc.FileName into Folder: the model saved, then the worksheet and
 // table parts given the names of the description. std::runtime_error with
 // the reason when it cannot be written.
