@@ -238,11 +238,5 @@ void kr::ebills::AltCommsSummaryRTF(TJBTemplate& T, TJBill* Doc)
                         {E4, BoldPlain(Party->CommsSummaryTimeFractionalHoursStr()), paRight, rsAll, H},
                         {E5, BoldPlain(Party->CommsSummaryProfitStr()), paRight, rsAll, H}});
     }
-    WriteRow(*RTF, {{E1, {}, paLeft, rsAll, PageWhite},
-                    {E2, {}, paLeft, rsAll, PageWhite},
-                    {E3, {}, paLeft, rsAll, PageWhite},
-                    {E4, BoldPlain(S->TotalStr(QStringLiteral("CommsSummaryTotalTimeFractionalHoursStr"))), paRight,
-                     rsAll, PageWhite},
-                    {E5, BoldPlain(S->TotalStr(QStringLiteral("CommsSummaryTotalProfitStr"))), paRight, rsAll,
-                     PageWhite}});
+    CommsGrandTotalRow(*RTF, *S, {E1, E2, E3, E4, E5});
 }

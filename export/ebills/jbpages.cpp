@@ -303,6 +303,17 @@ void TJBTemplate::ExportChronologyRTF(TJBill* Doc)
 
 // ---- Summary of communications ------------------------------------------------
 
+void kr::ebills::CommsGrandTotalRow(TkrRTFEngine& RTF, const TJBillSchedules& S, const std::array<int32_t, 5>& E)
+{
+    WriteRow(RTF, {{E[0], {}, paLeft, rsAll, PageWhite},
+                   {E[1], {}, paLeft, rsAll, PageWhite},
+                   {E[2], {}, paLeft, rsAll, PageWhite},
+                   {E[3], BoldPlain(S.TotalStr(QStringLiteral("CommsSummaryTotalTimeFractionalHoursStr"))), paRight,
+                    rsAll, PageWhite},
+                   {E[4], BoldPlain(S.TotalStr(QStringLiteral("CommsSummaryTotalProfitStr"))), paRight, rsAll,
+                    PageWhite}});
+}
+
 void TJBTemplate::ExportCommsSummaryRTF(TJBill* Doc)
 {
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
@@ -343,13 +354,7 @@ void TJBTemplate::ExportCommsSummaryRTF(TJBill* Doc)
                             {E4, BoldPlain(Task->CommsSummaryTimeFractionalHoursStr()), paRight, rsAll, PageWhite},
                             {E5, BoldPlain(Task->CommsSummaryProfitStr()), paRight, rsAll, PageWhite}});
         });
-    WriteRow(*RTF, {{E1, {}, paLeft, rsAll, PageWhite},
-                    {E2, {}, paLeft, rsAll, PageWhite},
-                    {E3, {}, paLeft, rsAll, PageWhite},
-                    {E4, BoldPlain(S->TotalStr(QStringLiteral("CommsSummaryTotalTimeFractionalHoursStr"))), paRight,
-                     rsAll, PageWhite},
-                    {E5, BoldPlain(S->TotalStr(QStringLiteral("CommsSummaryTotalProfitStr"))), paRight, rsAll,
-                     PageWhite}});
+    CommsGrandTotalRow(*RTF, *S, {E1, E2, E3, E4, E5});
 }
 
 // ---- Budget comparison --------------------------------------------------------

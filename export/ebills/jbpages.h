@@ -20,6 +20,7 @@ class TkrObj;
 class TJBillBudgetPhase;
 class TJBillPart;
 class TJBillSACItem;
+class TJBillSchedules;
 class TXLSXiStyle;
 class TXLSXiTable;
 class TkrRTFEngine;
@@ -77,6 +78,10 @@ QList<TRTFText> NotesRTF(const QStringList& Notes);
 bool IsBlankRTF(const TRTFText& Text);
 // A departure above zero in red with its sign, as the budget page prints it.
 TRTFText DepartureRTF(TkrRTFEngine& RTF, const TJBillBudgetPhase& Phase);
+
+// The summary of communications' grand total row: three empty cells, then
+// the total time and profit in bold, at the five edges.
+void CommsGrandTotalRow(TkrRTFEngine& RTF, const TJBillSchedules& S, const std::array<int32_t, 5>& Edges);
 
 // One method row of the summary of communications.
 struct TCommsRow
