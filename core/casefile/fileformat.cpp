@@ -24,6 +24,7 @@
 #include "core/model/solicitor.h"
 #include "core/model/workhub.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <iterator>
@@ -242,57 +243,99 @@ QByteArray StreamingDeflater::Finish()
 }
 
 // The inflater's thread fills pieces ahead of the reader, a few at most;
-// what went wrong is told after the last good piece.
+// what went wrong is told after the last good piece. A small body is
+// inflated in the reader's own thread, piece by piece as it asks: a thread
+// of its own would cost more than the inflating.
 struct StreamingInflater::Worker
 {
     static constexpr size_t MaxWaiting = 4;
     static constexpr qsizetype PieceFrontRoom = 4096 + 128;
+    static constexpr int64_t FirstPieceBytes = 16 * 1024;
 
     Worker(QByteArrayView Packed, int64_t Cap) : Cap(Cap)
     {
+        // The first piece is sized from the compressed bytes (a body
+        // rarely inflates beyond twenty times) and the pieces double from
+        // there: a small file does not take half a megabyte of fresh
+        // memory for every read.
+        PieceBytes = std::clamp<int64_t>(int64_t(Packed.size()) * 20, FirstPieceBytes, InflatePieceBytes);
         if (inflateInit2(&Z, -15) != Z_OK)
             throw EkrStreamReadError(QStringLiteral("the body could not be inflated"));
         Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Packed.data()));
         Z.avail_in = static_cast<uInt>(Packed.size());
-        Thread = std::thread([this] { Run(); });
+        if (Packed.size() > InflateInReaderBytes)
+            Thread = std::thread([this] { Run(); });
     }
     ~Worker()
     {
-        {
-            const std::lock_guard Guard(Lock);
-            Stop = true;
+        if (Thread.joinable()) {
+            {
+                const std::lock_guard Guard(Lock);
+                Stop = true;
+            }
+            Changed.notify_all();
+            Thread.join();
         }
-        Changed.notify_all();
-        Thread.join();
         inflateEnd(&Z);
+    }
+
+    bool InReader() const { return !Thread.joinable(); }
+
+    // The next piece; End once the stream's final block is in it, Failure
+    // where the stream is damaged, cut short or passes the cap.
+    QByteArray Inflate(bool& End, QString& Failure)
+    {
+        const int64_t Room = std::min<int64_t>(PieceBytes, Cap - int64_t(Z.total_out));
+        PieceBytes = std::min<int64_t>(PieceBytes * 2, InflatePieceBytes);
+        // Room before the bytes, where the reader puts the few it still
+        // holds rather than copying the piece after them.
+        QByteArray Piece(static_cast<qsizetype>(std::max<int64_t>(Room, 1) + PieceFrontRoom), Qt::Uninitialized);
+        Piece.remove(0, PieceFrontRoom);
+        Z.next_out = reinterpret_cast<Bytef*>(Piece.data());
+        Z.avail_out = static_cast<uInt>(Room > 0 ? Room : 0);
+        while (Z.avail_out > 0) {
+            const int Result = inflate(&Z, Z_NO_FLUSH);
+            if (Result == Z_STREAM_END) {
+                End = true;
+                break;
+            }
+            if ((Result == Z_BUF_ERROR && Z.avail_in == 0) || (Result != Z_OK && Result != Z_BUF_ERROR)) {
+                Failure = QStringLiteral("the body's compressed stream is damaged or cut short");
+                break;
+            }
+        }
+        if (!End && Failure.isEmpty() && int64_t(Z.total_out) >= Cap)
+            Failure = QStringLiteral("the body inflates beyond %1 bytes").arg(Cap);
+        Piece.resize(static_cast<qsizetype>(std::max<int64_t>(Room, 0) - Z.avail_out));
+        return Piece;
+    }
+
+    // In the reader's thread: the next piece, or (once the stream ended)
+    // an empty one or its error.
+    QByteArray NextInReader()
+    {
+        while (!Ended) {
+            bool End = false;
+            QString Failure;
+            QByteArray Piece = Inflate(End, Failure);
+            if (End || !Failure.isEmpty()) {
+                Ended = true;
+                Error = Failure;
+            }
+            if (!Piece.isEmpty())
+                return Piece;
+        }
+        if (!Error.isEmpty())
+            throw EkrStreamReadError(Error);
+        return QByteArray();
     }
 
     void Run()
     {
         for (;;) {
-            QString Failure;
             bool End = false;
-            const int64_t Room = std::min<int64_t>(InflatePieceBytes, Cap - int64_t(Z.total_out));
-            // Room before the bytes, where the reader puts the few it still
-            // holds rather than copying the piece after them.
-            QByteArray Piece(static_cast<qsizetype>(std::max<int64_t>(Room, 1) + PieceFrontRoom), Qt::Uninitialized);
-            Piece.remove(0, PieceFrontRoom);
-            Z.next_out = reinterpret_cast<Bytef*>(Piece.data());
-            Z.avail_out = static_cast<uInt>(Room > 0 ? Room : 0);
-            while (Z.avail_out > 0) {
-                const int Result = inflate(&Z, Z_NO_FLUSH);
-                if (Result == Z_STREAM_END) {
-                    End = true;
-                    break;
-                }
-                if ((Result == Z_BUF_ERROR && Z.avail_in == 0) || (Result != Z_OK && Result != Z_BUF_ERROR)) {
-                    Failure = QStringLiteral("the body's compressed stream is damaged or cut short");
-                    break;
-                }
-            }
-            if (!End && Failure.isEmpty() && int64_t(Z.total_out) >= Cap)
-                Failure = QStringLiteral("the body inflates beyond %1 bytes").arg(Cap);
-            Piece.resize(static_cast<qsizetype>(std::max<int64_t>(Room, 0) - Z.avail_out));
+            QString Failure;
+            QByteArray Piece = Inflate(End, Failure);
             std::unique_lock Guard(Lock);
             Changed.wait(Guard, [this] { return Stop || Waiting.size() < MaxWaiting; });
             if (Stop)
@@ -312,6 +355,7 @@ struct StreamingInflater::Worker
 
     z_stream Z{};
     const int64_t Cap;
+    int64_t PieceBytes = InflatePieceBytes;
 
     std::mutex Lock;
     std::condition_variable Changed;
@@ -332,6 +376,8 @@ StreamingInflater::~StreamingInflater() = default;
 QByteArray StreamingInflater::Next()
 {
     Worker& W = *FWorker;
+    if (W.InReader())
+        return W.NextInReader();
     std::unique_lock Guard(W.Lock);
     W.Changed.wait(Guard, [&W] { return !W.Waiting.empty() || W.Ended; });
     if (!W.Waiting.empty()) {

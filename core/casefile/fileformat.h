@@ -55,9 +55,10 @@ private:
     std::unique_ptr<Worker> FWorker;
 };
 
-// A raw Deflate stream inflated in pieces on a thread of its own, as a
-// stream's source: the reader works on one piece while the next is being
-// inflated, and the body is never held whole. The compressed bytes must
+// A raw Deflate stream inflated in pieces on a thread of its own (a small
+// one in the reader's thread, as it asks), as a stream's source: the
+// reader works on one piece while the next is being inflated, and the body
+// is never held whole. The compressed bytes must
 // outlast it. Next raises EkrStreamReadError where the stream is damaged
 // or cut short, or would inflate beyond Cap; Finish, once the reader is
 // done, checks the rest of the stream the same way (the bytes after its
@@ -80,8 +81,10 @@ private:
 
 // The piece a body is handed to the compressor in.
 inline constexpr int64_t DeflatePieceBytes = 512 * 1024;
-// The piece a body is inflated in.
+// The largest piece a body is inflated in (the first ones are smaller).
 inline constexpr int64_t InflatePieceBytes = 512 * 1024;
+// Compressed bodies up to this size are inflated in the reader's thread.
+inline constexpr int64_t InflateInReaderBytes = 64 * 1024;
 
 // Inflates one raw Deflate stream to its final block (anything after it is
 // ignored); raises EkrStreamReadError for a damaged or truncated stream or

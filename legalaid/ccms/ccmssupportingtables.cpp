@@ -449,8 +449,10 @@ void TCCMSSupportingDocumentation::ExportRoutineWork(TClaim1* Claim, TCCMSPart* 
     const std::pair<TExportingList*, const char*> Lists[] = {{Part->TCList(), "Standard Telephone Calls"},
                                                              {Part->LOList(), "Standard Letters Out"},
                                                              {Part->LIList(), "Standard Letters In"}};
+    // The label is taken by value: clang before 16 cannot capture a
+    // structured binding, and the fuzz build uses clang.
     for (const auto& [List, Label] : Lists)
-        ForEachLine(List, [&](TCCMSSchItem* Line) { RoutineWorkRow(Claim, Line, Label); });
+        ForEachLine(List, [&, Label = Label](TCCMSSchItem* Line) { RoutineWorkRow(Claim, Line, Label); });
     if (Pricing)
         TotalRow(Part->NetRoutineStr(), Part->RoutineVatStr());
     SpacerRow();

@@ -98,11 +98,19 @@ QByteArray InflatedInPieces(QByteArrayView Packed, int64_t Cap = kr::MaxInflated
 }
 
 // Inflating in pieces gives what inflating whole gives: the same body, or
-// the read error for a stream cut short, damaged or too large, never more.
-TEST(StreamingInflater, AgreesWithInflatingWhole)
+// the read error for a stream cut short, damaged or too large, never more;
+// a small body (inflated in the reader's thread) and a large one (on the
+// inflater's own) alike.
+class InflaterBodies : public testing::TestWithParam<int>
 {
-    const QByteArray Body = BodyLike(40000);
+};
+INSTANTIATE_TEST_SUITE_P(StreamingInflater, InflaterBodies, testing::Values(300, 40000));
+
+TEST_P(InflaterBodies, AgreesWithInflatingWhole)
+{
+    const QByteArray Body = BodyLike(GetParam());
     const QByteArray Packed = kr::DeflateRaw(Body);
+    ASSERT_EQ(Packed.size() > kr::InflateInReaderBytes, GetParam() > 300) << Packed.size();
     EXPECT_TRUE(InflatedInPieces(Packed) == Body);
     EXPECT_TRUE(InflatedInPieces(Packed + "trailing") == Body);
 
