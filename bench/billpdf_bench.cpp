@@ -137,12 +137,16 @@ void BM_BillToPDF(benchmark::State& State)
     State.counters["items"] = double(Items);
     State.counters["s_per_1000_items"] = PerPass * 1000.0 / double(Items);
     State.counters["pdf_KiB"] = double(QFileInfo(Pdf).size()) / 1024.0;
-    if (Table) {
-        if (const auto Trad = PassSeconds.find({false, Items}); Trad != PassSeconds.end() && Trad->second > 0)
-            State.counters["x_traditional"] = PerPass / Trad->second;
-        if (const auto First = PassSeconds.find({true, 1000}); First != PassSeconds.end() && First->second > 0)
-            State.counters["per_item_x_1000"] = (PerPass / double(Items)) / (First->second / 1000.0);
-    }
+    // Every run gives the same counters: the CSV and JSON reporters take
+    // their columns from the first run and refuse a counter that comes
+    // later. A ratio without its other run (the traditional layout's own,
+    // or a size run alone) is 0.
+    State.counters["x_traditional"] = 0;
+    State.counters["per_item_x_1000"] = 0;
+    if (const auto Trad = PassSeconds.find({false, Items}); Trad != PassSeconds.end() && Trad->second > 0)
+        State.counters["x_traditional"] = PerPass / Trad->second;
+    if (const auto First = PassSeconds.find({Table, 1000}); First != PassSeconds.end() && First->second > 0)
+        State.counters["per_item_x_1000"] = (PerPass / double(Items)) / (First->second / 1000.0);
     Keep(Pdf, QFileInfo(Pdf).fileName());
     if (std::getenv("KARVELL_BENCH_KEEP_PDF_DIR")) {
         const QString Name = Table ? TableBill : TraditionalBill;
