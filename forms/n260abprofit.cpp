@@ -349,8 +349,8 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
             TN260ABCellStyle T = Figure;
             T.Format = TwoDecimalsFormat();
             XLSCell(TimeCol, Row, Hours, T);
-            Base = Rate * Hours;
-            XLSFormula(BaseCol, Row, QStringLiteral("=%1*%2").arg(Ref(Row, RateCol), Ref(Row, TimeCol)), Base,
+            Base = RoundedResult(Rate * Hours);
+            XLSFormula(BaseCol, Row, RoundedFormula(Ref(Row, RateCol) + u'*' + Ref(Row, TimeCol)), Base,
                        Money(Figure));
         }
         double Vat = 0;
@@ -360,12 +360,12 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
             P.Format = PercentFormat();
             const double Rate = L->VATRate().ToDouble() / 100;
             XLSCell(VatRateCol, Row, Rate, P);
-            Vat = Base * Rate;
-            XLSFormula(VatCol, Row, QStringLiteral("=%1*%2").arg(Ref(Row, BaseCol), Ref(Row, VatRateCol)), Vat,
+            Vat = RoundedResult(Base * Rate);
+            XLSFormula(VatCol, Row, RoundedFormula(Ref(Row, BaseCol) + u'*' + Ref(Row, VatRateCol)), Vat,
                        Money(Figure));
         } else {
-            Vat = Base * (L->VATRate().ToDouble() / 100);
-            XLSFormula(VatCol, Row, QStringLiteral("=%1*%2").arg(Ref(Row, BaseCol), VatFraction(L->VATRate())), Vat,
+            Vat = RoundedResult(Base * (L->VATRate().ToDouble() / 100));
+            XLSFormula(VatCol, Row, RoundedFormula(Ref(Row, BaseCol) + u'*' + VatFraction(L->VATRate())), Vat,
                        Money(Figure));
             LastVatRate = L->VATRate();
         }
@@ -416,8 +416,8 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
                 XLSFormula(7, Row, QLatin1Char('=') + Sheet + Ref(k, 8), Vat, Money(Figure));
                 XLSFormula(8, Row, QStringLiteral("=%1+%2").arg(Ref(Row, 5), Ref(Row, 7)), Base + Vat, Total);
             } else {
-                const double Vat = Base * (LastVatRate.ToDouble() / 100);
-                XLSFormula(6, Row, QStringLiteral("=%1*%2").arg(Ref(Row, 5), VatFraction(LastVatRate)), Vat,
+                const double Vat = RoundedResult(Base * (LastVatRate.ToDouble() / 100));
+                XLSFormula(6, Row, RoundedFormula(Ref(Row, 5) + u'*' + VatFraction(LastVatRate)), Vat,
                            Money(Figure));
                 XLSFormula(7, Row, QStringLiteral("=%1+%2").arg(Ref(Row, 5), Ref(Row, 6)), Base + Vat, Total);
             }

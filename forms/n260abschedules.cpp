@@ -471,19 +471,25 @@ void TBreakdownSchedules::TotalN260ABSummaries()
             Add(N);
         }
     };
-    // A row of the profit costs states its VAT as the rate on its base, and
-    // the sheet works it out so: the items' own VAT, each to four
-    // decimals, could add up to a penny apart from that.
+    // A row of the profit costs is charged VAT on its base, rounded to the
+    // penny, as a bill charges each of its rows (the routine the totals
+    // engine uses); the sheet works it out so. The items' own VAT, each to
+    // four decimals, could add up to pence apart from that.
     const std::function<void(TExportingList*)> RowVat = [&](TExportingList* List) {
         for (int i = 0; i < List->Count(); ++i) {
             TN260ABSummaryItem* N = NodeAt(List, i);
             if (N->Items()->Count() > 0)
                 RowVat(N->Items());
             else
-                N->SetPhaseSummaryVat(kr::VatAtRate(N->PhaseSummaryProfit(), N->VATRate()));
+                N->SetPhaseSummaryVat(kr::RowVatAtRate(N->PhaseSummaryProfit(), N->VATRate()));
         }
     };
     RowVat(FN260ABProfitSummary.get());
+    // The documents schedule's fee-earner totals stand in the profit costs
+    // for its activity, each a row of its own; where the schedule shows a
+    // VAT column the totals add its lines' VAT instead.
+    if (!(FN260ABWantDocsScheduleVat && VaryingVatRate()))
+        RowVat(FN260ABDocsScheduleFESummary.get());
     Each(FN260ABProfitSummary.get(), [this](TN260ABSummaryItem* N) {
         FN260ABProfitSummaryTime = kr::CheckedAdd32(FN260ABProfitSummaryTime, N->PhaseSummaryTime(), SummaryMinutes);
         FN260ABProfitSummaryProfit += N->PhaseSummaryProfit();

@@ -164,9 +164,7 @@ Currency TCalcSection::BilledVAT(Currency RowAmount) const
     // The bill's percent arithmetic: the money product to the fourth place,
     // divided by 100 to the fourth place (ties to even both times), then
     // to the penny.
-    if (FBilledVatRate.IsZero())
-        return Currency();
-    return RoundMoney((RowAmount * FBilledVatRate).DividedBy(100));
+    return kr::RowVatAtRate(RowAmount, FBilledVatRate);
 }
 
 TCalcItem* TCalcSection::MakeCalcItem(int32_t Index, bool Counsel)
