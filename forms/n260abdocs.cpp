@@ -228,9 +228,9 @@ void TN260AB::ExportDocumentsScheduleXLS(TBreakdown* Doc)
             BaseValue = Item->PhaseSummaryProfit().ToDouble();
             XLSCell(BaseCol, Row, BaseValue, Base);
         } else {
-            BaseValue = RoundedResult(Rate * Hours);
+            BaseValue = Rate * Hours;
             XLSFormula(BaseCol, Row,
-                       RoundedFormula(kr::CellReference(Row, RateCol) + u'*' + kr::CellReference(Row, TimeCol)),
+                       QStringLiteral("=%1*%2").arg(kr::CellReference(Row, RateCol), kr::CellReference(Row, TimeCol)),
                        BaseValue, Base);
         }
         if (Vat) {

@@ -6,7 +6,6 @@
 #include "core/framework/classinfo.h"
 #include "core/framework/karvell.h"
 #include "core/framework/kroptions.h"
-#include "core/framework/moneyhelpers.h"
 #include "core/framework/ownercast.h"
 #include "core/model/category.h"
 #include "core/model/notes.h"
@@ -271,13 +270,6 @@ int32_t TN260ABSchItem::N260ABTime(TRateClass RC, int32_t Recorded)
     case rcRLO: return Recorded * 3;
     default: return Recorded;
     }
-}
-
-void TN260ABSchItem::CalculateBasic()
-{
-    TExportingSchItem::CalculateBasic();
-    if (WorkType() == ewtProfit)
-        FBasic = RoundMoney(FBasic);
 }
 
 void TN260ABSchItem::TakeMember(TGridItem* Work)

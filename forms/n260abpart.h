@@ -53,13 +53,6 @@ public:
     // or e-mail, 3 a letter in or routine letter out, else the minutes.
     static int32_t N260ABTime(TRateClass RC, int32_t Recorded);
 
-protected:
-    // A line of profit costs is rounded to the penny as a bill rounds each
-    // line it claims (RoundMoney, by the rounding option), so that the
-    // statement adds what the totals engine adds; its VAT follows on the
-    // rounded amount.
-    void CalculateBasic() override;
-
 private:
     // The schedules above the line, or null.
     TBreakdownSchedules* Schedules() const;

@@ -404,8 +404,14 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
             TN260ABCellStyle T = Figure;
             T.Format = TwoDecimalsFormat();
             XLSFormula(4, Row, QLatin1Char('=') + Sheet + Ref(k, 5), Number(k, 5), T);
-            const double Base = Number(k, 6);
-            XLSFormula(5, Row, QLatin1Char('=') + Sheet + Ref(k, 6), Base, Money(Figure));
+            // A fee earner's documents are a row of the profit costs like
+            // any other: its base rounded to the penny once (where the
+            // schedule has its own VAT column the row takes its figures as
+            // they are).
+            const double Base = Varying ? Number(k, 6) : RoundedResult(Number(k, 6));
+            XLSFormula(5, Row,
+                       Varying ? QLatin1Char('=') + Sheet + Ref(k, 6) : RoundedFormula(Sheet + Ref(k, 6)), Base,
+                       Money(Figure));
             TN260ABCellStyle Total = Money(Figure);
             Total.Right = true;
             if (Varying) {

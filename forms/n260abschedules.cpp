@@ -471,25 +471,30 @@ void TBreakdownSchedules::TotalN260ABSummaries()
             Add(N);
         }
     };
-    // A row of the profit costs is charged VAT on its base, rounded to the
-    // penny, as a bill charges each of its rows (the routine the totals
-    // engine uses); the sheet works it out so. The items' own VAT, each to
-    // four decimals, could add up to pence apart from that.
-    const std::function<void(TExportingList*)> RowVat = [&](TExportingList* List) {
+    // A row of the profit costs is a grade's time at its rate, as a bill's
+    // summary line is: its base is rounded to the penny once (the items
+    // stay as they are, to four decimals), and it is charged VAT on that
+    // base, rounded to the penny, as a bill charges each of its rows
+    // (RoundMoney and the routine the totals engine's billed VAT uses). The
+    // sheet works both out so. Rounding each item instead would leave a row
+    // of many items pence or pounds from its rate times its hours.
+    const std::function<void(TExportingList*)> RoundRows = [&](TExportingList* List) {
         for (int i = 0; i < List->Count(); ++i) {
             TN260ABSummaryItem* N = NodeAt(List, i);
-            if (N->Items()->Count() > 0)
-                RowVat(N->Items());
-            else
+            if (N->Items()->Count() > 0) {
+                RoundRows(N->Items());
+            } else {
+                N->SetPhaseSummaryProfit(RoundMoney(N->PhaseSummaryProfit()));
                 N->SetPhaseSummaryVat(kr::RowVatAtRate(N->PhaseSummaryProfit(), N->VATRate()));
+            }
         }
     };
-    RowVat(FN260ABProfitSummary.get());
+    RoundRows(FN260ABProfitSummary.get());
     // The documents schedule's fee-earner totals stand in the profit costs
-    // for its activity, each a row of its own; where the schedule shows a
-    // VAT column the totals add its lines' VAT instead.
-    if (!(FN260ABWantDocsScheduleVat && VaryingVatRate()))
-        RowVat(FN260ABDocsScheduleFESummary.get());
+    // for its activity, each a row of its own; with varying VAT rates the
+    // profit costs take the schedule's sums as they are.
+    if (!VaryingVatRate())
+        RoundRows(FN260ABDocsScheduleFESummary.get());
     Each(FN260ABProfitSummary.get(), [this](TN260ABSummaryItem* N) {
         FN260ABProfitSummaryTime = kr::CheckedAdd32(FN260ABProfitSummaryTime, N->PhaseSummaryTime(), SummaryMinutes);
         FN260ABProfitSummaryProfit += N->PhaseSummaryProfit();

@@ -1,7 +1,7 @@
 // The N260A statement of a small case against the totals engine as the
-// Control Centre runs it: three items of work whose amounts each lie half
-// a penny above a whole penny, so that the bill's rounding of each line
-// moves the total. The statement's profit, VAT and grand total, in its
+// Control Centre runs it: items of work whose amounts each lie half a
+// penny above a whole penny, so that the bill's rounding of its summary
+// lines and of each row's VAT moves the totals. The statement's profit, VAT and grand total, in its
 // RTF, its PDF and its workbook (cached and as LibreOffice recalculates
 // it), are the engine's. Run alone with `ctest -L libreoffice`.
 #include "app/dataclasses.h"
@@ -15,6 +15,8 @@
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
+#include "core/work/partywork.h"
+#include "core/model/party.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/columnbills/tests/pdfcheck.h"
 #include "export/engine/tests/exportfilefixture.h"
@@ -72,25 +74,30 @@ protected:
         auto* B = dynamic_cast<TBreakdown*>(Bill().CaseDetails()->Breakdown());
         return B ? B->Schedules() : nullptr;
     }
-    // The case: a grade at 246.30 an hour (4.105 a minute), three one-minute
-    // items in a procedural step (a bill claims those line by line: 4.11
-    // each), and a disbursement with VAT.
+    // The case: two grades at 246.30 an hour (4.105 a minute), each with
+    // three one-minute items of work for a party of its own (a bill claims
+    // a party's work through a summary line for each grade: 12.315 made
+    // 12.32, where rounding each item would make 12.33), and a disbursement
+    // with VAT.
     void MakeCase()
     {
+        static_cast<TParty*>(Bill().Parties()->Add(nullptr, -1))->SetDescription(Q("Quay Ltd"));
         Part();
-        static_cast<TCategory*>(Bill().Categories()->Add(nullptr, -1))->SetDescription(Q("Partner"));
-        auto* FE = static_cast<TFeeEarner*>(Bill().FeeEarners()->Add(nullptr, -1));
-        FE->SetDescription(Q("Ann Hill"));
-        FE->SetCategoryIndex(0);
-        static_cast<TRates*>(Part()->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPence(24630));
-        auto* Step = static_cast<TProceduralStep*>(Part()->ProceduralSteps()->Add(nullptr, -1));
-        Step->SetDescription(Q("Correspondence"));
-        for (const char* Text : {"Letter to client", "Letter to the other side", "Letter to the court"}) {
-            auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
-            A->SetDescription(Q(Text));
-            A->SetRateClass(rcPreparation);
-            A->SetFeeEarnerName(Q("Ann Hill"));
-            A->SetTime(1);
+        ASSERT_EQ(Part()->PartyWork()->Count(), 2);
+        for (int g = 0; g < 2; ++g) {
+            static_cast<TCategory*>(Bill().Categories()->Add(nullptr, -1))->SetDescription(g ? Q("Trainee") : Q("Partner"));
+            auto* FE = static_cast<TFeeEarner*>(Bill().FeeEarners()->Add(nullptr, -1));
+            FE->SetDescription(g ? Q("Bob Lee") : Q("Ann Hill"));
+            FE->SetCategoryIndex(g);
+            static_cast<TRates*>(Part()->Rates()->ItemAt(g))->Preparation()->SetAmount(Currency::FromPence(24630));
+            auto* Work = static_cast<TPartyWork*>(Part()->PartyWork()->ItemAt(g));
+            for (const char* Text : {"Letter to client", "Letter to the other side", "Letter to the court"}) {
+                auto* A = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
+                A->SetDescription(Q(Text));
+                A->SetRateClass(rcPreparation);
+                A->SetFeeEarnerName(g ? Q("Bob Lee") : Q("Ann Hill"));
+                A->SetTime(1);
+            }
         }
         auto* D = static_cast<TDisbursement*>(Part()->MiscDisbs()->Add(nullptr, -1));
         D->SetDescription(Q("Courier"));
@@ -103,16 +110,18 @@ protected:
 TEST_F(N260ABTotals, TheStatementGivesTheEnginesProfitVatAndGrandTotal)
 {
     MakeCase();
+    if (HasFatalFailure())
+        return;
     TCalcGroup Totals;
     TCalcRun Run;
     ASSERT_TRUE(Totals.Calculate({&Bill()}, true, 0, Run, &kr::BillClaimsThroughSummary));
     const TTotals& E = Totals.Totals();
     // The exact figures are a fraction of a penny each from the bill's:
-    // 12.315 of profit against 12.33, a total of 62.78 against 62.80.
-    ASSERT_EQ(Pence(E.BilledProfitIP), 1233);
-    ASSERT_EQ(E.ProfitIPNet, Currency::FromPence(1231) + Currency::FromRaw(50));
-    ASSERT_EQ(Pence(E.BilledProfitIPVAT), 247);
-    ASSERT_EQ(Pence(E.BilledTotal()), 6280);
+    // 24.63 of profit against 24.64, VAT of 4.926 against 4.92.
+    ASSERT_EQ(E.ProfitIPNet, Currency::FromPence(2463));
+    ASSERT_EQ(Pence(E.BilledProfitIP), 2464);
+    ASSERT_EQ(Pence(E.BilledProfitIPVAT), 492);
+    ASSERT_EQ(Pence(E.BilledTotal()), 7756);
 
     Engine.BeginPDFBatch();
     kr::TOfficeConverter Converter;
@@ -133,11 +142,12 @@ TEST_F(N260ABTotals, TheStatementGivesTheEnginesProfitVatAndGrandTotal)
     QFile Rtf(File("rtf"));
     ASSERT_TRUE(Rtf.open(QIODevice::ReadOnly));
     const QString Text = QString::fromLatin1(Rtf.readAll());
-    for (const char* Figure : {"12.33", "2.47", "62.80"})
+    for (const char* Figure : {"24.64", "4.92", "77.56"})
         EXPECT_TRUE(Text.contains(Q(Figure))) << Figure;
-    EXPECT_FALSE(Text.contains(Q("62.78")));
+    EXPECT_FALSE(Text.contains(Q("24.63")));
+    EXPECT_FALSE(Text.contains(Q("4.93")));
 
-    // The workbook's profit costs: each line's base and VAT rounded to the
+    // The workbook's profit costs: each row's base and VAT rounded to the
     // penny by its formula, its cached results and the front sheet's costs
     // summary the engine's.
     kr::TWorkbook Ours;
@@ -154,14 +164,14 @@ TEST_F(N260ABTotals, TheStatementGivesTheEnginesProfitVatAndGrandTotal)
     ASSERT_GT(Line, 0) << "a line of the profit costs";
     ASSERT_GT(Total, 0);
     EXPECT_EQ(Costs.Value(Line, 6).Text(), QStringLiteral("=ROUND(E%1*0.20,2)").arg(Line));
-    EXPECT_EQ(Pence(Shown(Costs, Total, 5)), 1233);
-    EXPECT_EQ(Pence(Shown(Costs, Total, 6)), 247);
+    EXPECT_EQ(Pence(Shown(Costs, Total, 5)), 2464);
+    EXPECT_EQ(Pence(Shown(Costs, Total, 6)), 492);
     int Summary = 0;
     for (int r = 1; r <= 40 && !Summary; ++r)
         if (Ours.Sheet(1).Value(r, 15).Text() == Q("Costs summary"))
             Summary = r;
     ASSERT_GT(Summary, 0);
-    const long long Expected[] = {1233, 0, 4000, 247, 0, 800, 6280};
+    const long long Expected[] = {2464, 0, 4000, 492, 0, 800, 7756};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(Pence(Shown(Ours.Sheet(1), Summary + 1 + i, 16)), Expected[i]) << "cached, row " << i;
     if (!Office)
@@ -171,7 +181,7 @@ TEST_F(N260ABTotals, TheStatementGivesTheEnginesProfitVatAndGrandTotal)
     // workbook gives every cached figure of the profit costs and the
     // engine's costs summary.
     const QString Pdf = kr::test::pdf::PdfText(File("pdf"));
-    EXPECT_TRUE(Pdf.contains(Q("62.80"))) << Pdf.toStdString();
+    EXPECT_TRUE(Pdf.contains(Q("77.56"))) << Pdf.toStdString();
     EXPECT_FALSE(kr::test::pdf::KeepPages(File("pdf"), Q("n260abtotals"), Q("N260A-rtf")).isEmpty());
     Converter.SetTimeout(180000);
     Converter.SetForceRecalculation(true);

@@ -183,7 +183,7 @@ TEST_F(N260ABSheets, TheDocumentsScheduleLooksRatesUpAndTotals)
     EXPECT_EQ(Formula(5, 4, 4), QStringLiteral("=IF(C4=\"\",\"\",VLOOKUP(C4,Legal_Team,4,FALSE))"));
     EXPECT_EQ(Cached(5, 4, 4), 120);
     EXPECT_EQ(Sheet(5).Value(4, 5).Number(), 0.5);
-    EXPECT_EQ(Formula(5, 4, 6), QStringLiteral("=ROUND(D4*E4,2)"));
+    EXPECT_EQ(Formula(5, 4, 6), QStringLiteral("=D4*E4"));
     EXPECT_EQ(Cached(5, 4, 6), 60);
     EXPECT_EQ(Sheet(5).Value(8, 6).Kind(), kr::TXLValueKind::Number) << "a lump sum is a number";
     EXPECT_EQ(Sheet(5).Value(8, 6).Number(), 75);
@@ -329,7 +329,7 @@ TEST_F(N260ABSheets, TheSheetsGiveTheBillsFiguresToThePenny)
             Docs = r;
     ASSERT_GT(Docs, 0);
     EXPECT_EQ(Pence(Cached(5, Docs, 6)), Pence(S().N260ABDocsScheduleProfit().ToDouble()));
-    EXPECT_EQ(Pence(Cached(5, Docs, 6)), 6966) << "38.83 + 30.83 as a bill rounds each line, not 0.1667 hours' 69.68";
+    EXPECT_EQ(Pence(Cached(5, Docs, 6)), 6967) << "38.8333 + 30.8333, not 0.1667 hours' 69.68";
 }
 
 TEST_F(N260ABSheets, TheCommunicationMethodColumnAndALumpSum)
@@ -450,7 +450,7 @@ TEST_F(N260ABSheets, TheDocumentsBlockOfAVatFreeBillHasNoVat)
     EXPECT_EQ(P.Value(4, 1).Text(), QStringLiteral("Plan, Prepare, Draft, Review (see Documents Schedule)"));
     EXPECT_TRUE(P.Value(5, 1).IsEmpty());
     EXPECT_EQ(Formula(3, 4, 2), QStringLiteral("='Document Schedule'!C7"));
-    EXPECT_EQ(Formula(3, 4, 5), QStringLiteral("='Document Schedule'!F7"));
+    EXPECT_EQ(Formula(3, 4, 5), QStringLiteral("=ROUND('Document Schedule'!F7,2)"));
     EXPECT_EQ(Formula(3, 4, 6), QStringLiteral("=ROUND(E4*0.00,2)"));
     EXPECT_EQ(Cached(3, 4, 6), 0);
     EXPECT_EQ(P.Value(6, 1).Text(), QStringLiteral("Plan, Prepare, Draft, Review Total"));
