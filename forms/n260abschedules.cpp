@@ -2,6 +2,7 @@
 // the work into the single part, keep the legal team and the common VAT
 // rate, and build, sort and total the four summaries and the documents
 // schedule.
+#include "core/calc/calcsection.h"
 #include "core/framework/datatypenames.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/moneyhelpers.h"
@@ -484,7 +485,18 @@ void TBreakdownSchedules::TotalN260ABSummaries()
             if (N->Items()->Count() > 0) {
                 RoundRows(N->Items());
             } else {
-                N->SetPhaseSummaryProfit(RoundMoney(N->PhaseSummaryProfit()));
+                // The row's minutes at its hourly rate, as a summary line
+                // works them out (the items' four-decimal amounts could add
+                // up to a ten-thousandth or two more); a lump sum as it is.
+                const Currency Sum = N->PhaseSummaryProfit();
+                const Currency ByTime =
+                    N->IsLumpSum() || N->Rate().Raw() <= 0
+                        ? RoundMoney(Sum)
+                        : TCalcSection::SummaryLineAmount(double(N->Rate().Raw()) / 600000.0, N->PhaseSummaryTime(),
+                                                          Currency());
+                const Currency Gap = ByTime - Sum;
+                const bool Timed = Gap.Raw() >= -100 && Gap.Raw() <= 100;
+                N->SetPhaseSummaryProfit(Timed ? ByTime : RoundMoney(Sum));
                 N->SetPhaseSummaryVat(kr::RowVatAtRate(N->PhaseSummaryProfit(), N->VATRate()));
             }
         }

@@ -128,7 +128,9 @@ void TCalcSection::AddBilledSummary(int Row, const void* Category, int32_t RateC
     G.LumpSum += LumpSum;
 }
 
-Currency TCalcSection::TBilledGroup::Amount() const
+Currency TCalcSection::TBilledGroup::Amount() const { return SummaryLineAmount(PerUnit, Time, LumpSum); }
+
+Currency TCalcSection::SummaryLineAmount(double PerUnit, int64_t Time, Currency LumpSum)
 {
     // As a bill's line works out its amount: the rate per unit times the
     // time in double precision, to the nearest ten-thousandth (ties to
