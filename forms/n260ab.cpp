@@ -307,6 +307,10 @@ double TN260AB::SheetHours(const TExportingSummaryItem* Line)
     return Hours;
 }
 
+QString TN260AB::RoundedFormula(const QString& Product) { return QStringLiteral("=ROUND(%1,2)").arg(Product); }
+
+double TN260AB::RoundedResult(double Product) { return std::round(Product * 100) / 100; }
+
 double TN260AB::CachedNumber(int Row, int Col)
 {
     TkrXLSEngine* Writer = XLS();

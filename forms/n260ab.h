@@ -198,6 +198,12 @@ protected:
     // its time is the profit the totals give (shown to two decimals all the
     // same).
     static double SheetHours(const TExportingSummaryItem* Line);
+    // A line's money figure as the sheet works it out: "=ROUND(X,2)" of
+    // the product X, so that the sheet, like the statement and a bill,
+    // states each line's base and VAT in whole pence; and the result that
+    // formula caches (half away from zero, as the spreadsheet rounds).
+    static QString RoundedFormula(const QString& Product);
+    static double RoundedResult(double Product);
     // "=IF(G="","",VLOOKUP(G,Legal_Team,L,FALSE))" for the grade cell G.
     QString RateLookUp(int GradeRow, int GradeCol) const;
     // The sheet options every statement sheet shares: zeros as the

@@ -349,8 +349,8 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
             TN260ABCellStyle T = Figure;
             T.Format = TwoDecimalsFormat();
             XLSCell(TimeCol, Row, Hours, T);
-            Base = Rate * Hours;
-            XLSFormula(BaseCol, Row, QStringLiteral("=%1*%2").arg(Ref(Row, RateCol), Ref(Row, TimeCol)), Base,
+            Base = RoundedResult(Rate * Hours);
+            XLSFormula(BaseCol, Row, RoundedFormula(Ref(Row, RateCol) + u'*' + Ref(Row, TimeCol)), Base,
                        Money(Figure));
         }
         double Vat = 0;
@@ -360,12 +360,12 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
             P.Format = PercentFormat();
             const double Rate = L->VATRate().ToDouble() / 100;
             XLSCell(VatRateCol, Row, Rate, P);
-            Vat = Base * Rate;
-            XLSFormula(VatCol, Row, QStringLiteral("=%1*%2").arg(Ref(Row, BaseCol), Ref(Row, VatRateCol)), Vat,
+            Vat = RoundedResult(Base * Rate);
+            XLSFormula(VatCol, Row, RoundedFormula(Ref(Row, BaseCol) + u'*' + Ref(Row, VatRateCol)), Vat,
                        Money(Figure));
         } else {
-            Vat = Base * (L->VATRate().ToDouble() / 100);
-            XLSFormula(VatCol, Row, QStringLiteral("=%1*%2").arg(Ref(Row, BaseCol), VatFraction(L->VATRate())), Vat,
+            Vat = RoundedResult(Base * (L->VATRate().ToDouble() / 100));
+            XLSFormula(VatCol, Row, RoundedFormula(Ref(Row, BaseCol) + u'*' + VatFraction(L->VATRate())), Vat,
                        Money(Figure));
             LastVatRate = L->VATRate();
         }
@@ -404,8 +404,14 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
             TN260ABCellStyle T = Figure;
             T.Format = TwoDecimalsFormat();
             XLSFormula(4, Row, QLatin1Char('=') + Sheet + Ref(k, 5), Number(k, 5), T);
-            const double Base = Number(k, 6);
-            XLSFormula(5, Row, QLatin1Char('=') + Sheet + Ref(k, 6), Base, Money(Figure));
+            // A fee earner's documents are a row of the profit costs like
+            // any other: its base rounded to the penny once (where the
+            // schedule has its own VAT column the row takes its figures as
+            // they are).
+            const double Base = Varying ? Number(k, 6) : RoundedResult(Number(k, 6));
+            XLSFormula(5, Row,
+                       Varying ? QLatin1Char('=') + Sheet + Ref(k, 6) : RoundedFormula(Sheet + Ref(k, 6)), Base,
+                       Money(Figure));
             TN260ABCellStyle Total = Money(Figure);
             Total.Right = true;
             if (Varying) {
@@ -416,8 +422,8 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
                 XLSFormula(7, Row, QLatin1Char('=') + Sheet + Ref(k, 8), Vat, Money(Figure));
                 XLSFormula(8, Row, QStringLiteral("=%1+%2").arg(Ref(Row, 5), Ref(Row, 7)), Base + Vat, Total);
             } else {
-                const double Vat = Base * (LastVatRate.ToDouble() / 100);
-                XLSFormula(6, Row, QStringLiteral("=%1*%2").arg(Ref(Row, 5), VatFraction(LastVatRate)), Vat,
+                const double Vat = RoundedResult(Base * (LastVatRate.ToDouble() / 100));
+                XLSFormula(6, Row, RoundedFormula(Ref(Row, 5) + u'*' + VatFraction(LastVatRate)), Vat,
                            Money(Figure));
                 XLSFormula(7, Row, QStringLiteral("=%1+%2").arg(Ref(Row, 5), Ref(Row, 6)), Base + Vat, Total);
             }

@@ -2,6 +2,7 @@
 // the work into the single part, keep the legal team and the common VAT
 // rate, and build, sort and total the four summaries and the documents
 // schedule.
+#include "core/calc/calcsection.h"
 #include "core/framework/datatypenames.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/moneyhelpers.h"
@@ -471,19 +472,41 @@ void TBreakdownSchedules::TotalN260ABSummaries()
             Add(N);
         }
     };
-    // A row of the profit costs states its VAT as the rate on its base, and
-    // the sheet works it out so: the items' own VAT, each to four
-    // decimals, could add up to a penny apart from that.
-    const std::function<void(TExportingList*)> RowVat = [&](TExportingList* List) {
+    // A row of the profit costs is a grade's time at its rate, as a bill's
+    // summary line is: its base is rounded to the penny once (the items
+    // stay as they are, to four decimals), and it is charged VAT on that
+    // base, rounded to the penny, as a bill charges each of its rows
+    // (RoundMoney and the routine the totals engine's billed VAT uses). The
+    // sheet works both out so. Rounding each item instead would leave a row
+    // of many items pence or pounds from its rate times its hours.
+    const std::function<void(TExportingList*)> RoundRows = [&](TExportingList* List) {
         for (int i = 0; i < List->Count(); ++i) {
             TN260ABSummaryItem* N = NodeAt(List, i);
-            if (N->Items()->Count() > 0)
-                RowVat(N->Items());
-            else
-                N->SetPhaseSummaryVat(kr::VatAtRate(N->PhaseSummaryProfit(), N->VATRate()));
+            if (N->Items()->Count() > 0) {
+                RoundRows(N->Items());
+            } else {
+                // The row's minutes at its hourly rate, as a summary line
+                // works them out (the items' four-decimal amounts could add
+                // up to a ten-thousandth or two more); a lump sum as it is.
+                const Currency Sum = N->PhaseSummaryProfit();
+                const Currency ByTime =
+                    N->IsLumpSum() || N->Rate().Raw() <= 0
+                        ? RoundMoney(Sum)
+                        : TCalcSection::SummaryLineAmount(double(N->Rate().Raw()) / 600000.0, N->PhaseSummaryTime(),
+                                                          Currency());
+                const Currency Gap = ByTime - Sum;
+                const bool Timed = Gap.Raw() >= -100 && Gap.Raw() <= 100;
+                N->SetPhaseSummaryProfit(Timed ? ByTime : RoundMoney(Sum));
+                N->SetPhaseSummaryVat(kr::RowVatAtRate(N->PhaseSummaryProfit(), N->VATRate()));
+            }
         }
     };
-    RowVat(FN260ABProfitSummary.get());
+    RoundRows(FN260ABProfitSummary.get());
+    // The documents schedule's fee-earner totals stand in the profit costs
+    // for its activity, each a row of its own; with varying VAT rates the
+    // profit costs take the schedule's sums as they are.
+    if (!VaryingVatRate())
+        RoundRows(FN260ABDocsScheduleFESummary.get());
     Each(FN260ABProfitSummary.get(), [this](TN260ABSummaryItem* N) {
         FN260ABProfitSummaryTime = kr::CheckedAdd32(FN260ABProfitSummaryTime, N->PhaseSummaryTime(), SummaryMinutes);
         FN260ABProfitSummaryProfit += N->PhaseSummaryProfit();

@@ -128,7 +128,9 @@ void TCalcSection::AddBilledSummary(int Row, const void* Category, int32_t RateC
     G.LumpSum += LumpSum;
 }
 
-Currency TCalcSection::TBilledGroup::Amount() const
+Currency TCalcSection::TBilledGroup::Amount() const { return SummaryLineAmount(PerUnit, Time, LumpSum); }
+
+Currency TCalcSection::SummaryLineAmount(double PerUnit, int64_t Time, Currency LumpSum)
 {
     // As a bill's line works out its amount: the rate per unit times the
     // time in double precision, to the nearest ten-thousandth (ties to
@@ -164,9 +166,7 @@ Currency TCalcSection::BilledVAT(Currency RowAmount) const
     // The bill's percent arithmetic: the money product to the fourth place,
     // divided by 100 to the fourth place (ties to even both times), then
     // to the penny.
-    if (FBilledVatRate.IsZero())
-        return Currency();
-    return RoundMoney((RowAmount * FBilledVatRate).DividedBy(100));
+    return kr::RowVatAtRate(RowAmount, FBilledVatRate);
 }
 
 TCalcItem* TCalcSection::MakeCalcItem(int32_t Index, bool Counsel)

@@ -244,6 +244,11 @@ public:
     // ways.
     void AddBilledSummary(int Row, const void* Category, int32_t RateClass, bool CLS, double PerUnit, int64_t Time,
                           Currency LumpSum, bool Merged);
+    // The amount of one summary line: Time at PerUnit (pounds a minute or
+    // an item, as the rates give it), or the lump sums when PerUnit is 0,
+    // rounded as a bill rounds the line. Statements that sum a grade's time
+    // into one row round it here too.
+    static Currency SummaryLineAmount(double PerUnit, int64_t Time, Currency LumpSum);
     // Counsel's attendances, which the bill counts among the profit costs:
     // the part of the counsel's fees of the section that came from them.
     void AddBilledCounselAttendance(bool CLS, Currency Net, Currency VAT);

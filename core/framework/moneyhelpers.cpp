@@ -77,6 +77,13 @@ Currency RoundMoney(Currency Amount)
     }
 }
 
+Currency kr::RowVatAtRate(Currency RowAmount, Currency Rate)
+{
+    if (Rate.IsZero())
+        return Currency();
+    return RoundMoney((RowAmount * Rate).DividedBy(100));
+}
+
 bool SameMoney(Currency A, Currency B)
 {
     return A.DividedBy(100) == B.DividedBy(100);

@@ -35,6 +35,14 @@ Currency VatAtRate(Currency Net, Currency Rate);
 // amounts, the part below a penny dropped for negative ones), 1 bankers'
 // (ties to the even penny), anything else the amount unchanged.
 Currency RoundMoney(Currency Amount);
+// The VAT a bill of costs charges on one of its rows, and any statement on
+// a row of its own: the money product to the fourth place, divided by 100 to
+// the fourth place (ties to even both times), then RoundMoney. The totals
+// engine's billed VAT and the statements' row VAT both work it out here, so
+// the two cannot part.
+namespace kr {
+Currency RowVatAtRate(Currency RowAmount, Currency Rate);
+} // namespace kr
 // Both amounts rounded to pence with ties to even (whatever the option) are equal.
 bool SameMoney(Currency A, Currency B);
 

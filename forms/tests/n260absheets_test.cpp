@@ -257,8 +257,8 @@ TEST_F(N260ABSheets, ProfitCostsByActivityWithSubtotalsAndTheGrandTotal)
     EXPECT_FALSE(Activity.isEmpty());
     EXPECT_TRUE(P.Value(5, 1).IsEmpty()) << "the activity's name on its first line only";
     EXPECT_EQ(Formula(3, 4, 3), QStringLiteral("=IF(B4=\"\",\"\",VLOOKUP(B4,Legal_Team,4,FALSE))"));
-    EXPECT_EQ(Formula(3, 4, 5), QStringLiteral("=C4*D4"));
-    EXPECT_EQ(Formula(3, 4, 6), QStringLiteral("=E4*0.20"));
+    EXPECT_EQ(Formula(3, 4, 5), QStringLiteral("=ROUND(C4*D4,2)"));
+    EXPECT_EQ(Formula(3, 4, 6), QStringLiteral("=ROUND(E4*0.20,2)"));
     EXPECT_EQ(Formula(3, 4, 7), QStringLiteral("=E4+F4"));
     EXPECT_EQ(P.Value(6, 1).Text(), Activity + QStringLiteral(" Total"));
     EXPECT_EQ(Formula(3, 6, 5), QStringLiteral("=SUM(E4:E5)"));
@@ -303,7 +303,7 @@ TEST_F(N260ABSheets, TheSheetsGiveTheBillsFiguresToThePenny)
     for (int r = 4; r <= 30; ++r) {
         if (P.Value(r, 1).Text() == QStringLiteral("Total Profit Costs"))
             Total = r;
-        if (P.Value(r, 5).Text() == QStringLiteral("=C%1*D%1").arg(r))
+        if (P.Value(r, 5).Text() == QStringLiteral("=ROUND(C%1*D%1,2)").arg(r))
             Lines.insert(Pence(Cached(3, r, 5)));
     }
     ASSERT_GT(Total, 0);
@@ -352,7 +352,7 @@ TEST_F(N260ABSheets, TheCommunicationMethodColumnAndALumpSum)
             EXPECT_TRUE(P.Value(r, 5).IsEmpty());
         } else {
             EXPECT_EQ(Formula(3, r, 4), QStringLiteral("=IF(C%1=\"\",\"\",VLOOKUP(C%1,Legal_Team,4,FALSE))").arg(r));
-            EXPECT_EQ(Formula(3, r, 6), QStringLiteral("=D%1*E%1").arg(r));
+            EXPECT_EQ(Formula(3, r, 6), QStringLiteral("=ROUND(D%1*E%1,2)").arg(r));
         }
     }
     EXPECT_EQ(P.Value(4, 2).Text(), QStringLiteral("Letter {x}")) << "plain text in the sheet";
@@ -372,7 +372,7 @@ TEST_F(N260ABSheets, TwoVatRatesAddTheVatRateColumnToBoth)
     const kr::TWorksheet& P = Sheet(3);
     EXPECT_EQ(P.Value(3, 6).Text(), QStringLiteral("VAT Rate"));
     EXPECT_DOUBLE_EQ(P.Value(4, 6).Number(), 0.175);
-    EXPECT_EQ(Formula(3, 4, 7), QStringLiteral("=E4*F4"));
+    EXPECT_EQ(Formula(3, 4, 7), QStringLiteral("=ROUND(E4*F4,2)"));
     EXPECT_DOUBLE_EQ(Cached(3, 4, 7), 17.5);
     Frame.RTFExport(&Doc);
     EXPECT_TRUE(Rtf().contains(QStringLiteral("{\\b VAT Rate}")));
@@ -450,8 +450,8 @@ TEST_F(N260ABSheets, TheDocumentsBlockOfAVatFreeBillHasNoVat)
     EXPECT_EQ(P.Value(4, 1).Text(), QStringLiteral("Plan, Prepare, Draft, Review (see Documents Schedule)"));
     EXPECT_TRUE(P.Value(5, 1).IsEmpty());
     EXPECT_EQ(Formula(3, 4, 2), QStringLiteral("='Document Schedule'!C7"));
-    EXPECT_EQ(Formula(3, 4, 5), QStringLiteral("='Document Schedule'!F7"));
-    EXPECT_EQ(Formula(3, 4, 6), QStringLiteral("=E4*0.00"));
+    EXPECT_EQ(Formula(3, 4, 5), QStringLiteral("=ROUND('Document Schedule'!F7,2)"));
+    EXPECT_EQ(Formula(3, 4, 6), QStringLiteral("=ROUND(E4*0.00,2)"));
     EXPECT_EQ(Cached(3, 4, 6), 0);
     EXPECT_EQ(P.Value(6, 1).Text(), QStringLiteral("Plan, Prepare, Draft, Review Total"));
 }
