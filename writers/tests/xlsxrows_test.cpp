@@ -222,7 +222,8 @@ TEST(XlsxRows, ALargeSheetIsTheLibrarysToo)
     QTemporaryDir Dir;
     std::vector<TRowsCase> List;
     for (int r = 1; r <= 30000; ++r) {
-        List.push_back({r, 1, double(r) / 7, false, [v = double(r) / 7](lxw_worksheet* ws, lxw_row_t rr, lxw_col_t c, lxw_format* f) {
+        // Row 6 starts the merged block, whose first cell is bold.
+        List.push_back({r, 1, double(r) / 7, r == 6, [v = double(r) / 7](lxw_worksheet* ws, lxw_row_t rr, lxw_col_t c, lxw_format* f) {
                             return worksheet_write_number(ws, rr, c, v, f);
                         }});
         const std::string Text = "line " + std::to_string(r % 977);
@@ -263,7 +264,13 @@ TEST(XlsxRows, ALargeSheetIsTheLibrarysToo)
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     QFile OursFile(Path);
     ASSERT_TRUE(OursFile.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(RowsOf(OursFile.readAll()) == RowsOf(File.readAll()));
+    const QByteArray A = RowsOf(OursFile.readAll()), B = RowsOf(File.readAll());
+    qsizetype i = 0;
+    while (i < A.size() && i < B.size() && A[i] == B[i])
+        ++i;
+    EXPECT_EQ(A.size(), B.size());
+    EXPECT_EQ(i, A.size()) << A.mid(std::max<qsizetype>(0, i - 200), 400).constData() << "\n---\n"
+                           << B.mid(std::max<qsizetype>(0, i - 200), 400).constData();
 }
 
 TEST(XlsxPackageRewrite, PartsNotTakenAreCopiedAndPiecesAreJoined)
