@@ -959,6 +959,32 @@ QByteArray XlsxFinishPackage(const TWorkbook& Book, std::vector<TXlsxSheetPlan>&
     return TXLSXiPackage::RewriteOwnFile(Path, Takes, Change);
 }
 
+// The package of Book, finished: the library writes its file at
+// LibraryFile (its temporary files in WorkDir), which the rows and the
+// rest are then set in. Name is the target named in messages.
+QByteArray XlsxPackageBytes(const TWorkbook& Book, const QString& LibraryFile, const std::string& WorkDir,
+                            const QString& Name)
+{
+    lxw_workbook_options Options{};
+    Options.tmpdir = const_cast<char*>(WorkDir.c_str());
+    lxw_workbook* Out = workbook_new_opt(QFile::encodeName(LibraryFile).constData(), &Options);
+    if (!Out)
+        throw std::runtime_error("Cannot create the workbook \"" + Name.toStdString() + "\"");
+    XlsxWriter Writer(Book, Out);
+    try {
+        Writer.Write();
+    } catch (...) {
+        workbook_close(Out);
+        throw;
+    }
+    XlsxCheck(workbook_close(Out), "Saving the workbook");
+    try {
+        return XlsxFinishPackage(Book, Writer.Plans(), LibraryFile);
+    } catch (const EkrXLSXPackageError& E) {
+        throw std::runtime_error(E.what());
+    }
+}
+
 } // namespace
 
 void TWorkbook::SaveXLSX(const QString& FileName) const
@@ -971,25 +997,7 @@ void TWorkbook::SaveXLSX(const QString& FileName) const
     const QTemporaryDir Work;
     const std::string WorkDir = QFile::encodeName(Work.path()).toStdString();
     const bool Replaced = kr::DurableReplaceFile(Target.absoluteFilePath(), [&](const QString& TempName) {
-        lxw_workbook_options Options{};
-        Options.tmpdir = const_cast<char*>(WorkDir.c_str());
-        lxw_workbook* Out = workbook_new_opt(QFile::encodeName(TempName).constData(), &Options);
-        if (!Out)
-            throw std::runtime_error("Cannot create the workbook \"" + FileName.toStdString() + "\"");
-        XlsxWriter Writer(*this, Out);
-        try {
-            Writer.Write();
-        } catch (...) {
-            workbook_close(Out);
-            throw;
-        }
-        XlsxCheck(workbook_close(Out), "Saving the workbook");
-        QByteArray Finished;
-        try {
-            Finished = XlsxFinishPackage(*this, Writer.Plans(), TempName);
-        } catch (const EkrXLSXPackageError& E) {
-            throw std::runtime_error(E.what());
-        }
+        const QByteArray Finished = XlsxPackageBytes(*this, TempName, WorkDir, FileName);
         // The durable replace around this flushes the file.
         QFile File(TempName);
         if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate) || File.write(Finished) != Finished.size()
@@ -1003,13 +1011,13 @@ void TWorkbook::SaveXLSX(const QString& FileName) const
 
 QByteArray TWorkbook::XLSXBytes() const
 {
+    // Bytes in memory want no durable file: the library's file is left in
+    // a folder of its own, removed afterwards.
     const QTemporaryDir Work;
-    const QString Path = Work.filePath(QStringLiteral("workbook.xlsx"));
-    SaveXLSX(Path);
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read the saved workbook back");
-    return File.readAll();
+    if (!Work.isValid())
+        throw std::runtime_error("Cannot make a folder for the workbook");
+    return XlsxPackageBytes(*this, Work.filePath(QStringLiteral("workbook.xlsx")),
+                            QFile::encodeName(Work.path()).toStdString(), QStringLiteral("workbook.xlsx"));
 }
 
 } // namespace kr

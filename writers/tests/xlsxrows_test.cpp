@@ -113,6 +113,15 @@ lxw_format* LibraryBold(lxw_workbook* Book)
     return f;
 }
 
+// FillBook's row heights and merged block, given to the library.
+void LibraryHeightsAndMerge(lxw_worksheet* ws, lxw_format* Bold)
+{
+    worksheet_set_row(ws, 2, 12.75, nullptr);
+    worksheet_set_row(ws, 49, 15, nullptr);
+    worksheet_set_row(ws, 59, 20.5, nullptr);
+    worksheet_merge_range(ws, 5, 0, 6, 2, "", Bold);
+}
+
 // The cases as the workbook holds them, and as the library writes them
 // when given each cell in turn (merged blocks first, tables last).
 void FillBook(kr::TWorkbook& Book, const std::vector<TRowsCase>& List)
@@ -145,10 +154,7 @@ QByteArray LibraryWorkbook(const QString& Path, const std::vector<TRowsCase>& Li
     lxw_workbook* Book = workbook_new(QFile::encodeName(Path).constData());
     lxw_worksheet* ws = workbook_add_worksheet(Book, "Sheet1");
     lxw_format* Bold = LibraryBold(Book);
-    worksheet_set_row(ws, 2, 12.75, nullptr);
-    worksheet_set_row(ws, 49, 15, nullptr);
-    worksheet_set_row(ws, 59, 20.5, nullptr);
-    worksheet_merge_range(ws, 5, 0, 6, 2, "", Bold);
+    LibraryHeightsAndMerge(ws, Bold);
     for (const TRowsCase& c : List) {
         // The table's header and total cells are the table's.
         if (c.Row == 10 || c.Row == 13)
@@ -253,10 +259,7 @@ TEST(XlsxRows, ALargeSheetIsTheLibrarysToo)
     lxw_workbook* Library = workbook_new(QFile::encodeName(Dir.filePath(QStringLiteral("library.xlsx"))).constData());
     lxw_worksheet* ws = workbook_add_worksheet(Library, "Sheet1");
     lxw_format* Bold = LibraryBold(Library);
-    worksheet_set_row(ws, 2, 12.75, nullptr);
-    worksheet_set_row(ws, 49, 15, nullptr);
-    worksheet_set_row(ws, 59, 20.5, nullptr);
-    worksheet_merge_range(ws, 5, 0, 6, 2, "", Bold);
+    LibraryHeightsAndMerge(ws, Bold);
     for (const TRowsCase& c : List)
         c.Library(ws, lxw_row_t(c.Row - 1), lxw_col_t(c.Col - 1), c.Bold ? Bold : nullptr);
     ASSERT_EQ(workbook_close(Library), LXW_NO_ERROR);
