@@ -230,18 +230,10 @@ void TWorksheet::InsertRowsBelow(int Row, int Count)
         Heights[r > Row ? r + Count : r] = h;
     FRowHeights = std::move(Heights);
 
-    // The new rows look like row Row.
-    std::vector<std::pair<int, int>> RowFormats;
-    for (auto It = FCells.lower_bound({Row, 0}); It != FCells.end() && It->first.first == Row; ++It)
-        if (It->second.FormatIndex >= 0)
-            RowFormats.emplace_back(It->first.second, It->second.FormatIndex);
     const double Height = RowHeight(Row);
-    for (int r = Row + 1; r <= Row + Count; ++r) {
-        for (const auto& [Col, Format] : RowFormats)
-            FCells[{r, Col}].FormatIndex = Format;
-        if (Height > 0)
+    if (Height > 0)
+        for (int r = Row + 1; r <= Row + Count; ++r)
             FRowHeights[r] = Height;
-    }
 
     for (TXLRange& m : FMerges)
         WorkbookShiftRange(m, Row, Count);
@@ -264,23 +256,44 @@ void TWorksheet::InsertRowsBelow(int Row, int Count)
     for (TXLDefinedName& n : FOwner->FDefinedNames)
         n.RefersTo = ShiftFormulaRows(n.RefersTo, QString(), FName, Row, Count);
 
-    // The row's formulas are copied last, once every reference below it has
-    // moved, so that a copy is not moved a second time.
-    std::vector<std::pair<int, TXLValue>> RowFormulas;
-    for (auto It = FCells.lower_bound({Row, 0}); It != FCells.end() && It->first.first == Row; ++It)
-        if (It->second.Value.Kind() == TXLValueKind::Formula)
-            RowFormulas.emplace_back(It->first.second, It->second.Value);
-    // A formula that names no cell of its own row (a table's structured
-    // references) is the same in every copy: it is read once, not once a
-    // row, which a large table's growth would feel.
-    std::vector<bool> SameInEveryRow;
-    for (const auto& Entry : RowFormulas)
-        SameInEveryRow.push_back(CopyFormulaToRow(Entry.second.Text(), Row, Row + 1) == Entry.second.Text());
+    // The new rows look like row Row: its formats, and its formulas
+    // copied last, once every reference below it has moved, so that a copy
+    // is not moved a second time.
+    struct TNewCell
+    {
+        int Col;
+        TXLCell Cell;
+        bool Copied; // a formula naming a cell of its own row, copied row by row
+    };
+    std::vector<TNewCell> NewCells;
+    for (auto It = FCells.lower_bound({Row, 0}); It != FCells.end() && It->first.first == Row; ++It) {
+        const TXLCell& c = It->second;
+        TNewCell n{It->first.second, TXLCell{}, false};
+        n.Cell.FormatIndex = c.FormatIndex;
+        if (c.Value.Kind() == TXLValueKind::Formula) {
+            // A formula that names no cell of its own row (a table's
+            // structured references) is the same in every copy: it is read
+            // once, not once a row, which a large table's growth would feel.
+            n.Copied = CopyFormulaToRow(c.Value.Text(), Row, Row + 1) != c.Value.Text();
+            n.Cell.Value = TXLValue::Formula(c.Value.Text(), TXLValue());
+        } else if (c.FormatIndex < 0) {
+            continue;
+        }
+        NewCells.push_back(std::move(n));
+    }
+    // The new rows lie between row Row and the rows moved down: each cell
+    // goes in just before the first of those, in order, at no search.
+    const auto Below = FCells.lower_bound({Row + 1, 0});
     for (int r = Row + 1; r <= Row + Count; ++r)
-        for (size_t i = 0; i < RowFormulas.size(); ++i) {
-            const auto& [Col, Value] = RowFormulas[i];
-            FCells[{r, Col}].Value = TXLValue::Formula(
-                SameInEveryRow[i] ? Value.Text() : CopyFormulaToRow(Value.Text(), Row, r), TXLValue());
+        for (const TNewCell& n : NewCells) {
+            if (!n.Copied) {
+                FCells.emplace_hint(Below, std::make_pair(r, n.Col), n.Cell);
+                continue;
+            }
+            TXLCell Cell;
+            Cell.FormatIndex = n.Cell.FormatIndex;
+            Cell.Value = TXLValue::Formula(CopyFormulaToRow(n.Cell.Value.Text(), Row, r), TXLValue());
+            FCells.emplace_hint(Below, std::make_pair(r, n.Col), std::move(Cell));
         }
 }
 

@@ -3,6 +3,7 @@
 
 #include "writers/xlsxhelpers.h"
 #include "writers/xlsxpackage.h"
+#include "writers/xlsxrows.h"
 #include "writers/xlsxxml.h"
 #include "core/framework/filesystem.h"
 
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <set>
 #include <unordered_map>
 
 namespace kr {
@@ -273,41 +275,91 @@ private:
         return Slot;
     }
 
-    void WriteCell(lxw_worksheet* ws, int Row, int Col, const TXLCell& Cell)
+    // The style of a format as the rows give it.
+    int32_t Xf(int Index)
     {
-        const lxw_row_t r = lxw_row_t(Row - 1);
-        const lxw_col_t c = lxw_col_t(Col - 1);
-        lxw_format* f = Format(Cell.FormatIndex);
+        const auto It = FXf.find(Index);
+        if (It != FXf.end())
+            return It->second;
+        lxw_format* f = Format(Index);
+        const int32_t Id = f ? lxw_format_get_xf_index(f) : 0;
+        FXf.emplace(Index, Id);
+        return Id;
+    }
+
+    uint32_t SharedString(const QString& Text)
+    {
+        std::string Utf8;
+        XlsxAppendXmlText(Utf8, Text, false);
+        // The library's own limit of a cell's text, counted as it counts
+        // (characters of UTF-8).
+        constexpr qsizetype MaxText = 32767;
+        if (Utf8.size() > size_t(MaxText)
+            && std::count_if(Utf8.begin(), Utf8.end(), [](char c) { return (uchar(c) & 0xC0) != 0x80; }) > MaxText)
+            XlsxCheck(LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED, "Writing a cell");
+        struct sst_element* e = lxw_get_sst_index(FOut->sst, Utf8.c_str(), LXW_FALSE);
+        if (!e)
+            XlsxCheck(LXW_ERROR_MEMORY_MALLOC_FAILED, "Writing a cell");
+        return e->index;
+    }
+
+    // How the rows write the cell, added to the sheet's plan; a cell of
+    // several runs of rich text the library writes itself.
+    void PlanCell(TXlsxSheetPlan& Sheet, lxw_worksheet* ws, int Row, int Col, const TXLCell& Cell)
+    {
+        TXlsxCellPlan Plan;
+        Plan.Row = Row;
+        Plan.Col = Col;
+        if (Row < 1 || Col < 1 || lxw_row_t(Row - 1) >= LXW_ROW_MAX || lxw_col_t(Col - 1) >= LXW_COL_MAX)
+            XlsxCheck(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE, "Writing a cell");
         const TXLValue& v = Cell.Value;
+        // A blank without a format is no cell at all.
+        const auto Blank = [&] {
+            if (!Format(Cell.FormatIndex))
+                return;
+            Plan.Xf = Xf(Cell.FormatIndex);
+            Plan.Kind = TXlsxCellKind::Blank;
+            Sheet.Add(Plan);
+        };
         switch (v.Kind()) {
         case TXLValueKind::Empty:
             if (Cell.FormatIndex >= 0)
-                XlsxCheck(worksheet_write_blank(ws, r, c, f), "Writing a cell");
+                Blank();
             return;
         case TXLValueKind::Number:
         case TXLValueKind::Date:
-            XlsxCheck(worksheet_write_number(ws, r, c, v.Number(), f), "Writing a cell");
-            return;
+            Plan.Kind = TXlsxCellKind::Number;
+            Plan.Number = v.Number();
+            break;
         case TXLValueKind::Boolean:
-            XlsxCheck(worksheet_write_boolean(ws, r, c, v.Number() != 0, f), "Writing a cell");
-            return;
+            Plan.Kind = TXlsxCellKind::Boolean;
+            Plan.Number = v.Number();
+            break;
         case TXLValueKind::Text:
         case TXLValueKind::Rtf:
-            if (v.Text().isEmpty())
-                XlsxCheck(worksheet_write_blank(ws, r, c, f), "Writing a cell");
-            else
-                XlsxCheck(worksheet_write_string(ws, r, c, FStr(v.Text()), f), "Writing a cell");
-            return;
+            if (v.Text().isEmpty()) {
+                Blank();
+                return;
+            }
+            Plan.Kind = TXlsxCellKind::SharedString;
+            Plan.String = SharedString(v.Text());
+            break;
         case TXLValueKind::RichText: {
             QList<TXLRichRun> Runs;
             for (const TXLRichRun& Run : v.Runs())
                 if (!Run.Text.isEmpty())
                     Runs.append(Run);
             if (Runs.size() < 2) {
-                const QString Text = Runs.isEmpty() ? QString() : Runs.first().Text;
-                XlsxCheck(worksheet_write_string(ws, r, c, FStr(Text), f), "Writing a cell");
-                return;
+                if (Runs.isEmpty()) {
+                    Blank();
+                    return;
+                }
+                Plan.Kind = TXlsxCellKind::SharedString;
+                Plan.String = SharedString(Runs.first().Text);
+                break;
             }
+            const lxw_row_t r = lxw_row_t(Row - 1);
+            const lxw_col_t c = lxw_col_t(Col - 1);
             std::vector<lxw_rich_string_tuple> Tuples(size_t(Runs.size()));
             std::vector<lxw_rich_string_tuple*> Pointers;
             for (qsizetype i = 0; i < Runs.size(); ++i) {
@@ -316,25 +368,21 @@ private:
                 Pointers.push_back(&Tuples[size_t(i)]);
             }
             Pointers.push_back(nullptr);
-            XlsxCheck(worksheet_write_rich_string(ws, r, c, Pointers.data(), f), "Writing a cell");
+            XlsxCheck(worksheet_write_rich_string(ws, r, c, Pointers.data(), Format(Cell.FormatIndex)),
+                      "Writing a cell");
             return;
         }
         case TXLValueKind::Formula: {
-            const TXLValue& Result = v.Result();
-            const char* Text = FStr(v.Text());
-            if (Result.Kind() == TXLValueKind::Text || Result.Kind() == TXLValueKind::Rtf)
-                XlsxCheck(worksheet_write_formula_str(ws, r, c, Text, f, FStr(Result.Text())),
-                          "Writing a formula");
-            else if (Result.Kind() == TXLValueKind::Boolean)
-                XlsxCheck(worksheet_write_formula_str(ws, r, c, Text, f,
-                                                      Result.Number() != 0 ? "TRUE" : "FALSE"),
-                          "Writing a formula");
-            else
-                XlsxCheck(worksheet_write_formula_num(ws, r, c, Text, f, Result.Number()),
-                          "Writing a formula");
-            return;
+            const TXLValueKind Result = v.Result().Kind();
+            Plan.Kind = Result == TXLValueKind::Text || Result == TXLValueKind::Rtf || Result == TXLValueKind::Boolean
+                            ? TXlsxCellKind::FormulaText
+                            : TXlsxCellKind::FormulaNumber;
+            Plan.Cell = &Cell;
+            break;
         }
         }
+        Plan.Xf = Xf(Cell.FormatIndex);
+        Sheet.Add(Plan);
     }
 
     void WriteSheet(const TWorksheet& Sheet, lxw_worksheet* ws)
@@ -342,8 +390,10 @@ private:
         for (const auto& [Col, Width] : Sheet.ColumnWidths())
             XlsxCheck(worksheet_set_column(ws, lxw_col_t(Col - 1), lxw_col_t(Col - 1), Width, nullptr),
                       "Setting a column width");
+        // The row heights go into the rows (XlsxSheetRows).
         for (const auto& [Row, Height] : Sheet.RowHeights())
-            XlsxCheck(worksheet_set_row(ws, lxw_row_t(Row - 1), Height, nullptr), "Setting a row height");
+            if (Row < 1 || lxw_row_t(Row - 1) >= LXW_ROW_MAX)
+                XlsxCheck(LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE, "Setting a row height");
 
         // Merged blocks first: the library fills them with blanks, which
         // the cells' own values then replace.
@@ -355,8 +405,23 @@ private:
                                             Format(Fmt)),
                       "Merging cells");
         }
+        // The plain cells are written into the rows once the library has
+        // written its package; the tables' header and total cells are
+        // the library's.
+        std::set<std::pair<int, int>> TableCells;
+        for (const TXLTable& t : Sheet.Tables()) {
+            for (int c = t.Range.Left; c <= t.Range.Right; ++c)
+                TableCells.insert({t.Range.Top, c});
+            if (t.TotalRow)
+                for (int i = 0; i < t.Columns.size() && t.Range.Left + i <= t.Range.Right; ++i)
+                    if (t.Columns.at(i).TotalFunction != TXLTotalFunction::None || !t.Columns.at(i).TotalLabel.isEmpty())
+                        TableCells.insert({t.Range.Bottom, t.Range.Left + i});
+        }
+        TXlsxSheetPlan& Plan = FPlans.emplace_back();
+        Plan.Cells.reserve(Sheet.Cells().size());
         for (const auto& [Key, Cell] : Sheet.Cells())
-            WriteCell(ws, Key.first, Key.second, Cell);
+            if (TableCells.empty() || !TableCells.count(Key))
+                PlanCell(Plan, ws, Key.first, Key.second, Cell);
 
         for (const auto& [Key, Text] : Sheet.Comments()) {
             lxw_comment_options Options{};
@@ -556,20 +621,17 @@ private:
     std::unordered_map<int, lxw_format*> FFormats;
     QHash<QString, lxw_format*> FRunFormats;
     lxw_format* FDefault = nullptr;
+    std::unordered_map<int, int32_t> FXf;
+    std::vector<TXlsxSheetPlan> FPlans;
+
+public:
+    // Per sheet, how its cells go into the rows.
+    std::vector<TXlsxSheetPlan>& Plans() { return FPlans; }
 };
 
 // --- What the library cannot write, set in the saved package
 
 using XlsxPart = std::unique_ptr<pugi::xml_document>;
-
-XlsxPart XlsxOpenPart(const TXLSXiPackage& Package, const QString& Name)
-{
-    const TXLSXiPackage::TEntry* Entry = Package.Find(Name);
-    XlsxPart Doc = Entry ? xlsx::ParsePart(Entry->Data) : nullptr;
-    if (!Doc)
-        throw std::runtime_error("The saved workbook has no readable part " + Name.toStdString());
-    return Doc;
-}
 
 QString XlsxArgb(TColor c)
 {
@@ -725,24 +787,79 @@ bool SheetNeedsFinishing(const TWorksheet& s)
            || !p.ShowRuler || !p.ShowWhiteSpace;
 }
 
-bool XlsxNeedsFinishing(const TWorkbook& Book)
+XlsxPart ParseOwnPart(const QByteArray& Data, const QString& Name)
 {
-    if (!Book.BuiltInStyles().empty())
-        return true;
-    for (int i = 1; i <= Book.SheetCount(); ++i) {
-        const TWorksheet& s = Book.Sheet(i);
-        if (SheetNeedsFinishing(s))
-            return true;
-        for (const TXLTable& t : s.Tables())
-            for (const TXLTableColumn& c : t.Columns)
-                if (!c.Formula.isEmpty())
-                    return true;
-    }
-    return false;
+    XlsxPart Doc = xlsx::ParsePart(Data);
+    if (!Doc)
+        throw std::runtime_error("The saved workbook has no readable part " + Name.toStdString());
+    return Doc;
 }
 
-// A sheet's rows set aside while the parts around them are edited: a
-// large bill's rows, parsed, would take many times the file's size. The
+QByteArray SetRowsAside(const QByteArray& Data, QByteArray& Rows);
+void PutRowsBack(const QByteArray& Data, std::vector<std::string>&& Rows, const std::string& Ref,
+                 std::vector<std::string>& Pieces);
+
+// The sheet part the library wrote, with the model's rows and what the
+// library cannot write of the sheet, in Pieces.
+void FinishSheet(const TWorksheet& s, TXlsxSheetPlan& Plan, const QString& Name, QByteArray& Data,
+                 std::vector<std::string>& Pieces)
+{
+    QByteArray LibraryRows;
+    QByteArray Part = SetRowsAside(Data, LibraryRows);
+    QByteArray LibraryRef;
+    if (LibraryRows.size() > qsizetype(sizeof("<sheetData/>") - 1)) {
+        // The library's own dimension counts only where it wrote cells
+        // (an empty sheet says "A1").
+        const qsizetype Dim = Part.indexOf("<dimension ref=\"");
+        if (Dim >= 0) {
+            const qsizetype From = Dim + qsizetype(sizeof("<dimension ref=\"") - 1);
+            LibraryRef = Part.mid(From, Part.indexOf('"', From) - From);
+        }
+    }
+    if (SheetNeedsFinishing(s)) {
+        const TXLPageSetup& p = s.PageSetup();
+        XlsxPart Doc = ParseOwnPart(Part, Name);
+        pugi::xml_node Root = Doc->document_element();
+        if (s.DefaultColumnWidth() > 0) {
+            pugi::xml_node f = xlsx::ChildInOrder(Root, "sheetFormatPr",
+                                                  {"cols", "sheetData", "sheetCalcPr", "sheetProtection"});
+            xlsx::SetAttr(f, "defaultColWidth", xlsx::GeneralNumber(s.DefaultColumnWidth()));
+        }
+        // The page-break preview and the views' own settings, which the
+        // library has no call for.
+        if (pugi::xml_node v = Root.child("sheetViews").child("sheetView")) {
+            if (p.View == xvtPageBreak)
+                xlsx::SetAttr(v, "view", "pageBreakPreview");
+            if (!p.ShowRuler)
+                xlsx::SetAttr(v, "showRuler", "0");
+            if (!p.ShowWhiteSpace)
+                xlsx::SetAttr(v, "showWhiteSpace", "0");
+            const auto Zoom = [&v](const char* Attr, int Value) {
+                if (Value >= 10 && Value <= 400)
+                    xlsx::SetAttr(v, Attr, QString::number(Value));
+            };
+            // The library leaves the zoom out in the page-layout view.
+            if (p.Zoom != 100)
+                Zoom("zoomScale", p.Zoom);
+            Zoom("zoomScaleNormal", p.ZoomNormal);
+            Zoom("zoomScaleSheetLayoutView", p.ZoomPageBreak);
+            Zoom("zoomScalePageLayoutView", p.ZoomPageLayout);
+        }
+        if (pugi::xml_node h = Root.child("headerFooter")) {
+            if (!p.HeaderFooterScaleWithDoc)
+                xlsx::SetAttr(h, "scaleWithDoc", "0");
+            if (!p.HeaderFooterAlignWithMargins)
+                xlsx::SetAttr(h, "alignWithMargins", "0");
+        }
+        Part = xlsx::SavePart(*Doc);
+    }
+    std::string Ref;
+    std::vector<std::string> Rows = XlsxSheetRows(s, Plan, XlsxLibraryCells(LibraryRows), LibraryRef, Ref);
+    Data = QByteArray();
+    PutRowsBack(Part, std::move(Rows), Ref, Pieces);
+}
+
+// A sheet's rows set aside while the parts around them are edited. The
 // rows come back in place of the empty row list left for them.
 QByteArray SetRowsAside(const QByteArray& Data, QByteArray& Rows)
 {
@@ -761,102 +878,111 @@ QByteArray SetRowsAside(const QByteArray& Data, QByteArray& Rows)
     return Data.left(Start) + "<sheetData/>" + Data.mid(End);
 }
 
-QByteArray PutRowsBack(const QByteArray& Data, const QByteArray& Rows)
+// The part with its (empty) row list replaced by Rows, and its dimension
+// by Ref, the dimension of those rows, as Pieces to be joined.
+void PutRowsBack(const QByteArray& Data, std::vector<std::string>&& Rows, const std::string& Ref,
+                 std::vector<std::string>& Pieces)
 {
-    const qsizetype Start = Rows.isEmpty() ? -1 : Data.indexOf("<sheetData");
+    const qsizetype Start = Data.indexOf("<sheetData");
     const qsizetype End = Start < 0 ? -1 : Data.indexOf('>', Start);
     if (End < 0)
-        return Data;
-    return Data.left(Start) + Rows + Data.mid(End + 1);
+        throw std::runtime_error("The saved workbook has a sheet without rows");
+    std::string Head(Data.constData(), size_t(Start));
+    const size_t Dim = Head.find("<dimension ref=\"");
+    if (Dim != std::string::npos) {
+        const size_t From = Dim + sizeof("<dimension ref=\"") - 1;
+        const size_t To = Head.find('"', From);
+        if (To != std::string::npos)
+            Head.replace(From, To - From, Ref);
+    }
+    Pieces.clear();
+    Pieces.push_back(std::move(Head));
+    for (std::string& r : Rows)
+        Pieces.push_back(std::move(r));
+    Pieces.emplace_back(Data.constData() + End + 1, size_t(Data.size() - End - 1));
 }
 
-// The sheets' default widths and header options, the tables' calculated
-// columns and the built-in styles, set in the package the library wrote
-// (its sheets are "sheet1".. in order, its tables named as given).
-void XlsxFinishPackage(const TWorkbook& Book, const QString& Path)
+// The sheet's rows written into the package the library wrote, with the
+// default widths and header options the library cannot write; the tables'
+// calculated columns and the built-in styles set likewise. The library's
+// sheets are "sheet1".. in order, its tables named as given. Every other
+// part is copied as the library compressed it. The new package's bytes.
+QByteArray XlsxFinishPackage(const TWorkbook& Book, std::vector<TXlsxSheetPlan>& Plans,
+                             const QString& Path)
 {
-    if (!XlsxNeedsFinishing(Book))
-        return;
-    TXLSXiPackage Package = TXLSXiPackage::FromOwnFile(Path);
+    QHash<QString, int> Sheets;
     QHash<QString, const TXLTable*> Tables;
+    bool TableFormulas = false;
     for (int i = 1; i <= Book.SheetCount(); ++i) {
-        const TWorksheet& s = Book.Sheet(i);
-        for (const TXLTable& t : s.Tables())
+        Sheets.insert(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i), i);
+        for (const TXLTable& t : Book.Sheet(i).Tables()) {
             if (!t.Name.isEmpty())
                 Tables.insert(t.Name.toLower(), &t);
-        const TXLPageSetup& p = s.PageSetup();
-        if (!SheetNeedsFinishing(s))
-            continue;
-        const QString Name = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i);
-        const TXLSXiPackage::TEntry* Entry = Package.Find(Name);
-        QByteArray Rows;
-        XlsxPart Doc = Entry ? xlsx::ParsePart(SetRowsAside(Entry->Data, Rows)) : nullptr;
-        if (!Doc)
-            throw std::runtime_error("The saved workbook has no readable part " + Name.toStdString());
-        pugi::xml_node Root = Doc->document_element();
-        if (s.DefaultColumnWidth() > 0) {
-            pugi::xml_node f = xlsx::ChildInOrder(Root, "sheetFormatPr",
-                                                  {"cols", "sheetData", "sheetCalcPr", "sheetProtection"});
-            xlsx::SetAttr(f, "defaultColWidth", xlsx::GeneralNumber(s.DefaultColumnWidth()));
+            for (const TXLTableColumn& c : t.Columns)
+                TableFormulas = TableFormulas || !c.Formula.isEmpty();
         }
-        // The page-break preview and the views' own settings, which the
-        // library has no call for.
-        if (pugi::xml_node v = Root.child("sheetViews").child("sheetView")) {
-            if (p.View == xvtPageBreak)
-                xlsx::SetAttr(v, "view", "pageBreakPreview");
-            if (!p.ShowRuler)
-                xlsx::SetAttr(v, "showRuler", "0");
-            if (!p.ShowWhiteSpace)
-                xlsx::SetAttr(v, "showWhiteSpace", "0");
-            const auto Zoom = [&v](const char* Name, int Value) {
-                if (Value >= 10 && Value <= 400)
-                    xlsx::SetAttr(v, Name, QString::number(Value));
-            };
-            // The library leaves the zoom out in the page-layout view.
-            if (p.Zoom != 100)
-                Zoom("zoomScale", p.Zoom);
-            Zoom("zoomScaleNormal", p.ZoomNormal);
-            Zoom("zoomScaleSheetLayoutView", p.ZoomPageBreak);
-            Zoom("zoomScalePageLayoutView", p.ZoomPageLayout);
-        }
-        if (pugi::xml_node h = Root.child("headerFooter")) {
-            if (!p.HeaderFooterScaleWithDoc)
-                xlsx::SetAttr(h, "scaleWithDoc", "0");
-            if (!p.HeaderFooterAlignWithMargins)
-                xlsx::SetAttr(h, "alignWithMargins", "0");
-        }
-        Package.Set(Name, PutRowsBack(xlsx::SavePart(*Doc), Rows));
     }
-    // The names first: setting a part may move the entries, and copying
-    // them would copy every sheet's rows.
-    QStringList TableParts;
-    for (const TXLSXiPackage::TEntry& e : Package.Entries())
-        if (e.Name.startsWith(QStringLiteral("xl/tables/")))
-            TableParts << e.Name;
-    for (const QString& PartName : TableParts) {
-        XlsxPart Doc = XlsxOpenPart(Package, PartName);
-        pugi::xml_node Root = Doc->document_element();
-        const TXLTable* t = Tables.value(xlsx::Str(Root.attribute("name")).toLower());
-        if (!t)
-            continue;
-        bool Changed = false;
-        int i = 0;
-        for (pugi::xml_node c : Root.child("tableColumns").children("tableColumn")) {
-            if (i < t->Columns.size() && !t->Columns.at(i).Formula.isEmpty()) {
-                c.prepend_child("calculatedColumnFormula").text().set(xlsx::Utf8(t->Columns.at(i).Formula).c_str());
-                Changed = true;
+    const QString StylesPart = QStringLiteral("xl/styles.xml");
+    const auto Takes = [&](const QString& Name) {
+        return Sheets.contains(Name) || (TableFormulas && Name.startsWith(QStringLiteral("xl/tables/")))
+               || (Name == StylesPart && !Book.BuiltInStyles().empty());
+    };
+    const auto Change = [&](const QString& Name, QByteArray& Data, std::vector<std::string>& Pieces) {
+        if (const int i = Sheets.value(Name); i > 0) {
+            TXlsxSheetPlan None;
+            FinishSheet(Book.Sheet(i), size_t(i - 1) < Plans.size() ? Plans[size_t(i - 1)] : None, Name, Data, Pieces);
+            if (size_t(i - 1) < Plans.size())
+                Plans[size_t(i - 1)] = TXlsxSheetPlan();
+        } else if (Name == StylesPart) {
+            XlsxPart Doc = ParseOwnPart(Data, Name);
+            XlsxWriteBuiltInStyles(Book, *Doc);
+            Data = xlsx::SavePart(*Doc);
+        } else {
+            XlsxPart Doc = ParseOwnPart(Data, Name);
+            pugi::xml_node Root = Doc->document_element();
+            const TXLTable* t = Tables.value(xlsx::Str(Root.attribute("name")).toLower());
+            if (!t)
+                return;
+            bool Changed = false;
+            int i = 0;
+            for (pugi::xml_node c : Root.child("tableColumns").children("tableColumn")) {
+                if (i < t->Columns.size() && !t->Columns.at(i).Formula.isEmpty()) {
+                    c.prepend_child("calculatedColumnFormula").text().set(xlsx::Utf8(t->Columns.at(i).Formula).c_str());
+                    Changed = true;
+                }
+                ++i;
             }
-            ++i;
+            if (Changed)
+                Data = xlsx::SavePart(*Doc);
         }
-        if (Changed)
-            Package.Set(PartName, xlsx::SavePart(*Doc));
+    };
+    return TXLSXiPackage::RewriteOwnFile(Path, Takes, Change);
+}
+
+// The package of Book, finished: the library writes its file at
+// LibraryFile (its temporary files in WorkDir), which the rows and the
+// rest are then set in. Name is the target named in messages.
+QByteArray XlsxPackageBytes(const TWorkbook& Book, const QString& LibraryFile, const std::string& WorkDir,
+                            const QString& Name)
+{
+    lxw_workbook_options Options{};
+    Options.tmpdir = const_cast<char*>(WorkDir.c_str());
+    lxw_workbook* Out = workbook_new_opt(QFile::encodeName(LibraryFile).constData(), &Options);
+    if (!Out)
+        throw std::runtime_error("Cannot create the workbook \"" + Name.toStdString() + "\"");
+    XlsxWriter Writer(Book, Out);
+    try {
+        Writer.Write();
+    } catch (...) {
+        workbook_close(Out);
+        throw;
     }
-    if (!Book.BuiltInStyles().empty()) {
-        XlsxPart Doc = XlsxOpenPart(Package, QStringLiteral("xl/styles.xml"));
-        XlsxWriteBuiltInStyles(Book, *Doc);
-        Package.Set(QStringLiteral("xl/styles.xml"), xlsx::SavePart(*Doc));
+    XlsxCheck(workbook_close(Out), "Saving the workbook");
+    try {
+        return XlsxFinishPackage(Book, Writer.Plans(), LibraryFile);
+    } catch (const EkrXLSXPackageError& E) {
+        throw std::runtime_error(E.what());
     }
-    Package.Save(Path);
 }
 
 } // namespace
@@ -871,23 +997,12 @@ void TWorkbook::SaveXLSX(const QString& FileName) const
     const QTemporaryDir Work;
     const std::string WorkDir = QFile::encodeName(Work.path()).toStdString();
     const bool Replaced = kr::DurableReplaceFile(Target.absoluteFilePath(), [&](const QString& TempName) {
-        lxw_workbook_options Options{};
-        Options.tmpdir = const_cast<char*>(WorkDir.c_str());
-        lxw_workbook* Out = workbook_new_opt(QFile::encodeName(TempName).constData(), &Options);
-        if (!Out)
-            throw std::runtime_error("Cannot create the workbook \"" + FileName.toStdString() + "\"");
-        try {
-            XlsxWriter(*this, Out).Write();
-        } catch (...) {
-            workbook_close(Out);
-            throw;
-        }
-        XlsxCheck(workbook_close(Out), "Saving the workbook");
-        try {
-            XlsxFinishPackage(*this, TempName);
-        } catch (const EkrXLSXPackageError& E) {
-            throw std::runtime_error(E.what());
-        }
+        const QByteArray Finished = XlsxPackageBytes(*this, TempName, WorkDir, FileName);
+        // The durable replace around this flushes the file.
+        QFile File(TempName);
+        if (!File.open(QIODevice::WriteOnly | QIODevice::Truncate) || File.write(Finished) != Finished.size()
+            || !File.flush())
+            throw std::runtime_error("Cannot write \"" + FileName.toStdString() + "\"");
         return true;
     });
     if (!Replaced)
@@ -896,13 +1011,13 @@ void TWorkbook::SaveXLSX(const QString& FileName) const
 
 QByteArray TWorkbook::XLSXBytes() const
 {
+    // Bytes in memory want no durable file: the library's file is left in
+    // a folder of its own, removed afterwards.
     const QTemporaryDir Work;
-    const QString Path = Work.filePath(QStringLiteral("workbook.xlsx"));
-    SaveXLSX(Path);
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read the saved workbook back");
-    return File.readAll();
+    if (!Work.isValid())
+        throw std::runtime_error("Cannot make a folder for the workbook");
+    return XlsxPackageBytes(*this, Work.filePath(QStringLiteral("workbook.xlsx")),
+                            QFile::encodeName(Work.path()).toStdString(), QStringLiteral("workbook.xlsx"));
 }
 
 } // namespace kr

@@ -11,6 +11,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <sched.h>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -143,6 +150,127 @@ bool TXLSXiPackage::Remove(const QString& Name)
 
 namespace {
 
+// A part at least this large is deflated in pieces on several threads, as
+// one stream: each piece but the last ends on a byte boundary (a sync
+// flush) and starts with the end of the piece before as its dictionary, so
+// the pieces join into the deflate stream a single compressor would give,
+// almost as small. The pieces depend on the size alone, so the same part
+// always gives the same bytes, on any number of threads.
+constexpr qsizetype XlsxPackageChunkedPart = qsizetype(1) << 20;
+constexpr qsizetype XlsxPackageChunk = qsizetype(256) << 10;
+constexpr qsizetype XlsxPackageWindow = qsizetype(1) << 15;
+
+
+} // namespace
+
+void kr::XlsxParallel(size_t Count, const std::function<void(size_t)>& Work)
+{
+    cpu_set_t Set;
+    CPU_ZERO(&Set);
+    const int Cores = sched_getaffinity(0, sizeof(Set), &Set) == 0 ? CPU_COUNT(&Set) : 1;
+    const size_t Threads = std::min<size_t>(size_t(std::clamp(Cores, 1, 8)), Count);
+    std::atomic<size_t> Next{0};
+    std::exception_ptr Failure;
+    std::mutex Lock;
+    const auto Run = [&] {
+        for (size_t i; (i = Next++) < Count;) {
+            try {
+                Work(i);
+            } catch (...) {
+                const std::lock_guard<std::mutex> Hold(Lock);
+                if (!Failure)
+                    Failure = std::current_exception();
+                Next = Count;
+            }
+        }
+    };
+    std::vector<std::thread> Pool;
+    for (size_t t = 1; t < Threads; ++t)
+        Pool.emplace_back(Run);
+    Run();
+    for (std::thread& t : Pool)
+        t.join();
+    if (Failure)
+        std::rethrow_exception(Failure);
+}
+
+namespace {
+
+// Deflates the part made of Pieces, joined, as one raw deflate stream
+// (see XlsxPackageChunkedPart); false when the compressor fails.
+bool XlsxPackageDeflateChunked(const std::vector<std::string_view>& Pieces, QByteArray& Packed, uint32_t& Crc)
+{
+    struct TChunk
+    {
+        size_t Piece;
+        size_t From, Length;
+    };
+    std::vector<TChunk> Chunks;
+    for (size_t p = 0; p < Pieces.size(); ++p)
+        for (size_t From = 0; From < Pieces[p].size(); From += size_t(XlsxPackageChunk))
+            Chunks.push_back({p, From, std::min(size_t(XlsxPackageChunk), Pieces[p].size() - From)});
+    std::vector<QByteArray> Out(Chunks.size());
+    std::vector<uLong> Crcs(Chunks.size());
+    std::atomic<bool> Failed{false};
+    kr::XlsxParallel(Chunks.size(), [&](size_t i) {
+        const TChunk& c = Chunks[i];
+        const auto* In = reinterpret_cast<const Bytef*>(Pieces[c.Piece].data() + c.From);
+        // The window before the chunk, gathered back over the pieces.
+        std::string Window;
+        {
+            size_t Need = size_t(XlsxPackageWindow);
+            size_t p = c.Piece, End = c.From;
+            std::vector<std::string_view> Parts;
+            for (;;) {
+                const size_t Take = std::min(Need, End);
+                Parts.push_back(Pieces[p].substr(End - Take, Take));
+                Need -= Take;
+                if (Need == 0 || p == 0)
+                    break;
+                End = Pieces[--p].size();
+            }
+            for (auto It = Parts.rbegin(); It != Parts.rend(); ++It)
+                Window.append(*It);
+        }
+        z_stream z{};
+        if (deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+            Failed = true;
+            return;
+        }
+        const bool Last = i + 1 == Chunks.size();
+        bool Ok = Window.empty()
+                  || deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(Window.data()), uInt(Window.size())) == Z_OK;
+        QByteArray& Piece = Out[i];
+        Piece.resize(qsizetype(deflateBound(&z, uLong(c.Length))) + 16);
+        z.next_in = const_cast<Bytef*>(In);
+        z.avail_in = uInt(c.Length);
+        z.next_out = reinterpret_cast<Bytef*>(Piece.data());
+        z.avail_out = uInt(Piece.size());
+        const int Result = Ok ? deflate(&z, Last ? Z_FINISH : Z_SYNC_FLUSH) : Z_STREAM_ERROR;
+        Ok = Result == (Last ? Z_STREAM_END : Z_OK) && z.avail_in == 0;
+        Piece.resize(Piece.size() - qsizetype(z.avail_out));
+        deflateEnd(&z);
+        if (!Ok)
+            Failed = true;
+        Crcs[i] = crc32(0L, In, uInt(c.Length));
+    });
+    if (Failed || Chunks.empty())
+        return false;
+    qsizetype Total = 0;
+    for (const QByteArray& Piece : Out)
+        Total += Piece.size();
+    Packed.clear();
+    Packed.reserve(Total);
+    uLong Sum = crc32(0L, Z_NULL, 0);
+    for (size_t i = 0; i < Chunks.size(); ++i) {
+        Packed.append(Out[i]);
+        Out[i] = QByteArray();
+        Sum = crc32_combine(Sum, Crcs[i], z_off_t(Chunks[i].Length));
+    }
+    Crc = uint32_t(Sum);
+    return true;
+}
+
 // The ZIP archive of a package, written in memory. Every part is deflated
 // by one compressor, reset between parts: setting one up (hundreds of
 // kilobytes, cleared) costs more than deflating most parts. The limits on
@@ -171,19 +299,58 @@ public:
         const bool Folder = Name.endsWith('/');
         const bool Deflated = !Folder && Data.size() >= SmallestDeflatedPart;
         QByteArray Packed;
-        if (Deflated && !Deflate(Data, Packed, Why))
+        uint32_t Crc = 0;
+        if (Deflated && Data.size() >= XlsxPackageChunkedPart) {
+            if (!XlsxPackageDeflateChunked({std::string_view(Data.constData(), size_t(Data.size()))}, Packed, Crc)) {
+                Why = QStringLiteral("a part cannot be compressed");
+                return false;
+            }
+        } else {
+            if (Deflated && !Deflate(Data, Packed, Why))
+                return false;
+            Crc = uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(Data.constData()), uInt(Data.size())));
+        }
+        return Put(Name, Deflated ? Packed : Data, Crc, uint64_t(Data.size()), Deflated ? 8 : 0, Time, Why);
+    }
+
+    // A large part made of Pieces, joined.
+    bool AddPieces(const QByteArray& Name, const std::vector<std::string>& Pieces, std::time_t Time, QString& Why)
+    {
+        std::vector<std::string_view> Views;
+        uint64_t Size = 0;
+        for (const std::string& p : Pieces) {
+            Views.emplace_back(p);
+            Size += p.size();
+        }
+        QByteArray Packed;
+        uint32_t Crc = 0;
+        if (Size == 0 || !XlsxPackageDeflateChunked(Views, Packed, Crc)) {
+            Why = QStringLiteral("a part cannot be compressed");
             return false;
-        const QByteArray& Stored = Deflated ? Packed : Data;
+        }
+        return Put(Name, Packed, Crc, Size, 8, Time, Why);
+    }
+
+    // A part copied as it was compressed (Method 8) or stored (0).
+    bool AddRaw(const QByteArray& Name, const QByteArray& Stored, uint32_t Crc, uint64_t Size, uint16_t Method,
+                std::time_t Time, QString& Why)
+    {
+        return Put(Name, Stored, Crc, Size, Method, Time, Why);
+    }
+
+private:
+    bool Put(const QByteArray& Name, const QByteArray& Stored, uint32_t Crc, uint64_t Size, uint16_t Method,
+             std::time_t Time, QString& Why)
+    {
+        const bool Folder = Name.endsWith('/');
         if (Name.size() > 0xFFFF || FOut.size() > 0xFFFFFFFFLL - 30 - Name.size() - Stored.size()
-            || Data.size() > 0xFFFFFFFFLL || FCount >= 0xFFFF) {
+            || Size > 0xFFFFFFFFULL || FCount >= 0xFFFF) {
             Why = QStringLiteral("too large");
             return false;
         }
-        const uint32_t Crc = uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(Data.constData()), uInt(Data.size())));
         const std::pair<uint16_t, uint16_t> Stamp = DosStamp(Time);
         const uint16_t DosTime = Stamp.first;
         const uint16_t DosDate = Stamp.second;
-        const uint16_t Method = Deflated ? 8 : 0;
         const uint32_t Offset = uint32_t(FOut.size());
         // From the version needed to the extra field's length, the local
         // header and the central directory say the same.
@@ -195,7 +362,7 @@ public:
             Put16(Out, DosDate);
             Put32(Out, Crc);
             Put32(Out, uint32_t(Stored.size()));
-            Put32(Out, uint32_t(Data.size()));
+            Put32(Out, uint32_t(Size));
             Put16(Out, uint16_t(Name.size()));
             Put16(Out, 0); // extra field
         };
@@ -216,6 +383,7 @@ public:
         return true;
     }
 
+public:
     // The whole archive; false (with Why) when it outgrows the format.
     bool Finish(QByteArray& Archive, QString& Why)
     {
@@ -323,4 +491,89 @@ void TXLSXiPackage::Save(const QString& FileName) const
     // leaves the old file as it was.
     if (!kr::DurableReplace(QFileInfo(FileName).absoluteFilePath(), Archive))
         throw EkrXLSXPackageError(QStringLiteral("The workbook \"%1\" cannot be written.").arg(FileName));
+}
+
+QByteArray TXLSXiPackage::RewriteOwnFile(const QString& FileName, const std::function<bool(const QString& Name)>& Takes,
+                                         const TPartChange& Change)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        throw EkrXLSXPackageError(QStringLiteral("The workbook \"%1\" cannot be read.").arg(FileName));
+    const QByteArray Bytes = File.readAll();
+    File.close();
+    zip_error_t Error;
+    zip_error_init(&Error);
+    zip_source_t* Source = zip_source_buffer_create(Bytes.constData(), zip_uint64_t(Bytes.size()), 0, &Error);
+    XlsxPackageZip Zip(Source ? zip_open_from_source(Source, ZIP_RDONLY, &Error) : nullptr);
+    if (!Zip) {
+        if (Source)
+            zip_source_free(Source);
+        const QString Message = XlsxPackageZipError(&Error);
+        zip_error_fini(&Error);
+        throw EkrXLSXPackageError(QStringLiteral("The workbook is not a ZIP package: %1").arg(Message));
+    }
+    zip_error_fini(&Error);
+
+    const zip_int64_t Count = zip_get_num_entries(Zip.get(), 0);
+    if (Count < 0 || Count > MaxEntries)
+        throw EkrXLSXPackageError(QStringLiteral("The workbook holds too many entries."));
+    // Reads the entry whole, inflated or (Raw) as it is stored.
+    const auto Read = [&Zip](zip_uint64_t i, const zip_stat_t& Stat, bool Raw, const QString& Name) {
+        const zip_uint64_t Size = Raw ? Stat.comp_size : Stat.size;
+        QByteArray Data;
+        if (Size == 0)
+            return Data;
+        zip_file_t* Entry = zip_fopen_index(Zip.get(), i, Raw ? ZIP_FL_COMPRESSED : 0);
+        if (!Entry)
+            throw EkrXLSXPackageError(QStringLiteral("The entry \"%1\" of the workbook cannot be read.").arg(Name));
+        Data.resize(qsizetype(Size));
+        const zip_int64_t Got = zip_fread(Entry, Data.data(), Size);
+        zip_fclose(Entry);
+        if (Got != zip_int64_t(Size))
+            throw EkrXLSXPackageError(QStringLiteral("The entry \"%1\" of the workbook is damaged.").arg(Name));
+        return Data;
+    };
+    TXlsxPackageZipWriter Writer;
+    QString Why;
+    for (zip_int64_t i = 0; i < Count; ++i) {
+        zip_stat_t Stat;
+        zip_stat_init(&Stat);
+        constexpr zip_uint64_t Needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC
+                                        | ZIP_STAT_COMP_METHOD;
+        if (zip_stat_index(Zip.get(), zip_uint64_t(i), 0, &Stat) != 0 || (Stat.valid & Needed) != Needed)
+            throw EkrXLSXPackageError(QStringLiteral("An entry of the workbook cannot be read."));
+        const QString Name = QString::fromUtf8(Stat.name);
+        const std::time_t Time = (Stat.valid & ZIP_STAT_MTIME) ? Stat.mtime : 0;
+        const bool Copied = !Takes(Name) && (Stat.comp_method == ZIP_CM_DEFLATE || Stat.comp_method == ZIP_CM_STORE)
+                            && Stat.encryption_method == ZIP_EM_NONE;
+        bool Ok = false;
+        if (Copied) {
+            Ok = Writer.AddRaw(Stat.name, Read(zip_uint64_t(i), Stat, true, Name), uint32_t(Stat.crc), Stat.size,
+                               uint16_t(Stat.comp_method == ZIP_CM_DEFLATE ? 8 : 0), Time, Why);
+        } else {
+            QByteArray Data = Read(zip_uint64_t(i), Stat, false, Name);
+            std::vector<std::string> Pieces;
+            if (Takes(Name))
+                Change(Name, Data, Pieces);
+            qsizetype Size = 0;
+            for (const std::string& p : Pieces)
+                Size += qsizetype(p.size());
+            if (Pieces.empty()) {
+                Ok = Writer.Add(Stat.name, Data, Time, Why);
+            } else if (Size >= XlsxPackageChunkedPart) {
+                Ok = Writer.AddPieces(Stat.name, Pieces, Time, Why);
+            } else {
+                Data.clear();
+                for (const std::string& p : Pieces)
+                    Data.append(p.data(), qsizetype(p.size()));
+                Ok = Writer.Add(Stat.name, Data, Time, Why);
+            }
+        }
+        if (!Ok)
+            throw EkrXLSXPackageError(QStringLiteral("The workbook \"%1\" cannot be written: %2").arg(FileName, Why));
+    }
+    QByteArray Archive;
+    if (!Writer.Finish(Archive, Why))
+        throw EkrXLSXPackageError(QStringLiteral("The workbook \"%1\" cannot be written: %2").arg(FileName, Why));
+    return Archive;
 }

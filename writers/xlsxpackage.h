@@ -13,8 +13,19 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
+#include <string>
 #include <stdexcept>
 #include <vector>
+
+namespace kr {
+
+// Work(0) .. Work(Count - 1), on as many threads as the process may run on
+// (at most 8), the calling one among them; an exception of any is thrown
+// again once all are done.
+void XlsxParallel(size_t Count, const std::function<void(size_t)>& Work);
+
+} // namespace kr
 
 // A package that cannot be read or written.
 class EkrXLSXPackageError : public std::runtime_error
@@ -47,6 +58,17 @@ public:
     // it: the limits guard against foreign archives, and a large bill's
     // own sheet may pass them, so only the ZIP format's own limit applies.
     static TXLSXiPackage FromOwnFile(const QString& FileName);
+
+    // The archive the program has just written itself in FileName, edited
+    // as it is copied: a part Takes answers true for is inflated and given
+    // to Change, which changes it (or leaves it in Pieces, to be joined),
+    // and deflated again (on several threads where it is large); every
+    // other part is copied as it was compressed. The entries keep their
+    // order and time stamps. The new archive's bytes; EkrXLSXPackageError
+    // when the file is not a readable archive.
+    using TPartChange = std::function<void(const QString& Name, QByteArray& Data, std::vector<std::string>& Pieces)>;
+    static QByteArray RewriteOwnFile(const QString& FileName, const std::function<bool(const QString& Name)>& Takes,
+                                     const TPartChange& Change);
 
     // The entry named Name (exact), or null.
     const TEntry* Find(const QString& Name) const;
