@@ -39,16 +39,6 @@ QString XlsxPackageZipError(zip_error_t* Error)
 
 } // namespace
 
-TXLSXiPackage TXLSXiPackage::FromOwnFile(const QString& FileName)
-{
-    QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly))
-        throw EkrXLSXPackageError(QStringLiteral("The workbook \"%1\" cannot be read.").arg(FileName));
-    // The plain ZIP format the package writes holds no more than this.
-    constexpr int64_t ZipLimit = int64_t(0xFFFFFFFF);
-    return ReadArchive(File.readAll(), ZipLimit, ZipLimit);
-}
-
 TXLSXiPackage TXLSXiPackage::FromFile(const QString& FileName)
 {
     QFile File(FileName);

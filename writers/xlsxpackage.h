@@ -54,10 +54,6 @@ public:
     // it is not a readable ZIP archive or passes the limits.
     static TXLSXiPackage FromFile(const QString& FileName);
     static TXLSXiPackage FromBytes(const QByteArray& Bytes);
-    // A package the program has just written itself, read back to finish
-    // it: the limits guard against foreign archives, and a large bill's
-    // own sheet may pass them, so only the ZIP format's own limit applies.
-    static TXLSXiPackage FromOwnFile(const QString& FileName);
 
     // The archive the program has just written itself in FileName, edited
     // as it is copied: a part Takes answers true for is inflated and given

@@ -73,6 +73,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -362,7 +363,10 @@ int main(int argc, char** argv)
     const bool EBill = Args.removeAll(QStringLiteral("--ebill")) > 0;
     const bool PrecedentH = Args.removeAll(QStringLiteral("--precedenth")) > 0;
     const bool LongNarrative = Args.removeAll(QStringLiteral("--long-narrative")) > 0;
-    if (Args.size() < 2 || Args.size() > 3) {
+    // An option not named above (a typing slip, or --help) must not become the case file's name.
+    const bool UnknownOption = std::any_of(Args.cbegin() + 1, Args.cend(),
+                                           [](const QString& A) { return A.startsWith(QLatin1String("--")); });
+    if (UnknownOption || Args.size() < 2 || Args.size() > 3) {
         std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] "
                              "[--counsel] [--sas] [--cop] [--ebill] [--precedenth] [--long-narrative]\n");
         return 2;
