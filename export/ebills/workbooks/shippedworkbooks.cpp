@@ -589,7 +589,7 @@ void AddInjectorSummary(TWorkbook& Book, TWorksheet& Sheet, int Logical)
         Sheet.CellAt(2, Col).FormatIndex = BoldMoneyFormat;
         Sheet.CellAt(4, LinkCol).FormatIndex = MoneyFormat;
     };
-    constexpr int HeaderRowOfSummary = 6, FirstRow = 7;
+    constexpr int HeaderRowOfSummary = InjectorSummaryHeaderRow, FirstRow = InjectorSummaryFirstRow;
     auto Whole = [](const QString& Column) { return u"SUM(BillDetail_List[%1])"_s.arg(Column); };
     switch (Logical) {
     case 11: { // by part: up to twenty parts, in the funding table's order
@@ -631,7 +631,8 @@ void AddInjectorSummary(TWorkbook& Book, TWorksheet& Sheet, int Logical)
         TotalBill(10, Row, 11);
         break;
     }
-    case 9: { // by task: the grand total, with the time in hours
+    case 9: { // by task: the grand total, with the time in hours; the filler
+              // writes the task, activity and grade rows above it
         Headings(HeaderRowOfSummary, 1,
                  QStringList{u"Task Name"_s, u"Activity Name"_s, u"Expense Name"_s, u"LTM Grade"_s, u"Time"_s}
                      + QStringList{u"Base Profit Costs"_s, u"Counsel's Base Fees"_s, u"Other Disbs"_s}
