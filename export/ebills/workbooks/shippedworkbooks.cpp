@@ -12,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
@@ -660,16 +661,33 @@ void AddCodeLists(TWorkbook& Book, TWorksheet& Sheet)
     for (const CodeList& List : CodeLists) {
         Sheet.SetValue(HeaderRow, Left, TXLValue(List.Name));
         int Row = FirstDataRow;
+        // Keyed by the new-bill code ("P1", "A3"), the code the detailed
+        // bill's lines carry: keyed by the table's own codes, no line's
+        // lookup found its name.
+        QSet<QString> Keys;
+        auto AddRow = [&](const QString& Key, const QString& Name) {
+            if (Key.isEmpty() || Keys.contains(Key))
+                return;
+            Keys.insert(Key);
+            Sheet.SetValue(Row, Left, TXLValue(Key));
+            Sheet.SetValue(Row, Left + List.NameCol - 1, TXLValue(Name));
+            Sheet.SetValue(Row, Left + List.ValueCol - 1, TXLValue(Key));
+            ++Row;
+        };
+        if (List.Kind == uctPhase) {
+            // Every phase in order; three of them share one table code.
+            for (int n = 1; n <= 15; ++n) {
+                const QString NB = u"P%1"_s.arg(n);
+                const int Phase = TCodeLookup::GetPhaseIndexFromPhaseCode(NB);
+                if (Phase > 0)
+                    AddRow(NB, kr::PhaseStr(Phase, nullptr, ptaNewBill, false));
+            }
+        }
         QString Code, Name;
-        for (int i = 0; TCodeLookup::GetCodeAndDescription(i, Code, Name); ++i) {
+        for (int i = 0; List.Kind != uctPhase && TCodeLookup::GetCodeAndDescription(i, Code, Name); ++i) {
             if (TCodeLookup::CodeType(Code) != List.Kind || !TCodeLookup::IsNotUSCompCode(Code))
                 continue;
-            Sheet.SetValue(Row, Left, TXLValue(Code));
-            Sheet.SetValue(Row, Left + List.NameCol - 1, TXLValue(Name));
-            const QString Value = CodeListValue(Code, List.Kind);
-            if (!Value.isEmpty())
-                Sheet.SetValue(Row, Left + List.ValueCol - 1, TXLValue(Value));
-            ++Row;
+            AddRow(CodeListValue(Code, List.Kind), Name);
         }
         const int Last = std::max(Row - 1, FirstDataRow);
         Book.DefineName(List.Name, u"%1!$%2$%3:$%4$%5"_s.arg(SheetReference(Sheet.Name()), ColumnLetters(Left))
