@@ -763,6 +763,14 @@ TEST_F(JBWriter, ThreePartsFillRowsFiveToSevenWithTheGrandTotalOnRowEightOnlyWhe
     EXPECT_EQ(Text(TJBTemplate::lsSummaryByPart, 8, 1), u"Grand Total"_s);
     EXPECT_EQ(Sheet(TJBTemplate::lsSummaryByPart).Value(7, 5).Number(), 100.0);
     EXPECT_TRUE(Sheet(TJBTemplate::lsSummaryByPart).Format(8, 11).Bold);
+    // The shipped sheet's headings and formats: the grown rows look like
+    // the first prepared row, the grand total keeps its own.
+    EXPECT_EQ(Text(TJBTemplate::lsSummaryByPart, 4, 1), u"Part ID"_s);
+    EXPECT_EQ(Text(TJBTemplate::lsSummaryByPart, 4, 11), u"Total Costs"_s);
+    EXPECT_EQ(Text(TJBTemplate::lsSummaryByPart, 2, 10), u"Total Bill"_s);
+    EXPECT_EQ(Sheet(TJBTemplate::lsSummaryByPart).Format(7, 5).NumberFormat, u"#,##0.00"_s);
+    EXPECT_FALSE(Sheet(TJBTemplate::lsSummaryByPart).Format(7, 5).Bold);
+    EXPECT_EQ(Sheet(TJBTemplate::lsSummaryByPart).Format(8, 5).NumberFormat, u"#,##0.00"_s);
 }
 
 // ---- The summaries by phase and by task ------------------------------------------
@@ -827,6 +835,9 @@ TEST_F(JBWriter, TheTaskSummaryWritesAGroupPerTaskWithItsSubtotalAndTheGrandTota
     EXPECT_TRUE(W.Format(9, 6).Bold);
     EXPECT_TRUE(W.Format(10, 4).Bold) << "a task without a subtotal is bold";
     EXPECT_TRUE(W.Format(11, 14).Bold);
+    EXPECT_EQ(W.Value(4, 5).AsText(), u"Time"_s);
+    EXPECT_EQ(W.Format(6, 5).NumberFormat, u"0.00"_s) << "hours";
+    EXPECT_EQ(W.Format(6, 14).NumberFormat, u"#,##0.00"_s);
 }
 
 TEST_F(JBWriter, ThePhaseSummaryWritesAPhasePerRowAndItsTotalBillText)
@@ -847,6 +858,8 @@ TEST_F(JBWriter, ThePhaseSummaryWritesAPhasePerRowAndItsTotalBillText)
     EXPECT_EQ(W.Value(6, 10).Number(), 250.0) << "the phase's total costs";
     EXPECT_EQ(W.Value(7, 1).AsText(), u"Grand Total"_s);
     EXPECT_TRUE(W.Format(7, 10).Bold);
+    EXPECT_EQ(W.Value(4, 1).AsText(), u"Phase Name"_s);
+    EXPECT_EQ(W.Format(5, 4).NumberFormat, u"#,##0.00"_s);
     EXPECT_EQ(W.Value(2, 10).AsText(), S->TotalStr(u"PhaseSummaryTotalBillStr"_s));
 }
 

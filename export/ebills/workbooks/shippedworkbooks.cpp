@@ -417,6 +417,73 @@ void AddTitle(TWorkbook& Book, TWorksheet& Sheet, const QString& Text)
     Cell.FormatIndex = Book.FormatIndex(Title);
 }
 
+// The layout of a version-2 main summary the spreadsheet writer fills:
+// its Total Bill texts go to the last column's rows 2 and 3, its rows
+// from row 5 (each new row copies row 5's formats), the grand total last.
+void AddSummaryLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, const TXLCellFormat& Heading,
+                      const TXLCellFormat& Data)
+{
+    const QStringList Figures = {u"Counsel's Fees"_s, u"Other Disbs"_s, u"Base Profit Costs"_s,
+                                 u"Total Base Costs"_s, u"Solicitor's Success Fees"_s, u"Counsel's Success Fees"_s,
+                                 u"Total VAT"_s, u"ATEI Premium"_s, u"Total Costs"_s};
+    QStringList Titles;
+    int Texts = 0; // the leading text columns
+    bool Time = false;
+    switch (Logical) {
+    case 11:
+        Titles = QStringList{u"Part ID"_s, u"Part Name"_s} + Figures;
+        Texts = 2;
+        break;
+    case 8:
+        Titles = QStringList{u"Phase Name"_s} + Figures;
+        Texts = 1;
+        break;
+    default: // 9: the time, then profit before counsel and disbursements
+        Titles = QStringList{u"Task Name"_s,         u"Activity Name"_s, u"Expense Name"_s, u"LTM Grade"_s,
+                             u"Time"_s,              u"Base Profit Costs"_s, u"Counsel's Base Fees"_s,
+                             u"Other Disbs"_s}
+                 + Figures.mid(3);
+        Texts = 4;
+        Time = true;
+        break;
+    }
+    const int Last = int(Titles.size());
+    constexpr int HeadingRow = 4, FirstRow = 5, GrandRow = 7;
+    for (int c = 1; c <= Last; ++c) {
+        TXLCell& Cell = Sheet.CellAt(HeadingRow, c);
+        Cell.Value = TXLValue(Titles.at(c - 1));
+        Cell.FormatIndex = Book.FormatIndex(Heading);
+    }
+    for (int r = FirstRow; r <= GrandRow; ++r)
+        for (int c = 1; c <= Last; ++c) {
+            TXLCellFormat f = Data;
+            f.Bold = r == GrandRow;
+            if (c > Texts) {
+                f.HAlign = xhaRight;
+                f.NumberFormat = Time && c == Texts + 1 ? u"0.00"_s : u"#,##0.00"_s;
+            }
+            Sheet.CellAt(r, c).FormatIndex = Book.FormatIndex(f);
+        }
+    // The Total Bill block: labels beside the writer's two money texts.
+    const QString Labels[] = {u"Total Bill"_s, u"Success Fees on Summarily Assessed Costs"_s};
+    for (int r = 2; r <= 3; ++r) {
+        TXLCellFormat Label = Heading;
+        Label.HAlign = xhaRight;
+        TXLCell& Cell = Sheet.CellAt(r, Last - 1);
+        Cell.Value = TXLValue(Labels[r - 2]);
+        Cell.FormatIndex = Book.FormatIndex(Label);
+        TXLCellFormat Figure = Data;
+        Figure.Bold = true;
+        Figure.HAlign = xhaRight;
+        Sheet.CellAt(r, Last).FormatIndex = Book.FormatIndex(Figure);
+    }
+    Sheet.SetColumnWidth(1, Logical == 8 ? 40 : 24);
+    for (int c = 2; c <= Texts; ++c)
+        Sheet.SetColumnWidth(c, 28);
+    for (int c = Texts + 1; c <= Last; ++c)
+        Sheet.SetColumnWidth(c, 14);
+}
+
 // The layout the sheet writers of the shared Precedent S sheets write
 // into: column widths, and the headings and prepared rows of the
 // chronology and the summary of communications. The headings and widths
@@ -481,6 +548,12 @@ void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, bool Versio
             Sheet.SetColumnWidth(c, Widths[c - 1]);
         break;
     }
+    case 8:  // the three main summaries of version 2: the Total Bill block
+    case 9:  // in rows 2 and 3, headings in row 4, two prepared rows and the
+    case 11: // grand total's row below them, which the writer's rows push down
+        if (Version2)
+            AddSummaryLayout(Book, Sheet, Logical, Heading, Data);
+        break;
     default: break;
     }
 }
