@@ -508,9 +508,12 @@ void TJBTemplate::ExportSummaryByTaskXLSXi(TJBill* Doc)
             bool FirstOfTask = true;
             for (int a = 0; a < Task->Items()->Count(); ++a) {
                 const auto* Activity = static_cast<TExportingSummaryItem*>(Task->Items()->GetItem(a));
-                const QString ActivityKey = Activity->ActivityCode().isEmpty()
-                                                ? Key("Expense Code", Activity->ExpenseCode())
-                                                : Key("Activity Code", Activity->ActivityCode());
+                // An expense row is the lines without an activity code: an
+                // empty expense code alone would take in every activity's.
+                const QString ActivityKey =
+                    Activity->ActivityCode().isEmpty()
+                        ? Key("Activity Code", QString()) + QLatin1Char(',') + Key("Expense Code", Activity->ExpenseCode())
+                        : Key("Activity Code", Activity->ActivityCode());
                 for (int g = 0; g < Activity->Items()->Count(); ++g) {
                     const auto* Grade = static_cast<TExportingSummaryItem*>(Activity->Items()->GetItem(g));
                     ++r;

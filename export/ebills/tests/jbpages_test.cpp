@@ -911,7 +911,9 @@ TEST_F(JBFiller, TheTaskSummaryRowsSumTheDetailedBillByTheirKeysAndCarryTheModel
               u"SUMIFS(BillDetail_List[Base Profit Costs (including any indemnity cap)],"
               u"BillDetail_List[[Phase Code ]],\"=P1\",BillDetail_List[Task Code],\"=T1\")"_s);
     EXPECT_EQ(CellOf(6, 11)->Value(), u"100"_s) << "the task's own figure";
-    EXPECT_TRUE(CellOf(6, 12)->Formula().contains(u"BillDetail_List[Expense Code],\"=E1\""_s));
+    EXPECT_TRUE(CellOf(6, 12)->Formula().contains(
+        u"BillDetail_List[Activity Code],\"\",BillDetail_List[Expense Code],\"=E1\""_s))
+        << "an expense row takes only the lines without an activity";
     EXPECT_EQ(TextOf(1, 13), u"Grand Total"_s);
     EXPECT_EQ(TextOf(4, 10), u"=B"_s);
     EXPECT_EQ(CellOf(14, 2)->Formula(), u"N13+O4"_s);

@@ -477,11 +477,16 @@ void AddSummaryLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, const TXL
         Figure.HAlign = xhaRight;
         Sheet.CellAt(r, Last).FormatIndex = Book.FormatIndex(Figure);
     }
+    Sheet.SetRowHeight(HeadingRow, 30);
     Sheet.SetColumnWidth(1, Logical == 8 ? 40 : 24);
     for (int c = 2; c <= Texts; ++c)
         Sheet.SetColumnWidth(c, 28);
     for (int c = Texts + 1; c <= Last; ++c)
         Sheet.SetColumnWidth(c, 14);
+    // One page wide, with the Total Bill on it.
+    Sheet.PageSetup().FitToPage = true;
+    Sheet.PageSetup().PagesWide = 1;
+    Sheet.PageSetup().PagesTall = 0;
 }
 
 // The layout the sheet writers of the shared Precedent S sheets write
