@@ -467,8 +467,10 @@ void AddSummaryLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, const TXL
     // The Total Bill block: labels beside the writer's two money texts.
     const QString Labels[] = {u"Total Bill"_s, u"Success Fees on Summarily Assessed Costs"_s};
     for (int r = 2; r <= 3; ++r) {
+        // Unwrapped, a long label runs over the empty cells to its left.
         TXLCellFormat Label = Heading;
         Label.HAlign = xhaRight;
+        Label.Wrap = false;
         TXLCell& Cell = Sheet.CellAt(r, Last - 1);
         Cell.Value = TXLValue(Labels[r - 2]);
         Cell.FormatIndex = Book.FormatIndex(Label);
