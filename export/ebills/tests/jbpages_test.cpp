@@ -359,14 +359,7 @@ protected:
     const TXLSXiCell* Cell(const QString& TablePart, int Col, int Row) const
     {
         TXLSXiTable* Table = Src.Filler->FindTable(TablePart);
-        if (!Table || !Table->Worksheet())
-            return nullptr;
-        for (const auto& R : Table->Worksheet()->Rows())
-            if (R->RowNo() == Row)
-                for (const TXLSXiCell& C : R->Cells())
-                    if (C.ColNo() == Col)
-                        return &C;
-        return nullptr;
+        return Table ? FilledCell(Table->Worksheet(), Col, Row) : nullptr;
     }
 
     QByteArray SavedSheet(const QString& TablePart)
@@ -733,15 +726,8 @@ TEST_F(JBFiller, SummarilyAssessedCostsTotalBelowTheLastLineAndLinkIntoTheSummar
         EXPECT_EQ(Cell(SAC, 15, C.TotalRow)->Formula(), C.SFSum);
         const QString Link = u"'12. Summarily Assessed Costs'!O"_s + QString::number(C.TotalRow);
         const auto LinkIn = [&](const QString& Sheet, int Col) -> QString {
-            TXLSXiWorksheet* W = Src.Filler->FindWorksheet(Sheet);
-            if (!W)
-                return {};
-            for (const auto& R : W->Rows())
-                if (R->RowNo() == 4)
-                    for (const TXLSXiCell& Cell : R->Cells())
-                        if (Cell.ColNo() == Col)
-                            return Cell.Formula();
-            return {};
+            const TXLSXiCell* Link = FilledCell(Src.Filler->FindWorksheet(Sheet), Col, 4);
+            return Link ? Link->Formula() : QString();
         };
         EXPECT_EQ(LinkIn(T->PhaseSummarySheetName(), 11), Link);
         EXPECT_EQ(LinkIn(T->TaskSummarySheetName(), 15), Link);
@@ -866,17 +852,7 @@ TEST_F(JBWriter, ThePhaseSummaryWritesAPhasePerRowAndItsTotalBillText)
 TEST_F(JBFiller, TheTaskSummaryRowsSumTheDetailedBillByTheirKeysAndCarryTheModelsFigures)
 {
     const QString Sheet = T->TaskSummarySheetName();
-    auto CellOf = [&](int Col, int Row) -> const TXLSXiCell* {
-        TXLSXiWorksheet* W = Src.Filler->FindWorksheet(Sheet);
-        if (!W)
-            return nullptr;
-        for (const auto& R : W->Rows())
-            if (R->RowNo() == Row)
-                for (const TXLSXiCell& C : R->Cells())
-                    if (C.ColNo() == Col)
-                        return &C;
-        return nullptr;
-    };
+    auto CellOf = [&](int Col, int Row) { return FilledCell(Src.Filler->FindWorksheet(Sheet), Col, Row); };
     auto TextOf = [&](int Col, int Row) {
         const TXLSXiCell* C = CellOf(Col, Row);
         const int Index = C ? C->Value().toInt() : -1;
