@@ -495,7 +495,7 @@ void AddSummaryLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, const TXL
 // into: column widths, and the headings and prepared rows of the
 // chronology and the summary of communications. The headings and widths
 // are the project's own.
-void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, bool Version2)
+void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, bool Version2, bool AltLayout = false)
 {
     TXLCellFormat Heading;
     Heading.Bold = true;
@@ -558,7 +558,8 @@ void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, bool Versio
     case 8:  // the three main summaries of version 2: the Total Bill block
     case 9:  // in rows 2 and 3, headings in row 4, two prepared rows and the
     case 11: // grand total's row below them, which the writer's rows push down
-        if (Version2)
+        // The alternative layout's summaries have their own.
+        if (Version2 && !AltLayout)
             AddSummaryLayout(Book, Sheet, Logical, Heading, Data);
         break;
     default: break;
@@ -841,7 +842,8 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
             AddTitle(Book, Sheet, s.Logical == GuidanceSheet ? u"Electronic Bill of Costs"_s : s.Title);
         if (Desc.Family != TShippedFamily::COP)
             AddSheetLayout(Book, Sheet, s.Logical,
-                           Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt);
+                           Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt,
+                           Desc.Family == TShippedFamily::Version2Alt);
         if (Desc.Family == TShippedFamily::NewBill || Desc.Family == TShippedFamily::NewBillAlt)
             AddInjectorSummary(Book, Sheet, s.Logical);
         if (Desc.Family == TShippedFamily::Version2Alt)
