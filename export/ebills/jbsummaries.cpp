@@ -8,10 +8,14 @@
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
 #include "export/ebills/jbpages.h"
+#include "export/ebills/workbooks/shippedworkbooks.h"
 #include "export/model/exportingsummaryitem.h"
 #include "writers/rtfengine.h"
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
+#include "writers/xlsx/xlsxinjector.h"
+#include "writers/xlsx/xlsxsheets.h"
+#include "writers/xlsx/xlsxstyles.h"
 
 using namespace kr::ebills;
 
@@ -400,4 +404,143 @@ void TJBTemplate::ExportSummaryByTaskXLS(TJBill* Doc)
              S->PhaseSummaryTotalBaseCosts(), S->PhaseSummaryTotalSolSF(), S->PhaseSummaryTotalCslSF(),
              S->PhaseSummaryTotalVat(), S->PhaseSummaryTotalATEIPremium(), S->PhaseSummaryTotalCosts()});
     BoldRow({1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, r);
+}
+
+// ---- The first-generation workbook's task summary --------------------------------
+
+namespace {
+
+// A SUMIFS criterion that matches Text exactly: "=" keeps a text beginning
+// with "<", ">" or "=" from being read as a comparison, "~" keeps the
+// wildcards literal, and an empty text matches the blank cells.
+QString ExactCriterion(const QString& Text)
+{
+    if (Text.isEmpty())
+        return QStringLiteral("\"\"");
+    QString v = Text;
+    v.replace(QLatin1Char('~'), QStringLiteral("~~"));
+    v.replace(QLatin1Char('*'), QStringLiteral("~*"));
+    v.replace(QLatin1Char('?'), QStringLiteral("~?"));
+    v.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QStringLiteral("\"=") + v + QLatin1Char('"');
+}
+
+// The detailed bill's columns the summary adds up, from column 5 (time)
+// to column 14 (total costs); an empty name is a sum of other cells.
+const char* const TaskSummarySources[] = {
+    "Time",
+    "Base Profit Costs (including any indemnity cap)",
+    "Counsel''s Base Fees",
+    "Other Disbursements",
+    nullptr, // total base costs: columns 6 to 8
+    "Success Fee on Base Profit costs",
+    "Counsel''s Success Fee",
+    "Total VAT",
+    "ATEI Premium",
+    nullptr, // total costs: columns 9 to 13
+};
+
+} // namespace
+
+void TJBTemplate::ExportSummaryByTaskXLSXi(TJBill* Doc)
+{
+    TXLSXInjector* Filler = kr::ExportXLSXInjector();
+    TXLSXiWorksheet* Sheet = Filler ? Filler->FindWorksheet(TaskSummarySheetName()) : nullptr;
+    if (!Sheet)
+        return;
+    TXLSXiStyle Text(Filler), Money(Filler);
+    StyleTextCell(Text, true);
+    StyleNumberCell(Money);
+    Money.SetApplyNumberFormat(true);
+    TXLSXiStyle BoldText = Text, BoldMoney = Money;
+    BoldText.Font().SetBold(true);
+    BoldMoney.Font().SetBold(true);
+
+    TJBillSchedules* S = Doc->Schedules();
+    // Each row's figures as SUMIFS over the detailed bill by the keys of
+    // its level, every formula carrying the model's figure.
+    auto Figures = [&](int Row, const QStringList& Keys, const TExportingSummaryItem* I, bool Bold) {
+        const TXLSXiStyle& St = Bold ? BoldMoney : Money;
+        const double Values[] = {
+            I ? I->PhaseSummaryTimeFractionalHours().ToDouble() : S->PhaseSummaryTotalTimeFractionalHours().ToDouble(),
+            (I ? I->PhaseSummaryProfit() : S->PhaseSummaryTotalProfit()).ToDouble(),
+            (I ? I->PhaseSummaryCounsel() : S->PhaseSummaryTotalCounsel()).ToDouble(),
+            (I ? I->PhaseSummaryOtherDisbs() : S->PhaseSummaryTotalOtherDisbs()).ToDouble(),
+            (I ? I->PhaseSummaryBaseCosts() : S->PhaseSummaryTotalBaseCosts()).ToDouble(),
+            (I ? I->PhaseSummarySolSF() : S->PhaseSummaryTotalSolSF()).ToDouble(),
+            (I ? I->PhaseSummaryCslSF() : S->PhaseSummaryTotalCslSF()).ToDouble(),
+            (I ? I->PhaseSummaryVat() : S->PhaseSummaryTotalVat()).ToDouble(),
+            (I ? I->PhaseSummaryATEIPremium() : S->PhaseSummaryTotalATEIPremium()).ToDouble(),
+            (I ? I->PhaseSummaryTotalCosts() : S->PhaseSummaryTotalCosts()).ToDouble(),
+        };
+        for (int k = 0; k < 10; ++k) {
+            const int Col = 5 + k;
+            QString Formula;
+            if (const char* Source = TaskSummarySources[k]) {
+                const QString Column = QStringLiteral("BillDetail_List[%1]").arg(QString::fromLatin1(Source));
+                Formula = Keys.isEmpty() ? QStringLiteral("SUM(%1)").arg(Column)
+                                         : QStringLiteral("SUMIFS(%1,%2)").arg(Column, Keys.join(QLatin1Char(',')));
+            } else if (Col == 9) {
+                Formula = QStringLiteral("F%1+G%1+H%1").arg(Row);
+            } else {
+                Formula = QStringLiteral("SUM(I%1:M%1)").arg(Row);
+            }
+            Sheet->AddFormula(Formula, QString::number(Values[k], 'g', 15), {}, Col, Row, St, {}, -1, false, -1);
+        }
+    };
+    auto Key = [](const char* Column, const QString& Value) {
+        return QStringLiteral("BillDetail_List[%1],%2").arg(QString::fromLatin1(Column), ExactCriterion(Value));
+    };
+    auto Cell = [&](int Col, int Row, const QString& Value, bool Bold) {
+        Sheet->AddString(Escaped(Value), Col, Row, Bold ? BoldText : Text, -1);
+    };
+
+    int r = InjectorSummaryFirstRow - 1;
+    TExportingList* Phases = S->PhaseSummary();
+    for (int p = 0; p < Phases->Count(); ++p) {
+        const auto* Phase = static_cast<TExportingSummaryItem*>(Phases->GetItem(p));
+        const QString PhaseKey = Key("[Phase Code ]", Phase->PhaseCode());
+        TExportingList* Tasks = Phase->Items();
+        for (int t = 0; t < Tasks->Count(); ++t) {
+            const auto* Task = static_cast<TExportingSummaryItem*>(Tasks->GetItem(t));
+            const QString TaskKey = Key("Task Code", Task->TaskCode());
+            const bool Bold = !Task->WantSummary();
+            bool FirstOfTask = true;
+            for (int a = 0; a < Task->Items()->Count(); ++a) {
+                const auto* Activity = static_cast<TExportingSummaryItem*>(Task->Items()->GetItem(a));
+                // An expense row is the lines without an activity code: an
+                // empty expense code alone would take in every activity's.
+                const QString ActivityKey =
+                    Activity->ActivityCode().isEmpty()
+                        ? Key("Activity Code", QString()) + QLatin1Char(',') + Key("Expense Code", Activity->ExpenseCode())
+                        : Key("Activity Code", Activity->ActivityCode());
+                for (int g = 0; g < Activity->Items()->Count(); ++g) {
+                    const auto* Grade = static_cast<TExportingSummaryItem*>(Activity->Items()->GetItem(g));
+                    ++r;
+                    Cell(1, r, FirstOfTask ? Task->Taskname() : QString(), Bold);
+                    Cell(2, r, g == 0 ? Activity->ActivityName() : QString(), Bold);
+                    Cell(3, r, g == 0 ? Activity->ExpenseName() : QString(), Bold);
+                    Cell(4, r, Grade->CategoryName(), Bold);
+                    Figures(r, {PhaseKey, TaskKey, ActivityKey, Key("LTM Grade", Grade->CategoryName())}, Grade, Bold);
+                    FirstOfTask = false;
+                }
+            }
+            if (Task->WantSummary()) {
+                ++r;
+                Cell(1, r, Task->Taskname() + QStringLiteral(" Total"), true);
+                for (int c = 2; c <= 4; ++c)
+                    Cell(c, r, QString(), false);
+                Figures(r, {PhaseKey, TaskKey}, Task, true);
+            }
+        }
+    }
+    ++r;
+    Cell(1, r, QStringLiteral("Grand Total"), true);
+    for (int c = 2; c <= 4; ++c)
+        Cell(c, r, QString(), false);
+    Figures(r, {}, nullptr, true);
+    // The Total Bill: the grand total with the success fees on summarily
+    // assessed costs, which the summarily assessed costs sheet links in.
+    Sheet->AddFormula(QStringLiteral("N%1+O4").arg(r), QString::number(S->PhaseSummaryTotalBill().ToDouble(), 'g', 15),
+                      {}, 14, 2, BoldMoney, {}, -1, false, -1);
 }

@@ -244,6 +244,7 @@ void TJBTemplate::XLSExport(TExportingDocument* Doc, bool Preview)
         ExportBudgetComparisonXLSXi(JB);
         ExportSACXLSXi(JB);
         ExportDetailedBillXLSXi(JB);
+        ExportSummaryByTaskXLSXi(JB);
         return;
     }
     TkrXLSEngine* XLS = kr::ExportXLSWriter();

@@ -130,6 +130,9 @@ public:
     virtual void ExportBudgetComparisonXLSXi(TJBill* Doc);
     virtual void ExportSACXLSXi(TJBill* Doc);
     virtual void ExportDetailedBillXLSXi(TJBill* Doc);
+    // The rows of the first-generation workbook's task summary, whose
+    // figures that workbook computes from the detailed bill.
+    virtual void ExportSummaryByTaskXLSXi(TJBill* Doc);
     // Blank rows in every column's style until row 5 is filled, from row
     // Row on (the row after the last line).
     void AddDetailedBillFillerRows(TJBill* Doc, int Row);

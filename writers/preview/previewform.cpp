@@ -320,6 +320,7 @@ void TPreviewForm::PrepareXLSPreview()
     const QSignalBlocker Quiet(FTabs);
     while (FTabs->count() > 0)
         FTabs->removeTab(0);
+    FTabSheets.clear();
 }
 
 void TPreviewForm::DoLoadXLS(const QString& FName, const QByteArray* S)
@@ -368,10 +369,20 @@ void TPreviewForm::DoLoadXLS(const QString& FName, const QByteArray* S)
     }
     {
         const QSignalBlocker Quiet(FTabs);
-        for (int Sheet = 1; Sheet <= FWorkbook->SheetCount(); ++Sheet)
-            if (FWorkbook->Sheet(Sheet).Visible)
+        // The leading sheets get no tab, so each tab is labelled with the
+        // sheet it shows (counting them in showed every label one sheet
+        // behind its content).
+        for (int Sheet = FXLSPageOffset + 1; Sheet <= FWorkbook->SheetCount(); ++Sheet)
+            if (FWorkbook->Sheet(Sheet).Visible) {
                 FTabs->addTab(DoubleAmpersands(FWorkbook->Sheet(Sheet).Name));
-        FTabs->setCurrentIndex(FWorkbook->ActiveSheet() - FXLSPageOffset - 1);
+                FTabSheets.append(Sheet);
+            }
+        int Current = FTabSheets.indexOf(FWorkbook->ActiveSheet());
+        if (Current < 0 && !FTabSheets.isEmpty()) {
+            Current = 0;
+            FWorkbook->SetActiveSheet(FTabSheets.first());
+        }
+        FTabs->setCurrentIndex(Current);
     }
     // A hidden tab bar does not tell its layout that it has grown.
     FTabs->updateGeometry();
@@ -383,9 +394,9 @@ void TPreviewForm::DoLoadXLS(const QString& FName, const QByteArray* S)
 
 void TPreviewForm::TabsChange(int NewTab)
 {
-    if (!FWorkbook || NewTab < 0 || NewTab > FWorkbook->SheetCount())
+    if (!FWorkbook || NewTab < 0 || NewTab >= FTabSheets.size())
         return;
-    FWorkbook->SetActiveSheet(NewTab + FXLSPageOffset + 1);
+    FWorkbook->SetActiveSheet(FTabSheets.at(NewTab));
     ApplyXLSZoom(NewTab);
     ShowActiveSheet(isVisible());
 }

@@ -110,6 +110,8 @@ private:
     std::map<int, std::unique_ptr<TPreviewPages>> FSheetPages;
     QList<double> FXLSPreviewInfo;
     int FXLSPageOffset = 0;
+    // The sheet each tab shows: the visible sheets after the leading ones.
+    QList<int> FTabSheets;
     int FLoads = 0;
     // The pages are being made: LibreOffice is converting, and the events
     // that run meanwhile may ask for pages again.

@@ -359,14 +359,7 @@ protected:
     const TXLSXiCell* Cell(const QString& TablePart, int Col, int Row) const
     {
         TXLSXiTable* Table = Src.Filler->FindTable(TablePart);
-        if (!Table || !Table->Worksheet())
-            return nullptr;
-        for (const auto& R : Table->Worksheet()->Rows())
-            if (R->RowNo() == Row)
-                for (const TXLSXiCell& C : R->Cells())
-                    if (C.ColNo() == Col)
-                        return &C;
-        return nullptr;
+        return Table ? FilledCell(Table->Worksheet(), Col, Row) : nullptr;
     }
 
     QByteArray SavedSheet(const QString& TablePart)
@@ -733,15 +726,8 @@ TEST_F(JBFiller, SummarilyAssessedCostsTotalBelowTheLastLineAndLinkIntoTheSummar
         EXPECT_EQ(Cell(SAC, 15, C.TotalRow)->Formula(), C.SFSum);
         const QString Link = u"'12. Summarily Assessed Costs'!O"_s + QString::number(C.TotalRow);
         const auto LinkIn = [&](const QString& Sheet, int Col) -> QString {
-            TXLSXiWorksheet* W = Src.Filler->FindWorksheet(Sheet);
-            if (!W)
-                return {};
-            for (const auto& R : W->Rows())
-                if (R->RowNo() == 4)
-                    for (const TXLSXiCell& Cell : R->Cells())
-                        if (Cell.ColNo() == Col)
-                            return Cell.Formula();
-            return {};
+            const TXLSXiCell* Link = FilledCell(Src.Filler->FindWorksheet(Sheet), Col, 4);
+            return Link ? Link->Formula() : QString();
         };
         EXPECT_EQ(LinkIn(T->PhaseSummarySheetName(), 11), Link);
         EXPECT_EQ(LinkIn(T->TaskSummarySheetName(), 15), Link);
@@ -763,4 +749,183 @@ TEST_F(JBWriter, ThreePartsFillRowsFiveToSevenWithTheGrandTotalOnRowEightOnlyWhe
     EXPECT_EQ(Text(TJBTemplate::lsSummaryByPart, 8, 1), u"Grand Total"_s);
     EXPECT_EQ(Sheet(TJBTemplate::lsSummaryByPart).Value(7, 5).Number(), 100.0);
     EXPECT_TRUE(Sheet(TJBTemplate::lsSummaryByPart).Format(8, 11).Bold);
+    // The shipped sheet's headings and formats: the grown rows look like
+    // the first prepared row, the grand total keeps its own.
+    EXPECT_EQ(Text(TJBTemplate::lsSummaryByPart, 4, 1), u"Part ID"_s);
+    EXPECT_EQ(Text(TJBTemplate::lsSummaryByPart, 4, 11), u"Total Costs"_s);
+    EXPECT_EQ(Text(TJBTemplate::lsSummaryByPart, 2, 10), u"Total Bill"_s);
+    EXPECT_EQ(Sheet(TJBTemplate::lsSummaryByPart).Format(7, 5).NumberFormat, u"#,##0.00"_s);
+    EXPECT_FALSE(Sheet(TJBTemplate::lsSummaryByPart).Format(7, 5).Bold);
+    EXPECT_EQ(Sheet(TJBTemplate::lsSummaryByPart).Format(8, 5).NumberFormat, u"#,##0.00"_s);
+}
+
+// ---- The summaries by phase and by task ------------------------------------------
+
+namespace {
+
+// The task tree of the summaries: a phase with a task of two activities
+// of two grades each, totalled, and a task of one activity and grade
+// without a subtotal.
+void AddTaskTree(TJBillSchedules* S, int32_t& Natural)
+{
+    auto Add = [&](TExportingList* List, const char* Grade = "") {
+        auto* Item = List->Append(std::make_unique<TJBillSummaryItem>(S, ++Natural, List, dtFiles));
+        Item->SetCategoryName(QString::fromUtf8(Grade));
+        Item->SetPhaseSummaryProfit(Money("100"));
+        Item->SetPhaseSummaryTime(90);
+        return Item;
+    };
+    TExportingSummaryItem* Phase = Add(S->PhaseSummary());
+    Phase->SetPhaseCode(u"P1"_s);
+    TExportingSummaryItem* Totalled = Add(Phase->Items());
+    Totalled->SetTaskCode(u"T1"_s);
+    Totalled->SetWantSummary(true);
+    for (const char* Code : {"A1", "A2"}) {
+        TExportingSummaryItem* Activity = Add(Totalled->Items());
+        Activity->SetActivityCode(QString::fromUtf8(Code));
+        Add(Activity->Items(), "Grade *A");
+        Add(Activity->Items(), "=B");
+    }
+    TExportingSummaryItem* Plain = Add(Phase->Items());
+    Plain->SetTaskCode(u"T2"_s);
+    TExportingSummaryItem* Expense = Add(Plain->Items());
+    Expense->SetExpenseCode(u"E1"_s);
+    Add(Expense->Items(), "C");
+}
+
+} // namespace
+
+TEST_F(JBWriter, TheTaskSummaryWritesAGroupPerTaskWithItsSubtotalAndTheGrandTotalBelow)
+{
+    Doc->SetWantXLSSummaries(true);
+    V2->ExportSummaryByTaskXLS(Doc);
+    const kr::TWorksheet& Empty = Sheet(TJBTemplate::lsSummaryByTask);
+    EXPECT_EQ(Empty.Value(5, 1).AsText(), u"Grand Total"_s) << "no work: the grand total on row 5";
+    EXPECT_TRUE(Empty.Value(6, 1).AsText().isEmpty());
+
+    SetUp();
+    Doc->SetWantXLSSummaries(true);
+    AddTaskTree(S, Natural);
+    V2->ExportSummaryByTaskXLS(Doc);
+    const kr::TWorksheet& W = Sheet(TJBTemplate::lsSummaryByTask);
+    // Four plain grade rows, the subtotal, one bold row, the grand total.
+    EXPECT_EQ(W.Value(5, 4).AsText(), u"Grade *A"_s);
+    EXPECT_EQ(W.Value(5, 5).Number(), 1.5) << "90 minutes";
+    EXPECT_EQ(W.Value(8, 4).AsText(), u"=B"_s);
+    EXPECT_TRUE(W.Value(6, 1).AsText().isEmpty()) << "the task's name on its first row only";
+    EXPECT_TRUE(W.Value(6, 2).AsText().isEmpty()) << "the activity's name on its first row only";
+    EXPECT_TRUE(W.Value(9, 1).AsText().endsWith(u" Total"_s));
+    EXPECT_EQ(W.Value(10, 4).AsText(), u"C"_s);
+    EXPECT_EQ(W.Value(11, 1).AsText(), u"Grand Total"_s);
+    EXPECT_FALSE(W.Format(5, 6).Bold);
+    EXPECT_TRUE(W.Format(9, 6).Bold);
+    EXPECT_TRUE(W.Format(10, 4).Bold) << "a task without a subtotal is bold";
+    EXPECT_TRUE(W.Format(11, 14).Bold);
+    EXPECT_EQ(W.Value(4, 5).AsText(), u"Time"_s);
+    EXPECT_EQ(W.Format(6, 5).NumberFormat, u"0.00"_s) << "hours";
+    EXPECT_EQ(W.Format(6, 14).NumberFormat, u"#,##0.00"_s);
+}
+
+TEST_F(JBWriter, ThePhaseSummaryWritesAPhasePerRowAndItsTotalBillText)
+{
+    for (const char* Code : {"P1", "P2"}) {
+        auto* Phase = S->PhaseSummary()->Append(
+            std::make_unique<TJBillSummaryItem>(S, ++Natural, S->PhaseSummary(), dtFiles));
+        Phase->SetPhaseCode(QString::fromUtf8(Code));
+        Phase->SetPhaseSummaryProfit(Money("250"));
+    }
+    V2->ExportSummaryByPhaseXLS(Doc);
+    EXPECT_TRUE(Text(TJBTemplate::lsSummaryByPhase, 7, 1).isEmpty()) << "summaries not wanted: nothing written";
+
+    Doc->SetWantXLSSummaries(true);
+    V2->ExportSummaryByPhaseXLS(Doc);
+    const kr::TWorksheet& W = Sheet(TJBTemplate::lsSummaryByPhase);
+    EXPECT_EQ(W.Value(5, 4).Number(), 250.0);
+    EXPECT_EQ(W.Value(6, 10).Number(), 250.0) << "the phase's total costs";
+    EXPECT_EQ(W.Value(7, 1).AsText(), u"Grand Total"_s);
+    EXPECT_TRUE(W.Format(7, 10).Bold);
+    EXPECT_EQ(W.Value(4, 1).AsText(), u"Phase Name"_s);
+    EXPECT_EQ(W.Format(5, 4).NumberFormat, u"#,##0.00"_s);
+    EXPECT_EQ(W.Value(2, 10).AsText(), S->TotalStr(u"PhaseSummaryTotalBillStr"_s));
+}
+
+TEST_F(JBFiller, TheTaskSummaryRowsSumTheDetailedBillByTheirKeysAndCarryTheModelsFigures)
+{
+    const QString Sheet = T->TaskSummarySheetName();
+    auto CellOf = [&](int Col, int Row) { return FilledCell(Src.Filler->FindWorksheet(Sheet), Col, Row); };
+    auto TextOf = [&](int Col, int Row) {
+        const TXLSXiCell* C = CellOf(Col, Row);
+        const int Index = C ? C->Value().toInt() : -1;
+        return Index >= 0 && Index < int(Src.Filler->SharedStrings().size())
+                   ? Src.Filler->SharedStrings().at(size_t(Index)).PlainText()
+                   : QString();
+    };
+    T->ExportSummaryByTaskXLSXi(Doc);
+    ASSERT_NE(CellOf(14, 7), nullptr);
+    EXPECT_EQ(CellOf(14, 7)->Formula(), u"SUM(I7:M7)"_s) << "no work: the grand total on the first row";
+    EXPECT_EQ(CellOf(6, 7)->Formula(), u"SUM(BillDetail_List[Base Profit Costs (including any indemnity cap)])"_s);
+    EXPECT_EQ(CellOf(14, 2)->Formula(), u"N7+O4"_s);
+
+    SetUp();
+    AddTaskTree(S, Natural);
+    T->ExportSummaryByTaskXLSXi(Doc);
+    // Rows 7 to 10 the grades, 11 the subtotal, 12 the bold task, 13 the
+    // grand total.
+    ASSERT_NE(CellOf(6, 7), nullptr);
+    EXPECT_EQ(CellOf(6, 7)->Formula(),
+              u"SUMIFS(BillDetail_List[Base Profit Costs (including any indemnity cap)],"
+              u"BillDetail_List[[Phase Code ]],\"=P1\",BillDetail_List[Task Code],\"=T1\","
+              u"BillDetail_List[Activity Code],\"=A1\",BillDetail_List[LTM Grade],\"=Grade ~*A\")"_s)
+        << "a wildcard in a grade is literal";
+    EXPECT_EQ(CellOf(6, 7)->Value(), u"100"_s) << "the model's figure as the result";
+    EXPECT_EQ(CellOf(5, 7)->Value(), u"1.5"_s);
+    EXPECT_TRUE(CellOf(7, 8)->Formula().endsWith(u"BillDetail_List[LTM Grade],\"==B\")"_s))
+        << "a grade beginning with = is no comparison";
+    EXPECT_EQ(CellOf(9, 9)->Formula(), u"F9+G9+H9"_s);
+    EXPECT_TRUE(TextOf(1, 11).endsWith(u" Total"_s));
+    EXPECT_EQ(CellOf(6, 11)->Formula(),
+              u"SUMIFS(BillDetail_List[Base Profit Costs (including any indemnity cap)],"
+              u"BillDetail_List[[Phase Code ]],\"=P1\",BillDetail_List[Task Code],\"=T1\")"_s);
+    EXPECT_EQ(CellOf(6, 11)->Value(), u"100"_s) << "the task's own figure";
+    EXPECT_TRUE(CellOf(6, 12)->Formula().contains(
+        u"BillDetail_List[Activity Code],\"\",BillDetail_List[Expense Code],\"=E1\""_s))
+        << "an expense row takes only the lines without an activity";
+    EXPECT_EQ(TextOf(1, 13), u"Grand Total"_s);
+    EXPECT_EQ(TextOf(4, 10), u"=B"_s);
+    EXPECT_EQ(CellOf(14, 2)->Formula(), u"N13+O4"_s);
+    EXPECT_EQ(CellOf(14, 2)->Value(), QString::number(S->PhaseSummaryTotalBill().ToDouble(), 'g', 15));
+    // The filled workbook is a sound package.
+    SavedSheet(T->DetailTableName());
+}
+
+TEST_F(JBWriter, ThePartSheetsTotalBillIsThePartPagesOnALimitedAndAllocatedBill)
+{
+    AddRef(1, "Limited", "20")->SetLimitation(Money("500"));
+    AddRef(2, "Open", "20");
+    // Entry 7 is shared by the two parts, so the allocation splits it;
+    // part 1's profit of 1,000 is limited to 500.
+    const struct
+    {
+        int32_t Ref;
+        int64_t Entry;
+        int32_t Minutes;
+    } Lines[] = {{0, 7, 180}, {1, 7, 60}, {0, 0, 120}};
+    for (const auto& L : Lines) {
+        TJBillSchItem* Line = AddWork(L.Ref, u"Attending"_s);
+        Line->SetEntryNo(L.Entry);
+        Line->SetTime(L.Minutes);
+        Line->SetRate(Money("200"));
+        Line->Calculate();
+    }
+    S->Calculate(true, dtFiles);
+    ASSERT_NE(S->PartRefTotalBill(), S->PhaseSummaryTotalBill()) << "the fixture must tell the two figures apart";
+
+    T->ExportSummaryByPartRTF(Doc);
+    const QList<TRTFRow> Rows = Read().Rows();
+    ASSERT_GE(Rows.size(), 2);
+    const QString PageTotal = Rows.at(1).Texts().last();
+    Doc->SetWantXLSSummaries(true);
+    V2->ExportSummaryByPartXLS(Doc);
+    EXPECT_EQ(Text(TJBTemplate::lsSummaryByPart, 2, 11), PageTotal);
+    EXPECT_EQ(PageTotal, S->TotalStr(u"PartRefTotalBillStr"_s));
 }

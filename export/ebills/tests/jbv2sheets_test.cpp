@@ -121,17 +121,7 @@ protected:
     kr::TXLValue Written(int32_t Logical, int Row, int Col) const { return Sheet(Logical).Value(Row, Col); }
 
     // A cell the filler wrote into a worksheet part.
-    const TXLSXiCell* Filled(TXLSXiWorksheet* W, int Col, int Row) const
-    {
-        if (!W)
-            return nullptr;
-        for (const auto& R : W->Rows())
-            if (R->RowNo() == Row)
-                for (const TXLSXiCell& C : R->Cells())
-                    if (C.ColNo() == Col)
-                        return &C;
-        return nullptr;
-    }
+    const TXLSXiCell* Filled(TXLSXiWorksheet* W, int Col, int Row) const { return FilledCell(W, Col, Row); }
     const TXLSXiCell* Filled(const QString& TablePart, int Col, int Row) const
     {
         TXLSXiTable* Table = Src.Filler->FindTable(TablePart);

@@ -5,8 +5,22 @@
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
 #include "writers/xlsx/xlsxinjector.h"
+#include "writers/xlsx/xlsxsheets.h"
 
 #include <memory>
+
+// A cell the filler wrote into a worksheet part; null when it wrote none.
+inline const TXLSXiCell* FilledCell(const TXLSXiWorksheet* W, int Col, int Row)
+{
+    if (!W)
+        return nullptr;
+    for (const auto& R : W->Rows())
+        if (R->RowNo() == Row)
+            for (const TXLSXiCell& C : R->Cells())
+                if (C.ColNo() == Col)
+                    return &C;
+    return nullptr;
+}
 
 class TWriterSources final : public TExportRTFWriterSource, public TExportXLSWriterSource
 {

@@ -12,6 +12,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 
 #include <algorithm>
@@ -416,11 +417,85 @@ void AddTitle(TWorkbook& Book, TWorksheet& Sheet, const QString& Text)
     Cell.FormatIndex = Book.FormatIndex(Title);
 }
 
+// The layout of a version-2 main summary the spreadsheet writer fills:
+// its Total Bill texts go to the last column's rows 2 and 3, its rows
+// from row 5 (each new row copies row 5's formats), the grand total last.
+void AddSummaryLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, const TXLCellFormat& Heading,
+                      const TXLCellFormat& Data)
+{
+    const QStringList Figures = {u"Counsel's Fees"_s, u"Other Disbs"_s, u"Base Profit Costs"_s,
+                                 u"Total Base Costs"_s, u"Solicitor's Success Fees"_s, u"Counsel's Success Fees"_s,
+                                 u"Total VAT"_s, u"ATEI Premium"_s, u"Total Costs"_s};
+    QStringList Titles;
+    int Texts = 0; // the leading text columns
+    bool Time = false;
+    switch (Logical) {
+    case 11:
+        Titles = QStringList{u"Part ID"_s, u"Part Name"_s} + Figures;
+        Texts = 2;
+        break;
+    case 8:
+        Titles = QStringList{u"Phase Name"_s} + Figures;
+        Texts = 1;
+        break;
+    default: // 9: the time, then profit before counsel and disbursements
+        Titles = QStringList{u"Task Name"_s,         u"Activity Name"_s, u"Expense Name"_s, u"LTM Grade"_s,
+                             u"Time"_s,              u"Base Profit Costs"_s, u"Counsel's Base Fees"_s,
+                             u"Other Disbs"_s}
+                 + Figures.mid(3);
+        Texts = 4;
+        Time = true;
+        break;
+    }
+    const int Last = int(Titles.size());
+    constexpr int HeadingRow = 4, FirstRow = 5, GrandRow = 7;
+    for (int c = 1; c <= Last; ++c) {
+        TXLCell& Cell = Sheet.CellAt(HeadingRow, c);
+        Cell.Value = TXLValue(Titles.at(c - 1));
+        Cell.FormatIndex = Book.FormatIndex(Heading);
+    }
+    for (int r = FirstRow; r <= GrandRow; ++r)
+        for (int c = 1; c <= Last; ++c) {
+            TXLCellFormat f = Data;
+            f.Bold = r == GrandRow;
+            if (c > Texts) {
+                f.HAlign = xhaRight;
+                f.NumberFormat = Time && c == Texts + 1 ? u"0.00"_s : u"#,##0.00"_s;
+            }
+            Sheet.CellAt(r, c).FormatIndex = Book.FormatIndex(f);
+        }
+    // The Total Bill block: labels beside the writer's two money texts.
+    const QString Labels[] = {u"Total Bill"_s, u"Success Fees on Summarily Assessed Costs"_s};
+    for (int r = 2; r <= 3; ++r) {
+        // Unwrapped, a long label runs over the empty cells to its left.
+        TXLCellFormat Label = Heading;
+        Label.HAlign = xhaRight;
+        Label.Wrap = false;
+        TXLCell& Cell = Sheet.CellAt(r, Last - 1);
+        Cell.Value = TXLValue(Labels[r - 2]);
+        Cell.FormatIndex = Book.FormatIndex(Label);
+        TXLCellFormat Figure = Data;
+        Figure.Bold = true;
+        Figure.HAlign = xhaRight;
+        Sheet.CellAt(r, Last).FormatIndex = Book.FormatIndex(Figure);
+    }
+    Sheet.SetRowHeight(HeadingRow, 30);
+    Sheet.SetColumnWidth(1, Logical == 8 ? 40 : 24);
+    for (int c = 2; c <= Texts; ++c)
+        Sheet.SetColumnWidth(c, 28);
+    for (int c = Texts + 1; c <= Last; ++c)
+        Sheet.SetColumnWidth(c, 14);
+    // One page wide, with the Total Bill on it.
+    Sheet.PageSetup().FitToPage = true;
+    Sheet.PageSetup().PagesWide = 1;
+    Sheet.PageSetup().PagesTall = 0;
+}
+
 // The layout the sheet writers of the shared Precedent S sheets write
 // into: column widths, and the headings and prepared rows of the
 // chronology and the summary of communications. The headings and widths
 // are the project's own.
-void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, bool Version2)
+void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, bool Version2, bool AltLayout = false)
 {
     TXLCellFormat Heading;
     Heading.Bold = true;
@@ -480,6 +555,13 @@ void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, bool Versio
             Sheet.SetColumnWidth(c, Widths[c - 1]);
         break;
     }
+    case 8:  // the three main summaries of version 2: the Total Bill block
+    case 9:  // in rows 2 and 3, headings in row 4, two prepared rows and the
+    case 11: // grand total's row below them, which the writer's rows push down
+        // The alternative layout's summaries have their own.
+        if (Version2 && !AltLayout)
+            AddSummaryLayout(Book, Sheet, Logical, Heading, Data);
+        break;
     default: break;
     }
 }
@@ -589,7 +671,7 @@ void AddInjectorSummary(TWorkbook& Book, TWorksheet& Sheet, int Logical)
         Sheet.CellAt(2, Col).FormatIndex = BoldMoneyFormat;
         Sheet.CellAt(4, LinkCol).FormatIndex = MoneyFormat;
     };
-    constexpr int HeaderRowOfSummary = 6, FirstRow = 7;
+    constexpr int HeaderRowOfSummary = InjectorSummaryHeaderRow, FirstRow = InjectorSummaryFirstRow;
     auto Whole = [](const QString& Column) { return u"SUM(BillDetail_List[%1])"_s.arg(Column); };
     switch (Logical) {
     case 11: { // by part: up to twenty parts, in the funding table's order
@@ -631,7 +713,8 @@ void AddInjectorSummary(TWorkbook& Book, TWorksheet& Sheet, int Logical)
         TotalBill(10, Row, 11);
         break;
     }
-    case 9: { // by task: the grand total, with the time in hours
+    case 9: { // by task: the grand total, with the time in hours; the filler
+              // writes the task, activity and grade rows above it
         Headings(HeaderRowOfSummary, 1,
                  QStringList{u"Task Name"_s, u"Activity Name"_s, u"Expense Name"_s, u"LTM Grade"_s, u"Time"_s}
                      + QStringList{u"Base Profit Costs"_s, u"Counsel's Base Fees"_s, u"Other Disbs"_s}
@@ -659,16 +742,33 @@ void AddCodeLists(TWorkbook& Book, TWorksheet& Sheet)
     for (const CodeList& List : CodeLists) {
         Sheet.SetValue(HeaderRow, Left, TXLValue(List.Name));
         int Row = FirstDataRow;
+        // Keyed by the new-bill code ("P1", "A3"), the code the detailed
+        // bill's lines carry: keyed by the table's own codes, no line's
+        // lookup found its name.
+        QSet<QString> Keys;
+        auto AddRow = [&](const QString& Key, const QString& Name) {
+            if (Key.isEmpty() || Keys.contains(Key))
+                return;
+            Keys.insert(Key);
+            Sheet.SetValue(Row, Left, TXLValue(Key));
+            Sheet.SetValue(Row, Left + List.NameCol - 1, TXLValue(Name));
+            Sheet.SetValue(Row, Left + List.ValueCol - 1, TXLValue(Key));
+            ++Row;
+        };
+        if (List.Kind == uctPhase) {
+            // Every phase in order; three of them share one table code.
+            for (int n = 1; n <= 15; ++n) {
+                const QString NB = u"P%1"_s.arg(n);
+                const int Phase = TCodeLookup::GetPhaseIndexFromPhaseCode(NB);
+                if (Phase > 0)
+                    AddRow(NB, kr::PhaseStr(Phase, nullptr, ptaNewBill, false));
+            }
+        }
         QString Code, Name;
-        for (int i = 0; TCodeLookup::GetCodeAndDescription(i, Code, Name); ++i) {
+        for (int i = 0; List.Kind != uctPhase && TCodeLookup::GetCodeAndDescription(i, Code, Name); ++i) {
             if (TCodeLookup::CodeType(Code) != List.Kind || !TCodeLookup::IsNotUSCompCode(Code))
                 continue;
-            Sheet.SetValue(Row, Left, TXLValue(Code));
-            Sheet.SetValue(Row, Left + List.NameCol - 1, TXLValue(Name));
-            const QString Value = CodeListValue(Code, List.Kind);
-            if (!Value.isEmpty())
-                Sheet.SetValue(Row, Left + List.ValueCol - 1, TXLValue(Value));
-            ++Row;
+            AddRow(CodeListValue(Code, List.Kind), Name);
         }
         const int Last = std::max(Row - 1, FirstDataRow);
         Book.DefineName(List.Name, u"%1!$%2$%3:$%4$%5"_s.arg(SheetReference(Sheet.Name()), ColumnLetters(Left))
@@ -742,7 +842,8 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
             AddTitle(Book, Sheet, s.Logical == GuidanceSheet ? u"Electronic Bill of Costs"_s : s.Title);
         if (Desc.Family != TShippedFamily::COP)
             AddSheetLayout(Book, Sheet, s.Logical,
-                           Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt);
+                           Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt,
+                           Desc.Family == TShippedFamily::Version2Alt);
         if (Desc.Family == TShippedFamily::NewBill || Desc.Family == TShippedFamily::NewBillAlt)
             AddInjectorSummary(Book, Sheet, s.Logical);
         if (Desc.Family == TShippedFamily::Version2Alt)

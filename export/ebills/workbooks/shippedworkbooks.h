@@ -38,6 +38,10 @@ enum class TShippedFamily {
 inline constexpr int GuidanceSheet = 0;
 inline constexpr int ValidationSourceSheet = -1;
 inline constexpr int CodeListsSheet = -2;
+// The first-generation workbook's main summaries: their heading row, and
+// the first row of figures (the task summary's rows are the filler's).
+inline constexpr int InjectorSummaryHeaderRow = 6;
+inline constexpr int InjectorSummaryFirstRow = 7;
 
 struct TShippedSheet
 {

@@ -82,6 +82,25 @@ TEST_F(Preview, TabsBeginAfterTheLeadingSheetsAndChooseTheirOwnSheet)
     EXPECT_GT(Form->Tabs()->height(), 10);
 }
 
+TEST_F(Preview, EachTabIsLabelledWithTheSheetItShowsWhenTheLeadingSheetIsVisible)
+{
+    const QString Name = Folder.filePath(QStringLiteral("visible.xlsx"));
+    previewtest::WriteWorkbook(Name,
+                               {{QStringLiteral("Guidance"), false, {{QStringLiteral("g")}}},
+                                {QStringLiteral("Front"), false, {{QStringLiteral("f")}}},
+                                {QStringLiteral("Lists"), true, {{QStringLiteral("l")}}},
+                                {QStringLiteral("Budget"), false, {{QStringLiteral("b")}}}},
+                               1);
+    Form->SetXLSPageOffset(1);
+    Form->LoadXLS(Name);
+    ASSERT_EQ(Form->Tabs()->count(), 2) << "neither the leading sheet nor a hidden one has a tab";
+    EXPECT_EQ(Form->Tabs()->tabText(0), QStringLiteral("Front"));
+    EXPECT_EQ(Form->Tabs()->tabText(1), QStringLiteral("Budget"));
+    EXPECT_EQ(Form->ActiveSheet(), 2);
+    Form->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(Form->ActiveSheet(), 4) << "the tab past a hidden sheet shows its own sheet";
+}
+
 TEST_F(Preview, AWorkbookZoomIsTheItemTimesTheTabsOwnFactor)
 {
     Form->SetXLSPreviewInfo({0.8});

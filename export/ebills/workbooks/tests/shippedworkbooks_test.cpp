@@ -3,11 +3,13 @@
 // parts named as the filler looks them up, and the names, tables and
 // choices every formula and validation of the e-bill writers relies on.
 #include "export/ebills/workbooks/shippedworkbooks.h"
+#include "reference/codetables/codelookup.h"
 
 #include "writers/workbook.h"
 #include "writers/xlsx/tests/xlsxcheck.h"
 #include "writers/xlsx/xlsxbook.h"
 #include "writers/xlsx/xlsxinjector.h"
+#include "writers/xlsx/xlsxsheets.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
 #include "writers/xlsxxml.h"
 
@@ -296,3 +298,48 @@ TEST(BuiltWorkbooks, StandWhereTheBuiltProgramFindsThem)
 }
 
 } // namespace
+
+namespace {
+
+// The keys of a code list: the first column of the range its name gives.
+QStringList CodeListKeys(const kr::TWorkbook& Book, const QString& Name)
+{
+    static const QRegularExpression Range(uR"(^'(.+)'!\$([A-Z]+)\$(\d+):\$[A-Z]+\$(\d+)$)"_s);
+    const QRegularExpressionMatch m = Range.match(Book.NameRefersTo(Name));
+    if (!m.hasMatch())
+        return {};
+    QStringList Keys;
+    for (int i = 1; i <= Book.SheetCount(); ++i)
+        if (Book.Sheet(i).Name() == m.captured(1).replace(u"''"_s, u"'"_s)) {
+            const int Col = ColumnNumber(m.captured(2));
+            for (int r = m.captured(3).toInt(); r <= m.captured(4).toInt(); ++r)
+                Keys << Book.Sheet(i).Value(r, Col).AsText();
+        }
+    return Keys;
+}
+
+} // namespace
+
+TEST_F(ShippedWorkbooks, TheCodeListsAreKeyedByTheCodesTheLinesCarry)
+{
+    for (const TShippedWorkbook& w : kr::ebills::ShippedWorkbooks()) {
+        if (w.Family != TShippedFamily::NewBill && w.Family != TShippedFamily::Version2)
+            continue;
+        kr::TWorkbook Book;
+        kr::ReadWorkbookFile(Book, PathOf(w.FileName));
+        const QStringList Phases = CodeListKeys(Book, u"PhaseTaskList"_s);
+        for (const QString& Code : {u"P1"_s, u"P3"_s, u"P7"_s, u"P14"_s, u"P15"_s})
+            EXPECT_TRUE(Phases.contains(Code)) << w.FileName.toStdString() << " " << Code.toStdString();
+        // A line's task, activity and expense codes are the table's codes
+        // turned into new-bill codes.
+        QString Code, NB, Description;
+        ASSERT_TRUE(TCodeLookup::GetNBCodeAndDescription(uctActivity, 0, Code, NB, Description));
+        EXPECT_TRUE(CodeListKeys(Book, u"ActivityCodeList"_s).contains(NB)) << NB.toStdString();
+        ASSERT_TRUE(TCodeLookup::GetNBCodeAndDescription(uctExpense, 0, Code, NB, Description));
+        EXPECT_TRUE(CodeListKeys(Book, u"expensenumbers"_s).contains(NB)) << NB.toStdString();
+        ASSERT_TRUE(TCodeLookup::GetTaskCodeAndDescription(0, Code, Description));
+        EXPECT_TRUE(CodeListKeys(Book, u"tasklist"_s).contains(TCodeLookup::JCodeToNewBillCode(Code)))
+            << Code.toStdString();
+        EXPECT_FALSE(CodeListKeys(Book, u"tasklist"_s).contains(Code)) << "no table code as a key";
+    }
+}
