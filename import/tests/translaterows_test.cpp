@@ -12,6 +12,7 @@
 #include "writers/workbook.h"
 #include "writers/xlsxpackage.h"
 
+#include <QtCore/QDate>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -107,6 +108,150 @@ TEST_F(TranslateRows, Version23File)
     ASSERT_EQ(Embedded.size(), 1);
     EXPECT_EQ(Child(Embedded[0], "Description"), u"Copying"_qs);
     EXPECT_EQ(Embedded[0].Parent().Name(), u"EmbeddedWorkItem"_qs);
+}
+
+// The whole translated document, saved, for a table of inputs. Texts from
+// the file are escaped wherever they land, so none of them changes the
+// document's structure; the tree answers as the saved text read back does.
+QString Dump(TXmlNode Node, int Depth = 0)
+{
+    QString Out = QString(Depth * 2, u' ') + Node.Name() + u'=' + Node.Text() + u'\n';
+    for (TXmlNode c = Node.FirstChild(); c; c = c.NextSibling())
+        Out += Dump(c, Depth + 1);
+    return Out;
+}
+
+TEST_F(TranslateRows, TranslatedDocuments)
+{
+    TkrImportMapping Composite;
+    Composite.LoadDefault(imtComposite, ifv23);
+    Composite.TimeToMinutes = 60;
+    Composite.StartRow = 2;
+    QByteArray Nul = "V2.3\nA,01/02/2024,Call,before#after,6\n";
+    Nul.replace('#', '\0');
+    struct Case
+    {
+        const char* Name;
+        QByteArray File;
+        const char* Version; // none: refused
+        const char* Items;
+        const char* Message;
+        const TkrImportMapping* Map = nullptr;
+    };
+    const Case Cases[] = {
+        {"quotes and commas",
+         "V2.3\nA,01/02/2024,Call,\"Called client, \"\"urgent\"\"\",90,,JS,Partner,250,PW_TC,Smith,JC00,JC10,A106,17,"
+         "\"note, one\",,,,,,,,,,extra one,\"extra, two\"\n"
+         "D,02/02/2024,,Court fee,\"1,250.00\",0.00,MISC,,JC00,,,,,,,,Payee Ltd\n",
+         "2.3",
+         "<WorkItem><Attendance><Date>01/02/2024</Date><CMSActivity>Call</CMSActivity><Description>Called client, \"urgent\"</Description><Time>90</Time><FeeEarner>JS</FeeEarner><Category>Partner</Category><HourlyRate>250</HourlyRate><Location>PW_TC</Location><Party>Smith</Party><PhaseCode>JC00</PhaseCode><TaskCode>JC10</TaskCode><ActivityCode>A106</ActivityCode><EntryNo>17</EntryNo><PrintOut>false</PrintOut><Note>note, one</Note><Note>extra one</Note><Note>extra, two</Note></Attendance></WorkItem>"
+         "<WorkItem><Disbursement><InvoiceDate>02/02/2024</InvoiceDate><Description>Court fee</Description><Amount>1,250.00</Amount><VAT>0.00</VAT><Location>MISC</Location><Payee>Payee Ltd</Payee><PhaseCode>JC00</PhaseCode></Disbursement></WorkItem>",
+         ""},
+        {"line breaks",
+         "V2.3\r\nA,01/02/2024,Call,\"line one\r\nline two\",6,,JS\r\nA,01/02/2024,Call,\"two\n\nbreaks\",6\r\n",
+         "2.3",
+         "<WorkItem><Attendance><Date>01/02/2024</Date><CMSActivity>Call</CMSActivity><Description>line one\r\nline two</Description><Time>6</Time><FeeEarner>JS</FeeEarner><PrintOut>false</PrintOut></Attendance></WorkItem>"
+         "<WorkItem><Attendance><Date>01/02/2024</Date><CMSActivity>Call</CMSActivity><Description>two\r\n\r\nbreaks</Description><Time>6</Time><PrintOut>false</PrintOut></Attendance></WorkItem>",
+         ""},
+        {"markup in texts",
+         "V2.3\nA,01/02/2024,<b>,\"Fees & \"\"costs\"\" </b> ]]> 'x' &amp; &#65;\",6,,<JS>,,,,\"<Party a='1'/>\",,,,,"
+         "<!-- n --> <?pi?> <![CDATA[x]]>\n",
+         "2.3",
+         "<WorkItem><Attendance><Date>01/02/2024</Date><CMSActivity>&lt;b&gt;</CMSActivity><Description>Fees &amp; \"costs\" &lt;/b&gt; ]]&gt; 'x' &amp;amp; &amp;#65;</Description><Time>6</Time><FeeEarner>&lt;JS&gt;</FeeEarner><Party>&lt;Party a='1'/&gt;</Party><PrintOut>false</PrintOut><Note>&lt;!-- n --&gt; &lt;?pi?&gt; &lt;![CDATA[x]]&gt;</Note></Attendance></WorkItem>",
+         ""},
+        {"control characters",
+         "V2.3\nA,01/02/2024,Call,\"a\x01" "b\x1F" "c\td\x0B" "e\x7F" "f\",6,,JS,,,,,,,,,note\x02" "x\n",
+         "2.3",
+         "<WorkItem><Attendance><Date>01/02/2024</Date><CMSActivity>Call</CMSActivity><Description>a&#01;b&#31;c\td&#11;e\x7F" "f</Description><Time>6</Time><FeeEarner>JS</FeeEarner><PrintOut>false</PrintOut><Note>note&#02;x</Note></Attendance></WorkItem>",
+         ""},
+        {"a NUL ends the text",
+         Nul,
+         "2.3",
+         "<WorkItem><Attendance><Date>01/02/2024</Date><CMSActivity>Call</CMSActivity><Description>before</Description><Time>6</Time><PrintOut>false</PrintOut></Attendance></WorkItem>",
+         ""},
+        {"UTF-8",
+         "V2.3\nA,01/02/2024,Call,Café – £250 ✓ 𝄞,6,,JS,,,,Ōsaka Ltd\n",
+         "2.3",
+         "<WorkItem><Attendance><Date>01/02/2024</Date><CMSActivity>Call</CMSActivity><Description>Café – £250 ✓ 𝄞</Description><Time>6</Time><FeeEarner>JS</FeeEarner><Party>Ōsaka Ltd</Party><PrintOut>false</PrintOut></Attendance></WorkItem>",
+         ""},
+        {"Windows-1252",
+         "V2.3\nA,01/02/2024,Call,Caf\xE9 \x80" "5 \x93quoted\x94,6\n",
+         "2.3",
+         "<WorkItem><Attendance><Date>01/02/2024</Date><CMSActivity>Call</CMSActivity><Description>Café €5 “quoted”</Description><Time>6</Time><PrintOut>false</PrintOut></Attendance></WorkItem>",
+         ""},
+        {"empty fields",
+         "V2.3\nA,,,,,,,,,,,,,,,,,,,,,,,,\nD,,,,,\nA\n",
+         "2.3",
+         "<WorkItem><Attendance><PrintOut>false</PrintOut></Attendance></WorkItem>"
+         "<WorkItem><Disbursement/></WorkItem>"
+         "<WorkItem><Attendance><PrintOut>false</PrintOut></Attendance></WorkItem>",
+         ""},
+        {"unchecked values",
+         "V2.3\nA,31/02/2024,,x,6,,JS,,abc,,,,,,x1,,,,,,,lots,maybe\n",
+         "2.3",
+         "<WorkItem><Attendance><Date>31/02/2024</Date><Description>x</Description><Time>6</Time><FeeEarner>JS</FeeEarner><HourlyRate>abc</HourlyRate><PrintOut>false</PrintOut></Attendance></WorkItem>",
+         ""},
+        {"contingent phases",
+         "V2.0\nA,01/02/2024,,x,6,JS,100,PW_TC,Smith,COND,\"Trial \"\"prep\"\" & <x>\",note\n"
+         "D,01/02/2024,,y,1.00,0.20,,,cond,\"two\nlines\ttab\"\n",
+         "2.0",
+         "<WorkItem><Attendance><Date>01/02/2024</Date><Description>x</Description><Time>6</Time><FeeEarner>JS</FeeEarner><HourlyRate>100</HourlyRate><Location>PW_TC</Location><Party>Smith</Party><Phase ConditionalPhaseName=\"Trial &quot;prep&quot; &amp; &lt;x>\">COND</Phase><PrintOut>false</PrintOut><Note>note</Note></Attendance></WorkItem>"
+         "<WorkItem><Disbursement><InvoiceDate>01/02/2024</InvoiceDate><Description>y</Description><Amount>1.00</Amount><VAT>0.20</VAT><Phase ConditionalPhaseName=\"two&#13;&#10;lines&#09;tab\">cond</Phase></Disbursement></WorkItem>",
+         ""},
+        {"embedded items",
+         "V2.3\nA,01/02/2024,,first,6\nD,01/02/2024,,standalone,1.00\nE,01/02/2024,,embedded in first,2.00\n"
+         "A,01/02/2024,,second,6\nE,01/02/2024,,embedded in second,3.00\nD,01/02/2024,,last,4.00\n",
+         "2.3",
+         "<WorkItem><Attendance><Date>01/02/2024</Date><Description>first</Description><Time>6</Time><PrintOut>false</PrintOut><EmbeddedWorkItem><Disbursement><InvoiceDate>01/02/2024</InvoiceDate><Description>embedded in first</Description><Amount>2.00</Amount></Disbursement></EmbeddedWorkItem></Attendance></WorkItem>"
+         "<WorkItem><Disbursement><InvoiceDate>01/02/2024</InvoiceDate><Description>standalone</Description><Amount>1.00</Amount></Disbursement></WorkItem>"
+         "<WorkItem><Attendance><Date>01/02/2024</Date><Description>second</Description><Time>6</Time><PrintOut>false</PrintOut><EmbeddedWorkItem><Disbursement><InvoiceDate>01/02/2024</InvoiceDate><Description>embedded in second</Description><Amount>3.00</Amount></Disbursement></EmbeddedWorkItem></Attendance></WorkItem>"
+         "<WorkItem><Disbursement><InvoiceDate>01/02/2024</InvoiceDate><Description>last</Description><Amount>4.00</Amount></Disbursement></WorkItem>",
+         ""},
+        {"version 1.0",
+         "V1.0,A,01/02/2024,,Call,6,JS,100,PW_TC,Smith\n",
+         "1.0",
+         "<WorkItem><Attendance><Date>01/02/2024</Date><Description>Call</Description><Time>6</Time><FeeEarner>JS</FeeEarner><HourlyRate>100</HourlyRate><PrintOut>false</PrintOut></Attendance></WorkItem>",
+         ""},
+        {"composite rows",
+         "Type,Date\nA,01/02/2024,,both,1.5,,,,,,,,,,,,,,,,,,,,,12.50\nA,01/02/2024,,time only,2\n",
+         "",
+         "<WorkItem><Attendance><Date>01/02/2024</Date><Description>both</Description><Time>1.5</Time><PrintOut>false</PrintOut><EmbeddedWorkItem><Disbursement><InvoiceDate>01/02/2024</InvoiceDate><Description>both</Description><Amount>12.50</Amount></Disbursement></EmbeddedWorkItem></Attendance></WorkItem>"
+         "<WorkItem><Attendance><Date>01/02/2024</Date><Description>time only</Description><Time>120</Time><PrintOut>false</PrintOut></Attendance></WorkItem>",
+         "", &Composite},
+        {"bad time",
+         "V2.3\nA,01/02/2024,,x,ten\n",
+         nullptr,
+         "",
+         "Illegal Time Value: \"ten\" in line 2, item 1"},
+        {"bad amount",
+         "V2.3\nA,01/02/2024,,x,6\nD,01/02/2024,,<y>,\"1,2x\"\n",
+         nullptr,
+         "",
+         "Illegal Amount Value: \"1,2x\" in line 3, item 2"},
+    };
+    const QByteArray Today = QDate::currentDate().toString(u"dd/MM/yyyy").toUtf8();
+    for (const Case& c : Cases) {
+        TCMSIO Importer;
+        const QString File = Write(c.File);
+        const bool Ok = Validate(Importer, File, c.Map);
+        EXPECT_EQ(Message(), QString::fromUtf8(c.Message)) << c.Name;
+        ASSERT_EQ(Ok, c.Version != nullptr) << c.Name;
+        if (!Ok) {
+            EXPECT_TRUE(Importer.XMLTree().Root().IsNull()) << c.Name;
+            continue;
+        }
+        QByteArray Saved = Importer.XMLTree().SaveToBytes(TXmlDocument::Encoding::Utf8, false);
+        Saved.replace(File.toUtf8(), "IN").replace(Today, "TODAY");
+        const QByteArray Version = *c.Version ? "<CMSVersion>" + QByteArray(c.Version) + "</CMSVersion>" : "<CMSVersion/>";
+        EXPECT_EQ(Saved, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--Translated from IN - TODAY-->"
+                         "<FilePackage PackageName=\"CMS File for Karvell 3\"><FileDetails><CMSName>X_CMS_System</CMSName>"
+                             + Version + "<Customer/><Client/></FileDetails><FileData><x:WorkBlock xmlns:x=\"urn:karvell\">"
+                             + c.Items + "</x:WorkBlock></FileData></FilePackage>")
+            << c.Name;
+        TXmlDocument Back;
+        Back.LoadFromBytes(Saved);
+        EXPECT_EQ(Dump(Importer.XMLTree().Root()), Dump(Back.Root())) << c.Name;
+    }
 }
 
 TEST_F(TranslateRows, Versions)
