@@ -286,6 +286,10 @@ public:
     // of the file (each counted); open at the end of the file it raises
     // EkrImportError "CSV Error: EOF inside quoted field".
     QString NextCSVField(QString& Line);
+    // Every field of the line as NextCSVField takes them one by one while
+    // the line is not empty (Line ends as the last line a quoted field
+    // continued on).
+    void SplitCSVLine(QString& Line, QStringList& Fields);
 
     // --- Workbook input (XLSX; XLS converted to XLSX by LibreOffice into a
     // private folder first). On failure the user is told "Sorry, that Excel
@@ -330,6 +334,12 @@ public:
     static QString GridElementName(const QString& Header);
 
 private:
+    // The field that starts at Pos of what is left of Line, [Pos, End) (End:
+    // the line's end without trailing blanks); Pos moves past its comma, or
+    // to the line's end after the last field. A quoted field continued on
+    // later lines leaves Line, Pos and End in the last of them.
+    QString CSVFieldAt(QString& Line, qsizetype& Pos, qsizetype& End);
+
     QString FOutputFileName;
 
     TImportFileType FFileType = ftUnknown;

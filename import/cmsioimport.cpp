@@ -95,10 +95,24 @@ void WriteChild(TXmlNode Item, QAnyStringView Name, const QString& Text)
 
 // A value of a translated row: an empty one is left out (the reader takes a
 // missing element as empty).
-void WriteValue(TXmlNode Item, QAnyStringView Name, const QString& Text)
+void WriteValue(TXmlMarkup& Item, QAnyStringView Name, const QString& Text)
 {
     if (!Text.isEmpty())
-        Item.AppendChild(Name).SetText(Text);
+        Item.Element(Name, Text);
+}
+
+// The phase of a translated row, as WritePhaseElement writes it into a tree.
+void WritePhase(TXmlMarkup& Item, const QString& Code, TImportFileVersion Version, const QString& ConPhaseName)
+{
+    if (Version == ifv20) {
+        Item.Open(u"Phase");
+        if (Code.compare(u"COND", Qt::CaseInsensitive) == 0)
+            Item.Attribute(u"ConditionalPhaseName", ConPhaseName);
+        Item.Text(Code);
+        Item.Close(u"Phase");
+        return;
+    }
+    Item.Element(u"PhaseCode", Code);
 }
 
 // The fields a translated row is read by. Each is looked up by its index,
@@ -559,17 +573,35 @@ bool TCMSIO::TranslateRowsToXML()
     FCSVLineCount = 0;
     int ItemCount = 0;
     FXMLTree->Clear();
-    TXmlNode Root = FXMLTree->CreateRoot(u"FilePackage");
-    Root.SetAttribute(u"PackageName", QStringLiteral("CMS File for Karvell 3"));
-    FXMLTree->SetComment(QStringLiteral("Translated from ") + FFilename + QStringLiteral(" - ")
-                         + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-    TXmlNode Details = Root.AppendChild(u"FileDetails");
-    WriteChild(Details, u"CMSName", QStringLiteral("X_CMS_System"));
-    TXmlNode CMSVersion = Details.AppendChild(u"CMSVersion");
-    WriteChild(Details, u"Customer", QString());
-    WriteChild(Details, u"Client", QString());
-    TXmlNode Block = Root.AppendChild(u"FileData").AppendChild(u"x:WorkBlock");
-    Block.SetAttribute(u"xmlns:x", QStringLiteral("urn:karvell"));
+    // The document is written as markup and read once at the end: a tree
+    // built element by element costs several times as much for a large
+    // file. The version is set in the tree once read.
+    TXmlMarkup Doc;
+    Doc.Open(u"FilePackage");
+    Doc.Attribute(u"PackageName", u"CMS File for Karvell 3");
+    Doc.Open(u"FileDetails");
+    Doc.Element(u"CMSName", u"X_CMS_System");
+    Doc.Element(u"CMSVersion", {});
+    Doc.Element(u"Customer", {});
+    Doc.Element(u"Client", {});
+    Doc.Close(u"FileDetails");
+    Doc.Open(u"FileData");
+    Doc.Open(u"x:WorkBlock");
+    Doc.Attribute(u"xmlns:x", u"urn:karvell");
+    QString CMSVersion;
+    // The latest attendance stays open for the embedded disbursements of
+    // later rows; the other disbursements after it wait in Later.
+    TXmlMarkup Later;
+    bool AttOpen = false;
+    const auto CloseAttendance = [&] {
+        if (!AttOpen)
+            return;
+        Doc.Close(u"Attendance");
+        Doc.Close(u"WorkItem");
+        Doc.Append(Later);
+        Later.Reset();
+        AttOpen = false;
+    };
 
     const bool IsCSV = FFileType == ftCSV;
     TExcelFile* Xls = nullptr;
@@ -577,22 +609,21 @@ bool TCMSIO::TranslateRowsToXML()
     if (IsCSV) {
         try {
             OpenCSVFile(FFilename);
+            // Room for the markup, which is about four times the file; what
+            // is never written to is never given memory.
+            Doc.Reserve(std::min<qint64>(QFileInfo(FFilename).size() * 5, qint64(1) << 28));
         } catch (const EkrException&) {
-            FXMLTree->Clear();
             Prompt().ShowMessage(OpenFailed + FFilename + u'\n' + OpenFailedWhy, TPromptKind::Error);
             return false;
         }
     } else {
         // The opening has told the user why it failed.
         Xls = OpenXLSFile(FFilename);
-        if (!Xls) {
-            FXMLTree->Clear();
+        if (!Xls)
             return false;
-        }
         const int Sheet = WorkSheetNumber(*Xls, TheMap->WorkSheetIndex);
         if (Sheet == 0) {
             Close_File();
-            FXMLTree->Clear();
             Prompt().ShowMessage(QStringLiteral("File does not contain Worksheet ") + QString::number(TheMap->WorkSheetIndex),
                                  TPromptKind::Error);
             return false;
@@ -601,7 +632,6 @@ bool TCMSIO::TranslateRowsToXML()
             && Prompt().Ask(HiddenSheet, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::No)
                    != TPromptAnswer::Yes) {
             Close_File();
-            FXMLTree->Clear();
             return false;
         }
         Xls->SetActiveSheet(Sheet);
@@ -609,15 +639,17 @@ bool TCMSIO::TranslateRowsToXML()
     }
 
     QString Error;
-    TXmlNode LatestAtt;
     const bool Mapped = FVersion == ifvCustom;
     const bool RoundMinutes = !IsCSV && Karvell->Options().RoundXLSMinutes();
     QStringList Fields;
-    QStringList Notes;
+    QStringList NoteTexts;
     TColumnTable Columns[2];
+    TkrImportMapping::TNoteColumns NoteColumns[2];
     const auto TakeLayouts = [&] {
         Columns[0] = ColumnTable(TheMap->ColumnDefs);
         Columns[1] = TheMap->MapType == imtEither ? ColumnTable(TheMap->ExtraColumnDefs) : Columns[0];
+        NoteColumns[0] = TheMap->NoteColumns(false);
+        NoteColumns[1] = TheMap->NoteColumns(true);
     };
     TakeLayouts();
     try {
@@ -631,8 +663,7 @@ bool TCMSIO::TranslateRowsToXML()
                 while (Blanks < Line.size() && Line[Blanks] == u' ')
                     ++Blanks;
                 Line.remove(0, Blanks);
-                while (!Line.isEmpty())
-                    Fields.append(NextCSVField(Line));
+                SplitCSVLine(Line, Fields);
             } else {
                 for (const int Col : Xls->RowColumns(FCSVLineCount)) {
                     while (Fields.size() < Col - 1)
@@ -669,7 +700,7 @@ bool TCMSIO::TranslateRowsToXML()
                 }
                 if (FVersion == ifvUNDEF) {
                     FVersion = RowVersion;
-                    CMSVersion.SetText(VersionText(RowVersion));
+                    CMSVersion = VersionText(RowVersion);
                     if (RowVersion < ifv23) {
                         LoadDefaultMapping(RowVersion);
                         TakeLayouts();
@@ -681,40 +712,50 @@ bool TCMSIO::TranslateRowsToXML()
                     continue;
 
                 ++ItemCount;
-                if (!TheMap->IsKnownRowType(Fields))
+                const TkrImportMapping::TRowKinds Kinds = TheMap->RowKinds(Fields);
+                if (!Kinds.Known())
                     RowError(QStringLiteral("Unknown item type"));
                 const auto Field = [&](std::size_t Key, bool Disb) {
                     const int Col = Columns[Disb ? 1 : 0][Key];
                     return Col >= 1 && Col <= Fields.size() ? Fields[Col - 1].trimmed() : QString();
                 };
-                const auto Phase = [&](TXmlNode Item, bool Disb) {
+                const auto Phase = [&](TXmlMarkup& Item, bool Disb) {
                     const QString Code = Field(FieldKey(u"Phase_Code"), Disb);
                     if (!Code.isEmpty()) {
-                        WritePhaseElement(Item, Code, ifv21, QString());
+                        WritePhase(Item, Code, ifv21, QString());
                         return;
                     }
                     const QString Old = Field(FieldKey(u"Phase Code"), Disb);
                     if (!Old.isEmpty())
-                        WritePhaseElement(Item, Old, ifv20, Field(FieldKey(u"Con. Phase Name"), Disb));
+                        WritePhase(Item, Old, ifv20, Field(FieldKey(u"Con. Phase Name"), Disb));
                 };
-                const auto EntryNo = [&](TXmlNode Item, bool Disb) {
+                const auto EntryNo = [&](TXmlMarkup& Item, bool Disb) {
                     const QString Text = Field(FieldKey(u"EntryNo"), Disb);
                     bool Ok = false;
                     Text.toLongLong(&Ok);
                     if (Ok)
-                        WriteChild(Item, u"EntryNo", Text);
+                        Item.Element(u"EntryNo", Text);
                 };
-                const auto Recover = [&](TXmlNode Item, bool Disb) {
+                const auto Recover = [&](TXmlMarkup& Item, bool Disb) {
                     if (const auto r = Recoverability(Field(FieldKey(u"Recoverability"), Disb)))
-                        WriteChild(Item, u"Recoverability", QString::number(*r));
+                        Item.Element(u"Recoverability", QString::number(*r));
+                };
+                const auto Notes = [&](TXmlMarkup& Item, bool Disb) {
+                    TheMap->GetNotes(Fields, NoteColumns[Disb ? 1 : 0], NoteTexts);
+                    for (const QString& Note : std::as_const(NoteTexts))
+                        if (!Note.trimmed().isEmpty())
+                            Item.Element(u"Note", Note);
                 };
                 const bool FromV11 = FVersion >= ifv11;
                 QString RowTime, RowAmount, RowVAT;
                 bool RowHasAtt = false, RowHasDisb = false;
 
-                if (TheMap->IsAttendanceRow(Fields)) {
-                    TXmlNode Att = Block.AppendChild(u"WorkItem").AppendChild(u"Attendance");
-                    LatestAtt = Att;
+                if (Kinds.Attendance) {
+                    CloseAttendance();
+                    Doc.Open(u"WorkItem");
+                    Doc.Open(u"Attendance");
+                    AttOpen = true;
+                    TXmlMarkup& Att = Doc;
                     WriteValue(Att, u"Date", Field(FieldKey(u"Date"), false));
                     WriteValue(Att, u"CMSActivity", Field(FieldKey(u"CMSActivity"), false));
                     WriteValue(Att, u"Description", Field(FieldKey(u"Description"), false));
@@ -745,23 +786,19 @@ bool TCMSIO::TranslateRowsToXML()
                     WriteValue(Att, u"DocRef", Field(FieldKey(u"Doc Ref"), false));
                     Recover(Att, false);
                     const QString Print = Field(FieldKey(u"Print Out"), false).toUpper();
-                    WriteChild(Att, u"PrintOut",
-                               Print == u"Y" || Print == u"YES" || Print == u"TRUE" ? QStringLiteral("true") : QStringLiteral("false"));
+                    Att.Element(u"PrintOut", Print == u"Y" || Print == u"YES" || Print == u"TRUE" ? u"true" : u"false");
                     WriteValue(Att, u"Enhancement", Field(FieldKey(u"Enhancement"), false));
                     WriteValue(Att, u"LAActivity", Field(FieldKey(u"LA Activity"), false));
-                    TheMap->GetNotes(Fields, Notes, false);
-                    WriteNotes(Att, Notes);
+                    Notes(Att, false);
                 }
-                if (TheMap->IsDisbursementRow(Fields)) {
-                    TXmlNode Holder;
-                    if (TheMap->IsEmbeddedDisbursementRow(Fields)) {
-                        if (!LatestAtt)
-                            RowError(QStringLiteral("No parent attendance for embedded disbursement"));
-                        Holder = LatestAtt.AppendChild(u"EmbeddedWorkItem");
-                    } else {
-                        Holder = Block.AppendChild(u"WorkItem");
-                    }
-                    TXmlNode Disb = Holder.AppendChild(u"Disbursement");
+                if (Kinds.Disbursement) {
+                    const bool Embedded = Kinds.Embedded;
+                    if (Embedded && !AttOpen)
+                        RowError(QStringLiteral("No parent attendance for embedded disbursement"));
+                    TXmlMarkup& Disb = Embedded || !AttOpen ? Doc : Later;
+                    const char16_t* const Holder = Embedded ? u"EmbeddedWorkItem" : u"WorkItem";
+                    Disb.Open(Holder);
+                    Disb.Open(u"Disbursement");
                     WriteValue(Disb, u"InvoiceDate", Field(FieldKey(u"Date"), true));
                     WriteValue(Disb, u"CMSActivity", Field(FieldKey(u"CMSActivity"), true));
                     WriteValue(Disb, u"Description", Field(FieldKey(u"Description"), true));
@@ -792,8 +829,9 @@ bool TCMSIO::TranslateRowsToXML()
                     WriteValue(Disb, u"TaskCode", Field(FieldKey(u"Task_Code"), true));
                     WriteValue(Disb, u"ExpenseCode", Field(FieldKey(u"Expense_Code"), true));
                     EntryNo(Disb, true);
-                    TheMap->GetNotes(Fields, Notes, true);
-                    WriteNotes(Disb, Notes);
+                    Notes(Disb, true);
+                    Disb.Close(u"Disbursement");
+                    Disb.Close(Holder);
                 }
 
                 // The values later steps read as numbers, checked on the row
@@ -835,9 +873,21 @@ bool TCMSIO::TranslateRowsToXML()
         Error = QStringLiteral("CSV File Error ");
     }
     Close_File();
-    if (Error.isEmpty())
-        return true;
-    FXMLTree->Clear();
+    if (Error.isEmpty()) {
+        CloseAttendance();
+        Doc.Close(u"x:WorkBlock");
+        Doc.Close(u"FileData");
+        Doc.Close(u"FilePackage");
+        // Always well-formed: every element written here is closed.
+        if (FXMLTree->LoadMarkup(std::move(Doc))) {
+            FXMLTree->SetComment(QStringLiteral("Translated from ") + FFilename + QStringLiteral(" - ")
+                                 + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+            if (!CMSVersion.isEmpty())
+                FXMLTree->Root().FindChild(u"FileDetails").FindChild(u"CMSVersion").SetText(CMSVersion);
+            return true;
+        }
+        Error = QStringLiteral("CSV File Error ");
+    }
     Prompt().ShowMessage(Error + QStringLiteral(" in line %1, item %2").arg(FCSVLineCount).arg(ItemCount),
                          TPromptKind::Error);
     return false;

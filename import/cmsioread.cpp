@@ -19,6 +19,8 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -47,8 +49,19 @@ bool RestIsUtf8(QFile& File)
         const QByteArray Chunk = File.read(1 << 16);
         if (Chunk.isEmpty())
             break;
-        for (const char ch : Chunk) {
-            const unsigned b = static_cast<unsigned char>(ch);
+        const char* const P = Chunk.constData();
+        const qsizetype N = Chunk.size();
+        for (qsizetype i = 0; i < N; ++i) {
+            // Runs of ASCII, nearly all of a file, eight bytes at a time.
+            if (Need == 0)
+                for (std::uint64_t Word; i + 8 <= N; i += 8) {
+                    std::memcpy(&Word, P + i, 8);
+                    if (Word & 0x8080808080808080u)
+                        break;
+                }
+            if (i >= N)
+                break;
+            const unsigned b = static_cast<unsigned char>(P[i]);
             if (Need > 0) {
                 if (b < Low || b > High)
                     return false;
@@ -148,43 +161,87 @@ void TCMSIO::StripBOM(QString& s)
         s.remove(0, 3);
 }
 
+namespace {
+
+// The end of the line without the control characters and blanks after its
+// last other character.
+qsizetype TrimmedEnd(const QString& Line)
+{
+    qsizetype End = Line.size();
+    while (End > 0 && Line[End - 1].unicode() <= 0x20)
+        --End;
+    return End;
+}
+
+} // namespace
+
 QString TCMSIO::NextCSVField(QString& Line)
 {
-    // Most fields hold no quote: they are cut out of the line in place,
-    // sparing a copy of the rest of the line per field.
+    qsizetype Pos = 0, End = TrimmedEnd(Line);
+    QString Result = CSVFieldAt(Line, Pos, End);
+    // The line keeps what follows the comma, without its trailing blanks.
+    if (Pos < End) {
+        Line.truncate(End);
+        Line.remove(0, Pos);
+    } else {
+        Line.clear();
+    }
+    return Result;
+}
+
+void TCMSIO::SplitCSVLine(QString& Line, QStringList& Fields)
+{
+    if (Line.isEmpty())
+        return;
+    qsizetype Pos = 0, End = TrimmedEnd(Line);
+    do
+        Fields.append(CSVFieldAt(Line, Pos, End));
+    while (Pos < End);
+}
+
+QString TCMSIO::CSVFieldAt(QString& Line, qsizetype& Pos, qsizetype& End)
+{
+    // What is left of the line is [Pos, End); End is the end of the line
+    // without its trailing blanks. Most fields hold no quote: they are
+    // copied straight out of the line.
+    qsizetype From = Pos;
+    while (From < End && Line[From].unicode() <= 0x20)
+        ++From;
+    if (From >= End) {
+        Pos = Line.size();
+        return QString();
+    }
     {
-        qsizetype From = 0, To = Line.size();
-        while (From < To && Line[From].unicode() <= 0x20)
-            ++From;
-        while (To > From && Line[To - 1].unicode() <= 0x20)
-            --To;
-        const QStringView Trimmed = QStringView(Line).sliced(From, To - From);
-        qsizetype Comma = Trimmed.indexOf(u',');
-        const qsizetype End = Comma < 0 ? Trimmed.size() : Comma;
-        if (!Trimmed.first(End).contains(u'"')) {
-            QStringView Field = Trimmed.first(End);
-            while (!Field.isEmpty() && Field.back().unicode() <= 0x20)
-                Field.chop(1);
-            QString Result = Field.toString();
-            if (Comma < 0) {
-                Line.clear();
-            } else {
-                Line.truncate(To);
-                Line.remove(0, From + Comma + 1);
-            }
-            return Result;
+        const char16_t* const P = QStringView(Line).utf16();
+        qsizetype Stop = From;
+        while (Stop < End && P[Stop] != u',' && P[Stop] != u'"')
+            ++Stop;
+        if (Stop == End || P[Stop] == u',') {
+            qsizetype FieldEnd = Stop;
+            while (FieldEnd > From && P[FieldEnd - 1] <= 0x20)
+                --FieldEnd;
+            Pos = Stop == End ? Line.size() : Stop + 1;
+            return QString(reinterpret_cast<const QChar*>(P + From), FieldEnd - From);
         }
     }
     QString Result;
-    QString Rest = TrimControls(Line);
-    Result.reserve(Rest.size());
+    Result.reserve(End - From);
     bool Quoted = false, Doubled = false;
-    qsizetype i = 0;
+    qsizetype i = From;
     for (;;) {
         bool Ended = false;
-        while (i < Rest.size()) {
-            const QChar c = Rest[i];
-            if (c == u'"' && i + 1 < Rest.size() && Rest[i + 1] == u'"') {
+        while (i < End) {
+            const QChar c = Line[i];
+            if (c != u'"' && c != u',') {
+                // A run of other characters at once.
+                qsizetype Run = i + 1;
+                while (Run < End && Line[Run] != u'"' && Line[Run] != u',')
+                    ++Run;
+                Result.append(QStringView(Line).sliced(i, Run - i));
+                i = Run;
+                continue;
+            }
+            if (c == u'"' && i + 1 < End && Line[i + 1] == u'"') {
                 Result += u'"';
                 Doubled = true;
                 i += 2;
@@ -200,20 +257,24 @@ QString TCMSIO::NextCSVField(QString& Line)
             }
         }
         if (Ended) {
-            Line = Rest.mid(i + 1);
+            Pos = i + 1;
             break;
         }
         if (!Quoted) {
-            Line.clear();
+            Pos = Line.size();
             break;
         }
-        // The quoted field goes on in the next line of the file.
+        // The quoted field goes on in the next line of the file, which
+        // becomes the line the rest of the fields are read from.
         Result += QStringLiteral("\r\n");
         if (EOFCSVFile())
             throw EkrImportError(EOFInQuotes);
         ++FCSVLineCount;
-        Rest = TrimControls(ReadlineCSVFile());
+        Line = ReadlineCSVFile();
+        End = TrimmedEnd(Line);
         i = 0;
+        while (i < End && Line[i].unicode() <= 0x20)
+            ++i;
     }
     Result = TrimControls(Result);
     if (Doubled && Result == QStringLiteral("\""))

@@ -270,16 +270,31 @@ QString TkrImportMapping::GetField(const QString& fieldname, const QStringList& 
 
 void TkrImportMapping::GetNotes(const QStringList& sl, QStringList& slout, bool bIsDisb) const
 {
-    slout.clear();
+    GetNotes(sl, NoteColumns(bIsDisb), slout);
+}
+
+TkrImportMapping::TNoteColumns TkrImportMapping::NoteColumns(bool bIsDisb) const
+{
+    TNoteColumns Result;
     for (const TColumnDef& d : Layout(bIsDisb))
-        if (SameName(d.Name, QStringLiteral("Note")) && d.Column >= 1 && d.Column <= sl.size()) {
-            const QString Text = sl[d.Column - 1].trimmed();
+        if (SameName(d.Name, QStringLiteral("Note")))
+            Result.Notes.append(d.Column);
+    Result.MaxColumn = MaxColumn(bIsDisb);
+    return Result;
+}
+
+void TkrImportMapping::GetNotes(const QStringList& sl, const TNoteColumns& Columns, QStringList& slout) const
+{
+    slout.clear();
+    for (const int Column : Columns.Notes)
+        if (Column >= 1 && Column <= sl.size()) {
+            const QString Text = sl[Column - 1].trimmed();
             if (!Text.isEmpty())
                 slout.append(Text);
         }
     if (!AddColumnsAsNotes)
         return;
-    for (qsizetype i = MaxColumn(bIsDisb); i < sl.size(); ++i) {
+    for (qsizetype i = Columns.MaxColumn; i < sl.size(); ++i) {
         const QString Text = sl[i].trimmed();
         if (!Text.isEmpty())
             slout.append(Text);
@@ -307,43 +322,39 @@ QChar TkrImportMapping::TypeLetter(const QStringList& sl) const
 
 bool TkrImportMapping::IsAttendanceRow(const QStringList& sl) const
 {
-    switch (MapType) {
-    case imtAttendance: return true;
-    case imtDisbursement: return false;
-    case imtEither: return TypeLetter(sl) == u'A';
-    case imtComposite: return !GetField(QStringLiteral("Time"), sl, false).isEmpty();
-    }
-    return false;
+    return RowKinds(sl).Attendance;
 }
 
 bool TkrImportMapping::IsDisbursementRow(const QStringList& sl) const
 {
-    switch (MapType) {
-    case imtAttendance: return false;
-    case imtDisbursement: return true;
-    case imtEither: {
-        const QChar c = TypeLetter(sl);
-        return c == u'D' || c == u'E';
-    }
-    case imtComposite: return !GetField(QStringLiteral("Amount"), sl, false).isEmpty();
-    }
-    return false;
+    return RowKinds(sl).Disbursement;
 }
 
 bool TkrImportMapping::IsEmbeddedDisbursementRow(const QStringList& sl) const
 {
-    switch (MapType) {
-    case imtAttendance:
-    case imtDisbursement: return false;
-    case imtEither: return TypeLetter(sl) == u'E';
-    case imtComposite: return !GetField(QStringLiteral("Amount"), sl, false).isEmpty();
-    }
-    return false;
+    return RowKinds(sl).Embedded;
 }
 
 bool TkrImportMapping::IsKnownRowType(const QStringList& sl) const
 {
-    return IsAttendanceRow(sl) || IsDisbursementRow(sl) || IsEmbeddedDisbursementRow(sl);
+    return RowKinds(sl).Known();
+}
+
+TkrImportMapping::TRowKinds TkrImportMapping::RowKinds(const QStringList& sl) const
+{
+    switch (MapType) {
+    case imtAttendance: return {true, false, false};
+    case imtDisbursement: return {false, true, false};
+    case imtEither: {
+        const QChar c = TypeLetter(sl);
+        return {c == u'A', c == u'D' || c == u'E', c == u'E'};
+    }
+    case imtComposite: {
+        const bool Amount = !GetField(QStringLiteral("Amount"), sl, false).isEmpty();
+        return {!GetField(QStringLiteral("Time"), sl, false).isEmpty(), Amount, Amount};
+    }
+    }
+    return {};
 }
 
 void TkrImportMapping::Load(const TXmlNode& Node)

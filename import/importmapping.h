@@ -71,6 +71,14 @@ public:
     // The row's notes: the "Note" columns, then (AddColumnsAsNotes) every
     // non-blank field right of the highest mapped column.
     void GetNotes(const QStringList& sl, QStringList& slout, bool bIsDisb) const;
+    // The columns GetNotes reads, found once for the rows of a whole file.
+    struct TNoteColumns
+    {
+        QList<int> Notes; // the "Note" columns, in the layout's order
+        int MaxColumn = 0;
+    };
+    TNoteColumns NoteColumns(bool bIsDisb) const;
+    void GetNotes(const QStringList& sl, const TNoteColumns& Columns, QStringList& slout) const;
     bool IsComment(const QString& s) const;
     // The highest column of the layout in use; 0 when it is empty.
     int MaxColumn(bool bIsDisb) const;
@@ -78,6 +86,15 @@ public:
     bool IsDisbursementRow(const QStringList& sl) const;
     bool IsEmbeddedDisbursementRow(const QStringList& sl) const;
     bool IsKnownRowType(const QStringList& sl) const;
+    // The three answers above at once.
+    struct TRowKinds
+    {
+        bool Attendance = false;
+        bool Disbursement = false;
+        bool Embedded = false;
+        bool Known() const { return Attendance || Disbursement || Embedded; }
+    };
+    TRowKinds RowKinds(const QStringList& sl) const;
 
     // --- Persistence
     // Reads one "Mapping" element into this mapping (the lists are added to,

@@ -191,6 +191,17 @@ bool KrXmlIsText(pugi::xml_node Node)
     return Node.type() == pugi::node_pcdata || Node.type() == pugi::node_cdata;
 }
 
+// Drops the text an element read by LoadMarkup holds itself. Called once its
+// text children are gone: the element's text then stands for its own value
+// alone, which setting empty removes.
+void KrXmlClearOwnText(pugi::xml_node Element)
+{
+    if (Element.type() != pugi::node_element)
+        return;
+    if (pugi::xml_text Own = Element.text())
+        Own.set("");
+}
+
 // Position of Needle in Text at or after From, or -1.
 qsizetype KrXmlFind(QByteArrayView Text, QByteArrayView Needle, qsizetype From)
 {
@@ -695,8 +706,10 @@ QString TXmlNode::Text() const
 {
     if (!FNode)
         return QString();
-    QByteArray Bytes;
-    for (pugi::xml_node Child = KrXmlPugi(FNode).first_child(); Child; Child = Child.next_sibling())
+    // An element read by LoadMarkup holds its only text itself.
+    const pugi::xml_node Self = KrXmlPugi(FNode);
+    QByteArray Bytes(Self.value());
+    for (pugi::xml_node Child = Self.first_child(); Child; Child = Child.next_sibling())
         if (KrXmlIsText(Child))
             Bytes.append(Child.value());
     return QString::fromUtf8(Bytes);
@@ -706,10 +719,12 @@ QString TXmlNode::WholeText() const
 {
     if (!FNode)
         return QString();
-    QByteArray Bytes;
     const pugi::xml_node Self = KrXmlPugi(FNode);
+    // Elements read by LoadMarkup hold their text themselves (the value of
+    // any other element is empty).
+    QByteArray Bytes(Self.value());
     for (pugi::xml_node N = Self.first_child(); N;) {
-        if (KrXmlIsText(N))
+        if (KrXmlIsText(N) || N.type() == pugi::node_element)
             Bytes.append(N.value());
         if (N.type() == pugi::node_element && N.first_child()) {
             N = N.first_child();
@@ -886,6 +901,7 @@ void TXmlNode::SetText(const QString& Text)
             Node.remove_child(Child);
         Child = Next;
     }
+    KrXmlClearOwnText(Node);
     if (Text.isEmpty())
         return;
     pugi::xml_node TextNode = Node.first_child() ? Node.insert_child_before(pugi::node_pcdata, Node.first_child())
@@ -920,8 +936,10 @@ bool TXmlNode::RemoveChild(TXmlNode Child)
 
 void TXmlNode::RemoveChildren()
 {
-    if (FNode)
-        KrXmlPugi(FNode).remove_children();
+    if (!FNode)
+        return;
+    KrXmlPugi(FNode).remove_children();
+    KrXmlClearOwnText(KrXmlPugi(FNode));
 }
 
 void TXmlNode::SortChildren(const std::function<bool(TXmlNode, TXmlNode)>& Less)
@@ -934,6 +952,216 @@ void TXmlNode::SortChildren(const std::function<bool(TXmlNode, TXmlNode)>& Less)
     // Moving relinks the same node, so handles held elsewhere stay good.
     for (TXmlNode Item : std::as_const(Items))
         Self.append_move(KrXmlPugi(Item.FNode));
+}
+
+// ---------------------------------------------------------------------------
+// TXmlMarkup
+//
+// The bytes are written through a pointer into a buffer grown by doubling,
+// room being made once for a whole name or text: a large translation writes
+// tens of millions of bytes, and an append call per piece would cost more
+// than the parsing.
+
+char* TXmlMarkup::Room(qsizetype Bytes)
+{
+    if (FBytes.size() - FSize < Bytes) {
+        FBytes.resize(std::max<qsizetype>({FSize + Bytes, FBytes.size() * 2, 4096}));
+        FData = FBytes.data();
+    }
+    return FData + FSize;
+}
+
+void TXmlMarkup::Put(const char* Bytes, qsizetype Size)
+{
+    if (Size == 0)
+        return;
+    std::memcpy(Room(Size), Bytes, size_t(Size));
+    FSize += Size;
+}
+
+void TXmlMarkup::Put(char C)
+{
+    *Room(1) = C;
+    ++FSize;
+}
+
+void TXmlMarkup::EndStartTag()
+{
+    if (FInStartTag) {
+        Put('>');
+        FInStartTag = false;
+    }
+}
+
+void TXmlMarkup::PutName(QAnyStringView Name)
+{
+    // Nearly every name is a literal XML name in ASCII: copied as it is.
+    const qsizetype n = Name.size();
+    char* Out = Room(n);
+    const bool Plain = Name.visit([&](auto View) {
+        for (qsizetype i = 0; i < n; ++i) {
+            unsigned u;
+            if constexpr (std::is_same_v<decltype(View), QStringView>)
+                u = View[i].unicode();
+            else
+                u = static_cast<unsigned char>(View.data()[i]);
+            if (u >= 0x80 || !(i == 0 ? KrXmlIsNameStart(u) : KrXmlIsNameChar(u)))
+                return false;
+            Out[i] = char(u);
+        }
+        return n > 0;
+    });
+    if (Plain) {
+        FSize += n;
+        return;
+    }
+    const TKrXmlName Key(Name);
+    Put(Key.View().data(), Key.View().size());
+}
+
+void TXmlMarkup::PutText(QStringView Text, bool InAttribute)
+{
+    const char16_t* P = Text.utf16();
+    const qsizetype N = Text.size();
+    // At most six bytes a character: "&quot;", or three of UTF-8.
+    char* const Start = Room(6 * N);
+    char* Out = Start;
+    const auto Reference = [&](const char* Text, int Size) {
+        std::memcpy(Out, Text, size_t(Size));
+        Out += Size;
+    };
+    for (qsizetype i = 0; i < N; ++i) {
+        const char16_t c = P[i];
+        if (c >= 0x20 && c < 0x80) {
+            switch (c) {
+            case u'&': Reference("&amp;", 5); FEscaped = true; break;
+            case u'<': Reference("&lt;", 4); FEscaped = true; break;
+            case u'>': Reference("&gt;", 4); FEscaped = true; break;
+            case u'"':
+                if (InAttribute) {
+                    Reference("&quot;", 6);
+                    FEscaped = true;
+                } else {
+                    *Out++ = '"';
+                }
+                break;
+            default: *Out++ = char(c); break;
+            }
+        } else if (c == 0) {
+            break; // a text ends at a NUL, as pugixml's strings do
+        } else if (c < 0x20) {
+            // Every control character as a reference: none is then taken
+            // for layout whitespace, and line ends stay exactly as they are.
+            FEscaped = true;
+            *Out++ = '&';
+            *Out++ = '#';
+            if (c >= 10)
+                *Out++ = char('0' + c / 10);
+            *Out++ = char('0' + c % 10);
+            *Out++ = ';';
+        } else if (c < 0x800) {
+            *Out++ = char(0xC0 | (c >> 6));
+            *Out++ = char(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *Out++ = char(0xE0 | (c >> 12));
+            *Out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *Out++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < N && QChar::isLowSurrogate(P[i + 1])) {
+            const char32_t u = QChar::surrogateToUcs4(c, P[i + 1]);
+            *Out++ = char(0xF0 | (u >> 18));
+            *Out++ = char(0x80 | ((u >> 12) & 0x3F));
+            *Out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *Out++ = char(0x80 | (u & 0x3F));
+            ++i;
+        } else {
+            // A lone surrogate: as a text set on a node gets it (at most
+            // three bytes).
+            const QByteArray Lone = QStringView(P + i, 1).toUtf8();
+            Reference(Lone.constData(), int(std::min<qsizetype>(Lone.size(), 3)));
+        }
+    }
+    FSize += Out - Start;
+}
+
+void TXmlMarkup::Open(QAnyStringView Name)
+{
+    EndStartTag();
+    Put('<');
+    PutName(Name);
+    FInStartTag = true;
+}
+
+void TXmlMarkup::Attribute(QAnyStringView Name, QStringView Value)
+{
+    Q_ASSERT(FInStartTag);
+    Put(' ');
+    PutName(Name);
+    Put("=\"", 2);
+    PutText(Value, true);
+    Put('"');
+}
+
+void TXmlMarkup::Close(QAnyStringView Name)
+{
+    if (FInStartTag) {
+        Put("/>", 2);
+        FInStartTag = false;
+        return;
+    }
+    Put("</", 2);
+    PutName(Name);
+    Put('>');
+}
+
+void TXmlMarkup::Element(QAnyStringView Name, QStringView Text)
+{
+    EndStartTag();
+    Put('<');
+    const qsizetype NameAt = FSize;
+    PutName(Name);
+    const qsizetype NameSize = FSize - NameAt;
+    if (Text.isEmpty() || Text.front() == u'\0') {
+        Put("/>", 2);
+        return;
+    }
+    Put('>');
+    PutText(Text, false);
+    // The end tag repeats the name as written.
+    char* Out = Room(NameSize + 3);
+    Out[0] = '<';
+    Out[1] = '/';
+    std::memcpy(Out + 2, FData + NameAt, size_t(NameSize));
+    Out[NameSize + 2] = '>';
+    FSize += NameSize + 3;
+}
+
+void TXmlMarkup::Text(QStringView Text)
+{
+    EndStartTag();
+    PutText(Text, false);
+}
+
+void TXmlMarkup::Append(const TXmlMarkup& Other)
+{
+    EndStartTag();
+    Put(Other.FData, Other.FSize);
+    FInStartTag = Other.FInStartTag;
+    FEscaped = FEscaped || Other.FEscaped;
+}
+
+void TXmlMarkup::Reserve(qsizetype Bytes)
+{
+    if (Bytes > FBytes.size()) {
+        FBytes.resize(Bytes);
+        FData = FBytes.data();
+    }
+}
+
+void TXmlMarkup::Reset()
+{
+    FSize = 0;
+    FInStartTag = false;
+    FEscaped = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -954,6 +1182,7 @@ TXmlNode TXmlDocument::Root() const
 TXmlNode TXmlDocument::CreateRoot(QAnyStringView Name)
 {
     FDocument->reset();
+    FMarkup.clear();
     return TXmlNode(FDocument->append_child(KrXmlKey(Name).constData()).internal_object());
 }
 
@@ -979,7 +1208,33 @@ void TXmlDocument::SetComment(const QString& Text)
 void TXmlDocument::Clear()
 {
     FDocument->reset();
+    FMarkup.clear();
     FSourceEncoding = Encoding::Utf8;
+}
+
+bool TXmlDocument::LoadMarkup(TXmlMarkup&& Markup, QString* ErrorText)
+{
+    Clear();
+    Markup.EndStartTag();
+    // Without a reference anywhere the parser need not look for any.
+    const bool Escaped = Markup.FEscaped;
+    Markup.FBytes.truncate(Markup.FSize);
+    FMarkup = std::move(Markup.FBytes);
+    Markup.FData = nullptr;
+    Markup.Reset();
+    // Names and texts went in escaped, so no pass over the markup is needed
+    // before the parser; the parser reads the texts in place.
+    const unsigned Options =
+        (Escaped ? pugi::parse_escapes : 0) | pugi::parse_ws_pcdata_single | pugi::parse_embed_pcdata;
+    const pugi::xml_parse_result Result =
+        FDocument->load_buffer_inplace(FMarkup.data(), static_cast<size_t>(FMarkup.size()), Options, pugi::encoding_utf8);
+    if (!Result || !FDocument->document_element()) {
+        if (ErrorText)
+            *ErrorText = QStringLiteral("%1 near character %2").arg(QString::fromUtf8(Result.description())).arg(Result.offset);
+        Clear();
+        return false;
+    }
+    return true;
 }
 
 void TXmlDocument::LoadFromBytes(const QByteArray& Bytes)

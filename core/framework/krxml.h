@@ -109,6 +109,55 @@ private:
     std::unique_ptr<TImpl> FImpl;
 };
 
+// A document written as markup into one buffer, for TXmlDocument::LoadMarkup
+// to read in one pass: a large document made from outside texts (an
+// import's translation) is built far quicker so than element by element,
+// and in less memory. Every text and attribute value is escaped (markup
+// characters, and control characters as character references), so no text
+// can change the document's structure; a text ends at a NUL, as a text set
+// on a node does. Element names are taken as AppendChild takes them.
+class TXmlMarkup
+{
+public:
+    TXmlMarkup() = default;
+    TXmlMarkup(const TXmlMarkup&) = delete;
+    TXmlMarkup& operator=(const TXmlMarkup&) = delete;
+
+    // A start tag; its attributes may follow until anything else is written.
+    void Open(QAnyStringView Name);
+    void Attribute(QAnyStringView Name, QStringView Value);
+    // The end of the latest open element ("<Name/>" when nothing was
+    // written into it).
+    void Close(QAnyStringView Name);
+    // An element holding only Text ("<Name/>" when Text is empty).
+    void Element(QAnyStringView Name, QStringView Text);
+    // Text in the latest open element, after its attributes.
+    void Text(QStringView Text);
+    // What Other holds, written here.
+    void Append(const TXmlMarkup& Other);
+    // Empties the markup, keeping its buffer for more.
+    void Reset();
+    // Room for Bytes in all, made at once.
+    void Reserve(qsizetype Bytes);
+    bool IsEmpty() const noexcept { return FSize == 0; }
+
+private:
+    friend class TXmlDocument;
+    char* Room(qsizetype Bytes);
+    void Put(const char* Bytes, qsizetype Size);
+    void Put(char C);
+    void EndStartTag();
+    void PutName(QAnyStringView Name);
+    void PutText(QStringView Text, bool InAttribute);
+
+    // The buffer's whole size is room; FSize bytes of it are written.
+    QByteArray FBytes;
+    char* FData = nullptr;
+    qsizetype FSize = 0;
+    bool FInStartTag = false;
+    bool FEscaped = false; // a reference was written
+};
+
 // A whole document.
 class TXmlDocument
 {
@@ -136,6 +185,12 @@ public:
     void LoadFromBytes(const QByteArray& Bytes);
     void LoadFromFile(const QString& FileName);
     bool TryLoadFromBytes(const QByteArray& Bytes, QString* ErrorText = nullptr);
+    // Reads markup written by TXmlMarkup, taking over its buffer: the texts
+    // are read where they stand, not copied one by one. An element's only
+    // text is held by the element itself, which every call here answers for
+    // as for a text child. False, the document left empty, when the markup
+    // is not a well-formed document (unclosed elements).
+    bool LoadMarkup(TXmlMarkup&& Markup, QString* ErrorText = nullptr);
     // The encoding the last document read was in (Utf8 for a new one).
     Encoding SourceEncoding() const noexcept { return FSourceEncoding; }
 
@@ -146,6 +201,9 @@ public:
     bool SaveToFile(const QString& FileName, Encoding Enc = Encoding::Utf8, bool Indent = true) const;
 
 private:
+    // The buffer a document read by LoadMarkup was parsed in. The document
+    // points into it, so it is declared first and outlives the document.
+    QByteArray FMarkup;
     std::unique_ptr<pugi::xml_document> FDocument;
     Encoding FSourceEncoding = Encoding::Utf8;
 };

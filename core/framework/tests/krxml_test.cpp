@@ -386,4 +386,86 @@ TEST(XmlDocument, DeepNestingNeitherCrashesNorRecurses)
     EXPECT_GT(Doc.SaveToBytes(TXmlDocument::Encoding::Utf8, false).size(), Xml.size());
 }
 
+// Markup written in one buffer and read once holds the same document as one
+// built node by node: every character of a text comes back, none of them
+// changes the structure, and each call answers for the element's own text.
+TEST(XmlMarkup, ReadsAsTheSameDocumentBuiltNodeByNode)
+{
+    QString Every;
+    for (char16_t c = 1; c < 0x80; ++c)
+        Every += QChar(c);
+    Every += QStringLiteral("\u00E9\u20AC\U0001D11E</Text><Root a=\"1\">&amp;]]>");
+    const QString Texts[] = {Every, QStringLiteral("<b>\"quoted\"</b>"), QStringLiteral("  padded  "), QStringLiteral("x")};
+
+    TXmlMarkup Markup;
+    Markup.Open(u"Root");
+    Markup.Attribute(u"Note", Every);
+    for (const QString& Text : Texts)
+        Markup.Element(u"Text", Text);
+    Markup.Element(u"Empty", {});
+    Markup.Open(u"Item");
+    Markup.Attribute(u"Kind", u"a\"b<c>&\r\n\td");
+    Markup.Text(u"inner");
+    Markup.Close(u"Item");
+    Markup.Element(u"0", u"odd name");
+    Markup.Close(u"Root");
+    TXmlDocument Read;
+    ASSERT_TRUE(Read.LoadMarkup(std::move(Markup)));
+
+    TXmlDocument Built;
+    TXmlNode Root = Built.CreateRoot(u"Root");
+    Root.SetAttribute(u"Note", Every);
+    for (const QString& Text : Texts)
+        Root.AppendChild(u"Text").SetText(Text);
+    Root.AppendChild(u"Empty");
+    TXmlNode Item = Root.AppendChild(u"Item");
+    Item.SetAttribute(u"Kind", u"a\"b<c>&\r\n\td"_qs);
+    Item.SetText(u"inner"_qs);
+    Root.AppendChild(u"0").SetText(u"odd name"_qs);
+
+    for (const bool Indent : {false, true})
+        EXPECT_EQ(Read.SaveToBytes(TXmlDocument::Encoding::Utf8, Indent), Built.SaveToBytes(TXmlDocument::Encoding::Utf8, Indent));
+    const TXmlNode R = Read.Root();
+    EXPECT_EQ(R.ChildCount(), 7);
+    EXPECT_EQ(R.Attribute(u"Note"), Every);
+    const QList<TXmlNode> Found = R.FindChildren(u"Text");
+    ASSERT_EQ(Found.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Found[i].Text(), Texts[i]) << i;
+    EXPECT_EQ(R.FindChild(u"Item").Attribute(u"Kind"), u"a\"b<c>&\r\n\td"_qs);
+    EXPECT_EQ(R.FindChild(u"0").Text(), u"odd name"_qs);
+    EXPECT_EQ(R.WholeText(), Built.Root().WholeText());
+
+    // Editing replaces the element's own text as it does a text child.
+    TXmlNode First = Found[3];
+    First.SetText(u"changed"_qs);
+    EXPECT_EQ(First.Text(), u"changed"_qs);
+    First.SetText(QString());
+    EXPECT_EQ(First.Text(), QString());
+    TXmlNode Second = Found[2];
+    Second.RemoveChildren();
+    EXPECT_EQ(Second.Text(), QString());
+    Second.AppendChild(u"Child").SetText(u"c"_qs);
+    EXPECT_EQ(Second.WholeText(), u"c"_qs);
+}
+
+TEST(XmlMarkup, TextsEndAtANulAndUnclosedMarkupIsRefused)
+{
+    TXmlMarkup Markup;
+    Markup.Open(u"Root");
+    Markup.Element(u"A", QStringView(u"before\0after", 12));
+    Markup.Close(u"Root");
+    TXmlDocument Doc;
+    ASSERT_TRUE(Doc.LoadMarkup(std::move(Markup)));
+    EXPECT_EQ(Doc.Root().FindChild(u"A").Text(), u"before"_qs);
+
+    TXmlMarkup Open;
+    Open.Open(u"Root");
+    Open.Element(u"A", u"x");
+    QString Error;
+    EXPECT_FALSE(Doc.LoadMarkup(std::move(Open), &Error));
+    EXPECT_FALSE(Error.isEmpty());
+    EXPECT_TRUE(Doc.Root().IsNull());
+}
+
 } // namespace
