@@ -288,7 +288,9 @@ public:
     QString NextCSVField(QString& Line);
     // Every field of the line as NextCSVField takes them one by one while
     // the line is not empty (Line ends as the last line a quoted field
-    // continued on).
+    // continued on). Unquoted fields are not copied: they refer to the text
+    // of Line (or of an earlier line of the same row, which is kept), so
+    // Fields may be read only while Line stands unchanged.
     void SplitCSVLine(QString& Line, QStringList& Fields);
 
     // --- Workbook input (XLSX; XLS converted to XLSX by LibreOffice into a
@@ -338,7 +340,8 @@ private:
     // the line's end without trailing blanks); Pos moves past its comma, or
     // to the line's end after the last field. A quoted field continued on
     // later lines leaves Line, Pos and End in the last of them.
-    QString CSVFieldAt(QString& Line, qsizetype& Pos, qsizetype& End);
+    // Raw: an unquoted field refers to Line's text rather than copying it.
+    QString CSVFieldAt(QString& Line, qsizetype& Pos, qsizetype& End, bool Raw);
 
     QString FOutputFileName;
 
@@ -404,6 +407,9 @@ private:
     int FCSVLineCount = 0;
     std::unique_ptr<QFile> FCSVFile;
     QByteArray FCSVLine;
+    // The earlier lines of a row split by SplitCSVLine, whose fields refer
+    // to them.
+    QStringList FCSVRowLines;
     bool FCSVUtf8 = false;
     std::unique_ptr<TExcelFile> FXls;
     std::unique_ptr<QTemporaryDir> FXlsWork;

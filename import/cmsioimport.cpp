@@ -656,8 +656,10 @@ bool TCMSIO::TranslateRowsToXML()
         while (IsCSV ? !EOFCSVFile() : FCSVLineCount < LastRow) {
             ++FCSVLineCount;
             Fields.clear();
+            // The row's fields refer to the line's text: it stands for the row.
+            QString Line;
             if (IsCSV) {
-                QString Line = ReadlineCSVFile();
+                Line = ReadlineCSVFile();
                 StripBOM(Line);
                 qsizetype Blanks = 0;
                 while (Blanks < Line.size() && Line[Blanks] == u' ')

@@ -178,7 +178,7 @@ qsizetype TrimmedEnd(const QString& Line)
 QString TCMSIO::NextCSVField(QString& Line)
 {
     qsizetype Pos = 0, End = TrimmedEnd(Line);
-    QString Result = CSVFieldAt(Line, Pos, End);
+    QString Result = CSVFieldAt(Line, Pos, End, false);
     // The line keeps what follows the comma, without its trailing blanks.
     if (Pos < End) {
         Line.truncate(End);
@@ -193,13 +193,15 @@ void TCMSIO::SplitCSVLine(QString& Line, QStringList& Fields)
 {
     if (Line.isEmpty())
         return;
+    // Allocating a string per field would cost more than the splitting.
+    FCSVRowLines.clear();
     qsizetype Pos = 0, End = TrimmedEnd(Line);
     do
-        Fields.append(CSVFieldAt(Line, Pos, End));
+        Fields.append(CSVFieldAt(Line, Pos, End, true));
     while (Pos < End);
 }
 
-QString TCMSIO::CSVFieldAt(QString& Line, qsizetype& Pos, qsizetype& End)
+QString TCMSIO::CSVFieldAt(QString& Line, qsizetype& Pos, qsizetype& End, bool Raw)
 {
     // What is left of the line is [Pos, End); End is the end of the line
     // without its trailing blanks. Most fields hold no quote: they are
@@ -221,7 +223,8 @@ QString TCMSIO::CSVFieldAt(QString& Line, qsizetype& Pos, qsizetype& End)
             while (FieldEnd > From && P[FieldEnd - 1] <= 0x20)
                 --FieldEnd;
             Pos = Stop == End ? Line.size() : Stop + 1;
-            return QString(reinterpret_cast<const QChar*>(P + From), FieldEnd - From);
+            const auto* const Text = reinterpret_cast<const QChar*>(P + From);
+            return Raw ? QString::fromRawData(Text, FieldEnd - From) : QString(Text, FieldEnd - From);
         }
     }
     QString Result;
@@ -270,6 +273,8 @@ QString TCMSIO::CSVFieldAt(QString& Line, qsizetype& Pos, qsizetype& End)
         if (EOFCSVFile())
             throw EkrImportError(EOFInQuotes);
         ++FCSVLineCount;
+        if (Raw)
+            FCSVRowLines.append(Line);
         Line = ReadlineCSVFile();
         End = TrimmedEnd(Line);
         i = 0;
