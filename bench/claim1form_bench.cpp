@@ -3,45 +3,18 @@
 // writers' plain table of 100,000 rows on the same machine. The form's
 // time is held to at most three times the table's.
 #include "bench/support/benchcase.h"
-#include "bench/support/claimformbench.h"
-#include "bench/support/legalaidcase.h"
+#include "bench/support/claimformcase.h"
 #include "bench/support/rtftable.h"
-#include "core/bill/bill.h"
-#include "export/options/exportoptionsclasses.h"
-#include "legalaid/claim1.h"
 #include "legalaid/claimforms/claim1forms.h"
-
-#include <QtCore/QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-using kr::bench::TBenchWriterSource;
-
 // The claim fed and calculated once, as an export leaves it before the form.
-struct TFormCase : kr::bench::TLegalAidBigCase
+struct TFormCase : kr::bench::TClaimFormCase<TClaim1v18>
 {
-    TFormCase() : TLegalAidBigCase(100000)
-    {
-        RegisterExportOptionsClasses();
-        kr::InstallExportRTFWriterSource(&Source);
-        TClaim1& C = Claim();
-        C.SetClaimType(cctLSC);
-        C.Reset();
-        C.Clear();
-        TBill* Bill = Cur.Bill();
-        Bill->CommitExportParts(bekCLAIM1, false);
-        bool NotClaimed = false;
-        Bill->AddWorkToCLAIM1(NotClaimed, dtFiles);
-        C.Schedules()->Sort();
-        C.Schedules()->SetRoutineParts();
-        Template = CreateExportingTemplate<TClaim1v18>(QStringLiteral("CLAIM1 v18"), QStringLiteral("Legal Aid Forms"),
-                                                       FormDir.path(), true, false, false, false, false, QString());
-    }
-    QTemporaryDir FormDir;
-    TBenchWriterSource Source;
-    std::unique_ptr<TClaim1v18> Template;
+    TFormCase() : TClaimFormCase(QStringLiteral("CLAIM1 v18")) {}
 };
 
 TFormCase& Case() { return kr::bench::BenchCase<TFormCase>(); }
