@@ -13,6 +13,7 @@
 #include "core/model/modelclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 #include "writers/workbook.h"
 
 #include <QtCore/QFile>
@@ -26,13 +27,6 @@
 #include <memory>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency V;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), V)) << Text;
-    return V;
-}
 
 class OpponentWorkbook : public ::testing::Test
 {

@@ -25,19 +25,13 @@
 #include "forms/report.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
-Currency Money(const char* Text)
-{
-    Currency C;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromUtf8(Text), C)) << Text;
-    return C;
-}
-
 struct FixedCostsFeed : ::testing::Test
 {
     TTestKarvell App;

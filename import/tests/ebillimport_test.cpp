@@ -37,6 +37,7 @@
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/testvalues.h"
 #include "windows/editors/editorsdataclasses.h"
 #include "windows/editors/pendingwork.h"
 
@@ -46,13 +47,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 // The electronic bill writer's output for its worked case.
 QByteArray WorkedCase()

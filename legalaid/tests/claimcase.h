@@ -13,17 +13,13 @@
 #include "legalaid/legalaidclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 namespace kr::test {
 
-inline Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
+using ::Money;
 
 struct ClaimCase : ::testing::Test
 {

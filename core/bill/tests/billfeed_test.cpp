@@ -16,15 +16,13 @@
 #include "core/work/partywork.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/tw.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QStringList>
 
 #include <ostream>
-
-// Texts as they read in a failure.
-inline void PrintTo(const QString& Value, std::ostream* Os) { *Os << '"' << Value.toStdString() << '"'; }
 
 namespace {
 

@@ -9,17 +9,11 @@
 #include "core/bill/tests/phasefixture.h"
 #include "core/framework/cells.h"
 #include "core/work/tests/legacypeople.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 class BudgetPhases : public ::testing::Test
 {

@@ -14,6 +14,7 @@
 #include "core/work/summaryassessment.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,6 @@
 #include <vector>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 // A bill with an inter-partes partner (assignment 0) and a legal-aid
 // solicitor (assignment 1), both at 150.00 an hour, and one part with one

@@ -11,6 +11,7 @@
 #include "core/model/workhub.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@ namespace {
 Currency Pounds(int64_t P)
 {
     return Currency::FromPounds(P);
-}
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
 }
 
 // A hub that counts totals refreshes and can share rate sets.

@@ -16,6 +16,7 @@
 #include "export/options/billexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,6 @@
 #include <optional>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 QString Field(TkrObj& Ob, const char* Name, const char* Format = "")
 {

@@ -11,17 +11,11 @@
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbilllines.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 QString Field(TkrObj& Ob, const char* Name, const char* Format = "")
 {

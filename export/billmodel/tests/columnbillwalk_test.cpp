@@ -25,15 +25,13 @@
 #include "export/options/exportoptionsclasses.h"
 #include "export/options/exportphrase.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-// Texts as the failure messages show them.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

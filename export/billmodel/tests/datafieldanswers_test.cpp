@@ -16,19 +16,13 @@
 #include "export/model/exportingtemplate.h"
 #include "export/options/exportphrase.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 const char* const Names[] = {
     "ACTIVITYCODE", "ACTIVITYDESCRIPTION", "AMOUNT", "PROFITAMOUNT", "AMOUNTCLS", "AMOUNTIP", "BASICAMOUNT",

@@ -12,17 +12,11 @@
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingpart.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 class LinePart : public TExportingPart
 {

@@ -9,17 +9,11 @@
 #include "export/billmodel/exportingbilllines.h"
 #include "export/model/exportingschitem.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 class BillPartCalc : public ::testing::Test
 {

@@ -14,17 +14,11 @@
 #include "export/options/exportphrase.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 class BillPartAnalysis : public ::testing::Test
 {

@@ -31,6 +31,7 @@
 #include "export/model/tests/schedulesfixture.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -38,16 +39,7 @@
 
 // Amounts and texts as they read in a failure.
 inline void PrintTo(const Currency& Value, std::ostream* Os) { *Os << Value.ToPlainText(2).toStdString(); }
-inline void PrintTo(const QString& Value, std::ostream* Os) { *Os << '"' << Value.toStdString() << '"'; }
-
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 // The bill's kind of schedules as far as this bill needs: fees merge by the
 // bill's actual export part, success fees follow the fee lines.

@@ -27,6 +27,7 @@
 #include "export/options/exportoptionsclasses.h"
 #include "export/options/exportphrase.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
@@ -35,8 +36,6 @@
 #include <QtCore/QRegularExpression>
 
 #include <stdexcept>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kr::test::columns {
 

@@ -19,6 +19,7 @@
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/workbook.h"
@@ -38,13 +39,6 @@ using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 // #RRGGBB as the writers hold it, blue in the high byte.
 constexpr TColor Bgr(uint32_t Rgb) { return ((Rgb >> 16) & 0xFF) | (Rgb & 0xFF00) | ((Rgb & 0xFF) << 16); }

@@ -23,6 +23,7 @@
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 #include "writers/rtfengine.h"
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
@@ -45,13 +46,6 @@ using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 using TSources = TWriterSources;
 

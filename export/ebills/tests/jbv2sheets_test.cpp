@@ -19,6 +19,7 @@
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 #include "writers/rtfengine.h"
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
@@ -37,13 +38,6 @@ using namespace Qt::StringLiterals;
 using kr::TXLValueKind;
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 using TSources = TWriterSources;
 

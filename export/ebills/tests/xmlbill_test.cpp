@@ -22,6 +22,7 @@
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/testvalues.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -35,13 +36,6 @@
 #include <memory>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 // The schema where the program looks for it: the build copies it into the
 // data folder beside the program; a test program lives elsewhere, so it

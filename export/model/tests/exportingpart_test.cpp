@@ -8,6 +8,7 @@
 #include "tests/support/testkarvell.h"
 
 #include "exportmodelfixture.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,6 @@
 #include <random>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 class ExportPart : public ::testing::Test
 {

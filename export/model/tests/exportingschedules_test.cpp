@@ -10,6 +10,7 @@
 #include "tests/support/testkarvell.h"
 
 #include "schedulesfixture.h"
+#include "tests/support/testvalues.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -18,13 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 class Schedules : public ::testing::Test
 {

@@ -25,6 +25,7 @@
 #include "tests/support/testkarvell.h"
 
 #include "schedulesfixture.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +35,6 @@
 inline void PrintTo(const Currency& Value, std::ostream* Os) { *Os << Value.ToPlainText(2).toStdString(); }
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 // The export wizard's choices a test sets.
 class WizardChoices final : public TExportWizardOptionsService

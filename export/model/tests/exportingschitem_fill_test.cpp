@@ -15,6 +15,7 @@
 #include "core/work/vat.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 #include "tests/support/transfertesting.h"
 
 #include "exportmodelfixture.h"
@@ -22,13 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 class ExportLineFill : public ::testing::Test
 {

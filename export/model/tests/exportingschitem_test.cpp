@@ -12,6 +12,7 @@
 #include "tests/support/testkarvell.h"
 
 #include "exportmodelfixture.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,6 @@
 #include <vector>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 class ExportLine : public ::testing::Test
 {

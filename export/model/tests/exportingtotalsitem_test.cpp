@@ -16,6 +16,7 @@
 #include "core/work/vat.h"
 #include "export/model/exportingtotalsitem.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/testvalues.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -26,13 +27,6 @@
 #include <tuple>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 const Currency Hundred = Currency::FromPounds(100);
 

@@ -5,17 +5,11 @@
 #include "legalaid/windows/claim1feerules.h"
 
 #include "core/calc/feetables.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 struct TKeyCase
 {

@@ -28,6 +28,7 @@
 #include "legalaid/windows/claim1feerules.h"
 #include "legalaid/windows/claim1memo.h"
 #include "reference/presets/presets.h"
+#include "tests/support/testvalues.h"
 #include "tests/support/transfertesting.h"
 #include "tests/support/windowpicture.h"
 #include "tests/support/windowwaits.h"
@@ -45,13 +46,6 @@
 #include <functional>
 
 namespace {
-
-Currency Money(const char* Text)
-{
-    Currency Value;
-    EXPECT_TRUE(Currency::TryParsePlain(QString::fromLatin1(Text), Value)) << Text;
-    return Value;
-}
 
 // Plays the claim window: each page shows as the window shows a section
 // (refreshed with the updating flag set, then enabled).

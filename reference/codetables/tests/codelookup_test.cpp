@@ -1,14 +1,9 @@
 #include "reference/codetables/codelookup.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Failures show texts as text.
-static void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,14 +1,10 @@
 #include "reference/codetables/phasetaskactivity.h"
+#include "tests/support/testvalues.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <tuple>
-
-static void PrintTo(const QString& Text, std::ostream* Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
 
 namespace {
 

@@ -5,6 +5,7 @@
 // count attribute equal to the children it counts.
 #pragma once
 
+#include "tests/support/testvalues.h"
 #include "writers/xlsxpackage.h"
 
 #include <QtCore/QStringList>
@@ -14,12 +15,6 @@
 
 #include <cstring>
 #include <ostream>
-
-// Test failures show texts as texts.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace kr::test {
 
