@@ -29,6 +29,7 @@
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/ebilllines.h"
+#include "export/billmodel/tests/ebillcase.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
@@ -45,20 +46,9 @@
 
 namespace {
 
-class EBill : public ::testing::Test
+class EBill : public TEBillCase
 {
 protected:
-    void SetUp() override
-    {
-        RegisterModelClasses();
-        RegisterBillClasses();
-        RegisterBillModelClasses();
-        Bill = std::make_unique<TBill>();
-        Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill());
-        ASSERT_NE(Doc, nullptr);
-        S = Doc->Schedules();
-    }
-
     TPart* AddPart(const QString& Description, int32_t JBillPart)
     {
         auto* Pt = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
@@ -83,33 +73,16 @@ protected:
         return Ref;
     }
 
-    TJBillPart* ExportPart()
-    {
-        if (S->PartCount() == 0)
-            S->Parts()->Append(std::make_unique<TJBillPart>(S));
-        return S->FirstExportPart();
-    }
-
     // A profit line of part No with the given lump sum as its profit costs.
     TJBillSchItem* AddLine(int32_t No, const char* LumpSum, int64_t EntryNo = 0)
     {
-        TJBillPart* EP = ExportPart();
-        auto* Line = EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, ++Natural, EP->Items(), dtFiles));
-        Line->SetWorkType(ewtProfit);
+        TJBillSchItem* Line = NewLine(ewtProfit);
         Line->AddATEPartNo(No);
         Line->SetLumpSum(Money(LumpSum));
         Line->SetEntryNo(EntryNo);
         Line->Calculate();
         return Line;
     }
-
-    TTestKarvell App;
-    TRecordingUI UI;
-    TScriptedPrompt Prompt;
-    std::unique_ptr<TBill> Bill;
-    TJBill* Doc = nullptr;
-    TJBillSchedules* S = nullptr;
-    int32_t Natural = 0;
 };
 
 // ---- Part references ---------------------------------------------------------

@@ -4,22 +4,11 @@
 // back from the RTF (merged cells included) and the preview workbook's
 // four summaries.
 
-#include "core/bill/bill.h"
-#include "core/model/casedetails.h"
-#include "core/model/modelclasses.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/billmodel/ebilllines.h"
-#include "export/billmodel/ebillpart.h"
-#include "export/billmodel/ebillschedules.h"
-#include "export/billmodel/jbill.h"
+#include "export/billmodel/tests/ebillcase.h"
 #include "export/ebills/jbilltemplates.h"
 #include "export/ebills/tests/writersources.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
 #include "export/model/exportingsummaryitem.h"
-#include "tests/support/recordingui.h"
-#include "tests/support/scriptedprompt.h"
-#include "tests/support/testkarvell.h"
-#include "tests/support/testvalues.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/workbook.h"
@@ -50,18 +39,12 @@ const char* ShadingName(TCostsBudgetColourType C)
     return C == cbcColour ? "Colour" : C == cbcGrey ? "Grey" : "None";
 }
 
-class JBAlt : public ::testing::Test
+class JBAlt : public TEBillCase
 {
 protected:
     void SetUp() override
     {
-        RegisterModelClasses();
-        RegisterBillClasses();
-        RegisterBillModelClasses();
-        Bill = std::make_unique<TBill>();
-        Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill());
-        ASSERT_NE(Doc, nullptr);
-        S = Doc->Schedules();
+        TEBillCase::SetUp();
         auto Make = [](auto* Dummy, const char16_t* Name) {
             using T = std::remove_pointer_t<decltype(Dummy)>;
             auto t = std::make_unique<T>(QString::fromUtf16(Name), u"Electronic Bill Templates"_s, QString(), false,
@@ -79,11 +62,7 @@ protected:
 
     TJBillSchItem* AddWork(const char* Party, const char* Method, const char* Task, int Minutes)
     {
-        if (S->PartCount() == 0)
-            S->Parts()->Append(std::make_unique<TJBillPart>(S));
-        TJBillPart* EP = S->FirstExportPart();
-        auto* Line = EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, ++Natural, EP->Items(), dtFiles));
-        Line->SetWorkType(ewtProfit);
+        TJBillSchItem* Line = NewLine(ewtProfit);
         Line->SetPartyName(QString::fromUtf8(Party));
         Line->SetCommunicationMethod(QString::fromUtf8(Method));
         Line->SetTaskCode(QString::fromLatin1(Task));
@@ -110,17 +89,10 @@ protected:
         return Cell.Shading > 0 ? TColor(D.Colours.at(Cell.Shading)) : TColor(0xFFFFFF);
     }
 
-    TTestKarvell App;
-    TRecordingUI UI;
-    TScriptedPrompt Prompt;
     TWriterSources Src;
-    std::unique_ptr<TBill> Bill;
-    TJBill* Doc = nullptr;
-    TJBillSchedules* S = nullptr;
     std::unique_ptr<TJBillTemplateAlt> V1;
     std::unique_ptr<TJBillTemplatev2Alt> V2;
     std::unique_ptr<TJBillTemplatev2> Standard;
-    int32_t Natural = 0;
 };
 
 // ---- Colours, fills and names ------------------------------------------------

@@ -2,16 +2,9 @@
 // read back from the RTF, and the filler's cells, formulas and validation
 // in a generated "New Bill Template.xlsx".
 
-#include "core/bill/bill.h"
 #include "core/bill/budgetphase.h"
-#include "core/model/casedetails.h"
-#include "core/model/modelclasses.h"
 #include "core/work/limitation.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/billmodel/ebilllines.h"
-#include "export/billmodel/ebillpart.h"
-#include "export/billmodel/ebillschedules.h"
-#include "export/billmodel/jbill.h"
+#include "export/billmodel/tests/ebillcase.h"
 #include "export/ebills/jbilltemplates.h"
 #include "export/ebills/jbpages.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
@@ -20,10 +13,6 @@
 #include "export/model/exportingsummaryitem.h"
 #include "reference/presets/presetentries.h"
 #include "reference/presets/presetsbase.h"
-#include "tests/support/recordingui.h"
-#include "tests/support/scriptedprompt.h"
-#include "tests/support/testkarvell.h"
-#include "tests/support/testvalues.h"
 #include "writers/rtfengine.h"
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
@@ -53,22 +42,24 @@ using TSources = TWriterSources;
 // typed wherever it lands.
 const QString Braces = uR"(Fee {agreed} \ not \par a paragraph)"_s;
 
-class JBPages : public ::testing::Test
+class JBPages : public TEBillCase
 {
 protected:
     void SetUp() override
     {
-        RegisterModelClasses();
-        RegisterBillClasses();
-        RegisterBillModelClasses();
         App.SetPresets(&Presets);
-        Bill = std::make_unique<TBill>();
-        Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill());
-        ASSERT_NE(Doc, nullptr);
-        S = Doc->Schedules();
+        TEBillCase::SetUp();
         T = std::make_unique<TJBillTemplate>(u"New Bill (Precedent S)"_s, u"Electronic Bill Templates"_s, QString(),
                                              false, true, false, false, false, QString());
         T->ResetToDefault();
+    }
+
+    // The presets the program points at go last, after the bill and the
+    // template that may still reach them.
+    void TearDown() override
+    {
+        T.reset();
+        Bill.reset();
     }
 
     void AddParty(const char* Name)
@@ -101,13 +92,7 @@ protected:
 
     TJBillSchItem* AddWork(int32_t RefID, const QString& Description)
     {
-        if (S->PartCount() == 0) {
-            auto* Part = S->Parts()->Append(std::make_unique<TJBillPart>(S));
-            Part->SetVatRate(Money("20"));
-        }
-        TJBillPart* EP = S->FirstExportPart();
-        auto* Line = EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, ++Natural, EP->Items(), dtFiles));
-        Line->SetWorkType(ewtProfit);
+        TJBillSchItem* Line = NewLine(ewtProfit, "20");
         Line->SetPartRefID(RefID);
         Line->Date()->SetDateStr(u"05/01/2024"_s);
         Line->SetDescription(Description);
@@ -125,16 +110,9 @@ protected:
         return Out;
     }
 
-    TTestKarvell App;
-    TRecordingUI UI;
-    TScriptedPrompt Prompt;
     TkrPresetsBase Presets;
     TSources Src;
-    std::unique_ptr<TBill> Bill;
-    TJBill* Doc = nullptr;
-    TJBillSchedules* S = nullptr;
     std::unique_ptr<TJBillTemplate> T;
-    int32_t Natural = 0;
 };
 
 // ---- Front sheet -------------------------------------------------------------

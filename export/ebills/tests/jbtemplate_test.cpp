@@ -3,16 +3,9 @@
 // sheet numbers, the document switches each template sets afresh, the
 // defaults, and what a document other than the electronic bill gets.
 
-#include "core/bill/bill.h"
-#include "core/model/casedetails.h"
-#include "core/model/modelclasses.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/billmodel/jbill.h"
+#include "export/billmodel/tests/ebillcase.h"
 #include "export/ebills/jbilltemplates.h"
 #include "export/model/exportingdocument.h"
-#include "tests/support/recordingui.h"
-#include "tests/support/scriptedprompt.h"
-#include "tests/support/testkarvell.h"
 #include "writers/rtfengine.h"
 
 #include <QtCore/QStringList>
@@ -84,25 +77,7 @@ private:
     TExportRTFWriterSource* FPrevious = nullptr;
 };
 
-class JBTemplate : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        RegisterModelClasses();
-        RegisterBillClasses();
-        RegisterBillModelClasses();
-        Bill = std::make_unique<TBill>();
-        Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill());
-        ASSERT_NE(Doc, nullptr);
-    }
-
-    TTestKarvell App;
-    TRecordingUI UI;
-    TScriptedPrompt Prompt;
-    std::unique_ptr<TBill> Bill;
-    TJBill* Doc = nullptr;
-};
+using JBTemplate = TEBillCase;
 
 const QStringList InjectorOrder{
     "ExportFrontSheetXLSXi",      "ExportCertificatesXLSXi", "ExportNarrativeXLSXi",

@@ -3,23 +3,12 @@
 // and the filler's forms on the same workbook (a template that sets the
 // filler's switch, as no shipped one does).
 
-#include "core/bill/bill.h"
-#include "core/model/casedetails.h"
-#include "core/model/modelclasses.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/billmodel/ebilllines.h"
-#include "export/billmodel/ebillpart.h"
-#include "export/billmodel/ebillschedules.h"
-#include "export/billmodel/jbill.h"
+#include "export/billmodel/tests/ebillcase.h"
 #include "export/ebills/jbilltemplates.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
 #include "export/ebills/workbooks/v2tables.h"
 #include "export/ebills/tests/writersources.h"
 #include "export/model/exporttypes.h"
-#include "tests/support/recordingui.h"
-#include "tests/support/scriptedprompt.h"
-#include "tests/support/testkarvell.h"
-#include "tests/support/testvalues.h"
 #include "writers/rtfengine.h"
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
@@ -54,18 +43,12 @@ public:
     }
 };
 
-class JBv2 : public ::testing::Test
+class JBv2 : public TEBillCase
 {
 protected:
     void SetUp() override
     {
-        RegisterModelClasses();
-        RegisterBillClasses();
-        RegisterBillModelClasses();
-        Bill = std::make_unique<TBill>();
-        Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill());
-        ASSERT_NE(Doc, nullptr);
-        S = Doc->Schedules();
+        TEBillCase::SetUp();
         ASSERT_TRUE(Dir.isValid());
         for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
             if (W.FileName == u"Precedent S Template v2.xlsx"_s)
@@ -87,13 +70,7 @@ protected:
 
     TJBillSchItem* AddWork(int Minutes, const char* Rate)
     {
-        if (S->PartCount() == 0) {
-            auto* Part = S->Parts()->Append(std::make_unique<TJBillPart>(S));
-            Part->SetVatRate(Money("20"));
-        }
-        TJBillPart* EP = S->FirstExportPart();
-        auto* Line = EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, ++Natural, EP->Items(), dtFiles));
-        Line->SetWorkType(ewtProfit);
+        TJBillSchItem* Line = NewLine(ewtProfit, "20");
         Line->SetPartID(u"Part 1"_s);
         Line->SetItemNo(Natural);
         Line->SetEntryNo(Natural);
@@ -141,17 +118,10 @@ protected:
         return E ? E->Data : QByteArray();
     }
 
-    TTestKarvell App;
-    TRecordingUI UI;
-    TScriptedPrompt Prompt;
     TSources Src;
     QTemporaryDir Dir;
-    std::unique_ptr<TBill> Bill;
-    TJBill* Doc = nullptr;
-    TJBillSchedules* S = nullptr;
     std::unique_ptr<TJBillTemplatev2> Writer;
     TV2Filler Filler;
-    int32_t Natural = 0;
 };
 
 // Five lines, one of each kind the rules treat apart.

@@ -2,27 +2,16 @@
 // stored expected file and the schema, the same bytes under a comma-decimal
 // locale, and each element's presence rules as table cases.
 
-#include "core/bill/bill.h"
 #include "core/framework/krxml.h"
 #include "core/framework/xmlschema/xmlschema.h"
-#include "core/model/casedetails.h"
 #include "core/model/court.h"
 #include "core/model/matter.h"
-#include "core/model/modelclasses.h"
-#include "export/billmodel/billmodelclasses.h"
-#include "export/billmodel/ebilllines.h"
-#include "export/billmodel/ebillpart.h"
-#include "export/billmodel/ebillschedules.h"
-#include "export/billmodel/jbill.h"
+#include "export/billmodel/tests/ebillcase.h"
 #include "export/ebills/jbilltemplates.h"
 #include "export/model/exportingcasepartyitem.h"
 #include "reference/presets/presetentries.h"
 #include "reference/presets/presetsbase.h"
-#include "tests/support/recordingui.h"
-#include "tests/support/scriptedprompt.h"
-#include "tests/support/testkarvell.h"
 #include "tests/support/testpaths.h"
-#include "tests/support/testvalues.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -62,23 +51,25 @@ QByteArray WithoutComment(QByteArray Bytes)
     return Bytes;
 }
 
-class XMLBill : public ::testing::Test
+class XMLBill : public TEBillCase
 {
 protected:
     void SetUp() override
     {
-        RegisterModelClasses();
-        RegisterBillClasses();
-        RegisterBillModelClasses();
         App.SetPresets(&Presets);
-        Bill = std::make_unique<TBill>();
-        Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill());
-        ASSERT_NE(Doc, nullptr);
-        S = Doc->Schedules();
+        TEBillCase::SetUp();
         T = std::make_unique<TJBillXMLTemplate>(QStringLiteral("New Bill (XML E Bill)"),
                                                 QStringLiteral("Electronic Bill Templates"), QString(), false, true,
                                                 false, false, false, QString());
         T->ResetToDefault();
+    }
+
+    // The presets the program points at go last, after the bill and the
+    // template that may still reach them.
+    void TearDown() override
+    {
+        T.reset();
+        Bill.reset();
     }
 
     void AddParty(const char* Name, const char* Status)
@@ -115,11 +106,7 @@ protected:
 
     TJBillSchItem* AddWork(TExportWorkType Type, int32_t RefID, const char* Date, const char* Description)
     {
-        if (S->PartCount() == 0)
-            S->Parts()->Append(std::make_unique<TJBillPart>(S));
-        TJBillPart* EP = S->FirstExportPart();
-        auto* Line = EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, ++Natural, EP->Items(), dtFiles));
-        Line->SetWorkType(Type);
+        TJBillSchItem* Line = NewLine(Type);
         Line->SetPartRefID(RefID);
         Line->Date()->SetDateStr(QString::fromUtf8(Date));
         Line->SetDescription(QString::fromUtf8(Description));
@@ -223,15 +210,8 @@ protected:
         return WithoutComment(T->XMLBytes());
     }
 
-    TTestKarvell App;
-    TRecordingUI UI;
-    TScriptedPrompt Prompt;
     TkrPresetsBase Presets;
-    std::unique_ptr<TBill> Bill;
-    TJBill* Doc = nullptr;
-    TJBillSchedules* S = nullptr;
     std::unique_ptr<TJBillXMLTemplate> T;
-    int32_t Natural = 0;
 };
 
 TEST_F(XMLBill, TheWorkedCaseEqualsItsExpectedFileAndMatchesTheSchema)
