@@ -513,6 +513,10 @@ void TBreakdownSchedules::TotalN260ABSummaries()
     // The documents schedule's fee-earner totals stand in the profit costs
     // for its activity, each a row of its own; with varying VAT rates the
     // profit costs take the schedule's sums as they are.
+    // (The pence a fee earner's row there may take are the profit costs'
+    // alone: the schedule's own totals stay the sums of its lines.)
+    for (int i = 0; i < FN260ABDocsScheduleFESummary->Count(); ++i)
+        NodeAt(FN260ABDocsScheduleFESummary.get(), i)->SetEngineAdjustment(Currency(), Currency());
     if (!VaryingVatRate())
         RoundRows(FN260ABDocsScheduleFESummary.get());
     TakeEngineN260ABProfit();
@@ -662,13 +666,13 @@ void TBreakdownSchedules::TakeEngineN260ABProfit()
     const Currency Base = Row->PhaseSummaryProfit() + ProfitGap;
     const Currency RowVat = kr::RowVatAtRate(Base, Row->VATRate());
     const Currency VatGap = Vat - (OwnVat - Row->PhaseSummaryVat() + RowVat);
-    for (TN260ABSummaryItem* N : {Into->Row, Into->SheetRow}) {
-        N->SetPhaseSummaryProfit(Base);
-        N->SetPhaseSummaryVat(RowVat + VatGap);
-        N->SetEngineAdjustment(ProfitGap, VatGap);
-        if (Into->Row == Into->SheetRow)
-            break;
-    }
+    Row->SetPhaseSummaryProfit(Base);
+    Row->SetPhaseSummaryVat(RowVat + VatGap);
+    Row->SetEngineAdjustment(ProfitGap, VatGap);
+    // The sheet's row of the fee earner's documents adds the same pence to
+    // the schedule's sums it rounds.
+    if (Into->SheetRow != Row)
+        Into->SheetRow->SetEngineAdjustment(ProfitGap, VatGap);
 }
 
 // ---- Named totals --------------------------------------------------------------

@@ -110,7 +110,7 @@ protected:
     // the partner's six minutes makes 24.63, and charges VAT on each
     // party's row), a trainee at 100.00 an hour with two minutes for the
     // first party, and the disbursement.
-    void MakeSplitCase()
+    void MakeSplitCase(bool PartnerDrafts)
     {
         static_cast<TParty*>(Bill().Parties()->Add(nullptr, -1))->SetDescription(Q("Quay Ltd"));
         Part();
@@ -128,6 +128,8 @@ protected:
             auto* Work = static_cast<TPartyWork*>(Part()->PartyWork()->ItemAt(Party));
             auto* A = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
             A->SetDescription(Q(Text));
+            if (PartnerDrafts && Minutes == 1)
+                A->SetActivityCode(Q("A10"));
             A->SetRateClass(rcPreparation);
             A->SetFeeEarnerName(Q(Name));
             A->SetTime(Minutes);
@@ -258,10 +260,22 @@ TEST_F(N260ABTotals, TheStatementGivesTheEnginesProfitVatAndGrandTotal)
 // The bill rounds each party's work and charges VAT on it, the statement
 // rounds a row for each grade: the statement's totals are still the
 // engine's, and the largest row (the partner's) takes the pence its own
-// rounding leaves, its formulas kept with the pence added.
-TEST_F(N260ABTotals, TheLargestRowTakesThePenceTheRowsRoundingLeaves)
+// rounding leaves, its formulas kept with the pence added. With the
+// partner's work as documents the sheet states it as the documents
+// schedule's fee-earner total, which takes the pence there.
+class N260ABSplitRows : public N260ABTotals, public ::testing::WithParamInterface<bool>
 {
-    MakeSplitCase();
+};
+
+INSTANTIATE_TEST_SUITE_P(N260ABTotals, N260ABSplitRows, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& I) {
+                             return std::string(I.param ? "AsDocuments" : "AsActivity");
+                         });
+
+TEST_P(N260ABSplitRows, TheLargestRowTakesThePenceTheRowsRoundingLeaves)
+{
+    const bool Documents = GetParam();
+    MakeSplitCase(Documents);
     if (HasFatalFailure())
         return;
     TCalcGroup Totals;
@@ -276,37 +290,44 @@ TEST_F(N260ABTotals, TheLargestRowTakesThePenceTheRowsRoundingLeaves)
     ASSERT_EQ(Pence(E.BilledProfitIP), 2797);
     ASSERT_EQ(Pence(E.BilledProfitIPVAT), 559);
     ASSERT_EQ(Pence(E.BilledTotal()), 8156);
-    ExportAndCheck(2797, 559, 8156, "N260A-split-rtf");
+    ExportAndCheck(2797, 559, 8156, Documents ? "N260A-split-documents-rtf" : "N260A-split-rtf");
     if (HasFatalFailure() || IsSkipped())
         return;
 
     // The partner's row: 0.10 hours at 246.30 is 24.63, and a penny more;
     // its VAT on 24.64 would be 4.93, a penny less. The trainee's row is
-    // its own.
+    // its own; no other row takes pence.
     kr::TWorkbook Book;
     kr::ReadWorkbookFile(Book, File("xlsx"));
     const kr::TWorksheet& Costs = Book.Sheet(3);
-    int Partner = 0, Trainee = 0;
-    for (int r = 4; r <= 20; ++r) {
-        if (Costs.Value(r, 5).Text() == QStringLiteral("=ROUND(C%1*D%1,2)+0.01").arg(r))
+    const QString Product = Documents ? Q("ROUND('Document Schedule'!F") : Q("ROUND(C");
+    int Partner = 0, Trainee = 0, Taking = 0;
+    for (int r = 4; r <= 30; ++r) {
+        const QString Base = Costs.Value(r, 5).Text();
+        if (Base.endsWith(Q(",2)+0.01")) && Base.startsWith(u'=' + Product))
             Partner = r;
-        if (Costs.Value(r, 5).Text() == QStringLiteral("=ROUND(C%1*D%1,2)").arg(r))
+        if (Base == QStringLiteral("=ROUND(C%1*D%1,2)").arg(r) && Pence(Shown(Costs, r, 5)) == 333)
             Trainee = r;
+        if (Base.contains(Q(",2)+")) || Base.contains(Q(",2)-")) || Costs.Value(r, 6).Text().contains(Q(",2)+"))
+            || Costs.Value(r, 6).Text().contains(Q(",2)-")))
+            ++Taking;
     }
     ASSERT_GT(Partner, 0);
     ASSERT_GT(Trainee, 0);
+    EXPECT_EQ(Taking, 1);
     EXPECT_EQ(Costs.Value(Partner, 6).Text(), QStringLiteral("=ROUND(E%1*0.20,2)-0.01").arg(Partner));
     EXPECT_EQ(Pence(Shown(Costs, Partner, 5)), 2464);
     EXPECT_EQ(Pence(Shown(Costs, Partner, 6)), 492);
     EXPECT_EQ(Costs.Value(Trainee, 6).Text(), QStringLiteral("=ROUND(E%1*0.20,2)").arg(Trainee));
     EXPECT_EQ(Pence(Shown(Costs, Trainee, 5)), 333);
     EXPECT_EQ(Pence(Shown(Costs, Trainee, 6)), 67);
-    // The RTF's partner row: 24.64 with VAT 4.92.
+    // The RTF's partner row: 24.64 with VAT 4.92 (the documents schedule's
+    // own total of the partner's lines stays 24.63).
     QFile Rtf(File("rtf"));
     ASSERT_TRUE(Rtf.open(QIODevice::ReadOnly));
     const QString Text = QString::fromLatin1(Rtf.readAll());
     EXPECT_TRUE(Text.contains(Q("24.64")));
-    EXPECT_FALSE(Text.contains(Q("24.63")));
+    EXPECT_EQ(Text.contains(Q("24.63")), Documents);
 }
 
 } // namespace
