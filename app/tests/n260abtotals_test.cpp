@@ -28,14 +28,26 @@
 #include <QtCore/QDir>
 
 #include <cmath>
+#include <utility>
 
 namespace kr::test {
 namespace {
 
-const char* const Template = "N260A v2 - Interim Application";
+const char* const V2Interim = "N260A v2 - Interim Application";
 
 long long Pence(double Pounds) { return std::llround(Pounds * 100); }
 long long Pence(Currency Amount) { return std::llround(Amount.ToDouble() * 100); }
+
+// The profit costs' column of base profit costs (after one or two name
+// columns, grade, rate and time), by its heading.
+int BaseColumn(const kr::TWorksheet& Costs)
+{
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 10; ++c)
+            if (Costs.Value(r, c).Text() == QStringLiteral("Base Profit Costs"))
+                return c;
+    return 0;
+}
 
 double Shown(const kr::TWorksheet& Sheet, int Row, int Col)
 {
@@ -54,9 +66,12 @@ protected:
         RegisterFormsClasses();
         TTemplateFunding Funding;
         Funding.IP = true;
-        ASSERT_NE(Engine.InstallExportTemplate(Q(Template), Q("TN260Av2"), Q("Breakdowns & Statements"), 0, Funding,
-                                               QString(), QString()),
-                  nullptr);
+        for (const auto& [Name, Class] : {std::pair{V2Interim, "TN260Av2"}, std::pair{"N260B v2 - Trial", "TN260Bv2"},
+                                          std::pair{"N260A - Interim Application", "TN260A"},
+                                          std::pair{"N260B - Trial", "TN260B"}})
+            ASSERT_NE(Engine.InstallExportTemplate(Q(Name), Q(Class), Q("Breakdowns & Statements"), 0, Funding,
+                                                   QString(), QString()),
+                      nullptr);
         Choices()->SetBill(false);
         Choices()->SetBreakdown(true);
         Choices()->SetFileTypeRTF(true);
@@ -143,7 +158,12 @@ protected:
         D->SetAmount(Currency::FromPounds(40));
         D->SetVAT(Currency::FromPounds(8));
     }
-    QString File(const char* Ext) { return Dir.filePath(QStringLiteral("Harbour v Quay (%1).%2").arg(Q(Template), Q(Ext))); }
+    QString File(const char* Ext) { return Dir.filePath(QStringLiteral("Harbour v Quay (%1).%2").arg(Template, Q(Ext))); }
+    // The statement written, and whether it is a first version (which asks
+    // whether to go on with a superseded template, and has no costs summary
+    // on its front sheet).
+    QString Template = Q(V2Interim);
+    bool FirstVersion() const { return !Template.contains(Q(" v2 ")); }
 
     // The statement written as RTF, workbook and (with LibreOffice) PDF:
     // its profit costs, their VAT and the grand total are Profit, Vat and
@@ -156,7 +176,9 @@ protected:
         kr::TOfficeConverter Converter;
         const bool Office = kr::test::pdf::MissingTools(Converter).isEmpty();
         Choices()->SetFileTypePDF(Office);
-        QStringList List{Q(Template)};
+        QStringList List{Template};
+        if (FirstVersion())
+            Prompts.Script({TPromptAnswer::Yes});
         ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
             << QDir(Dir.path()).entryList().join(Q(", ")).toStdString();
         Engine.EndPDFBatch();
@@ -184,15 +206,16 @@ protected:
             if (Costs.Value(r, 1).Text() == Q("Total Profit Costs"))
                 TotalRow = r;
         ASSERT_GT(TotalRow, 0);
-        EXPECT_EQ(Pence(Shown(Costs, TotalRow, 5)), Profit);
-        EXPECT_EQ(Pence(Shown(Costs, TotalRow, 6)), Vat);
+        const int BaseCol = BaseColumn(Costs);
+        EXPECT_EQ(Pence(Shown(Costs, TotalRow, BaseCol)), Profit);
+        EXPECT_EQ(Pence(Shown(Costs, TotalRow, BaseCol + 1)), Vat);
         int Summary = 0;
         for (int r = 1; r <= 40 && !Summary; ++r)
             if (Ours.Sheet(1).Value(r, 15).Text() == Q("Costs summary"))
                 Summary = r;
-        ASSERT_GT(Summary, 0);
+        ASSERT_EQ(Summary > 0, !FirstVersion());
         const long long Expected[] = {Profit, 0, 4000, Vat, 0, 800, Total};
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < 7 && Summary; ++i)
             EXPECT_EQ(Pence(Shown(Ours.Sheet(1), Summary + 1 + i, 16)), Expected[i]) << "cached, row " << i;
         if (!Office)
             GTEST_SKIP() << kr::test::pdf::MissingTools(Converter).toStdString();
@@ -210,10 +233,12 @@ protected:
         ASSERT_TRUE(Recalc.Ok) << Recalc.Error.toStdString();
         kr::TWorkbook Read;
         kr::ReadWorkbookFile(Read, Again);
-        for (const auto& [At, Cell] : Costs.Cells())
-            EXPECT_EQ(Pence(Shown(Read.Sheet(3), At.first, At.second)), Pence(Shown(Costs, At.first, At.second)))
-                << At.first << "," << At.second;
-        for (int i = 0; i < 7; ++i)
+        ASSERT_EQ(Read.SheetCount(), Ours.SheetCount());
+        for (int n = 1; n <= Ours.SheetCount(); ++n)
+            for (const auto& [At, Cell] : Ours.Sheet(n).Cells())
+                EXPECT_EQ(Pence(Shown(Read.Sheet(n), At.first, At.second)), Pence(Shown(Ours.Sheet(n), At.first, At.second)))
+                    << "sheet " << n << ", " << At.first << "," << At.second;
+        for (int i = 0; i < 7 && Summary; ++i)
             EXPECT_EQ(Pence(Shown(Read.Sheet(1), Summary + 1 + i, 16)), Expected[i]) << "recalculated, row " << i;
     }
 };
@@ -263,19 +288,32 @@ TEST_F(N260ABTotals, TheStatementGivesTheEnginesProfitVatAndGrandTotal)
 // rounding leaves, its formulas kept with the pence added. With the
 // partner's work as documents the sheet states it as the documents
 // schedule's fee-earner total, which takes the pence there.
-class N260ABSplitRows : public N260ABTotals, public ::testing::WithParamInterface<bool>
+struct TSplitCase
+{
+    const char* Template;
+    bool Documents; // the partner's work is documents
+    const char* Name;
+};
+
+class N260ABSplitRows : public N260ABTotals, public ::testing::WithParamInterface<TSplitCase>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(N260ABTotals, N260ABSplitRows, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& I) {
-                             return std::string(I.param ? "AsDocuments" : "AsActivity");
-                         });
+INSTANTIATE_TEST_SUITE_P(N260ABTotals, N260ABSplitRows,
+                         ::testing::Values(TSplitCase{V2Interim, false, "InterimV2"},
+                                           TSplitCase{V2Interim, true, "InterimV2Documents"},
+                                           TSplitCase{"N260B v2 - Trial", false, "TrialV2"},
+                                           TSplitCase{"N260A - Interim Application", false, "Interim"},
+                                           TSplitCase{"N260B - Trial", true, "TrialDocuments"}),
+                         [](const ::testing::TestParamInfo<TSplitCase>& I) { return std::string(I.param.Name); });
 
 TEST_P(N260ABSplitRows, TheLargestRowTakesThePenceTheRowsRoundingLeaves)
 {
-    const bool Documents = GetParam();
-    MakeSplitCase(Documents);
+    Template = Q(GetParam().Template);
+    // Only the version-2 interim statement shows the documents by fee
+    // earner on its profit-costs sheet.
+    const bool Documents = GetParam().Documents && Template == Q(V2Interim);
+    MakeSplitCase(GetParam().Documents);
     if (HasFatalFailure())
         return;
     TCalcGroup Totals;
@@ -290,7 +328,7 @@ TEST_P(N260ABSplitRows, TheLargestRowTakesThePenceTheRowsRoundingLeaves)
     ASSERT_EQ(Pence(E.BilledProfitIP), 2797);
     ASSERT_EQ(Pence(E.BilledProfitIPVAT), 559);
     ASSERT_EQ(Pence(E.BilledTotal()), 8156);
-    ExportAndCheck(2797, 559, 8156, Documents ? "N260A-split-documents-rtf" : "N260A-split-rtf");
+    ExportAndCheck(2797, 559, 8156, GetParam().Name);
     if (HasFatalFailure() || IsSkipped())
         return;
 
@@ -300,34 +338,42 @@ TEST_P(N260ABSplitRows, TheLargestRowTakesThePenceTheRowsRoundingLeaves)
     kr::TWorkbook Book;
     kr::ReadWorkbookFile(Book, File("xlsx"));
     const kr::TWorksheet& Costs = Book.Sheet(3);
-    const QString Product = Documents ? Q("ROUND('Document Schedule'!F") : Q("ROUND(C");
+    const int BaseCol = BaseColumn(Costs);
+    ASSERT_GT(BaseCol, 2);
+    const int VatCol = BaseCol + 1;
+    const auto Cell = [](int R, int C) { return kr::CellReference(R, C); };
     int Partner = 0, Trainee = 0, Taking = 0;
-    for (int r = 4; r <= 30; ++r) {
-        const QString Base = Costs.Value(r, 5).Text();
-        if (Base.endsWith(Q(",2)+0.01")) && Base.startsWith(u'=' + Product))
+    for (int r = 4; r <= 40; ++r) {
+        const QString Base = Costs.Value(r, BaseCol).Text();
+        const QString Product = Documents ? Q("'Document Schedule'!F")
+                                          : Cell(r, BaseCol - 2) + u'*' + Cell(r, BaseCol - 1);
+        if (Base.startsWith(Q("=ROUND(") + Product) && Base.endsWith(Q(",2)+0.01")))
             Partner = r;
-        if (Base == QStringLiteral("=ROUND(C%1*D%1,2)").arg(r) && Pence(Shown(Costs, r, 5)) == 333)
+        if (Base == Q("=ROUND(") + Cell(r, BaseCol - 2) + u'*' + Cell(r, BaseCol - 1) + Q(",2)")
+            && Pence(Shown(Costs, r, BaseCol)) == 333)
             Trainee = r;
-        if (Base.contains(Q(",2)+")) || Base.contains(Q(",2)-")) || Costs.Value(r, 6).Text().contains(Q(",2)+"))
-            || Costs.Value(r, 6).Text().contains(Q(",2)-")))
-            ++Taking;
+        for (const QString& F : {Base, Costs.Value(r, VatCol).Text()})
+            if (F.contains(Q(",2)+")) || F.contains(Q(",2)-")))
+                ++Taking;
     }
     ASSERT_GT(Partner, 0);
     ASSERT_GT(Trainee, 0);
-    EXPECT_EQ(Taking, 1);
-    EXPECT_EQ(Costs.Value(Partner, 6).Text(), QStringLiteral("=ROUND(E%1*0.20,2)-0.01").arg(Partner));
-    EXPECT_EQ(Pence(Shown(Costs, Partner, 5)), 2464);
-    EXPECT_EQ(Pence(Shown(Costs, Partner, 6)), 492);
-    EXPECT_EQ(Costs.Value(Trainee, 6).Text(), QStringLiteral("=ROUND(E%1*0.20,2)").arg(Trainee));
-    EXPECT_EQ(Pence(Shown(Costs, Trainee, 5)), 333);
-    EXPECT_EQ(Pence(Shown(Costs, Trainee, 6)), 67);
+    EXPECT_EQ(Taking, 2) << "the partner's base and VAT alone";
+    EXPECT_EQ(Costs.Value(Partner, VatCol).Text(), Q("=ROUND(") + Cell(Partner, BaseCol) + Q("*0.20,2)-0.01"));
+    EXPECT_EQ(Pence(Shown(Costs, Partner, BaseCol)), 2464);
+    EXPECT_EQ(Pence(Shown(Costs, Partner, VatCol)), 492);
+    EXPECT_EQ(Costs.Value(Trainee, VatCol).Text(), Q("=ROUND(") + Cell(Trainee, BaseCol) + Q("*0.20,2)"));
+    EXPECT_EQ(Pence(Shown(Costs, Trainee, BaseCol)), 333);
+    EXPECT_EQ(Pence(Shown(Costs, Trainee, VatCol)), 67);
     // The RTF's partner row: 24.64 with VAT 4.92 (the documents schedule's
     // own total of the partner's lines stays 24.63).
     QFile Rtf(File("rtf"));
     ASSERT_TRUE(Rtf.open(QIODevice::ReadOnly));
     const QString Text = QString::fromLatin1(Rtf.readAll());
     EXPECT_TRUE(Text.contains(Q("24.64")));
-    EXPECT_EQ(Text.contains(Q("24.63")), Documents);
+    // (A statement's documents schedule totals the partner's documents as
+    // they are.)
+    EXPECT_EQ(Text.contains(Q("24.63")), GetParam().Documents);
 }
 
 } // namespace
