@@ -3,6 +3,8 @@
 // rate, and build, sort and total the four summaries and the documents
 // schedule.
 #include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/calc/calcsection.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/framework/datatypenames.h"
@@ -587,7 +589,14 @@ void TBreakdownSchedules::TakeEngineN260ABProfit()
     TCalcGroup Totals;
     if (!kr::CalculateAsBilled(*Bill, Totals))
         return;
-    const TTotals& T = Totals.Totals();
+    // The engine's figures of the parts the statement takes.
+    TTotals T;
+    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+        const auto* BillPart = static_cast<const TPart*>(Bill->Parts()->ItemAt(p));
+        const TPartCalc* PartCalc = Totals.Bill(0)->Part(p);
+        if (PartCalc && BillPart->Options()->ExportSettings()->BreakdownExport() != etNotExported)
+            T.Add(PartCalc->Totals);
+    }
     // The same work is the same to the ten-thousandth a line before either
     // rounds: a statement of other work (a filter, a part or a kind of work
     // left out, routine items priced at other minutes) keeps its own sums.

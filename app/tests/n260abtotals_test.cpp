@@ -6,6 +6,7 @@
 // it), are the engine's. Run alone with `ctest -L libreoffice`.
 #include "app/dataclasses.h"
 #include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/framework/formatpatterns.h"
 #include "core/model/category.h"
@@ -280,6 +281,37 @@ TEST_F(N260ABTotals, TheStatementGivesTheEnginesProfitVatAndGrandTotal)
             ++Lines;
         }
     EXPECT_EQ(Lines, 2);
+}
+
+// A part the statement does not take (not exported to the breakdown) is
+// not the statement's work: the statement takes the engine's figures of
+// the part it states, not the bill's.
+TEST_F(N260ABTotals, APartLeftOutOfTheStatementLeavesTheEnginesFiguresOfTheOthers)
+{
+    MakeCase();
+    if (HasFatalFailure())
+        return;
+    auto* Other = static_cast<TPart*>(Bill().Parts()->Add(nullptr, -1));
+    static_cast<TRates*>(Other->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPence(24630));
+    auto* A = static_cast<TAttendance*>(
+        static_cast<TPartyWork*>(Other->PartyWork()->ItemAt(0))->Attendances()->Add(nullptr, -1));
+    A->SetDescription(Q("Letter to client"));
+    A->SetRateClass(rcPreparation);
+    A->SetFeeEarnerName(Q("Ann Hill"));
+    A->SetTime(1);
+    Other->Options()->ExportSettings()->SetBreakdownExport(etNotExported);
+    TCalcGroup Totals;
+    TCalcRun Run;
+    ASSERT_TRUE(Totals.Calculate({&Bill()}, true, 0, Run, &kr::BillClaimsThroughSummary));
+    ASSERT_EQ(Pence(Totals.Totals().BilledProfitIP), 2464 + 411);
+    Choices()->SetFileTypePDF(false);
+    QStringList List{Template};
+    ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone));
+    TBreakdownSchedules* S = Schedules();
+    ASSERT_NE(S, nullptr);
+    EXPECT_TRUE(S->N260ABTookEngineProfit());
+    EXPECT_EQ(Pence(S->N260ABProfitSummaryProfit()), 2464);
+    EXPECT_EQ(Pence(S->N260ABProfitSummaryVAT()), 492);
 }
 
 // The bill rounds each party's work and charges VAT on it, the statement
