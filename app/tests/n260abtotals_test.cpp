@@ -90,43 +90,10 @@ protected:
         auto* B = dynamic_cast<TBreakdown*>(Bill().CaseDetails()->Breakdown());
         return B ? B->Schedules() : nullptr;
     }
-    // The case: two grades at 246.30 an hour (4.105 a minute), each with
-    // three one-minute items of work for a party of its own (a bill claims
-    // a party's work through a summary line for each grade: 12.315 made
-    // 12.32, where rounding each item would make 12.33), and a disbursement
-    // with VAT.
-    void MakeCase()
-    {
-        static_cast<TParty*>(Bill().Parties()->Add(nullptr, -1))->SetDescription(Q("Quay Ltd"));
-        Part();
-        ASSERT_EQ(Part()->PartyWork()->Count(), 2);
-        for (int g = 0; g < 2; ++g) {
-            static_cast<TCategory*>(Bill().Categories()->Add(nullptr, -1))->SetDescription(g ? Q("Trainee") : Q("Partner"));
-            auto* FE = static_cast<TFeeEarner*>(Bill().FeeEarners()->Add(nullptr, -1));
-            FE->SetDescription(g ? Q("Bob Lee") : Q("Ann Hill"));
-            FE->SetCategoryIndex(g);
-            static_cast<TRates*>(Part()->Rates()->ItemAt(g))->Preparation()->SetAmount(Currency::FromPence(24630));
-            auto* Work = static_cast<TPartyWork*>(Part()->PartyWork()->ItemAt(g));
-            for (const char* Text : {"Letter to client", "Letter to the other side", "Letter to the court"}) {
-                auto* A = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
-                A->SetDescription(Q(Text));
-                A->SetRateClass(rcPreparation);
-                A->SetFeeEarnerName(g ? Q("Bob Lee") : Q("Ann Hill"));
-                A->SetTime(1);
-            }
-        }
-        auto* D = static_cast<TDisbursement*>(Part()->MiscDisbs()->Add(nullptr, -1));
-        D->SetDescription(Q("Courier"));
-        D->SetAmount(Currency::FromPounds(40));
-        D->SetVAT(Currency::FromPounds(8));
-    }
-    // The case whose rows are not the bill's: a partner at 246.30 an hour
-    // with three one-minute items for each of the two parties (the bill
-    // rounds each party's 12.315 to 12.32, where the statement's one row of
-    // the partner's six minutes makes 24.63, and charges VAT on each
-    // party's row), a trainee at 100.00 an hour with two minutes for the
-    // first party, and the disbursement.
-    void MakeSplitCase(bool PartnerDrafts)
+    // The parties (the fixture's and "Quay Ltd", so two rows of party
+    // work), a partner (Ann Hill) and a trainee (Bob Lee) at their hourly
+    // rates, and a disbursement of 40.00 with VAT of 8.00.
+    void MakeGrades(Currency TraineeRate)
     {
         static_cast<TParty*>(Bill().Parties()->Add(nullptr, -1))->SetDescription(Q("Quay Ltd"));
         Part();
@@ -138,26 +105,64 @@ protected:
             FE->SetCategoryIndex(g);
             static_cast<TRates*>(Part()->Rates()->ItemAt(g))
                 ->Preparation()
-                ->SetAmount(Currency::FromPence(g ? 10000 : 24630));
+                ->SetAmount(g ? TraineeRate : Currency::FromPence(24630));
         }
-        const auto Item = [&](int Party, const char* Name, const char* Text, int32_t Minutes) {
-            auto* Work = static_cast<TPartyWork*>(Part()->PartyWork()->ItemAt(Party));
-            auto* A = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
-            A->SetDescription(Q(Text));
-            if (PartnerDrafts && Minutes == 1)
-                A->SetActivityCode(Q("A10"));
-            A->SetRateClass(rcPreparation);
-            A->SetFeeEarnerName(Q(Name));
-            A->SetTime(Minutes);
-        };
-        for (int p = 0; p < 2; ++p)
-            for (const char* Text : {"Letter to client", "Letter to the other side", "Letter to the court"})
-                Item(p, "Ann Hill", Text, 1);
-        Item(0, "Bob Lee", "Note of the hearing", 2);
         auto* D = static_cast<TDisbursement*>(Part()->MiscDisbs()->Add(nullptr, -1));
         D->SetDescription(Q("Courier"));
         D->SetAmount(Currency::FromPounds(40));
         D->SetVAT(Currency::FromPounds(8));
+    }
+    // An item of preparation by a fee earner for a party of a part.
+    static TAttendance* AddItem(TPart* In, int Party, const char* Name, const char* Text, int32_t Minutes)
+    {
+        auto* Work = static_cast<TPartyWork*>(In->PartyWork()->ItemAt(Party));
+        auto* A = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
+        A->SetDescription(Q(Text));
+        A->SetRateClass(rcPreparation);
+        A->SetFeeEarnerName(Q(Name));
+        A->SetTime(Minutes);
+        return A;
+    }
+    static constexpr const char* Letters[] = {"Letter to client", "Letter to the other side", "Letter to the court"};
+    // The case: two grades at 246.30 an hour (4.105 a minute), each with
+    // three one-minute items of work for a party of its own (a bill claims
+    // a party's work through a summary line for each grade: 12.315 made
+    // 12.32, where rounding each item would make 12.33), and the
+    // disbursement.
+    void MakeCase()
+    {
+        MakeGrades(Currency::FromPence(24630));
+        for (int g = 0; g < 2; ++g)
+            for (const char* Text : Letters)
+                AddItem(Part(), g, g ? "Bob Lee" : "Ann Hill", Text, 1);
+    }
+    // The case whose rows are not the bill's: a partner at 246.30 an hour
+    // with three one-minute items for each of the two parties (the bill
+    // rounds each party's 12.315 to 12.32, where the statement's one row of
+    // the partner's six minutes makes 24.63, and charges VAT on each
+    // party's row), a trainee at 100.00 an hour with two minutes for the
+    // first party, and the disbursement.
+    void MakeSplitCase(bool PartnerDrafts)
+    {
+        MakeGrades(Currency::FromPounds(100));
+        for (int p = 0; p < 2; ++p)
+            for (const char* Text : Letters)
+                if (TAttendance* A = AddItem(Part(), p, "Ann Hill", Text, 1); PartnerDrafts)
+                    A->SetActivityCode(Q("A10"));
+        AddItem(Part(), 0, "Bob Lee", "Note of the hearing", 2);
+    }
+    // The totals engine's exact profit, and its profit, VAT and grand total
+    // in pence, as the Control Centre runs it on the bill.
+    void ExpectEngine(Currency Exact, long long Profit, long long Vat, long long Total)
+    {
+        TCalcGroup Totals;
+        TCalcRun Run;
+        ASSERT_TRUE(Totals.Calculate({&Bill()}, true, 0, Run, &kr::BillClaimsThroughSummary));
+        const TTotals& E = Totals.Totals();
+        ASSERT_EQ(E.ProfitIPNet, Exact);
+        ASSERT_EQ(Pence(E.BilledProfitIP), Profit);
+        ASSERT_EQ(Pence(E.BilledProfitIPVAT), Vat);
+        ASSERT_EQ(Pence(E.BilledTotal()), Total);
     }
     QString File(const char* Ext) { return Dir.filePath(QStringLiteral("Harbour v Quay (%1).%2").arg(Template, Q(Ext))); }
     // The statement written, and whether it is a first version (which asks
@@ -247,18 +252,12 @@ protected:
 TEST_F(N260ABTotals, TheStatementGivesTheEnginesProfitVatAndGrandTotal)
 {
     MakeCase();
-    if (HasFatalFailure())
-        return;
-    TCalcGroup Totals;
-    TCalcRun Run;
-    ASSERT_TRUE(Totals.Calculate({&Bill()}, true, 0, Run, &kr::BillClaimsThroughSummary));
-    const TTotals& E = Totals.Totals();
     // The exact figures are a fraction of a penny each from the bill's:
     // 24.63 of profit against 24.64, VAT of 4.926 against 4.92.
-    ASSERT_EQ(E.ProfitIPNet, Currency::FromPence(2463));
-    ASSERT_EQ(Pence(E.BilledProfitIP), 2464);
-    ASSERT_EQ(Pence(E.BilledProfitIPVAT), 492);
-    ASSERT_EQ(Pence(E.BilledTotal()), 7756);
+    if (!HasFatalFailure())
+        ExpectEngine(Currency::FromPence(2463), 2464, 492, 7756);
+    if (HasFatalFailure())
+        return;
     ExportAndCheck(2464, 492, 7756, "N260A-rtf");
     if (HasFatalFailure() || IsSkipped())
         return;
@@ -293,17 +292,12 @@ TEST_F(N260ABTotals, APartLeftOutOfTheStatementLeavesTheEnginesFiguresOfTheOther
         return;
     auto* Other = static_cast<TPart*>(Bill().Parts()->Add(nullptr, -1));
     static_cast<TRates*>(Other->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPence(24630));
-    auto* A = static_cast<TAttendance*>(
-        static_cast<TPartyWork*>(Other->PartyWork()->ItemAt(0))->Attendances()->Add(nullptr, -1));
-    A->SetDescription(Q("Letter to client"));
-    A->SetRateClass(rcPreparation);
-    A->SetFeeEarnerName(Q("Ann Hill"));
-    A->SetTime(1);
+    AddItem(Other, 0, "Ann Hill", "Letter to client", 1);
     Other->Options()->ExportSettings()->SetBreakdownExport(etNotExported);
-    TCalcGroup Totals;
-    TCalcRun Run;
-    ASSERT_TRUE(Totals.Calculate({&Bill()}, true, 0, Run, &kr::BillClaimsThroughSummary));
-    ASSERT_EQ(Pence(Totals.Totals().BilledProfitIP), 2464 + 411);
+    // The bill's profit has the other part's 4.105 (4.11, VAT 0.82).
+    ExpectEngine(Currency::FromRaw(246300 + 41050), 2875, 574, 7756 + 493);
+    if (HasFatalFailure())
+        return;
     Choices()->SetFileTypePDF(false);
     QStringList List{Template};
     ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone));
@@ -346,20 +340,14 @@ TEST_P(N260ABSplitRows, TheLargestRowTakesThePenceTheRowsRoundingLeaves)
     // earner on its profit-costs sheet.
     const bool Documents = GetParam().Documents && Template == Q(V2Interim);
     MakeSplitCase(GetParam().Documents);
-    if (HasFatalFailure())
-        return;
-    TCalcGroup Totals;
-    TCalcRun Run;
-    ASSERT_TRUE(Totals.Calculate({&Bill()}, true, 0, Run, &kr::BillClaimsThroughSummary));
-    const TTotals& E = Totals.Totals();
     // Exact: 24.63 + 3.3333. The bill: 12.32 + 3.33 for the first party
     // (VAT 3.13), 12.32 for the second (VAT 2.46). The statement's own
     // rows: 24.63 (VAT 4.93) and 3.33 (VAT 0.67), a penny short of profit
     // and a penny over on VAT.
-    ASSERT_EQ(E.ProfitIPNet, Currency::FromRaw(279633));
-    ASSERT_EQ(Pence(E.BilledProfitIP), 2797);
-    ASSERT_EQ(Pence(E.BilledProfitIPVAT), 559);
-    ASSERT_EQ(Pence(E.BilledTotal()), 8156);
+    if (!HasFatalFailure())
+        ExpectEngine(Currency::FromRaw(279633), 2797, 559, 8156);
+    if (HasFatalFailure())
+        return;
     ExportAndCheck(2797, 559, 8156, GetParam().Name);
     if (HasFatalFailure() || IsSkipped())
         return;
