@@ -598,8 +598,9 @@ void TBreakdownSchedules::TakeEngineN260ABProfit()
             T.Add(PartCalc->Totals);
     }
     // The same work is the same to the ten-thousandth a line before either
-    // rounds: a statement of other work (a filter, a part or a kind of work
-    // left out, routine items priced at other minutes) keeps its own sums.
+    // rounds: a statement of other work (a kind of work or an item the
+    // bill has and the statement leaves out, or prices otherwise) keeps its
+    // own sums.
     // Counsel's attendances are counsel's fees here, profit costs in a bill.
     if (!kr::WithinLineRounding(T.ProfitIPNet + T.LumpSumIPNet, Exact, Lines, Currency::FromRaw(1))
         || !kr::WithinLineRounding(T.ProfitIPVAT + T.LumpSumIPVAT, ExactVat, Lines, Currency::FromRaw(1)))
