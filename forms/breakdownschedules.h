@@ -112,6 +112,10 @@ public:
     bool N260ABVaryingVATRates() const;
     // The summaries' totals (worked by Calculate for N260A/N260B only).
     Currency N260ABProfitSummaryVAT() const { return FN260ABProfitSummaryVAT; }
+    // Whether the profit costs' totals are the totals engine's (the
+    // statement states the same work as the bill), with the pence its rows'
+    // rounding leaves in one row; else they are the rows' own sums.
+    bool N260ABTookEngineProfit() const { return FN260ABTookEngineProfit; }
     int32_t N260ABProfitSummaryTime() const { return FN260ABProfitSummaryTime; }
     Currency N260ABProfitSummaryProfit() const { return FN260ABProfitSummaryProfit; }
     Currency N260ABCounselSummaryVAT() const { return FN260ABCounselSummaryVAT; }
@@ -259,6 +263,9 @@ private:
     void AddToN260ABDisbsSummary(TN260ABSchItem* Line);
     void SortN260ABSummaries();
     void TotalN260ABSummaries();
+    // The totals engine's profit costs and VAT for the statement's profit
+    // costs, their pence put into one row (n260abschedules.cpp).
+    void TakeEngineN260ABProfit();
 
     bool FisN260 = false;
     bool FisFRC = false;
@@ -273,6 +280,7 @@ private:
     std::unique_ptr<TExportingList> FN260ABDocsSchedule;
     std::unique_ptr<TExportingList> FN260ABDocsScheduleFESummary;
     Currency FN260ABVATRate = Currency::FromPounds(-1);
+    bool FN260ABTookEngineProfit = false;
     bool FN260ABWantCounselType = false;
     bool FN260ABWantCounselPhaseTask = false;
     bool FN260ABWantDisbsSummary = false;

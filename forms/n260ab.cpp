@@ -5,6 +5,7 @@
 #include "export/model/exportingsummaryitem.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
+#include "forms/n260abpart.h"
 #include "writers/rtfengine.h"
 #include "writers/rtftext.h"
 #include "writers/xlsengine.h"
@@ -300,7 +301,10 @@ double TN260AB::SheetHours(const TExportingSummaryItem* Line)
     // as the same hours (an uplift, say, keeps the true time).
     const double Rate = Line->Rate().ToDouble();
     if (Rate > 0) {
-        const double Paid = Line->PhaseSummaryProfit().ToDouble() / Rate;
+        // (Without the totals engine's pence a row may take on top.)
+        const auto* Row = dynamic_cast<const TN260ABSummaryItem*>(Line);
+        const Currency Own = Line->PhaseSummaryProfit() - (Row ? Row->EngineProfitAdjustment() : Currency());
+        const double Paid = Own.ToDouble() / Rate;
         if (std::llround(Paid * 100) == std::llround(Hours * 100))
             return Paid;
     }

@@ -159,6 +159,16 @@ public:
     // set by the schedules so that each level sorts by its own key.
     uint8_t Grouping() const { return FGrouping; }
     void SetGrouping(uint8_t Value) { FGrouping = Value; }
+    // The pence of the totals engine's profit costs and VAT that a row of
+    // the profit costs takes on top of its own figures (which the node's
+    // figures include), so that the statement's totals are the engine's.
+    Currency EngineProfitAdjustment() const { return FEngineProfitAdjustment; }
+    Currency EngineVatAdjustment() const { return FEngineVatAdjustment; }
+    void SetEngineAdjustment(Currency Profit, Currency Vat)
+    {
+        FEngineProfitAdjustment = Profit;
+        FEngineVatAdjustment = Vat;
+    }
 
     // The schedules keep the summaries: no part is above them.
     TExportingPart* ExportingPart() const override;
@@ -179,6 +189,8 @@ public:
 private:
     bool FIsLumpSum = false;
     uint8_t FGrouping = 0;
+    Currency FEngineProfitAdjustment;
+    Currency FEngineVatAdjustment;
     QString FCounselType;
     int32_t FBudgetPhaseID = 0;
 };

@@ -98,6 +98,21 @@ QString VatFraction(Currency Rate)
     return (Negative ? QStringLiteral("-") : QString()) + QString::number(Abs / 1000000) + u'.' + Decimals;
 }
 
+// The totals engine's pence a row takes, as the term its formula adds:
+// "+0.17", "-0.03", "+0.0125"; empty for none.
+QString EngineTerm(Currency Adjustment)
+{
+    if (Adjustment.IsZero())
+        return {};
+    const int64_t Raw = Adjustment.Raw();
+    const int64_t Abs = Raw < 0 ? -Raw : Raw;
+    QString Decimals = QStringLiteral("%1").arg(Abs % Currency::Scale, 4, 10, QLatin1Char('0'));
+    while (Decimals.size() > 2 && Decimals.endsWith(u'0'))
+        Decimals.chop(1);
+    return (Raw < 0 ? QStringLiteral("-") : QStringLiteral("+")) + QString::number(Abs / Currency::Scale) + u'.'
+           + Decimals;
+}
+
 } // namespace
 
 void TN260AB::ExportProfitCostsRTF(TBreakdown* Doc)
@@ -349,23 +364,29 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
             TN260ABCellStyle T = Figure;
             T.Format = TwoDecimalsFormat();
             XLSCell(TimeCol, Row, Hours, T);
-            Base = RoundedResult(Rate * Hours);
-            XLSFormula(BaseCol, Row, RoundedFormula(Ref(Row, RateCol) + u'*' + Ref(Row, TimeCol)), Base,
-                       Money(Figure));
+            // The row that takes the totals engine's pence keeps its
+            // product and adds them.
+            Base = RoundedResult(Rate * Hours) + L->EngineProfitAdjustment().ToDouble();
+            XLSFormula(BaseCol, Row,
+                       RoundedFormula(Ref(Row, RateCol) + u'*' + Ref(Row, TimeCol))
+                           + EngineTerm(L->EngineProfitAdjustment()),
+                       Base, Money(Figure));
         }
         double Vat = 0;
+        const QString VatTerm = EngineTerm(L->EngineVatAdjustment());
         if (Varying) {
             TN260ABCellStyle P = Figure;
             P.HAlign = xhaCentre;
             P.Format = PercentFormat();
             const double Rate = L->VATRate().ToDouble() / 100;
             XLSCell(VatRateCol, Row, Rate, P);
-            Vat = RoundedResult(Base * Rate);
-            XLSFormula(VatCol, Row, RoundedFormula(Ref(Row, BaseCol) + u'*' + Ref(Row, VatRateCol)), Vat,
+            Vat = RoundedResult(Base * Rate) + L->EngineVatAdjustment().ToDouble();
+            XLSFormula(VatCol, Row, RoundedFormula(Ref(Row, BaseCol) + u'*' + Ref(Row, VatRateCol)) + VatTerm, Vat,
                        Money(Figure));
         } else {
-            Vat = RoundedResult(Base * (L->VATRate().ToDouble() / 100));
-            XLSFormula(VatCol, Row, RoundedFormula(Ref(Row, BaseCol) + u'*' + VatFraction(L->VATRate())), Vat,
+            Vat = RoundedResult(Base * (L->VATRate().ToDouble() / 100)) + L->EngineVatAdjustment().ToDouble();
+            XLSFormula(VatCol, Row,
+                       RoundedFormula(Ref(Row, BaseCol) + u'*' + VatFraction(L->VATRate())) + VatTerm, Vat,
                        Money(Figure));
             LastVatRate = L->VATRate();
         }
@@ -391,6 +412,7 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
             return V.Kind() == kr::TXLValueKind::Number ? V.Number() : 0.0;
         };
         GroupStart = Row;
+        const TExportingList* FEList = S->N260ABDocsScheduleFESummary();
         for (int k = FDocsSummaryFEStart; k <= FDocsSummaryFEEnd; ++k, ++Row) {
             TN260ABCellStyle First = Plain;
             First.Left = true;
@@ -408,10 +430,20 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
             // any other: its base rounded to the penny once (where the
             // schedule has its own VAT column the row takes its figures as
             // they are).
-            const double Base = Varying ? Number(k, 6) : RoundedResult(Number(k, 6));
+            // The row of the fee-earner totals may take the totals
+            // engine's pence for the statement's documents row it stands
+            // for.
+            const auto* FE = !Varying && FEList && k - FDocsSummaryFEStart < FEList->Count()
+                                 ? dynamic_cast<const TN260ABSummaryItem*>(FEList->GetItem(k - FDocsSummaryFEStart))
+                                 : nullptr;
+            const Currency ProfitPence = FE ? FE->EngineProfitAdjustment() : Currency();
+            const Currency VatPence = FE ? FE->EngineVatAdjustment() : Currency();
+            const double Base =
+                Varying ? Number(k, 6) : RoundedResult(Number(k, 6)) + ProfitPence.ToDouble();
             XLSFormula(5, Row,
-                       Varying ? QLatin1Char('=') + Sheet + Ref(k, 6) : RoundedFormula(Sheet + Ref(k, 6)), Base,
-                       Money(Figure));
+                       Varying ? QLatin1Char('=') + Sheet + Ref(k, 6)
+                               : RoundedFormula(Sheet + Ref(k, 6)) + EngineTerm(ProfitPence),
+                       Base, Money(Figure));
             TN260ABCellStyle Total = Money(Figure);
             Total.Right = true;
             if (Varying) {
@@ -422,8 +454,9 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
                 XLSFormula(7, Row, QLatin1Char('=') + Sheet + Ref(k, 8), Vat, Money(Figure));
                 XLSFormula(8, Row, QStringLiteral("=%1+%2").arg(Ref(Row, 5), Ref(Row, 7)), Base + Vat, Total);
             } else {
-                const double Vat = RoundedResult(Base * (LastVatRate.ToDouble() / 100));
-                XLSFormula(6, Row, RoundedFormula(Ref(Row, 5) + u'*' + VatFraction(LastVatRate)), Vat,
+                const double Vat = RoundedResult(Base * (LastVatRate.ToDouble() / 100)) + VatPence.ToDouble();
+                XLSFormula(6, Row,
+                           RoundedFormula(Ref(Row, 5) + u'*' + VatFraction(LastVatRate)) + EngineTerm(VatPence), Vat,
                            Money(Figure));
                 XLSFormula(7, Row, QStringLiteral("=%1+%2").arg(Ref(Row, 5), Ref(Row, 6)), Base + Vat, Total);
             }

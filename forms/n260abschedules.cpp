@@ -2,7 +2,11 @@
 // the work into the single part, keep the legal team and the common VAT
 // rate, and build, sort and total the four summaries and the documents
 // schedule.
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/calc/calcsection.h"
+#include "core/calc/totals/calctotals.h"
 #include "core/framework/datatypenames.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/moneyhelpers.h"
@@ -11,13 +15,17 @@
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
 #include "core/work/disbursement.h"
+#include "export/billmodel/enginetotals.h"
+#include "export/model/exportingdocument.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 #include "forms/n260abpart.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -488,7 +496,9 @@ void TBreakdownSchedules::TotalN260ABSummaries()
                 // The row's minutes at its hourly rate, as a summary line
                 // works them out (the items' four-decimal amounts could add
                 // up to a ten-thousandth or two more); a lump sum as it is.
-                const Currency Sum = N->PhaseSummaryProfit();
+                // (Less the engine's pence an earlier total put in.)
+                const Currency Sum = N->PhaseSummaryProfit() - N->EngineProfitAdjustment();
+                N->SetEngineAdjustment(Currency(), Currency());
                 const Currency ByTime =
                     N->IsLumpSum() || N->Rate().Raw() <= 0
                         ? RoundMoney(Sum)
@@ -505,8 +515,13 @@ void TBreakdownSchedules::TotalN260ABSummaries()
     // The documents schedule's fee-earner totals stand in the profit costs
     // for its activity, each a row of its own; with varying VAT rates the
     // profit costs take the schedule's sums as they are.
+    // (The pence a fee earner's row there may take are the profit costs'
+    // alone: the schedule's own totals stay the sums of its lines.)
+    for (int i = 0; i < FN260ABDocsScheduleFESummary->Count(); ++i)
+        NodeAt(FN260ABDocsScheduleFESummary.get(), i)->SetEngineAdjustment(Currency(), Currency());
     if (!VaryingVatRate())
         RoundRows(FN260ABDocsScheduleFESummary.get());
+    TakeEngineN260ABProfit();
     Each(FN260ABProfitSummary.get(), [this](TN260ABSummaryItem* N) {
         FN260ABProfitSummaryTime = kr::CheckedAdd32(FN260ABProfitSummaryTime, N->PhaseSummaryTime(), SummaryMinutes);
         FN260ABProfitSummaryProfit += N->PhaseSummaryProfit();
@@ -525,6 +540,149 @@ void TBreakdownSchedules::TotalN260ABSummaries()
         FN260ABDocsScheduleProfit += N->PhaseSummaryProfit();
         FN260ABDocsScheduleVat += N->PhaseSummaryVat();
     });
+}
+
+namespace {
+
+// A row of the profit costs as the statement shows it, and where the sheet
+// shows the documents by fee earner in place of their activity, the row of
+// the documents schedule's fee-earner totals that stands for it there.
+struct TProfitRowOf
+{
+    TN260ABSummaryItem* Row = nullptr;
+    TN260ABSummaryItem* SheetRow = nullptr;
+};
+
+void EachLeaf(TExportingList* List, const std::function<void(TN260ABSummaryItem*)>& Do)
+{
+    for (int i = 0; i < List->Count(); ++i) {
+        TN260ABSummaryItem* N = NodeAt(List, i);
+        if (N->Items()->Count() > 0)
+            EachLeaf(N->Items(), Do);
+        else
+            Do(N);
+    }
+}
+
+} // namespace
+
+void TBreakdownSchedules::TakeEngineN260ABProfit()
+{
+    FN260ABTookEngineProfit = false;
+    TExportingDocument* D = Document();
+    const TBill* Bill = D ? kr::OwnerCast<TBill>(D->FindOwner(u"TBill")) : nullptr;
+    if (!Bill)
+        return;
+    // The statement's work of profit costs: its lines, each to four decimals.
+    Currency Exact, ExactVat;
+    int64_t Lines = 0;
+    for (int p = 0; p < PartCount(); ++p)
+        if (auto* Part = dynamic_cast<TN260ABPart*>(this->Part(p)))
+            for (int i = 0; i < Part->Items()->Count(); ++i)
+                if (auto* Line = dynamic_cast<TN260ABSchItem*>(Part->Items()->GetItem(i))) {
+                    Exact += Line->Profit();
+                    ExactVat += Line->VATAmount();
+                    ++Lines;
+                }
+    if (Lines == 0)
+        return;
+    TCalcGroup Totals;
+    if (!kr::CalculateAsBilled(*Bill, Totals))
+        return;
+    // The engine's figures of the parts the statement takes.
+    TTotals T;
+    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+        const auto* BillPart = static_cast<const TPart*>(Bill->Parts()->ItemAt(p));
+        const TPartCalc* PartCalc = Totals.Bill(0)->Part(p);
+        if (PartCalc && BillPart->Options()->ExportSettings()->BreakdownExport() != etNotExported)
+            T.Add(PartCalc->Totals);
+    }
+    // The same work is the same to the ten-thousandth a line before either
+    // rounds: a statement of other work (a kind of work or an item the
+    // bill has and the statement leaves out, or prices otherwise) keeps its
+    // own sums.
+    // Counsel's attendances are counsel's fees here, profit costs in a bill.
+    if (!kr::WithinLineRounding(T.ProfitIPNet + T.LumpSumIPNet, Exact, Lines, Currency::FromRaw(1))
+        || !kr::WithinLineRounding(T.ProfitIPVAT + T.LumpSumIPVAT, ExactVat, Lines, Currency::FromRaw(1)))
+        return;
+    const Currency Profit = T.BilledProfitIP - T.BilledCounselAttsIPNet;
+    const Currency Vat = T.BilledProfitIPVAT - T.BilledCounselAttsIPVAT;
+
+    // The rows as the statement has them, and those the sheet shows.
+    const bool DocsApart = FN260ABWantDocsScheduleSummary && !FN260ABWantProfitPhase;
+    Currency OwnProfit, OwnVat;
+    std::vector<TProfitRowOf> Rows;
+    std::vector<TN260ABSummaryItem*> DocsRows;
+    for (int a = 0; a < FN260ABProfitSummary->Count(); ++a) {
+        TN260ABSummaryItem* Top = NodeAt(FN260ABProfitSummary.get(), a);
+        const bool Docs = DocsApart && Top->ActivityCode() == u"A10";
+        const auto Add = [&](TN260ABSummaryItem* N) {
+            OwnProfit += N->PhaseSummaryProfit();
+            OwnVat += N->PhaseSummaryVat();
+            if (Docs)
+                DocsRows.push_back(N);
+            else
+                Rows.push_back({N, N});
+        };
+        if (Top->Items()->Count() > 0)
+            EachLeaf(Top->Items(), Add);
+        else
+            Add(Top);
+    }
+    // Rounding alone parts the two by at most a penny a line of profit and
+    // two of VAT (charged on rounded rows).
+    if (!kr::WithinLineRounding(Profit, OwnProfit, Lines, Currency::FromPence(1))
+        || !kr::WithinLineRounding(Vat, OwnVat, Lines, Currency::FromPence(2)))
+        return;
+    FN260ABTookEngineProfit = true;
+    const Currency ProfitGap = Profit - OwnProfit;
+    if (ProfitGap.IsZero() && (Vat - OwnVat).IsZero())
+        return;
+    // A fee earner's documents, shown on the sheet by the schedule's row for
+    // the fee earner and VAT rate (where its sums are rounded as a row),
+    // are a row the pence can go into when the statement's documents row
+    // of that fee earner and rate is the same.
+    if (DocsApart && !VaryingVatRate())
+        for (int i = 0; i < FN260ABDocsScheduleFESummary->Count(); ++i) {
+            TN260ABSummaryItem* FE = NodeAt(FN260ABDocsScheduleFESummary.get(), i);
+            for (TN260ABSummaryItem* N : DocsRows)
+                if (SameStrings(N->CategoryName(), FE->CategoryName(), false) && N->VATRate() == FE->VATRate()
+                    && N->PhaseSummaryProfit() == FE->PhaseSummaryProfit()
+                    && N->PhaseSummaryVat() == FE->PhaseSummaryVat())
+                    Rows.push_back({N, FE});
+        }
+    // The largest row (of those charged VAT, where the VAT moves), so that
+    // a row of rate and time that takes the pence stays near its product.
+    const bool VatMoves = !(Vat - OwnVat).IsZero();
+    const TProfitRowOf* Into = nullptr;
+    for (bool Charged : {VatMoves, false}) {
+        for (const TProfitRowOf& R : Rows) {
+            if (Charged && R.Row->VATRate().Raw() <= 0)
+                continue;
+            const auto Size = [](const TN260ABSummaryItem* N) { return std::abs(N->PhaseSummaryProfit().Raw()); };
+            if (!Into || Size(R.Row) > Size(Into->Row))
+                Into = &R;
+        }
+        if (Into)
+            break;
+    }
+    if (!Into) {
+        FN260ABTookEngineProfit = false;
+        return;
+    }
+    // The row's base takes the profit's pence and its VAT is charged on the
+    // new base as before; what the VAT still lacks goes onto its VAT.
+    TN260ABSummaryItem* Row = Into->Row;
+    const Currency Base = Row->PhaseSummaryProfit() + ProfitGap;
+    const Currency RowVat = kr::RowVatAtRate(Base, Row->VATRate());
+    const Currency VatGap = Vat - (OwnVat - Row->PhaseSummaryVat() + RowVat);
+    Row->SetPhaseSummaryProfit(Base);
+    Row->SetPhaseSummaryVat(RowVat + VatGap);
+    Row->SetEngineAdjustment(ProfitGap, VatGap);
+    // The sheet's row of the fee earner's documents adds the same pence to
+    // the schedule's sums it rounds.
+    if (Into->SheetRow != Row)
+        Into->SheetRow->SetEngineAdjustment(ProfitGap, VatGap);
 }
 
 // ---- Named totals --------------------------------------------------------------

@@ -6,6 +6,7 @@
 // it), are the engine's. Run alone with `ctest -L libreoffice`.
 #include "app/dataclasses.h"
 #include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/framework/formatpatterns.h"
 #include "core/model/category.h"
@@ -28,14 +29,26 @@
 #include <QtCore/QDir>
 
 #include <cmath>
+#include <utility>
 
 namespace kr::test {
 namespace {
 
-const char* const Template = "N260A v2 - Interim Application";
+const char* const V2Interim = "N260A v2 - Interim Application";
 
 long long Pence(double Pounds) { return std::llround(Pounds * 100); }
 long long Pence(Currency Amount) { return std::llround(Amount.ToDouble() * 100); }
+
+// The profit costs' column of base profit costs (after one or two name
+// columns, grade, rate and time), by its heading.
+int BaseColumn(const kr::TWorksheet& Costs)
+{
+    for (int r = 1; r <= 8; ++r)
+        for (int c = 1; c <= 10; ++c)
+            if (Costs.Value(r, c).Text() == QStringLiteral("Base Profit Costs"))
+                return c;
+    return 0;
+}
 
 double Shown(const kr::TWorksheet& Sheet, int Row, int Col)
 {
@@ -54,9 +67,12 @@ protected:
         RegisterFormsClasses();
         TTemplateFunding Funding;
         Funding.IP = true;
-        ASSERT_NE(Engine.InstallExportTemplate(Q(Template), Q("TN260Av2"), Q("Breakdowns & Statements"), 0, Funding,
-                                               QString(), QString()),
-                  nullptr);
+        for (const auto& [Name, Class] : {std::pair{V2Interim, "TN260Av2"}, std::pair{"N260B v2 - Trial", "TN260Bv2"},
+                                          std::pair{"N260A - Interim Application", "TN260A"},
+                                          std::pair{"N260B - Trial", "TN260B"}})
+            ASSERT_NE(Engine.InstallExportTemplate(Q(Name), Q(Class), Q("Breakdowns & Statements"), 0, Funding,
+                                                   QString(), QString()),
+                      nullptr);
         Choices()->SetBill(false);
         Choices()->SetBreakdown(true);
         Choices()->SetFileTypeRTF(true);
@@ -74,12 +90,10 @@ protected:
         auto* B = dynamic_cast<TBreakdown*>(Bill().CaseDetails()->Breakdown());
         return B ? B->Schedules() : nullptr;
     }
-    // The case: two grades at 246.30 an hour (4.105 a minute), each with
-    // three one-minute items of work for a party of its own (a bill claims
-    // a party's work through a summary line for each grade: 12.315 made
-    // 12.32, where rounding each item would make 12.33), and a disbursement
-    // with VAT.
-    void MakeCase()
+    // The parties (the fixture's and "Quay Ltd", so two rows of party
+    // work), a partner (Ann Hill) and a trainee (Bob Lee) at their hourly
+    // rates, and a disbursement of 40.00 with VAT of 8.00.
+    void MakeGrades(Currency TraineeRate)
     {
         static_cast<TParty*>(Bill().Parties()->Add(nullptr, -1))->SetDescription(Q("Quay Ltd"));
         Part();
@@ -89,112 +103,297 @@ protected:
             auto* FE = static_cast<TFeeEarner*>(Bill().FeeEarners()->Add(nullptr, -1));
             FE->SetDescription(g ? Q("Bob Lee") : Q("Ann Hill"));
             FE->SetCategoryIndex(g);
-            static_cast<TRates*>(Part()->Rates()->ItemAt(g))->Preparation()->SetAmount(Currency::FromPence(24630));
-            auto* Work = static_cast<TPartyWork*>(Part()->PartyWork()->ItemAt(g));
-            for (const char* Text : {"Letter to client", "Letter to the other side", "Letter to the court"}) {
-                auto* A = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
-                A->SetDescription(Q(Text));
-                A->SetRateClass(rcPreparation);
-                A->SetFeeEarnerName(g ? Q("Bob Lee") : Q("Ann Hill"));
-                A->SetTime(1);
-            }
+            static_cast<TRates*>(Part()->Rates()->ItemAt(g))
+                ->Preparation()
+                ->SetAmount(g ? TraineeRate : Currency::FromPence(24630));
         }
         auto* D = static_cast<TDisbursement*>(Part()->MiscDisbs()->Add(nullptr, -1));
         D->SetDescription(Q("Courier"));
         D->SetAmount(Currency::FromPounds(40));
         D->SetVAT(Currency::FromPounds(8));
     }
-    QString File(const char* Ext) { return Dir.filePath(QStringLiteral("Harbour v Quay (%1).%2").arg(Q(Template), Q(Ext))); }
+    // An item of preparation by a fee earner for a party of a part.
+    static TAttendance* AddItem(TPart* In, int Party, const char* Name, const char* Text, int32_t Minutes)
+    {
+        auto* Work = static_cast<TPartyWork*>(In->PartyWork()->ItemAt(Party));
+        auto* A = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
+        A->SetDescription(Q(Text));
+        A->SetRateClass(rcPreparation);
+        A->SetFeeEarnerName(Q(Name));
+        A->SetTime(Minutes);
+        return A;
+    }
+    static constexpr const char* Letters[] = {"Letter to client", "Letter to the other side", "Letter to the court"};
+    // The case: two grades at 246.30 an hour (4.105 a minute), each with
+    // three one-minute items of work for a party of its own (a bill claims
+    // a party's work through a summary line for each grade: 12.315 made
+    // 12.32, where rounding each item would make 12.33), and the
+    // disbursement.
+    void MakeCase()
+    {
+        MakeGrades(Currency::FromPence(24630));
+        for (int g = 0; g < 2; ++g)
+            for (const char* Text : Letters)
+                AddItem(Part(), g, g ? "Bob Lee" : "Ann Hill", Text, 1);
+    }
+    // The case whose rows are not the bill's: a partner at 246.30 an hour
+    // with three one-minute items for each of the two parties (the bill
+    // rounds each party's 12.315 to 12.32, where the statement's one row of
+    // the partner's six minutes makes 24.63, and charges VAT on each
+    // party's row), a trainee at 100.00 an hour with two minutes for the
+    // first party, and the disbursement.
+    void MakeSplitCase(bool PartnerDrafts)
+    {
+        MakeGrades(Currency::FromPounds(100));
+        for (int p = 0; p < 2; ++p)
+            for (const char* Text : Letters)
+                if (TAttendance* A = AddItem(Part(), p, "Ann Hill", Text, 1); PartnerDrafts)
+                    A->SetActivityCode(Q("A10"));
+        AddItem(Part(), 0, "Bob Lee", "Note of the hearing", 2);
+    }
+    // The totals engine's exact profit, and its profit, VAT and grand total
+    // in pence, as the Control Centre runs it on the bill.
+    void ExpectEngine(Currency Exact, long long Profit, long long Vat, long long Total)
+    {
+        TCalcGroup Totals;
+        TCalcRun Run;
+        ASSERT_TRUE(Totals.Calculate({&Bill()}, true, 0, Run, &kr::BillClaimsThroughSummary));
+        const TTotals& E = Totals.Totals();
+        ASSERT_EQ(E.ProfitIPNet, Exact);
+        ASSERT_EQ(Pence(E.BilledProfitIP), Profit);
+        ASSERT_EQ(Pence(E.BilledProfitIPVAT), Vat);
+        ASSERT_EQ(Pence(E.BilledTotal()), Total);
+    }
+    QString File(const char* Ext) { return Dir.filePath(QStringLiteral("Harbour v Quay (%1).%2").arg(Template, Q(Ext))); }
+    // The statement written, and whether it is a first version (which asks
+    // whether to go on with a superseded template, and has no costs summary
+    // on its front sheet).
+    QString Template = Q(V2Interim);
+    bool FirstVersion() const { return !Template.contains(Q(" v2 ")); }
+
+    // The statement written as RTF, workbook and (with LibreOffice) PDF:
+    // its profit costs, their VAT and the grand total are Profit, Vat and
+    // Total in every output, and the front sheet's costs summary gives them
+    // with the disbursement of 40.00 and its VAT of 8.00, cached and as
+    // LibreOffice recalculates the workbook. Name keeps the PDF's pages.
+    void ExportAndCheck(long long Profit, long long Vat, long long Total, const char* Name)
+    {
+        Engine.BeginPDFBatch();
+        kr::TOfficeConverter Converter;
+        const bool Office = kr::test::pdf::MissingTools(Converter).isEmpty();
+        Choices()->SetFileTypePDF(Office);
+        QStringList List{Template};
+        if (FirstVersion())
+            Prompts.Script({TPromptAnswer::Yes});
+        ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
+            << QDir(Dir.path()).entryList().join(Q(", ")).toStdString();
+        Engine.EndPDFBatch();
+        TBreakdownSchedules* S = Schedules();
+        ASSERT_NE(S, nullptr);
+        EXPECT_TRUE(S->N260ABTookEngineProfit());
+        EXPECT_EQ(Pence(S->N260ABProfitSummaryProfit()), Profit);
+        EXPECT_EQ(Pence(S->N260ABProfitSummaryVAT()), Vat);
+        EXPECT_EQ(Pence(S->N260ABGrandTotal()), Total);
+
+        // The RTF prints them.
+        QFile Rtf(File("rtf"));
+        ASSERT_TRUE(Rtf.open(QIODevice::ReadOnly));
+        const QString Text = QString::fromLatin1(Rtf.readAll());
+        for (long long Figure : {Profit, Vat, Total})
+            EXPECT_TRUE(Text.contains(FormatMoneyPattern(Currency::FromPence(Figure), QString(), 0))) << Figure;
+
+        // The workbook's profit costs and the front sheet's costs summary.
+        kr::TWorkbook Ours;
+        kr::ReadWorkbookFile(Ours, File("xlsx"));
+        ASSERT_EQ(Ours.SheetCount(), 5);
+        const kr::TWorksheet& Costs = Ours.Sheet(3);
+        int TotalRow = 0;
+        for (int r = 4; r <= 30 && !TotalRow; ++r)
+            if (Costs.Value(r, 1).Text() == Q("Total Profit Costs"))
+                TotalRow = r;
+        ASSERT_GT(TotalRow, 0);
+        const int BaseCol = BaseColumn(Costs);
+        EXPECT_EQ(Pence(Shown(Costs, TotalRow, BaseCol)), Profit);
+        EXPECT_EQ(Pence(Shown(Costs, TotalRow, BaseCol + 1)), Vat);
+        int Summary = 0;
+        for (int r = 1; r <= 40 && !Summary; ++r)
+            if (Ours.Sheet(1).Value(r, 15).Text() == Q("Costs summary"))
+                Summary = r;
+        ASSERT_EQ(Summary > 0, !FirstVersion());
+        const long long Expected[] = {Profit, 0, 4000, Vat, 0, 800, Total};
+        for (int i = 0; i < 7 && Summary; ++i)
+            EXPECT_EQ(Pence(Shown(Ours.Sheet(1), Summary + 1 + i, 16)), Expected[i]) << "cached, row " << i;
+        if (!Office)
+            GTEST_SKIP() << kr::test::pdf::MissingTools(Converter).toStdString();
+
+        // The PDF shows the grand total; LibreOffice's recalculation of the
+        // workbook gives every cached figure of the profit costs and the
+        // engine's costs summary.
+        const QString Pdf = kr::test::pdf::PdfText(File("pdf"));
+        EXPECT_TRUE(Pdf.contains(FormatMoneyPattern(Currency::FromPence(Total), QString(), 0))) << Pdf.toStdString();
+        EXPECT_FALSE(kr::test::pdf::KeepPages(File("pdf"), Q("n260abtotals"), Q(Name)).isEmpty());
+        Converter.SetTimeout(180000);
+        Converter.SetForceRecalculation(true);
+        const QString Again = Dir.filePath(Q("recalculated.xlsx"));
+        const kr::TOfficeConverter::TResult Recalc = Converter.Convert(File("xlsx"), Again, Q("xlsx"));
+        ASSERT_TRUE(Recalc.Ok) << Recalc.Error.toStdString();
+        kr::TWorkbook Read;
+        kr::ReadWorkbookFile(Read, Again);
+        ASSERT_EQ(Read.SheetCount(), Ours.SheetCount());
+        for (int n = 1; n <= Ours.SheetCount(); ++n)
+            for (const auto& [At, Cell] : Ours.Sheet(n).Cells())
+                EXPECT_EQ(Pence(Shown(Read.Sheet(n), At.first, At.second)), Pence(Shown(Ours.Sheet(n), At.first, At.second)))
+                    << "sheet " << n << ", " << At.first << "," << At.second;
+        for (int i = 0; i < 7 && Summary; ++i)
+            EXPECT_EQ(Pence(Shown(Read.Sheet(1), Summary + 1 + i, 16)), Expected[i]) << "recalculated, row " << i;
+    }
 };
 
 TEST_F(N260ABTotals, TheStatementGivesTheEnginesProfitVatAndGrandTotal)
 {
     MakeCase();
-    if (HasFatalFailure())
-        return;
-    TCalcGroup Totals;
-    TCalcRun Run;
-    ASSERT_TRUE(Totals.Calculate({&Bill()}, true, 0, Run, &kr::BillClaimsThroughSummary));
-    const TTotals& E = Totals.Totals();
     // The exact figures are a fraction of a penny each from the bill's:
     // 24.63 of profit against 24.64, VAT of 4.926 against 4.92.
-    ASSERT_EQ(E.ProfitIPNet, Currency::FromPence(2463));
-    ASSERT_EQ(Pence(E.BilledProfitIP), 2464);
-    ASSERT_EQ(Pence(E.BilledProfitIPVAT), 492);
-    ASSERT_EQ(Pence(E.BilledTotal()), 7756);
+    if (!HasFatalFailure())
+        ExpectEngine(Currency::FromPence(2463), 2464, 492, 7756);
+    if (HasFatalFailure())
+        return;
+    ExportAndCheck(2464, 492, 7756, "N260A-rtf");
+    if (HasFatalFailure() || IsSkipped())
+        return;
 
-    Engine.BeginPDFBatch();
-    kr::TOfficeConverter Converter;
-    const bool Office = kr::test::pdf::MissingTools(Converter).isEmpty();
-    Choices()->SetFileTypePDF(Office);
-    QStringList List{Q(Template)};
-    ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
-        << QDir(Dir.path()).entryList().join(Q(", ")).toStdString();
-    Engine.EndPDFBatch();
+    // The rows are the bill's: each row's base and VAT rounded to the penny
+    // by its formula, and no row takes pence of the engine's.
+    const QString Text = [&] {
+        QFile Rtf(File("rtf"));
+        return Rtf.open(QIODevice::ReadOnly) ? QString::fromLatin1(Rtf.readAll()) : QString();
+    }();
+    EXPECT_FALSE(Text.contains(Q("24.63")));
+    EXPECT_FALSE(Text.contains(Q("4.93")));
+    kr::TWorkbook Book;
+    kr::ReadWorkbookFile(Book, File("xlsx"));
+    const kr::TWorksheet& Costs = Book.Sheet(3);
+    int Lines = 0;
+    for (int r = 4; r <= 20; ++r)
+        if (Costs.Value(r, 5).Text() == QStringLiteral("=ROUND(C%1*D%1,2)").arg(r)) {
+            EXPECT_EQ(Costs.Value(r, 6).Text(), QStringLiteral("=ROUND(E%1*0.20,2)").arg(r));
+            ++Lines;
+        }
+    EXPECT_EQ(Lines, 2);
+}
+
+// A part the statement does not take (not exported to the breakdown) is
+// not the statement's work: the statement takes the engine's figures of
+// the part it states, not the bill's.
+TEST_F(N260ABTotals, APartLeftOutOfTheStatementLeavesTheEnginesFiguresOfTheOthers)
+{
+    MakeCase();
+    if (HasFatalFailure())
+        return;
+    auto* Other = static_cast<TPart*>(Bill().Parts()->Add(nullptr, -1));
+    static_cast<TRates*>(Other->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPence(24630));
+    AddItem(Other, 0, "Ann Hill", "Letter to client", 1);
+    Other->Options()->ExportSettings()->SetBreakdownExport(etNotExported);
+    // The bill's profit has the other part's 4.105 (4.11, VAT 0.82).
+    ExpectEngine(Currency::FromRaw(246300 + 41050), 2875, 574, 7756 + 493);
+    if (HasFatalFailure())
+        return;
+    Choices()->SetFileTypePDF(false);
+    QStringList List{Template};
+    ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone));
     TBreakdownSchedules* S = Schedules();
     ASSERT_NE(S, nullptr);
-    EXPECT_EQ(S->N260ABProfitSummaryProfit(), E.BilledProfitIP);
-    EXPECT_EQ(S->N260ABProfitSummaryVAT(), E.BilledProfitIPVAT);
-    EXPECT_EQ(S->N260ABDisbsSummaryDisbs() + S->N260ABCounselSummaryCounsel(), E.DisbsIPNet + E.CounselIPNet);
-    EXPECT_EQ(S->N260ABGrandTotal(), E.BilledTotal());
+    EXPECT_TRUE(S->N260ABTookEngineProfit());
+    EXPECT_EQ(Pence(S->N260ABProfitSummaryProfit()), 2464);
+    EXPECT_EQ(Pence(S->N260ABProfitSummaryVAT()), 492);
+}
 
-    // The RTF prints them.
+// The bill rounds each party's work and charges VAT on it, the statement
+// rounds a row for each grade: the statement's totals are still the
+// engine's, and the largest row (the partner's) takes the pence its own
+// rounding leaves, its formulas kept with the pence added. With the
+// partner's work as documents the sheet states it as the documents
+// schedule's fee-earner total, which takes the pence there.
+struct TSplitCase
+{
+    const char* Template;
+    bool Documents; // the partner's work is documents
+    const char* Name;
+};
+
+class N260ABSplitRows : public N260ABTotals, public ::testing::WithParamInterface<TSplitCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(N260ABTotals, N260ABSplitRows,
+                         ::testing::Values(TSplitCase{V2Interim, false, "InterimV2"},
+                                           TSplitCase{V2Interim, true, "InterimV2Documents"},
+                                           TSplitCase{"N260B v2 - Trial", false, "TrialV2"},
+                                           TSplitCase{"N260A - Interim Application", false, "Interim"},
+                                           TSplitCase{"N260B - Trial", true, "TrialDocuments"}),
+                         [](const ::testing::TestParamInfo<TSplitCase>& I) { return std::string(I.param.Name); });
+
+TEST_P(N260ABSplitRows, TheLargestRowTakesThePenceTheRowsRoundingLeaves)
+{
+    Template = Q(GetParam().Template);
+    // Only the version-2 interim statement shows the documents by fee
+    // earner on its profit-costs sheet.
+    const bool Documents = GetParam().Documents && Template == Q(V2Interim);
+    MakeSplitCase(GetParam().Documents);
+    // Exact: 24.63 + 3.3333. The bill: 12.32 + 3.33 for the first party
+    // (VAT 3.13), 12.32 for the second (VAT 2.46). The statement's own
+    // rows: 24.63 (VAT 4.93) and 3.33 (VAT 0.67), a penny short of profit
+    // and a penny over on VAT.
+    if (!HasFatalFailure())
+        ExpectEngine(Currency::FromRaw(279633), 2797, 559, 8156);
+    if (HasFatalFailure())
+        return;
+    ExportAndCheck(2797, 559, 8156, GetParam().Name);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+
+    // The partner's row: 0.10 hours at 246.30 is 24.63, and a penny more;
+    // its VAT on 24.64 would be 4.93, a penny less. The trainee's row is
+    // its own; no other row takes pence.
+    kr::TWorkbook Book;
+    kr::ReadWorkbookFile(Book, File("xlsx"));
+    const kr::TWorksheet& Costs = Book.Sheet(3);
+    const int BaseCol = BaseColumn(Costs);
+    ASSERT_GT(BaseCol, 2);
+    const int VatCol = BaseCol + 1;
+    const auto Cell = [](int R, int C) { return kr::CellReference(R, C); };
+    int Partner = 0, Trainee = 0, Taking = 0;
+    for (int r = 4; r <= 40; ++r) {
+        const QString Base = Costs.Value(r, BaseCol).Text();
+        const QString Product = Documents ? Q("'Document Schedule'!F")
+                                          : Cell(r, BaseCol - 2) + u'*' + Cell(r, BaseCol - 1);
+        if (Base.startsWith(Q("=ROUND(") + Product) && Base.endsWith(Q(",2)+0.01")))
+            Partner = r;
+        if (Base == Q("=ROUND(") + Cell(r, BaseCol - 2) + u'*' + Cell(r, BaseCol - 1) + Q(",2)")
+            && Pence(Shown(Costs, r, BaseCol)) == 333)
+            Trainee = r;
+        for (const QString& F : {Base, Costs.Value(r, VatCol).Text()})
+            if (F.contains(Q(",2)+")) || F.contains(Q(",2)-")))
+                ++Taking;
+    }
+    ASSERT_GT(Partner, 0);
+    ASSERT_GT(Trainee, 0);
+    EXPECT_EQ(Taking, 2) << "the partner's base and VAT alone";
+    EXPECT_EQ(Costs.Value(Partner, VatCol).Text(), Q("=ROUND(") + Cell(Partner, BaseCol) + Q("*0.20,2)-0.01"));
+    EXPECT_EQ(Pence(Shown(Costs, Partner, BaseCol)), 2464);
+    EXPECT_EQ(Pence(Shown(Costs, Partner, VatCol)), 492);
+    EXPECT_EQ(Costs.Value(Trainee, VatCol).Text(), Q("=ROUND(") + Cell(Trainee, BaseCol) + Q("*0.20,2)"));
+    EXPECT_EQ(Pence(Shown(Costs, Trainee, BaseCol)), 333);
+    EXPECT_EQ(Pence(Shown(Costs, Trainee, VatCol)), 67);
+    // The RTF's partner row: 24.64 with VAT 4.92 (the documents schedule's
+    // own total of the partner's lines stays 24.63).
     QFile Rtf(File("rtf"));
     ASSERT_TRUE(Rtf.open(QIODevice::ReadOnly));
     const QString Text = QString::fromLatin1(Rtf.readAll());
-    for (const char* Figure : {"24.64", "4.92", "77.56"})
-        EXPECT_TRUE(Text.contains(Q(Figure))) << Figure;
-    EXPECT_FALSE(Text.contains(Q("24.63")));
-    EXPECT_FALSE(Text.contains(Q("4.93")));
-
-    // The workbook's profit costs: each row's base and VAT rounded to the
-    // penny by its formula, its cached results and the front sheet's costs
-    // summary the engine's.
-    kr::TWorkbook Ours;
-    kr::ReadWorkbookFile(Ours, File("xlsx"));
-    ASSERT_EQ(Ours.SheetCount(), 5);
-    const kr::TWorksheet& Costs = Ours.Sheet(3);
-    int Line = 0, Total = 0;
-    for (int r = 4; r <= 20; ++r) {
-        if (Costs.Value(r, 5).Text() == QStringLiteral("=ROUND(C%1*D%1,2)").arg(r))
-            Line = r;
-        if (Costs.Value(r, 1).Text() == Q("Total Profit Costs"))
-            Total = r;
-    }
-    ASSERT_GT(Line, 0) << "a line of the profit costs";
-    ASSERT_GT(Total, 0);
-    EXPECT_EQ(Costs.Value(Line, 6).Text(), QStringLiteral("=ROUND(E%1*0.20,2)").arg(Line));
-    EXPECT_EQ(Pence(Shown(Costs, Total, 5)), 2464);
-    EXPECT_EQ(Pence(Shown(Costs, Total, 6)), 492);
-    int Summary = 0;
-    for (int r = 1; r <= 40 && !Summary; ++r)
-        if (Ours.Sheet(1).Value(r, 15).Text() == Q("Costs summary"))
-            Summary = r;
-    ASSERT_GT(Summary, 0);
-    const long long Expected[] = {2464, 0, 4000, 492, 0, 800, 7756};
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(Pence(Shown(Ours.Sheet(1), Summary + 1 + i, 16)), Expected[i]) << "cached, row " << i;
-    if (!Office)
-        GTEST_SKIP() << kr::test::pdf::MissingTools(Converter).toStdString();
-
-    // The PDF shows the grand total; LibreOffice's recalculation of the
-    // workbook gives every cached figure of the profit costs and the
-    // engine's costs summary.
-    const QString Pdf = kr::test::pdf::PdfText(File("pdf"));
-    EXPECT_TRUE(Pdf.contains(Q("77.56"))) << Pdf.toStdString();
-    EXPECT_FALSE(kr::test::pdf::KeepPages(File("pdf"), Q("n260abtotals"), Q("N260A-rtf")).isEmpty());
-    Converter.SetTimeout(180000);
-    Converter.SetForceRecalculation(true);
-    const QString Again = Dir.filePath(Q("recalculated.xlsx"));
-    const kr::TOfficeConverter::TResult Recalc = Converter.Convert(File("xlsx"), Again, Q("xlsx"));
-    ASSERT_TRUE(Recalc.Ok) << Recalc.Error.toStdString();
-    kr::TWorkbook Read;
-    kr::ReadWorkbookFile(Read, Again);
-    for (const auto& [At, Cell] : Costs.Cells())
-        EXPECT_EQ(Pence(Shown(Read.Sheet(3), At.first, At.second)), Pence(Shown(Costs, At.first, At.second)))
-            << At.first << "," << At.second;
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(Pence(Shown(Read.Sheet(1), Summary + 1 + i, 16)), Expected[i]) << "recalculated, row " << i;
+    EXPECT_TRUE(Text.contains(Q("24.64")));
+    // (A statement's documents schedule totals the partner's documents as
+    // they are.)
+    EXPECT_EQ(Text.contains(Q("24.63")), GetParam().Documents);
 }
 
 } // namespace

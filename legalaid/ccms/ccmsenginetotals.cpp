@@ -3,11 +3,9 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/calc/totals/calctotals.h"
-#include "export/billmodel/exportingbill.h"
+#include "export/billmodel/enginetotals.h"
 #include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1.h"
-
-#include <cstdlib>
 
 namespace kr::ccms {
 
@@ -33,9 +31,7 @@ void TakeEngineTotals(TClaim1& Claim)
     if (!S || !Bill)
         return;
     TCalcGroup Totals;
-    TCalcRun Run;
-    // As the Control Centre asks: the bill's own claim of each row.
-    if (!Totals.Calculate({Bill}, true, 0, Run, &kr::BillClaimsThroughSummary) || !Totals.Bill(0))
+    if (!kr::CalculateAsBilled(*Bill, Totals))
         return;
     const TBillCalc& Calc = *Totals.Bill(0);
     for (int i = 0; i < S->PartCount(); ++i) {
@@ -61,10 +57,9 @@ void TakeEngineTotals(TClaim1& Claim)
             continue;
         // A penny a line of profit, and two of VAT (charged on rounded rows):
         // beyond that the two are not the same work.
-        const int64_t Bound = Currency::FromPence(1).Raw() * (WorkLines(*Part) + 1);
-        const int64_t ProfitGap = (Profit - Part->LinesProfit()).Raw();
-        const int64_t VatGap = (Vat - Part->LinesVat()).Raw();
-        if (std::abs(ProfitGap) > Bound || std::abs(VatGap) > 2 * Bound)
+        const int Lines = WorkLines(*Part);
+        if (!kr::WithinLineRounding(Profit, Part->LinesProfit(), Lines, Currency::FromPence(1))
+            || !kr::WithinLineRounding(Vat, Part->LinesVat(), Lines, Currency::FromPence(2)))
             continue;
         Part->TakeEngineProfit(Profit, Vat);
     }
