@@ -716,6 +716,17 @@ bool ValidateXMLBytes(const QString& SchemaFile, const QByteArray& Bytes, const 
     return false;
 }
 
+bool XMLBytesShownValidInPieces(const QString& SchemaFile, QByteArrayView Bytes, const QString& Namespace,
+                                QByteArrayView RepeatedElement, const QString& SchemaFolder)
+{
+    try {
+        return XmlSchemaPiecesValid(SchemaFile, Bytes, Namespace, SchemaFolder, RepeatedElement);
+    } catch (...) {
+        // Out of memory for the pieces: the whole check, in little memory, decides.
+        return false;
+    }
+}
+
 bool XMLFileShownValidInPieces(const QString& SchemaFile, const QString& XMLFile, const QString& Namespace,
                                QByteArrayView RepeatedElement, const QString& SchemaFolder)
 {
@@ -725,8 +736,8 @@ bool XMLFileShownValidInPieces(const QString& SchemaFile, const QString& XMLFile
     uchar* Map = File.map(0, File.size());
     if (!Map)
         return false;
-    const bool Valid = XmlSchemaPiecesValid(SchemaFile, QByteArrayView(Map, File.size()), Namespace, SchemaFolder,
-                                            RepeatedElement);
+    const bool Valid = XMLBytesShownValidInPieces(SchemaFile, QByteArrayView(Map, File.size()), Namespace,
+                                                  RepeatedElement, SchemaFolder);
     File.unmap(Map);
     return Valid;
 }

@@ -39,3 +39,7 @@ bool ValidateLargeXMLFile(const QString& SchemaFile, const QString& XMLFile, con
 // when the file or schema cannot be cut so.
 bool XMLFileShownValidInPieces(const QString& SchemaFile, const QString& XMLFile, const QString& Namespace,
                                QByteArrayView RepeatedElement, const QString& SchemaFolder = DefaultSchemaFolder());
+// The same for a document in memory (safe to call beside other work: it
+// shows nothing).
+bool XMLBytesShownValidInPieces(const QString& SchemaFile, QByteArrayView Bytes, const QString& Namespace,
+                                QByteArrayView RepeatedElement, const QString& SchemaFolder = DefaultSchemaFolder());
