@@ -234,7 +234,7 @@ bool TKrXmlOut::Node(pugi::xml_node N, unsigned Depth, unsigned& Flags, bool May
     Put('<');
     if (!ElementName(N.name()))
         return false;
-    const qsizetype NameSize = FSize - NameAt;
+    const qsizetype NameSize = FSize - NameAt; // the name's length
     bool AnyAttribute = false;
     if (!Attributes(N, AnyAttribute))
         return false;
@@ -258,13 +258,9 @@ bool TKrXmlOut::Node(pugi::xml_node N, unsigned Depth, unsigned& Flags, bool May
         return false;
     if (First)
         LineFor(Inner, Depth);
-    // The name again, from where the start tag holds it.
-    char* Out = Room(NameSize + 3);
-    Out[0] = '<';
-    Out[1] = '/';
-    std::memcpy(Out + 2, FData + NameAt, size_t(NameSize));
-    Out[NameSize + 2] = '>';
-    FSize += NameSize + 3;
+    PutLiteral("</");
+    Put(N.name(), NameSize);
+    Put('>');
     return true;
 }
 

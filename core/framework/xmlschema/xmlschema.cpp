@@ -171,49 +171,90 @@ int XmlSchemaParserLine(void* Context, const char** File, unsigned long* Line)
     return 0;
 }
 
+// A push parser whose SAX events a schema validator checks as they come,
+// with Handler's own events besides; made and taken apart in one place.
+class TXmlSchemaPush
+{
+public:
+    TXmlSchemaPush(xmlSchemaPtr Schema, QStringList& Messages, xmlSAXHandler Handler)
+    {
+        FValidator = xmlSchemaNewValidCtxt(Schema);
+        if (!FValidator)
+            return;
+        xmlSchemaSetValidStructuredErrors(FValidator, XmlSchemaCollect, &Messages);
+        // The plug wraps a SAX2 handler only: a zeroed handler counts as
+        // SAX1, which it refuses, and the validation then fails with no
+        // message.
+        FSax = Handler;
+        FSax.initialized = XML_SAX2_MAGIC;
+        FSax.reference = XmlSchemaReference;
+        FSaxHandler = &FSax;
+        // The plug hands the user data, not its validation context, to its
+        // own handler of entity references, which reads it as that context:
+        // so the user data is the context (a null one crashes libxml2 2.9).
+        // The plug keeps where both stand and puts them back when unplugged.
+        FUserData = FValidator;
+        FPlug = xmlSchemaSAXPlug(FValidator, &FSaxHandler, &FUserData);
+        FParser = FPlug ? xmlCreatePushParserCtxt(FSaxHandler, FUserData, nullptr, 0, nullptr) : nullptr;
+        if (!FParser)
+            return;
+        // No network, no DTD loading, no entity substitution.
+        xmlCtxtUseOptions(FParser, XML_PARSE_NONET);
+        xmlSchemaValidateSetLocator(FValidator, XmlSchemaParserLine, FParser);
+        Stream.Parser = FParser;
+        Stream.Messages = &Messages;
+        XmlSchemaStream = &Stream;
+    }
+    ~TXmlSchemaPush()
+    {
+        if (FParser) {
+            XmlSchemaStream = nullptr;
+            xmlSchemaValidateSetLocator(FValidator, nullptr, nullptr);
+        }
+        if (FPlug)
+            xmlSchemaSAXUnplug(FPlug);
+        if (FParser)
+            xmlFreeParserCtxt(FParser);
+        if (FValidator)
+            xmlSchemaFreeValidCtxt(FValidator);
+    }
+    TXmlSchemaPush(const TXmlSchemaPush&) = delete;
+    TXmlSchemaPush& operator=(const TXmlSchemaPush&) = delete;
+
+    bool Ok() const { return FParser != nullptr; }
+    xmlParserCtxtPtr Parser() const { return FParser; }
+    // Whether the document has failed so far.
+    bool Failed() const { return !FParser->wellFormed || Stream.Refused || xmlSchemaIsValid(FValidator) != 1; }
+
+    TXmlSchemaStream Stream;
+
+private:
+    xmlSchemaValidCtxtPtr FValidator = nullptr;
+    xmlSchemaSAXPlugPtr FPlug = nullptr;
+    xmlParserCtxtPtr FParser = nullptr;
+    xmlSAXHandler FSax;
+    xmlSAXHandlerPtr FSaxHandler = nullptr;
+    void* FUserData = nullptr;
+};
+
 // Reads Input in chunks into a push parser whose SAX events the schema
 // validator checks as they come, so no tree of the document is built and a
 // file of any size is checked in little memory. Reading stops early once
 // the file has failed and ten messages are collected.
 TXmlCheck XmlSchemaValidateStream(xmlSchemaPtr Schema, QIODevice& Input, QStringList& Messages)
 {
-    xmlSchemaValidCtxtPtr Validator = xmlSchemaNewValidCtxt(Schema);
-    if (!Validator)
+    xmlSAXHandler Handler;
+    std::memset(&Handler, 0, sizeof Handler);
+    TXmlSchemaPush Push(Schema, Messages, Handler);
+    if (!Push.Ok())
         return TXmlCheck::Unavailable;
-    xmlSchemaSetValidStructuredErrors(Validator, XmlSchemaCollect, &Messages);
-    // The plug wraps a SAX2 handler only: a zeroed handler counts as SAX1,
-    // which it refuses, and the validation then fails with no message.
-    xmlSAXHandler Sax;
-    std::memset(&Sax, 0, sizeof Sax);
-    Sax.initialized = XML_SAX2_MAGIC;
-    Sax.reference = XmlSchemaReference;
-    xmlSAXHandlerPtr SaxHandler = &Sax;
-    // The plug hands the user data, not its validation context, to its own
-    // handler of entity references, which reads it as that context: so the
-    // user data is the context (a null one crashes libxml2 2.9).
-    void* UserData = Validator;
-    xmlSchemaSAXPlugPtr Plug = xmlSchemaSAXPlug(Validator, &SaxHandler, &UserData);
-    xmlParserCtxtPtr Parser = Plug ? xmlCreatePushParserCtxt(SaxHandler, UserData, nullptr, 0, nullptr) : nullptr;
-    if (!Parser) {
-        if (Plug)
-            xmlSchemaSAXUnplug(Plug);
-        xmlSchemaFreeValidCtxt(Validator);
-        return TXmlCheck::Unavailable;
-    }
-    // No network, no DTD loading, no entity substitution.
-    xmlCtxtUseOptions(Parser, XML_PARSE_NONET);
-    xmlSchemaValidateSetLocator(Validator, XmlSchemaParserLine, Parser);
-    TXmlSchemaStream Stream;
-    Stream.Parser = Parser;
-    Stream.Messages = &Messages;
-    XmlSchemaStream = &Stream;
+    xmlParserCtxtPtr Parser = Push.Parser();
 
     constexpr qint64 ChunkSize = qint64(1) << 18;
     QByteArray Chunk(int(ChunkSize), Qt::Uninitialized);
     bool ReadFailed = false, Complete = false;
     for (;;) {
-        const bool Failed = !Parser->wellFormed || Stream.Refused || xmlSchemaIsValid(Validator) != 1;
-        if ((Failed && Messages.size() >= 10) || Stream.Refused)
+        if ((Push.Failed() && Messages.size() >= 10) || Push.Stream.Refused)
             break;
         const qint64 Count = Input.read(Chunk.data(), ChunkSize);
         if (Count < 0) {
@@ -228,12 +269,7 @@ TXmlCheck XmlSchemaValidateStream(xmlSchemaPtr Schema, QIODevice& Input, QString
         xmlParseChunk(Parser, Chunk.constData(), int(Count), 0);
     }
     const bool WellFormed = Parser->wellFormed != 0;
-    const bool Matches = Complete && WellFormed && !Stream.Refused && xmlSchemaIsValid(Validator) == 1;
-    XmlSchemaStream = nullptr;
-    xmlSchemaValidateSetLocator(Validator, nullptr, nullptr);
-    xmlSchemaSAXUnplug(Plug);
-    xmlFreeParserCtxt(Parser);
-    xmlSchemaFreeValidCtxt(Validator);
+    const bool Matches = Complete && !Push.Failed();
 
     if (ReadFailed)
         return TXmlCheck::Unreadable;
@@ -493,50 +529,18 @@ bool XmlSchemaPieceAtRest(xmlParserCtxtPtr Parser, int Depth)
     return true;
 }
 
-// Checks the document Prefix + Slice + Suffix against Schema; true only
-// when it is valid and the slice is a run of Name elements as above.
-// Stops early once Stop is set (another piece has failed).
-bool XmlSchemaCheckPiece(xmlSchemaPtr Schema, QByteArrayView Prefix, QByteArrayView Slice, QByteArrayView Suffix,
-                         QByteArrayView Name, QByteArrayView Namespace, const std::atomic<bool>& Stop)
+// Reads Prefix, Slice and Suffix into Push, each boundary checked as the
+// cut needs it; true only when the document is valid and the slice a run
+// of Name elements at one depth.
+bool XmlSchemaFeedPiece(TXmlSchemaPush& Push, QByteArrayView Prefix, QByteArrayView Slice, QByteArrayView Suffix,
+                        QByteArrayView Name, QByteArrayView Namespace, const std::atomic<bool>& Stop)
 {
-    QStringList Messages; // not shown: a failed piece sends the document to the whole check
-    xmlSetStructuredErrorFunc(&Messages, XmlSchemaCollect);
-    xmlSetGenericErrorFunc(nullptr, XmlSchemaIgnoreGenericError);
-    xmlSchemaValidCtxtPtr Validator = xmlSchemaNewValidCtxt(Schema);
-    if (!Validator)
-        return false;
-    xmlSchemaSetValidStructuredErrors(Validator, XmlSchemaCollect, &Messages);
-    xmlSAXHandler Sax;
-    std::memset(&Sax, 0, sizeof Sax);
-    Sax.initialized = XML_SAX2_MAGIC;
-    Sax.reference = XmlSchemaReference;
-    Sax.startElementNs = XmlSchemaPieceStart;
-    Sax.endElementNs = XmlSchemaPieceEnd;
-    xmlSAXHandlerPtr SaxHandler = &Sax;
-    void* UserData = Validator; // as in XmlSchemaValidateStream
-    xmlSchemaSAXPlugPtr Plug = xmlSchemaSAXPlug(Validator, &SaxHandler, &UserData);
-    xmlParserCtxtPtr Parser = Plug ? xmlCreatePushParserCtxt(SaxHandler, UserData, nullptr, 0, nullptr) : nullptr;
-    if (!Parser) {
-        if (Plug)
-            xmlSchemaSAXUnplug(Plug);
-        xmlSchemaFreeValidCtxt(Validator);
-        return false;
-    }
-    xmlCtxtUseOptions(Parser, XML_PARSE_NONET);
-    xmlSchemaValidateSetLocator(Validator, XmlSchemaParserLine, Parser);
-    TXmlSchemaStream Stream;
-    Stream.Parser = Parser;
-    Stream.Messages = &Messages;
-    XmlSchemaStream = &Stream;
+    xmlParserCtxtPtr Parser = Push.Parser();
     TXmlPiece Piece;
     Piece.Name = Name;
     Piece.Namespace = Namespace;
     XmlSchemaPiece = &Piece;
-
-    const auto Going = [&] {
-        return Parser->wellFormed && !Stream.Refused && !Piece.Strayed && xmlSchemaIsValid(Validator) == 1
-               && !Stop.load(std::memory_order_relaxed);
-    };
+    const auto Going = [&] { return !Push.Failed() && !Piece.Strayed && !Stop.load(std::memory_order_relaxed); };
     const auto Feed = [&](QByteArrayView Bytes) {
         constexpr qsizetype ChunkSize = qsizetype(1) << 18;
         for (qsizetype At = 0; At < Bytes.size() && Going(); At += ChunkSize)
@@ -557,11 +561,28 @@ bool XmlSchemaCheckPiece(xmlSchemaPtr Schema, QByteArrayView Prefix, QByteArrayV
         Valid = false;
     }
     XmlSchemaPiece = nullptr;
-    XmlSchemaStream = nullptr;
-    xmlSchemaValidateSetLocator(Validator, nullptr, nullptr);
-    xmlSchemaSAXUnplug(Plug);
-    xmlFreeParserCtxt(Parser);
-    xmlSchemaFreeValidCtxt(Validator);
+    return Valid;
+}
+
+// Checks the document Prefix + Slice + Suffix against Schema; true only
+// when it is valid and the slice is a run of Name elements as above.
+// Stops early once Stop is set (another piece has failed).
+bool XmlSchemaCheckPiece(xmlSchemaPtr Schema, QByteArrayView Prefix, QByteArrayView Slice, QByteArrayView Suffix,
+                         QByteArrayView Name, QByteArrayView Namespace, const std::atomic<bool>& Stop)
+{
+    QStringList Messages; // not shown: a failed piece sends the document to the whole check
+    xmlSetStructuredErrorFunc(&Messages, XmlSchemaCollect);
+    xmlSetGenericErrorFunc(nullptr, XmlSchemaIgnoreGenericError);
+    bool Valid = false;
+    {
+        xmlSAXHandler Handler;
+        std::memset(&Handler, 0, sizeof Handler);
+        Handler.startElementNs = XmlSchemaPieceStart;
+        Handler.endElementNs = XmlSchemaPieceEnd;
+        TXmlSchemaPush Push(Schema, Messages, Handler);
+        if (Push.Ok())
+            Valid = XmlSchemaFeedPiece(Push, Prefix, Slice, Suffix, Name, Namespace, Stop);
+    }
     xmlSetGenericErrorFunc(nullptr, nullptr);
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     return Valid;
