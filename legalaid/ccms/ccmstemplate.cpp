@@ -625,7 +625,9 @@ bool TCCMSTemplate::SaveChecked()
                                               "CLAIM_LINE", Folder);
         });
         const auto Check = [&Rejected, &Folder, &Pieces, &Bytes](const QString& TempName) {
-            if (Pieces.get() && kr::HoldsBytes(TempName, Bytes))
+            // The file is read back while the last pieces are checked.
+            const bool AsShown = kr::HoldsBytes(TempName, Bytes);
+            if (Pieces.get() && AsShown)
                 return true;
             Rejected = !ValidateXMLFile(kr::ccms::ClaimSchemaFile(), TempName, kr::ccms::ClaimNamespace(), Folder);
             return !Rejected;
