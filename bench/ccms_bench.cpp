@@ -148,7 +148,8 @@ void BM_CCMSUploadFile(benchmark::State& State)
         Source.Writer = nullptr;
         // The check alone, once more on the saved file, for its share.
         Start = kr::bench::TClock::now();
-        if (!ValidateXMLFile(kr::ccms::ClaimSchemaFile(), T.Filename(), kr::ccms::ClaimNamespace(), Schemas))
+        if (!ValidateLargeXMLFile(kr::ccms::ClaimSchemaFile(), T.Filename(), kr::ccms::ClaimNamespace(), "CLAIM_LINE",
+                                  Schemas))
             State.SkipWithError("the saved file is not valid");
         Check += Seconds(Start);
     }

@@ -2,6 +2,7 @@
 
 #include "core/framework/filesystem.h"
 #include "core/framework/krexceptions.h"
+#include "core/framework/krxmlwrite.h"
 #include "core/framework/win1252.h"
 
 #include <QtCore/QDate>
@@ -1303,14 +1304,26 @@ bool TXmlDocument::TryLoadFromBytes(const QByteArray& Bytes, QString* ErrorText)
 
 QByteArray TXmlDocument::SaveToBytes(Encoding Enc, bool Indent) const
 {
-    std::ostringstream Stream;
-    const unsigned Flags = pugi::format_no_declaration | (Indent ? pugi::format_indent : pugi::format_raw);
-    FDocument->save(Stream, "  ", Flags, pugi::encoding_utf8);
-    const std::string Raw = Stream.str();
-    const QByteArray Markup = kr::UnescapeXmlMarkup(QByteArrayView(Raw.data(), static_cast<qsizetype>(Raw.size())),
-                                                    Enc == Encoding::Windows1252);
+    static constexpr char Utf8Declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    // Nearly every document is written straight from its tree; the rest
+    // (escaped names, unusual nodes) go through pugixml and have their names
+    // put back as written.
+    QByteArray Markup;
     if (Enc == Encoding::Utf8)
-        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + Markup;
+        Markup = QByteArray(Utf8Declaration);
+    if (kr::WriteXmlMarkup(*FDocument, Indent, Markup)) {
+        if (Enc == Encoding::Utf8)
+            return Markup;
+    } else {
+        std::ostringstream Stream;
+        const unsigned Flags = pugi::format_no_declaration | (Indent ? pugi::format_indent : pugi::format_raw);
+        FDocument->save(Stream, "  ", Flags, pugi::encoding_utf8);
+        const std::string Raw = Stream.str();
+        Markup = kr::UnescapeXmlMarkup(QByteArrayView(Raw.data(), static_cast<qsizetype>(Raw.size())),
+                                       Enc == Encoding::Windows1252);
+        if (Enc == Encoding::Utf8)
+            return QByteArray(Utf8Declaration) + Markup;
+    }
     const QByteArray Declaration("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n");
     // ASCII is the same in both encodings, and most documents are all ASCII.
     if (kr::AsciiPrefixLength(Markup) == Markup.size())
@@ -1322,7 +1335,7 @@ QByteArray TXmlDocument::SaveToBytes(Encoding Enc, bool Indent) const
     // stands is written as UTF-8 with a byte-order mark, which every reader
     // of these files takes.
     if (Lost)
-        return QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + Markup;
+        return QByteArray("\xEF\xBB\xBF") + Utf8Declaration + Markup;
     return Declaration + Encoded;
 }
 

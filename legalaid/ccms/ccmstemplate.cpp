@@ -20,6 +20,8 @@
 
 #include <QtCore/QFileInfo>
 
+#include <future>
+
 #ifndef KR_CCMS_CLAIM_HOST
 #error "KR_CCMS_CLAIM_HOST is set by the build (legalaid/ccms/CMakeLists.txt)"
 #endif
@@ -611,13 +613,26 @@ bool TCCMSTemplate::SaveChecked()
     }
     bool Rejected = false;
     const QString Folder = FSchemaFolder;
-    const auto Check = [&Rejected, &Folder](const QString& TempName) {
-        Rejected = !ValidateXMLFile(kr::ccms::ClaimSchemaFile(), TempName, kr::ccms::ClaimNamespace(), Folder);
-        return !Rejected;
-    };
     bool Saved = false;
     try {
-        Saved = kr::DurableReplace(Filename(), FXML.SaveToBytes(TXmlDocument::Encoding::Utf8, true), Check);
+        const QByteArray Bytes = FXML.SaveToBytes(TXmlDocument::Encoding::Utf8, true);
+        // The text is checked in pieces side by side while it is written
+        // and flushed. The file is renamed onto the target only when it
+        // holds exactly the text shown valid; otherwise the file as written
+        // is checked whole, which gives the verdict and the messages.
+        std::future<bool> Pieces = std::async(std::launch::async, [&Bytes, &Folder] {
+            return XMLBytesShownValidInPieces(kr::ccms::ClaimSchemaFile(), Bytes, kr::ccms::ClaimNamespace(),
+                                              "CLAIM_LINE", Folder);
+        });
+        const auto Check = [&Rejected, &Folder, &Pieces, &Bytes](const QString& TempName) {
+            // The file is read back while the last pieces are checked.
+            const bool AsShown = kr::HoldsBytes(TempName, Bytes);
+            if (Pieces.get() && AsShown)
+                return true;
+            Rejected = !ValidateXMLFile(kr::ccms::ClaimSchemaFile(), TempName, kr::ccms::ClaimNamespace(), Folder);
+            return !Rejected;
+        };
+        Saved = kr::DurableReplace(Filename(), Bytes, Check);
     } catch (const std::exception&) {
         Saved = false;
     }

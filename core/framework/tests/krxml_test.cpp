@@ -3,6 +3,9 @@
 
 #include <QtCore/QByteArray>
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <sstream>
 
 namespace {
 
@@ -469,3 +472,101 @@ TEST(XmlMarkup, TextsEndAtANulAndUnclosedMarkupIsRefused)
 }
 
 } // namespace
+
+// What pugixml itself writes for the document, with the names put back as
+// written: the form every saved document had before it was written straight
+// from its tree, and must keep byte for byte.
+QByteArray PugixmlForm(const TXmlDocument& Doc, bool Indent)
+{
+    std::ostringstream Stream;
+    pugi::xml_node(Doc.Root().Handle()).root().print(
+        Stream, "  ", pugi::format_no_declaration | (Indent ? pugi::format_indent : pugi::format_raw),
+        pugi::encoding_utf8);
+    const std::string Raw = Stream.str();
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           + kr::UnescapeXmlMarkup(QByteArrayView(Raw.data(), qsizetype(Raw.size())));
+}
+
+TEST(XmlDocument, WritesWhatPugixmlWrites)
+{
+    // Every character below 128 in a text and in an attribute value.
+    QString Every;
+    for (char16_t C = 1; C < 128; ++C)
+        Every.append(QChar(C));
+    Every += QStringLiteral("\u00e9\u20ac\U0001F600");
+    const char* const Documents[] = {
+        "<r/>",
+        "<r a=\"1\"/>",
+        "<r a=\"x&quot;y'&lt;&gt;\" b=''><e/><e x=\"1\"/></r>",
+        "<r>text<a>1</a>tail<b/><!--c--><c><![CDATA[x]]>y<![CDATA[<z>]]></c></r>",
+        "<r><a>  </a>\r\n<b>line\r\nline</b></r>",
+        "<r><0>x</0><Extra Desc>y</Extra Desc><ok>z</ok></r>",
+        "<r>&#1;&#31;\t&amp;</r>",
+        "<r><!--a--b-<x>--><a/></r>",
+        "<r><?pi value?><a/></r>",
+        "<r><\xc3\xa9l\xc3\xa9ment/></r>",
+        "<r><kr-esc.x/></r>",
+    };
+    for (const char* Xml : Documents) {
+        TXmlDocument Doc;
+        Doc.LoadFromBytes(QByteArray(Xml));
+        for (bool Indent : {true, false})
+            EXPECT_EQ(Doc.SaveToBytes(TXmlDocument::Encoding::Utf8, Indent).toStdString(),
+                      PugixmlForm(Doc, Indent).toStdString())
+                << Xml << " indent " << Indent;
+    }
+
+    // Built node by node: a comment, attributes with every character, an
+    // emptied text; then the same read back from markup, where an element
+    // holds its only text itself, and that text emptied.
+    TXmlDocument Built;
+    Built.SetComment(QStringLiteral("a--b-"));
+    TXmlNode Root = Built.CreateRoot(u"Root");
+    Root.SetAttribute(u"all", Every);
+    Root.AppendChild(u"Text").SetText(Every);
+    Root.AppendChild(u"Emptied").SetText(QString());
+    TXmlNode Mixed = Root.AppendChild(u"Mixed");
+    Mixed.AppendChild(u"a");
+    Mixed.SetText(QStringLiteral("lead"));
+    TXmlMarkup Markup;
+    Markup.Open(u"Root");
+    Markup.Element(u"Own", QStringLiteral("text"));
+    Markup.Element(u"Cleared", QStringLiteral("gone"));
+    Markup.Element(u"Empty", QString());
+    Markup.Close(u"Root");
+    TXmlDocument Read;
+    ASSERT_TRUE(Read.LoadMarkup(std::move(Markup)));
+    Read.Root().FindChild(u"Cleared").SetText(QString());
+    Read.Root().FindChild(u"Own").AppendChild(u"After");
+    for (const TXmlDocument* Doc : {&Built, &Read})
+        for (bool Indent : {true, false})
+            EXPECT_EQ(Doc->SaveToBytes(TXmlDocument::Encoding::Utf8, Indent).toStdString(),
+                      PugixmlForm(*Doc, Indent).toStdString())
+                << "indent " << Indent;
+}
+
+// A parent of many children has them written in slices side by side; the
+// joins fall between every kind of neighbour (elements, texts, comments).
+TEST(XmlDocument, ManyChildrenAreWrittenAsOneWriterWritesThem)
+{
+    TXmlDocument Doc;
+    QByteArray Xml = "<Batch><Lines>";
+    for (int i = 0; i < 10000; ++i) {
+        Xml += "<Line n=\"" + QByteArray::number(i) + "\"><Ref>" + QByteArray::number(i * 7) + "</Ref>";
+        if (i % 3 == 0)
+            Xml += "<Empty/>";
+        Xml += "</Line>";
+        if (i % 1000 == 999)
+            Xml += "text &amp; more";
+        if (i % 1777 == 0)
+            Xml += "<!--note-->";
+    }
+    Xml += "</Lines><After/></Batch>";
+    Doc.LoadFromBytes(Xml);
+    for (bool Indent : {true, false})
+        EXPECT_TRUE(Doc.SaveToBytes(TXmlDocument::Encoding::Utf8, Indent) == PugixmlForm(Doc, Indent))
+            << "indent " << Indent;
+    // An escaped name deep in one slice sends the whole document the general way.
+    Doc.Root().FindChild(u"Lines").FirstChild().NextSibling().AppendChild(u"12");
+    EXPECT_TRUE(Doc.SaveToBytes(TXmlDocument::Encoding::Utf8, true) == PugixmlForm(Doc, true));
+}

@@ -187,6 +187,64 @@ TEST_F(CCMSFile, HandBrokenCopiesFailTheSchema)
     EXPECT_TRUE(Valid(QByteArray(Good).replace("<ATTR_VALUE>Other<", "<ATTR_VALUE>no such activity<")));
 }
 
+// A claim of many lines is checked in pieces side by side: a good file is
+// shown valid so, and no piece check ever passes a broken copy, whichever
+// line (the first, a middle one, the last) or part of the header holds the
+// fault; the save then leaves the verdict to the whole file's check.
+TEST_F(CCMSFile, ManyLinesAreCheckedInPiecesWithTheWholeFilesVerdict)
+{
+    FixtureClaim();
+    Build();
+    const QByteArray Good = Bytes();
+    const QByteArray Open = "      <CLAIM_LINES>\n", Close = "      </CLAIM_LINES>\n";
+    const qsizetype From = Good.indexOf(Open) + Open.size(), To = Good.indexOf(Close);
+    ASSERT_GT(To, From);
+    const QByteArray Many = Good.left(From) + Good.mid(From, To - From).repeated(50) + Good.mid(To);
+    const auto Pieces = [](const QByteArray& Bytes) {
+        return XMLBytesShownValidInPieces(kr::ccms::ClaimSchemaFile(), Bytes, kr::ccms::ClaimNamespace(),
+                                          "CLAIM_LINE", SchemaFolder());
+    };
+    ASSERT_TRUE(Valid(Many));
+    EXPECT_TRUE(Pieces(Many));
+    // One occurrence changed: the first, the middle or the last.
+    const auto At = [](QByteArray B, int Which, const QByteArray& From, const QByteArray& To) {
+        QList<qsizetype> Hits;
+        for (qsizetype i = B.indexOf(From); i >= 0; i = B.indexOf(From, i + 1))
+            Hits << i;
+        const qsizetype i = Which < 0 ? Hits.last() : Hits.at(Which == 0 ? 0 : Hits.size() / 2);
+        return B.replace(i, From.size(), To);
+    };
+    const QByteArray Claim = Many.mid(Many.indexOf("    <CLAIM>"),
+                                      Many.indexOf("    </CLAIM>\n") + 13 - Many.indexOf("    <CLAIM>"));
+    struct TBreak
+    {
+        const char* Name;
+        QByteArray Bytes;
+    } Breaks[] = {
+        {"two claims", QByteArray(Many).replace(Claim, Claim + Claim)},
+        {"a swapped pair of header elements",
+         QByteArray(Many).replace("<PROV_CLAIM_REF>HQ/2019/1</PROV_CLAIM_REF>\n      <CASE_REF/>",
+                                  "<CASE_REF/>\n      <PROV_CLAIM_REF>HQ/2019/1</PROV_CLAIM_REF>")},
+        {"text in POA_RECOUPMENT", QByteArray(Many).replace("<POA_RECOUPMENT/>", "<POA_RECOUPMENT>1</POA_RECOUPMENT>")},
+        {"an unknown line attribute, first line", At(Many, 0, "<ATTR_NAME>DATE<", "<ATTR_NAME>DAY<")},
+        {"an unknown line attribute, middle line", At(Many, 1, "<ATTR_NAME>DATE<", "<ATTR_NAME>DAY<")},
+        {"an unknown line attribute, last line", At(Many, -1, "<ATTR_NAME>DATE<", "<ATTR_NAME>DAY<")},
+        {"a line attribute twice, first line", At(Many, 0, "<ATTR_NAME>ACTIVITY<", "<ATTR_NAME>DATE<")},
+        {"a line attribute twice, middle line", At(Many, 1, "<ATTR_NAME>ACTIVITY<", "<ATTR_NAME>DATE<")},
+        {"a line attribute twice, last line", At(Many, -1, "<ATTR_NAME>ACTIVITY<", "<ATTR_NAME>DATE<")},
+        {"a claim attribute twice",
+         QByteArray(Many).replace("<ATTR_NAME>GB_AW_FINANCE<", "<ATTR_NAME>GB_WOULD_BILL_CARE<")},
+        {"an unknown fee scheme, middle line", At(Many, 1, "<FEE_SCHEME>DISB<", "<FEE_SCHEME>DISBS<")},
+        {"a value of 2001 characters, last line",
+         At(Many, -1, "<ATTR_VALUE>", "<ATTR_VALUE>" + QByteArray(2001, 'x'))},
+    };
+    for (const TBreak& K : Breaks) {
+        ASSERT_NE(K.Bytes, Many) << K.Name;
+        EXPECT_FALSE(Valid(K.Bytes)) << K.Name;
+        EXPECT_FALSE(Pieces(K.Bytes)) << K.Name;
+    }
+}
+
 TEST_F(CCMSFile, TheClaimAttributesFollowTheClaim)
 {
     FixtureClaim();

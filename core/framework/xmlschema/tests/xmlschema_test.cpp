@@ -223,3 +223,191 @@ TEST_F(SchemaValidation, ExternalEntitiesAndDTDsAreNeverRead)
 }
 
 } // namespace
+
+// A batch of lines as the program writes such files: a header, a long run
+// of line elements each beginning a line, a trailer; a rule within each
+// line (its attributes once each).
+const char* const BatchSchema = R"(<?xml version="1.0"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:b="urn:kr:batch" targetNamespace="urn:kr:batch"
+           elementFormDefault="qualified">
+  <xs:complexType name="Line">
+    <xs:sequence>
+      <xs:element name="ref" type="xs:string"/>
+      <xs:element name="attrs">
+        <xs:complexType>
+          <xs:sequence>
+            <xs:element name="attr" type="xs:string" minOccurs="0" maxOccurs="unbounded"/>
+          </xs:sequence>
+        </xs:complexType>
+        <xs:unique name="AttrOnce"><xs:selector xpath="b:attr"/><xs:field xpath="."/></xs:unique>
+      </xs:element>
+    </xs:sequence>
+  </xs:complexType>
+  <xs:element name="batch">
+    <xs:complexType>
+      <xs:sequence>
+        <xs:element name="name" type="xs:string"/>
+        <xs:element name="kind" type="xs:string"/>
+        <xs:element name="lines">
+          <xs:complexType>
+            <xs:sequence>
+              <xs:element name="line" type="b:Line" minOccurs="0" maxOccurs="unbounded"/>
+            </xs:sequence>
+          </xs:complexType>
+        </xs:element>
+        <xs:element name="end" type="xs:string" fixed="END"/>
+      </xs:sequence>
+    </xs:complexType>
+  </xs:element>
+</xs:schema>
+)";
+
+QByteArray BatchDocument(int Count)
+{
+    QByteArray Xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<batch xmlns=\"urn:kr:batch\">\n"
+                     "  <name>B</name>\n  <kind>K</kind>\n  <lines>\n";
+    for (int i = 1; i <= Count; ++i)
+        Xml += "    <line>\n      <ref>R" + QByteArray::number(i)
+               + "</ref>\n      <attrs>\n        <attr>a</attr>\n        <attr>b</attr>\n      </attrs>\n"
+                 "    </line>\n";
+    Xml += "  </lines>\n  <end>END</end>\n</batch>\n";
+    return Xml;
+}
+
+class PiecesValidation : public SchemaValidation
+{
+protected:
+    static constexpr int Count = 2400;
+    // Where line N (from 1) of the batch begins.
+    static qsizetype LineAt(const QByteArray& Xml, int N)
+    {
+        return Xml.indexOf("<ref>R" + QByteArray::number(N) + "</ref>");
+    }
+    bool InPieces(const QByteArray& Xml, const char* Schema = "batch.xsd")
+    {
+        const QString Path = Dir.filePath(Q("batch.xml"));
+        Write(Path, Xml);
+        return XMLFileShownValidInPieces(Q(Schema), Path, Q("urn:kr:batch"), "line", Folder);
+    }
+    // The pieces' verdict and messages against the whole file's.
+    void ExpectSameAsWhole(const QByteArray& Xml, bool Valid, const char* Name)
+    {
+        const QString Path = Dir.filePath(Q("batch.xml"));
+        Write(Path, Xml);
+        Prompts.Messages.clear();
+        EXPECT_EQ(ValidateXMLFile(Q("batch.xsd"), Path, Q("urn:kr:batch"), Folder), Valid) << Name;
+        const QStringList Whole = Prompts.Messages;
+        Prompts.Messages.clear();
+        EXPECT_EQ(ValidateLargeXMLFile(Q("batch.xsd"), Path, Q("urn:kr:batch"), "line", Folder), Valid) << Name;
+        EXPECT_EQ(Prompts.Messages, Whole) << Name;
+    }
+};
+
+TEST_F(PiecesValidation, AValidFileIsShownValidInPieces)
+{
+    Write(Folder + Q("/batch.xsd"), BatchSchema);
+    const QByteArray Good = BatchDocument(Count);
+    ASSERT_GT(Good.size(), qsizetype(1) << 18);
+    EXPECT_TRUE(InPieces(Good));
+    ExpectSameAsWhole(Good, true, "good");
+    // Too few lines to cut, or no such element: the whole check decides.
+    EXPECT_FALSE(InPieces(BatchDocument(1)));
+    const QString Path = Dir.filePath(Q("batch.xml"));
+    EXPECT_FALSE(XMLFileShownValidInPieces(Q("batch.xsd"), Path, Q("urn:kr:batch"), "attrs", Folder));
+}
+
+// Every fault, wherever it stands (the header, the first, a middle or the
+// last line, the trailer, between lines, across the cuts), fails the
+// pieces, and the file is then checked whole: the same verdict and the same
+// messages, with the file's own lines.
+TEST_F(PiecesValidation, EveryFaultFailsThePiecesAndTheWholeCheckSpeaks)
+{
+    Write(Folder + Q("/batch.xsd"), BatchSchema);
+    const QByteArray Good = BatchDocument(Count);
+    const auto Edit = [](QByteArray Xml, qsizetype At, const QByteArray& From, const QByteArray& To) {
+        const qsizetype i = Xml.indexOf(From, At);
+        return Xml.replace(i, From.size(), To);
+    };
+    struct TFault
+    {
+        const char* Name;
+        QByteArray Xml;
+        bool Valid; // what the whole check says
+    } Faults[] = {
+        {"the header's elements swapped", QByteArray(Good).replace("<name>B</name>\n  <kind>K</kind>",
+                                                                    "<kind>K</kind>\n  <name>B</name>"), false},
+        {"an attribute twice in the first line", Edit(Good, 0, "<attr>b</attr>", "<attr>a</attr>"), false},
+        {"an unknown element in a middle line",
+         Edit(Good, LineAt(Good, Count / 2), "<attrs>", "<other/>\n      <attrs>"), false},
+        {"the last line without its reference", Edit(Good, LineAt(Good, Count), "<ref>R" + QByteArray::number(Count) + "</ref>", ""), false},
+        {"the trailer's fixed text", QByteArray(Good).replace("<end>END</end>", "<end>FIN</end>"), false},
+        {"another element between lines",
+         Edit(Good, LineAt(Good, Count / 3), "    </line>\n", "    </line>\n    <note/>\n"), false},
+        {"the lines' parent closed and opened again",
+         Edit(Good, LineAt(Good, Count / 3), "    </line>\n", "    </line>\n  </lines>\n  <lines>\n"), false},
+                // (Outside the attributes: libxml2 2.9 leaks an open unique rule's
+        // state when a document stops inside its scope.)
+        {"an element left open", Edit(Good, LineAt(Good, Count / 2), "</ref>", ""), false},
+        {"an entity reference", Edit(Good, LineAt(Good, Count / 2), "</ref>", "&x;</ref>"), false},
+        {"two lines in one", Edit(Good, LineAt(Good, Count / 4), "    </line>\n    <line>\n", ""), false},
+        // Valid whole, yet no piece can show it: the comment crosses every cut.
+        {"a comment across the cuts",
+         Edit(Edit(Good, LineAt(Good, 2) - 20, "    <line>", "<!--\n    <line>"), LineAt(Good, Count - 1) - 20,
+              "    <line>", "-->\n    <line>"),
+         true},
+    };
+    for (const TFault& F : Faults) {
+        ASSERT_NE(F.Xml, Good) << F.Name;
+        EXPECT_FALSE(InPieces(F.Xml)) << F.Name;
+        ExpectSameAsWhole(F.Xml, F.Valid, F.Name);
+    }
+    // The whole check's messages name the fault's own line.
+    const QByteArray Last = Faults[3].Xml;
+    const int FaultLine = int(Last.left(LineAt(Good, Count)).count('\n')) + 1;
+    ExpectSameAsWhole(Last, false, "last");
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages.at(0).contains(QStringLiteral("Line %1:").arg(FaultLine))
+                || Prompts.Messages.at(0).contains(QStringLiteral("Line %1:").arg(FaultLine + 1)))
+        << Prompts.Messages.at(0).toStdString();
+}
+
+// A schema whose rules could look across lines is never checked in pieces:
+// each file below has every piece valid on its own, yet some fail whole.
+TEST_F(PiecesValidation, SchemasThatLookAcrossLinesAreCheckedWhole)
+{
+    QByteArray Twice = BatchDocument(Count);
+    Twice.replace("<ref>R" + QByteArray::number(Count) + "</ref>", "<ref>R1</ref>");
+    struct TSchema
+    {
+        const char* Name;
+        QByteArray From, To;
+        bool WholeValid; // for Twice
+    } Schemas[] = {
+        {"a unique rule over the lines", "</xs:element>\n        <xs:element name=\"end\"",
+         "<xs:unique name=\"RefOnce\"><xs:selector xpath=\"b:line\"/><xs:field xpath=\"b:ref\"/></xs:unique>\n"
+         "        </xs:element>\n        <xs:element name=\"end\"",
+         false},
+        {"a rule over every descendant", "</xs:complexType>\n  </xs:element>\n</xs:schema>",
+         "</xs:complexType>\n<xs:unique name=\"RefOnce\"><xs:selector xpath=\".//b:ref\"/><xs:field xpath=\".\"/>"
+         "</xs:unique>\n  </xs:element>\n</xs:schema>",
+         false},
+        // libxml2 holds identifiers unique only in a tree, so the whole
+        // check passes this one; the pieces still leave it to that check.
+        {"identifiers", "<xs:element name=\"ref\" type=\"xs:string\"/>", "<xs:element name=\"ref\" type=\"xs:ID\"/>",
+         true},
+        {"a bounded number of lines", "maxOccurs=\"unbounded\"/>\n            </xs:sequence>\n          </xs:complexType>\n        </xs:element>\n        <xs:element name=\"end\"",
+         "maxOccurs=\"5000\"/>\n            </xs:sequence>\n          </xs:complexType>\n        </xs:element>\n        <xs:element name=\"end\"",
+         true},
+        {"something after the lines", "type=\"b:Line\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>",
+         "type=\"b:Line\" minOccurs=\"0\" maxOccurs=\"unbounded\"/><xs:element name=\"total\" minOccurs=\"0\"/>",
+         true},
+    };
+    for (const TSchema& S : Schemas) {
+        QByteArray Schema(BatchSchema);
+        ASSERT_TRUE(Schema.contains(S.From)) << S.Name;
+        Write(Folder + Q("/batch.xsd"), Schema.replace(S.From, S.To));
+        EXPECT_FALSE(InPieces(Twice)) << S.Name;
+        EXPECT_FALSE(InPieces(BatchDocument(Count))) << S.Name;
+        ExpectSameAsWhole(Twice, S.WholeValid, S.Name);
+    }
+}
