@@ -14,6 +14,16 @@
 #include "legalaid/claim1.h"
 #include "writers/rtfengine.h"
 
+#include <sched.h>
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 using kr::ccms::Blue;
@@ -359,14 +369,80 @@ QString TCCMSTemplate::ClaimField(TGridObject* Ob, const QString& FieldName, QSt
     return OutputValue;
 }
 
-void TCCMSTemplate::AddClaimLine(TCCMSSchItem* Sch)
+// ---- Checking lines side by side --------------------------------------------------
+
+struct TCCMSTemplate::TCheckedLine
 {
-    TXmlNode Line = FClaimLines.AppendChild(u"CLAIM_LINE");
-    Line.AppendChild(u"PROV_LINE_REF").SetText(StrToXML(Sch->LineRef()));
-    Line.AppendChild(u"FEE_SCHEME").SetText(Sch->FeeSchemeStr());
-    Line.AppendChild(u"LINE_PRIOR_AUTH_ID").SetText(StrToXML(Sch->PriorAuthID()));
-    FCurrNode = Line.AppendChild(u"CLAIM_LINE_ATTRIBUTES");
-    FAttrName = QStringLiteral("CLAIM_LINE_ATTR");
+    // One cell of the line as checked: what its row shows of it.
+    struct TCell
+    {
+        uint8_t Row = 0; // of LineAttrRows
+        bool Empty = false; // an expert amount of zero: an empty cell only
+        TCCMSWarningType Warning = warNone;
+        TParagraphAlignment Alignment = paLeft;
+        QString Shown;
+        QString Message;
+    };
+    TCCMSSchItem* Sch = nullptr;
+    std::vector<TCell> Cells;
+    // Faults the check met that are not about a value, by cell, shown by
+    // the writing thread in the order they were met.
+    QList<QPair<int, QString>> CheckMessages;
+};
+
+namespace {
+
+// The template as the checker of one line sees it: the texts as written,
+// and the faults kept for the writing thread instead of shown.
+class TLineCheckSink final : public TCCMSValidationTemplate
+{
+public:
+    TLineCheckSink(const TCCMSValidationTemplate& Template, QList<QPair<int, QString>>& Messages)
+        : FTemplate(Template), FMessages(Messages)
+    {
+    }
+    QString StrToXML(const QString& Text) const override { return FTemplate.StrToXML(Text); }
+    void ShowCheckMessage(const QString& Message) override { FMessages.append({Cell, Message}); }
+
+    int Cell = 0;
+
+private:
+    const TCCMSValidationTemplate& FTemplate;
+    QList<QPair<int, QString>>& FMessages;
+};
+
+const QString& LineAttrName(size_t Row)
+{
+    static const auto Names = [] {
+        std::array<QString, std::size(LineAttrRows)> N;
+        for (size_t i = 0; i < N.size(); ++i)
+            N[i] = QString::fromUtf16(LineAttrRows[i].Name);
+        return N;
+    }();
+    return Names[Row];
+}
+
+// The threads that may check lines beside the writing one.
+int LineCheckThreads()
+{
+    cpu_set_t Set;
+    CPU_ZERO(&Set);
+    const int Cores = sched_getaffinity(0, sizeof(Set), &Set) == 0 ? CPU_COUNT(&Set) : 1;
+    return std::clamp(Cores - 1, 0, 7);
+}
+
+} // namespace
+
+void TCCMSTemplate::CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& Xml) const
+{
+    Out.Sch = Sch;
+    Out.Cells.clear();
+    Out.CheckMessages.clear();
+    Xml.Open(u"CLAIM_LINE");
+    Xml.Element(u"PROV_LINE_REF", StrToXML(Sch->LineRef()));
+    Xml.Element(u"FEE_SCHEME", Sch->FeeSchemeStr());
+    Xml.Element(u"LINE_PRIOR_AUTH_ID", StrToXML(Sch->PriorAuthID()));
+    Xml.Open(u"CLAIM_LINE_ATTRIBUTES");
 
     // The checker reads the line's date as a date object.
     TkrDate LineDate;
@@ -374,42 +450,192 @@ void TCCMSTemplate::AddClaimLine(TCCMSSchItem* Sch)
         LineDate.AppendEntry(Sch->Date()->Entry(i));
     LineDate.SetSortDate(Sch->Date()->SortDate());
 
+    TLineCheckSink Sink(*this, Out.CheckMessages);
     const uint16_t Scheme = Bit(Sch->FeeScheme());
     QString Activity;
-    for (const TLineAttrRow& Row : LineAttrRows) {
+    for (size_t r = 0; r < std::size(LineAttrRows); ++r) {
+        const TLineAttrRow& Row = LineAttrRows[r];
         if (!(Row.Schemes & Scheme) || (Row.When && !Row.When(*Sch)))
             continue;
+        TCheckedLine::TCell& Cell = Out.Cells.emplace_back();
+        Cell.Row = uint8_t(r);
         if (Row.Kind == lakExpertAmount && ExpertAmount(*Sch, Row.Col).IsZero()) {
-            if (DoRTF())
-                EmptyField(CellPos(Row.Col, Sch));
+            Cell.Empty = true;
             continue;
         }
         TLineValue V;
         Row.Value(*this, *Sch, LineDate, V);
-        const QString Shown = V.HasShown ? V.Shown : V.Out;
-        const QString Name = QString::fromUtf16(Row.Name);
-        const int32_t Col = CellPos(Row.Col, Sch);
-        const QString Written =
-            ClaimField(Sch, Name, V.Out, Shown, Row.Kind == lakActivity ? Sch->Warning() : QString(), Col,
-                       Sch->RateClass(), Sch->FeeScheme(), Row.Col == cctDate ? &LineDate : nullptr,
-                       Row.Kind == lakActivityChecked ? Activity : QString());
+        Cell.Shown = V.HasShown ? V.Shown : V.Out;
         if (Row.Kind == lakActivity)
-            Activity = Written;
+            Cell.Message = Sch->Warning();
+        Cell.Warning = Cell.Message.isEmpty() ? warNone : warWarning;
+        Sink.Cell = int(Out.Cells.size()) - 1;
+        const QString& Name = LineAttrName(r);
+        FValidation.Validate(Sch, &Sink, Cell.Warning, Cell.Message, Name, V.Out, Cell.Shown, Sch->FeeScheme(),
+                             Cell.Alignment, Sch->RateClass(), Row.Col == cctDate ? &LineDate : nullptr,
+                             Row.Kind == lakActivityChecked ? Activity : QString());
+        Xml.Open(u"CLAIM_LINE_ATTR");
+        Xml.Element(u"ATTR_NAME", Name);
+        Xml.Element(u"ATTR_VALUE", V.Out);
+        Xml.Close(u"CLAIM_LINE_ATTR");
+        if (Row.Kind == lakActivity)
+            Activity = V.Out;
+    }
+    Xml.Close(u"CLAIM_LINE_ATTRIBUTES");
+    Xml.Close(u"CLAIM_LINE");
+}
+
+void TCCMSTemplate::WriteLineRow(const TCheckedLine& Line)
+{
+    const TCCMSSchItem* Sch = Line.Sch;
+    qsizetype Message = 0;
+    for (size_t c = 0; c < Line.Cells.size(); ++c) {
+        const TCheckedLine::TCell& Cell = Line.Cells[c];
+        const TCCMSColType ColType = LineAttrRows[Cell.Row].Col;
+        if (Cell.Empty) {
+            if (DoRTF())
+                EmptyField(CellPos(ColType, Sch));
+            continue;
+        }
+        const int32_t Col = CellPos(ColType, Sch);
+        for (; Message < Line.CheckMessages.size() && Line.CheckMessages[Message].first == int(c); ++Message)
+            ShowCheckMessage(Line.CheckMessages[Message].second);
+        if (DoRTF() && RTF()) {
+            VerdictCellDef(Col, Cell.Warning, false);
+            VerdictCellText(Cell.Shown, Cell.Message, Cell.Alignment);
+        }
     }
     if (DoRTF())
         CloseRow();
 }
 
+void TCCMSTemplate::AddClaimLine(TCCMSSchItem* Sch) { ExportLines({Sch}); }
+
+void TCCMSTemplate::ExportLines(const std::vector<TCCMSSchItem*>& Lines)
+{
+    // Slices small enough to keep the checked cells of a few of them only,
+    // large enough that handing them over costs little.
+    constexpr size_t SliceLines = 256;
+    const size_t Slices = (Lines.size() + SliceLines - 1) / SliceLines;
+    struct TSlice
+    {
+        std::vector<TCheckedLine> Done;
+        std::unique_ptr<TXmlMarkup> Xml = std::make_unique<TXmlMarkup>();
+        bool Ready = false;
+    };
+    std::vector<TSlice> Work(Slices);
+    const auto Check = [&](size_t i) {
+        TSlice& W = Work[i];
+        const size_t First = i * SliceLines;
+        const size_t Last = std::min(Lines.size(), First + SliceLines);
+        W.Done.resize(Last - First);
+        for (size_t n = First; n < Last; ++n)
+            CheckLine(Lines[n], W.Done[n - First], *W.Xml);
+    };
+    const auto Write = [&](size_t i) {
+        TSlice& W = Work[i];
+        for (const TCheckedLine& Line : W.Done)
+            WriteLineRow(Line);
+        FMarkup.Append(*W.Xml);
+        W.Done = {};
+        W.Xml.reset();
+    };
+    const int Threads = Slices > 1 ? int(std::min<size_t>(size_t(LineCheckThreads()), Slices - 1)) : 0;
+    if (Threads == 0) {
+        for (size_t i = 0; i < Slices; ++i) {
+            Check(i);
+            Write(i);
+        }
+        return;
+    }
+    // The checking threads keep at most Ahead slices beyond the one being
+    // written, so the checked cells never pile up.
+    const size_t Ahead = size_t(4 * Threads);
+    std::mutex Lock;
+    std::condition_variable Changed;
+    size_t Next = 0;
+    size_t Written = 0;
+    bool Stop = false;
+    std::exception_ptr Failure;
+    const auto Run = [&] {
+        for (;;) {
+            size_t i;
+            {
+                std::unique_lock<std::mutex> Hold(Lock);
+                Changed.wait(Hold, [&] { return Stop || Next >= Slices || Next < Written + Ahead; });
+                if (Stop || Next >= Slices)
+                    return;
+                i = Next++;
+            }
+            try {
+                Check(i);
+            } catch (...) {
+                const std::lock_guard<std::mutex> Hold(Lock);
+                if (!Failure)
+                    Failure = std::current_exception();
+                Stop = true;
+            }
+            {
+                const std::lock_guard<std::mutex> Hold(Lock);
+                Work[i].Ready = true;
+            }
+            Changed.notify_all();
+        }
+    };
+    std::vector<std::thread> Pool;
+    const auto Finish = [&] {
+        {
+            const std::lock_guard<std::mutex> Hold(Lock);
+            Stop = true;
+        }
+        Changed.notify_all();
+        for (std::thread& t : Pool)
+            t.join();
+        Pool.clear();
+    };
+    for (int t = 0; t < Threads; ++t)
+        Pool.emplace_back(Run);
+    try {
+        for (size_t i = 0; i < Slices; ++i) {
+            {
+                std::unique_lock<std::mutex> Hold(Lock);
+                Changed.wait(Hold, [&] { return Work[i].Ready || Failure; });
+                if (Failure)
+                    break;
+            }
+            Write(i);
+            {
+                const std::lock_guard<std::mutex> Hold(Lock);
+                Written = i + 1;
+            }
+            Changed.notify_all();
+        }
+    } catch (...) {
+        Finish();
+        throw;
+    }
+    Finish();
+    if (Failure)
+        std::rethrow_exception(Failure);
+}
+
 namespace {
 
+// The claim lines of List that Keep keeps, added to Lines in order.
 template <class F>
-void EachLine(TExportingList* List, F&& Do)
+void CollectLines(TExportingList* List, std::vector<TCCMSSchItem*>& Lines, F&& Keep)
 {
     if (!List)
         return;
+    Lines.reserve(Lines.size() + size_t(List->Count()));
     for (int i = 0; i < List->Count(); ++i)
-        if (auto* L = dynamic_cast<TCCMSSchItem*>(List->ItemAt(i)))
-            Do(L);
+        if (auto* L = dynamic_cast<TCCMSSchItem*>(List->ItemAt(i)); L && Keep(L))
+            Lines.push_back(L);
+}
+
+void CollectLines(TExportingList* List, std::vector<TCCMSSchItem*>& Lines)
+{
+    CollectLines(List, Lines, [](TCCMSSchItem*) { return true; });
 }
 
 bool IsEmpty(TExportingList* List) { return !List || List->Count() == 0; }
@@ -429,7 +655,9 @@ void TCCMSTemplate::ExportFixedFee(TCCMSPart* Pt, const QString& Heading, bool P
                                     {u"Special Escape"_qs, 7500}, {u"Actual profit Costs"_qs, 10000},
                                     {u"Vat Rate"_qs, 10700}},
                    true);
-    EachLine(Pt->FixedFees(), [this](TCCMSSchItem* L) { AddClaimLine(L); });
+    std::vector<TCCMSSchItem*> Lines;
+    CollectLines(Pt->FixedFees(), Lines);
+    ExportLines(Lines);
     SpacerLine();
 }
 
@@ -458,10 +686,9 @@ void TCCMSTemplate::ExportHourlyWork(TCCMSPart* Pt, bool VHCC)
     Columns << qMakePair(u"Vat Rate"_qs, 10700);
     SectionHeading(QStringLiteral("Schedule of Work Done"), Columns, true);
     const bool FixedFee = Pt->FixedFeeCase();
-    EachLine(Pt->Items(), [this, FixedFee](TCCMSSchItem* L) {
-        if (L->IsExporting(FixedFee))
-            AddClaimLine(L);
-    });
+    std::vector<TCCMSSchItem*> Lines;
+    CollectLines(Pt->Items(), Lines, [FixedFee](TCCMSSchItem* L) { return L->IsExporting(FixedFee); });
+    ExportLines(Lines);
     SpacerLine();
 }
 
@@ -480,18 +707,23 @@ void TCCMSTemplate::ExportRoutineWork(TCCMSPart* Pt, bool VHCC)
     }
     Columns << qMakePair(u"Vat Rate"_qs, 10700);
     SectionHeading(QStringLiteral("Routine Work"), Columns, false, VHCC);
-    const auto Add = [this](TCCMSSchItem* L) { AddClaimLine(L); };
-    EachLine(Pt->TCList(), Add);
-    EachLine(Pt->LOList(), Add);
+    std::vector<TCCMSSchItem*> Lines;
+    CollectLines(Pt->TCList(), Lines);
+    CollectLines(Pt->LOList(), Lines);
     const uint8_t Nature = Pt->NatureOfProceedings();
     if (Nature >= cnpCare2007 && Nature <= cnpPrivatelaw)
-        EachLine(Pt->LIList(), Add);
+        CollectLines(Pt->LIList(), Lines);
+    ExportLines(Lines);
     SpacerLine();
 }
 
 void TCCMSTemplate::ExportFAS(TCCMSPart* Pt, bool VHCC)
 {
-    const auto Add = [this](TCCMSSchItem* L) { AddClaimLine(L); };
+    const auto Add = [this](TExportingList* List) {
+        std::vector<TCCMSSchItem*> Lines;
+        CollectLines(List, Lines);
+        ExportLines(Lines);
+    };
     if (!IsEmpty(Pt->FASHearings())) {
         SectionHeading(QStringLiteral("Hearing Costs claimed under the Family Advocacy Scheme"),
                        VHCC ? TColumns{{u"Date"_qs, 1200}, {u"Fee Earner"_qs, 2500}, {u"Activity"_qs, 8200},
@@ -500,7 +732,7 @@ void TCCMSTemplate::ExportFAS(TCCMSPart* Pt, bool VHCC)
                                        {u"Activity"_qs, 6500}, {u"Vat Rate"_qs, 7200}, {u"Aspect of Work"_qs, 9000},
                                        {u"S.H."_qs, 9500}, {u"D.I."_qs, 10100}, {u"E.C."_qs, 10700}},
                        true);
-        EachLine(Pt->FASHearings(), Add);
+        Add(Pt->FASHearings());
         SpacerLine();
     }
     if (!IsEmpty(Pt->FASNonhearings())) {
@@ -508,7 +740,7 @@ void TCCMSTemplate::ExportFAS(TCCMSPart* Pt, bool VHCC)
                        TColumns{{u"Date"_qs, 1200}, {u"Fee Earner"_qs, 2500}, {u"Court Type"_qs, 4500},
                                 {u"Activity"_qs, 7900}, {u"Vat Rate"_qs, 8600}, {u"Aspect of Work"_qs, 10700}},
                        true);
-        EachLine(Pt->FASNonhearings(), Add);
+        Add(Pt->FASNonhearings());
         SpacerLine();
     }
 }
@@ -523,7 +755,9 @@ void TCCMSTemplate::ExportDisbs(TCCMSPart* Pt, bool VHCC)
                         : TColumns{{u"Date"_qs, 1200}, {u"Fee Earner"_qs, 2500}, {u"Activity"_qs, 5800},
                                    {u"Amount"_qs, 7300}, {u"Vat Rate"_qs, 8000}, {u"Category of Work"_qs, 10700}},
                    true);
-    EachLine(Pt->DisbsList(), [this](TCCMSSchItem* L) { AddClaimLine(L); });
+    std::vector<TCCMSSchItem*> Lines;
+    CollectLines(Pt->DisbsList(), Lines);
+    ExportLines(Lines);
     SpacerLine();
 }
 
@@ -540,7 +774,9 @@ void TCCMSTemplate::ExportExperts(TCCMSPart* Pt, bool VHCC)
                                    {u"Expert Prep Costs"_qs, 8850}, {u"Expert Prep Rate"_qs, 9700},
                                    {u"Expert Travel Costs"_qs, 10700}},
                    true);
-    EachLine(Pt->ExpertsList(), [this](TCCMSSchItem* L) { AddClaimLine(L); });
+    std::vector<TCCMSSchItem*> Lines;
+    CollectLines(Pt->ExpertsList(), Lines);
+    ExportLines(Lines);
     SpacerLine();
 }
 
@@ -558,10 +794,11 @@ void TCCMSTemplate::ExportAssessedCosts(TCCMSPart* Pt, bool FixedFeeCase, bool W
                    TColumns{{u"Date"_qs, 1200}, {u"Fee Earner"_qs, 2500}, {u"Activity"_qs, 5800},
                             {u"Amount"_qs, 7300}, {u"Vat Rate"_qs, 8000}, {u"Category of Work"_qs, 10700}},
                    true);
-    EachLine(Pt->AssessedCosts(), [this, FixedFeeCase](TCCMSSchItem* L) {
-        if (!(FixedFeeCase && L->Activity() == u"Profit Costs (Summary)"))
-            AddClaimLine(L);
+    std::vector<TCCMSSchItem*> Lines;
+    CollectLines(Pt->AssessedCosts(), Lines, [FixedFeeCase](TCCMSSchItem* L) {
+        return !(FixedFeeCase && L->Activity() == u"Profit Costs (Summary)");
     });
+    ExportLines(Lines);
     SpacerLine();
 }
 

@@ -18,9 +18,12 @@
 #include "export/billmodel/ebilltemplates.h"
 #include "legalaid/ccms/ccmsvalidation.h"
 
+#include "core/framework/krxml.h"
+
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <vector>
 
 class TClaim1;
 class TCCMSPart;
@@ -139,6 +142,17 @@ public:
     static QString MissingColumnText();
 
 private:
+    struct TCheckedLine;
+    // Writes the lines in order: their values are checked and their XML
+    // written on several threads, slice by slice, while this thread writes
+    // the rows of the slices already done into the visual equivalent.
+    void ExportLines(const std::vector<TCCMSSchItem*>& Lines);
+    // One line's XML into Xml and its checked cells into Out; touches
+    // nothing but the line, so lines are checked side by side.
+    void CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& Xml) const;
+    // The line's row of the visual equivalent and the messages its check
+    // left, in the order the cells were checked.
+    void WriteLineRow(const TCheckedLine& Line);
     void ExportPart(TClaim1* Claim, TCCMSSchedules* S, TCCMSPart* Pt, int Index, int Count);
     void ExportFixedFee(TCCMSPart* Pt, const QString& Heading, bool PFLRS);
     void SectionHeading(const QString& Heading, const QList<QPair<QString, int32_t>>& Columns, bool LeadingSpace,
@@ -150,8 +164,10 @@ private:
     void WriteClaimAttributes(TClaim1* Claim);
     static TkrRTFEngine* RTF();
 
-    TXmlNode FClaimList;
-    TXmlNode FClaimLines;
+    // While BuildEBill runs the file is written as markup, read into the
+    // document once whole: far quicker than element by element.
+    TXmlMarkup FMarkup;
+    bool FBuilding = false;
     TXmlNode FCurrNode;
     QString FAttrName;
     TCCMSValidation FValidation;
