@@ -306,18 +306,23 @@ void TCCMSTemplate::VerdictCellDef(int32_t Col, TCCMSWarningType Warning, bool A
         W->CellDef(Col, RuleWidth, RuleWidth, RuleWidth, RuleWidth, mtNone, vaTop, 0, -1, Colour, Shading);
 }
 
-void TCCMSTemplate::VerdictCellText(const QString& DisplayValue, const QString& Message,
-                                    TParagraphAlignment Alignment)
+TRTFText TCCMSTemplate::VerdictText(const QString& DisplayValue, const QString& Message, bool AsComment)
+{
+    // What the user typed and the checker said is text, never RTF.
+    QString Rtf = QStringLiteral("{\\fs20 ");
+    Rtf += TRTFText::Plain(DisplayValue).Rtf();
+    if (!Message.isEmpty() && !AsComment)
+        Rtf += TRTFText::Plain(QStringLiteral(" [") + Message + QStringLiteral("]")).Rtf();
+    Rtf += u'}';
+    return TRTFText::Fragment(std::move(Rtf));
+}
+
+void TCCMSTemplate::VerdictCellContents(const TRTFText& Text, const QString& Message, bool AsComment,
+                                        TParagraphAlignment Alignment)
 {
     TkrRTFEngine* W = RTF();
     if (!W)
         return;
-    // What the user typed and the checker said is text, never RTF.
-    TRTFText Text = TRTFText::Fragment(QStringLiteral("{") + FontSize()) + TRTFText::Plain(DisplayValue);
-    const bool AsComment = !Message.isEmpty() && W->Destination() == wpdWord;
-    if (!Message.isEmpty() && !AsComment)
-        Text += TRTFText::Plain(QStringLiteral(" [") + Message + QStringLiteral("]"));
-    Text += TRTFText::Fragment(QStringLiteral("}"));
     if (!AsComment) {
         W->CellContents(Text, pkNone, Alignment);
         return;
@@ -325,6 +330,16 @@ void TCCMSTemplate::VerdictCellText(const QString& DisplayValue, const QString& 
     const TRTFLines Notes{TRTFText::Plain(Message)};
     W->CellContents(Text, pkNone, Alignment, &Notes);
     ExportWizardOptions().SetTempNotes(true);
+}
+
+void TCCMSTemplate::VerdictCellText(const QString& DisplayValue, const QString& Message,
+                                    TParagraphAlignment Alignment)
+{
+    TkrRTFEngine* W = RTF();
+    if (!W)
+        return;
+    const bool AsComment = !Message.isEmpty() && W->Destination() == wpdWord;
+    VerdictCellContents(VerdictText(DisplayValue, Message, AsComment), Message, AsComment, Alignment);
 }
 
 void TCCMSTemplate::SectionHeading(const QString& Heading, const TColumns& Columns, bool LeadingSpace,
@@ -380,8 +395,9 @@ struct TCCMSTemplate::TCheckedLine
         bool Empty = false; // an expert amount of zero: an empty cell only
         TCCMSWarningType Warning = warNone;
         TParagraphAlignment Alignment = paLeft;
-        QString Shown;
+        bool AsComment = false; // the message goes in a comment
         QString Message;
+        TRTFText Text; // in the row
     };
     TCCMSSchItem* Sch = nullptr;
     std::vector<TCell> Cells;
@@ -411,15 +427,24 @@ private:
     QList<QPair<int, QString>>& FMessages;
 };
 
-const QString& LineAttrName(size_t Row)
+// The line attributes' names and their checker's rules, made once.
+struct TLineAttrNames
 {
-    static const auto Names = [] {
-        std::array<QString, std::size(LineAttrRows)> N;
-        for (size_t i = 0; i < N.size(); ++i)
-            N[i] = QString::fromUtf16(LineAttrRows[i].Name);
+    std::array<QString, std::size(LineAttrRows)> Name;
+    std::array<TCCMSValidation::TRule, std::size(LineAttrRows)> Rule;
+};
+
+const TLineAttrNames& LineAttrNames()
+{
+    static const TLineAttrNames Names = [] {
+        TLineAttrNames N;
+        for (size_t i = 0; i < N.Name.size(); ++i) {
+            N.Name[i] = QString::fromUtf16(LineAttrRows[i].Name);
+            N.Rule[i] = TCCMSValidation::RuleFor(N.Name[i]);
+        }
         return N;
     }();
-    return Names[Row];
+    return Names;
 }
 
 // The threads that may check lines beside the writing one.
@@ -433,23 +458,107 @@ int LineCheckThreads()
 
 } // namespace
 
-void TCCMSTemplate::CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& Xml) const
+namespace {
+
+// The pieces of a line's markup round its texts, made once: most of the
+// file is these names, and copying them whole spares checking each again.
+struct TLineMarkup
 {
+    TXmlMarkup Head; // ... <PROV_LINE_REF
+    TXmlMarkup FeeScheme; // </PROV_LINE_REF><FEE_SCHEME
+    TXmlMarkup PriorAuth; // </FEE_SCHEME><LINE_PRIOR_AUTH_ID
+    TXmlMarkup Attributes; // </LINE_PRIOR_AUTH_ID><CLAIM_LINE_ATTRIBUTES
+    std::array<TXmlMarkup, std::size(LineAttrRows)> Attr; // <CLAIM_LINE_ATTR>...<ATTR_VALUE
+    TXmlMarkup AttrEnd; // </ATTR_VALUE></CLAIM_LINE_ATTR>
+    TXmlMarkup End; // </CLAIM_LINE_ATTRIBUTES></CLAIM_LINE>
+};
+
+const TLineMarkup& LineMarkup()
+{
+    static const auto* Pieces = [] {
+        auto* M = new TLineMarkup;
+        M->Head.Open(u"CLAIM_LINE");
+        M->Head.Open(u"PROV_LINE_REF");
+        M->FeeScheme.Close(u"PROV_LINE_REF");
+        M->FeeScheme.Open(u"FEE_SCHEME");
+        M->PriorAuth.Close(u"FEE_SCHEME");
+        M->PriorAuth.Open(u"LINE_PRIOR_AUTH_ID");
+        M->Attributes.Close(u"LINE_PRIOR_AUTH_ID");
+        M->Attributes.Open(u"CLAIM_LINE_ATTRIBUTES");
+        for (size_t r = 0; r < std::size(LineAttrRows); ++r) {
+            M->Attr[r].Open(u"CLAIM_LINE_ATTR");
+            M->Attr[r].Element(u"ATTR_NAME", QStringView(LineAttrRows[r].Name));
+            M->Attr[r].Open(u"ATTR_VALUE");
+        }
+        M->AttrEnd.Close(u"ATTR_VALUE");
+        M->AttrEnd.Close(u"CLAIM_LINE_ATTR");
+        M->End.Close(u"CLAIM_LINE_ATTRIBUTES");
+        M->End.Close(u"CLAIM_LINE");
+        return M;
+    }();
+    return *Pieces;
+}
+
+} // namespace
+
+// The checker reads a line's date as a date object. Making one is far
+// dearer than the rest of a line, and lines one after another mostly share
+// their date, so one object is kept for a run of lines and made again only
+// when a line's entries differ from the last line's.
+struct TCCMSTemplate::TLineDate
+{
+    const TkrDate& For(const TExportDate& Line)
+    {
+        if (Made && Line.SortDate() == Sort && Line.Count() == int(Entries.size())) {
+            bool Same = true;
+            for (int i = 0; i < Line.Count() && Same; ++i) {
+                const TDateEntryValue& A = Line.Entry(i);
+                const TDateEntryValue& B = Entries[size_t(i)];
+                Same = A.Date == B.Date && A.Day == B.Day && A.Month == B.Month && A.Year == B.Year
+                       && A.LeadingText == B.LeadingText;
+            }
+            if (Same)
+                return *Date;
+        }
+        // A new object, as the line would make for itself.
+        Date = std::make_unique<TkrDate>();
+        Entries.clear();
+        for (int i = 0; i < Line.Count(); ++i) {
+            Date->AppendEntry(Line.Entry(i));
+            Entries.push_back(Line.Entry(i));
+        }
+        Date->SetSortDate(Line.SortDate());
+        Sort = Line.SortDate();
+        Made = true;
+        return *Date;
+    }
+
+private:
+    std::unique_ptr<TkrDate> Date;
+    std::vector<TDateEntryValue> Entries;
+    double Sort = 0;
+    bool Made = false;
+};
+
+void TCCMSTemplate::CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& Xml, TLineDate& Date, bool Rows,
+                              bool Comments) const
+{
+    const TLineMarkup& M = LineMarkup();
+    const TLineAttrNames& Names = LineAttrNames();
     Out.Sch = Sch;
     Out.Cells.clear();
     Out.CheckMessages.clear();
-    Xml.Open(u"CLAIM_LINE");
-    Xml.Element(u"PROV_LINE_REF", StrToXML(Sch->LineRef()));
-    Xml.Element(u"FEE_SCHEME", Sch->FeeSchemeStr());
-    Xml.Element(u"LINE_PRIOR_AUTH_ID", StrToXML(Sch->PriorAuthID()));
-    Xml.Open(u"CLAIM_LINE_ATTRIBUTES");
+    // An element whose start tag is still open when its end comes is
+    // empty ("<X></X>"), as an element given an empty text is.
+    Xml.Append(M.Head);
+    Xml.Text(StrToXML(Sch->LineRef()));
+    Xml.Append(M.FeeScheme);
+    Xml.Text(Sch->FeeSchemeStr());
+    Xml.Append(M.PriorAuth);
+    Xml.Text(StrToXML(Sch->PriorAuthID()));
+    Xml.Append(M.Attributes);
 
-    // The checker reads the line's date as a date object.
-    TkrDate LineDate;
-    for (int i = 0; i < Sch->Date()->Count(); ++i)
-        LineDate.AppendEntry(Sch->Date()->Entry(i));
-    LineDate.SetSortDate(Sch->Date()->SortDate());
-
+    const TkrDate& LineDate = Date.For(*Sch->Date());
     TLineCheckSink Sink(*this, Out.CheckMessages);
     const uint16_t Scheme = Bit(Sch->FeeScheme());
     QString Activity;
@@ -465,24 +574,26 @@ void TCCMSTemplate::CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& 
         }
         TLineValue V;
         Row.Value(*this, *Sch, LineDate, V);
-        Cell.Shown = V.HasShown ? V.Shown : V.Out;
+        QString Shown = V.HasShown ? V.Shown : V.Out;
         if (Row.Kind == lakActivity)
             Cell.Message = Sch->Warning();
         Cell.Warning = Cell.Message.isEmpty() ? warNone : warWarning;
         Sink.Cell = int(Out.Cells.size()) - 1;
-        const QString& Name = LineAttrName(r);
-        FValidation.Validate(Sch, &Sink, Cell.Warning, Cell.Message, Name, V.Out, Cell.Shown, Sch->FeeScheme(),
-                             Cell.Alignment, Sch->RateClass(), Row.Col == cctDate ? &LineDate : nullptr,
+        FValidation.Validate(Names.Rule[r], Sch, &Sink, Cell.Warning, Cell.Message, V.Out, Shown,
+                             Sch->FeeScheme(), Cell.Alignment, Sch->RateClass(),
+                             Row.Col == cctDate ? &LineDate : nullptr,
                              Row.Kind == lakActivityChecked ? Activity : QString());
-        Xml.Open(u"CLAIM_LINE_ATTR");
-        Xml.Element(u"ATTR_NAME", Name);
-        Xml.Element(u"ATTR_VALUE", V.Out);
-        Xml.Close(u"CLAIM_LINE_ATTR");
+        Xml.Append(M.Attr[r]);
+        Xml.Text(V.Out);
+        Xml.Append(M.AttrEnd);
+        if (Rows) {
+            Cell.AsComment = Comments && !Cell.Message.isEmpty();
+            Cell.Text = VerdictText(Shown, Cell.Message, Cell.AsComment);
+        }
         if (Row.Kind == lakActivity)
             Activity = V.Out;
     }
-    Xml.Close(u"CLAIM_LINE_ATTRIBUTES");
-    Xml.Close(u"CLAIM_LINE");
+    Xml.Append(M.End);
 }
 
 void TCCMSTemplate::WriteLineRow(const TCheckedLine& Line)
@@ -502,7 +613,7 @@ void TCCMSTemplate::WriteLineRow(const TCheckedLine& Line)
             ShowCheckMessage(Line.CheckMessages[Message].second);
         if (DoRTF() && RTF()) {
             VerdictCellDef(Col, Cell.Warning, false);
-            VerdictCellText(Cell.Shown, Cell.Message, Cell.Alignment);
+            VerdictCellContents(Cell.Text, Cell.Message, Cell.AsComment, Cell.Alignment);
         }
     }
     if (DoRTF())
@@ -524,27 +635,35 @@ void TCCMSTemplate::ExportLines(const std::vector<TCCMSSchItem*>& Lines)
         bool Ready = false;
     };
     std::vector<TSlice> Work(Slices);
+    TkrRTFEngine* W = DoRTF() ? RTF() : nullptr;
+    const bool Rows = W != nullptr;
+    const bool Comments = W && W->Destination() == wpdWord;
     const auto Check = [&](size_t i) {
-        TSlice& W = Work[i];
+        TSlice& S = Work[i];
         const size_t First = i * SliceLines;
         const size_t Last = std::min(Lines.size(), First + SliceLines);
-        W.Done.resize(Last - First);
+        S.Done.resize(Last - First);
+        TLineDate Date;
         for (size_t n = First; n < Last; ++n)
-            CheckLine(Lines[n], W.Done[n - First], *W.Xml);
+            CheckLine(Lines[n], S.Done[n - First], *S.Xml, Date, Rows, Comments);
     };
     const auto Write = [&](size_t i) {
-        TSlice& W = Work[i];
-        for (const TCheckedLine& Line : W.Done)
+        TSlice& S = Work[i];
+        for (const TCheckedLine& Line : S.Done)
             WriteLineRow(Line);
-        FMarkup.Append(*W.Xml);
-        W.Done = {};
-        W.Xml.reset();
+        FMarkup.Append(*S.Xml);
     };
-    const int Threads = Slices > 1 ? int(std::min<size_t>(size_t(LineCheckThreads()), Slices - 1)) : 0;
+    const auto Drop = [&](size_t i) {
+        Work[i].Done = {};
+        Work[i].Xml.reset();
+    };
+    const int Available = FLineThreads < 0 ? LineCheckThreads() : FLineThreads;
+    const int Threads = Slices > 1 ? int(std::min<size_t>(size_t(Available), Slices - 1)) : 0;
     if (Threads == 0) {
         for (size_t i = 0; i < Slices; ++i) {
             Check(i);
             Write(i);
+            Drop(i);
         }
         return;
     }
@@ -555,31 +674,45 @@ void TCCMSTemplate::ExportLines(const std::vector<TCCMSSchItem*>& Lines)
     std::condition_variable Changed;
     size_t Next = 0;
     size_t Written = 0;
+    size_t Freed = 0;
     bool Stop = false;
     std::exception_ptr Failure;
+    const auto CheckAndMark = [&](size_t i) {
+        try {
+            Check(i);
+        } catch (...) {
+            const std::lock_guard<std::mutex> Hold(Lock);
+            if (!Failure)
+                Failure = std::current_exception();
+            Stop = true;
+        }
+        {
+            const std::lock_guard<std::mutex> Hold(Lock);
+            Work[i].Ready = true;
+        }
+        Changed.notify_all();
+    };
     const auto Run = [&] {
         for (;;) {
-            size_t i;
+            size_t i = Slices;
+            size_t FreeFrom, FreeTo;
             {
                 std::unique_lock<std::mutex> Hold(Lock);
-                Changed.wait(Hold, [&] { return Stop || Next >= Slices || Next < Written + Ahead; });
-                if (Stop || Next >= Slices)
+                Changed.wait(Hold, [&] {
+                    return Stop || Next >= Slices || Next < Written + Ahead || Freed < Written;
+                });
+                FreeFrom = Freed;
+                FreeTo = Freed = Written;
+                if (!Stop && Next < Slices && Next < Written + Ahead)
+                    i = Next++;
+                else if (FreeFrom == FreeTo && (Stop || Next >= Slices))
                     return;
-                i = Next++;
             }
-            try {
-                Check(i);
-            } catch (...) {
-                const std::lock_guard<std::mutex> Hold(Lock);
-                if (!Failure)
-                    Failure = std::current_exception();
-                Stop = true;
-            }
-            {
-                const std::lock_guard<std::mutex> Hold(Lock);
-                Work[i].Ready = true;
-            }
-            Changed.notify_all();
+            // The slices written are dropped here, off the writing thread.
+            for (size_t f = FreeFrom; f < FreeTo; ++f)
+                Drop(f);
+            if (i != Slices)
+                CheckAndMark(i);
         }
     };
     std::vector<std::thread> Pool;
@@ -597,9 +730,23 @@ void TCCMSTemplate::ExportLines(const std::vector<TCCMSSchItem*>& Lines)
         Pool.emplace_back(Run);
     try {
         for (size_t i = 0; i < Slices; ++i) {
+            // Until its slice is checked this thread checks slices too.
+            for (;;) {
+                size_t Mine = Slices;
+                {
+                    std::unique_lock<std::mutex> Hold(Lock);
+                    if (Work[i].Ready || Failure)
+                        break;
+                    if (Next < Slices && Next < Written + Ahead)
+                        Mine = Next++;
+                    else
+                        Changed.wait(Hold, [&] { return Work[i].Ready || Failure; });
+                }
+                if (Mine != Slices)
+                    CheckAndMark(Mine);
+            }
             {
-                std::unique_lock<std::mutex> Hold(Lock);
-                Changed.wait(Hold, [&] { return Work[i].Ready || Failure; });
+                const std::lock_guard<std::mutex> Hold(Lock);
                 if (Failure)
                     break;
             }

@@ -20,6 +20,8 @@
 
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
+
 #ifndef KR_CCMS_CLAIM_HOST
 #error "KR_CCMS_CLAIM_HOST is set by the build (legalaid/ccms/CMakeLists.txt)"
 #endif
@@ -378,7 +380,13 @@ void TCCMSTemplate::SetFilename(const QString& Value) { TEBillXMLTemplate::SetFi
 
 QString TCCMSTemplate::StrToXML(const QString& Text) const
 {
-    const QString In = TEBillXMLTemplate::StrToXML(Text);
+    QString In = TEBillXMLTemplate::StrToXML(Text);
+    // Nearly every text is short and holds only characters XML carries.
+    const char16_t* P = reinterpret_cast<const char16_t*>(In.utf16());
+    if (In.size() <= MaxValueLength && std::all_of(P, P + In.size(), [](char16_t u) {
+            return (u >= 0x20 && u < 0xD800) || u == 0x9 || u == 0xA || u == 0xD || (u >= 0xE000 && u <= 0xFFFD);
+        }))
+        return In;
     QString Out;
     Out.reserve(std::min<qsizetype>(In.size(), MaxValueLength * 2));
     int32_t Count = 0;

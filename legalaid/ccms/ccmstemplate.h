@@ -100,6 +100,10 @@ public:
 
     // Where the schema is looked for (tests point it elsewhere).
     void SetSchemaFolder(const QString& Folder) { FSchemaFolder = Folder; }
+    // The threads that check lines beside the writing one: by default one
+    // fewer than the cores the program may run on; 0 checks every line on
+    // the writing thread.
+    void SetLineThreads(int Threads) { FLineThreads = Threads; }
 
     static QString RejectionMethodStr(TCCMSRejectionMethod RejectionMethod);
     static void XMLBool(bool b, QString& OutputValue, QString& DisplayValue, bool Check);
@@ -143,13 +147,17 @@ public:
 
 private:
     struct TCheckedLine;
+    struct TLineDate;
     // Writes the lines in order: their values are checked and their XML
     // written on several threads, slice by slice, while this thread writes
     // the rows of the slices already done into the visual equivalent.
     void ExportLines(const std::vector<TCCMSSchItem*>& Lines);
-    // One line's XML into Xml and its checked cells into Out; touches
-    // nothing but the line, so lines are checked side by side.
-    void CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& Xml) const;
+    // One line's XML into Xml and its checked cells into Out (with their
+    // text in the visual equivalent when Rows, the messages as comments when
+    // Comments); touches nothing but the line, so lines are checked side by
+    // side.
+    void CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& Xml, TLineDate& Date, bool Rows,
+                   bool Comments) const;
     // The line's row of the visual equivalent and the messages its check
     // left, in the order the cells were checked.
     void WriteLineRow(const TCheckedLine& Line);
@@ -159,6 +167,11 @@ private:
                         bool SmallHeadings = true);
     void VerdictCellDef(int32_t Col, TCCMSWarningType Warning, bool AdviceColoured);
     void VerdictCellText(const QString& DisplayValue, const QString& Message, TParagraphAlignment Alignment);
+    // The value and, unless it goes in a comment, the message as a cell's text.
+    static TRTFText VerdictText(const QString& DisplayValue, const QString& Message, bool AsComment);
+    // Text into a cell, with Message as its comment when AsComment.
+    void VerdictCellContents(const TRTFText& Text, const QString& Message, bool AsComment,
+                             TParagraphAlignment Alignment);
     void CloseRow();
     void WriteHeading(TClaim1* Claim);
     void WriteClaimAttributes(TClaim1* Claim);
@@ -168,6 +181,7 @@ private:
     // document once whole: far quicker than element by element.
     TXmlMarkup FMarkup;
     bool FBuilding = false;
+    int FLineThreads = -1;
     TXmlNode FCurrNode;
     QString FAttrName;
     TCCMSValidation FValidation;
