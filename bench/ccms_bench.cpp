@@ -21,6 +21,8 @@
 #include "legalaid/claim1.h"
 #include "legalaid/legalaidclasses.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
@@ -154,6 +156,15 @@ void BM_CCMSUploadFile(benchmark::State& State)
         Check += Seconds(Start);
     }
     kr::InstallExportRTFWriterSource(Previous);
+    // KR_CCMS_BENCH_KEEP=folder keeps the last pass's files there, to compare
+    // the bytes of one build with another's.
+    if (const QString Keep = qEnvironmentVariable("KR_CCMS_BENCH_KEEP"); !Keep.isEmpty()) {
+        for (const QString& Name : {T.Filename(), RtfName}) {
+            const QString Copy = QDir(Keep).filePath(QFileInfo(Name).fileName());
+            QFile::remove(Copy);
+            QFile::copy(Name, Copy);
+        }
+    }
     const double Total = Build + Save;
     const double PerPass = Total / double(State.iterations());
     State.counters["lines"] = ClaimLines(*S);

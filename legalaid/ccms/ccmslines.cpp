@@ -14,6 +14,16 @@
 #include "legalaid/claim1.h"
 #include "writers/rtfengine.h"
 
+#include <sched.h>
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 using kr::ccms::Blue;
@@ -296,18 +306,23 @@ void TCCMSTemplate::VerdictCellDef(int32_t Col, TCCMSWarningType Warning, bool A
         W->CellDef(Col, RuleWidth, RuleWidth, RuleWidth, RuleWidth, mtNone, vaTop, 0, -1, Colour, Shading);
 }
 
-void TCCMSTemplate::VerdictCellText(const QString& DisplayValue, const QString& Message,
-                                    TParagraphAlignment Alignment)
+TRTFText TCCMSTemplate::VerdictText(const QString& DisplayValue, const QString& Message, bool AsComment)
+{
+    // What the user typed and the checker said is text, never RTF.
+    QString Rtf = QStringLiteral("{\\fs20 ");
+    Rtf += TRTFText::Plain(DisplayValue).Rtf();
+    if (!Message.isEmpty() && !AsComment)
+        Rtf += TRTFText::Plain(QStringLiteral(" [") + Message + QStringLiteral("]")).Rtf();
+    Rtf += u'}';
+    return TRTFText::Fragment(std::move(Rtf));
+}
+
+void TCCMSTemplate::VerdictCellContents(const TRTFText& Text, const QString& Message, bool AsComment,
+                                        TParagraphAlignment Alignment)
 {
     TkrRTFEngine* W = RTF();
     if (!W)
         return;
-    // What the user typed and the checker said is text, never RTF.
-    TRTFText Text = TRTFText::Fragment(QStringLiteral("{") + FontSize()) + TRTFText::Plain(DisplayValue);
-    const bool AsComment = !Message.isEmpty() && W->Destination() == wpdWord;
-    if (!Message.isEmpty() && !AsComment)
-        Text += TRTFText::Plain(QStringLiteral(" [") + Message + QStringLiteral("]"));
-    Text += TRTFText::Fragment(QStringLiteral("}"));
     if (!AsComment) {
         W->CellContents(Text, pkNone, Alignment);
         return;
@@ -315,6 +330,16 @@ void TCCMSTemplate::VerdictCellText(const QString& DisplayValue, const QString& 
     const TRTFLines Notes{TRTFText::Plain(Message)};
     W->CellContents(Text, pkNone, Alignment, &Notes);
     ExportWizardOptions().SetTempNotes(true);
+}
+
+void TCCMSTemplate::VerdictCellText(const QString& DisplayValue, const QString& Message,
+                                    TParagraphAlignment Alignment)
+{
+    TkrRTFEngine* W = RTF();
+    if (!W)
+        return;
+    const bool AsComment = !Message.isEmpty() && W->Destination() == wpdWord;
+    VerdictCellContents(VerdictText(DisplayValue, Message, AsComment), Message, AsComment, Alignment);
 }
 
 void TCCMSTemplate::SectionHeading(const QString& Heading, const TColumns& Columns, bool LeadingSpace,
@@ -359,57 +384,405 @@ QString TCCMSTemplate::ClaimField(TGridObject* Ob, const QString& FieldName, QSt
     return OutputValue;
 }
 
-void TCCMSTemplate::AddClaimLine(TCCMSSchItem* Sch)
+// ---- Checking lines side by side --------------------------------------------------
+
+struct TCCMSTemplate::TCheckedLine
 {
-    TXmlNode Line = FClaimLines.AppendChild(u"CLAIM_LINE");
-    Line.AppendChild(u"PROV_LINE_REF").SetText(StrToXML(Sch->LineRef()));
-    Line.AppendChild(u"FEE_SCHEME").SetText(Sch->FeeSchemeStr());
-    Line.AppendChild(u"LINE_PRIOR_AUTH_ID").SetText(StrToXML(Sch->PriorAuthID()));
-    FCurrNode = Line.AppendChild(u"CLAIM_LINE_ATTRIBUTES");
-    FAttrName = QStringLiteral("CLAIM_LINE_ATTR");
+    // One cell of the line as checked: what its row shows of it.
+    struct TCell
+    {
+        uint8_t Row = 0; // of LineAttrRows
+        bool Empty = false; // an expert amount of zero: an empty cell only
+        TCCMSWarningType Warning = warNone;
+        TParagraphAlignment Alignment = paLeft;
+        bool AsComment = false; // the message goes in a comment
+        QString Message;
+        TRTFText Text; // in the row
+    };
+    TCCMSSchItem* Sch = nullptr;
+    std::vector<TCell> Cells;
+    // Faults the check met that are not about a value, by cell, shown by
+    // the writing thread in the order they were met.
+    QList<QPair<int, QString>> CheckMessages;
+};
 
-    // The checker reads the line's date as a date object.
-    TkrDate LineDate;
-    for (int i = 0; i < Sch->Date()->Count(); ++i)
-        LineDate.AppendEntry(Sch->Date()->Entry(i));
-    LineDate.SetSortDate(Sch->Date()->SortDate());
+namespace {
 
+// The template as the checker of one line sees it: the texts as written,
+// and the faults kept for the writing thread instead of shown.
+class TLineCheckSink final : public TCCMSValidationTemplate
+{
+public:
+    TLineCheckSink(const TCCMSValidationTemplate& Template, QList<QPair<int, QString>>& Messages)
+        : FTemplate(Template), FMessages(Messages)
+    {
+    }
+    QString StrToXML(const QString& Text) const override { return FTemplate.StrToXML(Text); }
+    void ShowCheckMessage(const QString& Message) override { FMessages.append({Cell, Message}); }
+
+    int Cell = 0;
+
+private:
+    const TCCMSValidationTemplate& FTemplate;
+    QList<QPair<int, QString>>& FMessages;
+};
+
+// The line attributes' names and their checker's rules, made once.
+struct TLineAttrNames
+{
+    std::array<QString, std::size(LineAttrRows)> Name;
+    std::array<TCCMSValidation::TRule, std::size(LineAttrRows)> Rule;
+};
+
+const TLineAttrNames& LineAttrNames()
+{
+    static const TLineAttrNames Names = [] {
+        TLineAttrNames N;
+        for (size_t i = 0; i < N.Name.size(); ++i) {
+            N.Name[i] = QString::fromUtf16(LineAttrRows[i].Name);
+            N.Rule[i] = TCCMSValidation::RuleFor(N.Name[i]);
+        }
+        return N;
+    }();
+    return Names;
+}
+
+// The threads that may check lines beside the writing one.
+int LineCheckThreads()
+{
+    cpu_set_t Set;
+    CPU_ZERO(&Set);
+    const int Cores = sched_getaffinity(0, sizeof(Set), &Set) == 0 ? CPU_COUNT(&Set) : 1;
+    return std::clamp(Cores - 1, 0, 7);
+}
+
+} // namespace
+
+namespace {
+
+// The pieces of a line's markup round its texts, made once: most of the
+// file is these names, and copying them whole spares checking each again.
+struct TLineMarkup
+{
+    TXmlMarkup Head; // ... <PROV_LINE_REF
+    TXmlMarkup FeeScheme; // </PROV_LINE_REF><FEE_SCHEME
+    TXmlMarkup PriorAuth; // </FEE_SCHEME><LINE_PRIOR_AUTH_ID
+    TXmlMarkup Attributes; // </LINE_PRIOR_AUTH_ID><CLAIM_LINE_ATTRIBUTES
+    std::array<TXmlMarkup, std::size(LineAttrRows)> Attr; // <CLAIM_LINE_ATTR>...<ATTR_VALUE
+    TXmlMarkup AttrEnd; // </ATTR_VALUE></CLAIM_LINE_ATTR>
+    TXmlMarkup End; // </CLAIM_LINE_ATTRIBUTES></CLAIM_LINE>
+};
+
+const TLineMarkup& LineMarkup()
+{
+    static const auto* Pieces = [] {
+        auto* M = new TLineMarkup;
+        M->Head.Open(u"CLAIM_LINE");
+        M->Head.Open(u"PROV_LINE_REF");
+        M->FeeScheme.Close(u"PROV_LINE_REF");
+        M->FeeScheme.Open(u"FEE_SCHEME");
+        M->PriorAuth.Close(u"FEE_SCHEME");
+        M->PriorAuth.Open(u"LINE_PRIOR_AUTH_ID");
+        M->Attributes.Close(u"LINE_PRIOR_AUTH_ID");
+        M->Attributes.Open(u"CLAIM_LINE_ATTRIBUTES");
+        for (size_t r = 0; r < std::size(LineAttrRows); ++r) {
+            M->Attr[r].Open(u"CLAIM_LINE_ATTR");
+            M->Attr[r].Element(u"ATTR_NAME", QStringView(LineAttrRows[r].Name));
+            M->Attr[r].Open(u"ATTR_VALUE");
+        }
+        M->AttrEnd.Close(u"ATTR_VALUE");
+        M->AttrEnd.Close(u"CLAIM_LINE_ATTR");
+        M->End.Close(u"CLAIM_LINE_ATTRIBUTES");
+        M->End.Close(u"CLAIM_LINE");
+        return M;
+    }();
+    return *Pieces;
+}
+
+} // namespace
+
+// The checker reads a line's date as a date object. Making one is far
+// dearer than the rest of a line, and lines one after another mostly share
+// their date, so one object is kept for a run of lines and made again only
+// when a line's entries differ from the last line's.
+struct TCCMSTemplate::TLineDate
+{
+    const TkrDate& For(const TExportDate& Line)
+    {
+        if (Made && Line.SortDate() == Sort && Line.Count() == int(Entries.size())) {
+            bool Same = true;
+            for (int i = 0; i < Line.Count() && Same; ++i) {
+                const TDateEntryValue& A = Line.Entry(i);
+                const TDateEntryValue& B = Entries[size_t(i)];
+                Same = A.Date == B.Date && A.Day == B.Day && A.Month == B.Month && A.Year == B.Year
+                       && A.LeadingText == B.LeadingText;
+            }
+            if (Same)
+                return *Date;
+        }
+        // A new object, as the line would make for itself.
+        Date = std::make_unique<TkrDate>();
+        Entries.clear();
+        for (int i = 0; i < Line.Count(); ++i) {
+            Date->AppendEntry(Line.Entry(i));
+            Entries.push_back(Line.Entry(i));
+        }
+        Date->SetSortDate(Line.SortDate());
+        Sort = Line.SortDate();
+        Made = true;
+        return *Date;
+    }
+
+private:
+    std::unique_ptr<TkrDate> Date;
+    std::vector<TDateEntryValue> Entries;
+    double Sort = 0;
+    bool Made = false;
+};
+
+void TCCMSTemplate::CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& Xml, TLineDate& Date, bool Rows,
+                              bool Comments) const
+{
+    const TLineMarkup& M = LineMarkup();
+    const TLineAttrNames& Names = LineAttrNames();
+    Out.Sch = Sch;
+    Out.Cells.clear();
+    Out.CheckMessages.clear();
+    // An element whose start tag is still open when its end comes is
+    // empty ("<X></X>"), as an element given an empty text is.
+    Xml.Append(M.Head);
+    Xml.Text(StrToXML(Sch->LineRef()));
+    Xml.Append(M.FeeScheme);
+    Xml.Text(Sch->FeeSchemeStr());
+    Xml.Append(M.PriorAuth);
+    Xml.Text(StrToXML(Sch->PriorAuthID()));
+    Xml.Append(M.Attributes);
+
+    const TkrDate& LineDate = Date.For(*Sch->Date());
+    TLineCheckSink Sink(*this, Out.CheckMessages);
     const uint16_t Scheme = Bit(Sch->FeeScheme());
     QString Activity;
-    for (const TLineAttrRow& Row : LineAttrRows) {
+    for (size_t r = 0; r < std::size(LineAttrRows); ++r) {
+        const TLineAttrRow& Row = LineAttrRows[r];
         if (!(Row.Schemes & Scheme) || (Row.When && !Row.When(*Sch)))
             continue;
+        TCheckedLine::TCell& Cell = Out.Cells.emplace_back();
+        Cell.Row = uint8_t(r);
         if (Row.Kind == lakExpertAmount && ExpertAmount(*Sch, Row.Col).IsZero()) {
-            if (DoRTF())
-                EmptyField(CellPos(Row.Col, Sch));
+            Cell.Empty = true;
             continue;
         }
         TLineValue V;
         Row.Value(*this, *Sch, LineDate, V);
-        const QString Shown = V.HasShown ? V.Shown : V.Out;
-        const QString Name = QString::fromUtf16(Row.Name);
-        const int32_t Col = CellPos(Row.Col, Sch);
-        const QString Written =
-            ClaimField(Sch, Name, V.Out, Shown, Row.Kind == lakActivity ? Sch->Warning() : QString(), Col,
-                       Sch->RateClass(), Sch->FeeScheme(), Row.Col == cctDate ? &LineDate : nullptr,
-                       Row.Kind == lakActivityChecked ? Activity : QString());
+        QString Shown = V.HasShown ? V.Shown : V.Out;
         if (Row.Kind == lakActivity)
-            Activity = Written;
+            Cell.Message = Sch->Warning();
+        Cell.Warning = Cell.Message.isEmpty() ? warNone : warWarning;
+        Sink.Cell = int(Out.Cells.size()) - 1;
+        FValidation.Validate(Names.Rule[r], Sch, &Sink, Cell.Warning, Cell.Message, V.Out, Shown,
+                             Sch->FeeScheme(), Cell.Alignment, Sch->RateClass(),
+                             Row.Col == cctDate ? &LineDate : nullptr,
+                             Row.Kind == lakActivityChecked ? Activity : QString());
+        Xml.Append(M.Attr[r]);
+        Xml.Text(V.Out);
+        Xml.Append(M.AttrEnd);
+        if (Rows) {
+            Cell.AsComment = Comments && !Cell.Message.isEmpty();
+            Cell.Text = VerdictText(Shown, Cell.Message, Cell.AsComment);
+        }
+        if (Row.Kind == lakActivity)
+            Activity = V.Out;
+    }
+    Xml.Append(M.End);
+}
+
+void TCCMSTemplate::WriteLineRow(const TCheckedLine& Line)
+{
+    const TCCMSSchItem* Sch = Line.Sch;
+    qsizetype Message = 0;
+    for (size_t c = 0; c < Line.Cells.size(); ++c) {
+        const TCheckedLine::TCell& Cell = Line.Cells[c];
+        const TCCMSColType ColType = LineAttrRows[Cell.Row].Col;
+        if (Cell.Empty) {
+            if (DoRTF())
+                EmptyField(CellPos(ColType, Sch));
+            continue;
+        }
+        const int32_t Col = CellPos(ColType, Sch);
+        for (; Message < Line.CheckMessages.size() && Line.CheckMessages[Message].first == int(c); ++Message)
+            ShowCheckMessage(Line.CheckMessages[Message].second);
+        if (DoRTF() && RTF()) {
+            VerdictCellDef(Col, Cell.Warning, false);
+            VerdictCellContents(Cell.Text, Cell.Message, Cell.AsComment, Cell.Alignment);
+        }
     }
     if (DoRTF())
         CloseRow();
 }
 
+void TCCMSTemplate::AddClaimLine(TCCMSSchItem* Sch) { ExportLines({Sch}); }
+
+void TCCMSTemplate::ExportLines(const std::vector<TCCMSSchItem*>& Lines)
+{
+    // Slices small enough to keep the checked cells of a few of them only,
+    // large enough that handing them over costs little.
+    constexpr size_t SliceLines = 256;
+    const size_t Slices = (Lines.size() + SliceLines - 1) / SliceLines;
+    struct TSlice
+    {
+        std::vector<TCheckedLine> Done;
+        std::unique_ptr<TXmlMarkup> Xml = std::make_unique<TXmlMarkup>();
+        bool Ready = false;
+    };
+    std::vector<TSlice> Work(Slices);
+    TkrRTFEngine* W = DoRTF() ? RTF() : nullptr;
+    const bool Rows = W != nullptr;
+    const bool Comments = W && W->Destination() == wpdWord;
+    const auto Check = [&](size_t i) {
+        TSlice& S = Work[i];
+        const size_t First = i * SliceLines;
+        const size_t Last = std::min(Lines.size(), First + SliceLines);
+        S.Done.resize(Last - First);
+        TLineDate Date;
+        for (size_t n = First; n < Last; ++n)
+            CheckLine(Lines[n], S.Done[n - First], *S.Xml, Date, Rows, Comments);
+    };
+    const auto Write = [&](size_t i) {
+        TSlice& S = Work[i];
+        for (const TCheckedLine& Line : S.Done)
+            WriteLineRow(Line);
+        FMarkup.Append(*S.Xml);
+    };
+    const auto Drop = [&](size_t i) {
+        Work[i].Done = {};
+        Work[i].Xml.reset();
+    };
+    const int Available = FLineThreads < 0 ? LineCheckThreads() : FLineThreads;
+    const int Threads = Slices > 1 ? int(std::min<size_t>(size_t(Available), Slices - 1)) : 0;
+    if (Threads == 0) {
+        for (size_t i = 0; i < Slices; ++i) {
+            Check(i);
+            Write(i);
+            Drop(i);
+        }
+        return;
+    }
+    // The checking threads keep at most Ahead slices beyond the one being
+    // written, so the checked cells never pile up.
+    const size_t Ahead = size_t(4 * Threads);
+    std::mutex Lock;
+    std::condition_variable Changed;
+    size_t Next = 0;
+    size_t Written = 0;
+    size_t Freed = 0;
+    bool Stop = false;
+    std::exception_ptr Failure;
+    const auto CheckAndMark = [&](size_t i) {
+        try {
+            Check(i);
+        } catch (...) {
+            const std::lock_guard<std::mutex> Hold(Lock);
+            if (!Failure)
+                Failure = std::current_exception();
+            Stop = true;
+        }
+        {
+            const std::lock_guard<std::mutex> Hold(Lock);
+            Work[i].Ready = true;
+        }
+        Changed.notify_all();
+    };
+    const auto Run = [&] {
+        for (;;) {
+            size_t i = Slices;
+            size_t FreeFrom, FreeTo;
+            {
+                std::unique_lock<std::mutex> Hold(Lock);
+                Changed.wait(Hold, [&] {
+                    return Stop || Next >= Slices || Next < Written + Ahead || Freed < Written;
+                });
+                FreeFrom = Freed;
+                FreeTo = Freed = Written;
+                if (!Stop && Next < Slices && Next < Written + Ahead)
+                    i = Next++;
+                else if (FreeFrom == FreeTo && (Stop || Next >= Slices))
+                    return;
+            }
+            // The slices written are dropped here, off the writing thread.
+            for (size_t f = FreeFrom; f < FreeTo; ++f)
+                Drop(f);
+            if (i != Slices)
+                CheckAndMark(i);
+        }
+    };
+    std::vector<std::thread> Pool;
+    const auto Finish = [&] {
+        {
+            const std::lock_guard<std::mutex> Hold(Lock);
+            Stop = true;
+        }
+        Changed.notify_all();
+        for (std::thread& t : Pool)
+            t.join();
+        Pool.clear();
+    };
+    for (int t = 0; t < Threads; ++t)
+        Pool.emplace_back(Run);
+    try {
+        for (size_t i = 0; i < Slices; ++i) {
+            // Until its slice is checked this thread checks slices too.
+            for (;;) {
+                size_t Mine = Slices;
+                {
+                    std::unique_lock<std::mutex> Hold(Lock);
+                    if (Work[i].Ready || Failure)
+                        break;
+                    if (Next < Slices && Next < Written + Ahead)
+                        Mine = Next++;
+                    else
+                        Changed.wait(Hold, [&] { return Work[i].Ready || Failure; });
+                }
+                if (Mine != Slices)
+                    CheckAndMark(Mine);
+            }
+            {
+                const std::lock_guard<std::mutex> Hold(Lock);
+                if (Failure)
+                    break;
+            }
+            Write(i);
+            {
+                const std::lock_guard<std::mutex> Hold(Lock);
+                Written = i + 1;
+            }
+            Changed.notify_all();
+        }
+    } catch (...) {
+        Finish();
+        throw;
+    }
+    Finish();
+    if (Failure)
+        std::rethrow_exception(Failure);
+}
+
 namespace {
 
+// The claim lines of List that Keep keeps, added to Lines in order.
 template <class F>
-void EachLine(TExportingList* List, F&& Do)
+void CollectLines(TExportingList* List, std::vector<TCCMSSchItem*>& Lines, F&& Keep)
 {
     if (!List)
         return;
+    Lines.reserve(Lines.size() + size_t(List->Count()));
     for (int i = 0; i < List->Count(); ++i)
-        if (auto* L = dynamic_cast<TCCMSSchItem*>(List->ItemAt(i)))
-            Do(L);
+        if (auto* L = dynamic_cast<TCCMSSchItem*>(List->ItemAt(i)); L && Keep(L))
+            Lines.push_back(L);
+}
+
+void CollectLines(TExportingList* List, std::vector<TCCMSSchItem*>& Lines)
+{
+    CollectLines(List, Lines, [](TCCMSSchItem*) { return true; });
 }
 
 bool IsEmpty(TExportingList* List) { return !List || List->Count() == 0; }
@@ -429,7 +802,9 @@ void TCCMSTemplate::ExportFixedFee(TCCMSPart* Pt, const QString& Heading, bool P
                                     {u"Special Escape"_qs, 7500}, {u"Actual profit Costs"_qs, 10000},
                                     {u"Vat Rate"_qs, 10700}},
                    true);
-    EachLine(Pt->FixedFees(), [this](TCCMSSchItem* L) { AddClaimLine(L); });
+    std::vector<TCCMSSchItem*> Lines;
+    CollectLines(Pt->FixedFees(), Lines);
+    ExportLines(Lines);
     SpacerLine();
 }
 
@@ -458,10 +833,9 @@ void TCCMSTemplate::ExportHourlyWork(TCCMSPart* Pt, bool VHCC)
     Columns << qMakePair(u"Vat Rate"_qs, 10700);
     SectionHeading(QStringLiteral("Schedule of Work Done"), Columns, true);
     const bool FixedFee = Pt->FixedFeeCase();
-    EachLine(Pt->Items(), [this, FixedFee](TCCMSSchItem* L) {
-        if (L->IsExporting(FixedFee))
-            AddClaimLine(L);
-    });
+    std::vector<TCCMSSchItem*> Lines;
+    CollectLines(Pt->Items(), Lines, [FixedFee](TCCMSSchItem* L) { return L->IsExporting(FixedFee); });
+    ExportLines(Lines);
     SpacerLine();
 }
 
@@ -480,18 +854,23 @@ void TCCMSTemplate::ExportRoutineWork(TCCMSPart* Pt, bool VHCC)
     }
     Columns << qMakePair(u"Vat Rate"_qs, 10700);
     SectionHeading(QStringLiteral("Routine Work"), Columns, false, VHCC);
-    const auto Add = [this](TCCMSSchItem* L) { AddClaimLine(L); };
-    EachLine(Pt->TCList(), Add);
-    EachLine(Pt->LOList(), Add);
+    std::vector<TCCMSSchItem*> Lines;
+    CollectLines(Pt->TCList(), Lines);
+    CollectLines(Pt->LOList(), Lines);
     const uint8_t Nature = Pt->NatureOfProceedings();
     if (Nature >= cnpCare2007 && Nature <= cnpPrivatelaw)
-        EachLine(Pt->LIList(), Add);
+        CollectLines(Pt->LIList(), Lines);
+    ExportLines(Lines);
     SpacerLine();
 }
 
 void TCCMSTemplate::ExportFAS(TCCMSPart* Pt, bool VHCC)
 {
-    const auto Add = [this](TCCMSSchItem* L) { AddClaimLine(L); };
+    const auto Add = [this](TExportingList* List) {
+        std::vector<TCCMSSchItem*> Lines;
+        CollectLines(List, Lines);
+        ExportLines(Lines);
+    };
     if (!IsEmpty(Pt->FASHearings())) {
         SectionHeading(QStringLiteral("Hearing Costs claimed under the Family Advocacy Scheme"),
                        VHCC ? TColumns{{u"Date"_qs, 1200}, {u"Fee Earner"_qs, 2500}, {u"Activity"_qs, 8200},
@@ -500,7 +879,7 @@ void TCCMSTemplate::ExportFAS(TCCMSPart* Pt, bool VHCC)
                                        {u"Activity"_qs, 6500}, {u"Vat Rate"_qs, 7200}, {u"Aspect of Work"_qs, 9000},
                                        {u"S.H."_qs, 9500}, {u"D.I."_qs, 10100}, {u"E.C."_qs, 10700}},
                        true);
-        EachLine(Pt->FASHearings(), Add);
+        Add(Pt->FASHearings());
         SpacerLine();
     }
     if (!IsEmpty(Pt->FASNonhearings())) {
@@ -508,7 +887,7 @@ void TCCMSTemplate::ExportFAS(TCCMSPart* Pt, bool VHCC)
                        TColumns{{u"Date"_qs, 1200}, {u"Fee Earner"_qs, 2500}, {u"Court Type"_qs, 4500},
                                 {u"Activity"_qs, 7900}, {u"Vat Rate"_qs, 8600}, {u"Aspect of Work"_qs, 10700}},
                        true);
-        EachLine(Pt->FASNonhearings(), Add);
+        Add(Pt->FASNonhearings());
         SpacerLine();
     }
 }
@@ -523,7 +902,9 @@ void TCCMSTemplate::ExportDisbs(TCCMSPart* Pt, bool VHCC)
                         : TColumns{{u"Date"_qs, 1200}, {u"Fee Earner"_qs, 2500}, {u"Activity"_qs, 5800},
                                    {u"Amount"_qs, 7300}, {u"Vat Rate"_qs, 8000}, {u"Category of Work"_qs, 10700}},
                    true);
-    EachLine(Pt->DisbsList(), [this](TCCMSSchItem* L) { AddClaimLine(L); });
+    std::vector<TCCMSSchItem*> Lines;
+    CollectLines(Pt->DisbsList(), Lines);
+    ExportLines(Lines);
     SpacerLine();
 }
 
@@ -540,7 +921,9 @@ void TCCMSTemplate::ExportExperts(TCCMSPart* Pt, bool VHCC)
                                    {u"Expert Prep Costs"_qs, 8850}, {u"Expert Prep Rate"_qs, 9700},
                                    {u"Expert Travel Costs"_qs, 10700}},
                    true);
-    EachLine(Pt->ExpertsList(), [this](TCCMSSchItem* L) { AddClaimLine(L); });
+    std::vector<TCCMSSchItem*> Lines;
+    CollectLines(Pt->ExpertsList(), Lines);
+    ExportLines(Lines);
     SpacerLine();
 }
 
@@ -558,10 +941,11 @@ void TCCMSTemplate::ExportAssessedCosts(TCCMSPart* Pt, bool FixedFeeCase, bool W
                    TColumns{{u"Date"_qs, 1200}, {u"Fee Earner"_qs, 2500}, {u"Activity"_qs, 5800},
                             {u"Amount"_qs, 7300}, {u"Vat Rate"_qs, 8000}, {u"Category of Work"_qs, 10700}},
                    true);
-    EachLine(Pt->AssessedCosts(), [this, FixedFeeCase](TCCMSSchItem* L) {
-        if (!(FixedFeeCase && L->Activity() == u"Profit Costs (Summary)"))
-            AddClaimLine(L);
+    std::vector<TCCMSSchItem*> Lines;
+    CollectLines(Pt->AssessedCosts(), Lines, [FixedFeeCase](TCCMSSchItem* L) {
+        return !(FixedFeeCase && L->Activity() == u"Profit Costs (Summary)");
     });
+    ExportLines(Lines);
     SpacerLine();
 }
 

@@ -20,6 +20,7 @@
 
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
 #include <future>
 
 #ifndef KR_CCMS_CLAIM_HOST
@@ -380,7 +381,13 @@ void TCCMSTemplate::SetFilename(const QString& Value) { TEBillXMLTemplate::SetFi
 
 QString TCCMSTemplate::StrToXML(const QString& Text) const
 {
-    const QString In = TEBillXMLTemplate::StrToXML(Text);
+    QString In = TEBillXMLTemplate::StrToXML(Text);
+    // Nearly every text is short and holds only characters XML carries.
+    const char16_t* P = reinterpret_cast<const char16_t*>(In.utf16());
+    if (In.size() <= MaxValueLength && std::all_of(P, P + In.size(), [](char16_t u) {
+            return (u >= 0x20 && u < 0xD800) || u == 0x9 || u == 0xA || u == 0xD || (u >= 0xE000 && u <= 0xFFFD);
+        }))
+        return In;
     QString Out;
     Out.reserve(std::min<qsizetype>(In.size(), MaxValueLength * 2));
     int32_t Count = 0;
@@ -419,6 +426,13 @@ void TCCMSTemplate::XMLBool(bool b, QString& OutputValue, QString& DisplayValue,
 
 void TCCMSTemplate::AddAttribute(const QString& Name, const QString& Value)
 {
+    if (FBuilding) {
+        FMarkup.Open(FAttrName);
+        FMarkup.Element(u"ATTR_NAME", Name);
+        FMarkup.Element(u"ATTR_VALUE", Value);
+        FMarkup.Close(FAttrName);
+        return;
+    }
     if (!FCurrNode)
         return;
     TXmlNode Attr = FCurrNode.AppendChild(FAttrName);
@@ -436,7 +450,9 @@ void TCCMSTemplate::BatchLine(TGridObject* Ob, const QString& FieldName, QString
     FValidation.Validate(Ob, this, Warning, Message, FieldName, OutputValue, DisplayValue, FeeScheme, Alignment,
                          rcUSer1, Dt, QString());
     if (FAttrName.isEmpty()) {
-        if (FCurrNode)
+        if (FBuilding)
+            FMarkup.Element(FieldName, OutputValue);
+        else if (FCurrNode)
             FCurrNode.AppendChild(FieldName).SetText(OutputValue);
     } else {
         AddAttribute(FieldName, OutputValue);
@@ -459,7 +475,7 @@ void TCCMSTemplate::StartClaim(TClaim1* cl1)
     auto* S = dynamic_cast<TCCMSSchedules*>(cl1->Schedules());
     if (!S)
         return;
-    FCurrNode = FClaimList.AppendChild(u"CLAIM");
+    FMarkup.Open(u"CLAIM");
     FAttrName.clear();
 
     const QString Ref = StrToXML(cl1->ClaimRef());
@@ -489,13 +505,14 @@ void TCCMSTemplate::StartClaim(TClaim1* cl1)
     const QString Contact = StrToXML(cl1->SolicitorContactName());
     BatchLine(cl1, QStringLiteral("CLAIM_CONTACT"), Contact, QStringLiteral("Contact name"), Contact, cfsPFLRS,
               nullptr, 0);
-    FCurrNode.AppendChild(u"POA_RECOUPMENT").SetText(QString());
+    FMarkup.Element(u"POA_RECOUPMENT", QStringView());
 
-    TXmlNode Claim = FCurrNode;
-    FCurrNode = Claim.AppendChild(u"CLAIM_ATTRIBUTES");
-    FClaimLines = Claim.AppendChild(u"CLAIM_LINES");
+    FMarkup.Open(u"CLAIM_ATTRIBUTES");
     FAttrName = QStringLiteral("CLAIM_ATTR");
     WriteClaimAttributes(cl1);
+    FMarkup.Close(u"CLAIM_ATTRIBUTES");
+    // The claim stays open for its lines.
+    FMarkup.Open(u"CLAIM_LINES");
 }
 
 void TCCMSTemplate::WriteClaimAttributes(TClaim1* Claim)
@@ -551,6 +568,7 @@ void TCCMSTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantV
     FColumnMessageShown = false;
     FAssessedDone = false;
     FCurrNode = TXmlNode();
+    FBuilding = false;
     FAttrName.clear();
     auto* Claim = dynamic_cast<TClaim1*>(Doc);
     FClaim = Claim;
@@ -561,11 +579,12 @@ void TCCMSTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantV
     kr::ccms::TakeEngineTotals(*Claim);
     WriteHeading(Claim);
 
-    // The base's root is renamed: the claim batch in the claim namespace.
-    TXmlNode Root = FXML.Root();
-    Root.SetName(u"CLAIM_BATCH");
-    Root.SetAttribute(u"xmlns", kr::ccms::ClaimNamespace());
-    FCurrNode = Root;
+    // The claim batch in the claim namespace, in place of the base's root.
+    FMarkup.Reset();
+    FMarkup.Reserve(qsizetype(1) << 16);
+    FBuilding = true;
+    FMarkup.Open(u"CLAIM_BATCH");
+    FMarkup.Attribute(u"xmlns", kr::ccms::ClaimNamespace());
 
     QString BatchName;
     if (Current->MyFile() && Current->MyFile()->DiskFileProperties())
@@ -591,15 +610,23 @@ void TCCMSTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantV
                        pkNone, paLeft);
         CloseRow();
     }
-    FClaimList = Root.AppendChild(u"CLAIM_LIST");
+    FMarkup.Open(u"CLAIM_LIST");
     SpacerLine();
-    StartClaim(Claim);
-    if (!S || !FCurrNode)
-        return;
-    int Index = 0;
-    for (int i = 0; i < Parts; ++i)
-        if (TCCMSPart* Pt = S->CCMSPart(i))
-            ExportPart(Claim, S, Pt, Index++, Parts);
+    if (S) {
+        StartClaim(Claim);
+        int Index = 0;
+        for (int i = 0; i < Parts; ++i)
+            if (TCCMSPart* Pt = S->CCMSPart(i))
+                ExportPart(Claim, S, Pt, Index++, Parts);
+        FMarkup.Close(u"CLAIM_LINES");
+        FMarkup.Close(u"CLAIM");
+    }
+    FMarkup.Close(u"CLAIM_LIST");
+    FMarkup.Close(u"CLAIM_BATCH");
+    FBuilding = false;
+    FAttrName.clear();
+    // Every element opened above is closed: the markup is a document.
+    FXML.LoadMarkup(std::move(FMarkup));
 }
 
 void TCCMSTemplate::SaveToFile() { SaveChecked(); }

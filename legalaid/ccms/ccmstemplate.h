@@ -18,9 +18,12 @@
 #include "export/billmodel/ebilltemplates.h"
 #include "legalaid/ccms/ccmsvalidation.h"
 
+#include "core/framework/krxml.h"
+
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <vector>
 
 class TClaim1;
 class TCCMSPart;
@@ -97,6 +100,10 @@ public:
 
     // Where the schema is looked for (tests point it elsewhere).
     void SetSchemaFolder(const QString& Folder) { FSchemaFolder = Folder; }
+    // The threads that check lines beside the writing one: by default one
+    // fewer than the cores the program may run on; 0 checks every line on
+    // the writing thread.
+    void SetLineThreads(int Threads) { FLineThreads = Threads; }
 
     static QString RejectionMethodStr(TCCMSRejectionMethod RejectionMethod);
     static void XMLBool(bool b, QString& OutputValue, QString& DisplayValue, bool Check);
@@ -139,19 +146,42 @@ public:
     static QString MissingColumnText();
 
 private:
+    struct TCheckedLine;
+    struct TLineDate;
+    // Writes the lines in order: their values are checked and their XML
+    // written on several threads, slice by slice, while this thread writes
+    // the rows of the slices already done into the visual equivalent.
+    void ExportLines(const std::vector<TCCMSSchItem*>& Lines);
+    // One line's XML into Xml and its checked cells into Out (with their
+    // text in the visual equivalent when Rows, the messages as comments when
+    // Comments); touches nothing but the line, so lines are checked side by
+    // side.
+    void CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& Xml, TLineDate& Date, bool Rows,
+                   bool Comments) const;
+    // The line's row of the visual equivalent and the messages its check
+    // left, in the order the cells were checked.
+    void WriteLineRow(const TCheckedLine& Line);
     void ExportPart(TClaim1* Claim, TCCMSSchedules* S, TCCMSPart* Pt, int Index, int Count);
     void ExportFixedFee(TCCMSPart* Pt, const QString& Heading, bool PFLRS);
     void SectionHeading(const QString& Heading, const QList<QPair<QString, int32_t>>& Columns, bool LeadingSpace,
                         bool SmallHeadings = true);
     void VerdictCellDef(int32_t Col, TCCMSWarningType Warning, bool AdviceColoured);
     void VerdictCellText(const QString& DisplayValue, const QString& Message, TParagraphAlignment Alignment);
+    // The value and, unless it goes in a comment, the message as a cell's text.
+    static TRTFText VerdictText(const QString& DisplayValue, const QString& Message, bool AsComment);
+    // Text into a cell, with Message as its comment when AsComment.
+    void VerdictCellContents(const TRTFText& Text, const QString& Message, bool AsComment,
+                             TParagraphAlignment Alignment);
     void CloseRow();
     void WriteHeading(TClaim1* Claim);
     void WriteClaimAttributes(TClaim1* Claim);
     static TkrRTFEngine* RTF();
 
-    TXmlNode FClaimList;
-    TXmlNode FClaimLines;
+    // While BuildEBill runs the file is written as markup, read into the
+    // document once whole: far quicker than element by element.
+    TXmlMarkup FMarkup;
+    bool FBuilding = false;
+    int FLineThreads = -1;
     TXmlNode FCurrNode;
     QString FAttrName;
     TCCMSValidation FValidation;

@@ -616,6 +616,20 @@ void TCCMSValidation::Validate(TGridObject* Ob, TCCMSValidationTemplate* Templat
                                QString& DisplayValue, TCCMSFeeScheme FeeScheme, TParagraphAlignment& Alignment,
                                TRateClass RC, const TkrDate* Dt, const QString& ActValue) const
 {
+    Validate(RuleFor(FieldName), Ob, Template, Warning, ErrorStr, OutputValue, DisplayValue, FeeScheme, Alignment, RC,
+             Dt, ActValue);
+}
+
+TCCMSValidation::TRule TCCMSValidation::RuleFor(const QString& FieldName)
+{
+    return TRule{kr::ccmsvalidation::FindElementRule(FieldName)};
+}
+
+void TCCMSValidation::Validate(TRule Rule, TGridObject* Ob, TCCMSValidationTemplate* Template,
+                               TCCMSWarningType& Warning, QString& ErrorStr, QString& OutputValue,
+                               QString& DisplayValue, TCCMSFeeScheme FeeScheme, TParagraphAlignment& Alignment,
+                               TRateClass RC, const TkrDate* Dt, const QString& ActValue) const
+{
     using namespace kr::ccmsvalidation;
     OutputValue = TrimTrailingBlanks(OutputValue);
     TCCMSCheck C{Ob, Template, Warning, ErrorStr, OutputValue, DisplayValue, FeeScheme, Alignment, RC, Dt, ActValue};
@@ -625,8 +639,8 @@ void TCCMSValidation::Validate(TGridObject* Ob, TCCMSValidationTemplate* Templat
         else
             CheckDateFormat(C);
     }
-    if (const TCCMSElementRule* Rule = FindElementRule(FieldName))
-        for (const TCCMSRuleStep& Step : Rule->Steps)
+    if (const auto* Found = static_cast<const TCCMSElementRule*>(Rule.Rule))
+        for (const TCCMSRuleStep& Step : Found->Steps)
             RunStep(C, Step);
 }
 

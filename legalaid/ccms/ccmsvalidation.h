@@ -77,6 +77,18 @@ public:
                   const QString& FieldName, QString& OutputValue, QString& DisplayValue, TCCMSFeeScheme FeeScheme,
                   TParagraphAlignment& Alignment, TRateClass RC, const TkrDate* Dt, const QString& ActValue) const;
 
+    // The rule of an element name looked up once, for a writer that checks
+    // the values of the same few names over and over; Validate with it
+    // checks as Validate with the name does.
+    struct TRule
+    {
+        const void* Rule = nullptr;
+    };
+    static TRule RuleFor(const QString& FieldName);
+    void Validate(TRule Rule, TGridObject* Ob, TCCMSValidationTemplate* Template, TCCMSWarningType& Warning,
+                  QString& ErrorStr, QString& OutputValue, QString& DisplayValue, TCCMSFeeScheme FeeScheme,
+                  TParagraphAlignment& Alignment, TRateClass RC, const TkrDate* Dt, const QString& ActValue) const;
+
     // Exactly eight digits that read as year (four), month and day (two
     // each) make a calendar date. Read without the locale's date order.
     static bool IsXMLDate(const QString& Text);

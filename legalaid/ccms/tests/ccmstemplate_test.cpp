@@ -8,6 +8,7 @@
 #include "core/framework/appnames.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 
 #include <functional>
 
@@ -377,6 +378,34 @@ TEST_F(CCMSFile, TheFiguresAreTheClaimsTotals)
     EXPECT_EQ(Disbs, Claimed);
     EXPECT_EQ(F.Lines[0].Value("ACTUAL_PROFIT_COST"),
               kr::test::CCMSCase::Line(CCMS().CCMSPart(0)->FixedFees(), 0)->ActualprofitCost().ToFixedText(2));
+}
+
+// A long claim's lines are checked on several threads, slice by slice: the
+// file and the visual equivalent are those of one thread checking them all,
+// whatever lines share their date or differ from the line before.
+TEST_F(CCMSFile, LinesCheckedOnSeveralThreadsWriteWhatOneThreadWrites)
+{
+    FixtureClaim();
+    TPart* Children = Cur.Bill()->Parts()->Count() > 1 ? static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(1)) : nullptr;
+    ASSERT_NE(Children, nullptr);
+    const char* Dates[] = {"14/3/2019", "14/3/2019", "2/4/2019", "31/2/2019", "2/4/2019"};
+    for (int i = 0; i < 1500; ++i)
+        Att(Children->Documents(), 6 + i % 50, i % 7 == 0 ? rcAdvocacy : rcPreparation, Dates[i % 5]);
+    Feed();
+    CCMS().ValidateAspectSettings();
+    T->SetLineThreads(0);
+    Build();
+    const QByteArray One = Bytes();
+    // The document's creation time aside, which the writer stamps.
+    const auto Rtf = [this] {
+        return QString::fromLatin1(Source.Writer->RTFBytes()).remove(QRegularExpression(u"\\\\creatim[^}]*"_qs));
+    };
+    const QString OneRtf = Rtf();
+    ASSERT_GT(kr::test::ReadCCMSFile(One).Lines.size(), 1500);
+    T->SetLineThreads(3);
+    Build();
+    EXPECT_EQ(Bytes(), One);
+    EXPECT_EQ(Rtf(), OneRtf);
 }
 
 TEST_F(CCMSFile, TextsAreWrittenAsXMLCanCarryThem)
