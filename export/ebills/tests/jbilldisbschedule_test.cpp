@@ -23,7 +23,7 @@
 namespace {
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
-QString Money(Currency C) { return C.ToFixedText(2); }
+QString MoneyText(Currency C) { return C.ToFixedText(2); }
 
 struct JBillSchedule : ::testing::Test
 {
@@ -175,16 +175,16 @@ TEST_F(JBillSchedule, TheRTFListsEachKindUnderItsHeadingWithTheSchedulesTotals)
             EXPECT_EQ(Cell(Heads, Row, "Item No."), Listed[i]->ItemNoStr());
             EXPECT_FALSE(Listed[i]->ItemNoStr().isEmpty()) << "the e-bill's own numbers";
             const Currency Amount = TJBillDisbursementSchedule::SectionAmount(Listed[i], C.Kind);
-            EXPECT_EQ(Cell(Heads, Row, "Amount"), Money(Amount));
-            EXPECT_EQ(Cell(Heads, Row, "Total"), Money(Amount + Listed[i]->VATAmount()));
+            EXPECT_EQ(Cell(Heads, Row, "Amount"), MoneyText(Amount));
+            EXPECT_EQ(Cell(Heads, Row, "Total"), MoneyText(Amount + Listed[i]->VATAmount()));
         }
         const kr::test::TRTFRow& Totals = Sec.back();
-        EXPECT_EQ(Cell(Heads, Totals, "Amount"), Money(C.Amount));
-        EXPECT_EQ(Cell(Heads, Totals, "VAT"), Money(C.Vat));
-        EXPECT_EQ(Cell(Heads, Totals, "Total"), Money(C.Amount + C.Vat));
+        EXPECT_EQ(Cell(Heads, Totals, "Amount"), MoneyText(C.Amount));
+        EXPECT_EQ(Cell(Heads, Totals, "VAT"), MoneyText(C.Vat));
+        EXPECT_EQ(Cell(Heads, Totals, "Total"), MoneyText(C.Amount + C.Vat));
     }
-    EXPECT_EQ(Money(S().TotalCounsel()), Q("1500.00"));
-    EXPECT_EQ(Money(S().TotalExpertVat()), Q("160.00"));
+    EXPECT_EQ(MoneyText(S().TotalCounsel()), Q("1500.00"));
+    EXPECT_EQ(MoneyText(S().TotalExpertVat()), Q("160.00"));
 }
 
 TEST_F(JBillSchedule, AnATEPremiumIsTheOtherDisbursementsAmountAndTheirTotalEqualsTheRows)
@@ -209,7 +209,7 @@ TEST_F(JBillSchedule, AnATEPremiumIsTheOtherDisbursementsAmountAndTheirTotalEqua
                             TField{drftTotal, "", AteTotal.ToDouble()},
                             TField{drftTotalFormula, "", AteTotal.ToDouble()}}) {
         SCOPED_TRACE(F.Field);
-        EXPECT_EQ(T->FieldText(F.Field, ewtDisb, Ate), *F.Text ? Q(F.Text) : Money(AteTotal));
+        EXPECT_EQ(T->FieldText(F.Field, ewtDisb, Ate), *F.Text ? Q(F.Text) : MoneyText(AteTotal));
         EXPECT_DOUBLE_EQ(T->FieldValue(F.Field, ewtDisb, Ate).Number(), F.Value);
     }
     // The schedules' other-disbursements total counts the premium, so with
@@ -256,8 +256,8 @@ TEST_F(JBillSchedule, CounselsSuccessFeeShowsInTheCounselSectionOnlyWhenTheRepor
     ASSERT_EQ(Sec.size(), 3);
     EXPECT_EQ(Cell(Sec[0], Sec[1], "SF"), Listed[0]->CounselSFStr());
     EXPECT_EQ(Cell(Sec[0], Sec[1], "SF VAT"), Listed[0]->VatOnCounselSFStr());
-    EXPECT_EQ(Cell(Sec[0], Sec[2], "SF"), Money(S().PartRefTotalCounselSF()));
-    EXPECT_EQ(Cell(Sec[0], Sec[2], "SF VAT"), Money(S().PartRefTotalCounselSFVAT()));
+    EXPECT_EQ(Cell(Sec[0], Sec[2], "SF"), MoneyText(S().PartRefTotalCounselSF()));
+    EXPECT_EQ(Cell(Sec[0], Sec[2], "SF VAT"), MoneyText(S().PartRefTotalCounselSFVAT()));
     EXPECT_EQ(S().PartRefTotalCounselSF(), Listed[0]->CounselSF());
     const QList<kr::test::TRTFRow> Experts = Section(Rows, Q("Expert Fees"));
     ASSERT_FALSE(Experts.isEmpty());
@@ -265,7 +265,7 @@ TEST_F(JBillSchedule, CounselsSuccessFeeShowsInTheCounselSectionOnlyWhenTheRepor
     EXPECT_FALSE(Experts[0].Texts().contains(Q("SF VAT")));
     // The counsel total is the schedules' and holds counsel's success fee,
     // which the amount column does not.
-    EXPECT_EQ(Cell(Sec[0], Sec[2], "Amount"), Money(S().TotalCounsel()));
+    EXPECT_EQ(Cell(Sec[0], Sec[2], "Amount"), MoneyText(S().TotalCounsel()));
     EXPECT_EQ(S().TotalCounsel(), Listed[0]->Counsel() + Listed[0]->CounselSF());
 }
 
