@@ -756,7 +756,9 @@ void ReadWorkbookBytes(TWorkbook& Book, const QByteArray& Bytes, const QString& 
 {
     TWorkbook Read;
     try {
-        const TXLSXiPackage Package = TXLSXiPackage::FromBytes(Bytes);
+        // Parts are inflated as the reader comes to them: a file that fails
+        // early costs only what was read before.
+        const TXLSXiPackage Package = TXLSXiPackage::Open(Bytes);
         WorkbookReader(Package, Read).Read();
     } catch (const EkrXLSXPackageError& E) {
         throw EkrXLSError(QStringLiteral("%1 cannot be opened: %2")
