@@ -211,6 +211,17 @@ private:
             return;
         if (const auto Doc = Part(Name, false))
             FTheme.LoadFromXML(Doc->document_element().child("a:themeElements"));
+        // Every font, fill and border may name a theme colour: each is
+        // worked out once.
+        for (int i = 0; i < ReaderThemeColours; ++i) {
+            const QString Hex = FTheme.ThemeColour(i);
+            if (Hex.isEmpty())
+                continue;
+            try {
+                FThemeColours[i] = RGBStrToColour(Hex);
+            } catch (const std::invalid_argument&) {
+            }
+        }
     }
 
     // The colour a colour element stands for; clNone for automatic and for
@@ -233,14 +244,9 @@ private:
             // dark 2, then the accents; the theme lists dark before light.
             static const int Swap[] = {1, 0, 3, 2};
             const int n = c.ThemeValue() < 4 ? Swap[std::max(c.ThemeValue(), 0)] : c.ThemeValue();
-            const QString Hex = FTheme.ThemeColour(n);
-            if (Hex.isEmpty() || c.ThemeValue() == 1)
+            if (n < 0 || n >= ReaderThemeColours || c.ThemeValue() == 1)
                 return clNone; // the text colour is the automatic colour
-            try {
-                return RGBStrToColour(Hex);
-            } catch (const std::invalid_argument&) {
-                return clNone;
-            }
+            return FThemeColours[n];
         }
         }
         return clNone;
@@ -756,6 +762,9 @@ private:
     const TXLSXiPackage& FPackage;
     TWorkbook& FBook;
     TXLSXiTheme FTheme;
+    static constexpr int ReaderThemeColours = 12;
+    TColor FThemeColours[ReaderThemeColours] = {clNone, clNone, clNone, clNone, clNone, clNone,
+                                                 clNone, clNone, clNone, clNone, clNone, clNone};
     QHash<int, QString> FNumFmts;
     std::vector<Font> FFonts;
     std::vector<Fill> FFills;
