@@ -76,6 +76,8 @@ TXLSXiPackage TXLSXiPackage::FromBytes(const QByteArray& Bytes)
 {
     TXLSXiPackage Package = Open(Bytes);
     Package.InflateAll();
+    // Nothing is pending: the archive is not kept beside its parts.
+    Package.FArchive.reset();
     return Package;
 }
 
