@@ -39,6 +39,29 @@ QString XlsxPackageZipError(zip_error_t* Error)
 
 } // namespace
 
+// The archive an opened package's pending entries are inflated from: the
+// bytes (shared, not copied), libzip's directory over them, and one
+// inflater reset between parts, since setting one up costs more than
+// inflating most parts.
+struct TXLSXiPackage::TArchive
+{
+    QByteArray Bytes;
+    zip_t* Zip = nullptr;
+    z_stream Inflater{};
+    bool InflaterReady = false;
+
+    TArchive() = default;
+    TArchive(const TArchive&) = delete;
+    TArchive& operator=(const TArchive&) = delete;
+    ~TArchive()
+    {
+        if (InflaterReady)
+            inflateEnd(&Inflater);
+        if (Zip)
+            zip_discard(Zip);
+    }
+};
+
 TXLSXiPackage TXLSXiPackage::FromFile(const QString& FileName)
 {
     QFile File(FileName);
@@ -51,21 +74,28 @@ TXLSXiPackage TXLSXiPackage::FromFile(const QString& FileName)
 
 TXLSXiPackage TXLSXiPackage::FromBytes(const QByteArray& Bytes)
 {
-    return ReadArchive(Bytes, MaxEntryBytes, MaxTotalBytes);
+    TXLSXiPackage Package = Open(Bytes);
+    Package.InflateAll();
+    // Nothing is pending: the archive is not kept beside its parts.
+    Package.FArchive.reset();
+    return Package;
 }
 
-TXLSXiPackage TXLSXiPackage::ReadArchive(const QByteArray& Bytes, int64_t EntryLimit, int64_t TotalLimit)
+TXLSXiPackage TXLSXiPackage::Open(const QByteArray& Bytes)
 {
+    auto Archive = std::make_shared<TArchive>();
+    Archive->Bytes = Bytes;
     zip_error_t Error;
     zip_error_init(&Error);
-    zip_source_t* Source = zip_source_buffer_create(Bytes.constData(), zip_uint64_t(Bytes.size()), 0, &Error);
+    zip_source_t* Source =
+        zip_source_buffer_create(Archive->Bytes.constData(), zip_uint64_t(Archive->Bytes.size()), 0, &Error);
     if (!Source) {
         const QString Message = XlsxPackageZipError(&Error);
         zip_error_fini(&Error);
         throw EkrXLSXPackageError(QStringLiteral("The workbook cannot be read: %1").arg(Message));
     }
-    XlsxPackageZip Zip(zip_open_from_source(Source, ZIP_RDONLY, &Error));
-    if (!Zip) {
+    Archive->Zip = zip_open_from_source(Source, ZIP_RDONLY, &Error);
+    if (!Archive->Zip) {
         zip_source_free(Source);
         const QString Message = XlsxPackageZipError(&Error);
         zip_error_fini(&Error);
@@ -74,45 +104,133 @@ TXLSXiPackage TXLSXiPackage::ReadArchive(const QByteArray& Bytes, int64_t EntryL
     zip_error_fini(&Error);
 
     TXLSXiPackage Package;
-    const zip_int64_t Count = zip_get_num_entries(Zip.get(), 0);
+    const zip_int64_t Count = zip_get_num_entries(Archive->Zip, 0);
     if (Count < 0 || Count > MaxEntries)
         throw EkrXLSXPackageError(QStringLiteral("The workbook holds too many entries."));
+    Package.FEntries.reserve(size_t(Count));
     int64_t Total = 0;
     for (zip_int64_t i = 0; i < Count; ++i) {
         zip_stat_t Stat;
         zip_stat_init(&Stat);
-        if (zip_stat_index(Zip.get(), zip_uint64_t(i), 0, &Stat) != 0 || !(Stat.valid & ZIP_STAT_NAME) ||
+        if (zip_stat_index(Archive->Zip, zip_uint64_t(i), 0, &Stat) != 0 || !(Stat.valid & ZIP_STAT_NAME) ||
             !(Stat.valid & ZIP_STAT_SIZE))
             throw EkrXLSXPackageError(QStringLiteral("An entry of the workbook cannot be read."));
-        if (Stat.size > zip_uint64_t(EntryLimit) || Total + int64_t(Stat.size) > TotalLimit)
+        if (Stat.size > zip_uint64_t(MaxEntryBytes) || Total + int64_t(Stat.size) > MaxTotalBytes)
             throw EkrXLSXPackageError(QStringLiteral("The workbook inflates beyond the size allowed."));
         TEntry Entry;
         Entry.Name = QString::fromUtf8(Stat.name);
         Entry.Time = (Stat.valid & ZIP_STAT_MTIME) ? Stat.mtime : 0;
-        if (Stat.size > 0) {
-            zip_file_t* File = zip_fopen_index(Zip.get(), zip_uint64_t(i), 0);
-            if (!File)
-                throw EkrXLSXPackageError(QStringLiteral("The entry \"%1\" of the workbook cannot be read.").arg(Entry.Name));
-            Entry.Data.resize(qsizetype(Stat.size));
-            const zip_int64_t Read = zip_fread(File, Entry.Data.data(), Stat.size);
-            char Extra;
-            const zip_int64_t More = Read == zip_int64_t(Stat.size) ? zip_fread(File, &Extra, 1) : 0;
-            zip_fclose(File);
-            if (Read != zip_int64_t(Stat.size) || More != 0)
-                throw EkrXLSXPackageError(QStringLiteral("The entry \"%1\" of the workbook is damaged.").arg(Entry.Name));
-        }
+        if (Stat.size > 0)
+            Entry.Pending = i;
         Total += int64_t(Stat.size);
         Package.FEntries.push_back(std::move(Entry));
     }
+    Package.FArchive = std::move(Archive);
     return Package;
+}
+
+void TXLSXiPackage::Inflate(TEntry& Entry) const
+{
+    if (Entry.Pending < 0)
+        return;
+    TArchive& Archive = *FArchive;
+    const zip_uint64_t Index = zip_uint64_t(Entry.Pending);
+    const auto Damaged = [&Entry] {
+        return EkrXLSXPackageError(QStringLiteral("The entry \"%1\" of the workbook is damaged.").arg(Entry.Name));
+    };
+    zip_stat_t Stat;
+    zip_stat_init(&Stat);
+    constexpr zip_uint64_t Needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
+    if (zip_stat_index(Archive.Zip, Index, 0, &Stat) != 0 || (Stat.valid & Needed) != Needed)
+        throw EkrXLSXPackageError(QStringLiteral("An entry of the workbook cannot be read."));
+    const bool Own = (Stat.comp_method == ZIP_CM_DEFLATE || Stat.comp_method == ZIP_CM_STORE)
+                     && (!(Stat.valid & ZIP_STAT_ENCRYPTION_METHOD) || Stat.encryption_method == ZIP_EM_NONE);
+    // A stored or deflated part is read as it is stored and inflated here,
+    // by the one inflater; any other method by the library. Either way the
+    // part must give exactly its size and its checksum.
+    zip_file_t* File = zip_fopen_index(Archive.Zip, Index, Own ? ZIP_FL_COMPRESSED : 0);
+    if (!File)
+        throw EkrXLSXPackageError(QStringLiteral("The entry \"%1\" of the workbook cannot be read.").arg(Entry.Name));
+    struct TClose
+    {
+        zip_file_t* File;
+        ~TClose() { zip_fclose(File); }
+    } Close{File};
+    QByteArray Data(qsizetype(Stat.size), Qt::Uninitialized);
+    if (!Own || Stat.comp_method == ZIP_CM_STORE) {
+        const zip_int64_t Read = zip_fread(File, Data.data(), Stat.size);
+        char Extra;
+        const zip_int64_t More = Read == zip_int64_t(Stat.size) ? zip_fread(File, &Extra, 1) : 0;
+        if (Read != zip_int64_t(Stat.size) || More != 0)
+            throw Damaged();
+    } else {
+        if (!Archive.InflaterReady) {
+            if (inflateInit2(&Archive.Inflater, -MAX_WBITS) != Z_OK)
+                throw EkrXLSXPackageError(QStringLiteral("The entry \"%1\" of the workbook cannot be read.").arg(Entry.Name));
+            Archive.InflaterReady = true;
+        } else if (inflateReset(&Archive.Inflater) != Z_OK) {
+            throw Damaged();
+        }
+        z_stream& z = Archive.Inflater;
+        z.next_out = reinterpret_cast<Bytef*>(Data.data());
+        z.avail_out = uInt(Data.size());
+        char Chunk[16384];
+        zip_uint64_t Left = Stat.comp_size;
+        int Result = Z_OK;
+        while (Result == Z_OK && Left > 0) {
+            const zip_int64_t Read = zip_fread(File, Chunk, std::min<zip_uint64_t>(Left, sizeof Chunk));
+            if (Read <= 0)
+                throw Damaged();
+            Left -= zip_uint64_t(Read);
+            z.next_in = reinterpret_cast<Bytef*>(Chunk);
+            z.avail_in = uInt(Read);
+            // A stream that would go on past the size stops with no room
+            // left (Z_BUF_ERROR), which is damage as much as one that ends
+            // early.
+            while (Result == Z_OK && z.avail_in > 0)
+                Result = inflate(&z, Z_NO_FLUSH);
+            if (Result == Z_BUF_ERROR)
+                break;
+        }
+        if (Result == Z_OK && z.avail_out == 0)
+            Result = inflate(&z, Z_FINISH); // an empty final block may remain
+        if (Result != Z_STREAM_END || z.avail_out != 0)
+            throw Damaged();
+    }
+    if (Own && crc32(0L, reinterpret_cast<const Bytef*>(Data.constData()), uInt(Data.size())) != Stat.crc)
+        throw Damaged();
+    Entry.Data = std::move(Data);
+    Entry.Pending = -1;
+}
+
+void TXLSXiPackage::InflateAll() const
+{
+    for (TEntry& e : FEntries)
+        Inflate(e);
+}
+
+const std::vector<TXLSXiPackage::TEntry>& TXLSXiPackage::Entries() const
+{
+    InflateAll();
+    return FEntries;
 }
 
 const TXLSXiPackage::TEntry* TXLSXiPackage::Find(const QString& Name) const
 {
+    for (TEntry& e : FEntries)
+        if (e.Name == Name) {
+            Inflate(e);
+            return &e;
+        }
+    return nullptr;
+}
+
+bool TXLSXiPackage::Contains(const QString& Name) const
+{
     for (const TEntry& e : FEntries)
         if (e.Name == Name)
-            return &e;
-    return nullptr;
+            return true;
+    return false;
 }
 
 void TXLSXiPackage::Set(const QString& Name, const QByteArray& Data)
@@ -120,6 +238,7 @@ void TXLSXiPackage::Set(const QString& Name, const QByteArray& Data)
     for (TEntry& e : FEntries)
         if (e.Name == Name) {
             e.Data = Data;
+            e.Pending = -1;
             return;
         }
     // A new entry is dated like the package (1 January 2020 in an empty one),
@@ -464,6 +583,7 @@ bool XlsxPackageArchive(const std::vector<TXLSXiPackage::TEntry>& Entries, QByte
 
 QByteArray TXLSXiPackage::ToBytes() const
 {
+    InflateAll();
     QByteArray Archive;
     QString Why;
     if (!XlsxPackageArchive(FEntries, Archive, Why))
@@ -473,6 +593,7 @@ QByteArray TXLSXiPackage::ToBytes() const
 
 void TXLSXiPackage::Save(const QString& FileName) const
 {
+    InflateAll();
     QByteArray Archive;
     QString Why;
     if (!XlsxPackageArchive(FEntries, Archive, Why))

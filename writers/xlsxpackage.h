@@ -2,7 +2,10 @@
 //
 // A template is read whole into memory: entry names are only keys, never
 // paths on disk, and the inflated sizes are capped so that a damaged or
-// hostile file cannot make the program allocate without bound. Saving
+// hostile file cannot make the program allocate without bound. A package
+// opened to be read (Open) inflates a part only when it is first asked for,
+// so a reader pays for the parts it reads and stops at the first damaged
+// one it meets. Saving
 // writes a new archive beside the target and renames it over the target,
 // so a failure leaves the old file as it was. Entries keep their order and
 // their time stamps, so the same contents always give the same bytes.
@@ -14,6 +17,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <stdexcept>
 #include <vector>
@@ -48,12 +52,22 @@ public:
         QString Name;       // as stored ("xl/worksheets/sheet1.xml")
         QByteArray Data;    // inflated
         std::time_t Time = 0;
+        // In an opened package, the entry's place in the archive until its
+        // data is inflated (-1 once it is, or when it was set).
+        int64_t Pending = -1;
     };
 
     // Reads the archive in FileName (or in Bytes); EkrXLSXPackageError when
     // it is not a readable ZIP archive or passes the limits.
     static TXLSXiPackage FromFile(const QString& FileName);
     static TXLSXiPackage FromBytes(const QByteArray& Bytes);
+    // The archive in Bytes with only its directory read: the names, sizes
+    // and limits are checked now, each part is inflated (and checked) when
+    // Find first returns it, and every pending part when Entries, Save or
+    // ToBytes is called, any of which then throws EkrXLSXPackageError for a
+    // damaged part. The package and its copies share the archive: use them
+    // on one thread.
+    static TXLSXiPackage Open(const QByteArray& Bytes);
 
     // The archive the program has just written itself in FileName, edited
     // as it is copied: a part Takes answers true for is inflated and given
@@ -68,12 +82,13 @@ public:
 
     // The entry named Name (exact), or null.
     const TEntry* Find(const QString& Name) const;
-    bool Contains(const QString& Name) const { return Find(Name) != nullptr; }
+    // Whether there is an entry named Name; inflates nothing.
+    bool Contains(const QString& Name) const;
     // Replaces the entry's data, or adds the entry at the end.
     void Set(const QString& Name, const QByteArray& Data);
     // Removes the entry; false when there was none.
     bool Remove(const QString& Name);
-    const std::vector<TEntry>& Entries() const { return FEntries; }
+    const std::vector<TEntry>& Entries() const;
 
     // Writes the archive to FileName: a new file beside it, flushed and
     // renamed over it, so a failure leaves the old file as it was.
@@ -83,6 +98,10 @@ public:
     QByteArray ToBytes() const;
 
 private:
-    static TXLSXiPackage ReadArchive(const QByteArray& Bytes, int64_t EntryLimit, int64_t TotalLimit);
-    std::vector<TEntry> FEntries;
+    struct TArchive;
+    void Inflate(TEntry& Entry) const;
+    void InflateAll() const;
+    // Entries are inflated as they are asked for, by const look-ups.
+    mutable std::vector<TEntry> FEntries;
+    std::shared_ptr<TArchive> FArchive; // the archive pending entries come from
 };

@@ -73,7 +73,7 @@ int AttrInt(const pugi::xml_node& Node, const char* Name, int Default)
     if (!a)
         return Default;
     bool Ok = false;
-    const int v = QByteArray(a.value()).trimmed().toInt(&Ok);
+    const int v = QByteArrayView(a.value()).trimmed().toInt(&Ok);
     return Ok ? v : Default;
 }
 
@@ -83,7 +83,7 @@ double AttrDouble(const pugi::xml_node& Node, const char* Name, double Default)
     if (!a)
         return Default;
     bool Ok = false;
-    const double v = QByteArray(a.value()).trimmed().toDouble(&Ok);
+    const double v = QByteArrayView(a.value()).trimmed().toDouble(&Ok);
     return Ok ? v : Default;
 }
 

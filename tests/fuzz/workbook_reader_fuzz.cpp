@@ -11,12 +11,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 
-#include <zip.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -34,57 +35,108 @@ QByteArray GeneratedWorkbook()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The generated workbook with one part's bytes replaced, as a ZIP archive:
-// the other parts are copied as they were compressed once (libzip copies an
-// unchanged entry without inflating it), so an input costs the reader's
-// work, not that of compressing the whole workbook again. The part is
-// deflated like the program's own, dated like the rest, so the same input
-// always gives the same bytes.
-QByteArray WorkbookWithPart(const QByteArray& Seed, const char* Name, const QByteArray& Part)
+// The generated workbook's entries as they are stored, read once: the
+// archive is the program's own, so each local header is 30 bytes, the name
+// and the data (no extra field, no descriptor).
+struct TSeedEntry
 {
-    // The source owns a copy: writing the archive back replaces its buffer.
-    void* Copy = std::malloc(size_t(Seed.size()));
-    if (!Copy)
-        return QByteArray();
-    std::memcpy(Copy, Seed.constData(), size_t(Seed.size()));
-    zip_error_t Error;
-    zip_error_init(&Error);
-    zip_source_t* Source = zip_source_buffer_create(Copy, zip_uint64_t(Seed.size()), 1, &Error);
-    zip_error_fini(&Error);
-    if (!Source) {
-        std::free(Copy);
-        return QByteArray();
+    QByteArray Header; // the local header's 26 bytes after its signature
+    QByteArray Name;
+    QByteArray Stored;
+};
+
+std::vector<TSeedEntry> SeedEntries(const QByteArray& Seed)
+{
+    const auto U16 = [&Seed](qsizetype At) { return uint16_t(uint8_t(Seed[At]) | uint8_t(Seed[At + 1]) << 8); };
+    const auto U32 = [&](qsizetype At) { return uint32_t(U16(At)) | uint32_t(U16(At + 2)) << 16; };
+    std::vector<TSeedEntry> Entries;
+    qsizetype At = 0;
+    while (At + 30 <= Seed.size() && U32(At) == 0x04034b50) {
+        const qsizetype NameLength = U16(At + 26), ExtraLength = U16(At + 28);
+        const qsizetype Size = qsizetype(U32(At + 18));
+        const qsizetype Data = At + 30 + NameLength + ExtraLength;
+        if (ExtraLength != 0 || Data + Size > Seed.size())
+            std::abort(); // not the archive the program writes
+        Entries.push_back({Seed.mid(At + 4, 26), Seed.mid(At + 30, NameLength), Seed.mid(Data, Size)});
+        At = Data + Size;
     }
-    zip_source_keep(Source);
-    zip_t* Zip = zip_open_from_source(Source, 0, nullptr);
-    QByteArray Out;
-    if (Zip) {
-        zip_source_t* Data = zip_source_buffer(Zip, Part.constData(), zip_uint64_t(Part.size()), 0);
-        zip_int64_t Index = zip_name_locate(Zip, Name, 0);
-        zip_stat_t Stat;
-        zip_stat_init(&Stat);
-        const bool Dated = Index >= 0 && zip_stat_index(Zip, zip_uint64_t(Index), 0, &Stat) == 0;
-        if (Data && Index >= 0 && zip_file_replace(Zip, zip_uint64_t(Index), Data, 0) == 0) {
-            zip_set_file_compression(Zip, zip_uint64_t(Index), ZIP_CM_DEFLATE, 0);
-            if (Dated && (Stat.valid & ZIP_STAT_MTIME))
-                zip_file_set_mtime(Zip, zip_uint64_t(Index), Stat.mtime, 0);
-        } else if (Data) {
-            zip_source_free(Data);
+    return Entries;
+}
+
+void Put16(QByteArray& Out, uint32_t V)
+{
+    const char B[2] = {char(V & 0xFF), char((V >> 8) & 0xFF)};
+    Out.append(B, 2);
+}
+
+void Put32(QByteArray& Out, uint32_t V)
+{
+    Put16(Out, V & 0xFFFF);
+    Put16(Out, V >> 16);
+}
+
+// The generated workbook with one part's bytes replaced, as a ZIP archive:
+// the other parts are copied as they were compressed once, so an input
+// costs the reader's work, not that of compressing the whole workbook
+// again. The part is deflated (by one compressor, reset between inputs)
+// and dated like the rest, so the same input always gives the same bytes.
+QByteArray WorkbookWithPart(const std::vector<TSeedEntry>& Seed, const char* Name, const QByteArray& Part)
+{
+    static z_stream Deflater = [] {
+        z_stream z{};
+        if (deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            std::abort();
+        return z;
+    }();
+    QByteArray Packed(qsizetype(deflateBound(&Deflater, uLong(Part.size()))), Qt::Uninitialized);
+    if (deflateReset(&Deflater) != Z_OK)
+        std::abort();
+    Deflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(Part.constData()));
+    Deflater.avail_in = uInt(Part.size());
+    Deflater.next_out = reinterpret_cast<Bytef*>(Packed.data());
+    Deflater.avail_out = uInt(Packed.size());
+    if (deflate(&Deflater, Z_FINISH) != Z_STREAM_END)
+        std::abort();
+    Packed.resize(qsizetype(Deflater.total_out));
+    const uint32_t Crc = uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(Part.constData()), uInt(Part.size())));
+
+    QByteArray Out, Directory;
+    for (const TSeedEntry& e : Seed) {
+        QByteArray Header = e.Header;
+        const QByteArray* Stored = &e.Stored;
+        if (e.Name == Name) {
+            Header[4] = 8; // deflated
+            Header[5] = 0;
+            QByteArray Fields;
+            Put32(Fields, Crc);
+            Put32(Fields, uint32_t(Packed.size()));
+            Put32(Fields, uint32_t(Part.size()));
+            Header.replace(10, 12, Fields);
+            Stored = &Packed;
         }
-        if (zip_close(Zip) != 0) {
-            zip_discard(Zip);
-        } else if (zip_source_open(Source) == 0) {
-            zip_stat_t Whole;
-            zip_stat_init(&Whole);
-            if (zip_source_stat(Source, &Whole) == 0 && (Whole.valid & ZIP_STAT_SIZE)) {
-                Out.resize(qsizetype(Whole.size));
-                if (zip_source_read(Source, Out.data(), Whole.size) != zip_int64_t(Whole.size))
-                    Out.clear();
-            }
-            zip_source_close(Source);
-        }
+        Put32(Directory, 0x02014b50);
+        Put16(Directory, 0x0314);
+        Directory.append(Header);
+        Put16(Directory, 0); // comment
+        Put16(Directory, 0); // disk
+        Put16(Directory, 0); // internal attributes
+        Put32(Directory, 0100644u << 16);
+        Put32(Directory, uint32_t(Out.size()));
+        Directory.append(e.Name);
+        Put32(Out, 0x04034b50);
+        Out.append(Header);
+        Out.append(e.Name);
+        Out.append(*Stored);
     }
-    zip_source_free(Source);
+    const uint32_t DirectoryAt = uint32_t(Out.size());
+    Out.append(Directory);
+    Put32(Out, 0x06054b50);
+    Put32(Out, 0);
+    Put16(Out, uint32_t(Seed.size()));
+    Put16(Out, uint32_t(Seed.size()));
+    Put32(Out, uint32_t(Directory.size()));
+    Put32(Out, DirectoryAt);
+    Put16(Out, 0);
     return Out;
 }
 
@@ -97,7 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const QByteArray Rest(reinterpret_cast<const char*>(Data + 1), qsizetype(Size - 1));
     QByteArray Bytes = Rest;
     if (Data[0] < std::size(ReaderFuzzParts)) {
-        static const QByteArray Seed = TXLSXiPackage::FromBytes(GeneratedWorkbook()).ToBytes();
+        static const std::vector<TSeedEntry> Seed =
+            SeedEntries(TXLSXiPackage::FromBytes(GeneratedWorkbook()).ToBytes());
         Bytes = WorkbookWithPart(Seed, ReaderFuzzParts[Data[0]], Rest);
     }
     kr::TWorkbook Book;

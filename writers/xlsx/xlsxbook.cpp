@@ -4,6 +4,8 @@
 
 #include <QtCore/QDir>
 
+#include <cstring>
+
 namespace kr::xlsx {
 
 std::string_view LocalName(const pugi::xml_node& Node)
@@ -37,7 +39,18 @@ QString ResolveTarget(const QString& From, const QString& Target)
         Path = Target.mid(1);
     else
         Path = From.left(From.lastIndexOf(u'/') + 1) + Target;
-    Path = QDir::cleanPath(Path);
+    // Most targets name a part plainly ("worksheets/sheet1.xml"), which
+    // cleaning would leave as it is.
+    const auto Plain = [](QStringView p) {
+        if (p.isEmpty())
+            return false;
+        for (QStringView Segment : p.tokenize(u'/'))
+            if (Segment.isEmpty() || Segment == u"." || Segment == u"..")
+                return false;
+        return true;
+    };
+    if (!Plain(Path))
+        Path = QDir::cleanPath(Path);
     if (Path.startsWith(QLatin1String("..")) || Path.startsWith(u'/'))
         return QString();
     return Path;
@@ -57,8 +70,10 @@ QList<TRelationship> Relationships(const TXLSXiPackage& Package, const QString& 
             continue;
         if (std::string_view(Rel.attribute("TargetMode").value()) == "External")
             continue;
-        QString Type = Str(Rel.attribute("Type"));
-        Type = Type.mid(Type.lastIndexOf(u'/') + 1);
+        // The type's last segment ("…/worksheet"); a slash is one byte in UTF-8.
+        const char* TypeText = Rel.attribute("Type").value();
+        const char* Slash = std::strrchr(TypeText, '/');
+        const QString Type = Str(Slash ? Slash + 1 : TypeText);
         List.append({Str(Rel.attribute("Id")), Type, ResolveTarget(PartName, Str(Rel.attribute("Target")))});
     }
     return List;

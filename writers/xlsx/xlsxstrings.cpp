@@ -141,6 +141,18 @@ QString TXLSXiSharedString::AsXML() const
 
 void TXLSXiSharedString::LoadFromXML(const pugi::xml_node& Node)
 {
+    LoadTextFromXML(Node);
+    struct Writer final : pugi::xml_writer
+    {
+        QByteArray Out;
+        void write(const void* Data, size_t Size) override { Out.append(static_cast<const char*>(Data), qsizetype(Size)); }
+    } W;
+    Node.print(W, "", pugi::format_raw);
+    FTemplateXML = QString::fromUtf8(W.Out);
+}
+
+void TXLSXiSharedString::LoadTextFromXML(const pugi::xml_node& Node)
+{
     for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling()) {
         if (std::strcmp(c.name(), "t") == 0) {
             FSimpleText += XlsxStringsNodeText(c);
@@ -149,13 +161,6 @@ void TXLSXiSharedString::LoadFromXML(const pugi::xml_node& Node)
             FRuns.back().LoadFromXML(c);
         }
     }
-    struct Writer final : pugi::xml_writer
-    {
-        QByteArray Out;
-        void write(const void* Data, size_t Size) override { Out.append(static_cast<const char*>(Data), qsizetype(Size)); }
-    } W;
-    Node.print(W, "", pugi::format_raw);
-    FTemplateXML = QString::fromUtf8(W.Out);
 }
 
 QString TXLSXiSharedString::Key() const

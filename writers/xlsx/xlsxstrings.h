@@ -58,6 +58,9 @@ public:
     // the template held it, so nothing it carried is lost.
     QString AsXML() const;
     void LoadFromXML(const pugi::xml_node& Node);
+    // The text and runs alone, for a reader that never writes the string
+    // back: AsXML then builds the element anew.
+    void LoadTextFromXML(const pugi::xml_node& Node);
     // A key equal for equal strings (IsSameAs), for look-up by hash.
     QString Key() const;
 

@@ -56,6 +56,30 @@ bool ReaderCell(QStringView Ref, int& Row, int& Col)
     return Ok && Row >= 1 && Row <= ReaderMaxRow && Col >= 1 && Col <= ReaderMaxCol;
 }
 
+// The same for a reference as the file holds it: the usual form ("B12",
+// "$B$12") is read from the bytes, anything else as text.
+bool ReaderCell(const char* Ref, int& Row, int& Col)
+{
+    const auto Digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto Letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    const char* p = Ref;
+    if (*p == '$')
+        ++p;
+    int Letters = 0, Column = 0;
+    for (; Letter(*p) && Letters < 3; ++p, ++Letters)
+        Column = Column * 26 + ((*p & ~0x20) - 'A' + 1);
+    if (*p == '$')
+        ++p;
+    int Digits = 0, Number = 0;
+    for (; Digit(*p) && Digits < 9; ++p, ++Digits)
+        Number = Number * 10 + (*p - '0');
+    if (Letters == 0 || Digits == 0 || *p != '\0')
+        return ReaderCell(QString::fromUtf8(Ref), Row, Col);
+    Row = Number;
+    Col = Column;
+    return Row >= 1 && Row <= ReaderMaxRow && Col >= 1 && Col <= ReaderMaxCol;
+}
+
 // "A1" or "A1:C4".
 bool ReaderRange(QStringView Ref, TXLRange& Range)
 {
@@ -187,6 +211,17 @@ private:
             return;
         if (const auto Doc = Part(Name, false))
             FTheme.LoadFromXML(Doc->document_element().child("a:themeElements"));
+        // Every font, fill and border may name a theme colour: each is
+        // worked out once.
+        for (int i = 0; i < ReaderThemeColours; ++i) {
+            const QString Hex = FTheme.ThemeColour(i);
+            if (Hex.isEmpty())
+                continue;
+            try {
+                FThemeColours[i] = RGBStrToColour(Hex);
+            } catch (const std::invalid_argument&) {
+            }
+        }
     }
 
     // The colour a colour element stands for; clNone for automatic and for
@@ -209,14 +244,9 @@ private:
             // dark 2, then the accents; the theme lists dark before light.
             static const int Swap[] = {1, 0, 3, 2};
             const int n = c.ThemeValue() < 4 ? Swap[std::max(c.ThemeValue(), 0)] : c.ThemeValue();
-            const QString Hex = FTheme.ThemeColour(n);
-            if (Hex.isEmpty() || c.ThemeValue() == 1)
+            if (n < 0 || n >= ReaderThemeColours || c.ThemeValue() == 1)
                 return clNone; // the text colour is the automatic colour
-            try {
-                return RGBStrToColour(Hex);
-            } catch (const std::invalid_argument&) {
-                return clNone;
-            }
+            return FThemeColours[n];
         }
         }
         return clNone;
@@ -408,7 +438,7 @@ private:
             return;
         for (pugi::xml_node si : Doc->document_element().children("si")) {
             TXLSXiSharedString s;
-            s.LoadFromXML(si);
+            s.LoadTextFromXML(si);
             FStrings.push_back(Value(s));
         }
     }
@@ -489,7 +519,7 @@ private:
             for (pugi::xml_node c : r.children("c")) {
                 int Row = RowNumber, Col = ColNumber + 1;
                 if (pugi::xml_attribute Ref = c.attribute("r"))
-                    if (!ReaderCell(Str(Ref), Row, Col))
+                    if (!ReaderCell(Ref.value(), Row, Col))
                         Fault(QStringLiteral("the cell \"%1\" is not a cell reference").arg(Str(Ref)));
                 ColNumber = Col;
                 ReadCell(c, Sheet, Row, Col);
@@ -533,7 +563,7 @@ private:
             Value = FStrings[size_t(Index)];
         } else if (Type == "inlineStr") {
             TXLSXiSharedString s;
-            s.LoadFromXML(c.child("is"));
+            s.LoadTextFromXML(c.child("is"));
             Value = this->Value(s);
         } else if (Type == "str" || Type == "e") {
             Value = TXLValue(Text);
@@ -689,7 +719,7 @@ private:
             if (!ReaderCell(Str(c.attribute("ref")), Row, Col))
                 Fault(QStringLiteral("a comment of \"%1\" has no cell").arg(Sheet.Name()));
             TXLSXiSharedString s;
-            s.LoadFromXML(c.child("text"));
+            s.LoadTextFromXML(c.child("text"));
             Sheet.SetComment(Row, Col, s.PlainText());
         }
     }
@@ -732,6 +762,9 @@ private:
     const TXLSXiPackage& FPackage;
     TWorkbook& FBook;
     TXLSXiTheme FTheme;
+    static constexpr int ReaderThemeColours = 12;
+    TColor FThemeColours[ReaderThemeColours] = {clNone, clNone, clNone, clNone, clNone, clNone,
+                                                 clNone, clNone, clNone, clNone, clNone, clNone};
     QHash<int, QString> FNumFmts;
     std::vector<Font> FFonts;
     std::vector<Fill> FFills;
@@ -756,7 +789,9 @@ void ReadWorkbookBytes(TWorkbook& Book, const QByteArray& Bytes, const QString& 
 {
     TWorkbook Read;
     try {
-        const TXLSXiPackage Package = TXLSXiPackage::FromBytes(Bytes);
+        // Parts are inflated as the reader comes to them: a file that fails
+        // early costs only what was read before.
+        const TXLSXiPackage Package = TXLSXiPackage::Open(Bytes);
         WorkbookReader(Package, Read).Read();
     } catch (const EkrXLSXPackageError& E) {
         throw EkrXLSError(QStringLiteral("%1 cannot be opened: %2")

@@ -293,6 +293,120 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenThenSave, ::testing::ValuesIn(Cases),
                              return n;
                          });
 
+// The archive's bytes with the entry Name's stored data or header changed:
+// Change gets the offsets of its local header and central directory record
+// (the program's own archives have no extra fields).
+QByteArray WithEntryChanged(QByteArray Archive, const QByteArray& Name,
+                            const std::function<void(QByteArray&, qsizetype Local, qsizetype Central)>& Change)
+{
+    const auto Find = [&](const char* Signature, qsizetype NameAt) {
+        for (qsizetype At = Archive.indexOf(Signature); At >= 0; At = Archive.indexOf(Signature, At + 1))
+            if (Archive.mid(At + NameAt, Name.size()) == Name)
+                return At;
+        return qsizetype(-1);
+    };
+    const qsizetype Local = Find("PK\x03\x04", 30), Central = Find("PK\x01\x02", 46);
+    EXPECT_GE(Local, 0);
+    EXPECT_GE(Central, 0);
+    if (Local >= 0 && Central >= 0)
+        Change(Archive, Local, Central);
+    return Archive;
+}
+
+void Put32(QByteArray& Bytes, qsizetype At, uint32_t V)
+{
+    for (int i = 0; i < 4; ++i)
+        Bytes[At + i] = char((V >> (8 * i)) & 0xFF);
+}
+
+// An opened package inflates a part when Find first returns it: a damaged
+// part (bad data, a wrong checksum, a stream shorter or longer than its
+// size) is refused then, naming it, and only then; the others read as a
+// whole read gives them.
+TEST(OpenedPackage, InflatesEachPartWhenFirstAskedFor)
+{
+    TXLSXiPackage p;
+    QByteArray Large;
+    for (int i = 0; i < 400; ++i)
+        Large += "<row r=\"" + QByteArray::number(i) + "\"/>";
+    p.Set(QStringLiteral("large.xml"), Large); // deflated
+    p.Set(QStringLiteral("small.xml"), "<small/>"); // stored
+    p.Set(QStringLiteral("other.xml"), Large + "<end/>");
+    const QByteArray Good = p.ToBytes();
+    const auto Flip = [](QByteArray& a, qsizetype Local, qsizetype) { a[Local + 30 + 9 + 20] = char(a[Local + 30 + 9 + 20] ^ 0x55); };
+    const auto Crc = [](QByteArray& a, qsizetype Local, qsizetype Central) {
+        a[Local + 14] = char(a[Local + 14] ^ 1);
+        a[Central + 16] = char(a[Central + 16] ^ 1);
+    };
+    const auto Size = [](qint64 Delta) {
+        return [Delta](QByteArray& a, qsizetype Local, qsizetype Central) {
+            const uint32_t Was = uint8_t(a[Central + 24]) | uint8_t(a[Central + 25]) << 8 | uint8_t(a[Central + 26]) << 16;
+            Put32(a, Local + 22, uint32_t(Was + Delta));
+            Put32(a, Central + 24, uint32_t(Was + Delta));
+        };
+    };
+    const struct
+    {
+        const char* Name;
+        QByteArray Bytes;
+    } Cases[] = {
+        {"bad data", WithEntryChanged(Good, "large.xml", Flip)},
+        {"wrong checksum", WithEntryChanged(Good, "large.xml", Crc)},
+        {"longer than its size", WithEntryChanged(Good, "large.xml", Size(-1))},
+        {"shorter than its size", WithEntryChanged(Good, "large.xml", Size(+1))},
+        {"stored, wrong checksum", WithEntryChanged(Good, "small.xml", Crc)},
+    };
+    for (const auto& c : Cases) {
+        const QString Damaged = QString::fromLatin1(c.Name).startsWith(QLatin1String("stored"))
+                                    ? QStringLiteral("small.xml") : QStringLiteral("large.xml");
+        const QString Intact = QStringLiteral("other.xml");
+        EXPECT_THROW(TXLSXiPackage::FromBytes(c.Bytes), EkrXLSXPackageError) << c.Name;
+        const TXLSXiPackage Opened = TXLSXiPackage::Open(c.Bytes);
+        EXPECT_TRUE(Opened.Contains(Damaged)) << c.Name;
+        ASSERT_NE(Opened.Find(Intact), nullptr) << c.Name;
+        EXPECT_EQ(Opened.Find(Intact)->Data, Large + "<end/>") << c.Name;
+        try {
+            Opened.Find(Damaged);
+            ADD_FAILURE() << c.Name << " was read";
+        } catch (const EkrXLSXPackageError& E) {
+            EXPECT_EQ(QString::fromUtf8(E.what()),
+                      QStringLiteral("The entry \"%1\" of the workbook is damaged.").arg(Damaged)) << c.Name;
+        }
+        EXPECT_THROW(Opened.Entries(), EkrXLSXPackageError) << c.Name;
+    }
+    const TXLSXiPackage Whole = TXLSXiPackage::FromBytes(Good), Opened = TXLSXiPackage::Open(Good);
+    ASSERT_EQ(Opened.Entries().size(), Whole.Entries().size());
+    for (size_t i = 0; i < Whole.Entries().size(); ++i)
+        EXPECT_EQ(Opened.Entries()[i].Data, Whole.Entries()[i].Data) << i;
+    EXPECT_EQ(Opened.ToBytes(), Good);
+}
+
+// The reader inflates only the parts it reads: damage in one it never
+// reads (the document's properties) leaves the workbook readable, damage
+// in a sheet is refused with the sheet's name.
+TEST(OpenWorkbookFile, OnlyThePartsReadMustBeSound)
+{
+    TWorkbook Book;
+    for (int r = 1; r <= 200; ++r)
+        Book.Active().SetValue(r, 1, QStringLiteral("row %1 of the sheet").arg(r));
+    const QByteArray Good = Book.XLSXBytes();
+    const auto Crc = [](QByteArray& a, qsizetype Local, qsizetype Central) {
+        a[Local + 14] = char(a[Local + 14] ^ 1);
+        a[Central + 16] = char(a[Central + 16] ^ 1);
+    };
+    TWorkbook Read;
+    kr::ReadWorkbookBytes(Read, WithEntryChanged(Good, "docProps/app.xml", Crc));
+    EXPECT_EQ(Read.Active().Value(200, 1).AsText(), QStringLiteral("row 200 of the sheet"));
+    try {
+        kr::ReadWorkbookBytes(Read, WithEntryChanged(Good, "xl/worksheets/sheet1.xml", Crc));
+        ADD_FAILURE() << "a damaged sheet was read";
+    } catch (const EkrXLSError& E) {
+        EXPECT_EQ(QString::fromUtf8(E.what()),
+                  QStringLiteral("The workbook cannot be opened: The entry \"xl/worksheets/sheet1.xml\" of the "
+                                 "workbook is damaged."));
+    }
+}
+
 // A truncated package, a foreign file and a workbook with a damaged part
 // are each refused with a reason, and the engine's workbook stays as it was.
 TEST(OpenWorkbookFile, ADamagedFileRaisesTheErrorAndChangesNothing)
