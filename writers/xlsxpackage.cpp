@@ -2,6 +2,7 @@
 
 
 #include "core/framework/filesystem.h"
+#include "core/framework/sidebyside.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -12,12 +13,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <exception>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <sched.h>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -274,33 +271,7 @@ constexpr qsizetype XlsxPackageWindow = qsizetype(1) << 15;
 
 void kr::XlsxParallel(size_t Count, const std::function<void(size_t)>& Work)
 {
-    cpu_set_t Set;
-    CPU_ZERO(&Set);
-    const int Cores = sched_getaffinity(0, sizeof(Set), &Set) == 0 ? CPU_COUNT(&Set) : 1;
-    const size_t Threads = std::min<size_t>(size_t(std::clamp(Cores, 1, 8)), Count);
-    std::atomic<size_t> Next{0};
-    std::exception_ptr Failure;
-    std::mutex Lock;
-    const auto Run = [&] {
-        for (size_t i; (i = Next++) < Count;) {
-            try {
-                Work(i);
-            } catch (...) {
-                const std::lock_guard<std::mutex> Hold(Lock);
-                if (!Failure)
-                    Failure = std::current_exception();
-                Next = Count;
-            }
-        }
-    };
-    std::vector<std::thread> Pool;
-    for (size_t t = 1; t < Threads; ++t)
-        Pool.emplace_back(Run);
-    Run();
-    for (std::thread& t : Pool)
-        t.join();
-    if (Failure)
-        std::rethrow_exception(Failure);
+    kr::RunSideBySide(Count, std::clamp(kr::UsableCores(), 1, 8), Work);
 }
 
 namespace {
