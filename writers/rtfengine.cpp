@@ -1468,10 +1468,22 @@ constexpr std::string_view RtfEngineEmptyCells[4][3] = {
     {"\\pard\\intbl\\qj\\cell", "\\pard\\intbl\\qj\\keep\\cell", "\\pard\\intbl\\qj\\keepn\\cell"},
 };
 
+// The same for a document only laid out to be seen (the PDF and the
+// preview): an empty paragraph's alignment shows nowhere, and without it
+// LibreOffice keeps no attributes for the paragraph, which over the many
+// empty cells of a long bill is a good part of its reading time.
+constexpr std::string_view RtfEngineEmptySeenCells[3] = {"\\pard\\intbl\\cell", "\\pard\\intbl\\keep\\cell",
+                                                         "\\pard\\intbl\\keepn\\cell"};
+
 // What closes a text cell: its text run, then the cell.
 constexpr std::string_view RtfEngineCellTail = "}\\cell";
 
 } // namespace
+
+std::string_view TkrRTFEngine::EmptyCellBytes(TParagraphKeep Keep, TParagraphAlignment Alignment) const
+{
+    return FDestination == wpdWPT ? RtfEngineEmptySeenCells[Keep] : RtfEngineEmptyCells[Alignment][Keep];
+}
 
 bool TkrRTFEngine::IsPlainCell(TParagraphKeep Keep, TParagraphAlignment Alignment) const
 {
@@ -1516,7 +1528,7 @@ void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
     // Data text escaped straight into the row: its escaped form is ASCII
     // that converts to itself.
     if (s.isEmpty()) {
-        FCellText.Append(RtfEngineEmptyCells[Alignment][Keep]);
+        FCellText.Append(EmptyCellBytes(Keep, Alignment));
         return;
     }
     FCellText.Append(CellHead(Keep, Alignment));
@@ -1533,17 +1545,20 @@ void TkrRTFEngine::CellContents(const TRTFText& s, TParagraphKeep Keep,
 void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
                                    TParagraphAlignment Alignment, const TRTFLines* Notes)
 {
-    if ((!Notes || Notes->isEmpty()) && IsPlainCell(Keep, Alignment)) {
-        // Without tab stops, as most of a bill's cells are, the words round
-        // the text are made once; an empty cell is one piece.
+    // Without tab stops, as most of a bill's cells are, the words round the
+    // text are made once, and an empty cell (an empty text shows no notes)
+    // is one piece.
+    if (IsPlainCell(Keep, Alignment)) {
         if (s.IsEmpty()) {
-            FCellText.Append(RtfEngineEmptyCells[Alignment][Keep]);
+            FCellText.Append(EmptyCellBytes(Keep, Alignment));
             return;
         }
-        FCellText.Append(CellHead(Keep, Alignment));
-        RtfEngineAppendText<TRtfEngineRun::Rtf>(FCellText, s.Rtf());
-        FCellText.Append(RtfEngineCellTail);
-        return;
+        if (!Notes || Notes->isEmpty()) {
+            FCellText.Append(CellHead(Keep, Alignment));
+            RtfEngineAppendText<TRtfEngineRun::Rtf>(FCellText, s.Rtf());
+            FCellText.Append(RtfEngineCellTail);
+            return;
+        }
     }
     FCellText.Append("\\pard\\intbl", 11);
     AppendParagraphRTF(FCellText, s, Notes, Keep, Alignment);
@@ -1562,7 +1577,7 @@ void TkrRTFEngine::EmptyTextCells(int Count, TParagraphKeep Keep, TParagraphAlig
             AddCellContents(TRTFText(), Keep, Alignment, nullptr);
         return;
     }
-    const std::string_view Cell = RtfEngineEmptyCells[Alignment][Keep];
+    const std::string_view Cell = EmptyCellBytes(Keep, Alignment);
     char* To = FCellText.Extend(qsizetype(Count) * qsizetype(Cell.size()));
     for (int i = 0; i < Count; ++i, To += Cell.size())
         std::memcpy(To, Cell.data(), Cell.size());

@@ -481,6 +481,9 @@ private:
     // "\pard\intbl", the alignment, the keep and the opening of the text
     // run ("{\fsN "), for a cell IsPlainCell allows.
     std::string_view CellHead(TParagraphKeep Keep, TParagraphAlignment Alignment);
+    // An empty cell IsPlainCell allows, whole: for the PDF and preview
+    // route without its alignment, which shows nowhere.
+    std::string_view EmptyCellBytes(TParagraphKeep Keep, TParagraphAlignment Alignment) const;
     // The cell definition of Key (the arguments of CellDefEx, Width first).
     void DefineCell(const std::array<int32_t, 17>& Key);
     TRTFText FormFieldOf(const QString& Name, const TRTFText& Converted) const;
