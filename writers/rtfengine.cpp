@@ -658,6 +658,8 @@ void TkrRTFEngine::Initialise()
 {
     FRTFList.clear();
     FRowsSinceSeam = 0;
+    FRunRightEdge = 0;
+    FSeamMayFollow = false;
     FHeldHeading.clear();
     FHeadingMatched = 0;
     FHeadingOpen = false;
@@ -826,6 +828,7 @@ void TkrRTFEngine::AddLine(const char* Data, qsizetype Size, bool MayHoldRawCR)
 {
     FHeadingOpen = false;
     FlushHeldHeading();
+    ++FLinesAdded;
     if (!CurrentSection())
         StartSection(true);
     TSection& Section = FRTFList.back();
@@ -1664,23 +1667,54 @@ void TkrRTFEngine::ComposeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow
 namespace {
 // A paragraph no one sees, a point high, between two tables: LibreOffice
 // lays out a table in a time that grows with the square of its rows, so a
-// long one goes as tables of a hundred rows. Hidden, it leaves no gap in
+// long one goes as tables of about TableRunRows rows. Hidden, it leaves no gap in
 // the rules; nor does it between a page header's headings and the body.
 constexpr std::string_view TableSeam = "{\\pard\\plain\\v\\fs2\\sl-20\\slmult0\\par}";
 } // namespace
 
+int32_t TkrRTFEngine::RowRightEdge() const
+{
+    // The number after the last "\\cellx" of the row's definitions.
+    const std::string_view Defs(FCellDefs.Data(), size_t(FCellDefs.Size()));
+    const size_t At = Defs.rfind("\\cellx");
+    if (At == std::string_view::npos)
+        return 0;
+    int32_t Edge = 0;
+    for (size_t i = At + 6; i < Defs.size() && Defs[i] >= '0' && Defs[i] <= '9'; ++i)
+        Edge = Edge * 10 + (Defs[i] - '0');
+    return Edge;
+}
+
 void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
                            TParagraphKeep Keep, int32_t Padding)
 {
+    if (LaidOutByLibreOffice() && !HeaderRow) {
+        // Rows after anything else begin a table of their own.
+        if (FLinesAdded != FLinesAtLastRow) {
+            FRowsSinceSeam = 0;
+            FRunRightEdge = 0;
+        }
+        // The seam comes before a row as wide as the widest of the run
+        // before it: LibreOffice takes a table's first row for its width,
+        // and shifts the cells of a narrower first row when wider rows
+        // follow. A run with no such row ends anyway at twice the length.
+        // A seam never comes inside rows kept with the next, nor after a
+        // heading or closing row.
+        const int32_t Right = RowRightEdge();
+        if (FSeamMayFollow && FRowsSinceSeam >= TableRunRows
+            && (Right >= FRunRightEdge || FRowsSinceSeam >= 2 * TableRunRows)) {
+            AddLine(TableSeam.data(), qsizetype(TableSeam.size()), false);
+            FRowsSinceSeam = 0;
+            FRunRightEdge = 0;
+        }
+        ++FRowsSinceSeam;
+        FRunRightEdge = std::max(FRunRightEdge, Right);
+    }
+    FSeamMayFollow = !HeaderRow && Keep != pkNext;
     ComposeRow(LeftPos, RowHeight, HeaderRow, Keep, Padding);
     AddLine(FCellText.Data(), FCellText.Size(), FCellText.MayHoldRawCR());
+    FLinesAtLastRow = FLinesAdded;
     InitialiseCells();
-    // A seam never comes inside rows kept with the next, nor after a
-    // heading or closing row.
-    if (LaidOutByLibreOffice() && !HeaderRow && ++FRowsSinceSeam >= TableRunRows && Keep != pkNext) {
-        AddLine(TableSeam.data(), qsizetype(TableSeam.size()), false);
-        FRowsSinceSeam = 0;
-    }
 }
 
 void TkrRTFEngine::MakeHeadingRow(int32_t LeftPos, int32_t RowHeight, TParagraphKeep Keep, int32_t Padding)

@@ -553,8 +553,19 @@ private:
         char Bytes[256];
     };
     TRowHead FRowHead;
-    // Rows written since the last seam between two runs of a long table.
+    // Rows written since the last seam between two runs of a long table,
+    // the right edge of the widest of them, and whether a seam may come
+    // after the last row (not after a heading or closing row, nor inside
+    // rows kept with the next).
     int FRowsSinceSeam = 0;
+    int32_t FRunRightEdge = 0;
+    bool FSeamMayFollow = false;
+    // Lines added so far, and their count just after the last row: other
+    // lines in between end the table.
+    qint64 FLinesAdded = 0;
+    qint64 FLinesAtLastRow = -1;
+    // The right edge of the row whose cells are defined so far.
+    int32_t RowRightEdge() const;
     // Heading rows that began to match the section's page heading, held
     // until the whole heading has come (then they are left out) or
     // something else comes (then they are written as they are).

@@ -467,6 +467,64 @@ TEST(RTFEngineTables, ALongTableGoesToLibreOfficeInRuns)
     }
 }
 
+// LibreOffice takes a table's first row for its width and shifts the cells
+// of a narrower first row when wider rows follow, so a run begins with a
+// row as wide as the widest of the run before it (or, with none, at twice
+// the run's length); rows after a paragraph begin a table of their own.
+TEST(RTFEngineTables, ARunBeginsWithAWidestRow)
+{
+    constexpr int N = TkrRTFEngine::TableRunRows;
+    const auto Rows = [](TkrRTFEngine& Rtf, int Count, int32_t Right) {
+        for (int i = 0; i < Count; ++i) {
+            Rtf.CellDef(1000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+            Rtf.CellDef(Right, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+            Rtf.EmptyCell();
+            Rtf.EmptyCell();
+            Rtf.MakeRow(0, 0, false, pkNone, -1);
+        }
+    };
+    // The right edge of the row after each seam, and the rows before it.
+    const auto Seams = [](const TkrRTFEngine& Rtf) {
+        QList<std::pair<int, QString>> Out;
+        int Row = 0;
+        bool Seam = false;
+        for (const QByteArray& Line : Rtf.aRTF().back()) {
+            if (Line.startsWith("{\\pard\\plain\\v")) {
+                Seam = true;
+            } else if (Line.startsWith("\\trowd")) {
+                if (Seam)
+                    Out.append({Row, QString::fromLatin1(Line.mid(Line.lastIndexOf("\\cellx") + 6, 5))});
+                Seam = false;
+                ++Row;
+            }
+        }
+        return Out;
+    };
+    TkrRTFEngine Rtf;
+    Rtf.SetDestination(wpdWPT);
+    Rtf.StartSection(true);
+    // A run of wide rows, narrow ones past its length, then a wide one.
+    Rows(Rtf, N - 3, 11282);
+    Rows(Rtf, 10, 10000);
+    Rows(Rtf, 1, 11282);
+    // Narrow rows only: the run ends at twice its length.
+    Rows(Rtf, 2 * N + 10, 10000);
+    EXPECT_EQ(Seams(Rtf), (QList<std::pair<int, QString>>{{N + 7, QStringLiteral("11282")},
+                                                          {3 * N + 7, QStringLiteral("10000")}}));
+
+    // A paragraph between two tables: the second counts from its own first
+    // row.
+    TkrRTFEngine Two;
+    Two.SetDestination(wpdWPT);
+    Two.StartSection(true);
+    Rows(Two, N - 1, 11282);
+    Two.Para(TRTFText::Plain(QStringLiteral("between")), pkNone, paLeft);
+    Rows(Two, N - 1, 11282);
+    EXPECT_TRUE(Seams(Two).isEmpty());
+    Rows(Two, 2, 11282);
+    EXPECT_EQ(Seams(Two), (QList<std::pair<int, QString>>{{2 * N - 1, QStringLiteral("11282")}}));
+}
+
 // The column headings at the top of every page: Word repeats a row marked
 // so; LibreOffice does not, so there the headings that open a section go
 // into its page header, the same headings opening a later table of the
