@@ -206,14 +206,11 @@ const TLayout Layouts[] = {
     {"3 Column IP Phase Bill", "T3ColPhaseTable", {false, true, false, false, false}},
 };
 
-void BM_TableLayoutToPDF(benchmark::State& State)
+// Makes Name's PDF of the case once a pass, as "Create Bill" does; with
+// KARVELL_BENCH_KEEP_PDF_DIR keeps it, with its RTF for Word and the RTF
+// the PDF route converts.
+void MakePDFs(benchmark::State& State, TPdfCase& C, const QString& Name, int64_t Items)
 {
-    const TLayout& L = Layouts[State.range(0)];
-    const int64_t Items = State.range(1);
-    TPdfCase C(Items);
-    const QString Name = QString::fromUtf8(L.Name);
-    C.Engine.InstallExportTemplate(Name, QString::fromUtf8(L.Class), QStringLiteral("Bills"), 0, L.Funding,
-                                   QString(), QString());
     if (!C.Engine.PDFConverter().IsAvailable()) {
         State.SkipWithError("LibreOffice is not installed");
         return;
@@ -227,7 +224,7 @@ void BM_TableLayoutToPDF(benchmark::State& State)
             return;
         }
     }
-    State.SetLabel(L.Name);
+    State.SetLabel(Name.toStdString());
     State.counters["pdf_KiB"] = double(QFileInfo(Pdf).size()) / 1024.0;
     Keep(Pdf, QFileInfo(Pdf).fileName());
     if (std::getenv("KARVELL_BENCH_KEEP_PDF_DIR")) {
@@ -239,6 +236,17 @@ void BM_TableLayoutToPDF(benchmark::State& State)
             Keep(Route, QFileInfo(Route).fileName());
     }
 }
+
+void BM_TableLayoutToPDF(benchmark::State& State)
+{
+    const TLayout& L = Layouts[State.range(0)];
+    const int64_t Items = State.range(1);
+    TPdfCase C(Items);
+    const QString Name = QString::fromUtf8(L.Name);
+    C.Engine.InstallExportTemplate(Name, QString::fromUtf8(L.Class), QStringLiteral("Bills"), 0, L.Funding,
+                                   QString(), QString());
+    MakePDFs(State, C, Name, Items);
+}
 BENCHMARK(BM_TableLayoutToPDF)
     ->ArgNames({"layout", "items"})
     ->ArgsProduct({{0, 1, 2, 3, 4}, {1000, 10000}})
@@ -247,8 +255,8 @@ BENCHMARK(BM_TableLayoutToPDF)
 
 // Other documents written as one long table, as "Create Bill" makes their
 // PDF at 1,000, 10,000 and 30,000 items (at 30,000 each has more than
-// 10,000 rows): the legal-aid schedule (beside its host
-// bill, every part in it) and the documents schedule alone.
+// 10,000 rows): the legal-aid schedule (beside its host bill, every part in
+// it) and the documents schedule alone.
 struct TDocument
 {
     const char* Name;
@@ -277,30 +285,7 @@ void BM_DocumentToPDF(benchmark::State& State)
     C.Engine.InstallExportTemplate(Name, QString::fromUtf8(D.Class), QString::fromUtf8(D.Group), 0, D.Funding,
                                    QString(), QString());
     C.Doc = D.Doc;
-    if (!C.Engine.PDFConverter().IsAvailable()) {
-        State.SkipWithError("LibreOffice is not installed");
-        return;
-    }
-    const QString Base = C.Dir.filePath(QStringLiteral("%1-%2").arg(Name).arg(Items));
-    const QString Pdf = Base + QStringLiteral(".pdf");
-    for (auto _ : State) {
-        QFile::remove(Pdf);
-        if (!C.WritePDF(Name, Pdf) || !QFileInfo::exists(Pdf)) {
-            State.SkipWithError("no PDF written");
-            return;
-        }
-    }
-    State.SetLabel(D.Name);
-    State.counters["pdf_KiB"] = double(QFileInfo(Pdf).size()) / 1024.0;
-    Keep(Pdf, QFileInfo(Pdf).fileName());
-    if (std::getenv("KARVELL_BENCH_KEEP_PDF_DIR")) {
-        const QString Word = Base + QStringLiteral("-word.rtf");
-        if (C.WriteRTF(Name, QStringLiteral("C:\\Program Files\\Office\\WINWORD.EXE"), Word))
-            Keep(Word, QFileInfo(Word).fileName());
-        const QString Route = Base + QStringLiteral("-pdf.rtf");
-        if (C.WriteRTF(Name, PdfRouteProgram, Route))
-            Keep(Route, QFileInfo(Route).fileName());
-    }
+    MakePDFs(State, C, Name, Items);
 }
 BENCHMARK(BM_DocumentToPDF)
     ->ArgNames({"document", "items"})

@@ -1695,14 +1695,15 @@ void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
             FRunRightEdge = 0;
         }
         // The seam comes before a row as wide as the widest of the run
-        // before it: LibreOffice takes a table's first row for its width,
-        // and shifts the cells of a narrower first row when wider rows
-        // follow. A run with no such row ends anyway at twice the length.
+        // before it: LibreOffice shifts the cells of the rows that open a
+        // table when a wider row follows them in it. A run with no such row
+        // (narrower rows only, for thousands of rows) ends anyway at
+        // MaxRunRows.
         // A seam never comes inside rows kept with the next, nor after a
         // heading or closing row.
         const int32_t Right = RowRightEdge();
         if (FSeamMayFollow && FRowsSinceSeam >= TableRunRows
-            && (Right >= FRunRightEdge || FRowsSinceSeam >= 2 * TableRunRows)) {
+            && (Right >= FRunRightEdge || FRowsSinceSeam >= MaxRunRows)) {
             AddLine(TableSeam.data(), qsizetype(TableSeam.size()), false);
             FRowsSinceSeam = 0;
             FRunRightEdge = 0;

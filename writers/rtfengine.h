@@ -223,6 +223,9 @@ public:
     // is written as tables of TableRunRows rows that join without a seam.
     bool LaidOutByLibreOffice() const { return FDestination == wpdWPT || FDestination == wpdOpenOffice; }
     static constexpr int TableRunRows = 200;
+    // A run waits past TableRunRows for a row as wide as its widest, up to
+    // this many rows.
+    static constexpr int MaxRunRows = 10 * TableRunRows;
 
     // --- Form fields, check boxes, pictures
     TRTFText Checkbox(const QString& Name, bool Checked) const;

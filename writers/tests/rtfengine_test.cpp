@@ -467,10 +467,10 @@ TEST(RTFEngineTables, ALongTableGoesToLibreOfficeInRuns)
     }
 }
 
-// LibreOffice takes a table's first row for its width and shifts the cells
-// of a narrower first row when wider rows follow, so a run begins with a
-// row as wide as the widest of the run before it (or, with none, at twice
-// the run's length); rows after a paragraph begin a table of their own.
+// LibreOffice shifts the cells of the rows that open a table when a wider
+// row follows them in it, so a run begins with a row as wide as the widest
+// of the run before it (or, with none, after MaxRunRows rows); rows after a
+// paragraph begin a table of their own.
 TEST(RTFEngineTables, ARunBeginsWithAWidestRow)
 {
     constexpr int N = TkrRTFEngine::TableRunRows;
@@ -507,10 +507,11 @@ TEST(RTFEngineTables, ARunBeginsWithAWidestRow)
     Rows(Rtf, N - 3, 11282);
     Rows(Rtf, 10, 10000);
     Rows(Rtf, 1, 11282);
-    // Narrow rows only: the run ends at twice its length.
-    Rows(Rtf, 2 * N + 10, 10000);
+    // Narrow rows only: the run ends at its longest.
+    constexpr int Most = TkrRTFEngine::MaxRunRows;
+    Rows(Rtf, Most + 10, 10000);
     EXPECT_EQ(Seams(Rtf), (QList<std::pair<int, QString>>{{N + 7, QStringLiteral("11282")},
-                                                          {3 * N + 7, QStringLiteral("10000")}}));
+                                                          {N + 7 + Most, QStringLiteral("10000")}}));
 
     // A paragraph between two tables: the second counts from its own first
     // row.
