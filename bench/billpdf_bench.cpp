@@ -11,10 +11,13 @@
 // asked for as PDF (its RTF written for the PDF route and converted), the
 // traditional bill written as RTF for LibreOffice and converted with the
 // same converter. Where KARVELL_BENCH_KEEP_PDF_DIR names a folder, each PDF
-// is kept there as <layout>-<items>.pdf, beside the bill's RTF for Word
-// and for LibreOffice (<layout>-<items>-word.rtf, -lo.rtf), to compare two
-// builds. The other table layouts (4- and 6-column, central funds, family
-// fixed fee, phase) are made into PDF at 1,000 items the same way.
+// is kept there as <layout>-<items>.pdf, beside the bill's RTF for Word,
+// for LibreOffice and as the PDF route converts it (<layout>-<items>-word.rtf,
+// -lo.rtf, -pdf.rtf), to compare two builds. The other table layouts (4-
+// and 6-column, central funds, family fixed fee, phase) are made into PDF
+// at 1,000 and 10,000 items the same way; so are the legal-aid schedule and
+// the documents schedule, and the table multi-exporter's PDF of 10,000
+// rows.
 #include "bench/support/benchcase.h"
 #include "bench/support/bigexport.h"
 #include "core/framework/kroptions.h"
@@ -23,12 +26,17 @@
 #include "export/engine/exportfile.h"
 #include "export/engine/exportwizardoptions.h"
 #include "export/engine/templateregistry.h"
+#include "forms/formsclasses.h"
+#include "reference/multiexport/multiexport.h"
+#include "writers/exportcell.h"
 #include "writers/officeconverter.h"
+#include "writers/pdfexport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -44,6 +52,9 @@ using kr::bench::TClock;
 
 const QString TableBill = QStringLiteral("3 Column IP Bill");
 const QString TraditionalBill = QStringLiteral("3 Column IP Traditional Bill");
+// A word processor whose RTF is the one the PDF route converts, to keep it
+// beside the PDF (<layout>-<items>-pdf.rtf).
+const QString PdfRouteProgram = QStringLiteral("/opt/tervolin/tervolin");
 
 // One generated file with both layouts of the bill installed.
 struct TPdfCase : kr::bench::TBigExportCase
@@ -61,6 +72,9 @@ struct TPdfCase : kr::bench::TBigExportCase
         Engine.WizardOptions().SetViewPDF(false);
     }
 
+    // The kind of document Write makes.
+    TExportDocuments Doc = edBill;
+
     // Writes Template's bill as RTF for the word processor Program.
     bool WriteRTF(const QString& Template, const QString& Program, const QString& FName)
     {
@@ -77,7 +91,7 @@ struct TPdfCase : kr::bench::TBigExportCase
         TExportFileRequest R;
         R.FName = FName;
         R.FileType = Type;
-        R.Doc = edBill;
+        R.Doc = Doc;
         R.Template = Template;
         return kr::DefaultExportFileWriter().ExportFile(Engine, R) != nullptr;
     }
@@ -155,6 +169,9 @@ void BM_BillToPDF(benchmark::State& State)
             Keep(Word, QFileInfo(Word).fileName());
         if (C.WriteRTF(Name, QStringLiteral("/usr/bin/soffice"), Rtf))
             Keep(Rtf, QFileInfo(Rtf).fileName());
+        const QString Route = Base + QStringLiteral("-pdf.rtf");
+        if (C.WriteRTF(Name, PdfRouteProgram, Route))
+            Keep(Route, QFileInfo(Route).fileName());
     }
 }
 // The traditional layout of each size first, so the table's ratio to it
@@ -189,14 +206,11 @@ const TLayout Layouts[] = {
     {"3 Column IP Phase Bill", "T3ColPhaseTable", {false, true, false, false, false}},
 };
 
-void BM_TableLayoutToPDF(benchmark::State& State)
+// Makes Name's PDF of the case once a pass, as "Create Bill" does; with
+// KARVELL_BENCH_KEEP_PDF_DIR keeps it, with its RTF for Word and the RTF
+// the PDF route converts.
+void MakePDFs(benchmark::State& State, TPdfCase& C, const QString& Name, int64_t Items)
 {
-    const TLayout& L = Layouts[State.range(0)];
-    const int64_t Items = State.range(1);
-    TPdfCase C(Items);
-    const QString Name = QString::fromUtf8(L.Name);
-    C.Engine.InstallExportTemplate(Name, QString::fromUtf8(L.Class), QStringLiteral("Bills"), 0, L.Funding,
-                                   QString(), QString());
     if (!C.Engine.PDFConverter().IsAvailable()) {
         State.SkipWithError("LibreOffice is not installed");
         return;
@@ -210,20 +224,108 @@ void BM_TableLayoutToPDF(benchmark::State& State)
             return;
         }
     }
-    State.SetLabel(L.Name);
+    State.SetLabel(Name.toStdString());
     State.counters["pdf_KiB"] = double(QFileInfo(Pdf).size()) / 1024.0;
     Keep(Pdf, QFileInfo(Pdf).fileName());
     if (std::getenv("KARVELL_BENCH_KEEP_PDF_DIR")) {
         const QString Word = Base + QStringLiteral("-word.rtf");
         if (C.WriteRTF(Name, QStringLiteral("C:\\Program Files\\Office\\WINWORD.EXE"), Word))
             Keep(Word, QFileInfo(Word).fileName());
+        const QString Route = Base + QStringLiteral("-pdf.rtf");
+        if (C.WriteRTF(Name, PdfRouteProgram, Route))
+            Keep(Route, QFileInfo(Route).fileName());
     }
+}
+
+void BM_TableLayoutToPDF(benchmark::State& State)
+{
+    const TLayout& L = Layouts[State.range(0)];
+    const int64_t Items = State.range(1);
+    TPdfCase C(Items);
+    const QString Name = QString::fromUtf8(L.Name);
+    C.Engine.InstallExportTemplate(Name, QString::fromUtf8(L.Class), QStringLiteral("Bills"), 0, L.Funding,
+                                   QString(), QString());
+    MakePDFs(State, C, Name, Items);
 }
 BENCHMARK(BM_TableLayoutToPDF)
     ->ArgNames({"layout", "items"})
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {1000}})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1000, 10000}})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+
+// Other documents written as one long table, as "Create Bill" makes their
+// PDF at 1,000, 10,000 and 30,000 items (at 30,000 each has more than
+// 10,000 rows): the legal-aid schedule (beside its host bill, every part in
+// it) and the documents schedule alone.
+struct TDocument
+{
+    const char* Name;
+    const char* Class;
+    const char* Group;
+    TExportDocuments Doc;
+    TTemplateFunding Funding;
+};
+const TDocument Documents[] = {
+    {"Schedule of IP costs at LA rates", "TCLSScheduleTableTemplate", "Legal Aid Schedules", edCLSSchedule,
+     {true, true, false, false, false}},
+    {"Documents Schedule", "TScheduleTableTemplate", "Document Schedules", edSchedule,
+     {true, true, false, true, true}},
+};
+
+void BM_DocumentToPDF(benchmark::State& State)
+{
+    const TDocument& D = Documents[State.range(0)];
+    const int64_t Items = State.range(1);
+    TPdfCase C(Items);
+    RegisterFormsClasses();
+    const QString Name = QString::fromUtf8(D.Name);
+    C.Engine.InstallExportTemplate(QStringLiteral("6 Column IP-LA Bill"), QStringLiteral("T6ColTable"),
+                                   QStringLiteral("Bills"), 0, {true, true, false, false, false}, QString(),
+                                   QString());
+    C.Engine.InstallExportTemplate(Name, QString::fromUtf8(D.Class), QString::fromUtf8(D.Group), 0, D.Funding,
+                                   QString(), QString());
+    C.Doc = D.Doc;
+    MakePDFs(State, C, Name, Items);
+}
+BENCHMARK(BM_DocumentToPDF)
+    ->ArgNames({"document", "items"})
+    ->ArgsProduct({{0, 1}, {1000, 10000, 30000}})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+// The table multi-exporter's PDF of one sheet of Rows two-column rows, as
+// its "PDF" export makes it (without opening the reader).
+void BM_MultiExportToPDF(benchmark::State& State)
+{
+    const int Rows = int(State.range(0));
+    QTemporaryDir Dir;
+    const QString Pdf = Dir.filePath(QStringLiteral("multiexport-%1.pdf").arg(Rows));
+    TMultiExport Exp(Pdf, QStringLiteral("Abbreviations"));
+    if (!Exp.Converter().IsAvailable()) {
+        State.SkipWithError("LibreOffice is not installed");
+        return;
+    }
+    TmeSheet* Sheet = Exp.AddSheet(QStringLiteral("Abbreviations"), -1);
+    Sheet->AddColumn(20);
+    Sheet->AddColumn(80);
+    for (int r = 0; r < Rows; ++r) {
+        Sheet->Cell(0, r)->SetCellText(QStringLiteral("ab%1").arg(r));
+        Sheet->Cell(1, r)->SetCellText(QStringLiteral("the text of abbreviation %1 {in full}").arg(r));
+    }
+    kr::TPdfDocumentInfo Info;
+    Info.Title = QStringLiteral("Abbreviations");
+    for (auto _ : State) {
+        QFile::remove(Pdf);
+        const kr::TOfficeConverter::TResult Made = kr::ExportRTFToPDF(Exp.RTFDocument(), Pdf, Info, Exp.Converter());
+        if (!Made.Ok || !QFileInfo::exists(Pdf)) {
+            State.SkipWithError("no PDF written");
+            return;
+        }
+    }
+    State.counters["pdf_KiB"] = double(QFileInfo(Pdf).size()) / 1024.0;
+    Keep(Pdf, QFileInfo(Pdf).fileName());
+}
+BENCHMARK(BM_MultiExportToPDF)->ArgName("rows")->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

@@ -658,6 +658,8 @@ void TkrRTFEngine::Initialise()
 {
     FRTFList.clear();
     FRowsSinceSeam = 0;
+    FRunRightEdge = 0;
+    FSeamMayFollow = false;
     FHeldHeading.clear();
     FHeadingMatched = 0;
     FHeadingOpen = false;
@@ -826,6 +828,7 @@ void TkrRTFEngine::AddLine(const char* Data, qsizetype Size, bool MayHoldRawCR)
 {
     FHeadingOpen = false;
     FlushHeldHeading();
+    ++FLinesAdded;
     if (!CurrentSection())
         StartSection(true);
     TSection& Section = FRTFList.back();
@@ -1468,10 +1471,22 @@ constexpr std::string_view RtfEngineEmptyCells[4][3] = {
     {"\\pard\\intbl\\qj\\cell", "\\pard\\intbl\\qj\\keep\\cell", "\\pard\\intbl\\qj\\keepn\\cell"},
 };
 
+// The same for a document only laid out to be seen (the PDF and the
+// preview): an empty paragraph's alignment shows nowhere, and without it
+// LibreOffice keeps no attributes for the paragraph, which over the many
+// empty cells of a long bill is a good part of its reading time.
+constexpr std::string_view RtfEngineEmptySeenCells[3] = {"\\pard\\intbl\\cell", "\\pard\\intbl\\keep\\cell",
+                                                         "\\pard\\intbl\\keepn\\cell"};
+
 // What closes a text cell: its text run, then the cell.
 constexpr std::string_view RtfEngineCellTail = "}\\cell";
 
 } // namespace
+
+std::string_view TkrRTFEngine::EmptyCellBytes(TParagraphKeep Keep, TParagraphAlignment Alignment) const
+{
+    return FDestination == wpdWPT ? RtfEngineEmptySeenCells[Keep] : RtfEngineEmptyCells[Alignment][Keep];
+}
 
 bool TkrRTFEngine::IsPlainCell(TParagraphKeep Keep, TParagraphAlignment Alignment) const
 {
@@ -1516,7 +1531,7 @@ void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
     // Data text escaped straight into the row: its escaped form is ASCII
     // that converts to itself.
     if (s.isEmpty()) {
-        FCellText.Append(RtfEngineEmptyCells[Alignment][Keep]);
+        FCellText.Append(EmptyCellBytes(Keep, Alignment));
         return;
     }
     FCellText.Append(CellHead(Keep, Alignment));
@@ -1533,17 +1548,20 @@ void TkrRTFEngine::CellContents(const TRTFText& s, TParagraphKeep Keep,
 void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
                                    TParagraphAlignment Alignment, const TRTFLines* Notes)
 {
-    if ((!Notes || Notes->isEmpty()) && IsPlainCell(Keep, Alignment)) {
-        // Without tab stops, as most of a bill's cells are, the words round
-        // the text are made once; an empty cell is one piece.
+    // Without tab stops, as most of a bill's cells are, the words round the
+    // text are made once, and an empty cell (an empty text shows no notes)
+    // is one piece.
+    if (IsPlainCell(Keep, Alignment)) {
         if (s.IsEmpty()) {
-            FCellText.Append(RtfEngineEmptyCells[Alignment][Keep]);
+            FCellText.Append(EmptyCellBytes(Keep, Alignment));
             return;
         }
-        FCellText.Append(CellHead(Keep, Alignment));
-        RtfEngineAppendText<TRtfEngineRun::Rtf>(FCellText, s.Rtf());
-        FCellText.Append(RtfEngineCellTail);
-        return;
+        if (!Notes || Notes->isEmpty()) {
+            FCellText.Append(CellHead(Keep, Alignment));
+            RtfEngineAppendText<TRtfEngineRun::Rtf>(FCellText, s.Rtf());
+            FCellText.Append(RtfEngineCellTail);
+            return;
+        }
     }
     FCellText.Append("\\pard\\intbl", 11);
     AppendParagraphRTF(FCellText, s, Notes, Keep, Alignment);
@@ -1562,7 +1580,7 @@ void TkrRTFEngine::EmptyTextCells(int Count, TParagraphKeep Keep, TParagraphAlig
             AddCellContents(TRTFText(), Keep, Alignment, nullptr);
         return;
     }
-    const std::string_view Cell = RtfEngineEmptyCells[Alignment][Keep];
+    const std::string_view Cell = EmptyCellBytes(Keep, Alignment);
     char* To = FCellText.Extend(qsizetype(Count) * qsizetype(Cell.size()));
     for (int i = 0; i < Count; ++i, To += Cell.size())
         std::memcpy(To, Cell.data(), Cell.size());
@@ -1649,23 +1667,55 @@ void TkrRTFEngine::ComposeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow
 namespace {
 // A paragraph no one sees, a point high, between two tables: LibreOffice
 // lays out a table in a time that grows with the square of its rows, so a
-// long one goes as tables of a hundred rows. Hidden, it leaves no gap in
+// long one goes as tables of about TableRunRows rows. Hidden, it leaves no gap in
 // the rules; nor does it between a page header's headings and the body.
 constexpr std::string_view TableSeam = "{\\pard\\plain\\v\\fs2\\sl-20\\slmult0\\par}";
 } // namespace
 
+int32_t TkrRTFEngine::RowRightEdge() const
+{
+    // The number after the last "\\cellx" of the row's definitions.
+    const std::string_view Defs(FCellDefs.Data(), size_t(FCellDefs.Size()));
+    const size_t At = Defs.rfind("\\cellx");
+    if (At == std::string_view::npos)
+        return 0;
+    int32_t Edge = 0;
+    for (size_t i = At + 6; i < Defs.size() && Defs[i] >= '0' && Defs[i] <= '9'; ++i)
+        Edge = Edge * 10 + (Defs[i] - '0');
+    return Edge;
+}
+
 void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
                            TParagraphKeep Keep, int32_t Padding)
 {
+    if (LaidOutByLibreOffice() && !HeaderRow) {
+        // Rows after anything else begin a table of their own.
+        if (FLinesAdded != FLinesAtLastRow) {
+            FRowsSinceSeam = 0;
+            FRunRightEdge = 0;
+        }
+        // The seam comes before a row as wide as the widest of the run
+        // before it: LibreOffice shifts the cells of the rows that open a
+        // table when a wider row follows them in it. A run with no such row
+        // (narrower rows only, for thousands of rows) ends anyway at
+        // MaxRunRows.
+        // A seam never comes inside rows kept with the next, nor after a
+        // heading or closing row.
+        const int32_t Right = RowRightEdge();
+        if (FSeamMayFollow && FRowsSinceSeam >= TableRunRows
+            && (Right >= FRunRightEdge || FRowsSinceSeam >= MaxRunRows)) {
+            AddLine(TableSeam.data(), qsizetype(TableSeam.size()), false);
+            FRowsSinceSeam = 0;
+            FRunRightEdge = 0;
+        }
+        ++FRowsSinceSeam;
+        FRunRightEdge = std::max(FRunRightEdge, Right);
+    }
+    FSeamMayFollow = !HeaderRow && Keep != pkNext;
     ComposeRow(LeftPos, RowHeight, HeaderRow, Keep, Padding);
     AddLine(FCellText.Data(), FCellText.Size(), FCellText.MayHoldRawCR());
+    FLinesAtLastRow = FLinesAdded;
     InitialiseCells();
-    // A seam never comes inside rows kept with the next, nor after a
-    // heading or closing row.
-    if (LaidOutByLibreOffice() && !HeaderRow && ++FRowsSinceSeam >= TableRunRows && Keep != pkNext) {
-        AddLine(TableSeam.data(), qsizetype(TableSeam.size()), false);
-        FRowsSinceSeam = 0;
-    }
 }
 
 void TkrRTFEngine::MakeHeadingRow(int32_t LeftPos, int32_t RowHeight, TParagraphKeep Keep, int32_t Padding)

@@ -223,6 +223,9 @@ public:
     // is written as tables of TableRunRows rows that join without a seam.
     bool LaidOutByLibreOffice() const { return FDestination == wpdWPT || FDestination == wpdOpenOffice; }
     static constexpr int TableRunRows = 200;
+    // A run waits past TableRunRows for a row as wide as its widest, up to
+    // this many rows.
+    static constexpr int MaxRunRows = 10 * TableRunRows;
 
     // --- Form fields, check boxes, pictures
     TRTFText Checkbox(const QString& Name, bool Checked) const;
@@ -481,6 +484,9 @@ private:
     // "\pard\intbl", the alignment, the keep and the opening of the text
     // run ("{\fsN "), for a cell IsPlainCell allows.
     std::string_view CellHead(TParagraphKeep Keep, TParagraphAlignment Alignment);
+    // An empty cell IsPlainCell allows, whole: for the PDF and preview
+    // route without its alignment, which shows nowhere.
+    std::string_view EmptyCellBytes(TParagraphKeep Keep, TParagraphAlignment Alignment) const;
     // The cell definition of Key (the arguments of CellDefEx, Width first).
     void DefineCell(const std::array<int32_t, 17>& Key);
     TRTFText FormFieldOf(const QString& Name, const TRTFText& Converted) const;
@@ -550,8 +556,19 @@ private:
         char Bytes[256];
     };
     TRowHead FRowHead;
-    // Rows written since the last seam between two runs of a long table.
+    // Rows written since the last seam between two runs of a long table,
+    // the right edge of the widest of them, and whether a seam may come
+    // after the last row (not after a heading or closing row, nor inside
+    // rows kept with the next).
     int FRowsSinceSeam = 0;
+    int32_t FRunRightEdge = 0;
+    bool FSeamMayFollow = false;
+    // Lines added so far, and their count just after the last row: other
+    // lines in between end the table.
+    qint64 FLinesAdded = 0;
+    qint64 FLinesAtLastRow = -1;
+    // The right edge of the row whose cells are defined so far.
+    int32_t RowRightEdge() const;
     // Heading rows that began to match the section's page heading, held
     // until the whole heading has come (then they are left out) or
     // something else comes (then they are written as they are).

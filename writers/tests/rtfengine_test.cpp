@@ -467,6 +467,65 @@ TEST(RTFEngineTables, ALongTableGoesToLibreOfficeInRuns)
     }
 }
 
+// LibreOffice shifts the cells of the rows that open a table when a wider
+// row follows them in it, so a run begins with a row as wide as the widest
+// of the run before it (or, with none, after MaxRunRows rows); rows after a
+// paragraph begin a table of their own.
+TEST(RTFEngineTables, ARunBeginsWithAWidestRow)
+{
+    constexpr int N = TkrRTFEngine::TableRunRows;
+    const auto Rows = [](TkrRTFEngine& Rtf, int Count, int32_t Right) {
+        for (int i = 0; i < Count; ++i) {
+            Rtf.CellDef(1000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+            Rtf.CellDef(Right, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+            Rtf.EmptyCell();
+            Rtf.EmptyCell();
+            Rtf.MakeRow(0, 0, false, pkNone, -1);
+        }
+    };
+    // The right edge of the row after each seam, and the rows before it.
+    const auto Seams = [](const TkrRTFEngine& Rtf) {
+        QList<std::pair<int, QString>> Out;
+        int Row = 0;
+        bool Seam = false;
+        for (const QByteArray& Line : Rtf.aRTF().back()) {
+            if (Line.startsWith("{\\pard\\plain\\v")) {
+                Seam = true;
+            } else if (Line.startsWith("\\trowd")) {
+                if (Seam)
+                    Out.append({Row, QString::fromLatin1(Line.mid(Line.lastIndexOf("\\cellx") + 6, 5))});
+                Seam = false;
+                ++Row;
+            }
+        }
+        return Out;
+    };
+    TkrRTFEngine Rtf;
+    Rtf.SetDestination(wpdWPT);
+    Rtf.StartSection(true);
+    // A run of wide rows, narrow ones past its length, then a wide one.
+    Rows(Rtf, N - 3, 11282);
+    Rows(Rtf, 10, 10000);
+    Rows(Rtf, 1, 11282);
+    // Narrow rows only: the run ends at its longest.
+    constexpr int Most = TkrRTFEngine::MaxRunRows;
+    Rows(Rtf, Most + 10, 10000);
+    EXPECT_EQ(Seams(Rtf), (QList<std::pair<int, QString>>{{N + 7, QStringLiteral("11282")},
+                                                          {N + 7 + Most, QStringLiteral("10000")}}));
+
+    // A paragraph between two tables: the second counts from its own first
+    // row.
+    TkrRTFEngine Two;
+    Two.SetDestination(wpdWPT);
+    Two.StartSection(true);
+    Rows(Two, N - 1, 11282);
+    Two.Para(TRTFText::Plain(QStringLiteral("between")), pkNone, paLeft);
+    Rows(Two, N - 1, 11282);
+    EXPECT_TRUE(Seams(Two).isEmpty());
+    Rows(Two, 2, 11282);
+    EXPECT_EQ(Seams(Two), (QList<std::pair<int, QString>>{{2 * N - 1, QStringLiteral("11282")}}));
+}
+
 // The column headings at the top of every page: Word repeats a row marked
 // so; LibreOffice does not, so there the headings that open a section go
 // into its page header, the same headings opening a later table of the
@@ -586,9 +645,13 @@ TEST_F(RTFEngine, PreviewDestinationPadsEveryRow28)
     EXPECT_TRUE(Section().last().startsWith(QStringLiteral("\\trowd") + Padding28));
 }
 
+// An empty cell keeps its paragraph's words and stops; for the PDF and
+// preview route, where only the look counts, a cell without stops drops
+// its alignment, which an empty paragraph shows nowhere.
 TEST_F(RTFEngine, EmptyCellsKeepTheirParagraphWordsAndStops)
 {
-    // Each case: the stops set before the row, then the empty cells' texts.
+    // Each case: the stops set before the row, then the empty cells' texts,
+    // for a word processor and for the PDF route.
     const struct
     {
         int32_t Stop;      // a lasting right stop, 0 for none
@@ -597,31 +660,45 @@ TEST_F(RTFEngine, EmptyCellsKeepTheirParagraphWordsAndStops)
         TParagraphKeep Keep;
         const char* First;
         const char* Second;
+        const char* SeenFirst;
+        const char* SeenSecond;
     } Cases[] = {
-        {0, 0, paRight, pkNone, "\\pard\\intbl\\qr\\cell", "\\pard\\intbl\\qr\\cell"},
-        {0, 0, paLeft, pkNext, "\\pard\\intbl\\ql\\keepn\\cell", "\\pard\\intbl\\ql\\keepn\\cell"},
-        {0, 0, paJustify, pkTogether, "\\pard\\intbl\\qj\\keep\\cell", "\\pard\\intbl\\qj\\keep\\cell"},
-        {0, 0, paCentre, pkNone, "\\pard\\intbl\\qc\\cell", "\\pard\\intbl\\qc\\cell"},
-        {9000, 0, paCentre, pkNone, "\\pard\\intbl\\tqr\\tx9000\\qc\\cell", "\\pard\\intbl\\tqr\\tx9000\\qc\\cell"},
-        {0, 2000, paRight, pkNone, "\\pard\\intbl\\tx2000\\qr\\cell", "\\pard\\intbl\\qr\\cell"},
+        {0, 0, paRight, pkNone, "\\pard\\intbl\\qr\\cell", "\\pard\\intbl\\qr\\cell", "\\pard\\intbl\\cell",
+         "\\pard\\intbl\\cell"},
+        {0, 0, paLeft, pkNext, "\\pard\\intbl\\ql\\keepn\\cell", "\\pard\\intbl\\ql\\keepn\\cell",
+         "\\pard\\intbl\\keepn\\cell", "\\pard\\intbl\\keepn\\cell"},
+        {0, 0, paJustify, pkTogether, "\\pard\\intbl\\qj\\keep\\cell", "\\pard\\intbl\\qj\\keep\\cell",
+         "\\pard\\intbl\\keep\\cell", "\\pard\\intbl\\keep\\cell"},
+        {0, 0, paCentre, pkNone, "\\pard\\intbl\\qc\\cell", "\\pard\\intbl\\qc\\cell", "\\pard\\intbl\\cell",
+         "\\pard\\intbl\\cell"},
+        {9000, 0, paCentre, pkNone, "\\pard\\intbl\\tqr\\tx9000\\qc\\cell", "\\pard\\intbl\\tqr\\tx9000\\qc\\cell",
+         "\\pard\\intbl\\tqr\\tx9000\\qc\\cell", "\\pard\\intbl\\tqr\\tx9000\\qc\\cell"},
+        {0, 2000, paRight, pkNone, "\\pard\\intbl\\tx2000\\qr\\cell", "\\pard\\intbl\\qr\\cell",
+         "\\pard\\intbl\\tx2000\\qr\\cell", "\\pard\\intbl\\cell"},
     };
-    for (const auto& C : Cases) {
-        Rtf.InitialiseTabs();
-        if (C.Stop)
-            Rtf.CreateTabStop(C.Stop, taRight, false);
-        if (C.TempStop)
-            Rtf.CreateTabStop(C.TempStop, taLeft, true);
-        Rtf.CellDef(1000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
-        Rtf.CellDef(2000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
-        const QStringList NoteLines{QStringLiteral("a note")};
-        const QList<TRTFText> Notes{TRTFText::Plain(NoteLines.first())};
-        Rtf.CellContents(TRTFText(), C.Keep, C.Alignment, &Notes); // an empty text shows no notes
-        Rtf.CellContents(TRTFText(), C.Keep, C.Alignment);
-        Rtf.MakeRow(0, 0, false, pkNone, -1);
-        EXPECT_TRUE(Section().last().endsWith(QStringLiteral("\\cellx2000") + QLatin1String(C.First) +
-                                              QLatin1String(C.Second) + QStringLiteral("\\row")))
-            << C.First << " / " << Section().last().toStdString();
-    }
+    for (const TWPDestination To : {wpdUnknown, wpdWord, wpdOpenOffice, wpdWPT})
+        for (const auto& C : Cases) {
+            Rtf.Initialise();
+            Rtf.SetDestination(To);
+            Rtf.InitialiseTabs();
+            if (C.Stop)
+                Rtf.CreateTabStop(C.Stop, taRight, false);
+            if (C.TempStop)
+                Rtf.CreateTabStop(C.TempStop, taLeft, true);
+            Rtf.CellDef(1000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+            Rtf.CellDef(2000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+            const QStringList NoteLines{QStringLiteral("a note")};
+            const QList<TRTFText> Notes{TRTFText::Plain(NoteLines.first())};
+            Rtf.CellContents(TRTFText(), C.Keep, C.Alignment, &Notes); // an empty text shows no notes
+            Rtf.CellContents(QString(), C.Keep, C.Alignment);
+            Rtf.MakeRow(0, 0, false, pkNone, -1);
+            const bool Seen = To == wpdWPT;
+            EXPECT_TRUE(Section().last().endsWith(QStringLiteral("\\cellx2000")
+                                                  + QLatin1String(Seen ? C.SeenFirst : C.First)
+                                                  + QLatin1String(Seen ? C.SeenSecond : C.Second)
+                                                  + QStringLiteral("\\row")))
+                << int(To) << " " << C.First << " / " << Section().last().toStdString();
+        }
 }
 
 TEST(RTFEngineCells, ARunOfEmptyCellsReadsAsItsCellsOneByOne)
@@ -639,10 +716,12 @@ TEST(RTFEngineCells, ARunOfEmptyCellsReadsAsItsCellsOneByOne)
         {0, 0, paCentre, pkNone, 0}, {9000, 0, paCentre, pkNone, 3}, {0, 2000, paRight, pkNone, 3},
         {9000, 2000, paLeft, pkNone, 2},
     };
+    for (const TWPDestination To : {wpdUnknown, wpdWPT})
     for (const auto& C : Cases) {
         TkrRTFEngine Run;
         TkrRTFEngine OneByOne;
         for (TkrRTFEngine* RTF : {&Run, &OneByOne}) {
+            RTF->SetDestination(To);
             if (C.Stop)
                 RTF->CreateTabStop(C.Stop, taRight, false);
             if (C.TempStop)
@@ -660,7 +739,8 @@ TEST(RTFEngineCells, ARunOfEmptyCellsReadsAsItsCellsOneByOne)
             RTF->CellContents(TRTFText::Plain(QStringLiteral("after")), pkNone, paLeft);
             RTF->MakeRow(0, 0, false, pkNone, -1);
         }
-        EXPECT_EQ(Run.aRTF(), OneByOne.aRTF()) << C.Count << " cells, stops " << C.Stop << "/" << C.TempStop;
+        EXPECT_EQ(Run.aRTF(), OneByOne.aRTF())
+            << int(To) << ": " << C.Count << " cells, stops " << C.Stop << "/" << C.TempStop;
     }
 }
 
