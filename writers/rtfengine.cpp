@@ -1568,6 +1568,19 @@ void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
     FCellText.Append("\\cell", 5);
 }
 
+void TkrRTFEngine::IndentedCellContents(const TRTFText& s, int32_t LeftIndent, TParagraphKeep Keep,
+                                        TParagraphAlignment Alignment, const TRTFLines* Notes)
+{
+    if (LeftIndent <= 0 || (s.IsEmpty() && IsPlainCell(Keep, Alignment))) {
+        AddCellContents(s, Keep, Alignment, Notes);
+        return;
+    }
+    FCellText.Append("\\pard\\intbl\\li", 14);
+    RtfEngineAppendInt(FCellText, LeftIndent);
+    AppendParagraphRTF(FCellText, s, Notes, Keep, Alignment);
+    FCellText.Append("\\cell", 5);
+}
+
 void TkrRTFEngine::EmptyTextCells(int Count, TParagraphKeep Keep, TParagraphAlignment Alignment)
 {
     if (Count <= 0)

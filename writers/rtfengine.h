@@ -195,6 +195,18 @@ public:
     void CellContents(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignment Alignment,
                       const TRTFLines* Notes = nullptr);
     void EmptyCell();
+    // Whether an empty cell that stands only to set the next cell's text in
+    // may be left out, the text taking its width as a left indent
+    // (IndentedCellContents): for the PDF and preview route, where fewer
+    // cells are read faster and the page looks the same, and only while no
+    // tab stops are set, as those are measured from the cell's edge.
+    bool IndentsInCell() const
+    {
+        return FDestination == wpdWPT && FTabAlign.isEmpty() && FTempTabAlign.isEmpty() && FTempTabPos.isEmpty();
+    }
+    // A cell as CellContents writes it, its text set in by LeftIndent twips.
+    void IndentedCellContents(const TRTFText& s, int32_t LeftIndent, TParagraphKeep Keep,
+                              TParagraphAlignment Alignment, const TRTFLines* Notes = nullptr);
     // Count cells, each as CellContents writes an empty text.
     void EmptyTextCells(int Count, TParagraphKeep Keep, TParagraphAlignment Alignment);
     void Cell(int32_t w, const TmeCell& c);

@@ -157,11 +157,17 @@ void WriteMoneyRow(TkrRTFEngine& RTF, const TRowEdges& Edges, const TRowRules& R
     // Without table rules the amount's rules are drawn in the automatic colour.
     const TColor AmountColour = Rules.Table ? Rules.Line : TColor(0);
 
+    // Where the writer allows it the empty indent cell goes, the
+    // description set in by its width within a cell that takes its left
+    // rule: the same page from one cell fewer a row.
+    const bool IndentCell = Indent && !RTF.IndentsInCell();
+    const int32_t DescIndent = Indent && !IndentCell ? Edges.Indent - Edges.Number : 0;
+
     TRowCellDefs Defs(RTF);
     Defs.Def(Edges.Number, Rule, Rule, -1, -1, vaTop, Rules.Line);
-    if (Indent)
+    if (IndentCell)
         Defs.Def(Edges.Indent, Rule, -1, -1, -1, vaTop, Rules.Line);
-    const int32_t DescLeft = Indent ? -1 : Rule;
+    const int32_t DescLeft = IndentCell ? -1 : Rule;
     if (Amount) {
         Defs.Def(Edges.ShortDesc, DescLeft, -1, -1, -1, vaTop, Rules.Line);
         Defs.Def(Edges.Amount, -1, Rule, A, A, vaBottom, AmountColour);
@@ -173,9 +179,12 @@ void WriteMoneyRow(TkrRTFEngine& RTF, const TRowEdges& Edges, const TRowRules& R
     Defs.Write();
 
     RTF.CellContents(Number, pkNone, paRight);
-    if (Indent)
+    if (IndentCell)
         RTF.EmptyCell();
-    RTF.CellContents(Description, pkNone, paLeft, Notes);
+    if (DescIndent > 0)
+        RTF.IndentedCellContents(Description, DescIndent, pkNone, paLeft, Notes);
+    else
+        RTF.CellContents(Description, pkNone, paLeft, Notes);
     if (Amount)
         RTF.CellContents(*Amount, pkNone, paRight);
     // Most money cells of a line are empty: a run of them goes at once.
