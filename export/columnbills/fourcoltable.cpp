@@ -83,21 +83,14 @@ void T4ColTable::ExportRow(const QString& Number, const TRTFText& Description, c
     if (DoSchedules) {
         // The description runs across the claimed group and the first
         // allowed column.
-        kr::columns::TRowCellDefs Defs(*RTF);
-        Defs.Def(NumberCol, -1, -1, -1, -1, vaTop, Line);
+        kr::columns::TRowCell Cells[4] = {{NumberCol, nullptr}};
+        std::size_t Count = 1;
         if (DoIndent)
-            Defs.Def(IndentCol, -1, -1, -1, -1, vaTop, Line);
-        Defs.Def(FirstAllowedCol(), -1, -1, -1, -1, vaTop, Line);
+            Cells[Count++] = {IndentCol, nullptr};
+        Cells[Count++] = {FirstAllowedCol(), &Description};
         if (DoAmount)
-            Defs.Def(LastCol(), -1, -1, -1, -1, vaTop, Line);
-        Defs.Write();
-        RTF->EmptyCell();
-        if (DoIndent)
-            RTF->EmptyCell();
-        RTF->CellContents(Description, pkNone, paLeft, NotesPtr);
-        if (DoAmount)
-            RTF->CellContents(Amount, pkNone, paRight, NotesPtr);
-        RTF->MakeRow(0, 0, false, pkNone, -1);
+            Cells[Count++] = {LastCol(), &Amount};
+        kr::columns::WriteUnruledRow(*RTF, Line, NotesPtr, std::span(Cells, Count));
         return;
     }
 

@@ -100,19 +100,12 @@ void T6ColTable::ExportRow(const QString& Number, const TRTFText& Desc, const TR
     if (DoSchedules) {
         // The description runs across the legal-aid group and the
         // inter-partes VAT column; the amount stands in the last two.
-        kr::columns::TRowCellDefs Defs(*RTF);
-        Defs.Def(NumberCol, -1, -1, -1, -1, vaTop, Line);
         if (DoIndent)
-            Defs.Def(IndentCol, -1, -1, -1, -1, vaTop, Line);
-        Defs.Def(IPVatCol, -1, -1, -1, -1, vaTop, Line);
-        Defs.Def(IPProfitCol, -1, -1, -1, -1, vaTop, Line);
-        Defs.Write();
-        RTF->EmptyCell();
-        if (DoIndent)
-            RTF->EmptyCell();
-        RTF->CellContents(Desc, pkNone, paLeft, NotesPtr);
-        RTF->CellContents(Amount, pkNone, paRight, NotesPtr);
-        RTF->MakeRow(0, 0, false, pkNone, -1);
+            kr::columns::WriteUnruledRow(
+                *RTF, Line, NotesPtr, {{NumberCol, nullptr}, {IndentCol, nullptr}, {IPVatCol, &Desc}, {IPProfitCol, &Amount}});
+        else
+            kr::columns::WriteUnruledRow(*RTF, Line, NotesPtr,
+                                         {{NumberCol, nullptr}, {IPVatCol, &Desc}, {IPProfitCol, &Amount}});
         return;
     }
 

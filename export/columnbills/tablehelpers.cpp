@@ -204,9 +204,59 @@ void WriteMoneyRow(TkrRTFEngine& RTF, const TRowEdges& Edges, const TRowRules& R
     RTF.MakeRow(0, 0, false, pkNone, -1);
 }
 
-void WriteUnruledRow(TkrRTFEngine& RTF, TColor Line, const QList<TRTFText>* Notes,
-                     std::initializer_list<TRowCell> Cells)
+namespace {
+// An unruled row as fewer cells, where the writer allows it: without rules
+// an empty cell shows nothing, so each run of them goes into the next
+// text's cell as that text's indent (its width for wrapping is the same),
+// and a run at the end is one empty cell to the row's edge.
+bool WriteJoinedUnruledRow(TkrRTFEngine& RTF, TColor Line, const QList<TRTFText>* Notes,
+                           std::span<const TRowCell> Cells)
 {
+    if (!RTF.IndentsInCell() || Cells.size() == 0 || Cells.size() > std::size_t(TRowCellDefs::MaxCells))
+        return false;
+    struct TJoined
+    {
+        int32_t Indent;
+        const TRTFText* Text;
+        TParagraphAlignment Alignment;
+    };
+    TJoined Joined[TRowCellDefs::MaxCells];
+    int Count = 0;
+    TRowCellDefs Defs(RTF);
+    int32_t Left = 0;  // where the cell being looked at begins
+    int32_t Start = 0; // where the cell to be written begins
+    bool First = true;
+    for (const TRowCell& Cell : Cells) {
+        const TParagraphAlignment Alignment = First ? paLeft : paRight;
+        if (Cell.Text)
+            First = false;
+        if (Cell.Text && !Cell.Text->IsEmpty()) {
+            Defs.Def(Cell.Edge, -1, -1, -1, -1, vaTop, Line);
+            Joined[Count++] = {Left - Start, Cell.Text, Alignment};
+            Start = Cell.Edge;
+        }
+        Left = Cell.Edge;
+    }
+    if (Start < Left) {
+        Defs.Def(Left, -1, -1, -1, -1, vaTop, Line);
+        Joined[Count++] = {0, nullptr, paLeft};
+    }
+    Defs.Write();
+    for (int i = 0; i < Count; ++i) {
+        if (Joined[i].Text)
+            RTF.IndentedCellContents(*Joined[i].Text, Joined[i].Indent, pkNone, Joined[i].Alignment, Notes);
+        else
+            RTF.EmptyCell();
+    }
+    RTF.MakeRow(0, 0, false, pkNone, -1);
+    return true;
+}
+} // namespace
+
+void WriteUnruledRow(TkrRTFEngine& RTF, TColor Line, const QList<TRTFText>* Notes, std::span<const TRowCell> Cells)
+{
+    if (WriteJoinedUnruledRow(RTF, Line, Notes, Cells))
+        return;
     TRowCellDefs Defs(RTF);
     for (const TRowCell& Cell : Cells)
         Defs.Def(Cell.Edge, -1, -1, -1, -1, vaTop, Line);

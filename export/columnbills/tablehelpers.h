@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 class TExportingBill;
 class TExportingTemplate;
@@ -122,7 +123,8 @@ struct TRowRules {
 void WriteHeadingRow(TkrRTFEngine& RTF, int32_t NumberEdge, int32_t DescriptionEdge, bool Rules, TColor Line,
                      bool ShowHeadings, int32_t Height, std::initializer_list<THeadingCell> Cells);
 
-// One money row: the item number, an empty indent cell when Indent, the
+// One money row: the item number, an empty indent cell when Indent (where
+// the writer allows it, the description set in by its width instead), the
 // description (the short one with the amount beside it when Amount is
 // given; Notes go before the description), then the money cells.
 void WriteMoneyRow(TkrRTFEngine& RTF, const TRowEdges& Edges, const TRowRules& Rules, const TRTFText& Number,
@@ -131,9 +133,15 @@ void WriteMoneyRow(TkrRTFEngine& RTF, const TRowEdges& Edges, const TRowRules& R
 
 // A row without rules, as the schedules lines are written: the first cell
 // with a text is the description, set left, the later ones are amounts,
-// set right; Notes go before every cell that has a text.
-void WriteUnruledRow(TkrRTFEngine& RTF, TColor Line, const QList<TRTFText>* Notes,
-                     std::initializer_list<TRowCell> Cells);
+// set right; Notes go before every cell that has a text. Where the writer
+// allows it (TkrRTFEngine::IndentsInCell) its empty cells are joined to
+// their neighbours, with the same look.
+void WriteUnruledRow(TkrRTFEngine& RTF, TColor Line, const QList<TRTFText>* Notes, std::span<const TRowCell> Cells);
+inline void WriteUnruledRow(TkrRTFEngine& RTF, TColor Line, const QList<TRTFText>* Notes,
+                            std::initializer_list<TRowCell> Cells)
+{
+    WriteUnruledRow(RTF, Line, Notes, std::span<const TRowCell>(Cells.begin(), Cells.size()));
+}
 
 // The row that closes a table: empty cells at Edges, ruled below, and at
 // their sides when Rules.

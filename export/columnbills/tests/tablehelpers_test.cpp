@@ -1,6 +1,7 @@
 // The table layouts' row cells: each shape's cell definitions are formatted
 // once and given again to later rows, with the bytes the writer's own
-// definitions give, whichever writer the row goes to.
+// definitions give, whichever writer the row goes to; a money row's empty
+// indent cell, left out where the writer allows it.
 
 #include "export/columnbills/tablehelpers.h"
 
@@ -133,6 +134,48 @@ TEST(RowCellDefs, RowsWiderThanTheCacheGoStraightToTheWriter)
     }
     EXPECT_EQ(Cached.aRTF(), Direct.aRTF());
     EXPECT_TRUE(LastLine(Cached).contains(QStringLiteral("\\cellx9500")));
+}
+
+// A money row with an indent: the indent cell stays for Word and for
+// LibreOffice as a user edits there; for the PDF route the description
+// takes its width as an indent and the left rule it had, unless tab stops
+// (measured from the cell's edge) are set.
+TEST(MoneyRow, TheIndentCellGoesOnlyWhereTheWriterAllowsIt)
+{
+    const struct
+    {
+        const char* Name;
+        TWPDestination To;
+        bool Tabs;
+        bool IndentCell;
+    } Cases[] = {
+        {"Word", wpdWord, false, true},
+        {"LibreOffice", wpdOpenOffice, false, true},
+        {"PDF route", wpdWPT, false, false},
+        {"PDF route with tab stops", wpdWPT, true, true},
+    };
+    const TRTFText Number = TRTFText::Plain(QStringLiteral("7"));
+    const TRTFText Description = TRTFText::Plain(QStringLiteral("Letter out"));
+    const TRTFText Profit = TRTFText::Plain(QStringLiteral("12.00"));
+    const TRTFText None;
+    for (const auto& Case : Cases) {
+        TkrRTFEngine RTF;
+        RTF.SetDestination(Case.To);
+        if (Case.Tabs)
+            RTF.CreateTabStop(2000, taLeft, false);
+        kr::columns::WriteMoneyRow(RTF, {600, 900, 5528, 7087, 8504}, {true, false, false, false, 0x808080}, Number,
+                                   true, Description, nullptr, nullptr, {{9780, &None}, {11282, &Profit}});
+        const QString Row = LastLine(RTF);
+        EXPECT_EQ(Row.contains(QStringLiteral("\\cellx900")), Case.IndentCell) << Case.Name;
+        EXPECT_EQ(Row.contains(QStringLiteral("\\li300")), !Case.IndentCell) << Case.Name;
+        EXPECT_EQ(Row.count(QStringLiteral("\\cell\\")), Case.IndentCell ? 5 : 4) << Case.Name;
+        // The description's cell is ruled on its left exactly when no indent
+        // cell stands before it.
+        const qsizetype End = Row.indexOf(QStringLiteral("\\cellx7087"));
+        const qsizetype Start = Row.lastIndexOf(QStringLiteral("\\cellx"), End - 1);
+        EXPECT_EQ(Row.mid(Start, End - Start).contains(QStringLiteral("\\clbrdrl")), !Case.IndentCell) << Case.Name;
+        EXPECT_TRUE(Row.contains(QStringLiteral("Letter out"))) << Case.Name;
+    }
 }
 
 } // namespace
