@@ -658,6 +658,7 @@ void TkrRTFEngine::Initialise()
 {
     FRTFList.clear();
     FRowsSinceSeam = 0;
+    FLastRowDefs.clear();
     FRunRightEdge = 0;
     FSeamMayFollow = false;
     FHeldHeading.clear();
@@ -1203,6 +1204,7 @@ void TkrRTFEngine::StartSection(bool StartNewPage)
     FSectionNewPage = StartNewPage;
     FHeadingOpen = false;
     FRowsSinceSeam = 0;
+    FLastRowDefs.clear();
 }
 
 TPageOrientation TkrRTFEngine::Orientation() const
@@ -1263,6 +1265,7 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
         return;
     FlushHeldHeading();
     FHeadingOpen = false;
+    FLastRowDefs.clear();
     if (Section->IsEmpty()) {
         FRTFList.pop_back();
         return;
@@ -1640,7 +1643,7 @@ void TkrRTFEngine::Cell(int32_t w, const TmeCell& c)
 }
 
 void TkrRTFEngine::ComposeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow, TParagraphKeep Keep,
-                              int32_t Padding)
+                              int32_t Padding, bool OmitSameDefs)
 {
     const int32_t p = FDestination == wpdWPT ? 28 : (Padding == -1 ? FCellPadding : Padding);
     const std::array<int32_t, 5> Key = {LeftPos, RowHeight, int32_t(HeaderRow), int32_t(Keep), p};
@@ -1673,6 +1676,21 @@ void TkrRTFEngine::ComposeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow
     // The row in one piece for the wrap into its section: its opening and
     // definitions go in front of its cells' text.
     FCellText.Append("\\row", 4);
+    if (OmitSameDefs) {
+        // LibreOffice gives a row without an opening of its own the
+        // definitions of the row before it: a run of rows of one shape is
+        // read as one set of definitions, not one a row.
+        const qsizetype Size = FRowHead.Size + FCellDefs.Size();
+        const bool Same = FLastRowDefs.size() == Size
+                          && std::memcmp(FLastRowDefs.constData(), FRowHead.Bytes, size_t(FRowHead.Size)) == 0
+                          && std::memcmp(FLastRowDefs.constData() + FRowHead.Size, FCellDefs.Data(),
+                                         size_t(FCellDefs.Size())) == 0;
+        if (Same)
+            return;
+        FLastRowDefs.resize(Size);
+        std::memcpy(FLastRowDefs.data(), FRowHead.Bytes, size_t(FRowHead.Size));
+        std::memcpy(FLastRowDefs.data() + FRowHead.Size, FCellDefs.Data(), size_t(FCellDefs.Size()));
+    }
     FCellText.Prepend(FCellDefs.Data(), FCellDefs.Size());
     FCellText.Prepend(FRowHead.Bytes, FRowHead.Size);
 }
@@ -1725,7 +1743,14 @@ void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
         FRunRightEdge = std::max(FRunRightEdge, Right);
     }
     FSeamMayFollow = !HeaderRow && Keep != pkNext;
-    ComposeRow(LeftPos, RowHeight, HeaderRow, Keep, Padding);
+    // Definitions are left out only on the PDF and preview route, and only
+    // straight after a row of this section with the same definitions: no
+    // seam, paragraph or heading rows (held ones would come first) between.
+    const bool SameTable = FDestination == wpdWPT && !HeaderRow && FLinesAdded == FLinesAtLastRow
+                           && FHeldHeading.empty();
+    if (!SameTable)
+        FLastRowDefs.clear();
+    ComposeRow(LeftPos, RowHeight, HeaderRow, Keep, Padding, FDestination == wpdWPT && !HeaderRow);
     AddLine(FCellText.Data(), FCellText.Size(), FCellText.MayHoldRawCR());
     FLinesAtLastRow = FLinesAdded;
     InitialiseCells();

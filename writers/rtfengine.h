@@ -591,7 +591,13 @@ private:
     bool FHeadingOpen = false;
     // Puts the row of the cells given so far, opened by its head, into
     // FCellText.
-    void ComposeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow, TParagraphKeep Keep, int32_t Padding);
+    // OmitSameDefs leaves out the opening and definitions when they are
+    // those of FLastRowDefs, and keeps them there otherwise.
+    void ComposeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow, TParagraphKeep Keep, int32_t Padding,
+                    bool OmitSameDefs = false);
+    // The opening and definitions of the row just before, when the next
+    // row may leave out the same (empty when it may not).
+    QByteArray FLastRowDefs;
     // Writes the held heading rows into the body.
     void FlushHeldHeading();
     // Marks the cell definitions kept from this writer since its last
