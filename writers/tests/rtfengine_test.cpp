@@ -453,7 +453,7 @@ TEST(RTFEngineTables, ALongTableGoesToLibreOfficeInRuns)
         QList<int> SeamsAfter;
         int Row = 0;
         for (const QByteArray& Line : Rtf.aRTF().back()) {
-            if (Line.startsWith("\\trowd"))
+            if (Line.endsWith("\\row"))
                 ++Row;
             else if (QString::fromLatin1(Line) == Seam)
                 SeamsAfter << Row;
@@ -491,7 +491,7 @@ TEST(RTFEngineTables, ARunBeginsWithAWidestRow)
         for (const QByteArray& Line : Rtf.aRTF().back()) {
             if (Line.startsWith("{\\pard\\plain\\v")) {
                 Seam = true;
-            } else if (Line.startsWith("\\trowd")) {
+            } else if (Line.endsWith("\\row")) {
                 if (Seam)
                     Out.append({Row, QString::fromLatin1(Line.mid(Line.lastIndexOf("\\cellx") + 6, 5))});
                 Seam = false;
@@ -524,6 +524,47 @@ TEST(RTFEngineTables, ARunBeginsWithAWidestRow)
     EXPECT_TRUE(Seams(Two).isEmpty());
     Rows(Two, 2, 11282);
     EXPECT_EQ(Seams(Two), (QList<std::pair<int, QString>>{{2 * N - 1, QStringLiteral("11282")}}));
+}
+
+// For the PDF route a row whose opening and definitions are those of the
+// row just before it leaves them out (LibreOffice takes the row before's);
+// after anything else between, in another section, or for another shape
+// they are given again. Every other destination has them on every row.
+TEST(RTFEngineTables, ThePDFRouteGivesARunOfOneShapeItsDefinitionsOnce)
+{
+    const auto Row = [](TkrRTFEngine& Rtf, int32_t Right, bool Closing = false) {
+        Rtf.CellDef(1000, 0, 0, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        Rtf.CellDef(Right, 0, 0, -1, -1, mtNone, vaBottom, 0, -1, 0xFFFFFF, 100);
+        Rtf.CellContents(QStringLiteral("a"), pkNone, paLeft);
+        Rtf.EmptyCell();
+        Rtf.MakeRow(0, 0, Closing, pkNone, -1);
+    };
+    for (const TWPDestination To : {wpdWord, wpdOpenOffice, wpdWPT}) {
+        SCOPED_TRACE(int(To));
+        TkrRTFEngine Rtf;
+        Rtf.SetDestination(To);
+        Rtf.StartSection(true);
+        Row(Rtf, 5000);
+        Row(Rtf, 5000);
+        Row(Rtf, 5000);
+        Row(Rtf, 6000);
+        Row(Rtf, 6000);
+        Row(Rtf, 6000, true);
+        Row(Rtf, 6000, true);
+        Rtf.Para(TRTFText::Plain(QStringLiteral("between")), pkNone, paLeft);
+        Row(Rtf, 6000);
+        Row(Rtf, 6000);
+        Rtf.EndSection(false);
+        Rtf.StartSection(false);
+        Row(Rtf, 6000);
+        QList<bool> Defined;
+        for (const auto& Section : Rtf.aRTF())
+            for (const QByteArray& Line : Section)
+                if (Line.endsWith("\\row"))
+                    Defined << Line.startsWith("\\trowd");
+        EXPECT_EQ(Defined, To == wpdWPT ? QList<bool>({true, false, false, true, false, true, true, true, false, true})
+                                        : QList<bool>(10, true));
+    }
 }
 
 // The column headings at the top of every page: Word repeats a row marked

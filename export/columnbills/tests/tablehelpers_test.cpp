@@ -7,6 +7,8 @@
 
 #include "writers/rtfengine.h"
 
+#include <QtCore/QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -175,6 +177,52 @@ TEST(MoneyRow, TheIndentCellGoesOnlyWhereTheWriterAllowsIt)
         const qsizetype Start = Row.lastIndexOf(QStringLiteral("\\cellx"), End - 1);
         EXPECT_EQ(Row.mid(Start, End - Start).contains(QStringLiteral("\\clbrdrl")), !Case.IndentCell) << Case.Name;
         EXPECT_TRUE(Row.contains(QStringLiteral("Letter out"))) << Case.Name;
+    }
+}
+
+// An unruled row: for Word and LibreOffice every cell as given; for the PDF
+// route each run of empty cells goes into the next text's cell as its
+// indent (the text keeps its width), and a run at the end is one cell to
+// the row's edge.
+TEST(UnruledRow, EmptyCellsJoinTheirNeighboursOnlyOnThePDFRoute)
+{
+    const TRTFText Description = TRTFText::Plain(QStringLiteral("Letter out"));
+    const TRTFText Amount = TRTFText::Plain(QStringLiteral("12.00"));
+    const TRTFText None;
+    const QStringList Every = {QStringLiteral("600"), QStringLiteral("900"), QStringLiteral("8504"),
+                               QStringLiteral("9780"), QStringLiteral("11282")};
+    const QStringList Joined = {QStringLiteral("8504"), QStringLiteral("11282")};
+    const struct
+    {
+        const char* Name;
+        TWPDestination To;
+        const TRTFText* Last;
+        QStringList Edges;
+        QStringList Indents;
+    } Cases[] = {
+        {"Word", wpdWord, &Amount, Every, {}},
+        {"LibreOffice", wpdOpenOffice, &Amount, Every, {}},
+        {"PDF route", wpdWPT, &Amount, Joined, {QStringLiteral("900"), QStringLiteral("1276")}},
+        {"PDF route, no amount", wpdWPT, &None, Joined, {QStringLiteral("900")}},
+    };
+    static const QRegularExpression EdgeRx(QStringLiteral("\\\\cellx(\\d+)"));
+    static const QRegularExpression IndentRx(QStringLiteral("\\\\li(\\d+)"));
+    const auto All = [](const QRegularExpression& Rx, const QString& Row) {
+        QStringList Out;
+        for (const QRegularExpressionMatch& M : Rx.globalMatch(Row))
+            Out << M.captured(1);
+        return Out;
+    };
+    for (const auto& Case : Cases) {
+        TkrRTFEngine RTF;
+        RTF.SetDestination(Case.To);
+        kr::columns::WriteUnruledRow(RTF, 0x808080, nullptr,
+                                     {{600, nullptr}, {900, nullptr}, {8504, &Description}, {9780, nullptr}, {11282, Case.Last}});
+        const QString Row = LastLine(RTF);
+        EXPECT_EQ(All(EdgeRx, Row), Case.Edges) << Case.Name;
+        EXPECT_EQ(All(IndentRx, Row), Case.Indents) << Case.Name;
+        EXPECT_TRUE(Row.contains(QStringLiteral("\\ql {\\fs24 Letter out}"))) << Case.Name;
+        EXPECT_EQ(Row.contains(QStringLiteral("\\qr {\\fs24 12.00}")), !Case.Last->IsEmpty()) << Case.Name;
     }
 }
 
