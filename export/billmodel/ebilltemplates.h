@@ -104,7 +104,7 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
-    TXmlDocument& XML() { return FXML; }
+    virtual TXmlDocument& XML() { return FXML; }
     TXmlDocument::Encoding OutputEncoding() const { return FEncoding; }
     static QString RootName() { return QStringLiteral("x:Bill"); }
 

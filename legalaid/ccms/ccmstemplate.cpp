@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <future>
+#include <utility>
 
 #ifndef KR_CCMS_CLAIM_HOST
 #error "KR_CCMS_CLAIM_HOST is set by the build (legalaid/ccms/CMakeLists.txt)"
@@ -570,6 +571,8 @@ void TCCMSTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantV
     FCurrNode = TXmlNode();
     FBuilding = false;
     FAttrName.clear();
+    FText.clear();
+    FTextIsDocument = false;
     auto* Claim = dynamic_cast<TClaim1*>(Doc);
     FClaim = Claim;
     if (!Claim)
@@ -580,7 +583,7 @@ void TCCMSTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantV
     WriteHeading(Claim);
 
     // The claim batch in the claim namespace, in place of the base's root.
-    FMarkup.Reset();
+    FMarkup.ResetIndented();
     FMarkup.Reserve(qsizetype(1) << 16);
     FBuilding = true;
     FMarkup.Open(u"CLAIM_BATCH");
@@ -625,8 +628,29 @@ void TCCMSTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantV
     FMarkup.Close(u"CLAIM_BATCH");
     FBuilding = false;
     FAttrName.clear();
-    // Every element opened above is closed: the markup is a document.
-    FXML.LoadMarkup(std::move(FMarkup));
+    // Every element opened above is closed: the markup is a document. Its
+    // text is the file; only a name the text cannot carry as written (none
+    // of the file's) sends it through the tree.
+    if (FMarkup.TakeText(FText)) {
+        FXML.Clear();
+        FTextIsDocument = true;
+    } else {
+        FXML.LoadMarkup(std::move(FMarkup));
+    }
+}
+
+TXmlDocument& TCCMSTemplate::XML()
+{
+    if (FTextIsDocument) {
+        FTextIsDocument = false;
+        FXML.LoadFromBytes(std::exchange(FText, QByteArray()));
+    }
+    return FXML;
+}
+
+QByteArray TCCMSTemplate::SavedText() const
+{
+    return FTextIsDocument ? FText : FXML.SaveToBytes(TXmlDocument::Encoding::Utf8, true);
 }
 
 void TCCMSTemplate::SaveToFile() { SaveChecked(); }
@@ -642,7 +666,7 @@ bool TCCMSTemplate::SaveChecked()
     const QString Folder = FSchemaFolder;
     bool Saved = false;
     try {
-        const QByteArray Bytes = FXML.SaveToBytes(TXmlDocument::Encoding::Utf8, true);
+        const QByteArray Bytes = SavedText();
         // The text is checked in pieces side by side while it is written
         // and flushed. The file is renamed onto the target only when it
         // holds exactly the text shown valid; otherwise the file as written
