@@ -182,11 +182,12 @@ bool DurableReplace(const QString& Target, const QByteArray& Bytes,
         Check);
 }
 
-bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce)
+bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce,
+                          const std::function<bool(const QString& TempName)>& Check)
 {
     return FileSystemReplace(
         Target, QString(),
-        [&Produce](FileSystem& Disk, const QString& Temp) { return Disk.WriteStream(Temp, Produce); }, {});
+        [&Produce](FileSystem& Disk, const QString& Temp) { return Disk.WriteStream(Temp, Produce); }, Check);
 }
 
 bool DurableReplaceFile(const QString& Target, const TFileWriter& Writer)

@@ -21,6 +21,7 @@
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <exception>
 #include <future>
 #include <utility>
 
@@ -658,13 +659,19 @@ void TCCMSTemplate::SaveToFile() { SaveChecked(); }
 bool TCCMSTemplate::SaveChecked()
 {
     FSaveFailed = true;
+    TSaveBeside Beside = std::exchange(FSaveBeside, nullptr);
     if (Filename().isEmpty()) {
         ShowMessage(WriteErrorText());
         return false;
     }
     bool Rejected = false;
     const QString Folder = FSchemaFolder;
+    const QString Target = Filename();
     bool Saved = false;
+    // Work beside the save runs while the file is written, unless a file
+    // system of the tests' own watches the steps (it expects one thread).
+    const bool SideBySide = Beside && &kr::Files() == &kr::FileSystem::Real();
+    std::exception_ptr BesideFailure;
     try {
         const QByteArray Bytes = SavedText();
         // The text is checked in pieces side by side while it is written
@@ -675,25 +682,68 @@ bool TCCMSTemplate::SaveChecked()
             return XMLBytesShownValidInPieces(kr::ccms::ClaimSchemaFile(), Bytes, kr::ccms::ClaimNamespace(),
                                               "CLAIM_LINE", Folder);
         });
-        const auto Check = [&Rejected, &Folder, &Pieces, &Bytes](const QString& TempName) {
+        const auto ShownValid = [&Pieces, &Bytes](const QString& TempName) {
             // The file is read back while the last pieces are checked.
             const bool AsShown = kr::HoldsBytes(TempName, Bytes);
-            if (Pieces.get() && AsShown)
-                return true;
+            return Pieces.get() && AsShown;
+        };
+        // The whole check shows its messages: on this thread only.
+        const auto WholeCheck = [&Rejected, &Folder](const QString& TempName) {
             Rejected = !ValidateXMLFile(kr::ccms::ClaimSchemaFile(), TempName, kr::ccms::ClaimNamespace(), Folder);
             return !Rejected;
         };
-        Saved = kr::DurableReplace(Filename(), Bytes, Check);
+        if (SideBySide) {
+            // The file is written and its pieces checked on another thread
+            // while the work beside goes on here; a file the pieces do not
+            // show valid is written again here and checked whole.
+            bool Whole = false;
+            std::future<bool> Save = std::async(std::launch::async, [&] {
+                return kr::DurableReplace(Target, Bytes, [&](const QString& TempName) {
+                    if (ShownValid(TempName))
+                        return true;
+                    Whole = true;
+                    return false;
+                });
+            });
+            bool Done = false;
+            const auto Verdict = [&] {
+                if (!Done) {
+                    Done = true;
+                    try {
+                        Saved = Save.get();
+                        if (!Saved && Whole)
+                            Saved = kr::DurableReplace(Target, Bytes, WholeCheck);
+                    } catch (const std::exception&) {
+                        Saved = false;
+                    }
+                }
+                return Saved;
+            };
+            try {
+                Beside(Verdict);
+            } catch (...) {
+                BesideFailure = std::current_exception();
+            }
+            Verdict();
+        } else {
+            Saved = kr::DurableReplace(Target, Bytes, [&](const QString& TempName) {
+                return ShownValid(TempName) || WholeCheck(TempName);
+            });
+        }
     } catch (const std::exception&) {
         Saved = false;
     }
     if (!Saved) {
         // The check has given its own reason; a write that failed has not.
         ShowMessage(Rejected ? kr::ccms::NotSavedText() : WriteErrorText());
-        return false;
+    } else {
+        FSaveFailed = false;
     }
-    FSaveFailed = false;
-    return true;
+    if (BesideFailure)
+        std::rethrow_exception(BesideFailure);
+    if (Beside && !SideBySide)
+        Beside([Saved] { return Saved; });
+    return Saved;
 }
 
 TkrRTFEngine* TCCMSTemplate::RTF() { return kr::ExportRTFWriter(); }

@@ -90,7 +90,8 @@ public:
     void BuildEBill(TExportingDocument* Doc, bool Preview, bool WantVisual) override;
     // Writes the file under a temporary name, checks it against the schema
     // and renames it over Filename only when it passes. False after the
-    // message(s) when nothing was saved.
+    // message(s) when nothing was saved. The work set to go beside the save
+    // runs on this thread while the file is written and checked on others.
     void SaveToFile() override;
     bool SaveChecked();
     // The document: the one the build wrote, read from its text when first
