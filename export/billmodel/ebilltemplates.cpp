@@ -118,7 +118,7 @@ bool TEBillXMLTemplate::SaveXML()
 {
     bool Saved = false;
     try {
-        Saved = !FFilename.isEmpty() && FXML.SaveToFile(FFilename, FEncoding, true);
+        Saved = !FFilename.isEmpty() && XML().SaveToFile(FFilename, FEncoding, true);
     } catch (const std::exception&) {
         Saved = false;
     }
