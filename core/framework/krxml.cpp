@@ -1067,60 +1067,17 @@ bool TXmlMarkup::PutName(QAnyStringView Name)
     return false;
 }
 
+// Indented markup escapes a value as the document's writer does: in a text
+// "&", "<" and ">", in an attribute "&", "<" and the quote, control
+// characters (but for tab, line feed and carriage return in a text) as
+// two-digit references. Plain markup gives every control character as a
+// reference: none is then taken for layout whitespace, and line ends stay
+// exactly as they are.
 void TXmlMarkup::PutText(QStringView Text, bool InAttribute)
 {
     const char16_t* P = Text.utf16();
     const qsizetype N = Text.size();
     // At most six bytes a character: "&quot;", or three of UTF-8.
-    char* const Start = Room(6 * N);
-    char* Out = Start;
-    const auto Reference = [&](const char* Text, int Size) {
-        std::memcpy(Out, Text, size_t(Size));
-        Out += Size;
-    };
-    for (qsizetype i = 0; i < N; ++i) {
-        const char16_t c = P[i];
-        if (c >= 0x20 && c < 0x80) {
-            switch (c) {
-            case u'&': Reference("&amp;", 5); FEscaped = true; break;
-            case u'<': Reference("&lt;", 4); FEscaped = true; break;
-            case u'>': Reference("&gt;", 4); FEscaped = true; break;
-            case u'"':
-                if (InAttribute) {
-                    Reference("&quot;", 6);
-                    FEscaped = true;
-                } else {
-                    *Out++ = '"';
-                }
-                break;
-            default: *Out++ = char(c); break;
-            }
-        } else if (c == 0) {
-            break; // a text ends at a NUL, as pugixml's strings do
-        } else if (c < 0x20) {
-            // Every control character as a reference: none is then taken
-            // for layout whitespace, and line ends stay exactly as they are.
-            FEscaped = true;
-            *Out++ = '&';
-            *Out++ = '#';
-            if (c >= 10)
-                *Out++ = char('0' + c / 10);
-            *Out++ = char('0' + c % 10);
-            *Out++ = ';';
-        } else {
-            Out = KrXmlPutUtf8(Out, P, N, i);
-        }
-    }
-    FSize += Out - Start;
-}
-
-// As the document's writer escapes a value: in a text "&", "<" and ">",
-// in an attribute "&", "<" and the quote; control characters (but for tab,
-// line feed and carriage return in a text) as two-digit references.
-void TXmlMarkup::PutSavedText(QStringView Text, bool InAttribute)
-{
-    const char16_t* P = Text.utf16();
-    const qsizetype N = Text.size();
     char* const Start = Room(6 * N);
     char* Out = Start;
     const auto Reference = [&](const char* Text, int Size) {
@@ -1135,7 +1092,7 @@ void TXmlMarkup::PutSavedText(QStringView Text, bool InAttribute)
             case u'&': Reference("&amp;", 5); break;
             case u'<': Reference("&lt;", 4); break;
             case u'>':
-                if (InAttribute)
+                if (FIndented && InAttribute)
                     *Out++ = '>';
                 else
                     Reference("&gt;", 4);
@@ -1149,13 +1106,19 @@ void TXmlMarkup::PutSavedText(QStringView Text, bool InAttribute)
             default: *Out++ = char(c); break;
             }
         } else if (c == 0) {
-            break;
+            break; // a text ends at a NUL, as pugixml's strings do
         } else if (c < 0x20) {
-            if (!InAttribute && (c == u'\t' || c == u'\n' || c == u'\r')) {
+            if (FIndented && !InAttribute && (c == u'\t' || c == u'\n' || c == u'\r')) {
                 *Out++ = char(c);
             } else {
-                const char Code[] = {'&', '#', char('0' + c / 10), char('0' + c % 10), ';'};
-                Reference(Code, 5);
+                // The document's writer gives two digits always.
+                FEscaped = true;
+                *Out++ = '&';
+                *Out++ = '#';
+                if (c >= 10 || FIndented)
+                    *Out++ = char('0' + c / 10);
+                *Out++ = char('0' + c % 10);
+                *Out++ = ';';
             }
         } else {
             Out = KrXmlPutUtf8(Out, P, N, i);
@@ -1214,17 +1177,10 @@ void TXmlMarkup::Attribute(QAnyStringView Name, QStringView Value)
 {
     Q_ASSERT(FInStartTag);
     Put(' ');
-    if (!FIndented) {
-        PutName(Name);
-        Put("=\"", 2);
-        PutText(Value, true);
-        Put('"');
-        return;
-    }
-    if (!PutName(Name))
+    if (!PutName(Name) && FIndented)
         FSavedForm = false;
     Put("=\"", 2);
-    PutSavedText(Value, true);
+    PutText(Value, true);
     Put('"');
     FTagAttributes = true;
 }
@@ -1292,10 +1248,7 @@ void TXmlMarkup::Element(QAnyStringView Name, QStringView Text)
         return;
     }
     Put('>');
-    if (FIndented)
-        PutSavedText(Text, false);
-    else
-        PutText(Text, false);
+    PutText(Text, false);
     // The end tag repeats the name as written.
     char* Out = Room(NameSize + 3);
     Out[0] = '<';
@@ -1335,7 +1288,7 @@ void TXmlMarkup::Text(QStringView Text)
         FSize += FBlank;
         FBlank = 0;
     }
-    PutSavedText(Own, false);
+    PutText(Own, false);
     FAfterNode = false;
 }
 

@@ -175,7 +175,6 @@ private:
     // False when the name is written escaped.
     bool PutName(QAnyStringView Name);
     void PutText(QStringView Text, bool InAttribute);
-    void PutSavedText(QStringView Text, bool InAttribute);
     // Indented markup: the line break and indent ahead of a node at Depth.
     void PutLine(int Depth);
     // Indented markup: before anything but a text, a deferred blank text is

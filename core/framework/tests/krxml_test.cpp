@@ -600,6 +600,13 @@ TEST(XmlMarkup, IndentedMarkupIsTheSavedText)
         }
         M.Append(Part);
     };
+    const auto OddName = [](const char16_t* Name) -> TWrite {
+        return [Name](TXmlMarkup& M, bool) {
+            M.Open(u"Root");
+            M.Element(QStringView(Name), u"odd");
+            M.Close(u"Root");
+        };
+    };
     struct TCase
     {
         const char* Name;
@@ -660,20 +667,8 @@ TEST(XmlMarkup, IndentedMarkupIsTheSavedText)
              M.Close(u"Root");
          },
          true},
-        {"a name only the general writer writes",
-         [](TXmlMarkup& M, bool) {
-             M.Open(u"Root");
-             M.Element(u"0", u"odd");
-             M.Close(u"Root");
-         },
-         false},
-        {"a name with the escape's prefix",
-         [](TXmlMarkup& M, bool) {
-             M.Open(u"Root");
-             M.Element(u"kr-esc.x", u"odd");
-             M.Close(u"Root");
-         },
-         false},
+        {"a name only the general writer writes", OddName(u"0"), false},
+        {"a name with the escape's prefix", OddName(u"kr-esc.x"), false},
         {"lines appended after a text and after a blank",
          [&](TXmlMarkup& M, bool Indented) {
              M.Open(u"Root");

@@ -27,6 +27,13 @@ struct CCMSSave : kr::test::CCMSFileCase
         ASSERT_TRUE(F.open(QIODevice::WriteOnly));
         F.write("older");
     }
+    // A schema that takes no claim file.
+    static QByteArray RejectingSchema()
+    {
+        return "<?xml version=\"1.0\"?><xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\""
+               + kr::ccms::ClaimNamespace().toUtf8()
+               + "\" elementFormDefault=\"qualified\"><xs:element name=\"OTHER\"/></xs:schema>";
+    }
     // The folder's files other than the schema folder.
     QStringList Files() const { return QDir(Dir.path()).entryList(QDir::Files); }
     // A schema folder of the tests' own holding Text under the schema's name.
@@ -58,10 +65,7 @@ TEST_F(CCMSSave, AValidFileIsSavedInPlace)
 
 TEST_F(CCMSSave, AFileTheSchemaRejectsIsNotSaved)
 {
-    const QByteArray Rejecting = "<?xml version=\"1.0\"?><xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-                                 "targetNamespace=\""
-                                 + kr::ccms::ClaimNamespace().toUtf8()
-                                 + "\" elementFormDefault=\"qualified\"><xs:element name=\"OTHER\"/></xs:schema>";
+    const QByteArray Rejecting = RejectingSchema();
     struct TCase
     {
         const char* Name;
@@ -93,10 +97,7 @@ TEST_F(CCMSSave, AFileTheSchemaRejectsIsNotSaved)
 // is saved; the file, its messages and its verdict are as without it.
 TEST_F(CCMSSave, WorkBesideTheSaveIsPutInPlaceOnlyWithTheFile)
 {
-    const QByteArray Rejecting = "<?xml version=\"1.0\"?><xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-                                 "targetNamespace=\""
-                                 + kr::ccms::ClaimNamespace().toUtf8()
-                                 + "\" elementFormDefault=\"qualified\"><xs:element name=\"OTHER\"/></xs:schema>";
+    const QByteArray Rejecting = RejectingSchema();
     struct TCase
     {
         const char* Name;
