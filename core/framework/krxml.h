@@ -139,10 +139,9 @@ public:
     void Element(QAnyStringView Name, QStringView Text);
     // Text in the latest open element, after its attributes.
     void Text(QStringView Text);
-    // What Other holds, written here. Indented markup is appended as it
-    // stands when Other was begun at this markup's depth with an element
-    // (or the end of one) and this markup stands after an element or in a
-    // start tag; otherwise its text is no longer the saved form.
+    // What Other holds, written here. Indented markup keeps its saved form
+    // when Other is indented markup begun at this markup's depth with an
+    // element, or with the end of an element that already holds something.
     void Append(const TXmlMarkup& Other);
     // Empties the markup, keeping its buffer for more.
     void Reset();
