@@ -29,6 +29,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -127,7 +128,7 @@ void BM_CCMSUploadFile(benchmark::State& State)
                             + QStringLiteral("/../share/karvell/ImportSchema");
     T.SetSchemaFolder(Schemas);
     const QString RtfName = Dir.filePath(QStringLiteral("Big Case (CCMS XML File).rtf"));
-    double Build = 0, Save = 0, Check = 0, Upload = 0, Serialise = 0;
+    double Build = 0, Save = 0, Check = 0, Upload = 0, Visual = 0;
     for (auto _ : State) {
         auto Start = kr::bench::TClock::now();
         TkrRTFEngine Rtf;
@@ -137,16 +138,23 @@ void BM_CCMSUploadFile(benchmark::State& State)
         T.SetFilename(RtfName);
         T.BuildEBill(&Claim, false, true);
         Build += Seconds(Start);
+        // As the claim's export saves them: the visual equivalent written
+        // while the upload file is checked, and put in place after it.
         Start = kr::bench::TClock::now();
+        T.SetSaveBeside([&Rtf](const std::function<bool()>& Verdict) { Rtf.SaveToFileWhen(Verdict); });
         const bool Saved = T.SaveChecked();
-        Upload += Seconds(Start);
         if (!Saved || !Rtf.SaveToFile())
             State.SkipWithError("save failed");
         Save += Seconds(Start);
-        // The XML text alone, for the share of the durable write.
+        // Each save alone, for its share.
         Start = kr::bench::TClock::now();
-        benchmark::DoNotOptimize(T.XML().SaveToBytes(TXmlDocument::Encoding::Utf8, true).size());
-        Serialise += Seconds(Start);
+        if (!T.SaveChecked())
+            State.SkipWithError("save failed");
+        Upload += Seconds(Start);
+        Start = kr::bench::TClock::now();
+        if (!Rtf.SaveToFile())
+            State.SkipWithError("save failed");
+        Visual += Seconds(Start);
         Source.Writer = nullptr;
         // The check alone, once more on the saved file, for its share.
         Start = kr::bench::TClock::now();
@@ -172,18 +180,18 @@ void BM_CCMSUploadFile(benchmark::State& State)
     State.counters["share_build"] = Total > 0 ? Build / Total : 0;
     State.counters["share_save_and_check"] = Total > 0 ? Save / Total : 0;
     State.counters["share_check"] = Total > 0 ? Check / Total : 0;
-    State.counters["share_upload_save"] = Total > 0 ? Upload / Total : 0;
-    State.counters["share_xml_text"] = Total > 0 ? Serialise / Total : 0;
+    State.counters["share_upload_save_alone"] = Total > 0 ? Upload / Total : 0;
+    State.counters["share_visual_save_alone"] = Total > 0 ? Visual / Total : 0;
     State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
     if (TableSeconds > 0) {
         State.counters["x_plain_table"] = PerPass / TableSeconds;
         const double N = double(State.iterations());
         std::fprintf(stderr,
-                     "upload file %.0f ms, table %.0f ms, %.2fx, check %.0f%%; per pass: build %.0f ms, upload save "
-                     "%.0f ms (XML text %.0f ms, check %.0f ms), visual equivalent save %.0f ms\n",
+                     "upload file %.0f ms, table %.0f ms, %.2fx, check %.0f%%; per pass: build %.0f ms, the two saves "
+                     "side by side %.0f ms; alone: upload save %.0f ms (its check %.0f ms), visual equivalent save "
+                     "%.0f ms\n",
                      PerPass * 1000, TableSeconds * 1000, PerPass / TableSeconds, Total > 0 ? 100 * Check / Total : 0,
-                     Build / N * 1000, Upload / N * 1000, Serialise / N * 1000, Check / N * 1000,
-                     (Save - Upload) / N * 1000);
+                     Build / N * 1000, Save / N * 1000, Upload / N * 1000, Check / N * 1000, Visual / N * 1000);
         if (PerPass > 5 * TableSeconds)
             State.SkipWithError("the upload file takes more than five times the plain table");
     }

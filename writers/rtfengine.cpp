@@ -698,6 +698,7 @@ void TkrRTFEngine::Initialise()
     FFooterType = hfpAll;
     FDestination = wpdUnknown;
     FDocumentFinished = false;
+    FSavedAs.clear();
 }
 
 void TkrRTFEngine::SetClock(std::function<QDateTime()> Clock)
@@ -846,6 +847,7 @@ void TkrRTFEngine::AddLine(const char* Data, qsizetype Size, bool MayHoldRawCR)
         Section.OwnCRLF.emplace_back(Section.Ends.size(), QByteArray(Data, Size));
     Section.Ends.push_back(Section.Size());
     FDocumentFinished = false;
+    FSavedAs.clear();
 }
 
 void TkrRTFEngine::SpillSection(TSection& Section)
@@ -1296,6 +1298,7 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
         Section->Ends.push_back(Section->Size());
     }
     FDocumentFinished = false;
+    FSavedAs.clear();
 }
 
 void TkrRTFEngine::AddColumnLine(int32_t Left, int32_t Right, int32_t Top, int32_t Bottom,
@@ -2000,8 +2003,21 @@ QByteArray TkrRTFEngine::RTFBytes()
 
 bool TkrRTFEngine::SaveToFile()
 {
+    if (!FSavedAs.isEmpty() && std::exchange(FSavedAs, QString()) == FFileName)
+        return true;
     return kr::SaveWithRetry(FFileName, QString::fromLatin1(RtfEngineSaveError),
                              [this](const kr::TByteSink& Sink) { return WriteDocument(Sink); });
+}
+
+bool TkrRTFEngine::SaveToFileWhen(const std::function<bool()>& Verdict)
+{
+    FSavedAs.clear();
+    const bool Saved = kr::DurableReplaceStream(
+        FFileName, [this](const kr::TByteSink& Sink) { return WriteDocument(Sink); },
+        [&Verdict](const QString&) { return Verdict(); });
+    if (Saved)
+        FSavedAs = FFileName;
+    return Saved;
 }
 
 void TkrRTFEngine::Save_To_Stream(QIODevice& S)

@@ -253,6 +253,13 @@ public:
     // Writes the document to FileName through a temporary file. On failure
     // the user may retry; false when they abort (no partial file is left).
     bool SaveToFile();
+    // Writes the document through a temporary file beside FileName while
+    // other work goes on, and puts it in place only when Verdict, asked once
+    // the file is written and flushed, says so; nothing is asked of the user
+    // (a failure leaves the saving to SaveToFile). True when it was put in
+    // place: the next SaveToFile of the document, unchanged and under the
+    // same name, then has nothing left to do.
+    bool SaveToFileWhen(const std::function<bool()>& Verdict);
     void Save_To_Stream(QIODevice& S);
     const QStringList& RTFStrings();
     // The document's bytes, as saved.
@@ -632,6 +639,7 @@ private:
     QString FDefaultFontName;
     TRTFText FHeaderText;
     QString FFileName;
+    QString FSavedAs; // where SaveToFileWhen put the document as it stands
     bool FDoFormFields = false;
     int32_t FCellPadding = 28;
     bool FDoGraphicColumnLines = false;

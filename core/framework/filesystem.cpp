@@ -3,9 +3,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -182,11 +184,12 @@ bool DurableReplace(const QString& Target, const QByteArray& Bytes,
         Check);
 }
 
-bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce)
+bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce,
+                          const std::function<bool(const QString& TempName)>& Check)
 {
     return FileSystemReplace(
         Target, QString(),
-        [&Produce](FileSystem& Disk, const QString& Temp) { return Disk.WriteStream(Temp, Produce); }, {});
+        [&Produce](FileSystem& Disk, const QString& Temp) { return Disk.WriteStream(Temp, Produce); }, Check);
 }
 
 bool DurableReplaceFile(const QString& Target, const TFileWriter& Writer)
@@ -210,8 +213,17 @@ bool HoldsBytes(const QString& Target, const QByteArray& Bytes)
     // The size first: a changed file is most often told by it alone.
     if (!File.open(QIODevice::ReadOnly) || File.size() != Bytes.size())
         return false;
-    const QByteArray Held = File.readAll();
-    return File.error() == QFile::NoError && Held == Bytes;
+    // Compared a window at a time: a long file is never held twice.
+    constexpr qsizetype Window = qsizetype(1) << 20;
+    QByteArray Held(std::min(Window, std::max<qsizetype>(Bytes.size(), 1)), Qt::Uninitialized);
+    for (qsizetype At = 0; At < Bytes.size();) {
+        const qint64 Got = File.read(Held.data(), std::min(Window, Bytes.size() - At));
+        if (Got <= 0 || std::memcmp(Held.constData(), Bytes.constData() + At, size_t(Got)) != 0)
+            return false;
+        At += qsizetype(Got);
+    }
+    // Nor anything after them (a file grown since its size was read).
+    return File.read(Held.data(), 1) == 0 && File.error() == QFile::NoError;
 }
 
 bool ReplaceIfChanged(const QString& Target, const QByteArray& Bytes)

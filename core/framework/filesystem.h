@@ -72,7 +72,8 @@ bool DurableReplace(const QString& Target, const QByteArray& Bytes,
                     const std::function<bool(const QString& TempName)>& Check = {},
                     const QString& TempName = QString());
 // The same steps with the bytes written piece by piece as Produce makes them.
-bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce);
+bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce,
+                          const std::function<bool(const QString& TempName)>& Check = {});
 // The same steps for a file that a library writes itself: Writer makes the
 // temporary file (MarkedFileName(Target, u"_&TMP")) at the path it is
 // given; the new file gets the permissions of the one it replaces. When

@@ -963,6 +963,50 @@ void TXmlNode::SortChildren(const std::function<bool(TXmlNode, TXmlNode)>& Less)
 // tens of millions of bytes, and an append call per piece would cost more
 // than the parsing.
 
+namespace {
+
+// One character of UTF-16 text at P[i] as UTF-8, i moved past a surrogate
+// pair; a lone surrogate as a text set on a node gets it (at most three
+// bytes).
+char* KrXmlPutUtf8(char* Out, const char16_t* P, qsizetype N, qsizetype& i)
+{
+    const char16_t c = P[i];
+    if (c < 0x80) {
+        *Out++ = char(c);
+    } else if (c < 0x800) {
+        *Out++ = char(0xC0 | (c >> 6));
+        *Out++ = char(0x80 | (c & 0x3F));
+    } else if (!QChar::isSurrogate(c)) {
+        *Out++ = char(0xE0 | (c >> 12));
+        *Out++ = char(0x80 | ((c >> 6) & 0x3F));
+        *Out++ = char(0x80 | (c & 0x3F));
+    } else if (QChar::isHighSurrogate(c) && i + 1 < N && QChar::isLowSurrogate(P[i + 1])) {
+        const char32_t u = QChar::surrogateToUcs4(c, P[i + 1]);
+        *Out++ = char(0xF0 | (u >> 18));
+        *Out++ = char(0x80 | ((u >> 12) & 0x3F));
+        *Out++ = char(0x80 | ((u >> 6) & 0x3F));
+        *Out++ = char(0x80 | (u & 0x3F));
+        ++i;
+    } else {
+        const QByteArray Lone = QStringView(P + i, 1).toUtf8();
+        const qsizetype Size = std::min<qsizetype>(Lone.size(), 3);
+        std::memcpy(Out, Lone.constData(), size_t(Size));
+        Out += Size;
+    }
+    return Out;
+}
+
+// The text up to its first NUL, where every text ends.
+QStringView KrXmlUpToNul(QStringView Text)
+{
+    const qsizetype Nul = Text.indexOf(QChar(u'\0'));
+    return Nul < 0 ? Text : Text.first(Nul);
+}
+
+constexpr int KrXmlMarkupMaxDepth = 1000; // as deep as the document's writer goes
+
+} // namespace
+
 char* TXmlMarkup::Room(qsizetype Bytes)
 {
     if (FBytes.size() - FSize < Bytes) {
@@ -994,7 +1038,7 @@ void TXmlMarkup::EndStartTag()
     }
 }
 
-void TXmlMarkup::PutName(QAnyStringView Name)
+bool TXmlMarkup::PutName(QAnyStringView Name)
 {
     // Nearly every name is a literal XML name in ASCII: copied as it is.
     const qsizetype n = Name.size();
@@ -1014,12 +1058,21 @@ void TXmlMarkup::PutName(QAnyStringView Name)
     });
     if (Plain) {
         FSize += n;
-        return;
+        // The escape's own prefix is a plain name the document's writer
+        // leaves to the general one.
+        return !QByteArrayView(Out, n).startsWith(KrXmlEscapePrefix);
     }
     const TKrXmlName Key(Name);
     Put(Key.View().data(), Key.View().size());
+    return false;
 }
 
+// Indented markup escapes a value as the document's writer does: in a text
+// "&", "<" and ">", in an attribute "&", "<" and the quote, control
+// characters (but for tab, line feed and carriage return in a text) as
+// two-digit references. Plain markup gives every control character as a
+// reference: none is then taken for layout whitespace, and line ends stay
+// exactly as they are.
 void TXmlMarkup::PutText(QStringView Text, bool InAttribute)
 {
     const char16_t* P = Text.utf16();
@@ -1030,97 +1083,166 @@ void TXmlMarkup::PutText(QStringView Text, bool InAttribute)
     const auto Reference = [&](const char* Text, int Size) {
         std::memcpy(Out, Text, size_t(Size));
         Out += Size;
+        FEscaped = true;
     };
     for (qsizetype i = 0; i < N; ++i) {
         const char16_t c = P[i];
         if (c >= 0x20 && c < 0x80) {
             switch (c) {
-            case u'&': Reference("&amp;", 5); FEscaped = true; break;
-            case u'<': Reference("&lt;", 4); FEscaped = true; break;
-            case u'>': Reference("&gt;", 4); FEscaped = true; break;
+            case u'&': Reference("&amp;", 5); break;
+            case u'<': Reference("&lt;", 4); break;
+            case u'>':
+                if (FIndented && InAttribute)
+                    *Out++ = '>';
+                else
+                    Reference("&gt;", 4);
+                break;
             case u'"':
-                if (InAttribute) {
+                if (InAttribute)
                     Reference("&quot;", 6);
-                    FEscaped = true;
-                } else {
+                else
                     *Out++ = '"';
-                }
                 break;
             default: *Out++ = char(c); break;
             }
         } else if (c == 0) {
             break; // a text ends at a NUL, as pugixml's strings do
         } else if (c < 0x20) {
-            // Every control character as a reference: none is then taken
-            // for layout whitespace, and line ends stay exactly as they are.
-            FEscaped = true;
-            *Out++ = '&';
-            *Out++ = '#';
-            if (c >= 10)
-                *Out++ = char('0' + c / 10);
-            *Out++ = char('0' + c % 10);
-            *Out++ = ';';
-        } else if (c < 0x800) {
-            *Out++ = char(0xC0 | (c >> 6));
-            *Out++ = char(0x80 | (c & 0x3F));
-        } else if (!QChar::isSurrogate(c)) {
-            *Out++ = char(0xE0 | (c >> 12));
-            *Out++ = char(0x80 | ((c >> 6) & 0x3F));
-            *Out++ = char(0x80 | (c & 0x3F));
-        } else if (QChar::isHighSurrogate(c) && i + 1 < N && QChar::isLowSurrogate(P[i + 1])) {
-            const char32_t u = QChar::surrogateToUcs4(c, P[i + 1]);
-            *Out++ = char(0xF0 | (u >> 18));
-            *Out++ = char(0x80 | ((u >> 12) & 0x3F));
-            *Out++ = char(0x80 | ((u >> 6) & 0x3F));
-            *Out++ = char(0x80 | (u & 0x3F));
-            ++i;
+            if (FIndented && !InAttribute && (c == u'\t' || c == u'\n' || c == u'\r')) {
+                *Out++ = char(c);
+            } else {
+                // The document's writer gives two digits always.
+                FEscaped = true;
+                *Out++ = '&';
+                *Out++ = '#';
+                if (c >= 10 || FIndented)
+                    *Out++ = char('0' + c / 10);
+                *Out++ = char('0' + c % 10);
+                *Out++ = ';';
+            }
         } else {
-            // A lone surrogate: as a text set on a node gets it (at most
-            // three bytes).
-            const QByteArray Lone = QStringView(P + i, 1).toUtf8();
-            Reference(Lone.constData(), int(std::min<qsizetype>(Lone.size(), 3)));
+            Out = KrXmlPutUtf8(Out, P, N, i);
         }
     }
     FSize += Out - Start;
 }
 
+void TXmlMarkup::PutLine(int Depth)
+{
+    if (!FAfterNode)
+        return; // right after a text: on its line
+    if (FDocumentStart) {
+        FDocumentStart = false;
+        return; // the root follows the declaration's line
+    }
+    char* Out = Room(1 + 2 * qsizetype(Depth));
+    Out[0] = '\n';
+    std::memset(Out + 1, ' ', 2 * size_t(Depth));
+    FSize += 1 + 2 * qsizetype(Depth);
+}
+
+void TXmlMarkup::DropBlank() { FBlank = 0; }
+
+void TXmlMarkup::First(TFirst What)
+{
+    if (FFirst == TFirst::Nothing)
+        FFirst = What;
+}
+
 void TXmlMarkup::Open(QAnyStringView Name)
 {
+    if (!FIndented) {
+        EndStartTag();
+        Put('<');
+        PutName(Name);
+        FInStartTag = true;
+        return;
+    }
+    DropBlank();
     EndStartTag();
+    First(TFirst::Element);
+    if (FDepth >= KrXmlMarkupMaxDepth)
+        FSavedForm = false;
+    PutLine(FDepth);
     Put('<');
-    PutName(Name);
+    if (!PutName(Name))
+        FSavedForm = false;
     FInStartTag = true;
+    FTagAttributes = false;
+    FAfterNode = true;
+    ++FDepth;
 }
 
 void TXmlMarkup::Attribute(QAnyStringView Name, QStringView Value)
 {
     Q_ASSERT(FInStartTag);
     Put(' ');
-    PutName(Name);
+    if (!PutName(Name) && FIndented)
+        FSavedForm = false;
     Put("=\"", 2);
     PutText(Value, true);
     Put('"');
+    FTagAttributes = true;
 }
 
 void TXmlMarkup::Close(QAnyStringView Name)
 {
-    if (FInStartTag) {
-        Put("/>", 2);
-        FInStartTag = false;
+    if (!FIndented) {
+        if (FInStartTag) {
+            Put("/>", 2);
+            FInStartTag = false;
+            return;
+        }
+        Put("</", 2);
+        PutName(Name);
+        Put('>');
         return;
     }
+    First(TFirst::End);
+    --FDepth;
+    if (FInStartTag) {
+        // The writer parts the tag's last attribute from its end.
+        if (FTagAttributes)
+            Put(" />", 3);
+        else
+            Put("/>", 2);
+        FInStartTag = false;
+        FAfterNode = true;
+        return;
+    }
+    if (FBlank > 0 && FBlankAlone) {
+        // A blank text alone in its element is kept.
+        std::memset(Room(FBlank), ' ', size_t(FBlank));
+        FSize += FBlank;
+        FBlank = 0;
+    } else {
+        DropBlank();
+        PutLine(FDepth);
+    }
     Put("</", 2);
-    PutName(Name);
+    if (!PutName(Name))
+        FSavedForm = false;
     Put('>');
+    FAfterNode = true;
 }
 
 void TXmlMarkup::Element(QAnyStringView Name, QStringView Text)
 {
+    if (FIndented) {
+        DropBlank();
+        First(TFirst::Element);
+        if (FDepth >= KrXmlMarkupMaxDepth)
+            FSavedForm = false;
+    }
     EndStartTag();
+    if (FIndented)
+        PutLine(FDepth);
     Put('<');
     const qsizetype NameAt = FSize;
-    PutName(Name);
+    if (!PutName(Name) && FIndented)
+        FSavedForm = false;
     const qsizetype NameSize = FSize - NameAt;
+    FAfterNode = true;
     if (Text.isEmpty() || Text.front() == u'\0') {
         Put("/>", 2);
         return;
@@ -1138,16 +1260,70 @@ void TXmlMarkup::Element(QAnyStringView Name, QStringView Text)
 
 void TXmlMarkup::Text(QStringView Text)
 {
+    if (!FIndented) {
+        EndStartTag();
+        PutText(Text, false);
+        return;
+    }
+    const QStringView Own = KrXmlUpToNul(Text);
+    if (Own.isEmpty())
+        return; // no text node: as none was written
+    First(TFirst::Text);
+    if (FDepth <= 0)
+        FSavedForm = false; // beside the root: not part of the document
+    const bool Blank = std::all_of(Own.begin(), Own.end(), [](QChar c) { return c == u' '; });
+    if (Blank && FAfterNode) {
+        // Unless it joins a text, the reader keeps a blank text only when
+        // it is alone in its element: held back until that is known.
+        if (FBlank == 0) {
+            FBlankAlone = FInStartTag;
+            EndStartTag();
+        }
+        FBlank += Own.size();
+        return;
+    }
     EndStartTag();
-    PutText(Text, false);
+    if (FBlank > 0) {
+        std::memset(Room(FBlank), ' ', size_t(FBlank));
+        FSize += FBlank;
+        FBlank = 0;
+    }
+    PutText(Own, false);
+    FAfterNode = false;
 }
 
 void TXmlMarkup::Append(const TXmlMarkup& Other)
 {
+    if (!FIndented) {
+        EndStartTag();
+        Put(Other.FData, Other.FSize);
+        FInStartTag = Other.FInStartTag;
+        FEscaped = FEscaped || Other.FEscaped;
+        return;
+    }
+    if (Other.FFirst == TFirst::Nothing)
+        return;
+    // Other was laid out as if it followed an element; only its first line
+    // break and indent depend on that.
+    const bool Element = Other.FFirst == TFirst::Element, End = Other.FFirst == TFirst::End;
+    const bool Keeps = Other.FIndented && Other.FSavedForm && Other.FStartDepth > 0 && Other.FStartDepth == FDepth
+                       && !FDocumentStart && (Element || (End && !FInStartTag && FBlank == 0));
+    if (!Keeps)
+        FSavedForm = false;
+    qsizetype Skip = 0;
+    if (Keeps && !FAfterNode) // right after a text: no line break
+        Skip = std::min(Other.FSize, 1 + 2 * qsizetype(Element ? Other.FStartDepth : Other.FStartDepth - 1));
+    DropBlank();
     EndStartTag();
-    Put(Other.FData, Other.FSize);
+    First(Other.FFirst);
+    Put(Other.FData + Skip, Other.FSize - Skip);
     FInStartTag = Other.FInStartTag;
     FEscaped = FEscaped || Other.FEscaped;
+    FDepth = Other.FDepth;
+    FAfterNode = Other.FAfterNode;
+    FTagAttributes = Other.FTagAttributes;
+    FBlank = Other.FBlank;
+    FBlankAlone = Other.FBlankAlone;
 }
 
 void TXmlMarkup::Reserve(qsizetype Bytes)
@@ -1163,6 +1339,40 @@ void TXmlMarkup::Reset()
     FSize = 0;
     FInStartTag = false;
     FEscaped = false;
+    FIndented = false;
+    FSavedForm = true;
+    FAfterNode = true;
+    FTagAttributes = false;
+    FBlankAlone = false;
+    FDocumentStart = false;
+    FFirst = TFirst::Nothing;
+    FDepth = FStartDepth = 0;
+    FBlank = 0;
+}
+
+void TXmlMarkup::ResetIndented(int Depth)
+{
+    Reset();
+    FIndented = true;
+    FDepth = FStartDepth = std::max(Depth, 0);
+    if (FDepth == 0) {
+        static constexpr char Declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        Put(Declaration, qsizetype(sizeof Declaration - 1));
+        FDocumentStart = true;
+    }
+}
+
+bool TXmlMarkup::TakeText(QByteArray& Text)
+{
+    if (!FIndented || !FSavedForm || FStartDepth != 0 || FDepth != 0 || FInStartTag || FFirst != TFirst::Element)
+        return false;
+    Put('\n'); // the writer ends the last line after the root
+    FBytes.resize(FSize);
+    Text = std::move(FBytes);
+    FBytes = QByteArray();
+    FData = nullptr;
+    Reset();
+    return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -116,6 +117,11 @@ private:
 // characters, and control characters as character references), so no text
 // can change the document's structure; a text ends at a NUL, as a text set
 // on a node does. Element names are taken as AppendChild takes them.
+//
+// Indented markup (ResetIndented) is laid out and escaped as
+// TXmlDocument::SaveToBytes(Utf8, true) writes the document: a large
+// document that is only to be saved is then never read into a tree and
+// written out again. LoadMarkup reads it too.
 class TXmlMarkup
 {
 public:
@@ -133,22 +139,47 @@ public:
     void Element(QAnyStringView Name, QStringView Text);
     // Text in the latest open element, after its attributes.
     void Text(QStringView Text);
-    // What Other holds, written here.
+    // What Other holds, written here. Indented markup keeps its saved form
+    // when Other is indented markup begun at this markup's depth with an
+    // element, or with the end of an element that already holds something.
     void Append(const TXmlMarkup& Other);
     // Empties the markup, keeping its buffer for more.
     void Reset();
+    // Empties the markup and lays what follows out indented, for elements
+    // written at Depth (0: a whole document, which then begins with the
+    // XML declaration).
+    void ResetIndented(int Depth = 0);
     // Room for Bytes in all, made at once.
     void Reserve(qsizetype Bytes);
     bool IsEmpty() const noexcept { return FSize == 0; }
+    // The depth the next element of indented markup is written at.
+    int Depth() const noexcept { return FDepth; }
+    // A whole indented document's text, its buffer taken over: what
+    // SaveToBytes(Utf8, true) writes for the document LoadMarkup reads from
+    // the same calls made on plain markup. False, the markup untouched, for
+    // anything else: an unfinished document, or one holding what only the
+    // document's writer writes exactly (a name that is not a plain ASCII XML
+    // name, nesting past 1,000 levels, a text beside the root, markup
+    // appended where Append does not keep the saved form).
+    bool TakeText(QByteArray& Text);
 
 private:
     friend class TXmlDocument;
+    // What the first thing written into indented markup was.
+    enum class TFirst : uint8_t { Nothing, Element, End, Text };
     char* Room(qsizetype Bytes);
     void Put(const char* Bytes, qsizetype Size);
     void Put(char C);
     void EndStartTag();
-    void PutName(QAnyStringView Name);
+    // False when the name is written escaped.
+    bool PutName(QAnyStringView Name);
     void PutText(QStringView Text, bool InAttribute);
+    // Indented markup: the line break and indent ahead of a node at Depth.
+    void PutLine(int Depth);
+    // Indented markup: before anything but a text, a deferred blank text is
+    // dropped (the reader drops it).
+    void DropBlank();
+    void First(TFirst What);
 
     // The buffer's whole size is room; FSize bytes of it are written.
     QByteArray FBytes;
@@ -156,6 +187,19 @@ private:
     qsizetype FSize = 0;
     bool FInStartTag = false;
     bool FEscaped = false; // a reference was written
+    // Indented markup only.
+    bool FIndented = false;
+    bool FSavedForm = true; // the text is what the document's writer writes
+    bool FAfterNode = true; // not after a text: the next node starts a line
+    bool FTagAttributes = false; // the open start tag holds attributes
+    bool FBlankAlone = false; // the deferred blank opened its element
+    bool FDocumentStart = false; // the root's line begins right after the declaration
+    TFirst FFirst = TFirst::Nothing;
+    int FDepth = 0;
+    int FStartDepth = 0;
+    // A text of only blanks, held back until what follows shows whether
+    // the reader keeps it (alone in its element) or drops it.
+    qsizetype FBlank = 0;
 };
 
 // A whole document.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -65,8 +66,14 @@ void TEBillTemplate::EBillExport(TExportingDocument* Doc, bool Preview, bool Wan
     ApplyStyles();
     ApplyPageSettings(Doc);
     BuildEBill(Doc, Preview, WantVisual);
-    if (!Preview)
-        SaveToFile();
+    if (Preview) {
+        FSaveBeside = nullptr;
+        return;
+    }
+    SaveToFile();
+    // A template that did not run it beside its save runs it now.
+    if (TSaveBeside Work = std::exchange(FSaveBeside, nullptr))
+        Work([this] { return !SaveFailed(); });
 }
 
 // ---- TEBillXMLTemplate -------------------------------------------------------
@@ -111,7 +118,7 @@ bool TEBillXMLTemplate::SaveXML()
 {
     bool Saved = false;
     try {
-        Saved = !FFilename.isEmpty() && FXML.SaveToFile(FFilename, FEncoding, true);
+        Saved = !FFilename.isEmpty() && XML().SaveToFile(FFilename, FEncoding, true);
     } catch (const std::exception&) {
         Saved = false;
     }

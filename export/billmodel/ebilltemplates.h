@@ -20,6 +20,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 
 class TkrDate;
 class TkrXLSEngine;
@@ -79,6 +80,13 @@ public:
     // Whether the last SaveToFile gave up without saving (a template that
     // checks its file before it lets it stand says so here).
     virtual bool SaveFailed() const { return false; }
+    // Work the export does beside the next save of the file (not a
+    // preview's): a template that saves on another thread runs it on the
+    // calling thread meanwhile, others once the save is done. Verdict
+    // finishes the save and says whether the file was saved; the work asks
+    // it before it puts anything of its own in place.
+    using TSaveBeside = std::function<void(const std::function<bool()>& Verdict)>;
+    void SetSaveBeside(TSaveBeside Work) { FSaveBeside = std::move(Work); }
 
     // E-bills carry no court heading, text block or case-party block.
     void ExportCourtText(const QString&, const QString&, bool, const QStringList*) override {}
@@ -91,6 +99,7 @@ protected:
     bool FDoRTF = true;
     bool FDraft = false;
     QString FFilename;
+    TSaveBeside FSaveBeside;
 };
 
 class TEBillXMLTemplate : public TEBillTemplate
@@ -104,7 +113,7 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
-    TXmlDocument& XML() { return FXML; }
+    virtual TXmlDocument& XML() { return FXML; }
     TXmlDocument::Encoding OutputEncoding() const { return FEncoding; }
     static QString RootName() { return QStringLiteral("x:Bill"); }
 

@@ -458,48 +458,26 @@ int LineCheckThreads()
 
 } // namespace
 
-namespace {
-
-// The pieces of a line's markup round its texts, made once: most of the
-// file is these names, and copying them whole spares checking each again.
-struct TLineMarkup
+// The pieces of a line's markup round its attributes' values, made once
+// for the lines of a section: most of the file is these names, and copying
+// them whole spares checking each again.
+struct TCCMSTemplate::TLinePieces
 {
-    TXmlMarkup Head; // ... <PROV_LINE_REF
-    TXmlMarkup FeeScheme; // </PROV_LINE_REF><FEE_SCHEME
-    TXmlMarkup PriorAuth; // </FEE_SCHEME><LINE_PRIOR_AUTH_ID
-    TXmlMarkup Attributes; // </LINE_PRIOR_AUTH_ID><CLAIM_LINE_ATTRIBUTES
-    std::array<TXmlMarkup, std::size(LineAttrRows)> Attr; // <CLAIM_LINE_ATTR>...<ATTR_VALUE
-    TXmlMarkup AttrEnd; // </ATTR_VALUE></CLAIM_LINE_ATTR>
-    TXmlMarkup End; // </CLAIM_LINE_ATTRIBUTES></CLAIM_LINE>
-};
-
-const TLineMarkup& LineMarkup()
-{
-    static const auto* Pieces = [] {
-        auto* M = new TLineMarkup;
-        M->Head.Open(u"CLAIM_LINE");
-        M->Head.Open(u"PROV_LINE_REF");
-        M->FeeScheme.Close(u"PROV_LINE_REF");
-        M->FeeScheme.Open(u"FEE_SCHEME");
-        M->PriorAuth.Close(u"FEE_SCHEME");
-        M->PriorAuth.Open(u"LINE_PRIOR_AUTH_ID");
-        M->Attributes.Close(u"LINE_PRIOR_AUTH_ID");
-        M->Attributes.Open(u"CLAIM_LINE_ATTRIBUTES");
+    // For lines written at Depth.
+    explicit TLinePieces(int Depth)
+    {
         for (size_t r = 0; r < std::size(LineAttrRows); ++r) {
-            M->Attr[r].Open(u"CLAIM_LINE_ATTR");
-            M->Attr[r].Element(u"ATTR_NAME", QStringView(LineAttrRows[r].Name));
-            M->Attr[r].Open(u"ATTR_VALUE");
+            Attr[r].ResetIndented(Depth + 2);
+            Attr[r].Open(u"CLAIM_LINE_ATTR");
+            Attr[r].Element(u"ATTR_NAME", QStringView(LineAttrRows[r].Name));
+            Attr[r].Open(u"ATTR_VALUE");
         }
-        M->AttrEnd.Close(u"ATTR_VALUE");
-        M->AttrEnd.Close(u"CLAIM_LINE_ATTR");
-        M->End.Close(u"CLAIM_LINE_ATTRIBUTES");
-        M->End.Close(u"CLAIM_LINE");
-        return M;
-    }();
-    return *Pieces;
-}
-
-} // namespace
+        AttrEnd.ResetIndented(Depth + 3);
+        AttrEnd.Close(u"CLAIM_LINE_ATTR");
+    }
+    std::array<TXmlMarkup, std::size(LineAttrRows)> Attr; // <CLAIM_LINE_ATTR>...<ATTR_VALUE
+    TXmlMarkup AttrEnd; // </CLAIM_LINE_ATTR>
+};
 
 // The checker reads a line's date as a date object. Making one is far
 // dearer than the rest of a line, and lines one after another mostly share
@@ -540,23 +518,18 @@ private:
     bool Made = false;
 };
 
-void TCCMSTemplate::CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& Xml, TLineDate& Date, bool Rows,
-                              bool Comments) const
+void TCCMSTemplate::CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& Xml, const TLinePieces& M,
+                              TLineDate& Date, bool Rows, bool Comments) const
 {
-    const TLineMarkup& M = LineMarkup();
     const TLineAttrNames& Names = LineAttrNames();
     Out.Sch = Sch;
     Out.Cells.clear();
     Out.CheckMessages.clear();
-    // An element whose start tag is still open when its end comes is
-    // empty ("<X></X>"), as an element given an empty text is.
-    Xml.Append(M.Head);
-    Xml.Text(StrToXML(Sch->LineRef()));
-    Xml.Append(M.FeeScheme);
-    Xml.Text(Sch->FeeSchemeStr());
-    Xml.Append(M.PriorAuth);
-    Xml.Text(StrToXML(Sch->PriorAuthID()));
-    Xml.Append(M.Attributes);
+    Xml.Open(u"CLAIM_LINE");
+    Xml.Element(u"PROV_LINE_REF", StrToXML(Sch->LineRef()));
+    Xml.Element(u"FEE_SCHEME", Sch->FeeSchemeStr());
+    Xml.Element(u"LINE_PRIOR_AUTH_ID", StrToXML(Sch->PriorAuthID()));
+    Xml.Open(u"CLAIM_LINE_ATTRIBUTES");
 
     const TkrDate& LineDate = Date.For(*Sch->Date());
     TLineCheckSink Sink(*this, Out.CheckMessages);
@@ -583,8 +556,10 @@ void TCCMSTemplate::CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& 
                              Sch->FeeScheme(), Cell.Alignment, Sch->RateClass(),
                              Row.Col == cctDate ? &LineDate : nullptr,
                              Row.Kind == lakActivityChecked ? Activity : QString());
+        // An empty value closes as "<ATTR_VALUE/>".
         Xml.Append(M.Attr[r]);
         Xml.Text(V.Out);
+        Xml.Close(u"ATTR_VALUE");
         Xml.Append(M.AttrEnd);
         if (Rows) {
             Cell.AsComment = Comments && !Cell.Message.isEmpty();
@@ -593,7 +568,8 @@ void TCCMSTemplate::CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& 
         if (Row.Kind == lakActivity)
             Activity = V.Out;
     }
-    Xml.Append(M.End);
+    Xml.Close(u"CLAIM_LINE_ATTRIBUTES");
+    Xml.Close(u"CLAIM_LINE");
 }
 
 void TCCMSTemplate::WriteLineRow(const TCheckedLine& Line)
@@ -638,14 +614,18 @@ void TCCMSTemplate::ExportLines(const std::vector<TCCMSSchItem*>& Lines)
     TkrRTFEngine* W = DoRTF() ? RTF() : nullptr;
     const bool Rows = W != nullptr;
     const bool Comments = W && W->Destination() == wpdWord;
+    // Each slice's markup is laid out for where its lines join the file.
+    const int Depth = FMarkup.Depth();
+    const TLinePieces Pieces(Depth);
     const auto Check = [&](size_t i) {
         TSlice& S = Work[i];
         const size_t First = i * SliceLines;
         const size_t Last = std::min(Lines.size(), First + SliceLines);
         S.Done.resize(Last - First);
+        S.Xml->ResetIndented(Depth);
         TLineDate Date;
         for (size_t n = First; n < Last; ++n)
-            CheckLine(Lines[n], S.Done[n - First], *S.Xml, Date, Rows, Comments);
+            CheckLine(Lines[n], S.Done[n - First], *S.Xml, Pieces, Date, Rows, Comments);
     };
     const auto Write = [&](size_t i) {
         TSlice& S = Work[i];

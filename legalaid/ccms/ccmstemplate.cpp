@@ -21,7 +21,9 @@
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <exception>
 #include <future>
+#include <utility>
 
 #ifndef KR_CCMS_CLAIM_HOST
 #error "KR_CCMS_CLAIM_HOST is set by the build (legalaid/ccms/CMakeLists.txt)"
@@ -570,6 +572,8 @@ void TCCMSTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantV
     FCurrNode = TXmlNode();
     FBuilding = false;
     FAttrName.clear();
+    FText.clear();
+    FTextIsDocument = false;
     auto* Claim = dynamic_cast<TClaim1*>(Doc);
     FClaim = Claim;
     if (!Claim)
@@ -580,7 +584,7 @@ void TCCMSTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantV
     WriteHeading(Claim);
 
     // The claim batch in the claim namespace, in place of the base's root.
-    FMarkup.Reset();
+    FMarkup.ResetIndented();
     FMarkup.Reserve(qsizetype(1) << 16);
     FBuilding = true;
     FMarkup.Open(u"CLAIM_BATCH");
@@ -625,8 +629,29 @@ void TCCMSTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantV
     FMarkup.Close(u"CLAIM_BATCH");
     FBuilding = false;
     FAttrName.clear();
-    // Every element opened above is closed: the markup is a document.
-    FXML.LoadMarkup(std::move(FMarkup));
+    // Every element opened above is closed: the markup is a document. Its
+    // text is the file; only a name the text cannot carry as written (none
+    // of the file's) sends it through the tree.
+    if (FMarkup.TakeText(FText)) {
+        FXML.Clear();
+        FTextIsDocument = true;
+    } else {
+        FXML.LoadMarkup(std::move(FMarkup));
+    }
+}
+
+TXmlDocument& TCCMSTemplate::XML()
+{
+    if (FTextIsDocument) {
+        FTextIsDocument = false;
+        FXML.LoadFromBytes(std::exchange(FText, QByteArray()));
+    }
+    return FXML;
+}
+
+QByteArray TCCMSTemplate::SavedText() const
+{
+    return FTextIsDocument ? FText : FXML.SaveToBytes(TXmlDocument::Encoding::Utf8, true);
 }
 
 void TCCMSTemplate::SaveToFile() { SaveChecked(); }
@@ -634,15 +659,21 @@ void TCCMSTemplate::SaveToFile() { SaveChecked(); }
 bool TCCMSTemplate::SaveChecked()
 {
     FSaveFailed = true;
+    TSaveBeside Beside = std::exchange(FSaveBeside, nullptr);
     if (Filename().isEmpty()) {
         ShowMessage(WriteErrorText());
         return false;
     }
     bool Rejected = false;
     const QString Folder = FSchemaFolder;
+    const QString Target = Filename();
     bool Saved = false;
+    // Work beside the save runs while the file is written, unless a file
+    // system of the tests' own watches the steps (it expects one thread).
+    const bool SideBySide = Beside && &kr::Files() == &kr::FileSystem::Real();
+    std::exception_ptr BesideFailure;
     try {
-        const QByteArray Bytes = FXML.SaveToBytes(TXmlDocument::Encoding::Utf8, true);
+        const QByteArray Bytes = SavedText();
         // The text is checked in pieces side by side while it is written
         // and flushed. The file is renamed onto the target only when it
         // holds exactly the text shown valid; otherwise the file as written
@@ -651,25 +682,68 @@ bool TCCMSTemplate::SaveChecked()
             return XMLBytesShownValidInPieces(kr::ccms::ClaimSchemaFile(), Bytes, kr::ccms::ClaimNamespace(),
                                               "CLAIM_LINE", Folder);
         });
-        const auto Check = [&Rejected, &Folder, &Pieces, &Bytes](const QString& TempName) {
+        const auto ShownValid = [&Pieces, &Bytes](const QString& TempName) {
             // The file is read back while the last pieces are checked.
             const bool AsShown = kr::HoldsBytes(TempName, Bytes);
-            if (Pieces.get() && AsShown)
-                return true;
+            return Pieces.get() && AsShown;
+        };
+        // The whole check shows its messages: on this thread only.
+        const auto WholeCheck = [&Rejected, &Folder](const QString& TempName) {
             Rejected = !ValidateXMLFile(kr::ccms::ClaimSchemaFile(), TempName, kr::ccms::ClaimNamespace(), Folder);
             return !Rejected;
         };
-        Saved = kr::DurableReplace(Filename(), Bytes, Check);
+        if (SideBySide) {
+            // The file is written and its pieces checked on another thread
+            // while the work beside goes on here; a file the pieces do not
+            // show valid is written again here and checked whole.
+            bool Whole = false;
+            std::future<bool> Save = std::async(std::launch::async, [&] {
+                return kr::DurableReplace(Target, Bytes, [&](const QString& TempName) {
+                    if (ShownValid(TempName))
+                        return true;
+                    Whole = true;
+                    return false;
+                });
+            });
+            bool Done = false;
+            const auto Verdict = [&] {
+                if (!Done) {
+                    Done = true;
+                    try {
+                        Saved = Save.get();
+                        if (!Saved && Whole)
+                            Saved = kr::DurableReplace(Target, Bytes, WholeCheck);
+                    } catch (const std::exception&) {
+                        Saved = false;
+                    }
+                }
+                return Saved;
+            };
+            try {
+                Beside(Verdict);
+            } catch (...) {
+                BesideFailure = std::current_exception();
+            }
+            Verdict();
+        } else {
+            Saved = kr::DurableReplace(Target, Bytes, [&](const QString& TempName) {
+                return ShownValid(TempName) || WholeCheck(TempName);
+            });
+        }
     } catch (const std::exception&) {
         Saved = false;
     }
     if (!Saved) {
         // The check has given its own reason; a write that failed has not.
         ShowMessage(Rejected ? kr::ccms::NotSavedText() : WriteErrorText());
-        return false;
+    } else {
+        FSaveFailed = false;
     }
-    FSaveFailed = false;
-    return true;
+    if (BesideFailure)
+        std::rethrow_exception(BesideFailure);
+    if (Beside && !SideBySide)
+        Beside([Saved] { return Saved; });
+    return Saved;
 }
 
 TkrRTFEngine* TCCMSTemplate::RTF() { return kr::ExportRTFWriter(); }

@@ -90,9 +90,15 @@ public:
     void BuildEBill(TExportingDocument* Doc, bool Preview, bool WantVisual) override;
     // Writes the file under a temporary name, checks it against the schema
     // and renames it over Filename only when it passes. False after the
-    // message(s) when nothing was saved.
+    // message(s) when nothing was saved. The work set to go beside the save
+    // runs on this thread while the file is written and checked on others.
     void SaveToFile() override;
     bool SaveChecked();
+    // The document: the one the build wrote, read from its text when first
+    // asked for; from then on what is saved.
+    TXmlDocument& XML() override;
+    // The text SaveChecked writes.
+    QByteArray SavedText() const;
     bool SaveFailed() const override { return FSaveFailed; }
     // The text as written: characters XML 1.0 cannot carry dropped, cut to
     // 2000 characters (never inside a surrogate pair).
@@ -148,6 +154,7 @@ public:
 private:
     struct TCheckedLine;
     struct TLineDate;
+    struct TLinePieces;
     // Writes the lines in order: their values are checked and their XML
     // written on several threads, slice by slice, while this thread writes
     // the rows of the slices already done into the visual equivalent.
@@ -156,8 +163,8 @@ private:
     // text in the visual equivalent when Rows, the messages as comments when
     // Comments); touches nothing but the line, so lines are checked side by
     // side.
-    void CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& Xml, TLineDate& Date, bool Rows,
-                   bool Comments) const;
+    void CheckLine(TCCMSSchItem* Sch, TCheckedLine& Out, TXmlMarkup& Xml, const TLinePieces& Pieces, TLineDate& Date,
+                   bool Rows, bool Comments) const;
     // The line's row of the visual equivalent and the messages its check
     // left, in the order the cells were checked.
     void WriteLineRow(const TCheckedLine& Line);
@@ -177,9 +184,12 @@ private:
     void WriteClaimAttributes(TClaim1* Claim);
     static TkrRTFEngine* RTF();
 
-    // While BuildEBill runs the file is written as markup, read into the
-    // document once whole: far quicker than element by element.
+    // While BuildEBill runs the file is written as markup laid out as it is
+    // saved; its text is what SaveChecked writes, read into a document only
+    // when XML() is asked for.
     TXmlMarkup FMarkup;
+    QByteArray FText;
+    bool FTextIsDocument = false; // the text, not FXML, holds the document
     bool FBuilding = false;
     int FLineThreads = -1;
     TXmlNode FCurrNode;

@@ -9,8 +9,10 @@
 #include "legalaid/export/ccmsexportchecks.h"
 #include "export/engine/documentwriter.h"
 #include "export/engine/exportengine.h"
+#include "export/engine/templateregistry.h"
 #include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1.h"
+#include "writers/rtfengine.h"
 
 namespace {
 
@@ -59,12 +61,21 @@ bool TClaimWriter::Prepare(TDocumentCall& Call)
 }
 
 // An electronic-bill template builds its file and its visual equivalent
-// (the RTF) in one pass; a file it would not save writes nothing else.
+// (the RTF) in one pass; a file it would not save writes nothing else. The
+// CCMS file is long: the visual equivalent, when it is to be saved as a
+// word-processor file, is written beside it while it is checked, and put in
+// place only once the file is saved (the later save then has nothing left
+// to do).
 bool TClaimWriter::Write(TDocumentCall& Call)
 {
     auto* EBill = dynamic_cast<TEBillTemplate*>(Call.Template);
     if (!EBill)
         return TDocumentWriter::Write(Call);
+    const TExportFileRequest& R = Call.Request;
+    TkrRTFEngine* Rtf = Call.Engine.RTF();
+    if (Rtf && !Call.Previewing && !R.DoneRTF && !R.MoreToFollow && !R.XMLOnly
+        && (R.FileType == edtRTF || R.FileType == edtDOCX) && TExportTemplateRegistry::TemplateIsCCMS(EBill))
+        EBill->SetSaveBeside([Rtf](const std::function<bool()>& Verdict) { Rtf->SaveToFileWhen(Verdict); });
     EBill->EBillExport(Call.Document, Call.Previewing, !Call.Request.DoneRTF);
     return Call.Previewing || !EBill->SaveFailed();
 }

@@ -1191,6 +1191,59 @@ TEST(RTFEngineMemory, ADocumentMadeAfterABiggerOneHoldsOnlyItsOwnBytes)
     EXPECT_FALSE(After.contains("Zebra"));
 }
 
+// A document written while other work goes on stands in place only when the
+// verdict, asked once it is written, says so; the save that follows then
+// writes nothing more, until the document changes.
+TEST_F(RTFEngine, ADocumentSavedWhenTheVerdictSaysSo)
+{
+    QTemporaryDir Dir;
+    Rtf.SetFileName(Dir.filePath(QStringLiteral("doc.rtf")));
+    Rtf.Para(QStringLiteral("x"), pkNone, paLeft);
+    const auto Read = [&] {
+        QFile F(Rtf.FileName());
+        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray("<missing>");
+    };
+    const auto Write = [&](const QByteArray& Bytes) {
+        QFile F(Rtf.FileName());
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(Bytes);
+    };
+    const QStringList Only{QStringLiteral("doc.rtf")};
+    for (const bool Yes : {false, true}) {
+        SCOPED_TRACE(Yes);
+        Write("older");
+        int Asked = 0;
+        EXPECT_EQ(Rtf.SaveToFileWhen([&] {
+            ++Asked;
+            EXPECT_EQ(Read(), QByteArray("older")) << "asked before anything is put in place";
+            EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 2) << "the new file written beside";
+            return Yes;
+        }),
+                  Yes);
+        EXPECT_EQ(Asked, 1);
+        EXPECT_EQ(Read(), Yes ? Rtf.RTFBytes() : QByteArray("older"));
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), Only);
+    }
+    // In place: the next save has nothing left to do, the one after does.
+    Write("touched");
+    EXPECT_TRUE(Rtf.SaveToFile());
+    EXPECT_EQ(Read(), QByteArray("touched"));
+    EXPECT_TRUE(Rtf.SaveToFile());
+    EXPECT_EQ(Read(), Rtf.RTFBytes());
+    // A document changed after it was put in place is saved again.
+    EXPECT_TRUE(Rtf.SaveToFileWhen([] { return true; }));
+    Rtf.Para(QStringLiteral("more"), pkNone, paLeft);
+    Write("touched");
+    EXPECT_TRUE(Rtf.SaveToFile());
+    EXPECT_EQ(Read(), Rtf.RTFBytes());
+    EXPECT_TRUE(Read().contains("more"));
+    // Nor does a save under another name count as done.
+    EXPECT_TRUE(Rtf.SaveToFileWhen([] { return true; }));
+    Rtf.SetFileName(Dir.filePath(QStringLiteral("other.rtf")));
+    EXPECT_TRUE(Rtf.SaveToFile());
+    EXPECT_TRUE(QFile::exists(Rtf.FileName()));
+}
+
 TEST_F(RTFEngine, SaveIntoAMissingFolderAsksAndAbortFails)
 {
     QTemporaryDir Dir;

@@ -160,3 +160,40 @@ TEST(DurableReplaceFile, TheLibrarysFileIsWrittenFlushedAndRenamedInThatOrder)
 }
 
 } // namespace
+
+// A file is told to hold the bytes only when it holds every one of them and
+// nothing more, however long it is.
+TEST(HoldsBytes, EveryByteAndNothingMore)
+{
+    QTemporaryDir Dir;
+    const QString Name = Dir.filePath(QStringLiteral("held"));
+    const QByteArray Long = QByteArray(3 << 20, 'x') + "tail";
+    QByteArray LastDiffers = Long;
+    LastDiffers.back() = 'L';
+    QByteArray FirstWindowOnly = Long;
+    FirstWindowOnly[(1 << 20) + 5] = 'y';
+    struct TCase
+    {
+        const char* Name;
+        QByteArray OnDisk;
+        QByteArray Bytes;
+        bool Holds;
+    } Cases[] = {
+        {"empty", QByteArray(), QByteArray(), true},
+        {"short", "abc", "abc", true},
+        {"long", Long, Long, true},
+        {"the last byte differs", LastDiffers, Long, false},
+        {"a byte past the first window differs", FirstWindowOnly, Long, false},
+        {"shorter", Long.chopped(1), Long, false},
+        {"longer", Long + "!", Long, false},
+    };
+    for (const TCase& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        QFile File(Name);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(K.OnDisk);
+        File.close();
+        EXPECT_EQ(kr::HoldsBytes(Name, K.Bytes), K.Holds);
+    }
+    EXPECT_FALSE(kr::HoldsBytes(Dir.filePath(QStringLiteral("missing")), QByteArray()));
+}

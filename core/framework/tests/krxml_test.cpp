@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -569,4 +570,144 @@ TEST(XmlDocument, ManyChildrenAreWrittenAsOneWriterWritesThem)
     // An escaped name deep in one slice sends the whole document the general way.
     Doc.Root().FindChild(u"Lines").FirstChild().NextSibling().AppendChild(u"12");
     EXPECT_TRUE(Doc.SaveToBytes(TXmlDocument::Encoding::Utf8, true) == PugixmlForm(Doc, true));
+}
+
+// Indented markup is the text SaveToBytes writes for the document the same
+// calls read as when made on plain markup, whatever the texts hold and
+// wherever a text stands; where it cannot promise that it says so and still
+// reads as a document.
+TEST(XmlMarkup, IndentedMarkupIsTheSavedText)
+{
+    QString Every;
+    for (char16_t c = 1; c < 0x80; ++c)
+        Every += QChar(c);
+    Every += QStringLiteral("\u00E9\u20AC\U0001D11E");
+    Every += QChar(0xD800); // a lone surrogate
+    using TWrite = std::function<void(TXmlMarkup&, bool)>;
+    // A run of lines written apart at the depth they join, as lines
+    // checked side by side are.
+    const auto Slice = [](TXmlMarkup& M, bool Indented, int From) {
+        TXmlMarkup Part;
+        if (Indented)
+            Part.ResetIndented(M.Depth());
+        for (int i = From; i < From + 3; ++i) {
+            Part.Open(u"Line");
+            Part.Element(u"Ref", QString::number(i));
+            Part.Open(u"Value");
+            Part.Text(i % 2 ? QStringLiteral("v") : QString());
+            Part.Close(u"Value");
+            Part.Close(u"Line");
+        }
+        M.Append(Part);
+    };
+    const auto OddName = [](const char16_t* Name) -> TWrite {
+        return [Name](TXmlMarkup& M, bool) {
+            M.Open(u"Root");
+            M.Element(QStringView(Name), u"odd");
+            M.Close(u"Root");
+        };
+    };
+    struct TCase
+    {
+        const char* Name;
+        TWrite Write;
+        bool SavedForm;
+    } Cases[] = {
+        {"every construct of a claim file",
+         [&](TXmlMarkup& M, bool Indented) {
+             M.Open(u"Batch");
+             M.Attribute(u"xmlns", Every);
+             M.Element(u"Name", Every);
+             M.Element(u"Empty", QString());
+             M.Element(u"Cut", QStringView(u"before\0after", 12));
+             M.Element(u"Blank", u"   ");
+             M.Open(u"Claim");
+             M.Open(u"Lines");
+             Slice(M, Indented, 0);
+             Slice(M, Indented, 3);
+             M.Close(u"Lines");
+             M.Open(u"NoLines");
+             M.Close(u"NoLines");
+             M.Open(u"Value");
+             M.Text(u"  ");
+             M.Close(u"Value");
+             M.Open(u"Value");
+             M.Text(QString());
+             M.Close(u"Value");
+             M.Open(u"Tagged");
+             M.Attribute(u"a", u"1");
+             M.Close(u"Tagged");
+             M.Close(u"Claim");
+             M.Close(u"Batch");
+         },
+         true},
+        {"texts among elements",
+         [](TXmlMarkup& M, bool) {
+             M.Open(u"Root");
+             M.Text(u"lead");
+             M.Element(u"a", u"1");
+             M.Text(u"  ");
+             M.Element(u"b", QString());
+             M.Text(u"tail ");
+             M.Text(u" ");
+             M.Open(u"c");
+             M.Text(u"  ");
+             M.Text(u"x");
+             M.Close(u"c");
+             M.Open(u"d");
+             M.Text(u"  ");
+             M.Element(u"e", u"\r\n");
+             M.Close(u"d");
+             M.Open(u"f");
+             M.Attribute(u"k", u"v");
+             M.Text(u"\n");
+             M.Element(u"g", QString());
+             M.Text(u"  ");
+             M.Close(u"f");
+             M.Close(u"Root");
+         },
+         true},
+        {"a name only the general writer writes", OddName(u"0"), false},
+        {"a name with the escape's prefix", OddName(u"kr-esc.x"), false},
+        {"lines appended after a text and after a blank",
+         [&](TXmlMarkup& M, bool Indented) {
+             M.Open(u"Root");
+             M.Text(u"text");
+             Slice(M, Indented, 0);
+             M.Text(u"  ");
+             Slice(M, Indented, 3);
+             M.Close(u"Root");
+         },
+         true},
+    };
+    for (const TCase& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        TXmlMarkup Plain;
+        K.Write(Plain, false);
+        TXmlDocument Read;
+        ASSERT_TRUE(Read.LoadMarkup(std::move(Plain)));
+        const QByteArray Saved = Read.SaveToBytes(TXmlDocument::Encoding::Utf8, true);
+
+        TXmlMarkup Indented;
+        Indented.ResetIndented();
+        K.Write(Indented, true);
+        QByteArray Text;
+        EXPECT_EQ(Indented.TakeText(Text), K.SavedForm);
+        if (K.SavedForm) {
+            EXPECT_EQ(Text.toStdString(), Saved.toStdString());
+            continue;
+        }
+        // The markup is left whole, for the tree to be written from.
+        TXmlDocument FromIndented;
+        ASSERT_TRUE(FromIndented.LoadMarkup(std::move(Indented)));
+        EXPECT_EQ(FromIndented.SaveToBytes(TXmlDocument::Encoding::Utf8, true).toStdString(), Saved.toStdString());
+    }
+
+    // An unfinished document is not a saved text.
+    TXmlMarkup Open;
+    Open.ResetIndented();
+    Open.Open(u"Root");
+    Open.Element(u"A", u"x");
+    QByteArray Text;
+    EXPECT_FALSE(Open.TakeText(Text));
 }

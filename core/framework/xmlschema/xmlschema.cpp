@@ -649,7 +649,7 @@ bool XmlSchemaPiecesValid(const QString& SchemaFile, QByteArrayView Bytes, const
     if (SchemaPath.isEmpty() || Name.isEmpty() || !XmlSchemaAllowsPieces(SchemaPath, Name))
         return false;
     const int Threads = std::clamp(kr::UsableCores(), 1, 8);
-    const std::vector<qsizetype> Cuts = XmlSchemaCuts(Bytes, Name, size_t(std::max(Threads, 2)));
+    const std::vector<qsizetype> Cuts = XmlSchemaCuts(Bytes, Name, size_t(std::max(Threads * 4, 2)));
     if (Cuts.empty())
         return false;
     const size_t Count = Cuts.size() - 1;

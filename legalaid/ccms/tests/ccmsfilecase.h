@@ -207,7 +207,7 @@ struct CCMSFileCase : CCMSCase
         T->SetFilename(Dir.filePath(QStringLiteral("claim.rtf")));
         T->BuildEBill(&Claim(), Preview, true);
     }
-    QByteArray Bytes() const { return T->XML().SaveToBytes(TXmlDocument::Encoding::Utf8, true); }
+    QByteArray Bytes() const { return T->SavedText(); }
     QString Rtf() { return QString::fromLatin1(Source.Writer->RTFBytes()); }
 
     // Whether the built schema takes the bytes; Reason gets why not.

@@ -8,6 +8,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 struct CCMSSave : kr::test::CCMSFileCase
@@ -23,6 +26,13 @@ struct CCMSSave : kr::test::CCMSFileCase
         QFile F(Target());
         ASSERT_TRUE(F.open(QIODevice::WriteOnly));
         F.write("older");
+    }
+    // A schema that takes no claim file.
+    static QByteArray RejectingSchema()
+    {
+        return "<?xml version=\"1.0\"?><xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" targetNamespace=\""
+               + kr::ccms::ClaimNamespace().toUtf8()
+               + "\" elementFormDefault=\"qualified\"><xs:element name=\"OTHER\"/></xs:schema>";
     }
     // The folder's files other than the schema folder.
     QStringList Files() const { return QDir(Dir.path()).entryList(QDir::Files); }
@@ -55,10 +65,7 @@ TEST_F(CCMSSave, AValidFileIsSavedInPlace)
 
 TEST_F(CCMSSave, AFileTheSchemaRejectsIsNotSaved)
 {
-    const QByteArray Rejecting = "<?xml version=\"1.0\"?><xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-                                 "targetNamespace=\""
-                                 + kr::ccms::ClaimNamespace().toUtf8()
-                                 + "\" elementFormDefault=\"qualified\"><xs:element name=\"OTHER\"/></xs:schema>";
+    const QByteArray Rejecting = RejectingSchema();
     struct TCase
     {
         const char* Name;
@@ -82,6 +89,55 @@ TEST_F(CCMSSave, AFileTheSchemaRejectsIsNotSaved)
         EXPECT_TRUE(T->SaveFailed());
         EXPECT_EQ(Read(Target()), QByteArray("older"));
         EXPECT_EQ(Files(), QStringList{u"claim.xml"_qs}) << "no temporary file";
+        QDir(Dir.filePath(u"schemas"_qs)).removeRecursively();
+    }
+}
+
+// The visual equivalent written beside the save stands only when the file
+// is saved; the file, its messages and its verdict are as without it.
+TEST_F(CCMSSave, WorkBesideTheSaveIsPutInPlaceOnlyWithTheFile)
+{
+    const QByteArray Rejecting = RejectingSchema();
+    struct TCase
+    {
+        const char* Name;
+        bool OwnSchema;
+        QByteArray Schema;
+        bool Saved;
+    } Cases[] = {
+        {"the shipped schema", false, QByteArray(), true},
+        {"a rejecting schema", true, Rejecting, false},
+        {"no schema", true, QByteArray(), false},
+    };
+    FixtureClaim();
+    for (const TCase& K : Cases) {
+        SCOPED_TRACE(K.Name);
+        T->SetSchemaFolder(K.OwnSchema ? OwnSchema(K.Schema) : SchemaFolder());
+        const auto Save = [&](bool Beside) {
+            QFile::remove(Target());
+            QFile::remove(Dir.filePath(u"claim.rtf"_qs));
+            Prompt.Messages.clear();
+            Build();
+            Source.Writer->SetFileName(Dir.filePath(u"claim.rtf"_qs));
+            int Asked = 0;
+            if (Beside)
+                T->SetSaveBeside([&](const std::function<bool()>& Verdict) {
+                    ++Asked;
+                    Source.Writer->SaveToFileWhen(Verdict);
+                });
+            T->SaveToFile();
+            EXPECT_EQ(Asked, Beside ? 1 : 0);
+            return std::make_pair(Prompt.Messages, Read(Target()));
+        };
+        const auto Alone = Save(false);
+        const auto Beside = Save(true);
+        EXPECT_EQ(Beside.first, Alone.first);
+        EXPECT_EQ(Beside.second, Alone.second);
+        EXPECT_EQ(T->SaveFailed(), !K.Saved);
+        const QStringList Written = K.Saved ? QStringList{u"claim.rtf"_qs, u"claim.xml"_qs} : QStringList{};
+        EXPECT_EQ(Files(), Written) << "no temporary file";
+        if (K.Saved)
+            EXPECT_EQ(Read(Dir.filePath(u"claim.rtf"_qs)), Source.Writer->RTFBytes());
         QDir(Dir.filePath(u"schemas"_qs)).removeRecursively();
     }
 }

@@ -120,6 +120,8 @@ TEST_F(CCMSFile, TheFixtureClaimIsWrittenAsTheGoldenFile)
         F.write(QByteArray(Written).replace(kr::AppFullVersionStr().toUtf8(), "@VERSION@"));
     }
     EXPECT_EQ(Written, Golden());
+    // The text is what the document it reads as is saved as.
+    EXPECT_EQ(T->XML().SaveToBytes(TXmlDocument::Encoding::Utf8, true), Written);
     EXPECT_TRUE(Written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CLAIM_BATCH xmlns=\""));
     ExpectValid(Written);
     const TReadFile F = kr::test::ReadCCMSFile(Written);
