@@ -36,13 +36,20 @@ unsigned char KrXmlLower(unsigned char C) { return (C >= 'A' && C <= 'Z') ? C + 
 
 bool KrXmlSameAscii(QByteArrayView A, QByteArrayView B, Qt::CaseSensitivity Cs)
 {
-    if (A.size() != B.size())
+    const qsizetype N = A.size();
+    if (N != B.size())
         return false;
-    for (qsizetype I = 0; I < A.size(); ++I) {
-        const unsigned char X = A[I], Y = B[I];
-        if (X != Y && (Cs == Qt::CaseSensitive || KrXmlLower(X) != KrXmlLower(Y)))
+    // Compared whole first: a name is nearly always looked for as it is
+    // written, and one call costs less than a comparison a character.
+    if (N == 0 || std::memcmp(A.data(), B.data(), size_t(N)) == 0)
+        return true;
+    if (Cs == Qt::CaseSensitive)
+        return false;
+    const auto* X = reinterpret_cast<const unsigned char*>(A.data());
+    const auto* Y = reinterpret_cast<const unsigned char*>(B.data());
+    for (qsizetype I = 0; I < N; ++I)
+        if (X[I] != Y[I] && KrXmlLower(X[I]) != KrXmlLower(Y[I]))
             return false;
-    }
     return true;
 }
 
@@ -91,25 +98,24 @@ public:
     {
         const qsizetype n = Text.size();
         bool Small = n < qsizetype(sizeof FSmall);
+        // Copied as a whole, and whether all of it is ASCII told once at
+        // the end: no test a character.
         if (Small)
             Text.visit([&](auto View) {
                 using V = decltype(View);
-                for (qsizetype i = 0; i < n; ++i) {
-                    unsigned u;
-                    if constexpr (std::is_same_v<V, QStringView>)
-                        u = View[i].unicode();
-                    else if constexpr (std::is_same_v<V, QLatin1StringView>)
-                        u = static_cast<unsigned char>(View[i].toLatin1());
-                    else
-                        u = 0;
-                    if constexpr (std::is_same_v<V, QUtf8StringView>)
-                        FSmall[i] = View.data()[i];
-                    else if (u >= 0x80) {
-                        Small = false;
-                        return;
-                    } else {
-                        FSmall[i] = char(u);
+                if constexpr (std::is_same_v<V, QStringView>) {
+                    const char16_t* From = View.utf16();
+                    char16_t Seen = 0;
+                    for (qsizetype i = 0; i < n; ++i) {
+                        Seen |= From[i];
+                        FSmall[i] = char(From[i]);
                     }
+                    Small = Seen < 0x80;
+                } else {
+                    if (n > 0)
+                        std::memcpy(FSmall, View.data(), size_t(n));
+                    if constexpr (std::is_same_v<V, QLatin1StringView>)
+                        Small = kr::AsciiPrefixLength(QByteArrayView(FSmall, n)) == n;
                 }
             });
         if (Small) {
@@ -649,9 +655,12 @@ QByteArray KrXmlEncodeWindows1252(QByteArrayView Utf8, bool& Lost)
             break;
         }
         case Where::Tag: {
-            qsizetype At = I;
-            while (At < End && P[At] != '"' && P[At] != '\'' && P[At] != '>')
-                ++At;
+            // The first quote or '>' of the run: the '>' first, so that the
+            // quotes are looked for only up to it (or the one before).
+            qsizetype At = End;
+            for (const char Stop : {'>', '"', '\''})
+                if (const auto* Found = static_cast<const char*>(std::memchr(P + I, Stop, size_t(At - I))))
+                    At = Found - P;
             if (At < End) {
                 if (P[At] == '>') {
                     State = Where::Text;

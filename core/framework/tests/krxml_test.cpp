@@ -110,6 +110,68 @@ TEST(XmlDocument, Windows1252OutputUsesCharacterReferencesOutsideTheCodePage)
 // reference; in a name or a comment, where none can stand, the document is
 // written as UTF-8 with a byte-order mark instead. A document that fits is
 // written byte for byte in Windows-1252.
+// A name is found however it is given (UTF-16, Latin-1 or UTF-8, short or
+// past the short-name buffer), in either case unless asked otherwise, and
+// never when a letter differs.
+TEST(XmlNames, LookupsMatchWholeNamesGivenInAnyForm)
+{
+    const QString Long = QString(170, u'n') + QStringLiteral("End");
+    const QString Accented = QString::fromUtf16(u"Caf\u00e9");
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot("Root");
+    Root.AppendChild("Alpha").SetText(QStringLiteral("a"));
+    Root.AppendChild("Alphb").SetText(QStringLiteral("b"));
+    Root.AppendChild(Long).SetText(QStringLiteral("long"));
+    Root.AppendChild(Accented).SetText(QStringLiteral("accented"));
+    struct Case
+    {
+        const char* What;
+        TXmlNode Found;
+        const char* Text; // nullptr: nothing found
+    };
+    const QByteArray LongUtf8 = Long.toUtf8();
+    const QByteArray AccentedLatin1 = Accented.toLatin1();
+    const Case Cases[] = {
+        {"UTF-16", Root.FindChild(u"Alpha"), "a"},
+        {"Latin-1", Root.FindChild(QLatin1StringView("Alphb")), "b"},
+        {"UTF-8", Root.FindChild(QUtf8StringView("Alpha")), "a"},
+        {"other case", Root.FindChild(u"ALPHB"), "b"},
+        {"other case, case-sensitive", Root.FindChild(u"ALPHB", Qt::CaseSensitive), nullptr},
+        {"same length, a letter apart", Root.FindChild(u"Alphc"), nullptr},
+        {"long, UTF-16", Root.FindChild(Long), "long"},
+        {"long, UTF-8", Root.FindChild(QUtf8StringView(LongUtf8)), "long"},
+        {"long, a letter short", Root.FindChild(Long.chopped(1)), nullptr},
+        {"not ASCII, UTF-16", Root.FindChild(Accented), "accented"},
+        {"not ASCII, Latin-1", Root.FindChild(QLatin1StringView(AccentedLatin1)), "accented"},
+        {"empty", Root.FindChild(u""), nullptr},
+    };
+    for (const Case& C : Cases) {
+        if (!C.Text)
+            EXPECT_TRUE(C.Found.IsNull()) << C.What;
+        else
+            EXPECT_EQ(C.Found.Text(), QString::fromUtf8(C.Text)) << C.What;
+    }
+}
+
+// Quotes of the other kind and '>' inside attribute values, beside text
+// outside the code page: each character keeps its place in the tag, and the
+// file reads back as written.
+TEST(XmlDocument, Windows1252OutputKeepsQuotesAndTagEndsApart)
+{
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot("Root");
+    TXmlNode Item = Root.AppendChild("Item");
+    Item.SetAttribute("a", QStringLiteral("it's > \"so\""));
+    Item.SetAttribute("b", QString::fromUtf16(u"\u2192'>"));
+    Item.SetText(QString::fromUtf16(u"x > y \u0141 '\"' z"));
+    Root.AppendChild("Next").SetAttribute("c", QStringLiteral(">"));
+    const QByteArray Saved = Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252, false);
+    TXmlDocument Again;
+    ASSERT_TRUE(Again.TryLoadFromBytes(Saved)) << Saved.toStdString();
+    EXPECT_EQ(Again.SaveToBytes(TXmlDocument::Encoding::Utf8, false), Doc.SaveToBytes(TXmlDocument::Encoding::Utf8, false));
+    EXPECT_EQ(Again.Root().FindChild("Next").Attribute("c"), QStringLiteral(">"));
+}
+
 TEST(XmlDocument, Windows1252OutputLosesNoCharacterWhereverItStands)
 {
     const char16_t* Texts[] = {u"\u20ac", u"\u0141", u"\u0151", u"\u2192", u"\U0001F600"};
