@@ -32,12 +32,21 @@ constexpr const char* FASBoltOnNames[kr::FASBoltOnCount] = {"BoltOnParent", "Bol
 
 constexpr const char* FeeTableLastDateKey = "LastDate";
 
-QString FeeTableAmountText(Currency Value) { return Value.ToPlainText(0); }
+// An amount as a table writes it, made on the stack: tables hold hundreds.
+class TFeeTableAmount
+{
+public:
+    explicit TFeeTableAmount(Currency Value) : FLength(Value.WritePlainText(FText, 0)) {}
+    QStringView View() const { return QStringView(FText, FLength); }
+
+private:
+    char16_t FText[Currency::PlainTextCapacity];
+    int FLength;
+};
 
 // The element's amount, when it is there and reads as one.
-void FeeTableReadAmount(TXmlNode Node, const char* Name, Currency& Value)
+void FeeTableReadAmount(TXmlNode Child, Currency& Value)
 {
-    const TXmlNode Child = Node.FindChild(QLatin1StringView(Name));
     if (!Child)
         return;
     Currency Read;
@@ -45,9 +54,8 @@ void FeeTableReadAmount(TXmlNode Node, const char* Name, Currency& Value)
         Value = Read;
 }
 
-void FeeTableReadInteger(TXmlNode Node, const char* Name, int32_t& Value)
+void FeeTableReadInteger(TXmlNode Child, int32_t& Value)
 {
-    const TXmlNode Child = Node.FindChild(QLatin1StringView(Name));
     if (!Child)
         return;
     bool Ok = false;
@@ -56,15 +64,27 @@ void FeeTableReadInteger(TXmlNode Node, const char* Name, int32_t& Value)
         Value = Read;
 }
 
-void FeeTableReadNumber(TXmlNode Node, const char* Name, double& Value)
+void FeeTableReadNumber(TXmlNode Child, double& Value)
 {
-    const TXmlNode Child = Node.FindChild(QLatin1StringView(Name));
     if (!Child)
         return;
     bool Ok = false;
     const double Read = Child.Text().trimmed().toDouble(&Ok);
     if (Ok)
         Value = Read;
+}
+
+// The elements of Names under Node, found in one walk: a table has dozens.
+template <class C>
+QList<TXmlNode> FeeTableFind(TXmlNode Node, const C& Names, const char* Last = nullptr)
+{
+    QList<QAnyStringView> Views;
+    Views.reserve(qsizetype(Names.size()) + 1);
+    for (const char* Name : Names)
+        Views.append(QLatin1StringView(Name));
+    if (Last)
+        Views.append(QLatin1StringView(Last));
+    return Node.FindEach(Views);
 }
 
 constexpr std::array<const char*, 7> EventTypeFeeNames = {
@@ -93,21 +113,33 @@ void kr::FlatFeeTable::LoadSettings(TXmlNode Node)
 {
     if (!Node)
         return;
+    QList<const char*> Names(FAmountNames.begin(), FAmountNames.end());
+    for (const char* Name : FIntegerNames)
+        Names.append(Name);
+    const QList<TXmlNode> Found = FeeTableFind(Node, Names, FeeTableLastDateKey);
     for (size_t i = 0; i < FAmounts.size(); ++i)
-        FeeTableReadAmount(Node, FAmountNames[i], FAmounts[i]);
+        FeeTableReadAmount(Found[qsizetype(i)], FAmounts[i]);
     for (size_t i = 0; i < FIntegers.size(); ++i)
-        FeeTableReadInteger(Node, FIntegerNames[i], FIntegers[i]);
-    FeeTableReadNumber(Node, FeeTableLastDateKey, FLastDate);
+        FeeTableReadInteger(Found[qsizetype(FAmounts.size() + i)], FIntegers[i]);
+    FeeTableReadNumber(Found.back(), FLastDate);
 }
 
 void kr::FlatFeeTable::SaveSettings(TXmlNode Node) const
 {
+    // Each name is written once, so into an element with no children yet
+    // every one is appended without being looked for first.
+    const bool Fresh = Node.FirstChild().IsNull();
+    const auto Write = [&](const char* Name, QAnyStringView Text) {
+        if (Fresh)
+            Node.AppendChild(QLatin1StringView(Name), Text);
+        else
+            Node.SetChildText(QLatin1StringView(Name), Text);
+    };
     for (size_t i = 0; i < FAmounts.size(); ++i)
-        WriteNodeString(Node, QLatin1StringView(FAmountNames[i]), FeeTableAmountText(FAmounts[i]));
+        Write(FAmountNames[i], TFeeTableAmount(FAmounts[i]).View());
     for (size_t i = 0; i < FIntegers.size(); ++i)
-        WriteNodeString(Node, QLatin1StringView(FIntegerNames[i]), QString::number(FIntegers[i]));
-    WriteNodeString(Node, QLatin1StringView(FeeTableLastDateKey),
-                    QString::number(FLastDate, 'g', QLocale::FloatingPointShortest));
+        Write(FIntegerNames[i], QString::number(FIntegers[i]));
+    Write(FeeTableLastDateKey, QString::number(FLastDate, 'g', QLocale::FloatingPointShortest));
 }
 
 // The three kinds
@@ -198,8 +230,9 @@ void TEventTypeFee::LoadSettings(TXmlNode Node)
         return;
     Currency* Fields[] = {&Event, &EventWithCounsel, &NoAttendance, &OverRun, &OverRunWithCounsel, &UnderRun,
                           &UnderRunWithCounsel};
+    const QList<TXmlNode> Found = FeeTableFind(Node, EventTypeFeeNames);
     for (size_t i = 0; i < EventTypeFeeNames.size(); ++i)
-        FeeTableReadAmount(Node, EventTypeFeeNames[i], *Fields[i]);
+        FeeTableReadAmount(Found[qsizetype(i)], *Fields[i]);
 }
 
 void TEventTypeFee::SaveSettings(TXmlNode Node) const
@@ -207,7 +240,7 @@ void TEventTypeFee::SaveSettings(TXmlNode Node) const
     const Currency Fields[] = {Event, EventWithCounsel, NoAttendance, OverRun, OverRunWithCounsel, UnderRun,
                                UnderRunWithCounsel};
     for (size_t i = 0; i < EventTypeFeeNames.size(); ++i)
-        WriteNodeString(Node, QLatin1StringView(EventTypeFeeNames[i]), FeeTableAmountText(Fields[i]));
+        Node.SetChildText(QLatin1StringView(EventTypeFeeNames[i]), TFeeTableAmount(Fields[i]).View());
 }
 
 void TEventAdvocateFee::LoadSettings(TXmlNode Node)

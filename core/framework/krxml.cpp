@@ -13,7 +13,9 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <sstream>
 #include <type_traits>
@@ -28,8 +30,40 @@ constexpr QByteArrayView KrXmlEscapePrefix("kr-esc.");
 
 bool KrXmlIsAsciiLetter(unsigned char C) { return (C | 0x20) >= 'a' && (C | 0x20) <= 'z'; }
 bool KrXmlIsDigit(unsigned char C) { return C >= '0' && C <= '9'; }
-bool KrXmlIsNameStart(unsigned char C) { return KrXmlIsAsciiLetter(C) || C == '_' || C == ':' || C >= 0x80; }
-bool KrXmlIsNameChar(unsigned char C) { return KrXmlIsNameStart(C) || KrXmlIsDigit(C) || C == '-' || C == '.'; }
+
+// What a byte may be in a name, looked up rather than tested: names are
+// checked on every lookup and every element written, a byte at a time.
+constexpr uint8_t KrXmlFirst = 1, KrXmlLater = 2, KrXmlPlain = 4;
+constexpr std::array<uint8_t, 256> KrXmlNameClass = [] {
+    std::array<uint8_t, 256> Table{};
+    for (int C = 0; C < 256; ++C) {
+        const bool Letter = (C | 0x20) >= 'a' && (C | 0x20) <= 'z';
+        const bool First = Letter || C == '_' || C == ':' || C >= 0x80;
+        const bool Later = First || (C >= '0' && C <= '9') || C == '-' || C == '.';
+        Table[size_t(C)] = uint8_t((First ? KrXmlFirst : 0) | (Later ? KrXmlLater : 0)
+                                   | (Later && C < 0x80 ? KrXmlPlain : 0));
+    }
+    return Table;
+}();
+
+bool KrXmlIsNameStart(unsigned char C) { return KrXmlNameClass[C] & KrXmlFirst; }
+bool KrXmlIsNameChar(unsigned char C) { return KrXmlNameClass[C] & KrXmlLater; }
+
+// The classes every byte of Name has, four bytes a step: a fuzzing build
+// traces every comparison, the loop's own among them.
+uint8_t KrXmlCommonClass(QByteArrayView Name)
+{
+    const auto* P = reinterpret_cast<const unsigned char*>(Name.data());
+    const qsizetype N = Name.size();
+    uint8_t All = 0xFF;
+    qsizetype I = 0;
+    for (; I + 4 <= N; I += 4)
+        All &= KrXmlNameClass[P[I]] & KrXmlNameClass[P[I + 1]] & KrXmlNameClass[P[I + 2]] & KrXmlNameClass[P[I + 3]];
+    for (; I < N; ++I)
+        All &= KrXmlNameClass[P[I]];
+    return All;
+}
+
 bool KrXmlIsBlank(unsigned char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }
 
 unsigned char KrXmlLower(unsigned char C) { return (C >= 'A' && C <= 'Z') ? C + 32 : C; }
@@ -39,15 +73,26 @@ bool KrXmlSameAscii(QByteArrayView A, QByteArrayView B, Qt::CaseSensitivity Cs)
     const qsizetype N = A.size();
     if (N != B.size())
         return false;
-    // Compared whole first: a name is nearly always looked for as it is
-    // written, and one call costs less than a comparison a character.
-    if (N == 0 || std::memcmp(A.data(), B.data(), size_t(N)) == 0)
-        return true;
-    if (Cs == Qt::CaseSensitive)
-        return false;
+    // Compared eight bytes at a time first: a name is nearly always looked
+    // for as it is written, and a lookup compares it with every sibling of
+    // its length.
     const auto* X = reinterpret_cast<const unsigned char*>(A.data());
     const auto* Y = reinterpret_cast<const unsigned char*>(B.data());
-    for (qsizetype I = 0; I < N; ++I)
+    qsizetype I = 0;
+    for (; I + 8 <= N; I += 8) {
+        uint64_t U, V;
+        std::memcpy(&U, X + I, 8);
+        std::memcpy(&V, Y + I, 8);
+        if (U != V)
+            break;
+    }
+    if (Cs == Qt::CaseSensitive) {
+        for (; I < N; ++I)
+            if (X[I] != Y[I])
+                return false;
+        return true;
+    }
+    for (; I < N; ++I)
         if (X[I] != Y[I] && KrXmlLower(X[I]) != KrXmlLower(Y[I]))
             return false;
     return true;
@@ -55,12 +100,7 @@ bool KrXmlSameAscii(QByteArrayView A, QByteArrayView B, Qt::CaseSensitivity Cs)
 
 bool KrXmlIsValidName(QByteArrayView Name)
 {
-    if (Name.isEmpty() || !KrXmlIsNameStart(Name[0]))
-        return false;
-    for (char C : Name)
-        if (!KrXmlIsNameChar(C))
-            return false;
-    return true;
+    return !Name.isEmpty() && KrXmlIsNameStart(Name[0]) && (KrXmlCommonClass(Name) & KrXmlLater);
 }
 
 int KrXmlHexValue(unsigned char C)
@@ -106,7 +146,15 @@ public:
                 if constexpr (std::is_same_v<V, QStringView>) {
                     const char16_t* From = View.utf16();
                     char16_t Seen = 0;
-                    for (qsizetype i = 0; i < n; ++i) {
+                    qsizetype i = 0;
+                    for (; i + 4 <= n; i += 4) {
+                        Seen |= From[i] | From[i + 1] | From[i + 2] | From[i + 3];
+                        FSmall[i] = char(From[i]);
+                        FSmall[i + 1] = char(From[i + 1]);
+                        FSmall[i + 2] = char(From[i + 2]);
+                        FSmall[i + 3] = char(From[i + 3]);
+                    }
+                    for (; i < n; ++i) {
                         Seen |= From[i];
                         FSmall[i] = char(From[i]);
                     }
@@ -306,6 +354,18 @@ qsizetype KrXmlDeclarationEnd(QByteArrayView Text, qsizetype From)
     return -1;
 }
 
+// Whether the markup holds a "<!" that opens neither a comment nor a CDATA
+// section (a DOCTYPE or another declaration), here or inside either.
+bool KrXmlHoldsDeclaration(QByteArrayView Text)
+{
+    for (qsizetype At = Text.indexOf("<!"); At >= 0; At = Text.indexOf("<!", At + 2)) {
+        const QByteArrayView Rest = Text.sliced(At);
+        if (!Rest.startsWith("<!--") && !Rest.startsWith("<![CDATA["))
+            return true;
+    }
+    return false;
+}
+
 enum class KrXmlNameDirection { Escape, Unescape, UnescapeForWindows1252 };
 
 // Whether a name can go out as it is and be read back as the same name: no
@@ -373,14 +433,9 @@ QByteArray KrXmlAsciiEscapedName(QByteArrayView Name)
 // an escaped one. Nearly every name of a real document is one.
 bool KrXmlIsPlainName(QByteArrayView Name)
 {
-    if (Name.isEmpty() || !KrXmlIsNameStart(Name[0]) || Name.startsWith(KrXmlEscapePrefix))
+    if (Name.isEmpty() || !KrXmlIsNameStart(Name[0]) || (Name[0] == 'k' && Name.startsWith(KrXmlEscapePrefix)))
         return false;
-    for (char Ch : Name) {
-        const unsigned char C = Ch;
-        if (C >= 0x80 || !KrXmlIsNameChar(C))
-            return false;
-    }
-    return true;
+    return KrXmlCommonClass(Name) & KrXmlPlain;
 }
 
 QByteArray KrXmlMapName(QByteArrayView Name, KrXmlNameDirection Direction)
@@ -401,6 +456,37 @@ void KrXmlAppendMappedName(QByteArray& Out, QByteArrayView Name, KrXmlNameDirect
         Out.append(KrXmlMapName(Name, Direction));
 }
 
+// The start tag from Lt ('<') to End ('>') with its name mapped.
+void KrXmlAppendStartTag(QByteArray& Out, QByteArrayView Text, qsizetype Lt, qsizetype End,
+                         KrXmlNameDirection Direction)
+{
+    QByteArrayView Content = Text.sliced(Lt + 1, End - Lt - 1);
+    const bool SelfClosing = Content.endsWith('/');
+    if (SelfClosing)
+        Content.chop(1);
+    // Blanks before the name are not XML; the name starts after them.
+    while (!Content.isEmpty() && KrXmlIsBlank(Content[0]))
+        Content = Content.sliced(1);
+    qsizetype NameEnd = 0;
+    while (NameEnd < Content.size() && !KrXmlIsBlank(Content[NameEnd]))
+        ++NameEnd;
+    QByteArrayView Name = Content.first(NameEnd);
+    QByteArrayView Attributes = Content.sliced(NameEnd);
+    if (!KrXmlIsAttributeList(Attributes)) {
+        // A name holding blanks, such as "Extra Desc".
+        Name = KrXmlTrimmed(Content);
+        Attributes = {};
+    } else if (KrXmlTrimmed(Attributes).isEmpty()) {
+        Attributes = {};
+    }
+    Out.append('<');
+    KrXmlAppendMappedName(Out, Name, Direction);
+    Out.append(Attributes);
+    if (SelfClosing)
+        Out.append('/');
+    Out.append('>');
+}
+
 // Rewrites every element name of the markup; text, comments, CDATA and
 // processing instructions are copied, a DOCTYPE is dropped when escaping.
 QByteArray KrXmlMapMarkup(QByteArrayView Text, KrXmlNameDirection Direction)
@@ -418,7 +504,16 @@ QByteArray KrXmlMapMarkup(QByteArrayView Text, KrXmlNameDirection Direction)
         Out.append(Text.sliced(I, Lt - I));
         const QByteArrayView Rest = Text.sliced(Lt);
         qsizetype End = -1;
-        if (Rest.startsWith("<!--")) {
+        // Nearly every '<' opens a tag: the second byte tells.
+        const char Second = Rest.size() > 1 ? Rest[1] : 0;
+        if (Second != '!' && Second != '?' && Second != '/') {
+            End = KrXmlStartTagEnd(Text, Lt);
+            if (End >= 0) {
+                KrXmlAppendStartTag(Out, Text, Lt, End, Direction);
+                I = End + 1;
+                continue;
+            }
+        } else if (Rest.startsWith("<!--")) {
             End = KrXmlFind(Text, "-->", Lt + 4);
             End = End < 0 ? -1 : End + 2;
         } else if (Rest.startsWith("<![CDATA[")) {
@@ -439,37 +534,6 @@ QByteArray KrXmlMapMarkup(QByteArrayView Text, KrXmlNameDirection Direction)
             if (End >= 0) {
                 Out.append("</");
                 KrXmlAppendMappedName(Out, KrXmlTrimmed(Text.sliced(Lt + 2, End - Lt - 2)), Direction);
-                Out.append('>');
-                I = End + 1;
-                continue;
-            }
-        } else {
-            End = KrXmlStartTagEnd(Text, Lt);
-            if (End >= 0) {
-                QByteArrayView Content = Text.sliced(Lt + 1, End - Lt - 1);
-                const bool SelfClosing = Content.endsWith('/');
-                if (SelfClosing)
-                    Content.chop(1);
-                // Blanks before the name are not XML; the name starts after them.
-                while (!Content.isEmpty() && KrXmlIsBlank(Content[0]))
-                    Content = Content.sliced(1);
-                qsizetype NameEnd = 0;
-                while (NameEnd < Content.size() && !KrXmlIsBlank(Content[NameEnd]))
-                    ++NameEnd;
-                QByteArrayView Name = Content.first(NameEnd);
-                QByteArrayView Attributes = Content.sliced(NameEnd);
-                if (!KrXmlIsAttributeList(Attributes)) {
-                    // A name holding blanks, such as "Extra Desc".
-                    Name = KrXmlTrimmed(Content);
-                    Attributes = {};
-                } else if (KrXmlTrimmed(Attributes).isEmpty()) {
-                    Attributes = {};
-                }
-                Out.append('<');
-                KrXmlAppendMappedName(Out, Name, Direction);
-                Out.append(Attributes);
-                if (SelfClosing)
-                    Out.append('/');
                 Out.append('>');
                 I = End + 1;
                 continue;
@@ -544,34 +608,9 @@ QByteArray KrXmlEncodeWindows1252(QByteArrayView Utf8, bool& Lost)
     // The characters of [From, To), none of them ASCII, as they stand At. A
     // byte that begins no whole UTF-8 sequence stands for U+FFFD.
     const auto PutOthers = [&](qsizetype From, qsizetype To, Where At, bool Cdata) {
-        const auto Byte = [&](qsizetype J) { return static_cast<unsigned char>(P[J]); };
-        const auto Follows = [&](qsizetype J, int Count) {
-            for (int K = 1; K <= Count; ++K)
-                if (J + K >= To || (Byte(J + K) & 0xC0) != 0x80)
-                    return false;
-            return true;
-        };
         for (qsizetype J = From; J < To;) {
-            const unsigned char B = Byte(J);
-            char32_t C = 0xFFFD;
             int Length = 1;
-            if (B >= 0xC2 && B <= 0xDF && Follows(J, 1)) {
-                C = (char32_t(B & 0x1F) << 6) | (Byte(J + 1) & 0x3F);
-                Length = 2;
-            } else if (B >= 0xE0 && B <= 0xEF && Follows(J, 2)) {
-                const char32_t D = (char32_t(B & 0x0F) << 12) | (char32_t(Byte(J + 1) & 0x3F) << 6) | (Byte(J + 2) & 0x3F);
-                if (D >= 0x800 && (D < 0xD800 || D > 0xDFFF)) {
-                    C = D;
-                    Length = 3;
-                }
-            } else if (B >= 0xF0 && B <= 0xF4 && Follows(J, 3)) {
-                const char32_t D = (char32_t(B & 0x07) << 18) | (char32_t(Byte(J + 1) & 0x3F) << 12)
-                                   | (char32_t(Byte(J + 2) & 0x3F) << 6) | (Byte(J + 3) & 0x3F);
-                if (D >= 0x10000 && D <= 0x10FFFF) {
-                    C = D;
-                    Length = 4;
-                }
-            }
+            const char32_t C = kr::DecodeUtf8At(P + J, To - J, Length);
             J += Length;
             const int Code = kr::Windows1252Byte(C);
             if (Code >= 0) {
@@ -623,14 +662,18 @@ QByteArray KrXmlEncodeWindows1252(QByteArrayView Utf8, bool& Lost)
                 break;
             const QByteArrayView Rest = Utf8.sliced(I);
             QByteArrayView SpecialEnd;
-            if (Rest.startsWith("<![CDATA["))
-                SpecialEnd = "]]>";
-            else if (Rest.startsWith("<!--"))
-                SpecialEnd = "-->";
-            else if (Rest.startsWith("<?"))
-                SpecialEnd = "?>";
-            else if (Rest.startsWith("<!"))
-                SpecialEnd = ">";
+            // Nearly every '<' opens a tag: the second byte tells.
+            const char Second = I + 1 < N ? P[I + 1] : 0;
+            if (Second == '!' || Second == '?') {
+                if (Rest.startsWith("<![CDATA["))
+                    SpecialEnd = "]]>";
+                else if (Rest.startsWith("<!--"))
+                    SpecialEnd = "-->";
+                else if (Rest.startsWith("<?"))
+                    SpecialEnd = "?>";
+                else
+                    SpecialEnd = ">";
+            }
             if (SpecialEnd.isEmpty()) {
                 Out.append('<');
                 ++I;
@@ -718,6 +761,20 @@ QString TXmlNode::Text() const
         return QString();
     // An element read by LoadMarkup holds its only text itself.
     const pugi::xml_node Self = KrXmlPugi(FNode);
+    // Nearly every element holds one piece of text or none: converted as it
+    // stands, without gathering the pieces first.
+    if (!*Self.value()) {
+        pugi::xml_node Only = Self.first_child();
+        while (Only && !KrXmlIsText(Only))
+            Only = Only.next_sibling();
+        if (!Only)
+            return QString::fromUtf8(Self.value());
+        pugi::xml_node More = Only.next_sibling();
+        while (More && !KrXmlIsText(More))
+            More = More.next_sibling();
+        if (!More)
+            return QString::fromUtf8(Only.value());
+    }
     QByteArray Bytes(Self.value());
     for (pugi::xml_node Child = Self.first_child(); Child; Child = Child.next_sibling())
         if (KrXmlIsText(Child))
@@ -810,15 +867,79 @@ int TXmlNode::ChildCount() const
     return Count;
 }
 
+namespace {
+
+// The first child element of Parent named Key.
+pugi::xml_node KrXmlFindChild(pugi::xml_node Parent, QByteArrayView Key, Qt::CaseSensitivity Cs)
+{
+    // The first byte is compared before the name is measured: most
+    // siblings differ there.
+    const unsigned char First = Key.isEmpty() ? 0 : static_cast<unsigned char>(Key[0]);
+    for (pugi::xml_node N = Parent.first_child(); N; N = N.next_sibling()) {
+        if (N.type() != pugi::node_element)
+            continue;
+        const char* Name = N.name();
+        const auto C = static_cast<unsigned char>(Name[0]);
+        if (C != First && (Cs == Qt::CaseSensitive || KrXmlLower(C) != KrXmlLower(First)))
+            continue;
+        if (KrXmlSameAscii(Name, Key, Cs))
+            return N;
+    }
+    return pugi::xml_node();
+}
+
+} // namespace
+
 TXmlNode TXmlNode::FindChild(QAnyStringView Name, Qt::CaseSensitivity Cs) const
 {
     if (!FNode)
         return TXmlNode();
     const TKrXmlName Key(Name);
-    for (pugi::xml_node N = KrXmlPugi(FNode).first_child(); N; N = N.next_sibling())
-        if (N.type() == pugi::node_element && KrXmlSameAscii(N.name(), Key.View(), Cs))
-            return TXmlNode(N.internal_object());
-    return TXmlNode();
+    return TXmlNode(KrXmlFindChild(KrXmlPugi(FNode), Key.View(), Cs).internal_object());
+}
+
+QList<TXmlNode> TXmlNode::FindEach(const QList<QAnyStringView>& Names) const
+{
+    const qsizetype Count = Names.size();
+    QList<TXmlNode> Found(Count);
+    if (!FNode || Count == 0)
+        return Found;
+    // The names as stored, one after another in one buffer.
+    QByteArray Stored;
+    QList<qsizetype> Ends;
+    Ends.reserve(Count);
+    for (const QAnyStringView& Name : Names) {
+        Stored.append(TKrXmlName(Name).View());
+        Ends.append(Stored.size());
+    }
+    QList<QByteArrayView> Keys;
+    Keys.reserve(Count);
+    for (qsizetype i = 0; i < Count; ++i) {
+        const qsizetype From = i == 0 ? 0 : Ends[i - 1];
+        Keys.append(QByteArrayView(Stored).sliced(From, Ends[i] - From));
+    }
+    qsizetype Left = Count, Next = 0;
+    for (pugi::xml_node N = KrXmlPugi(FNode).first_child(); N && Left > 0; N = N.next_sibling()) {
+        if (N.type() != pugi::node_element)
+            continue;
+        const QByteArrayView Name(N.name());
+        // The name after the one found last comes first: children are
+        // nearly always written in the order they are read.
+        qsizetype K = -1;
+        if (Next < Count && Found[Next].IsNull() && KrXmlSameAscii(Name, Keys[Next], Qt::CaseInsensitive)) {
+            K = Next;
+        } else {
+            for (qsizetype J = 0; J < Count && K < 0; ++J)
+                if (Found[J].IsNull() && KrXmlSameAscii(Name, Keys[J], Qt::CaseInsensitive))
+                    K = J;
+        }
+        if (K < 0)
+            continue;
+        Found[K] = TXmlNode(N.internal_object());
+        --Left;
+        Next = K + 1;
+    }
+    return Found;
 }
 
 struct TXmlChildIndex::TImpl
@@ -854,7 +975,15 @@ TXmlChildIndex::~TXmlChildIndex() = default;
 
 TXmlNode TXmlChildIndex::Find(QAnyStringView Name) const
 {
-    return TXmlNode(FImpl->First.value(KrXmlLowerKey(KrXmlKey(Name)), nullptr));
+    // A short name is lowered on the stack and looked up without a copy.
+    const TKrXmlName Key(Name);
+    const QByteArrayView Stored = Key.View();
+    char Lowered[64];
+    if (Stored.size() > qsizetype(sizeof Lowered))
+        return TXmlNode(FImpl->First.value(KrXmlLowerKey(Stored), nullptr));
+    for (qsizetype I = 0; I < Stored.size(); ++I)
+        Lowered[I] = static_cast<char>(KrXmlLower(static_cast<unsigned char>(Stored[I])));
+    return TXmlNode(FImpl->First.value(QByteArray::fromRawData(Lowered, Stored.size()), nullptr));
 }
 
 QList<TXmlNode> TXmlNode::FindChildren(QAnyStringView Name, Qt::CaseSensitivity Cs) const
@@ -937,6 +1066,42 @@ TXmlNode TXmlNode::AppendChild(QAnyStringView Name)
     if (!FNode)
         return TXmlNode();
     return TXmlNode(KrXmlPugi(FNode).append_child(TKrXmlName(Name).Data()).internal_object());
+}
+
+namespace {
+
+TXmlNode KrXmlAppendWithText(pugi::xml_node Parent, const TKrXmlName& Key, QAnyStringView Text)
+{
+    pugi::xml_node Child = Parent.append_child(Key.Data());
+    if (!Text.isEmpty()) {
+        const TKrXmlUtf8 Utf8(Text);
+        Child.append_child(pugi::node_pcdata).set_value(Utf8.Data(), size_t(Utf8.Size()));
+    }
+    return TXmlNode(Child.internal_object());
+}
+
+} // namespace
+
+TXmlNode TXmlNode::SetChildText(QAnyStringView Name, QAnyStringView Text)
+{
+    if (!FNode)
+        return TXmlNode();
+    // The name is made once for the lookup and the append; a child just
+    // appended has no text to replace.
+    const TKrXmlName Key(Name);
+    if (const pugi::xml_node Found = KrXmlFindChild(KrXmlPugi(FNode), Key.View(), Qt::CaseInsensitive)) {
+        TXmlNode Child(Found.internal_object());
+        Child.SetText(Text.toString());
+        return Child;
+    }
+    return KrXmlAppendWithText(KrXmlPugi(FNode), Key, Text);
+}
+
+TXmlNode TXmlNode::AppendChild(QAnyStringView Name, QAnyStringView Text)
+{
+    if (!FNode)
+        return TXmlNode();
+    return KrXmlAppendWithText(KrXmlPugi(FNode), TKrXmlName(Name), Text);
 }
 
 bool TXmlNode::RemoveChild(TXmlNode Child)
@@ -1490,16 +1655,27 @@ bool TXmlDocument::TryLoadFromBytes(const QByteArray& Bytes, QString* ErrorText)
         const QByteArray Declared = KrXmlDeclaredEncoding(Bytes);
         const bool Ansi = Declared.isEmpty() ? !KrXmlIsValidUtf8(Bytes) : KrXmlIsWindows1252Label(Declared);
         if (Ansi) {
-            Utf8 = kr::FromWindows1252(Bytes).toUtf8();
+            Utf8 = kr::Windows1252ToUtf8(Bytes);
             Source = Encoding::Windows1252;
         } else {
             Utf8 = Bytes;
         }
     }
-    const QByteArray Escaped = kr::EscapeXmlMarkup(Utf8);
     constexpr unsigned Options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single;
-    const pugi::xml_parse_result Result =
-        FDocument->load_buffer(Escaped.constData(), static_cast<size_t>(Escaped.size()), Options, pugi::encoding_utf8);
+    // The pass that escapes names is there for markup the parser refuses as
+    // it stands (a name holding a blank or an odd character, blanks before a
+    // name) and for a DOCTYPE, which it drops unread. Markup the parser
+    // takes as it stands and that holds no DOCTYPE reads to the same tree
+    // without the pass: nearly every document, read at a fraction of the
+    // cost. Anything else is read as before, with the same messages.
+    pugi::xml_parse_result Result;
+    if (!KrXmlHoldsDeclaration(Utf8))
+        Result = FDocument->load_buffer(Utf8.constData(), static_cast<size_t>(Utf8.size()), Options, pugi::encoding_utf8);
+    if (!Result) {
+        const QByteArray Escaped = kr::EscapeXmlMarkup(Utf8);
+        Result = FDocument->load_buffer(Escaped.constData(), static_cast<size_t>(Escaped.size()), Options,
+                                        pugi::encoding_utf8);
+    }
     if (!Result) {
         if (ErrorText)
             *ErrorText = QStringLiteral("%1 near character %2").arg(QString::fromUtf8(Result.description())).arg(Result.offset);
@@ -1524,26 +1700,24 @@ bool TXmlDocument::TryLoadFromBytes(const QByteArray& Bytes, QString* ErrorText)
 QByteArray TXmlDocument::SaveToBytes(Encoding Enc, bool Indent) const
 {
     static constexpr char Utf8Declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    // Nearly every document is written straight from its tree; the rest
-    // (escaped names, unusual nodes) go through pugixml and have their names
-    // put back as written.
-    QByteArray Markup;
+    static constexpr char Windows1252Declaration[] = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n";
+    // Nearly every document is written straight from its tree, in
+    // Windows-1252 with each character outside ASCII put into the code page
+    // where the writer knows what it stands in; the rest (escaped names,
+    // unusual nodes) go through pugixml and have their names put back as
+    // written.
+    QByteArray Markup(Enc == Encoding::Utf8 ? Utf8Declaration : Windows1252Declaration);
+    if (kr::WriteXmlMarkup(*FDocument, Indent, Markup, Enc == Encoding::Windows1252))
+        return Markup;
+    std::ostringstream Stream;
+    const unsigned Flags = pugi::format_no_declaration | (Indent ? pugi::format_indent : pugi::format_raw);
+    FDocument->save(Stream, "  ", Flags, pugi::encoding_utf8);
+    const std::string Raw = Stream.str();
+    Markup = kr::UnescapeXmlMarkup(QByteArrayView(Raw.data(), static_cast<qsizetype>(Raw.size())),
+                                   Enc == Encoding::Windows1252);
     if (Enc == Encoding::Utf8)
-        Markup = QByteArray(Utf8Declaration);
-    if (kr::WriteXmlMarkup(*FDocument, Indent, Markup)) {
-        if (Enc == Encoding::Utf8)
-            return Markup;
-    } else {
-        std::ostringstream Stream;
-        const unsigned Flags = pugi::format_no_declaration | (Indent ? pugi::format_indent : pugi::format_raw);
-        FDocument->save(Stream, "  ", Flags, pugi::encoding_utf8);
-        const std::string Raw = Stream.str();
-        Markup = kr::UnescapeXmlMarkup(QByteArrayView(Raw.data(), static_cast<qsizetype>(Raw.size())),
-                                       Enc == Encoding::Windows1252);
-        if (Enc == Encoding::Utf8)
-            return QByteArray(Utf8Declaration) + Markup;
-    }
-    const QByteArray Declaration("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n");
+        return QByteArray(Utf8Declaration) + Markup;
+    const QByteArray Declaration(Windows1252Declaration);
     // ASCII is the same in both encodings, and most documents are all ASCII.
     if (kr::AsciiPrefixLength(Markup) == Markup.size())
         return Declaration + Markup;

@@ -68,6 +68,10 @@ public:
     int ChildCount() const;
     // The first direct child element of that name, or nil.
     TXmlNode FindChild(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;
+    // The first direct child element of each of Names (distinct, ignoring
+    // ASCII case) or nil, as FindChild finds them one by one, but in one
+    // walk over the children when they stand in the order asked for.
+    QList<TXmlNode> FindEach(const QList<QAnyStringView>& Names) const;
     // Every direct child element of that name, in document order.
     QList<TXmlNode> FindChildren(QAnyStringView Name, Qt::CaseSensitivity Cs = Qt::CaseInsensitive) const;
     // The first element of that name among the descendants, depth-first,
@@ -80,6 +84,11 @@ public:
     void SetText(const QString& Text);
     void SetAttribute(QAnyStringView Name, const QString& Value);
     TXmlNode AppendChild(QAnyStringView Name);
+    // A new last child element holding Text.
+    TXmlNode AppendChild(QAnyStringView Name, QAnyStringView Text);
+    // The text of the first child of that name (ignoring ASCII case),
+    // appended when there is none: FindChild, AppendChild and SetText in one.
+    TXmlNode SetChildText(QAnyStringView Name, QAnyStringView Text);
     bool RemoveChild(TXmlNode Child);
     void RemoveChildren();
     // Orders the element children by Less, stably: children that neither

@@ -1,6 +1,7 @@
 #include "core/framework/krxmlwrite.h"
 
 #include "core/framework/sidebyside.h"
+#include "core/framework/win1252.h"
 
 #include <pugixml.hpp>
 
@@ -13,10 +14,13 @@
 namespace {
 
 // Which bytes a text (1) or an attribute value (2) cannot carry as they
-// are. The NUL that ends every value is both.
-constexpr uint8_t KrXmlOutText = 1, KrXmlOutValue = 2;
+// are. The NUL that ends every value is both. Bytes past ASCII (4) are
+// looked at only when writing Windows-1252.
+constexpr uint8_t KrXmlOutText = 1, KrXmlOutValue = 2, KrXmlOutHigh = 4;
 constexpr std::array<uint8_t, 256> KrXmlOutSpecial = [] {
     std::array<uint8_t, 256> Table{};
+    for (int c = 0x80; c < 256; ++c)
+        Table[size_t(c)] = KrXmlOutHigh;
     for (int c = 0; c < 32; ++c)
         Table[size_t(c)] = (c == '\t' || c == '\n' || c == '\r') ? KrXmlOutValue : KrXmlOutText | KrXmlOutValue;
     Table['&'] = Table['<'] = KrXmlOutText | KrXmlOutValue;
@@ -25,14 +29,33 @@ constexpr std::array<uint8_t, 256> KrXmlOutSpecial = [] {
     return Table;
 }();
 
-bool KrXmlOutNameStart(unsigned char C)
-{
-    return ((C | 0x20) >= 'a' && (C | 0x20) <= 'z') || C == '_' || C == ':';
-}
+// What an ASCII byte may be in a name: 1 its first character, 2 a later
+// one. Looked up, as every element written has its name checked.
+constexpr std::array<uint8_t, 256> KrXmlOutNameClass = [] {
+    std::array<uint8_t, 256> Table{};
+    for (int C = 0; C < 0x80; ++C) {
+        const bool First = ((C | 0x20) >= 'a' && (C | 0x20) <= 'z') || C == '_' || C == ':';
+        const bool Later = First || (C >= '0' && C <= '9') || C == '-' || C == '.';
+        Table[size_t(C)] = uint8_t((First ? 1 : 0) | (Later ? 2 : 0));
+    }
+    return Table;
+}();
 
-bool KrXmlOutNameChar(unsigned char C)
+bool KrXmlOutNameStart(unsigned char C) { return KrXmlOutNameClass[C] & 1; }
+bool KrXmlOutNameChar(unsigned char C) { return KrXmlOutNameClass[C] & 2; }
+
+// Whether every byte of [P, P + Size) is an ASCII name character, four a
+// step (a fuzzing build traces every comparison, the loop's own among them).
+bool KrXmlOutAllNameChars(const unsigned char* P, size_t Size)
 {
-    return KrXmlOutNameStart(C) || (C >= '0' && C <= '9') || C == '-' || C == '.';
+    uint8_t All = 2;
+    size_t i = 0;
+    for (; i + 4 <= Size; i += 4)
+        All &= KrXmlOutNameClass[P[i]] & KrXmlOutNameClass[P[i + 1]] & KrXmlOutNameClass[P[i + 2]]
+               & KrXmlOutNameClass[P[i + 3]];
+    for (; i < Size; ++i)
+        All &= KrXmlOutNameClass[P[i]];
+    return All != 0;
 }
 
 // Past this depth the writer leaves the document to the general one, which
@@ -49,7 +72,8 @@ constexpr unsigned KrXmlOutNewline = 1, KrXmlOutIndent = 2;
 class TKrXmlOut
 {
 public:
-    TKrXmlOut(QByteArray& Bytes, bool Indent) : FBytes(Bytes), FIndent(Indent)
+    TKrXmlOut(QByteArray& Bytes, bool Indent, bool Windows1252)
+        : FBytes(Bytes), FIndent(Indent), FHigh(Windows1252 ? KrXmlOutHigh : 0)
     {
         FSize = FBytes.size();
         FData = FBytes.data();
@@ -84,8 +108,14 @@ private:
     bool ElementName(const char* Name);
     bool Attributes(pugi::xml_node Element, bool& Any);
     void Escaped(const char* Text, uint8_t Kind);
-    void Cdata(const char* Text);
-    void Comment(const char* Text);
+    void PutWindows1252(const char*& Text);
+    bool Cdata(const char* Text);
+    bool Comment(const char* Text);
+    // Whether a value can go out as it stands in the code page written.
+    bool Fits(const char* Text) const
+    {
+        return !FHigh || kr::AsciiPrefixLength(QByteArrayView(Text)) == qsizetype(std::strlen(Text));
+    }
     bool Node(pugi::xml_node Node, unsigned Depth, unsigned& Flags, bool MaySlice);
     bool Sliced(const std::vector<pugi::xml_node>& Nodes, unsigned Depth, unsigned& Flags);
 
@@ -93,6 +123,8 @@ private:
     char* FData = nullptr;
     qsizetype FSize = 0;
     bool FIndent = true;
+    // KrXmlOutHigh when writing Windows-1252.
+    uint8_t FHigh = 0;
 };
 
 void TKrXmlOut::LineFor(unsigned Flags, unsigned Depth)
@@ -115,12 +147,10 @@ void TKrXmlOut::LineFor(unsigned Flags, unsigned Depth)
 bool TKrXmlOut::ElementName(const char* Name)
 {
     const size_t Size = std::strlen(Name);
-    if (Size == 0 || !KrXmlOutNameStart(static_cast<unsigned char>(Name[0])))
+    const auto* Bytes = reinterpret_cast<const unsigned char*>(Name);
+    if (Size == 0 || !KrXmlOutNameStart(Bytes[0]) || !KrXmlOutAllNameChars(Bytes + 1, Size - 1))
         return false;
-    for (size_t i = 1; i < Size; ++i)
-        if (!KrXmlOutNameChar(static_cast<unsigned char>(Name[i])))
-            return false;
-    if (Size >= 7 && std::memcmp(Name, "kr-esc.", 7) == 0)
+    if (Size >= 7 && Name[0] == 'k' && std::memcmp(Name, "kr-esc.", 7) == 0)
         return false;
     Put(Name, qsizetype(Size));
     return true;
@@ -134,7 +164,7 @@ bool TKrXmlOut::Attributes(pugi::xml_node Element, bool& Any)
         // Non-ASCII bytes count as name characters, as for the reader.
         const auto Start = [](unsigned char C) { return C >= 0x80 || KrXmlOutNameStart(C); };
         const auto Char = [](unsigned char C) { return C >= 0x80 || KrXmlOutNameChar(C); };
-        if (Size == 0 || !Start(static_cast<unsigned char>(Name[0])))
+        if (Size == 0 || !Start(static_cast<unsigned char>(Name[0])) || !Fits(Name))
             return false;
         for (size_t i = 1; i < Size; ++i)
             if (!Char(static_cast<unsigned char>(Name[i])))
@@ -149,15 +179,42 @@ bool TKrXmlOut::Attributes(pugi::xml_node Element, bool& Any)
     return true;
 }
 
+// The character Text points at, past ASCII, in Windows-1252: its byte, or
+// a character reference when the code page has none. Text moves past it.
+void TKrXmlOut::PutWindows1252(const char*& Text)
+{
+    int Length = 1;
+    // The value ends in a NUL, which ends any sequence: no more is read.
+    const char32_t C = kr::DecodeUtf8At(Text, 4, Length);
+    Text += Length;
+    if (const int Code = kr::Windows1252Byte(C); Code >= 0) {
+        Put(static_cast<char>(Code));
+        return;
+    }
+    char Reference[16];
+    char* P = Reference + sizeof Reference;
+    *--P = ';';
+    for (uint32_t V = C; V; V /= 10)
+        *--P = char('0' + V % 10);
+    *--P = '#';
+    *--P = '&';
+    Put(P, Reference + sizeof Reference - P);
+}
+
 // Runs needing no escape are copied whole.
 void TKrXmlOut::Escaped(const char* Text, uint8_t Kind)
 {
+    Kind |= FHigh;
     for (;;) {
         const char* Run = Text;
         while (!(KrXmlOutSpecial[static_cast<unsigned char>(*Text)] & Kind))
             ++Text;
         if (Text != Run)
             Put(Run, Text - Run);
+        if (static_cast<unsigned char>(*Text) >= 0x80) {
+            PutWindows1252(Text);
+            continue;
+        }
         const unsigned char C = static_cast<unsigned char>(*Text++);
         switch (C) {
         case 0: return;
@@ -175,8 +232,10 @@ void TKrXmlOut::Escaped(const char* Text, uint8_t Kind)
 
 // "]]>" cannot stand inside a CDATA section: the section ends after "]]"
 // and the ">" begins the next one.
-void TKrXmlOut::Cdata(const char* Text)
+bool TKrXmlOut::Cdata(const char* Text)
 {
+    if (!Fits(Text))
+        return false;
     do {
         PutLiteral("<![CDATA[");
         const char* Run = Text;
@@ -187,12 +246,15 @@ void TKrXmlOut::Cdata(const char* Text)
         Put(Run, Text - Run);
         PutLiteral("]]>");
     } while (*Text);
+    return true;
 }
 
 // "--", or "-" at the end, cannot stand in a comment: a blank follows the
 // dash.
-void TKrXmlOut::Comment(const char* Text)
+bool TKrXmlOut::Comment(const char* Text)
 {
+    if (!Fits(Text))
+        return false;
     PutLiteral("<!--");
     while (*Text) {
         const char* Run = Text;
@@ -205,6 +267,7 @@ void TKrXmlOut::Comment(const char* Text)
         }
     }
     PutLiteral("-->");
+    return true;
 }
 
 bool TKrXmlOut::Node(pugi::xml_node N, unsigned Depth, unsigned& Flags, bool MaySlice)
@@ -215,14 +278,12 @@ bool TKrXmlOut::Node(pugi::xml_node N, unsigned Depth, unsigned& Flags, bool May
         Flags = 0;
         return true;
     case pugi::node_cdata:
-        Cdata(N.value());
         Flags = 0;
-        return true;
+        return Cdata(N.value());
     case pugi::node_comment:
         LineFor(Flags, Depth);
-        Comment(N.value());
         Flags = KrXmlOutNewline | KrXmlOutIndent;
-        return true;
+        return Comment(N.value());
     case pugi::node_element: break;
     default: return false;
     }
@@ -312,7 +373,7 @@ bool TKrXmlOut::Sliced(const std::vector<pugi::xml_node>& Nodes, unsigned Depth,
     }
     kr::RunSideBySide(Count, Threads, [&](size_t k) {
         TSlice& S = Slices[k];
-        TKrXmlOut Out(S.Bytes, FIndent);
+        TKrXmlOut Out(S.Bytes, FIndent, FHigh != 0);
         S.Ok = true;
         for (size_t i = Bound(k); i < Bound(k + 1) && S.Ok; ++i)
             S.Ok = Out.Node(Nodes[i], Depth, S.Flags, false);
@@ -336,9 +397,9 @@ bool TKrXmlOut::Sliced(const std::vector<pugi::xml_node>& Nodes, unsigned Depth,
 
 } // namespace
 
-bool kr::WriteXmlMarkup(const pugi::xml_node& Document, bool Indent, QByteArray& Out)
+bool kr::WriteXmlMarkup(const pugi::xml_node& Document, bool Indent, QByteArray& Out, bool Windows1252)
 {
-    TKrXmlOut Writer(Out, Indent);
+    TKrXmlOut Writer(Out, Indent, Windows1252);
     unsigned Flags = KrXmlOutIndent;
     const bool Ok = Writer.Children(Document, 0, Flags, true);
     Writer.Finish();

@@ -18,7 +18,10 @@ namespace kr {
 // an element name that is not a plain ASCII XML name (an escaped one among
 // them), an attribute name that is not an XML name, a processing
 // instruction, declaration or DOCTYPE node, or elements nested deeper than
-// the writer goes.
-bool WriteXmlMarkup(const pugi::xml_node& Document, bool Indent, QByteArray& Out);
+// the writer goes. With Windows1252 set the markup is written in that code
+// page, a character outside it as a character reference; a document with
+// such a character where no reference can stand (a comment, a CDATA
+// section, an attribute name) is then left to the general writer as well.
+bool WriteXmlMarkup(const pugi::xml_node& Document, bool Indent, QByteArray& Out, bool Windows1252 = false);
 
 } // namespace kr

@@ -204,8 +204,16 @@ QString ReadSettingWholeString(TXmlNode Node, QAnyStringView Key, const QString&
     const TXmlNode Child = Node.FindChild(Key);
     if (!Child)
         return Default;
+    // Nearly always one piece of text or none: converted as it stands.
+    const pugi::xml_node Element(Child.Handle());
+    const pugi::xml_node First = Element.first_child();
+    if (!First)
+        return QString();
+    if (!First.next_sibling() && (First.type() == pugi::node_pcdata || First.type() == pugi::node_cdata)
+        && *First.value())
+        return QString::fromUtf8(First.value());
     QByteArray Utf8;
-    SettingsCollectText(pugi::xml_node(Child.Handle()), Utf8);
+    SettingsCollectText(Element, Utf8);
     return QString::fromUtf8(Utf8);
 }
 

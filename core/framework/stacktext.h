@@ -63,4 +63,33 @@ private:
     QString FMore;
 };
 
+// An element name of a short ASCII prefix and a number ("Item12"), made on
+// the stack: settings files name their entries so, and every load and save
+// asks for one an entry.
+class TNumberedName
+{
+public:
+    TNumberedName(const char* Prefix, int Number)
+    {
+        while (*Prefix && FSize < 12)
+            FText[FSize++] = *Prefix++;
+        if (Number < 0)
+            FText[FSize++] = '-';
+        char Digits[10];
+        int n = 0;
+        unsigned V = Number < 0 ? 0u - unsigned(Number) : unsigned(Number);
+        do {
+            Digits[n++] = char('0' + V % 10);
+            V /= 10;
+        } while (V);
+        while (n)
+            FText[FSize++] = Digits[--n];
+    }
+    QLatin1StringView View() const { return QLatin1StringView(FText, FSize); }
+
+private:
+    char FText[24];
+    int FSize = 0;
+};
+
 } // namespace kr

@@ -93,6 +93,12 @@ int TextHelpersLineCount(QStringView Line, int Width)
 
 } // namespace
 
+QString StaticText(const char16_t* Text)
+{
+    // The length from the library's own scan, not a loop of this build's.
+    return QString::fromRawData(reinterpret_cast<const QChar*>(Text), QStringView(Text).size());
+}
+
 bool SameStrings(const QString& A, const QString& B, bool CaseSensitive)
 {
     QCollator Collator{QLocale(QLocale::English, QLocale::UnitedKingdom)};

@@ -31,6 +31,9 @@ void AppendPhrase(QString& Text, const QString& Addition, int Kind,
 // Comparison, search and small tests
 // Equal under a locale-aware (en-GB) comparison, with or without case.
 bool SameStrings(const QString& A, const QString& B, bool CaseSensitive);
+// A text of a static table (ending in a NUL) shared, not copied: tables of
+// defaults and descriptions hand out thousands.
+QString StaticText(const char16_t* Text);
 // Part occurs in Whole, ignoring the case of ASCII letters.
 bool TextContains(const QString& Part, const QString& Whole);
 // One-based position of the last occurrence of Part in Whole; 0 when none.

@@ -397,19 +397,12 @@ TXmlNode AddNodeWithId(TXmlNode Node, QAnyStringView Name, int64_t Id)
 
 TXmlNode AddNodeWithText(TXmlNode Node, QAnyStringView Name, const QString& Text)
 {
-    TXmlNode Child = Node.AppendChild(Name);
-    Child.SetText(Text);
-    return Child;
+    return Node.AppendChild(Name, Text);
 }
 
 void WriteNodeString(TXmlNode Node, QAnyStringView Name, const QString& Value)
 {
-    if (!Node)
-        return;
-    TXmlNode Child = Node.FindChild(Name);
-    if (!Child)
-        Child = Node.AppendChild(Name);
-    Child.SetText(Value);
+    Node.SetChildText(Name, Value);
 }
 
 void WriteNodeStringIfSet(TXmlNode Node, QAnyStringView Name, const QString& Value)

@@ -33,6 +33,38 @@ int Windows1252Byte(char32_t CodePoint) noexcept
     return -1;
 }
 
+char32_t DecodeUtf8At(const char* P, qsizetype Available, int& Length) noexcept
+{
+    const auto Byte = [&](qsizetype J) { return static_cast<unsigned char>(P[J]); };
+    const auto Follows = [&](int Count) {
+        for (int K = 1; K <= Count; ++K)
+            if (K >= Available || (Byte(K) & 0xC0) != 0x80)
+                return false;
+        return true;
+    };
+    const unsigned char B = Byte(0);
+    Length = 1;
+    if (B >= 0xC2 && B <= 0xDF && Follows(1)) {
+        Length = 2;
+        return (char32_t(B & 0x1F) << 6) | (Byte(1) & 0x3F);
+    }
+    if (B >= 0xE0 && B <= 0xEF && Follows(2)) {
+        const char32_t D = (char32_t(B & 0x0F) << 12) | (char32_t(Byte(1) & 0x3F) << 6) | (Byte(2) & 0x3F);
+        if (D >= 0x800 && (D < 0xD800 || D > 0xDFFF)) {
+            Length = 3;
+            return D;
+        }
+    } else if (B >= 0xF0 && B <= 0xF4 && Follows(3)) {
+        const char32_t D = (char32_t(B & 0x07) << 18) | (char32_t(Byte(1) & 0x3F) << 12)
+                           | (char32_t(Byte(2) & 0x3F) << 6) | (Byte(3) & 0x3F);
+        if (D >= 0x10000 && D <= 0x10FFFF) {
+            Length = 4;
+            return D;
+        }
+    }
+    return 0xFFFD;
+}
+
 qsizetype AsciiPrefixLength(QByteArrayView Bytes) noexcept
 {
     const char* const Begin = Bytes.data();
@@ -62,6 +94,30 @@ QString FromWindows1252(QByteArrayView Bytes)
         I += AsciiPrefixLength(Bytes.sliced(I));
     }
     return Result;
+}
+
+QByteArray Windows1252ToUtf8(const QByteArray& Bytes)
+{
+    qsizetype I = AsciiPrefixLength(Bytes);
+    if (I == Bytes.size())
+        return Bytes;
+    QByteArray Out;
+    Out.reserve(Bytes.size() + Bytes.size() / 4 + 4);
+    Out.append(Bytes.constData(), I);
+    while (I < Bytes.size()) {
+        const char16_t C = Windows1252Char(static_cast<unsigned char>(Bytes[I++]));
+        if (C < 0x800) {
+            const char Pair[] = {char(0xC0 | (C >> 6)), char(0x80 | (C & 0x3F))};
+            Out.append(Pair, 2);
+        } else {
+            const char Triple[] = {char(0xE0 | (C >> 12)), char(0x80 | ((C >> 6) & 0x3F)), char(0x80 | (C & 0x3F))};
+            Out.append(Triple, 3);
+        }
+        const qsizetype Run = AsciiPrefixLength(QByteArrayView(Bytes).sliced(I));
+        Out.append(Bytes.constData() + I, Run);
+        I += Run;
+    }
+    return Out;
 }
 
 QByteArray ToWindows1252(QStringView Text)

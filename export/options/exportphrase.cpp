@@ -3,6 +3,8 @@
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "core/framework/settingsvalues.h"
+#include "core/framework/stacktext.h"
+#include "core/framework/texthelpers.h"
 #include "export/options/exportoptionsphrases.h"
 #include "export/options/phrasedescriptions.h"
 
@@ -11,7 +13,8 @@
 
 namespace {
 
-QString PhraseElementName(int ID) { return QStringLiteral("ItemID") + QString::number(ID); }
+// An element name of a phrase: "ItemID" and its number.
+kr::TNumberedName PhraseElementName(int ID) { return kr::TNumberedName("ItemID", ID); }
 
 // The answering copies worked out while the thread holds its phrases, by
 // the phrase asked: a small open table, emptied when the hold begins and
@@ -177,7 +180,7 @@ void TExportPhrase::SetEditorFlags(bool FormatOnly, bool NoStyleFormatting)
 
 bool TExportPhrase::UsesSimpleText2() const { return FPhrase.contains(QStringLiteral("$SIMPLETEXT2$")); }
 
-QString TExportPhrase::ElementName() const { return PhraseElementName(FID); }
+QString TExportPhrase::ElementName() const { return PhraseElementName(FID).View().toString(); }
 
 void TExportPhrase::Clear()
 {
@@ -192,10 +195,13 @@ void TExportPhrase::LoadSettings(TXmlNode Parent)
 {
     if (!Parent)
         return;
-    LoadElement(Parent.FindChild(ElementName()));
+    LoadElement(Parent.FindChild(PhraseElementName(FID).View()));
 }
 
-void TExportPhrase::LoadSettings(const TXmlChildIndex& Children) { LoadElement(Children.Find(ElementName())); }
+void TExportPhrase::LoadSettings(const TXmlChildIndex& Children)
+{
+    LoadElement(Children.Find(PhraseElementName(FID).View()));
+}
 
 void TExportPhrase::LoadElement(TXmlNode Element)
 {
@@ -216,7 +222,7 @@ TXmlNode TExportPhrase::WriteElement(TXmlNode Parent, bool OverriddenOnly) const
 {
     if (!Parent || (OverriddenOnly && !FUseLocal))
         return TXmlNode();
-    TXmlNode Element = Parent.AppendChild(ElementName());
+    TXmlNode Element = Parent.AppendChild(PhraseElementName(FID).View());
     kr::WriteOptionString(Element, "Phrase", FPhrase);
     kr::WriteOptionString(Element, "SimpleText", FSimpleText);
     kr::WriteOptionString(Element, "SimpleText2", FSimpleText2);
@@ -407,13 +413,13 @@ void TkrExportOptions::ApplyDefaults(const TPhraseDefault* Defaults, size_t Coun
         if (!P)
             continue;
         if (D.Help)
-            P->SetDescription(QString::fromUtf16(D.Help));
+            P->SetDescription(StaticText(D.Help));
         if (D.SimpleText)
-            P->SetSimpleText(QString::fromUtf16(D.SimpleText));
+            P->SetSimpleText(StaticText(D.SimpleText));
         if (D.SimpleText2)
-            P->SetSimpleText2(QString::fromUtf16(D.SimpleText2));
+            P->SetSimpleText2(StaticText(D.SimpleText2));
         if (D.Phrase)
-            P->SetPhrase(QString::fromUtf16(D.Phrase));
+            P->SetPhrase(StaticText(D.Phrase));
         if (D.Flags & pdFormatOnly)
             P->SetEditorFlags(true, P->NoStyleFormatting());
         if (D.Flags & pdNoStyleFormatting)

@@ -1,5 +1,7 @@
 #include "export/options/phrasedescriptions.h"
 
+#include "core/framework/texthelpers.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -966,7 +968,7 @@ QString TExportPhraseDescriptions::GetPhraseDescription(int ID)
     const auto* Found = std::lower_bound(std::begin(HelpTexts), End, ID,
                                          [](const TPhraseHelpText& Row, int Key) { return Row.ID < Key; });
     if (Found != End && Found->ID == ID && Found->Text[0] != u'\0')
-        return QString::fromUtf16(Found->Text);
+        return StaticText(Found->Text);
     return QStringLiteral("Phrase Description ") + QString::number(ID);
 }
 

@@ -1,12 +1,15 @@
 #include "reference/presets/presetentries.h"
 
 #include "core/framework/krexceptions.h"
+#include "core/framework/stacktext.h"
 #include "core/framework/textconvert.h"
 #include "core/framework/transfer.h"
 #include "reference/codetables/phasetaskactivity.h"
 #include "reference/presets/presetsbase.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -26,7 +29,8 @@ constexpr char KeyDataBox[] = "DataBox";
 constexpr char KeyDataType[] = "DataType";
 constexpr char KeyDisbGroupID[] = "DisbGroupID";
 
-QString ItemName(int Index) { return QStringLiteral("Item") + QString::number(Index); }
+// The element of a list's entry: "Item" and its index.
+kr::TNumberedName ItemName(int Index) { return kr::TNumberedName("Item", Index); }
 
 QString NOCAmountStr(Currency Value) { return Value > Currency() ? Value.ToFixedText(2) : QString(); }
 
@@ -96,15 +100,32 @@ void kr::SavePresetList(const TkrPresetListBase& List, TXmlNode Node)
 {
     WriteNodeString(Node, KeyCount, QString::number(List.Count()));
     for (int i = 0; i < List.Count(); ++i)
-        List.Preset(i)->SaveSettings(Node.AppendChild(ItemName(i)));
+        List.Preset(i)->SaveSettings(Node.AppendChild(ItemName(i).View()));
+}
+
+QList<TXmlNode> kr::FindPresetItems(TXmlNode Node, int32_t Count)
+{
+    // With every child one of the items asked for, the next item is missing.
+    const int32_t Asked = std::clamp(Count, 0, Node.ChildCount());
+    std::vector<kr::TNumberedName> Names;
+    Names.reserve(size_t(Asked));
+    QList<QAnyStringView> Views;
+    Views.reserve(Asked);
+    for (int32_t i = 0; i < Asked; ++i)
+        Views.append(Names.emplace_back("Item", i).View());
+    QList<TXmlNode> Found = Node.FindEach(Views);
+    if (Count > Asked)
+        Found.append(TXmlNode());
+    return Found;
 }
 
 void kr::LoadPresetList(TkrPresetListBase& List, TXmlNode Node)
 {
     List.Clear();
     const int32_t Count = ReadPresetInt(Node, KeyCount, 0);
+    const QList<TXmlNode> Items = FindPresetItems(Node, Count);
     for (int32_t i = 0; i < Count; ++i) {
-        const TXmlNode Item = Node.FindChild(ItemName(i));
+        const TXmlNode Item = Items[i];
         if (!Item)
             throw EkrException(QStringLiteral("Missing item ") + QString::number(i) + QStringLiteral(" of ") +
                                    Node.Name(),
@@ -421,8 +442,9 @@ void TCertificateGroup::LoadSettings(TXmlNode ParentNode)
 {
     TkrPreset::LoadSettings(ParentNode);
     const int32_t Count = kr::ReadPresetInt(ParentNode, KeyCount, 0);
+    const QList<TXmlNode> Items = kr::FindPresetItems(ParentNode, Count);
     for (int32_t i = 0; i < Count; ++i) {
-        const TXmlNode Item = ParentNode.FindChild(ItemName(i));
+        const TXmlNode Item = Items[i];
         if (!Item)
             throw EkrException(QStringLiteral("Missing certificate ") + QString::number(i) +
                                    QStringLiteral(" of group ") + Description(),

@@ -418,5 +418,9 @@ void SavePresetList(const TkrPresetListBase& List, TXmlNode Node);
 // the count raises EkrException ("Count" never sizes anything: items are
 // appended as they are read).
 void LoadPresetList(TkrPresetListBase& List, TXmlNode Node);
+// The elements "Item0", "Item1", ... up to Count under Node, each or nil,
+// found in one walk over the children (Count is the file's: the list holds
+// no more entries than Node has children, the first past them nil).
+QList<TXmlNode> FindPresetItems(TXmlNode Node, int32_t Count);
 
 } // namespace kr

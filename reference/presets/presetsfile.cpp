@@ -128,8 +128,9 @@ void TkrPresets::LoadSettings(TXmlNode ParentNode)
     if (const TXmlNode Node = ParentNode.FindChild(kr::PresetListElement(ptCertificates))) {
         Certificates().Clear();
         const int32_t Count = kr::ReadPresetInt(Node, "Count", 0);
+        const QList<TXmlNode> Items = kr::FindPresetItems(Node, Count);
         for (int32_t i = 0; i < Count; ++i) {
-            const TXmlNode Item = Node.FindChild(QStringLiteral("Item") + QString::number(i));
+            const TXmlNode Item = Items[i];
             if (!Item)
                 throw EkrException(QStringLiteral("Missing certificate ") + QString::number(i), QString());
             TValuePreset* Certificate = Certificates().AddNew();
@@ -162,8 +163,9 @@ void TkrPresets::LoadSettings(TXmlNode ParentNode)
     if (const TXmlNode Node = ParentNode.FindChild(kr::PresetListElement(ptCertificateGroups))) {
         CertificateGroups().Clear();
         const int32_t Count = kr::ReadPresetInt(Node, "Count", 0);
+        const QList<TXmlNode> Items = kr::FindPresetItems(Node, Count);
         for (int32_t i = 0; i < Count; ++i) {
-            const TXmlNode Item = Node.FindChild(QStringLiteral("Item") + QString::number(i));
+            const TXmlNode Item = Items[i];
             if (!Item)
                 throw EkrException(QStringLiteral("Missing certificate group ") + QString::number(i), QString());
             TCertificateGroup* Group = CertificateGroups().AddNew();

@@ -370,6 +370,97 @@ TEST(XmlNode, ChildIndexFindsWhatFindChildFinds)
     EXPECT_EQ(Index.Find("itemid5").Text(), QStringLiteral("a"));
     EXPECT_TRUE(Index.Find("ItemID6").IsNull());
     EXPECT_TRUE(TXmlChildIndex(TXmlNode()).Find("ItemID5").IsNull());
+
+    // Many names at once, in the children's order, out of it, and missing.
+    const QList<QList<QAnyStringView>> Sets = {
+        {"ItemID5", "0", "Extra Desc", "ItemID7", "Caf\xc3\xa9"},
+        {"ItemID7", "ITEMID5", "ItemID6", "0"},
+        {"Caf\xc3\xa9", "Extra Desc", "", "ItemID5"},
+        {},
+    };
+    for (const QList<QAnyStringView>& Names : Sets) {
+        const QList<TXmlNode> Found = Root.FindEach(Names);
+        ASSERT_EQ(Found.size(), Names.size());
+        for (qsizetype i = 0; i < Names.size(); ++i)
+            EXPECT_EQ(Found[i], Root.FindChild(Names[i])) << Names[i].toString().toStdString();
+    }
+    EXPECT_EQ(TXmlNode().FindEach({"a"}).size(), 1);
+}
+
+// The parser reads markup as it stands when it can; what it reads must be
+// what the markup with every name escaped first gives, and what it cannot
+// read is read that way, with the same outcome.
+TEST(XmlDocument, MarkupReadAsItStandsIsWhatEscapedNamesGive)
+{
+    const char* const Documents[] = {
+        "<r><a>1</a><b x=\"2\" y='3'/></r>",
+        "<r><Extra Desc>x</Extra Desc></r>",
+        "<r>< a>x</a></r>",
+        "<r><a >x</a ></r>",
+        "<r><a b = \"1\">x</a></r>",
+        "<r><a b=\"1\"c=\"2\">x</a></r>",
+        "<r><a b='x>y'>z</a></r>",
+        "<r><0>x</0><a.b-c:d_e>y</a.b-c:d_e></r>",
+        "<r><kr-esc.x>1</kr-esc.x><Caf\xc3\xa9>2</Caf\xc3\xa9></r>",
+        "<!DOCTYPE r [<!ENTITY e \"boom\">]><r>&e;</r>",
+        "<r><!-- <!DOCTYPE x> --><a/></r>",
+        "<r><![CDATA[<!x> <a>]]></r>",
+        "<?xml version=\"1.0\"?><?pi x?><r><!--c--><a/></r>",
+        "<r><a/b>x</a></r>",
+        "<r><it's>x</it's></r>",
+        "<r>1 < 2</r>",
+        "<r><a></b></r>",
+        "<r><!-->--><a/></r>",
+        "text <r/> more",
+    };
+    for (const char* Xml : Documents) {
+        SCOPED_TRACE(Xml);
+        TXmlDocument AsItStands, Escaped;
+        QString Error, EscapedError;
+        const bool Read = AsItStands.TryLoadFromBytes(QByteArray(Xml), &Error);
+        const bool EscapedRead = Escaped.TryLoadFromBytes(kr::EscapeXmlMarkup(Xml), &EscapedError);
+        ASSERT_EQ(Read, EscapedRead);
+        EXPECT_EQ(Error, EscapedError);
+        EXPECT_EQ(AsItStands.SaveToBytes(TXmlDocument::Encoding::Utf8).toStdString(),
+                  Escaped.SaveToBytes(TXmlDocument::Encoding::Utf8).toStdString());
+    }
+}
+
+// Written in Windows-1252 as the writer goes: texts and values carry the
+// code page's bytes and references for the rest; a comment or CDATA
+// section outside ASCII is written as before, its characters in the code
+// page as bytes, a section's others as references between two sections,
+// and a comment's others forcing UTF-8 with a byte-order mark.
+TEST(XmlDocument, Windows1252OutputOfEveryKindOfNode)
+{
+    const QString Inside = QString::fromUtf16(u"\u00e9\u20ac"), Outside = QString::fromUtf16(u"\u0141\U0001F600");
+    TXmlDocument Doc;
+    TXmlNode Root = Doc.CreateRoot("r");
+    Root.SetAttribute("v", Inside + Outside);
+    Root.AppendChild("t").SetText(Outside + QStringLiteral(" & ") + Inside);
+    EXPECT_EQ(Doc.SaveToBytes(TXmlDocument::Encoding::Windows1252, false),
+              QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
+                         "<r v=\"\xe9\x80&#321;&#128512;\"><t>&#321;&#128512; &amp; \xe9\x80</t></r>"));
+    TXmlDocument Cdata;
+    Cdata.LoadFromBytes("<r><![CDATA[\xc3\xa9\xc5\x81]]></r>");
+    EXPECT_EQ(Cdata.SaveToBytes(TXmlDocument::Encoding::Windows1252, false).toStdString(),
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<r><![CDATA[\xe9]]>&#321;<![CDATA[]]></r>");
+    struct Case
+    {
+        const char16_t* Comment;
+        QByteArray Saved;
+    };
+    const Case Cases[] = {
+        {u"\u00e9", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<!--\xe9--><r/>"},
+        {u"\u0141", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--\xc5\x81--><r/>"},
+    };
+    for (const Case& C : Cases) {
+        TXmlDocument Commented;
+        Commented.CreateRoot("r");
+        Commented.SetComment(QString::fromUtf16(C.Comment));
+        EXPECT_EQ(Commented.SaveToBytes(TXmlDocument::Encoding::Windows1252, false).toStdString(),
+                  C.Saved.toStdString());
+    }
 }
 
 } // namespace

@@ -12,6 +12,9 @@ TEST(Windows1252, EveryByteRoundTrips)
     const QString Text = kr::FromWindows1252(All);
     ASSERT_EQ(Text.size(), 256);
     EXPECT_EQ(kr::ToWindows1252(Text), All);
+    EXPECT_EQ(kr::Windows1252ToUtf8(All), Text.toUtf8());
+    const QByteArray Ascii("plain <ascii/>");
+    EXPECT_TRUE(kr::Windows1252ToUtf8(Ascii).isSharedWith(Ascii));
 }
 
 TEST(Windows1252, HighRangeAndUnencodableCharacters)
@@ -44,6 +47,7 @@ TEST(Windows1252, TheUpperHalfIsFoundAtEveryPlace)
                 for (char B : Bytes)
                     Expected.append(QChar(kr::Windows1252Char(static_cast<unsigned char>(B))));
                 EXPECT_EQ(kr::FromWindows1252(Bytes), Expected) << Length << ' ' << At;
+                EXPECT_EQ(kr::Windows1252ToUtf8(Bytes), Expected.toUtf8()) << Length << ' ' << At;
             }
     EXPECT_EQ(kr::AsciiPrefixLength(QByteArray(19, 'z')), 19);
     EXPECT_EQ(kr::AsciiPrefixLength(QByteArray()), 0);

@@ -124,6 +124,44 @@ TEST(PresetEntries, ValuePairsAndNoticeAmounts)
     EXPECT_TRUE(N.DCCCosts().IsZero());
 }
 
+// A list reads its items by name wherever they stand, the first of two
+// of one name, in either case; an item missing below the count is named,
+// and a count past the children reads no further than them.
+TEST(PresetEntries, ListsReadTheirItemsByName)
+{
+    struct Case
+    {
+        const char* Markup;
+        const char* Read; // the descriptions, or the message raised
+    };
+    const Case Cases[] = {
+        {"<Count>2</Count><Item0><Description>a</Description></Item0><Item1><Description>b</Description></Item1>",
+         "a,b"},
+        {"<Item1><Description>b</Description></Item1><Count>2</Count><ITEM0><Description>a</Description></ITEM0>",
+         "a,b"},
+        {"<Count>1</Count><Item0><Description>a</Description></Item0><Item0><Description>x</Description></Item0>",
+         "a"},
+        {"<Count>-3</Count><Item0><Description>a</Description></Item0>", ""},
+        {"<Count>3</Count><Item0><Description>a</Description></Item0><Item2/>", "Missing item 1 of Item0"},
+        {"<Count>2147483647</Count><Item0><Description>a</Description></Item0>", "Missing item 1 of Item0"},
+        {"<Count>2</Count><Item1/><Other/>", "Missing item 0 of Item0"},
+    };
+    for (const Case& C : Cases) {
+        TkrPresetList<TkrPreset> List;
+        QString Read;
+        try {
+            kr::LoadPresetList(List, Element(C.Markup).Node());
+            QStringList Descriptions;
+            for (const TkrPreset& P : List)
+                Descriptions.append(P.Description());
+            Read = Descriptions.join(u',');
+        } catch (const EkrException& E) {
+            Read = E.Message();
+        }
+        EXPECT_EQ(Read, QString::fromLatin1(C.Read)) << C.Markup;
+    }
+}
+
 TEST(PresetEntries, AGroupBringsOldCertificateNamesUpToDate)
 {
     struct Case
