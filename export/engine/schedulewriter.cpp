@@ -1,15 +1,28 @@
 // The documents schedule written alone: on a host column bill when the
 // schedule needs one (the bill's work fed, asked about and sorted, then
 // written by the host with the schedule only), else by the schedule
-// itself.
+// itself. A schedule with nothing to show writes no file: the user is told
+// which setting gives it its content.
 #include "export/billmodel/columnbill.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/engine/enginewriters.h"
 #include "export/engine/exportcallstate.h"
 #include "export/engine/exportengine.h"
+#include "core/framework/prompt.h"
 #include "forms/billcompanions.h"
 
 namespace {
+
+// Why the schedule of fee earners is not written: the bill's fee-earner
+// information goes elsewhere (or nowhere), so the schedule has no rows.
+QString NoFeeEarnerScheduleText(const QString& Name)
+{
+    return QLatin1Char('"') + Name
+           + QStringLiteral("\" was not written: the bill's fee-earner information is not set to go in a schedule. "
+                            "To give it its rows, choose \"As a table in a separate schedule\" (or \"As a table in a "
+                            "schedule when fee earners exceed\" a number below the bill's fee earners) under \"Add Fee "
+                            "Earner information to the Bill\" in the Bill Sections window, page \"Rates & Narrative\".");
+}
 
 class TScheduleWriter final : public TDocumentWriter
 {
@@ -47,6 +60,10 @@ bool TScheduleWriter::Write(TDocumentCall& Call)
         Host->RTFExport(Bill);
     } else {
         CommitAndFeed(Call, Template);
+        if (dynamic_cast<TFEScheduleTemplate*>(Template) && !Bill->FeeEarnerInfoInSchedule()) {
+            Prompt().ShowMessage(NoFeeEarnerScheduleText(Template->Name()), TPromptKind::Information);
+            return false;
+        }
         Template->ApplyStyles();
         Template->RTFExport(Bill);
     }
