@@ -5,6 +5,7 @@
 #include "core/framework/rtftext.h"
 #include "core/framework/shortcopy.h"
 #include "core/framework/textconvert.h"
+#include "core/framework/textjoin.h"
 #include "core/framework/tokenizer.h"
 #include "core/framework/tokenservices.h"
 
@@ -101,14 +102,26 @@ void TokensPutSimpleTextInFront(QString& Output, const QString& SimpleText)
         Output = SimpleText;
         return;
     }
+    // Joined once: the blanks at the join and a word repeated across it
+    // given once ("Solicitors for the" before "the Claimant").
+    const auto JoinAt = [&](qsizetype At) {
+        const QString Lead = SimpleText.trimmed();
+        if (Lead.isEmpty())
+            return;
+        qsizetype From = At;
+        while (From < Output.size() && Output.at(From) == QLatin1Char(' '))
+            ++From;
+        const qsizetype Repeat = kr::RepeatedJoinWord(Lead, QStringView(Output).sliced(From));
+        Output.replace(At, From - At + Repeat, Lead + QLatin1Char(' '));
+    };
     if (Output.startsWith(QLatin1Char('{'))) {
         const qsizetype Space = Output.indexOf(QLatin1Char(' '));
         if (Space >= 0) {
-            Output.insert(Space + 1, SimpleText + QLatin1Char(' '));
+            JoinAt(Space + 1);
             return;
         }
     }
-    Output.prepend(SimpleText + QLatin1Char(' '));
+    JoinAt(0);
 }
 
 // The token kinds, read once from a segment's object name.
@@ -342,6 +355,21 @@ public:
         Buffer->Append(Post.constData(), Post.size());
     }
 
+    // A field's value with its pre and post texts round it, joined to the
+    // text before once: a word the value begins with that the text ends
+    // with ("Solicitors for the " and "the Claimant") is not written again.
+    void AppendJoined(const QString& Pre, const QString& Value, const QString& Post)
+    {
+        const qsizetype Repeat = Pre.isEmpty() && !View().isEmpty() ? kr::RepeatedJoinWord(View(), Value) : 0;
+        if (Repeat == 0) {
+            AppendAround(Pre, Value, Post);
+            return;
+        }
+        ToBuffer();
+        Buffer->Append(Value.constData() + Repeat, Value.size() - Repeat);
+        Buffer->Append(Post.constData(), Post.size());
+    }
+
     // The text so far as one string, for the steps that edit it whole.
     QString& Text()
     {
@@ -460,9 +488,9 @@ inline void TokensWritePlainData(EvaluationContext& Context, const TParsedSegmen
     switch (Answer.Kind()) {
     case TDataAnswerKind::PlainText:
         if (!Segment.ChangesCase && !kr::HasRTFSpecialChars(Text, false))
-            Output.AppendAround(Parts.PreText, Text, Parts.PostText);
+            Output.AppendJoined(Parts.PreText, Text, Parts.PostText);
         else
-            Output.AppendAround(Parts.PreText, RTFEscape(Text, Parts.Format), Parts.PostText);
+            Output.AppendJoined(Parts.PreText, RTFEscape(Text, Parts.Format), Parts.PostText);
         return;
     case TDataAnswerKind::RTFFragment:
         Output.AppendAround(Parts.PreText, Text, Parts.PostText);
@@ -472,7 +500,7 @@ inline void TokensWritePlainData(EvaluationContext& Context, const TParsedSegmen
     }
     const QString Value = TokensAnswerText(Context, Answer, Parts.Format);
     if (!Value.isEmpty())
-        Output.AppendAround(Parts.PreText, Value, Parts.PostText);
+        Output.AppendJoined(Parts.PreText, Value, Parts.PostText);
 }
 
 } // namespace
@@ -695,7 +723,10 @@ QString EvaluatePhraseText(EvaluationContext& Context, const QString& Text, bool
         if (Value.isEmpty())
             continue;
         // A phrase of one token, the usual kind, hands its value on as it is.
-        Output.AppendAround(Pre, Value, Post);
+        if (Segment.Kind == TTokenKind::Data)
+            Output.AppendJoined(Pre, Value, Post);
+        else
+            Output.AppendAround(Pre, Value, Post);
     }
 
     if (!SimpleTextUsed && Context.Phrase) {

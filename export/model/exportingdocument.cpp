@@ -384,7 +384,11 @@ bool TExportingDocument::MultiReceivingParties()
 QString TExportingDocument::ReceivingPartiesSingular()
 {
     const QString Text = ReceivingParties();
-    return FMultiReceivingParties ? QString() : Text;
+    if (FMultiReceivingParties)
+        return QString();
+    // A case without a receiving party still reads as a sentence ("the
+    // costs which the receiving party is liable to pay").
+    return Text.isEmpty() ? QStringLiteral("the receiving party") : Text;
 }
 
 QString TExportingDocument::ReceivingPartiesMultiple()

@@ -161,6 +161,18 @@ TEST_F(PhraseEvaluation, WorkedExamples)
         {"unknown kind in a token disappears with its text", "a| pre $NOSUCH$ post|b", "", {}, "ab"},
         {"format only writes nothing", "|x $FORMATONLY.Money[xx]$ y|z", "", {}, "z"},
         {"two tildes before a dollar write it", "price ~~$5", "", {}, "price $5"},
+        {"a word the field repeats after the simple text is given once",
+         "|$DATA.SolicitorName$ ||$PAR$||$SIMPLETEXT$ ||$DATA.ReceivingParties$ |", "Solicitors for the",
+         {{Q("SOLICITORNAME"), Q("Quay LLP")}, {Q("RECEIVINGPARTIES"), Q("the Claimant")}},
+         "Quay LLP \\par Solicitors for the Claimant "},
+        {"the same put in front of the field", "|$DATA.ReceivingParties$|", "Solicitors for the",
+         {{Q("RECEIVINGPARTIES"), Q("the Claimant")}}, "Solicitors for the Claimant"},
+        {"blanks at the join put in front are given once", "|$DATA.Name$|", "Costs of ",
+         {{Q("NAME"), Q("  Jones")}}, "Costs of Jones"},
+        {"a field that is the word alone stays", "|$SIMPLETEXT$ ||$DATA.Name$|", "for the",
+         {{Q("NAME"), Q("the")}}, "for the the"},
+        {"a control word is no word", "\\par |$DATA.Name$|", "", {{Q("NAME"), Q("par value")}},
+         "\\par par value"},
     };
     for (const Case& C : Cases) {
         Data.Fields.clear();

@@ -98,6 +98,25 @@ TEST_F(ExportingDocumentTexts, PartiesByTheirPartInTheCosts)
     EXPECT_EQ(Doc->ShortPartiesPR(), Q("Cal & ors. -v- Ann & ors."));
 }
 
+// The statement of truth of an N260 reads as a sentence whether the case
+// has one receiving party, several or none.
+TEST_F(ExportingDocumentTexts, TheStatementOfTruthNamesWhoIsLiable)
+{
+    TExportPhrase Truth(-1);
+    Truth.SetSimpleText(Q("the costs which"));
+    Truth.SetSimpleText2(Q("liable to pay."));
+    Truth.SetPhrase(Q("|$SIMPLETEXT$ ||$DATA.ReceivingPartiesSingular$ is ||$DATA.ReceivingPartiesMultiple$ are ||$SIMPLETEXT2$|"));
+    const auto Printed = [&] {
+        TkrObjTokenData Data(Doc.get());
+        return EvaluatePhrase(&Template, &Truth, &Data);
+    };
+    EXPECT_EQ(Printed(), Q("the costs which the receiving party is liable to pay."));
+    AddParty("Ann", "Claimant", cptReceiving);
+    EXPECT_EQ(Printed(), Q("the costs which the Claimant is liable to pay."));
+    AddParty("Bea", "Claimant", cptReceiving);
+    EXPECT_EQ(Printed(), Q("the costs which the Claimants are liable to pay."));
+}
+
 TEST_F(ExportingDocumentTexts, OneReceivingPartyWithAPluralStatusIsMultiple)
 {
     AddParty("Estate", "Executors", cptReceiving);
