@@ -138,7 +138,9 @@ QString TJBTemplate::PhraseText(TExportPhrase* Phrase, TkrObj* Data)
     if (!Phrase)
         return {};
     TkrObjTokenData Token(Data);
-    return EvaluatePhrasePlain(this, Phrase, &Token);
+    // The blank a phrase's RTF leaves after its opening control word
+    // ("{\b " before a party's name) is no part of the text.
+    return EvaluatePhrasePlain(this, Phrase, &Token).trimmed();
 }
 
 void TJBTemplate::ApplyPageSettings(TExportingDocument* Doc)

@@ -383,10 +383,15 @@ TEST_F(XMLBill, AttributesAndNumbering)
     const QList<TXmlNode> Certs = Root.FindChild("Certificates").FindChildren("Certificate");
     ASSERT_EQ(Certs.size(), 4);
     // "or" only where the print version shows it: not first in its pass,
-    // and joined by "or". (The phrase's bold code leaves its blank.)
+    // and joined by "or"; the blank the phrase's bold code leaves is no
+    // part of any text.
     const QStringList Conjunctions{Certs[0].FindChild("Conjunction").Text(), Certs[1].FindChild("Conjunction").Text(),
                                    Certs[2].FindChild("Conjunction").Text(), Certs[3].FindChild("Conjunction").Text()};
-    EXPECT_EQ(Conjunctions, (QStringList{QString(), QString(), QStringLiteral(" or"), QString()}));
+    EXPECT_EQ(Conjunctions, (QStringList{QString(), QString(), QStringLiteral("or"), QString()}));
+    const TXmlNode Party = Root.FindChild("FrontSheet").FindChild("Party");
+    EXPECT_EQ(Party.FindChild("PartyName").Text(), u"Alice Smith");
+    EXPECT_EQ(Party.FindChild("PartyStatus").Text(), u"Claimant");
+    EXPECT_EQ(Party.FindChild("Conjunction").Text(), u"- and -");
     EXPECT_EQ(Certs[3].Attribute("Id"), u"3");
 }
 
