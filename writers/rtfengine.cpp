@@ -664,6 +664,7 @@ void TkrRTFEngine::Initialise()
     FHeldHeading.clear();
     FHeadingMatched = 0;
     FHeadingOpen = false;
+    FKeepNext = false;
     FSpill.reset();
     FSpillFailed = false;
     FStyles.clear();
@@ -1115,7 +1116,7 @@ void TkrRTFEngine::Para(const TRTFText& s, TParagraphKeep Keep, TParagraphAlignm
 {
     FParaBytes.Clear();
     FParaBytes.Append("\\pard", 5);
-    AppendParagraphRTF(FParaBytes, s, Notes, Keep, Alignment);
+    AppendParagraphRTF(FParaBytes, s, Notes, Kept(Keep), Alignment);
     FParaBytes.Append("\\par", 4);
     AddRowBytes(FParaBytes);
 }
@@ -1138,6 +1139,8 @@ void TkrRTFEngine::StyledPara(const TRTFText& s, const QString& Style, const TRT
         return;
     }
     QString Line = Found->ParaRTF();
+    if (FKeepNext)
+        Line += QStringLiteral("\\keepn");
     if (!s.IsEmpty())
         Line += u' ' + TextRTF(s, Notes);
     AddToSection(Line + QStringLiteral("\\par"));
@@ -1170,7 +1173,7 @@ void TkrRTFEngine::AddHeaderPara(const TRTFText& s, const QString& Style)
 
 void TkrRTFEngine::EmptyPara()
 {
-    AddToSection(QStringLiteral("\\pard\\par"));
+    AddToSection(FKeepNext ? QStringLiteral("\\pard\\keepn\\par") : QStringLiteral("\\pard\\par"));
 }
 
 void TkrRTFEngine::NewPage()
@@ -1530,6 +1533,7 @@ std::string_view TkrRTFEngine::CellHead(TParagraphKeep Keep, TParagraphAlignment
 void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
                                 TParagraphAlignment Alignment, const TRTFLines* Notes)
 {
+    Keep = Kept(Keep);
     if ((Notes && !Notes->isEmpty()) || !IsPlainCell(Keep, Alignment)) {
         AddCellContents(TRTFText::Plain(s), Keep, Alignment, Notes);
         return;
@@ -1548,6 +1552,7 @@ void TkrRTFEngine::CellContents(const QString& s, TParagraphKeep Keep,
 void TkrRTFEngine::CellContents(const TRTFText& s, TParagraphKeep Keep,
                                 TParagraphAlignment Alignment, const TRTFLines* Notes)
 {
+    Keep = Kept(Keep);
     AddCellContents(s, Keep, Alignment, Notes);
 }
 
@@ -1577,6 +1582,7 @@ void TkrRTFEngine::AddCellContents(const TRTFText& s, TParagraphKeep Keep,
 void TkrRTFEngine::IndentedCellContents(const TRTFText& s, int32_t LeftIndent, TParagraphKeep Keep,
                                         TParagraphAlignment Alignment, const TRTFLines* Notes)
 {
+    Keep = Kept(Keep);
     if (LeftIndent <= 0 || (s.IsEmpty() && IsPlainCell(Keep, Alignment))) {
         AddCellContents(s, Keep, Alignment, Notes);
         return;
@@ -1589,6 +1595,7 @@ void TkrRTFEngine::IndentedCellContents(const TRTFText& s, int32_t LeftIndent, T
 
 void TkrRTFEngine::EmptyTextCells(int Count, TParagraphKeep Keep, TParagraphAlignment Alignment)
 {
+    Keep = Kept(Keep);
     if (Count <= 0)
         return;
     if (!IsPlainCell(Keep, Alignment)) {
@@ -1607,7 +1614,10 @@ void TkrRTFEngine::EmptyTextCells(int Count, TParagraphKeep Keep, TParagraphAlig
 
 void TkrRTFEngine::EmptyCell()
 {
-    FCellText.Append("\\pard\\intbl\\cell", 16);
+    if (FKeepNext)
+        FCellText.Append("\\pard\\intbl\\keepn\\cell", 22);
+    else
+        FCellText.Append("\\pard\\intbl\\cell", 16);
 }
 
 TRTFKeptCellDefs TkrRTFEngine::KeepCellDefs() const
@@ -1722,6 +1732,8 @@ int32_t TkrRTFEngine::RowRightEdge() const
 void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
                            TParagraphKeep Keep, int32_t Padding)
 {
+    if (!HeaderRow)
+        Keep = Kept(Keep);
     if (LaidOutByLibreOffice() && !HeaderRow) {
         // Rows after anything else begin a table of their own.
         if (FLinesAdded != FLinesAtLastRow) {

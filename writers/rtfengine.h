@@ -239,6 +239,15 @@ public:
     // this many rows.
     static constexpr int MaxRunRows = 10 * TableRunRows;
 
+    // --- Keeping together
+    // While set, every paragraph, cell and row written is kept with the one
+    // that follows it (\keepn in its paragraphs, \trkeepfollow on its
+    // rows; Word and LibreOffice honour both): a block that belongs on one
+    // page (a subtotal with its rows, a summary, a heading with its first
+    // line) is written with it set and its last line without.
+    void SetKeepWithNext(bool Value) { FKeepNext = Value; }
+    bool KeepWithNext() const { return FKeepNext; }
+
     // --- Form fields, check boxes, pictures
     TRTFText Checkbox(const QString& Name, bool Checked) const;
     TRTFText FormField(const QString& Name, const QString& Content) const;
@@ -520,6 +529,10 @@ private:
     template <typename Sink>
     bool WriteDocument(Sink&& Out);
 
+    // Keep as asked, or kept with the next while SetKeepWithNext is on.
+    TParagraphKeep Kept(TParagraphKeep Keep) const { return Keep == pkNone && FKeepNext ? pkNext : Keep; }
+    bool FKeepNext = false;
+
     std::vector<TSection> FRTFList;
     std::unique_ptr<TSpillFile> FSpill;
     qsizetype FSpillSize = qsizetype(4) << 20;
@@ -671,3 +684,27 @@ bool SaveWithRetry(const QString& Path, const QByteArray& Bytes, const QString& 
 bool SaveWithRetry(const QString& Path, const QString& Message, const TByteProducer& Produce);
 
 } // namespace kr
+
+// Keeps what is written in its lifetime with what follows it (the writer's
+// keep-with-next set, and put back as it was at the end); with no writer it
+// does nothing.
+class TRTFKeepWithNext
+{
+public:
+    explicit TRTFKeepWithNext(TkrRTFEngine* RTF, bool Keep = true) : FRTF(RTF), FWas(RTF && RTF->KeepWithNext())
+    {
+        if (FRTF)
+            FRTF->SetKeepWithNext(Keep);
+    }
+    ~TRTFKeepWithNext()
+    {
+        if (FRTF)
+            FRTF->SetKeepWithNext(FWas);
+    }
+    TRTFKeepWithNext(const TRTFKeepWithNext&) = delete;
+    TRTFKeepWithNext& operator=(const TRTFKeepWithNext&) = delete;
+
+private:
+    TkrRTFEngine* FRTF;
+    bool FWas;
+};

@@ -1455,3 +1455,65 @@ TEST(RTFEngineSpill, AFailedSaveOfASpilledDocumentKeepsTheOldFile)
 }
 
 } // namespace
+
+namespace {
+
+// A block written while the writer keeps with the next: its paragraphs and
+// rows carry the marks Word and LibreOffice keep on one page by, the line
+// after the block none; a header row is never kept, and the scope puts the
+// writer back as it was.
+TEST_F(RTFEngine, ABlockKeptWithTheNextCarriesTheMarksOnEveryLine)
+{
+    const auto Row = [&](const char* Text, bool Header = false) {
+        Rtf.CellDef(4000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        Rtf.CellDef(8000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+        Rtf.CellContents(QString::fromLatin1(Text), pkNone, paLeft);
+        Rtf.EmptyCell();
+        Rtf.MakeRow(0, 0, Header, pkNone, -1);
+    };
+    Rtf.StartSection(false);
+    Row("Heading", true);
+    {
+        TRTFKeepWithNext Keep(&Rtf);
+        Rtf.Para(QStringLiteral("Disbursements"), pkNone, paLeft);
+        Rtf.EmptyPara();
+        Row("Counsel");
+        Row("Expert", true);
+        {
+            TRTFKeepWithNext Inner(&Rtf, false);
+            EXPECT_FALSE(Rtf.KeepWithNext());
+        }
+        EXPECT_TRUE(Rtf.KeepWithNext()) << "an inner scope puts the outer one back";
+    }
+    EXPECT_FALSE(Rtf.KeepWithNext());
+    Row("Total");
+    Rtf.Para(QStringLiteral("After"), pkNone, paLeft);
+    Rtf.EndSection(false);
+
+    const kr::test::TRTFDocument Doc = kr::test::RTFStructure(QString::fromLatin1(Rtf.RTFBytes()));
+    const auto Kept = [](const kr::test::TRTFRow& R) {
+        bool All = R.KeepWithNext;
+        for (const kr::test::TRTFCell& C : R.Cells)
+            for (const kr::test::TRTFPara& P : C.Paras)
+                All = All && P.KeepNext;
+        return All;
+    };
+    const QList<kr::test::TRTFRow> Rows = Doc.Rows();
+    ASSERT_EQ(Rows.size(), 4);
+    EXPECT_FALSE(Rows[0].KeepWithNext) << "a header row before the block";
+    EXPECT_TRUE(Kept(Rows[1])) << "Counsel";
+    EXPECT_FALSE(Rows[2].KeepWithNext) << "a header row, even inside the block";
+    EXPECT_FALSE(Rows[3].KeepWithNext || Rows[3].Cells[0].Paras[0].KeepNext) << "Total";
+    const QList<kr::test::TRTFPara> Paras = Doc.Paras();
+    ASSERT_GE(Paras.size(), 3);
+    EXPECT_TRUE(Paras[0].KeepNext) << "Disbursements";
+    EXPECT_TRUE(Paras[1].KeepNext) << "the empty paragraph";
+    EXPECT_FALSE(Paras[2].KeepNext) << "After";
+
+    // Each export starts afresh.
+    Rtf.SetKeepWithNext(true);
+    Rtf.Initialise();
+    EXPECT_FALSE(Rtf.KeepWithNext());
+}
+
+} // namespace

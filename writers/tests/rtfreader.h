@@ -10,9 +10,9 @@
 // graphic shapes of its header, and its body as paragraphs and table rows in
 // order, and the document's form fields (text fields and check boxes by
 // their names, in order, with the page each stands on and a box's state)
-// and the texts of its annotations. A paragraph carries its style number, indents, alignment, tab stops
+// and the texts of its annotations. A paragraph carries its style number, indents, alignment, keep-with-next, tab stops
 // and its runs of text with their bold, italic, underline, colour and size;
-// a row carries its left position, height, header mark and cells, each cell
+// a row carries its left position, height, header and keep-with-next marks and cells, each cell
 // its right edge, borders, vertical alignment and paragraphs.
 #pragma once
 
@@ -58,6 +58,7 @@ struct TRTFPara
     int RightIndent = 0;
     char Align = 'l'; // 'l', 'r', 'c', 'j'
     bool InTable = false;
+    bool KeepNext = false;   // \keepn: kept on the page of the next paragraph
     bool PageBreak = false;  // holds a \page
     bool PageNumber = false; // holds the page number (\chpgn)
     QList<TRTFTabStop> Tabs;
@@ -120,6 +121,7 @@ struct TRTFRow
     int Left = 0;   // \trleft
     int Height = 0; // \trrh
     bool Header = false;
+    bool KeepWithNext = false; // \trkeepfollow
     QList<TRTFCell> Cells;
 
     QList<int> Edges() const
@@ -648,6 +650,8 @@ private:
             F.Align = char(Name.at(1).unicode());
         else if (Name == QLatin1StringView("intbl"))
             F.InTable = true;
+        else if (Name == QLatin1StringView("keepn"))
+            F.KeepNext = true;
         else if (Name == QLatin1StringView("tqr"))
             FPendingTab = 'r';
         else if (Name == QLatin1StringView("tqc"))
@@ -670,6 +674,8 @@ private:
             FRowDef.Height = Param;
         else if (Name == QLatin1StringView("trhdr"))
             FRowDef.Header = true;
+        else if (Name == QLatin1StringView("trkeepfollow"))
+            FRowDef.KeepWithNext = true;
         else if (Name == QLatin1StringView("clbrdrl"))
             FBorder = &FCellDef.Left;
         else if (Name == QLatin1StringView("clbrdrr"))
