@@ -15,6 +15,7 @@
 #include "export/model/exportingschitem.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/exportphrase.h"
+#include "writers/rtfengine.h"
 
 namespace {
 
@@ -337,18 +338,30 @@ void TColumnBill::ExportBillSummary(TExportingBill* Bill, bool MarkBlanks)
          "[txx.oo]", BlankOther);
     Line(D(P->BillSummaryDisbsVat()), QStringLiteral("TotalOtherDisbsVat"),
          QStringLiteral("TotalOtherDisbsVatNoMarker"), "[txx.oo]", BlankOther);
+    // Whatever keeps the summary with what follows ends with its last line.
+    const bool FASLine = !Bill->FFFShowFASInColumns() && !Sch->FAS().IsZero();
+    const TRTFText Lodgment = Bill->ShowLodgmentFee()
+                                  ? AmountOf(QStringLiteral("NOCCourtFee"), QStringLiteral("[£txx.oo]"), Bill)
+                                  : TRTFText();
+    const auto LastLine = [] {
+        if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
+            RTF->SetKeepWithNext(false);
+    };
+    if (!FASLine && Lodgment.IsEmpty())
+        LastLine();
     Line(TRTFText(), QStringLiteral("GrandTotal"), QStringLiteral("GrandTotalNomarker"), "[£txx.oo]",
          BlankCounsel || BlankExpert || BlankOther, true, false);
-    if (!Bill->FFFShowFASInColumns() && !Sch->FAS().IsZero()) {
+    if (FASLine) {
+        if (Lodgment.IsEmpty())
+            LastLine();
         ExportSimpleLine(F("FAS"), AmountOf(QStringLiteral("FAS"), QStringLiteral("[£txx.oo]"), Sch), false, true,
                          true, false, false, false, true, nullptr);
         ExportBlankLine(false);
     }
-    if (Bill->ShowLodgmentFee()) {
-        const TRTFText Amount = AmountOf(QStringLiteral("NOCCourtFee"), QStringLiteral("[£txx.oo]"), Bill);
-        if (!Amount.IsEmpty())
-            ExportSimpleLine(D(P->BillSummaryAssessmentFee()), Amount, false, true, true, false, false, false, true,
-                             nullptr);
+    if (!Lodgment.IsEmpty()) {
+        LastLine();
+        ExportSimpleLine(D(P->BillSummaryAssessmentFee()), Lodgment, false, true, true, false, false, false, true,
+                         nullptr);
     }
 }
 

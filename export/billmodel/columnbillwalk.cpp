@@ -223,9 +223,14 @@ void TColumnBill::ExportBillBody(TExportingBill* Bill, TDummyExport DummyExport)
     }
     if (DummyExport == deExplore)
         return;
-    if (Parts->Count() > 1)
-        ExportPartSummary(Bill, false);
-    ExportBillSummary(Bill, false);
+    {
+        // The summary of the parts and the bill's breakdown stand on one
+        // page with their totals.
+        TRTFKeepWithNext Keep(kr::ExportRTFWriter());
+        if (Parts->Count() > 1)
+            ExportPartSummary(Bill, false);
+        ExportBillSummary(Bill, false);
+    }
     if (!IsCLSSchedule)
         ExportLegalAidSummary(Bill);
 }
@@ -669,6 +674,8 @@ void TColumnBill::ExportContainerSection(TExportingBillPart* Part, TExportingLis
     const TClaimType Claim = IsCLSSchedule ? ctCLS : ctAll;
     const bool Writing = Pass.DummyExport != deExplore;
     auto WriteHeadings = [&](TkrObj* On) {
+        // A heading stands on the page of the first line under it.
+        TRTFKeepWithNext Keep(kr::ExportRTFWriter());
         const TRTFText Head = EvaluateBillPhrase(Heading, On);
         if (!Head.IsEmpty()) {
             ExportBlankLine(false);

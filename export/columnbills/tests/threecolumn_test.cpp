@@ -145,6 +145,30 @@ TEST_F(ThreeColumn, TheTableHasItsHeadingAndClosingRows)
             EXPECT_EQ(Row.Edges(), (QList<int>{600, 900, 7087, 8504, 9780, 11282}));
 }
 
+// The summary of parts and the bill's breakdown end the bill on one page:
+// every row from the summary's heading on is kept with the next, up to the
+// grand total.
+TEST_F(ThreeColumn, TheSummariesAreKeptTogetherUpToTheGrandTotal)
+{
+    AddPart("att two", "fee two");
+    TestRTFSource Source;
+    Template.ExportBillBody(Bill, deNone);
+    const QList<TRow> R = Rows(Source.Rtf());
+    qsizetype Summary = -1;
+    qsizetype Last = -1;
+    for (qsizetype i = 0; i < R.size(); ++i) {
+        if (Summary < 0 && R[i].Text().contains(Q("Summary of parts")))
+            Summary = i;
+        if (!R[i].Header)
+            Last = i;
+    }
+    ASSERT_GT(Summary, 0);
+    ASSERT_GT(Last, Summary + 4);
+    for (qsizetype i = Summary; i < Last; ++i)
+        EXPECT_TRUE(R[i].KeepWithNext) << i << " " << qPrintable(R[i].Text());
+    EXPECT_FALSE(R[Last].KeepWithNext) << "the grand total: " << qPrintable(R[Last].Text());
+}
+
 TEST_F(ThreeColumn, OnePartHasNoSummaryOfPartsAndNoColumnLinesNoHeadings)
 {
     TestRTFSource Source;
