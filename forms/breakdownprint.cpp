@@ -258,6 +258,8 @@ void TBreakdownTemplate::ExportDisbLine(const QString&, QString& Amount, QString
 void TBreakdownTemplate::ItemLine(const QString& Description, const QString& Time, QString Amount, QString Vat,
                                   bool Closing, bool NoTime, const QStringList* Notes)
 {
+    // The line that closes a block stands on the page of the total under it.
+    TRTFKeepWithNext Keep(Closing ? kr::ExportRTFWriter() : nullptr);
     ExportItemLine(Description, Time, Amount, Vat, Closing, NoTime, Notes);
     FLastClosed = Closing;
 }
@@ -265,6 +267,7 @@ void TBreakdownTemplate::ItemLine(const QString& Description, const QString& Tim
 void TBreakdownTemplate::DisbLine(const QString& Description, QString Amount, QString Vat, bool Closing,
                                   const QStringList* Notes)
 {
+    TRTFKeepWithNext Keep(Closing ? kr::ExportRTFWriter() : nullptr);
     ExportDisbLine(Description, Amount, Vat, Closing, Notes);
     FLastClosed = Closing;
 }
@@ -400,6 +403,9 @@ void TBreakdownTemplate::ExportBreakdownPart(TBreakdown* Doc, TBreakdownPart* Pa
     }
 
     if (D) {
+        // A line for each kind of disbursement: the heading, the lines and
+        // their total stand on one page.
+        TRTFKeepWithNext Keep(Doc->ShowDisbs() ? nullptr : kr::ExportRTFWriter());
         if (!Doc->ShowDisbs()) {
             Simple(Text(P->DisbsHeading(), Part));
             ExportBlankRow();
@@ -408,6 +414,8 @@ void TBreakdownTemplate::ExportBreakdownPart(TBreakdown* Doc, TBreakdownPart* Pa
         ExportCounselSuccessFees(Doc, Part, D);
         for (int Kind = 1; Kind < int(BreakdownDisbRows.size()); ++Kind)
             ExportDisbSection(Doc, Part->Section(BreakdownDisbRows[Kind].Kind), Kind, D);
+        if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
+            RTF->SetKeepWithNext(false);
         ItemLine(Text(P->DisbsTotal(), Part), QString(), Text(P->DisbsTotalAmount(), Part),
                  Text(P->DisbsTotalVat(), Part), false);
         ExportBlankRow();
@@ -661,7 +669,11 @@ void TBreakdownTemplate::ExportDisbSection(TBreakdown* Doc, TBreakdownSection* S
                  Section->HasLastList(dynamic_cast<const TGridList*>(D)));
         return;
     }
-    Simple(Text((P->*Row.Heading)(), Section));
+    {
+        // A heading stands on the page of its first line.
+        TRTFKeepWithNext Keep(kr::ExportRTFWriter());
+        Simple(Text((P->*Row.Heading)(), Section));
+    }
     // One throw-away phrase for the figures of the single disbursements,
     // freed however the writing ends.
     TExportPhrase Figure(-1);

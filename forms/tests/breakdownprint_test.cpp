@@ -539,6 +539,46 @@ TEST_F(BreakdownPrint, SummarilyAssessedCostsSuccessFeesAndDisbursementLines)
     EXPECT_TRUE(L[Blank + 1].contains(Q("£800.00"))) << "the total follows a closing line at once";
 }
 
+// A block stands on one page with its total: the disbursements in one line
+// a kind with their heading and total; itemised, a heading with its first
+// line and the line that closes the block with the total under it; in both
+// layouts (rows and paragraphs alike).
+TEST_F(BreakdownPrint, BlocksAreKeptOnThePageOfTheirTotals)
+{
+    TwoParts();
+    const auto Kept = [](const TRTFBlock& Block) {
+        return Block.IsRow ? Block.Row.KeepWithNext : Block.Para.KeepNext;
+    };
+    auto Table = Make<TBreakdownTableTemplate>();
+    auto Trad = Make<TBreakdownTradTemplate>();
+    for (TBreakdownTemplate* T : {static_cast<TBreakdownTemplate*>(Table.get()), static_cast<TBreakdownTemplate*>(Trad.get())}) {
+        SCOPED_TRACE(T == Table.get() ? "table" : "traditional");
+        B().SetShowDisbs(false);
+        TRTFDocument D = Written(*T);
+        std::vector<TRTFBlock> Body = D.Sections.last().Body;
+        QStringList L = Lines(D);
+        const int Heading = L.indexOf(Q("Disbursements"));
+        const int Total = IndexOf(L, Q("£800.00"), Heading);
+        ASSERT_GT(Heading, 0);
+        ASSERT_GT(Total, Heading);
+        for (int i = Heading; i < Total; ++i)
+            EXPECT_TRUE(Kept(Body[size_t(i)])) << qPrintable(L[i]);
+        EXPECT_FALSE(Kept(Body[size_t(Total)])) << "the total ends the block";
+
+        B().SetShowDisbs(true);
+        D = Written(*T);
+        Body = D.Sections.last().Body;
+        L = Lines(D);
+        const int Counsel = IndexOf(L, Q("Counsel's Fees"));
+        const int Blank = IndexOf(L, Q("Blank fee"));
+        ASSERT_GE(Counsel, 0);
+        ASSERT_GT(Blank, Counsel);
+        EXPECT_TRUE(Kept(Body[size_t(Counsel)])) << "a heading stays with its first line";
+        EXPECT_TRUE(Kept(Body[size_t(Blank)])) << "the closing line stays with the total";
+        EXPECT_FALSE(Kept(Body[size_t(Blank + 1)])) << qPrintable(L[Blank + 1]);
+    }
+}
+
 TEST_F(BreakdownPrint, PartyWorkWithoutPartiesOrCategoriesIsCombinedAfterTheAssessedCosts)
 {
     TwoParts();
