@@ -268,10 +268,16 @@ void TJBTemplate::ExportCertificatesRTF(TJBill* Doc)
     if (!RTF)
         return;
     RTF->NewPage();
-    for (const TCertificateLine& Line : CertificateLines(this, Doc)) {
+    const QList<TCertificateLine> Lines = CertificateLines(this, Doc);
+    for (qsizetype i = 0; i < Lines.size(); ++i) {
+        // A pass's certificates and its signature block stand on one page:
+        // every line but the pass's last is kept with the next.
+        const bool LastOfPass = Lines[i].Kind == TCertificateLine::clPassGap || i + 1 == Lines.size()
+                                || Lines[i + 1].Kind == TCertificateLine::clPassGap;
+        TRTFKeepWithNext Keep(LastOfPass ? nullptr : RTF);
         // The gap between the passes is one blank certificate line, as
         // the blank lines of the signature block are.
-        WriteRow(*RTF, {{850, {}, paLeft, rsNone, PageWhite}, {13000, Line.Text, paLeft, rsNone, PageWhite}});
+        WriteRow(*RTF, {{850, {}, paLeft, rsNone, PageWhite}, {13000, Lines[i].Text, paLeft, rsNone, PageWhite}});
         WriteRow(*RTF, EmptyCells({850, 13000}, rsNone, PageWhite));
     }
 }
