@@ -442,10 +442,30 @@ void TN260::ExportOtherExpenses(TN260Part& Part)
          {9810, R, F("\u00A3"), paRight},
          {Full, Box, Amount("CourtFeesAmount", Part.CourtFees()), paRight, &Part.CourtFees()->Notes()}});
     QStringList Descriptions;
+    QList<TExportingSchItem*> Described;
     TExportingList* Disbs = Part.OtherDisbs()->Items();
     for (int i = 0; i < Disbs->Count(); ++i)
-        if (auto* Line = dynamic_cast<TExportingSchItem*>(Disbs->GetItem(i)); Line && !Line->Description().isEmpty())
+        if (auto* Line = dynamic_cast<TExportingSchItem*>(Disbs->GetItem(i)); Line && !Line->Description().isEmpty()) {
             Descriptions << Line->Description();
+            Described << Line;
+        }
+    if (Described.size() > 1 && Described.size() == Disbs->Count()) {
+        // Several expenses: each on a row of its own with its figure, the
+        // rows boxed as one, so that a long list runs on over the page as
+        // rows do rather than as one box too tall for it.
+        for (qsizetype i = 0; i < Described.size(); ++i) {
+            TExportingSchItem* Line = Described[i];
+            const bool First = i == 0;
+            const bool Last = i + 1 == Described.size();
+            Row({{1360, None, TRTFText()},
+                 {2950, R, First ? F("Others {\\i (give brief description)}") : TRTFText(), paLeft},
+                 {8960, First ? LRT : Last ? LRB : LR, P(Line->Description()), paLeft},
+                 {9810, LR, F("\u00A3"), paRight},
+                 {Full, Box, Amount("DisbursementAmount", Line), paRight, &Line->Notes()}});
+        }
+        BlankRow();
+        return;
+    }
     Row({{1360, None, TRTFText()},
          {2950, R, F("Others {\\i (give brief description)}"), paLeft, nullptr, mtFirst},
          {8960, LRT, P(Descriptions.join(QStringLiteral("\r\n"))), paLeft, nullptr, mtFirst},
@@ -509,7 +529,9 @@ void TN260::ExportStatementOfTruth(TBreakdown& Doc)
 
 void TN260::ExportDocumentsSchedule(TN260Part& Part)
 {
-    if (!Part.FindOwner(TBreakdown::StaticClass()))
+    // Without work on documents the schedule would be a page of its
+    // heading and an empty total.
+    if (!Part.FindOwner(TBreakdown::StaticClass()) || Part.Documents()->Items()->Count() == 0)
         return;
     const kr::n260::TScheduleLayout Layout = kr::n260::ScheduleLayout(CategoryCount());
     const int32_t E = Layout.Right;

@@ -550,6 +550,30 @@ TEST_F(N260Form, TheTotalsAreThePartsAndTheDocumentsRowHoldsTheWork)
     EXPECT_TRUE(Prompt.Messages.isEmpty()) << Prompt.Messages.join(u'\n').toStdString();
 }
 
+// Several other expenses: a row each with its own figure under the one
+// label, boxed as one; without work on documents no schedule page.
+TEST_F(N260Form, OtherExpensesStandARowEachAndNoDocumentsGiveNoSchedule)
+{
+    AddCategory(Q("Partner"), 100);
+    Disb(Part(0)->MiscDisbs(), "Copying", 25);
+    Disb(Part(0)->MiscDisbs(), "Couriers", 40);
+    Disb(Part(0)->MiscDisbs(), "Searches", 12);
+    Feed();
+    const TRTFDocument D = Written();
+    const QList<TRTFRow> Rows = D.Rows();
+    QStringList Others;
+    for (const char* Expense : {"Copying", "Couriers", "Searches"}) {
+        const TRTFRow* Row = RowWith(Rows, Q(Expense));
+        ASSERT_NE(Row, nullptr) << Expense;
+        Others << Row->Cells[1].Text() + u'|' + Row->Cells.last().Text();
+    }
+    EXPECT_EQ(Others, (QStringList{Q("Others (give brief description)|25.00"), Q("|40.00"), Q("|12.00")}));
+    EXPECT_TRUE(RowWith(Rows, Q("Copying"))->Cells[2].Top.On);
+    EXPECT_TRUE(RowWith(Rows, Q("Searches"))->Cells[2].Bottom.On);
+    EXPECT_EQ(D.Sections.size(), 1) << "no schedule of work done on documents";
+    EXPECT_FALSE(D.Text.contains(Q("Schedule of work done on documents")));
+}
+
 TEST_F(N260Form, CaseDataReadsAsTyped)
 {
     Categories(1);
