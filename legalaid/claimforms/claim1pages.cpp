@@ -452,7 +452,9 @@ void TClaim1Pages<Version>::ExportPage8(TClaim1* Doc)
     for (const auto& Tl : Totals)
         Row(At, {Space(P7TableIndent, L), Text(P7ClaimDescCol, Box4, Tl.Label), Money(P7ClaimNetCol, Tl.Net),
                  Money(P7ClaimVatCol, Tl.Vat), Cell(P7TextEdgeCol, Box4, F(" "), paCentre), Space(P7BorderCol, R)});
-    Row(At, {Space(P7TableIndent, L), Text(P7ClaimNetCol, Box4, "Grand Total (NET + VAT)"),
+    // The grand total is of both columns: its box spans them, so that it
+    // does not read as a figure of VAT.
+    Row(At, {Space(P7TableIndent, L), Text(P7ClaimDescCol, Box4, "Grand Total (NET + VAT)"),
              Money(P7ClaimVatCol, Sch->GrandTotalStrEx()), Cell(P7TextEdgeCol, Box4, F(" "), paCentre),
              Space(P7BorderCol, R)});
 

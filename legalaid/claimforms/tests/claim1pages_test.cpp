@@ -372,6 +372,15 @@ TEST_F(Claim1Pages, ACourtAssessedClaimAtTwoRatesStatesTheAssessedFiguresOnPageE
                                  "Total|750.00|142.50"}));
     EXPECT_TRUE(Doc.Text.contains(QStringLiteral("Grand Total (NET + VAT)|892.50|")));
     EXPECT_EQ(S().GrandTotalStrEx(), QStringLiteral("892.50")) << "the schedules' own figure";
+    // The grand total's box spans the net and VAT columns.
+    bool GrandTotal = false;
+    for (const TRTFRow& Row : Doc.Rows())
+        if (Row.Text().contains(QStringLiteral("Grand Total (NET + VAT)"))) {
+            GrandTotal = true;
+            EXPECT_EQ(Row.Edges(), (QList<int>{T->P7TableIndent, T->P7ClaimDescCol, T->P7ClaimVatCol, T->P7TextEdgeCol,
+                                               T->P7BorderCol}));
+        }
+    EXPECT_TRUE(GrandTotal);
     EXPECT_FALSE(Doc.Text.contains(QStringLiteral("VAT Breakdown"))) << "no addendum for a court-assessed claim";
 }
 
