@@ -2,7 +2,9 @@
 
 namespace {
 
-bool IsWordChar(QChar C) { return C.isLetterOrNumber(); }
+// Letters only: a figure repeated across a join ("12/03/2021" before
+// "2021 review") is two figures, not a doubled word.
+bool IsWordChar(QChar C) { return C.isLetter(); }
 
 bool IsBlank(QChar C) { return C == u' ' || C == u'\t' || C == u'\r' || C == u'\n' || C == QChar(0xA0); }
 

@@ -11,9 +11,9 @@ namespace kr {
 
 // How many characters at the start of After repeat the last word of Before:
 // the word and the blanks after it ("for the " and "the Claimant" give 4).
-// Words are runs of letters and digits compared without regard to case; an
-// RTF control word ("\par") is no word. 0 when there is no such repeat, or
-// when After is that word alone.
+// Words are runs of letters compared without regard to case (figures never
+// count as repeated); an RTF control word ("\par") is no word. 0 when there
+// is no such repeat, or when After is that word alone.
 qsizetype RepeatedJoinWord(QStringView Before, QStringView After);
 
 // Lead and Field, each trimmed of blanks, joined by Separator with a word

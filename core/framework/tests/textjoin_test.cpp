@@ -21,7 +21,8 @@ TEST(TextJoin, PhraseAndFieldAreJoinedOnce)
         {u"Costs of", u"ofsted", u"Costs of ofsted"},
         {u"Costs of the", u"the", u"Costs of the the"},
         {u"\\par", u"par one", u"\\par par one"},
-        {u"Item 2", u"2 letters", u"Item 2 letters"},
+        {u"Item 2", u"2 letters", u"Item 2 2 letters"},
+        {u"12/03/2021", u"2021 review", u"12/03/2021 2021 review"},
     };
     for (const Case& C : Cases)
         EXPECT_EQ(kr::JoinPhraseText(C.Lead, C.Field), QString::fromUtf16(C.Joined))

@@ -168,6 +168,23 @@ TEST_F(JBPages, APresetAlternativePrintsTheConjunctionAndAnAdditionNone)
     EXPECT_EQ(Rows.at(Post + 2), u"After text"_s);
     EXPECT_EQ(Rows.first(), u"PRE ASSESSMENT CERTIFICATES"_s);
     EXPECT_EQ(Rows.count(u"or"_s), 1);
+
+    // Each pass stands on one page with its signature block: every row of
+    // a pass is kept with the next but the rows of its last line.
+    const QList<TRTFRow> All = Read().Rows();
+    qsizetype PostRow = -1;
+    for (qsizetype i = 0; i < All.size() && PostRow < 0; ++i)
+        if (All[i].Text().contains(u"POST ASSESSMENT CERTIFICATES"_s))
+            PostRow = i;
+    ASSERT_GT(PostRow, 4);
+    // The pre-assessment pass, its gap line (two rows), and the post pass.
+    for (qsizetype i = 0; i < PostRow - 4; ++i)
+        EXPECT_TRUE(All[i].KeepWithNext) << i << " " << All[i].Text().toStdString();
+    for (qsizetype i = PostRow - 4; i < PostRow; ++i)
+        EXPECT_FALSE(All[i].KeepWithNext) << i << " " << All[i].Text().toStdString();
+    for (qsizetype i = PostRow; i < All.size() - 2; ++i)
+        EXPECT_TRUE(All[i].KeepWithNext) << i << " " << All[i].Text().toStdString();
+    EXPECT_FALSE(All.last().KeepWithNext);
 }
 
 TEST_F(JBPages, OwnCertificatesPrintAsTypedAndSkipAnEmptyConjunction)
