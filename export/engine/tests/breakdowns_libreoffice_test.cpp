@@ -163,3 +163,51 @@ TEST_F(BreakdownPDF, EachTemplateStatesThePartTotalsAndTheGrandTotal)
 }
 
 } // namespace
+
+namespace {
+
+// Wherever the page breaks, a part's disbursements (their heading, a line
+// a kind and their subtotal) stand on one page: the rates block grows a
+// category at a time, moving the disbursements down the pages.
+TEST_F(BreakdownPDF, TheDisbursementsStandOnOnePageWithTheirSubtotal)
+{
+    if (!kr::TOfficeConverter().IsAvailable())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    Breakdown().SetShowDisbs(false);
+    Choices()->SetBreakdownTemplate(Q("Statement of Costs IP"));
+    TBill& Bill = *Cur.Bill();
+    int Broken = 0;
+    for (int Extra = 0; Extra < 14; ++Extra) {
+        SCOPED_TRACE(Extra);
+        auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
+        Category->SetDescription(Q("Grade %1").arg(Extra));
+        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+        FE->SetDescription(Q("Earner %1").arg(Extra));
+        FE->SetCategoryIndex(Bill.Categories()->Count() - 1);
+        auto* A = static_cast<TAttendance*>(PartAt(0)->Documents()->Add(nullptr, -1));
+        A->SetDescription(Q("Work"));
+        A->SetRateClass(rcPreparation);
+        A->SetFeeEarnerName(FE->Description());
+        A->SetTime(30);
+        QStringList List{Q("Statement of Costs IP")};
+        ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
+            << Prompts.Messages.join(u'\n').toStdString();
+        const QString Pdf = Dir.filePath(Q("Harbour v Quay (Statement of Costs IP).pdf"));
+        const QStringList Pages = kr::test::pdf::PdfText(Pdf).split(u'\f');
+        ASSERT_GT(Pages.size(), 1);
+        const QString Subtotal = Q("\u00A3800.00");
+        for (const QString& Page : Pages) {
+            const bool Lines = Page.contains(Q("Counsel's Fees"));
+            const bool Total = Page.contains(Subtotal);
+            if (Lines != Total)
+                ADD_FAILURE() << "the disbursements and their subtotal part:\n" << Page.toStdString();
+        }
+        // Counted when the block opens a page: it came to a page's foot.
+        for (qsizetype p = 1; p < Pages.size(); ++p)
+            if (const qsizetype At = Pages[p].indexOf(Q("Disbursements")); At >= 0 && At < 300)
+                ++Broken;
+    }
+    EXPECT_GT(Broken, 0) << "the disbursements never came to a page's end: the test moves nothing";
+}
+
+} // namespace
