@@ -372,6 +372,25 @@ TEST_F(BreakdownPrint, DataWithBracesAndBackslashesReadsVerbatim)
     for (const char* Text : {"Expert {Dr} \\ report", "Smith {the} \\ elder", "Partner {A} \\ B"})
         EXPECT_TRUE(D.Text.contains(Q(Text))) << Text;
 }
+// The statement's closing texts join the phrases and the case's parties
+// once: "Solicitors for the" and "the Claimant" give "Solicitors for the
+// Claimant"; without a receiving party the statement of truth still reads.
+TEST_F(BreakdownPrint, TheStatementsClosingTextsNameTheReceivingPartyOnce)
+{
+    TwoParts();
+    auto T = Make<TSASTableTemplate>("Statement of Costs IP");
+    QString Text = Written(*T).Text.simplified();
+    EXPECT_TRUE(Text.contains(Q("the costs which the receiving party is liable to pay"))) << qPrintable(Text);
+    auto* Party = static_cast<TCaseParty*>(Cur.Bill()->CaseDetails()->Matter()->Parties()->Add(nullptr, -1));
+    Party->SetPartyName(Q("Harbour Ltd"));
+    Party->SetStatus(Q("Claimant"));
+    Party->SetCasePartyType(cptReceiving);
+    Text = Written(*T).Text.simplified();
+    EXPECT_TRUE(Text.contains(Q("Solicitors for the Claimant"))) << qPrintable(Text);
+    EXPECT_FALSE(Text.contains(Q("the the")));
+    EXPECT_TRUE(Text.contains(Q("the costs which the Claimant is liable to pay"))) << qPrintable(Text);
+}
+
 // A template of the summary kind, which no shipped template uses.
 class TSummaryTemplate final : public TBreakdownTableTemplate
 {
