@@ -10,6 +10,8 @@
 #include "legalaid/claim1settings.h"
 #include "legalaid/legalaidtypes.h"
 
+#include <cstdlib>
+
 namespace {
 
 // VAT on an amount at a rate: the money product, then the user's rounding.
@@ -185,16 +187,73 @@ void TClaim1Schedules::Calculate(bool CalcCDFees, TkrDataType)
             FLimitedParts = false;
         }
         // 10. The claim's totals.
-        FNetTotal = FNetProfit + FNetDisbs + FExpertBasic + FNetCosts;
-        FTotalVat = FProfitVat + FDisbsVat + FExpertVat + FCostsVat;
-        FTotalCounsel = FNetCounsel + FCounselVat;
-        FGrandTotal = FNetTotal + FTotalVat;
-        FNetClaim = FNetTotal + FNetCounsel;
-        FCLaimVat = FTotalVat + FCounselVat;
+        SumClaimTotals();
     }
     // 11.
     if (CalcCDFees)
         CalculateCDFees();
+}
+
+void TClaim1Schedules::SumClaimTotals()
+{
+    FNetTotal = FNetProfit + FNetDisbs + FExpertBasic + FNetCosts;
+    FTotalVat = FProfitVat + FDisbsVat + FExpertVat + FCostsVat;
+    FTotalCounsel = FNetCounsel + FCounselVat;
+    FGrandTotal = FNetTotal + FTotalVat;
+    FNetClaim = FNetTotal + FNetCounsel;
+    FCLaimVat = FTotalVat + FCounselVat;
+}
+
+void TClaim1Schedules::DropEngineAdjustments()
+{
+    bool Any = false;
+    for (int I = 0; I < PartCount(); ++I)
+        if (TCLAIM1Part* P = ClaimPart(I))
+            Any = P->DropEngineAdjustments() || Any;
+    if (Any)
+        Calculate(false, dtFiles);
+}
+
+bool TClaim1Schedules::TakeEngineProfit(Currency Profit, Currency Vat)
+{
+    DropEngineAdjustments();
+    TClaim1* C = Claim();
+    if (!C || C->ASsessedCosts() || C->FixedFeeCase() || FLimitedParts)
+        return false;
+    const Currency ProfitGap = Profit - FNetProfit;
+    if (ProfitGap.IsZero() && Vat == FProfitVat)
+        return true;
+    // The largest line the schedule of time (or the routine table) shows.
+    const bool VatMoves = Vat != FProfitVat;
+    TCLAIM1SchItem* Into = nullptr;
+    for (int I = 0; I < PartCount(); ++I)
+        if (TCLAIM1Part* P = ClaimPart(I))
+            if (TCLAIM1SchItem* Line = P->LargestWorkLine(VatMoves, [](const TCLAIM1SchItem& L) { return L.IsExporting(false); });
+                Line && (!Into || std::abs(Line->Profit().Raw()) > std::abs(Into->Profit().Raw())))
+                Into = Line;
+    if (!Into)
+        return false;
+    if (!ProfitGap.IsZero()) {
+        Into->SetEngineAdjustment(ProfitGap, Currency());
+        Calculate(false, dtFiles);
+    }
+    // The VAT is charged on the claim's totals (or on each rate's): what
+    // it lacks of the engine's, which charges it on each of the bill's
+    // rows, goes onto the VAT of the share that holds the line, and of its
+    // rate where the rates vary.
+    const Currency VatGap = Vat - FProfitVat;
+    FProfitVat += VatGap;
+    if (Into->IsAdvocacy())
+        FAdvVat += VatGap;
+    else
+        FProfitLessAdvVat += VatGap;
+    for (int I = 0; I < FVatBreakdown->Count(); ++I)
+        if (auto* Line = kr::OwnerCast<TCLAIM1SchItem>(FVatBreakdown->GetItem(I)); Line && Line->VATRate() == Into->VATRate()) {
+            Line->SetVATAmount(Line->VATAmount() + VatGap);
+            break;
+        }
+    SumClaimTotals();
+    return true;
 }
 
 void TClaim1Schedules::SetClaimTotals(Currency NetProfit, Currency NetDisbs, Currency ProfitVat, Currency DisbsVat)

@@ -10,6 +10,7 @@
 #include "export/engine/documentwriter.h"
 #include "export/engine/exportengine.h"
 #include "export/engine/templateregistry.h"
+#include "legalaid/ccms/ccmsenginetotals.h"
 #include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1.h"
 #include "writers/rtfengine.h"
@@ -57,6 +58,10 @@ bool TClaimWriter::Prepare(TDocumentCall& Call)
         return false;
     Claim->Schedules()->Sort();
     Claim->Schedules()->SetRoutineParts();
+    // The paper forms print the totals engine's figures (a CCMS template
+    // takes them as it writes).
+    if (Claim->FormType() != cftCCMS)
+        kr::claim1::TakeEngineTotals(*Claim);
     return true;
 }
 
