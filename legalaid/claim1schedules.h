@@ -877,4 +877,14 @@ private:
     bool FNarrativeAddendum = false;
     bool FEnhAddendum = false;
     bool FWantCounselAddendum = true;
+    // What the claim's VAT lacks of the engine's, put onto the VAT of the
+    // share (advocacy or not) and the rate of the line that carries the
+    // engine's pence; applied at every calculation until dropped.
+    struct TEngineVat
+    {
+        Currency Gap;
+        bool Advocacy = false;
+        Currency Rate;
+    } FEngineVat;
+    void ApplyEngineVat();
 };

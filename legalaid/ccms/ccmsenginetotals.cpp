@@ -7,7 +7,6 @@
 #include "export/billmodel/enginetotals.h"
 #include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1.h"
-#include "legalaid/legalaidtypes.h"
 
 #include <functional>
 
@@ -82,7 +81,7 @@ void TakeEngineTotals(TClaim1& Claim)
 
 namespace kr::claim1 {
 
-void TakeEngineTotals(TClaim1& Claim)
+void TakeEngineTotals(TClaim1& Claim, uint8_t Nature)
 {
     TClaim1Schedules* S = Claim.Schedules();
     const TBill* Bill = Claim.ClaimBill();
@@ -92,12 +91,10 @@ void TakeEngineTotals(TClaim1& Claim)
     TCalcGroup Totals;
     if (!kr::CalculateAsBilled(*Bill, Totals))
         return;
-    // The bill parts the claim takes: those exported to it, of the aspect
-    // being exported when there is one.
-    const uint8_t Aspect = Claim.SchedulesNatureOfProceedings();
-    const TEngineProfit E = EngineProfitOf(*Bill, *Totals.Bill(0), [Aspect](const TPart& P) {
+    // The bill parts the claim takes, as the bill was fed to it.
+    const TEngineProfit E = EngineProfitOf(*Bill, *Totals.Bill(0), [Nature](const TPart& P) {
         return !P.Excluded() && P.Options()->ExportSettings()->CLAIM1Export() != etNotExported
-            && (Aspect == cnpAny || P.NatureOfProceedings() == Aspect);
+            && (Nature == 0 || P.NatureOfProceedings() == Nature);
     });
     int Lines = 0;
     for (int i = 0; i < S->PartCount(); ++i)

@@ -11,6 +11,8 @@
 // at its rate).
 #pragma once
 
+#include <cstdint>
+
 class TClaim1;
 
 namespace kr::ccms {
@@ -29,7 +31,8 @@ namespace kr::claim1 {
 // profit costs and their VAT become the engine's for the bill parts the
 // claim takes, unless the claim's figures are not its lines' (the court's
 // assessment, a fixed fee, a limitation) or differ by more than rounding.
-// A CCMS claim is left to the function above.
-void TakeEngineTotals(TClaim1& Claim);
+// A CCMS claim is left to the function above. Nature: the nature of
+// proceedings the bill was fed to the claim with (0, any: every part).
+void TakeEngineTotals(TClaim1& Claim, uint8_t Nature);
 
 } // namespace kr::claim1

@@ -51,6 +51,8 @@ bool TClaimWriter::Prepare(TDocumentCall& Call)
         return false;
     if (Claim->FormType() != cftCCMS)
         Call.Bill.CommitExportParts(bekCLAIM1, T->SplitCLSIP());
+    // The aspect the bill's parts are fed for (any: all of them).
+    const uint8_t Fed = Claim->Schedules()->NatureOfProceedings();
     Call.Bill.AddWorkToCLAIM1(Call.PartWorkNotClaimed, Call.Request.DT);
     if (CCMS && !kr::CCMSChecksAfterFeed(Call.Bill, *Claim, *CCMS))
         return false;
@@ -61,7 +63,7 @@ bool TClaimWriter::Prepare(TDocumentCall& Call)
     // The paper forms print the totals engine's figures (a CCMS template
     // takes them as it writes).
     if (Claim->FormType() != cftCCMS)
-        kr::claim1::TakeEngineTotals(*Claim);
+        kr::claim1::TakeEngineTotals(*Claim, Fed);
     return true;
 }
 

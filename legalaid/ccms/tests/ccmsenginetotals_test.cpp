@@ -225,7 +225,7 @@ TEST_F(Claim1EngineTotals, TheClaimsProfitIsTheEnginesAndItsLinesSum)
     EXPECT_EQ(S().NetProfit(), Money("136.02"));
     const auto [Profit, Vat] = Engine();
     for (int Pass = 0; Pass < 2; ++Pass) {
-        kr::claim1::TakeEngineTotals(Claim());
+        kr::claim1::TakeEngineTotals(Claim(), cnpAny);
         EXPECT_EQ(S().NetProfit(), Profit) << Pass;
         EXPECT_EQ(S().ProfitVat(), Vat) << Pass;
         EXPECT_EQ(S().ACosts(), Profit) << Pass;
@@ -246,12 +246,16 @@ TEST_F(Claim1EngineTotals, TheVATIsTheEnginesChargedOnEachOfTheBillsRows)
     const auto [Profit, Vat] = Engine();
     ASSERT_EQ(Profit, Money("136.02"));
     ASSERT_EQ(Vat, Money("27.18"));
-    kr::claim1::TakeEngineTotals(Claim());
-    EXPECT_EQ(S().NetProfit(), Profit);
-    EXPECT_EQ(LinesSum(), Profit);
-    EXPECT_EQ(S().ProfitVat(), Vat);
-    EXPECT_EQ(S().TotalVat(), Vat);
-    EXPECT_EQ(S().GrandTotal(), Profit + Vat);
+    kr::claim1::TakeEngineTotals(Claim(), cnpAny);
+    // Also once the claim is calculated again (the costs draftsman's fees).
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        EXPECT_EQ(S().NetProfit(), Profit) << Pass;
+        EXPECT_EQ(LinesSum(), Profit) << Pass;
+        EXPECT_EQ(S().ProfitVat(), Vat) << Pass;
+        EXPECT_EQ(S().TotalVat(), Vat) << Pass;
+        EXPECT_EQ(S().GrandTotal(), Profit + Vat) << Pass;
+        S().Calculate(false, dtFiles);
+    }
 }
 
 TEST_F(Claim1EngineTotals, APartTheClaimLeavesOutIsLeftOutOfTheEnginesFiguresToo)
@@ -262,13 +266,28 @@ TEST_F(Claim1EngineTotals, APartTheClaimLeavesOutIsLeftOutOfTheEnginesFiguresToo
     Apart->Options()->ExportSettings()->SetCLAIM1Export(etNotExported);
     FeedPaper();
     EXPECT_EQ(S().NetProfit(), Money("136.02"));
-    kr::claim1::TakeEngineTotals(Claim());
+    kr::claim1::TakeEngineTotals(Claim(), cnpAny);
     EXPECT_EQ(S().NetProfit(), Money("136.01"));
     EXPECT_EQ(LinesSum(), Money("136.01"));
     // Dropped, the claim's own sums come back.
     S().DropEngineAdjustments();
     EXPECT_EQ(S().NetProfit(), Money("136.02"));
     EXPECT_EQ(LinesSum(), Money("136.02"));
+}
+
+TEST_F(Claim1EngineTotals, AnAspectTakesTheEnginesFiguresOfItsOwnPartsAlone)
+{
+    OddPart(cnpChildren2010);
+    OddPart(cnpFinance2010);
+    Claim().SetFormType(cftClaim1A);
+    Claim().SetSchedulesNatureOfProceedings(cnpChildren2010);
+    FeedPaper();
+    ASSERT_EQ(S().PartCount(), 1);
+    ASSERT_EQ(S().NetProfit(), Money("136.02"));
+    kr::claim1::TakeEngineTotals(Claim(), cnpChildren2010);
+    EXPECT_EQ(S().NetProfit(), Money("136.01"));
+    EXPECT_EQ(S().ProfitVat(), Money("27.20"));
+    EXPECT_EQ(LinesSum(), Money("136.01"));
 }
 
 } // namespace
