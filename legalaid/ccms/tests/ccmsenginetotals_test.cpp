@@ -290,4 +290,27 @@ TEST_F(Claim1EngineTotals, AnAspectTakesTheEnginesFiguresOfItsOwnPartsAlone)
     EXPECT_EQ(LinesSum(), Money("136.01"));
 }
 
+// Parts at 20% and 5%: the claim charges VAT on each rate's sum, the
+// engine on each row; the rate of the line that carries the pence takes
+// what the VAT lacks, and the breakdown by rate still adds up.
+TEST_F(Claim1EngineTotals, AtRatesThatVaryTheBreakdownAddsUpToTheEnginesVAT)
+{
+    SixHearings(cnpNonFamily);
+    TPart* Lower = OddPart(cnpNonFamily);
+    Lower->VAT()->SetAmount(Money("5"));
+    FeedPaper();
+    ASSERT_TRUE(S().VaryingVatRate());
+    const auto [Profit, Vat] = Engine();
+    ASSERT_NE(S().NetProfit(), Profit);
+    ASSERT_NE(S().ProfitVat(), Vat);
+    kr::claim1::TakeEngineTotals(Claim(), cnpAny);
+    EXPECT_EQ(S().NetProfit(), Profit);
+    EXPECT_EQ(LinesSum(), Profit);
+    EXPECT_EQ(S().ProfitVat(), Vat);
+    Currency ByRate;
+    for (int i = 0; i < S().VATBreakdown()->Count(); ++i)
+        ByRate += static_cast<TExportingSchItem*>(S().VATBreakdown()->GetItem(i))->VATAmount();
+    EXPECT_EQ(ByRate, Vat);
+}
+
 } // namespace
