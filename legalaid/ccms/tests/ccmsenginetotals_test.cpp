@@ -195,16 +195,6 @@ struct Claim1EngineTotals : CCMSEngineTotals
         Claim().SetFormType(cftClaim1);
         Claim().SetClaimType(cctLSC);
     }
-    void FeedPaper()
-    {
-        Claim().Reset();
-        Claim().Clear();
-        Cur.Bill()->CommitExportParts(bekCLAIM1, false);
-        bool NotClaimed = false;
-        Cur.Bill()->AddWorkToCLAIM1(NotClaimed, dtFiles);
-        S().Sort();
-        S().SetRoutineParts();
-    }
     // The claim's lines of work, added up as the schedule of time prints them.
     Currency LinesSum()
     {
@@ -220,7 +210,7 @@ struct Claim1EngineTotals : CCMSEngineTotals
 TEST_F(Claim1EngineTotals, TheClaimsProfitIsTheEnginesAndItsLinesSum)
 {
     OddPart(cnpNonFamily);
-    FeedPaper();
+    FeedPaperClaim();
     ASSERT_EQ(dynamic_cast<TCCMSSchedules*>(Claim().Schedules()), nullptr);
     EXPECT_EQ(S().NetProfit(), Money("136.02"));
     const auto [Profit, Vat] = Engine();
@@ -240,7 +230,7 @@ TEST_F(Claim1EngineTotals, TheClaimsProfitIsTheEnginesAndItsLinesSum)
 TEST_F(Claim1EngineTotals, TheVATIsTheEnginesChargedOnEachOfTheBillsRows)
 {
     SixHearings(cnpNonFamily);
-    FeedPaper();
+    FeedPaperClaim();
     // 20% of 136.02, against six rows' 4.53.
     EXPECT_EQ(S().ProfitVat(), Money("27.20"));
     const auto [Profit, Vat] = Engine();
@@ -264,7 +254,7 @@ TEST_F(Claim1EngineTotals, APartTheClaimLeavesOutIsLeftOutOfTheEnginesFiguresToo
     auto* Apart = static_cast<TPart*>(Cur.Bill()->Parts()->Add(nullptr, -1));
     Att(Apart->Documents(), 600);
     Apart->Options()->ExportSettings()->SetCLAIM1Export(etNotExported);
-    FeedPaper();
+    FeedPaperClaim();
     EXPECT_EQ(S().NetProfit(), Money("136.02"));
     kr::claim1::TakeEngineTotals(Claim(), cnpAny);
     EXPECT_EQ(S().NetProfit(), Money("136.01"));
@@ -281,7 +271,7 @@ TEST_F(Claim1EngineTotals, AnAspectTakesTheEnginesFiguresOfItsOwnPartsAlone)
     OddPart(cnpFinance2010);
     Claim().SetFormType(cftClaim1A);
     Claim().SetSchedulesNatureOfProceedings(cnpChildren2010);
-    FeedPaper();
+    FeedPaperClaim();
     ASSERT_EQ(S().PartCount(), 1);
     ASSERT_EQ(S().NetProfit(), Money("136.02"));
     kr::claim1::TakeEngineTotals(Claim(), cnpChildren2010);
@@ -298,7 +288,7 @@ TEST_F(Claim1EngineTotals, AtRatesThatVaryTheBreakdownAddsUpToTheEnginesVAT)
     SixHearings(cnpNonFamily);
     TPart* Lower = OddPart(cnpNonFamily);
     Lower->VAT()->SetAmount(Money("5"));
-    FeedPaper();
+    FeedPaperClaim();
     ASSERT_TRUE(S().VaryingVatRate());
     const auto [Profit, Vat] = Engine();
     ASSERT_NE(S().NetProfit(), Profit);
