@@ -37,6 +37,13 @@ TEngineProfit EngineProfitOf(const TBill& Bill, const TBillCalc& Calc, const std
     return E;
 }
 
+// Whether the bill fed the part's work to a claim of that nature (0: any).
+bool FedToClaim(const TPart& P, uint8_t Nature)
+{
+    return !P.Excluded() && P.Options()->ExportSettings()->CLAIM1Export() != etNotExported
+        && (Nature == 0 || P.NatureOfProceedings() == Nature);
+}
+
 // Lines of work each round to the penny, and so does each line (or
 // summary line, which holds one line or more) of the engine, so the two
 // sums of the same work are within a penny a line; the VAT within two (the
@@ -67,8 +74,10 @@ void TakeEngineTotals(TClaim1& Claim)
             continue;
         Part->DropEngineProfit();
         // The bill parts of the part's nature (its aspect).
-        const TEngineProfit E = EngineProfitOf(
-            *Bill, Calc, [Part](const TPart& P) { return P.NatureOfProceedings() == Part->NatureOfProceedings(); });
+        const uint8_t Nature = Part->NatureOfProceedings();
+        const TEngineProfit E = EngineProfitOf(*Bill, Calc, [Nature](const TPart& P) {
+            return P.NatureOfProceedings() == Nature && FedToClaim(P, Nature);
+        });
         // Beyond rounding the two are not the same work: work the claim
         // states apart, counsel, or work of another funding.
         if (E.Found && SameWork(E, Part->LinesProfit(), Part->LinesVat(), Part->WorkLineCount()))
@@ -92,10 +101,8 @@ void TakeEngineTotals(TClaim1& Claim, uint8_t Nature)
     if (!kr::CalculateAsBilled(*Bill, Totals))
         return;
     // The bill parts the claim takes, as the bill was fed to it.
-    const TEngineProfit E = EngineProfitOf(*Bill, *Totals.Bill(0), [Nature](const TPart& P) {
-        return !P.Excluded() && P.Options()->ExportSettings()->CLAIM1Export() != etNotExported
-            && (Nature == 0 || P.NatureOfProceedings() == Nature);
-    });
+    const TEngineProfit E
+        = EngineProfitOf(*Bill, *Totals.Bill(0), [Nature](const TPart& P) { return FedToClaim(P, Nature); });
     int Lines = 0;
     for (int i = 0; i < S->PartCount(); ++i)
         if (const TCLAIM1Part* P = S->ClaimPart(i))
