@@ -577,28 +577,44 @@ Currency TCCMSPart::LinesProfit() const
 
 Currency TCCMSPart::LinesVat() const
 {
-    return SumWorkLines(*this, [](const TExportingSchItem& L) { return L.VATAmount(); });
+    return SumWorkLines(*this, [](const TExportingSchItem& L) { return RoundMoney(L.VATAmount()); });
+}
+
+void TCCMSPart::DropEngineProfit()
+{
+    if (DropEngineAdjustments())
+        Calculate();
 }
 
 void TCCMSPart::TakeEngineProfit(Currency Profit, Currency Vat)
 {
-    const Currency ProfitAdjustment = Profit - LinesProfit();
-    const Currency VatAdjustment = Vat - LinesVat();
-    FNetNonAdv += ProfitAdjustment - FEngineProfitAdjustment;
-    FNonAdvVat += VatAdjustment - FEngineVatAdjustment;
-    SetNetProfitLessAdv(NetProfitLessAdv() + ProfitAdjustment - FEngineProfitAdjustment);
-    FEngineProfitAdjustment = ProfitAdjustment;
-    FEngineVatAdjustment = VatAdjustment;
-    for (int I = 0; I < FFixedFees->Count(); ++I)
-        if (auto* Line = dynamic_cast<TCCMSSchItem*>(FFixedFees->GetItem(I)))
-            Line->SetActualprofitCost(NetProfitLessAdv());
+    DropEngineProfit();
+    const Currency ProfitGap = Profit - LinesProfit();
+    if (ProfitGap.IsZero() && Vat == LinesVat())
+        return;
+    // In a fixed-fee case the actual profit costs are the basic claims of
+    // the work other than advocacy.
+    const bool FixedFee = FFixedFeeCase;
+    TCLAIM1SchItem* Into = LargestWorkLine(Vat != LinesVat(), [FixedFee](const TCLAIM1SchItem& L) {
+        return !FixedFee || !L.IsAdvocacy();
+    });
+    if (!Into && FixedFee)
+        Into = LargestWorkLine(Vat != LinesVat());
+    if (!Into)
+        return;
+    // The line's VAT is charged on its new profit and written to the
+    // penny; what the part's VAT still lacks goes onto it.
+    Into->SetEngineAdjustment(ProfitGap, Currency());
+    Into->Calculate();
+    const Currency Shown = RoundMoney(Into->VATAmount());
+    const Currency VatGap = Vat - LinesVat();
+    Into->SetEngineAdjustment(ProfitGap, Shown - Into->VATAmount() + VatGap);
+    Calculate();
 }
 
 void TCCMSPart::Calculate()
 {
     SetNetProfitLessAdv(Currency());
-    FEngineProfitAdjustment = Currency();
-    FEngineVatAdjustment = Currency();
     for (Currency* Total : {&FNetAssProfitLessAdv, &FAssProfitLessAdvVat, &FNetAdv, &FNetAssAdv, &FAdvVat, &FAssAdvVat,
                             &FNetRoutine, &FRoutineVat, &FNetFASHearings, &FFASHearingsVat, &FNetFASNonHearings,
                             &FFASNonHearingsVat, &FNetExpert, &FExpertVat, &FNetOtherDisbs, &FNetAssDisbs,
@@ -721,19 +737,20 @@ void TCCMSPart::CalculateItems()
     };
     Currency LessAdv;
     Each(Items(), true, [&](TExportingSchItem* L) {
+        // Each line's VAT as its row shows it, so the totals are the rows' sums.
         if (L->IsAdvocacy()) {
             FNetAdv += L->Profit();
-            FAdvVat += L->VATAmount();
+            FAdvVat += RoundMoney(L->VATAmount());
         } else {
             FNetNonAdv += L->Profit();
-            FNonAdvVat += L->VATAmount();
+            FNonAdvVat += RoundMoney(L->VATAmount());
             LessAdv += L->Basic();
         }
     });
     for (TExportingList* List : {TCList(), LOList(), LIList()})
         Each(List, true, [&](TExportingSchItem* L) {
             FNetRoutine += L->Profit();
-            FRoutineVat += L->VATAmount();
+            FRoutineVat += RoundMoney(L->VATAmount());
             LessAdv += L->Basic();
         });
     SetNetProfitLessAdv(NetProfitLessAdv() + LessAdv);

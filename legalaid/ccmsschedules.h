@@ -212,18 +212,19 @@ public:
     // ---- Totals ---------------------------------------------------------
     // What the part's lines of work (hourly items, advocacy among them, and
     // routine items) add up to: each line's profit rounded to the penny as
-    // the line is written, and each line's VAT.
+    // the line is written, and each line's VAT as it is written, to the
+    // penny. The part's totals of that work are these sums.
     Currency LinesProfit() const;
     Currency LinesVat() const;
     // The totals engine's figures for that same work (the profit costs as
     // the Control Centre shows them, and their VAT), which the part's
-    // totals take: the lines stay as written, the pence their rounding
-    // leaves go into the hourly work (and into the actual profit costs the
-    // fixed-fee line states). Taking them again replaces the earlier ones;
-    // a calculation drops them.
+    // totals take: the largest line of work (of those whose basic makes the
+    // fixed fee's actual profit costs, in a fixed-fee case) carries the
+    // pence the other lines' rounding leaves, so that every total is still
+    // its lines' sum. Taking them again replaces the earlier ones.
     void TakeEngineProfit(Currency Profit, Currency Vat);
-    Currency EngineProfitAdjustment() const { return FEngineProfitAdjustment; }
-    Currency EngineVatAdjustment() const { return FEngineVatAdjustment; }
+    // The part's own sums again: no line carries the engine's pence.
+    void DropEngineProfit();
     Currency NetAdv() const { return FNetAdv; }
     Currency AdvVat() const { return FAdvVat; }
     Currency NetNonAdv() const { return FNetNonAdv; }
@@ -322,8 +323,6 @@ private:
     QString FLACourtTypeStr;
     bool FFixedFeesAdded = false;
     std::unique_ptr<TExportingList> FAssessedCosts;
-    Currency FEngineProfitAdjustment;
-    Currency FEngineVatAdjustment;
     Currency FNetAdv;
     Currency FAssDisbsVat;
     Currency FFixedFeeVat;

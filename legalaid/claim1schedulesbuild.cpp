@@ -424,6 +424,7 @@ void TClaim1Schedules::Clear()
     FCounselFeeList->Clear();
     FVatBreakdown->Clear();
     FJointExperts->Clear();
+    FEngineVat = TEngineVat();
 }
 
 void TClaim1Schedules::RTFExport(TExportingTemplate* T) { TExportingSchedules::RTFExport(T); }

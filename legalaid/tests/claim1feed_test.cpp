@@ -80,15 +80,7 @@ struct ClaimFeed : kr::test::ClaimCase
         return A;
     }
 
-    void Feed()
-    {
-        Claim().Clear();
-        Cur.Bill()->CommitExportParts(bekCLAIM1, false);
-        bool NotClaimed = false;
-        Cur.Bill()->AddWorkToCLAIM1(NotClaimed, dtFiles);
-        S().Sort();
-        S().SetRoutineParts();
-    }
+    void Feed() { FeedPaperClaim(); }
 };
 
 } // namespace

@@ -40,6 +40,16 @@ struct ClaimCase : ::testing::Test
 
     TClaim1& Claim() { return *dynamic_cast<TClaim1*>(Cur.Bill()->CaseDetails()->CLAIM1()); }
     TClaim1Schedules& S() { return *Claim().Schedules(); }
+    // The bill fed into a paper claim, as the claim's writer feeds it.
+    void FeedPaperClaim()
+    {
+        Claim().Clear();
+        Cur.Bill()->CommitExportParts(bekCLAIM1, false);
+        bool NotClaimed = false;
+        Cur.Bill()->AddWorkToCLAIM1(NotClaimed, dtFiles);
+        S().Sort();
+        S().SetRoutineParts();
+    }
 };
 
 } // namespace kr::test

@@ -1,10 +1,10 @@
-// The CCMS claim's totals against the totals engine's: a part of work at
-// 170.00 an hour in eight-minute items, whose lines round to 22.67 each
-// (22.6667 exactly). The claim's lines added up give 136.02 and VAT 27.204;
-// the engine, which claims a procedural step line by line and the documents
-// through one summary line and charges VAT on each row, gives 136.01 and
-// 27.20, the Control Centre's figures. The claim's totals are the engine's;
-// its lines stay as written.
+// A legal-aid claim's totals against the totals engine's: a part of work
+// at 170.00 an hour in eight-minute items, whose lines round to 22.67 each
+// (22.6667 exactly). The claim's lines added up give 136.02; the engine,
+// which claims a procedural step line by line and the documents through
+// one summary line and charges VAT on each row, gives 136.01 and 27.20, the
+// Control Centre's figures. The claim's totals are the engine's and still
+// its lines' sums: the largest line carries the penny.
 #include "core/calc/totals/calctotals.h"
 #include "export/billmodel/exportingbill.h"
 #include "legalaid/ccms/ccmsenginetotals.h"
@@ -17,19 +17,33 @@ using kr::test::Money;
 
 struct CCMSEngineTotals : kr::test::CCMSFileCase
 {
-    TPart* OddPart(uint8_t Nature)
+    void Rates(TPart* P)
     {
-        TPart* P = AddPart(Nature);
         for (int r = 0; r < P->Rates()->Count(); ++r) {
             auto* Rates = static_cast<TRates*>(P->Rates()->ItemAt(r));
             Rates->Preparation()->SetAmount(Money("170"));
             Rates->Advocacy()->SetAmount(Money("170"));
         }
+    }
+    TPart* OddPart(uint8_t Nature)
+    {
+        TPart* P = AddPart(Nature);
+        Rates(P);
         TProceduralStep* S = Step(P);
         for (int i = 0; i < 3; ++i)
             Att(S->Attendances(), 8);
         for (int i = 0; i < 3; ++i)
             Att(P->Documents(), 8);
+        return P;
+    }
+    // The same six items, each on a hearing of its own: the engine rounds
+    // each row's VAT (4.534 to 4.53), the claim its total's.
+    TPart* SixHearings(uint8_t Nature)
+    {
+        TPart* P = AddPart(Nature);
+        Rates(P);
+        for (int i = 0; i < 6; ++i)
+            Att(Step(P)->Attendances(), 8);
         return P;
     }
     // The engine's legal-aid profit costs and VAT of the bill, as the
@@ -42,9 +56,21 @@ struct CCMSEngineTotals : kr::test::CCMSFileCase
         const TTotals& T = G.Bill(0)->Totals;
         return {T.BilledProfitCLS, T.BilledProfitCLSVAT};
     }
+    // What a list's lines print, added up: each line's amount and VAT to
+    // the penny.
+    static std::pair<Currency, Currency> Printed(TExportingList* List)
+    {
+        Currency Profit, Vat;
+        for (int i = 0; i < List->Count(); ++i) {
+            auto* L = static_cast<TExportingSchItem*>(List->GetItem(i));
+            Profit += RoundMoney(L->Profit());
+            Vat += RoundMoney(L->VATAmount());
+        }
+        return {Profit, Vat};
+    }
 };
 
-TEST_F(CCMSEngineTotals, AnHourlyPartTakesTheEnginesProfitAndVAT)
+TEST_F(CCMSEngineTotals, AnHourlyPartTakesTheEnginesProfitAndVATInItsLargestLine)
 {
     OddPart(cnpNonFamily);
     Feed();
@@ -53,9 +79,10 @@ TEST_F(CCMSEngineTotals, AnHourlyPartTakesTheEnginesProfitAndVAT)
     const auto [Profit, Vat] = Engine();
     ASSERT_EQ(Profit, Money("136.01"));
     ASSERT_EQ(Vat, Money("27.20"));
-    // What the claim had of its own: the lines added up.
+    // What the claim had of its own: the lines as they print, added up.
     EXPECT_EQ(P->NetProfit(), Money("136.02"));
-    EXPECT_EQ(P->ProfitVat(), Money("27.204"));
+    EXPECT_EQ(P->ProfitVat(), Money("27.18"));
+    EXPECT_EQ(Printed(P->Items()), std::pair(P->NetHourly(), P->HourlyVat()));
 
     // Twice, as an export to RTF and PDF takes them: the same figures.
     for (int Pass = 0; Pass < 2; ++Pass) {
@@ -66,13 +93,26 @@ TEST_F(CCMSEngineTotals, AnHourlyPartTakesTheEnginesProfitAndVAT)
         EXPECT_EQ(P->NetTotal(), Profit) << Pass;
         EXPECT_EQ(P->TotalVat(), Vat) << Pass;
         EXPECT_EQ(CCMS().GrandTotal(), Profit + Vat) << Pass;
+        // The rows the supporting documentation prints add up to them.
+        EXPECT_EQ(Printed(P->Items()), std::pair(P->NetHourly(), P->HourlyVat())) << Pass;
     }
-    // The lines keep their own pence.
-    for (int i = 0; i < P->Items()->Count(); ++i)
-        EXPECT_EQ(Line(P->Items(), i)->Profit(), Money("22.67")) << i;
-    // A calculation drops the engine's figures until they are taken again.
+    // One line carries the penny of profit and the VAT's two; the others
+    // are their time at their rate.
+    int Moved = 0;
+    for (int i = 0; i < P->Items()->Count(); ++i) {
+        TCCMSSchItem* L = Line(P->Items(), i);
+        if (L->Profit() == Money("22.66")) {
+            ++Moved;
+            EXPECT_EQ(L->VATAmount(), Money("4.55"));
+        } else {
+            EXPECT_EQ(L->Profit(), Money("22.67")) << i;
+        }
+    }
+    EXPECT_EQ(Moved, 1);
+    // A calculation keeps what the lines carry.
     P->Calculate();
-    EXPECT_EQ(P->NetProfit(), Money("136.02"));
+    EXPECT_EQ(P->NetProfit(), Profit);
+    EXPECT_EQ(P->HourlyVat(), Vat);
 }
 
 TEST_F(CCMSEngineTotals, TheFixedFeesActualProfitCostsAreTheEngines)
@@ -143,6 +183,124 @@ TEST_F(CCMSEngineTotals, AClaimOfWholePenceIsUnchanged)
         EXPECT_EQ(CCMSPart(i)->ProfitVat(), Before[size_t(i)].Vat) << i;
     }
     EXPECT_EQ(CCMS().GrandTotal(), Total);
+}
+
+// The paper claim (CLAIM 1 and CLAIM 1A) of the same work: its box A and
+// attendance columns add its lines up, its VAT is charged on the total.
+struct Claim1EngineTotals : CCMSEngineTotals
+{
+    void SetUp() override
+    {
+        CCMSEngineTotals::SetUp();
+        Claim().SetFormType(cftClaim1);
+        Claim().SetClaimType(cctLSC);
+    }
+    // The claim's lines of work, added up as the schedule of time prints them.
+    Currency LinesSum()
+    {
+        Currency Sum;
+        for (int p = 0; p < S().PartCount(); ++p)
+            for (TExportingList* List : {S().ClaimPart(p)->Items(), S().ClaimPart(p)->LOList()})
+                for (int i = 0; i < List->Count(); ++i)
+                    Sum += static_cast<TExportingSchItem*>(List->GetItem(i))->Profit();
+        return Sum;
+    }
+};
+
+TEST_F(Claim1EngineTotals, TheClaimsProfitIsTheEnginesAndItsLinesSum)
+{
+    OddPart(cnpNonFamily);
+    FeedPaperClaim();
+    ASSERT_EQ(dynamic_cast<TCCMSSchedules*>(Claim().Schedules()), nullptr);
+    EXPECT_EQ(S().NetProfit(), Money("136.02"));
+    const auto [Profit, Vat] = Engine();
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        kr::claim1::TakeEngineTotals(Claim(), cnpAny);
+        EXPECT_EQ(S().NetProfit(), Profit) << Pass;
+        EXPECT_EQ(S().ProfitVat(), Vat) << Pass;
+        EXPECT_EQ(S().ACosts(), Profit) << Pass;
+        EXPECT_EQ(S().AttsAmount() + S().PrepAmount() + S().HgAmount() + S().TravAmount() + S().WtgAmount(), Profit)
+            << "the columns of the schedule of time";
+        EXPECT_EQ(LinesSum(), Profit) << Pass;
+        EXPECT_EQ(S().GrandTotal(), Profit + Vat) << Pass;
+    }
+    EXPECT_EQ(S().GrandTotal(), Money("163.21"));
+}
+
+TEST_F(Claim1EngineTotals, TheVATIsTheEnginesChargedOnEachOfTheBillsRows)
+{
+    SixHearings(cnpNonFamily);
+    FeedPaperClaim();
+    // 20% of 136.02, against six rows' 4.53.
+    EXPECT_EQ(S().ProfitVat(), Money("27.20"));
+    const auto [Profit, Vat] = Engine();
+    ASSERT_EQ(Profit, Money("136.02"));
+    ASSERT_EQ(Vat, Money("27.18"));
+    kr::claim1::TakeEngineTotals(Claim(), cnpAny);
+    // Also once the claim is calculated again (the costs draftsman's fees).
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        EXPECT_EQ(S().NetProfit(), Profit) << Pass;
+        EXPECT_EQ(LinesSum(), Profit) << Pass;
+        EXPECT_EQ(S().ProfitVat(), Vat) << Pass;
+        EXPECT_EQ(S().TotalVat(), Vat) << Pass;
+        EXPECT_EQ(S().GrandTotal(), Profit + Vat) << Pass;
+        S().Calculate(false, dtFiles);
+    }
+}
+
+TEST_F(Claim1EngineTotals, APartTheClaimLeavesOutIsLeftOutOfTheEnginesFiguresToo)
+{
+    OddPart(cnpNonFamily);
+    auto* Apart = static_cast<TPart*>(Cur.Bill()->Parts()->Add(nullptr, -1));
+    Att(Apart->Documents(), 600);
+    Apart->Options()->ExportSettings()->SetCLAIM1Export(etNotExported);
+    FeedPaperClaim();
+    EXPECT_EQ(S().NetProfit(), Money("136.02"));
+    kr::claim1::TakeEngineTotals(Claim(), cnpAny);
+    EXPECT_EQ(S().NetProfit(), Money("136.01"));
+    EXPECT_EQ(LinesSum(), Money("136.01"));
+    // Dropped, the claim's own sums come back.
+    S().DropEngineAdjustments();
+    EXPECT_EQ(S().NetProfit(), Money("136.02"));
+    EXPECT_EQ(LinesSum(), Money("136.02"));
+}
+
+TEST_F(Claim1EngineTotals, AnAspectTakesTheEnginesFiguresOfItsOwnPartsAlone)
+{
+    OddPart(cnpChildren2010);
+    OddPart(cnpFinance2010);
+    Claim().SetFormType(cftClaim1A);
+    Claim().SetSchedulesNatureOfProceedings(cnpChildren2010);
+    FeedPaperClaim();
+    ASSERT_EQ(S().PartCount(), 1);
+    ASSERT_EQ(S().NetProfit(), Money("136.02"));
+    kr::claim1::TakeEngineTotals(Claim(), cnpChildren2010);
+    EXPECT_EQ(S().NetProfit(), Money("136.01"));
+    EXPECT_EQ(S().ProfitVat(), Money("27.20"));
+    EXPECT_EQ(LinesSum(), Money("136.01"));
+}
+
+// Parts at 20% and 5%: the claim charges VAT on each rate's sum, the
+// engine on each row; the rate of the line that carries the pence takes
+// what the VAT lacks, and the breakdown by rate still adds up.
+TEST_F(Claim1EngineTotals, AtRatesThatVaryTheBreakdownAddsUpToTheEnginesVAT)
+{
+    SixHearings(cnpNonFamily);
+    TPart* Lower = OddPart(cnpNonFamily);
+    Lower->VAT()->SetAmount(Money("5"));
+    FeedPaperClaim();
+    ASSERT_TRUE(S().VaryingVatRate());
+    const auto [Profit, Vat] = Engine();
+    ASSERT_NE(S().NetProfit(), Profit);
+    ASSERT_NE(S().ProfitVat(), Vat);
+    kr::claim1::TakeEngineTotals(Claim(), cnpAny);
+    EXPECT_EQ(S().NetProfit(), Profit);
+    EXPECT_EQ(LinesSum(), Profit);
+    EXPECT_EQ(S().ProfitVat(), Vat);
+    Currency ByRate;
+    for (int i = 0; i < S().VATBreakdown()->Count(); ++i)
+        ByRate += static_cast<TExportingSchItem*>(S().VATBreakdown()->GetItem(i))->VATAmount();
+    EXPECT_EQ(ByRate, Vat);
 }
 
 } // namespace

@@ -437,3 +437,47 @@ TEST_F(SupportingDoc, AutomaticAssessedDisbursementsGiveOneAssessedLinePerRateAn
 }
 
 } // namespace
+
+// Six items of eight minutes at 170.00 an hour (22.6667 each, 22.67 and
+// VAT 4.53 on their rows): the bill's profit costs are 136.01 and VAT
+// 27.20. The schedule of work's total row and the summary print the bill's
+// figures, and the rows above add up to them.
+TEST_F(SupportingDoc, TheScheduleOfWorksRowsAddUpToItsTotalRowTheBillsFigures)
+{
+    TPart* P = AddPart(cnpNonFamily);
+    for (int r = 0; r < P->Rates()->Count(); ++r)
+        static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Money("170"));
+    TProceduralStep* Hearing = Step(P);
+    for (int i = 0; i < 3; ++i) {
+        Att(Hearing->Attendances(), 8);
+        Att(P->Documents(), 8);
+    }
+    Feed();
+    const TRTFDocument D = Export();
+    const auto Pounds = [](QString Text) {
+        Text.remove(u'£').remove(u',');
+        Currency C;
+        EXPECT_TRUE(Currency::TryParsePlain(Text, C)) << Text.toStdString();
+        return C;
+    };
+    Currency Amount, Vat;
+    QStringList Total;
+    for (const TRTFRow& R : Table(D, QStringLiteral("Schedule of work done"))) {
+        const QStringList T = R.Texts();
+        if (T.size() == 10 && !T[0].isEmpty()) {
+            Amount += Pounds(T[8]);
+            Vat += Pounds(T[9]);
+        }
+        if (!T.isEmpty() && T[0] == u"Total")
+            Total = T;
+    }
+    ASSERT_EQ(Total.size(), 3);
+    EXPECT_EQ(Pounds(Total[1]), Money("136.01"));
+    EXPECT_EQ(Pounds(Total[2]), Money("27.20"));
+    EXPECT_EQ(Amount, Money("136.01"));
+    EXPECT_EQ(Vat, Money("27.20"));
+    const QStringList Summary = MoneyRows(Table(D, QStringLiteral("Summary")));
+    EXPECT_TRUE(Summary.contains(QStringLiteral("Total Profit Costs|") + CCMSPart()->NetProfitStr() + u'|'
+                                 + CCMSPart()->ProfitVatStr()));
+    EXPECT_EQ(Pounds(CCMSPart()->NetProfitStr()), Money("136.01"));
+}

@@ -76,16 +76,7 @@ struct ClaimFormCase : ClaimCase
         return A;
     }
 
-    // The bill fed into the claim, as the claim's writer feeds it.
-    void Feed()
-    {
-        Claim().Clear();
-        Cur.Bill()->CommitExportParts(bekCLAIM1, false);
-        bool NotClaimed = false;
-        Cur.Bill()->AddWorkToCLAIM1(NotClaimed, dtFiles);
-        S().Sort();
-        S().SetRoutineParts();
-    }
+    void Feed() { FeedPaperClaim(); }
 
     template <class T>
     std::unique_ptr<T> MakeTemplate()

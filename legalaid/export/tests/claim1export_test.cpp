@@ -158,3 +158,36 @@ TEST_F(Claim1Export, EachAspectReachesTheTemplateWithItsOwnWorkAndSettings)
         EXPECT_TRUE(File.readAll().contains(QByteArray("Claim of ") + C.Work)) << C.File;
     }
 }
+
+// Six items of eight minutes at 170.00 an hour (22.6667 each, 22.67 on the
+// claim's lines), three on a hearing and three on the documents: the bill
+// claims the documents through one summary line (68.00, where the lines
+// give 68.01). The form is handed the bill's figures, 136.01 and VAT 27.20,
+// its lines adding up to them.
+TEST_F(Claim1Export, TheFormIsHandedTheBillsTotals)
+{
+    AddPart(cnpChildren2010, "Children work", 20);
+    auto* P = static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(0));
+    P->Documents()->Clear();
+    for (int r = 0; r < P->Rates()->Count(); ++r)
+        static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(170));
+    auto* Hearing = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+    Hearing->SetDescription(Q("Hearing"));
+    for (TAttendanceList* List : {Hearing->Attendances(), P->Documents()})
+        for (int i = 0; i < 3; ++i) {
+            auto* A = static_cast<TAttendance*>(List->Add(nullptr, -1));
+            A->SetDescription(Q("Children work"));
+            A->SetDate(Q("12/3/2019"));
+            A->SetRateClass(rcPreparation);
+            A->SetFeeEarnerName(Q("Ann Hill"));
+            A->SetTime(8);
+        }
+    Claim().SetFormType(cftClaim1A);
+    QStringList List{Q("Test CLAIM1A")};
+    ASSERT_TRUE(Engine.DoExportTemplates(List, edCLAIM1, true, ptNone)) << Prompts.Messages.join(u'|').toStdString();
+    ASSERT_EQ(TTestClaim1A::Seen.size(), 1u);
+    EXPECT_EQ(TTestClaim1A::Seen[0].Total.ToFixedText(2), Q("163.21"));
+    const TClaim1Schedules& S = *Claim().Schedules();
+    EXPECT_EQ(S.NetProfitStr(), Q("136.01"));
+    EXPECT_EQ(S.ACosts().ToFixedText(2), Q("136.01"));
+}
