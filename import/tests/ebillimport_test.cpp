@@ -194,7 +194,7 @@ TEST_F(EBillImport, TheWritersWorkedCaseComesBackIntoAnEmptyBill)
     // Front sheet, certificates, synopsis, budget phase.
     TMatter* Matter = Bill->CaseDetails()->Matter();
     EXPECT_EQ(Matter->Parties()->Count(), 3);
-    EXPECT_EQ(static_cast<TCaseParty*>(Matter->Parties()->GetItem(0))->PartyName(), QStringLiteral(" Alice Smith"));
+    EXPECT_EQ(static_cast<TCaseParty*>(Matter->Parties()->GetItem(0))->PartyName(), QStringLiteral("Alice Smith"));
     EXPECT_EQ(Matter->Court()->CaseNo(), QStringLiteral("HQ24X01234"));
     EXPECT_EQ(Matter->Court()->MatterOf(), QStringLiteral("the estate of A & B <deceased>"));
     EXPECT_EQ(Bill->CaseDetails()->AssessmentBasis(), abIndemnity);
@@ -202,9 +202,9 @@ TEST_F(EBillImport, TheWritersWorkedCaseComesBackIntoAnEmptyBill)
     EXPECT_FALSE(EBill()->UsePresetCertificates());
     TJBillCertificates* Certs = EBill()->CustomCertificates();
     ASSERT_EQ(Certs->Count(), 4);
-    EXPECT_EQ(Certs->Certify(), QStringLiteral(" I certify that:"));
+    EXPECT_EQ(Certs->Certify(), QStringLiteral("I certify that:"));
     EXPECT_EQ(Certs->GetDescription(2), QStringLiteral("The client is funded privately."));
-    EXPECT_EQ(Certs->GetConjunction(2), QStringLiteral(" or"));
+    EXPECT_EQ(Certs->GetConjunction(2), QStringLiteral("or"));
     EXPECT_EQ(Bill->Narrative(), QStringLiteral("The claim arose in 2023.\r\nIt settled at trial.\r\nCosts follow.\r\n"));
     bool Found = false;
     for (int i = 0; i < Bill->CostsBudgetPhases()->Count(); ++i)
