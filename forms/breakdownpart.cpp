@@ -1008,14 +1008,9 @@ void TBreakdownPart::TakeEngineFigures()
 
 void TBreakdownPart::DoCalculatePartTotals(bool DoLimitation)
 {
-    if (!DoLimitation || !FHasEngineWork || FEngineWork.Parts < 2) {
-        TExportingPart::DoCalculatePartTotals(DoLimitation);
-        return;
-    }
     // Several bill parts in one: each part's limit cuts that part's own
     // profit costs, never the others'.
-    TExportingPart::DoCalculatePartTotals(false);
-    kr::ApplyPartLimitations(*this, FEngineWork);
+    kr::CalculatePartTotals(*this, DoLimitation, FHasEngineWork ? &FEngineWork : nullptr);
 }
 
 void TBreakdownPart::MergePartySections()

@@ -650,14 +650,9 @@ void TN260Part::TakeEngineFigures()
 
 void TN260Part::DoCalculatePartTotals(bool DoLimitation)
 {
-    if (!DoLimitation || !FHasEngineWork || FEngineWork.Parts < 2) {
-        TExportingPart::DoCalculatePartTotals(DoLimitation);
-        return;
-    }
     // Several bill parts in one: each part's limit cuts that part's own
     // profit costs, never the others'.
-    TExportingPart::DoCalculatePartTotals(false);
-    kr::ApplyPartLimitations(*this, FEngineWork);
+    kr::CalculatePartTotals(*this, DoLimitation, FHasEngineWork ? &FEngineWork : nullptr);
 }
 
 TN260Section* TN260Part::CDFeeSection(TGridObject* Ob) const

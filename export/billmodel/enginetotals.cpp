@@ -61,15 +61,20 @@ bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::f
     return Work.Parts > 0;
 }
 
-void ApplyPartLimitations(TExportingPart& Part, const TEngineWork& Work)
+void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineWork* Work)
 {
+    if (!DoLimitation || !Work || Work->Parts < 2) {
+        Part.TExportingPart::DoCalculatePartTotals(DoLimitation);
+        return;
+    }
+    Part.TExportingPart::DoCalculatePartTotals(false);
     Part.SetActualProfitCLS(Part.TotalProfitCLS());
     Part.SetActualProfitCLSVat(Part.TotalProfitCLSVat());
     Part.SetProfitLimitedCLS(false);
-    Part.SetActualProfitIP(Part.TotalProfitIP() - Work.LimitedOff);
-    Part.SetActualProfitIPVat(Part.TotalProfitIPVat() - Work.LimitedOffVat);
-    Part.SetProfitLimitedIP(Work.Limited);
-    if (Work.Limited)
+    Part.SetActualProfitIP(Part.TotalProfitIP() - Work->LimitedOff);
+    Part.SetActualProfitIPVat(Part.TotalProfitIPVat() - Work->LimitedOffVat);
+    Part.SetProfitLimitedIP(Work->Limited);
+    if (Work->Limited)
         Part.SetProfitForSuccessFee(Part.ActualProfitIP());
 }
 

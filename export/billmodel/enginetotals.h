@@ -69,12 +69,13 @@ struct TEngineWork
 bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::function<bool(int, const TPart&)>& Takes,
                        TLimitBills Kind, const std::function<Currency(Currency)>& VatOn, TEngineWork& Work);
 
-// Part's actual profit costs where it states several bill parts: its total
-// less what each part's own limitation takes off that part (Work), its
-// limited flag and success-fee base as the part's own limitation would set
-// them. The legal-aid figures stay unlimited (a document of several parts
-// in one states inter-partes work).
-void ApplyPartLimitations(TExportingPart& Part, const TEngineWork& Work);
+// The totals of Part, a document's part, with its limitations: where it
+// states several bill parts (Work, when known), its actual profit costs
+// are its total less what each part's own limitation takes off that part,
+// with the limited flag and success-fee base set as its own limitation
+// would set them (the legal-aid figures stay unlimited: such a document
+// states inter-partes work); else the part's own limitation, as always.
+void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineWork* Work);
 
 // A row of time at an hourly rate as a bill's summary line prices it: the
 // minutes at the rate, rounded to the penny once.
