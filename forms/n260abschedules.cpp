@@ -655,8 +655,9 @@ void TBreakdownSchedules::TakeEngineN260ABProfit()
     // The row that takes them (of those charged VAT, where the VAT moves).
     std::vector<kr::TPenceRow> Sizes;
     for (const TProfitRowOf& R : Rows)
+        // A lump sum keeps its amount as a row of time keeps its product.
         Sizes.push_back({R.Row->PhaseSummaryProfit(), R.Row->VATRate().Raw() > 0,
-                         !R.Row->IsLumpSum() && R.Row->Rate().Raw() > 0});
+                         R.Row->IsLumpSum() || R.Row->Rate().Raw() > 0});
     const int At = kr::RowForEnginePence(Sizes, !(Vat - OwnVat).IsZero());
     if (At < 0) {
         FN260ABTookEngineProfit = false;

@@ -86,14 +86,17 @@ struct TPenceRow
 {
     Currency Amount;
     bool Charged = false; // charged VAT
-    bool Timed = false;   // prints its time at a rate, its amount their product
+    // Keeps its amount: prints its time at a rate and their product, or a
+    // fixed sum.
+    bool Timed = false;
 };
 
 // The row that takes the pence a document's rows, each rounded to the
-// penny, leave from the engine's total: the largest row that prints no
-// rate, so that every row of time at a rate keeps its product; only where
-// every row is such a row, the largest of them. Where the VAT moves too,
-// a row charged VAT. -1 when there is none.
+// penny, leave from the engine's total: the largest row that keeps no
+// amount of its own (a sum of work, such as the documents), so that every
+// row of time at a rate keeps its product and a fixed sum its amount; only
+// where every row keeps its amount, the largest of them. Where the VAT
+// moves too, a row charged VAT. -1 when there is none.
 int RowForEnginePence(const std::vector<TPenceRow>& Rows, bool VatMoves);
 
 } // namespace kr

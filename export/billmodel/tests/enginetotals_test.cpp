@@ -23,11 +23,11 @@ struct TPenceCase
     int Into;
 };
 
-TEST(EngineTotals, ThePenceGoIntoTheLargestRowThatPrintsNoRate)
+TEST(EngineTotals, ThePenceGoIntoTheLargestRowThatKeepsNoAmountOfItsOwn)
 {
     const TPenceCase Cases[] = {
-        {"the largest of the rows without a rate", {{Pence(900), true, true}, {Pence(300), true, false}, {Pence(500), true, false}}, false, 2},
-        {"only rows of time at a rate: the largest", {{Pence(900), true, true}, {Pence(1200), true, true}}, false, 1},
+        {"the largest of the sums of work", {{Pence(900), true, true}, {Pence(300), true, false}, {Pence(500), true, false}}, false, 2},
+        {"only rows that keep their amounts: the largest", {{Pence(900), true, true}, {Pence(1200), true, true}}, false, 1},
         {"a moving VAT needs a row charged VAT", {{Pence(900), false, false}, {Pence(100), true, true}}, true, 1},
         {"without VAT moving any row", {{Pence(900), false, false}, {Pence(100), true, true}}, false, 0},
         {"a negative row counts by its size", {{Pence(-1000), true, false}, {Pence(200), true, false}}, false, 0},
