@@ -19,6 +19,7 @@
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -855,6 +856,7 @@ void TBreakdownPart::CalculateItems()
         for (int i = 0; i < L->Count(); ++i)
             if (TExportingSchItem* Line = LineAt(*L, i))
                 Line->Calculate();
+    TakeEngineFigures();
     // Every counsel of a breakdown is junior counsel.
     TBreakdownSection& Counsel = *CounselFees();
     Counsel.Calculate();
@@ -876,6 +878,139 @@ void TBreakdownPart::CalculateItems()
             SetBlankOtherDisbsIP(true);
     }
     Sort();
+}
+
+void TBreakdownSchItem::SetPrintedAmount(Currency Value)
+{
+    (WorkType() == ewtCounselAtts ? FCounsel : FProfit) = Value;
+}
+
+namespace {
+
+// A row of profit costs as the breakdown's layout prints it.
+struct TPrintedRow
+{
+    std::function<Currency()> Get;
+    std::function<void(Currency)> Set;
+};
+
+void AddLineRows(TExportingList* List, std::vector<TPrintedRow>& Rows)
+{
+    for (int i = 0; List && i < List->Count(); ++i)
+        if (auto* Line = dynamic_cast<TBreakdownSchItem*>(List->GetItem(i)))
+            Rows.push_back({[Line] { return Line->PrintedAmount(); }, [Line](Currency C) { Line->SetPrintedAmount(C); }});
+}
+
+void AddSingleRow(TBreakdownSinglePartyItem* Single, std::vector<TPrintedRow>& Rows)
+{
+    if (Single && Single->HasWork())
+        Rows.push_back({[Single] { return Single->Amount(); }, [Single](Currency C) { Single->SetAmount(C); }});
+}
+
+int64_t LinesOf(const TBreakdownSection& S)
+{
+    int64_t Lines = 0;
+    for (int i = 0; i < S.Items()->Count(); ++i) {
+        auto* Party = S.IsParty() ? dynamic_cast<TBreakdownPartySchItem*>(S.Items()->GetItem(i)) : nullptr;
+        if (!Party) {
+            ++Lines;
+            continue;
+        }
+        for (int k = 0; k < BreakdownPartyListCount; ++k)
+            Lines += Party->List(TBreakdownPartyList(k))->Count();
+    }
+    return Lines;
+}
+
+} // namespace
+
+void TBreakdownPart::TakeEngineFigures()
+{
+    FTookEngine = false;
+    FHasEngineWork = false;
+    auto* Schedules = Above<TBreakdownSchedules>(this);
+    const auto* Breakdown = Above<TBreakdown>(this);
+    if (!Schedules || !Breakdown || !Schedules->EngineWorkOf(this, LimitBillType(), FEngineWork))
+        return;
+    FHasEngineWork = true;
+    // With several VAT rates the rows print their own VAT: the part keeps
+    // its own sums.
+    if (FMultipleVatRates)
+        return;
+    // The rows as the layout prints them.
+    const bool Parties = Breakdown->ShowParties();
+    const bool Categories = Breakdown->ShowCategories();
+    std::vector<TPrintedRow> Rows;
+    int64_t Lines = 0;
+    for (TBreakdownSectionType Kind : WorkSections) {
+        TBreakdownSection& S = *Section(Kind);
+        Lines += LinesOf(S);
+        if (!S.IsParty()) {
+            if (!S.HasWork())
+                continue;
+            if (Categories)
+                AddLineRows(S.Items(), Rows);
+            else
+                Rows.push_back({[&S] { return S.Amount(); }, [&S](Currency C) { S.SetAmount(C); }});
+            continue;
+        }
+        if (!Parties)
+            continue;
+        for (int i = 0; i < S.Items()->Count(); ++i)
+            if (auto* Party = dynamic_cast<TBreakdownPartySchItem*>(S.Items()->GetItem(i)))
+                for (int k = 0; k < BreakdownPartyListCount; ++k) {
+                    const auto Which = TBreakdownPartyList(k);
+                    if (Categories)
+                        AddLineRows(Party->List(Which), Rows);
+                    else
+                        AddSingleRow(Party->Single(Which), Rows);
+                }
+    }
+    if (!Parties)
+        for (int k = 0; k < BreakdownPartyListCount; ++k) {
+            const auto Which = TBreakdownPartyList(k);
+            if (Categories)
+                AddLineRows(SingleByCat(Which), Rows);
+            else
+                AddSingleRow(Single(Which), Rows);
+        }
+    if (Lines == 0 || Rows.empty())
+        return;
+    // The same work: the part's exact sums are the engine's, within a
+    // penny a line (a line here joins items of the same rate, which the
+    // engine keeps each to four decimals; counsel's attendances, which the
+    // part counts as its profit, the bill rounds to the penny).
+    if (!kr::WithinLineRounding(FEngineWork.Exact + FEngineWork.CounselAtts, TotalProfitIP(), Lines,
+                                Currency::FromPence(1)))
+        return;
+    const Currency Profit = FEngineWork.Billed;
+    Currency Own;
+    for (const TPrintedRow& R : Rows)
+        Own += RoundMoney(R.Get());
+    // Rounding alone parts them: the bill's rounding of each of its rows,
+    // and the layout's of each of its.
+    if (!kr::WithinLineRounding(Profit, Own, int64_t(Rows.size()) + FEngineWork.Rows, Currency::FromPence(1)))
+        return;
+    std::vector<kr::TPenceRow> Sizes;
+    for (const TPrintedRow& R : Rows) {
+        R.Set(RoundMoney(R.Get()));
+        Sizes.push_back({R.Get(), true, false});
+    }
+    const int Into = kr::RowForEnginePence(Sizes, false);
+    if (Into < 0 && Own != Profit)
+        return;
+    if (Into >= 0)
+        Rows[size_t(Into)].Set(Rows[size_t(Into)].Get() + (Profit - Own));
+    SetTotalProfitIP(Profit);
+    SetTotalProfitIPVat(FEngineWork.BilledVat);
+    FTookEngine = true;
+}
+
+void TBreakdownPart::DoCalculatePartTotals(bool DoLimitation)
+{
+    // Several bill parts in one: each part's limit cuts that part's own
+    // profit costs, never the others'.
+    kr::CalculatePartTotals(*this, DoLimitation, FHasEngineWork ? &FEngineWork : nullptr);
 }
 
 void TBreakdownPart::MergePartySections()
@@ -1022,7 +1157,8 @@ void TBreakdownPart::AddCDFeeItem(TGridObject* Ob, TGridObject* Pt)
 
 TLimitBills TBreakdownPart::LimitBillType() const
 {
-    auto* Schedules = dynamic_cast<TBreakdownSchedules*>(Parent());
+    // The part sits in the schedules' list of parts.
+    auto* Schedules = Above<TBreakdownSchedules>(this);
     return Schedules && Schedules->IsSAS() ? lbSAS : lbBreakdown;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/framework/currency.h"
 #include "core/framework/krobj.h"
+#include "export/billmodel/enginetotals.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschitem.h"
 
@@ -216,6 +217,9 @@ public:
     bool IsDisbs() const;
 
     Currency Amount() const { return FAmount; }
+    // The amount the section prints, once the part has put the bill's
+    // pence into its printed rows.
+    void SetAmount(Currency Value) { FAmount = Value; }
     Currency Vat() const { return FVat; }
     Currency AmountForSF() const { return FAmountForSF; }
     int32_t Time() const { return FTime; }
@@ -353,6 +357,11 @@ public:
     bool CompareRoutines(TkrDataType DT, TGridObject* R, TRateClass RC, bool SchRates) override;
     // Counsel's attendances print counsel's fee in the profit column.
     QString ProfitStrF(const QString& Format, int Padding) const override;
+    // The amount the line prints in the profit column (counsel's fee for
+    // counsel's attendances), and its setting once the part has put the
+    // bill's pence into its printed rows.
+    Currency PrintedAmount() const { return WorkType() == ewtCounselAtts ? Counsel() : Profit(); }
+    void SetPrintedAmount(Currency Value);
     // The rate class, only when the list the line is in mixes classes.
     QString RateClassIfMulti(const QString& Format) const;
     // "RATECLASSIFMULTI"; the rest go to the base line.
@@ -534,8 +543,17 @@ public:
     // The by-category lists made again from the party sections' lines
     // (their figures are the lines' own calculation's).
     void MergePartySections();
+    // Each bill part's limitation applied to that part's own profit costs
+    // where the part states several bill parts; else the base's.
+    void DoCalculatePartTotals(bool DoLimitation) override;
+    // Whether the part's profit costs and VAT are the totals engine's.
+    bool TookEngineFigures() const { return FTookEngine; }
 
 private:
+    // The profit costs and VAT the bill prints for the parts this part
+    // states: each row the layout prints rounded to the penny, the pence
+    // left put into one row.
+    void TakeEngineFigures();
     // Merges the lines of a party section's party lines into the
     // by-category lists.
     void MergePartySection(const TBreakdownSection& Section);
@@ -545,6 +563,9 @@ private:
     std::unique_ptr<TBreakdownSAC> FSAC;
     std::array<std::unique_ptr<TExportingList>, BreakdownPartyListCount> FByCat;
     bool FMultipleVatRates = false;
+    kr::TEngineWork FEngineWork;
+    bool FHasEngineWork = false;
+    bool FTookEngine = false;
 };
 
 class TFixedCosts;

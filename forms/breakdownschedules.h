@@ -17,10 +17,15 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
 class TBreakdown;
+class TCalcGroup;
+namespace kr {
+struct TEngineWork;
+}
 class TBreakdownPart;
 class TBreakdownPartySchItem;
 class TN260ABLTMItem;
@@ -116,6 +121,10 @@ public:
     // statement states the same work as the bill), with the pence its rows'
     // rounding leaves in one row; else they are the rows' own sums.
     bool N260ABTookEngineProfit() const { return FN260ABTookEngineProfit; }
+    // The totals engine's figures of the bill parts that Part states, each
+    // part's limitation applied to that part alone (worked once for each
+    // calculation of the schedules). False without a bill or its result.
+    bool EngineWorkOf(const TExportingPart* Part, TLimitBills Kind, kr::TEngineWork& Work);
     int32_t N260ABProfitSummaryTime() const { return FN260ABProfitSummaryTime; }
     Currency N260ABProfitSummaryProfit() const { return FN260ABProfitSummaryProfit; }
     Currency N260ABCounselSummaryVAT() const { return FN260ABCounselSummaryVAT; }
@@ -281,6 +290,9 @@ private:
     std::unique_ptr<TExportingList> FN260ABDocsScheduleFESummary;
     Currency FN260ABVATRate = Currency::FromPounds(-1);
     bool FN260ABTookEngineProfit = false;
+    // The engine's result for the bill, while a calculation runs.
+    std::shared_ptr<TCalcGroup> FEngine;
+    bool FEngineRun = false;
     bool FN260ABWantCounselType = false;
     bool FN260ABWantCounselPhaseTask = false;
     bool FN260ABWantDisbsSummary = false;

@@ -169,6 +169,9 @@ TGridList* TBreakdownSchedules::N260ABTarget(TExportingPart* EP, TkrDataType DT,
 void TBreakdownSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
 {
     ResetFRCTotals();
+    // The bill may have changed since the last calculation.
+    FEngine.reset();
+    FEngineRun = false;
     TExportingSchedules::Calculate(CalcCDFees, DT);
     if (CalcCDFees) {
         BuildN260ABSummaries();
@@ -502,8 +505,7 @@ void TBreakdownSchedules::TotalN260ABSummaries()
                 const Currency ByTime =
                     N->IsLumpSum() || N->Rate().Raw() <= 0
                         ? RoundMoney(Sum)
-                        : TCalcSection::SummaryLineAmount(double(N->Rate().Raw()) / 600000.0, N->PhaseSummaryTime(),
-                                                          Currency());
+                        : kr::TimeAtRate(N->Rate(), N->PhaseSummaryTime());
                 const Currency Gap = ByTime - Sum;
                 const bool Timed = Gap.Raw() >= -100 && Gap.Raw() <= 100;
                 N->SetPhaseSummaryProfit(Timed ? ByTime : RoundMoney(Sum));
@@ -590,23 +592,22 @@ void TBreakdownSchedules::TakeEngineN260ABProfit()
     if (!kr::CalculateAsBilled(*Bill, Totals))
         return;
     // The engine's figures of the parts the statement takes.
-    TTotals T;
-    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
-        const auto* BillPart = static_cast<const TPart*>(Bill->Parts()->ItemAt(p));
-        const TPartCalc* PartCalc = Totals.Bill(0)->Part(p);
-        if (PartCalc && BillPart->Options()->ExportSettings()->BreakdownExport() != etNotExported)
-            T.Add(PartCalc->Totals);
-    }
+    kr::TEngineWork T;
+    if (!kr::EngineWorkOfParts(
+            *Bill, Totals,
+            [](int, const TPart& P) { return P.Options()->ExportSettings()->BreakdownExport() != etNotExported; },
+            lbBreakdown, [](Currency C) { return C; }, T))
+        return;
     // The same work is the same to the ten-thousandth a line before either
     // rounds: a statement of other work (a kind of work or an item the
     // bill has and the statement leaves out, or prices otherwise) keeps its
     // own sums.
     // Counsel's attendances are counsel's fees here, profit costs in a bill.
-    if (!kr::WithinLineRounding(T.ProfitIPNet + T.LumpSumIPNet, Exact, Lines, Currency::FromRaw(1))
-        || !kr::WithinLineRounding(T.ProfitIPVAT + T.LumpSumIPVAT, ExactVat, Lines, Currency::FromRaw(1)))
+    if (!kr::WithinLineRounding(T.Exact, Exact, Lines, Currency::FromRaw(1))
+        || !kr::WithinLineRounding(T.ExactVat, ExactVat, Lines, Currency::FromRaw(1)))
         return;
-    const Currency Profit = T.BilledProfitIP - T.BilledCounselAttsIPNet;
-    const Currency Vat = T.BilledProfitIPVAT - T.BilledCounselAttsIPVAT;
+    const Currency Profit = T.Billed - T.CounselAtts;
+    const Currency Vat = T.BilledVat - T.CounselAttsVat;
 
     // The rows as the statement has them, and those the sheet shows.
     const bool DocsApart = FN260ABWantDocsScheduleSummary && !FN260ABWantProfitPhase;
@@ -651,25 +652,18 @@ void TBreakdownSchedules::TakeEngineN260ABProfit()
                     && N->PhaseSummaryVat() == FE->PhaseSummaryVat())
                     Rows.push_back({N, FE});
         }
-    // The largest row (of those charged VAT, where the VAT moves), so that
-    // a row of rate and time that takes the pence stays near its product.
-    const bool VatMoves = !(Vat - OwnVat).IsZero();
-    const TProfitRowOf* Into = nullptr;
-    for (bool Charged : {VatMoves, false}) {
-        for (const TProfitRowOf& R : Rows) {
-            if (Charged && R.Row->VATRate().Raw() <= 0)
-                continue;
-            const auto Size = [](const TN260ABSummaryItem* N) { return std::abs(N->PhaseSummaryProfit().Raw()); };
-            if (!Into || Size(R.Row) > Size(Into->Row))
-                Into = &R;
-        }
-        if (Into)
-            break;
-    }
-    if (!Into) {
+    // The row that takes them (of those charged VAT, where the VAT moves).
+    std::vector<kr::TPenceRow> Sizes;
+    for (const TProfitRowOf& R : Rows)
+        // A lump sum keeps its amount as a row of time keeps its product.
+        Sizes.push_back({R.Row->PhaseSummaryProfit(), R.Row->VATRate().Raw() > 0,
+                         R.Row->IsLumpSum() || R.Row->Rate().Raw() > 0});
+    const int At = kr::RowForEnginePence(Sizes, !(Vat - OwnVat).IsZero());
+    if (At < 0) {
         FN260ABTookEngineProfit = false;
         return;
     }
+    const TProfitRowOf* Into = &Rows[size_t(At)];
     // The row's base takes the profit's pence and its VAT is charged on the
     // new base as before; what the VAT still lacks goes onto its VAT.
     TN260ABSummaryItem* Row = Into->Row;
@@ -683,6 +677,30 @@ void TBreakdownSchedules::TakeEngineN260ABProfit()
     // the schedule's sums it rounds.
     if (Into->SheetRow != Row)
         Into->SheetRow->SetEngineAdjustment(ProfitGap, VatGap);
+}
+
+bool TBreakdownSchedules::EngineWorkOf(const TExportingPart* Part, TLimitBills Kind, kr::TEngineWork& Work)
+{
+    TExportingDocument* D = Document();
+    const TBill* Bill = D ? kr::OwnerCast<TBill>(D->FindOwner(u"TBill")) : nullptr;
+    if (!Bill || !Part)
+        return false;
+    if (!FEngineRun) {
+        FEngineRun = true;
+        auto Totals = std::make_shared<TCalcGroup>();
+        if (kr::CalculateAsBilled(*Bill, *Totals))
+            FEngine = std::move(Totals);
+    }
+    if (!FEngine)
+        return false;
+    auto* Self = const_cast<TExportingPart*>(Part);
+    return kr::EngineWorkOfParts(
+        *Bill, *FEngine,
+        [&](int, const TPart& BillPart) {
+            auto* P = const_cast<TPart*>(&BillPart);
+            return !BillPart.Excluded() && Self->IsExporting(P) && FindPart(P, dtFiles, false, false) == Part;
+        },
+        Kind, [Part](Currency Profit) { return Part->LimitedVat(Profit); }, Work);
 }
 
 // ---- Named totals --------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/framework/krexceptions.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/textconvert.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/disbursement.h"
@@ -175,6 +176,10 @@ void TN260SchItem::Calculate()
 void TN260SchItem::RecastAsHourly(TGridObject* Work)
 {
     auto* A = kr::OwnerCast<TAttendance>(Work);
+    // Counsel's attendances keep counsel's own rate: they are counsel's
+    // fees, not a fee earner's time.
+    if (A && A->IsCounsel())
+        return;
     auto* Part = A ? static_cast<TPart*>(A->FindOwner(TPart::StaticClass())) : nullptr;
     auto* Bill = Part ? static_cast<TBill*>(Part->FindOwner(TBill::StaticClass())) : nullptr;
     if (!Bill)
@@ -330,6 +335,17 @@ void TN260Section::Calculate()
             Entry->Calculate();
             AddChildValues(Entry);
         }
+    // A category's row of time at its rate (hearings, attendances, letters,
+    // calls) prints the time at the rate as a bill's summary line prices it,
+    // rounded once; its items, each to four decimals, could add up to a
+    // penny more. Documents and counsel print sums of their own.
+    if (dynamic_cast<TN260CatItem*>(this) && DataType() != dtDocuments && DataType() != dtCounsel && Rate() > Currency()
+        && Time() > 0 && Counsel().IsZero()) {
+        const Currency ByTime = kr::TimeAtRate(Rate(), Time());
+        const Currency Gap = ByTime - FProfit;
+        if (Gap.Raw() >= -10000 && Gap.Raw() <= 10000)
+            FProfit = ByTime;
+    }
 }
 
 void TN260Section::Assign(const TGridItem* Source, bool IgnoreCalcValues)
@@ -552,6 +568,91 @@ void TN260Part::CalculateItems()
         S->Calculate();
         AddSection(*S);
     }
+    TakeEngineFigures();
+}
+
+void TN260Part::TakeEngineFigures()
+{
+    FHasEngineWork = false;
+    auto* Schedules = dynamic_cast<TBreakdownSchedules*>(FindOwner(TBreakdownSchedules::StaticClass()));
+    if (!Schedules || !Schedules->EngineWorkOf(this, LimitBillType(), FEngineWork))
+        return;
+    FHasEngineWork = true;
+    // With several VAT rates on the profit costs their VAT is the
+    // statement's own.
+    int ProfitRates = 0;
+    for (int i = 0; i < FVat.Count(); ++i)
+        if (!FVat.Amount(i, TN260VatTable::vkProfit).IsZero())
+            ++ProfitRates;
+    if (ProfitRates > 1)
+        return;
+    // The rows the statement prints: each category's row of time at its
+    // rate, each section's fixed costs, the documents.
+    struct TRow
+    {
+        TN260Section* Section;
+        bool LumpSum;
+    };
+    std::vector<TRow> Rows;
+    int64_t Lines = 0;
+    const auto AddRows = [&](TN260Section* S) {
+        for (int i = 0; i < S->Items()->Count(); ++i)
+            if (auto* Entry = dynamic_cast<TN260Section*>(S->Items()->GetItem(i))) {
+                Rows.push_back({Entry, false});
+                Lines += std::max(1, Entry->Items()->Count());
+            }
+        if (S->HasLumpSum())
+            Rows.push_back({S, true});
+    };
+    for (TN260PartySection* Party : {FClient.get(), FOpponents.get(), FOthers.get()})
+        for (TN260CatSection* S : {Party->Attendances(), Party->Letters(), Party->Telephones()})
+            AddRows(S);
+    for (TN260CatSection* S : {FSiteInspections.get(), FHearings.get(), FHearingsTW.get()})
+        AddRows(S);
+    Rows.push_back({FDocuments.get(), false});
+    Lines += FDocuments->Items()->Count();
+    // The documents print their lump sums with their profit.
+    const auto Joined = [this](const TRow& R) { return R.Section == FDocuments.get(); };
+    const auto Amount = [&](const TRow& R) {
+        return R.LumpSum ? R.Section->LumpSum() : R.Section->Profit() + (Joined(R) ? R.Section->LumpSum() : Currency());
+    };
+    // The same work as the engine's, each line within a penny (a row here
+    // joins items of one rate, which the engine keeps to four decimals).
+    if (!kr::WithinLineRounding(FEngineWork.Exact, TotalProfitIP(), Lines, Currency::FromPence(1)))
+        return;
+    // Counsel's attendances are counsel's fees here, profit costs in a bill.
+    const Currency Profit = FEngineWork.Billed - FEngineWork.CounselAtts;
+    const Currency Vat = FEngineWork.BilledVat - FEngineWork.CounselAttsVat;
+    Currency Own;
+    std::vector<kr::TPenceRow> Sizes;
+    for (const TRow& R : Rows) {
+        const Currency Rounded = RoundMoney(Amount(R));
+        Own += Rounded;
+        // A fixed cost keeps its amount as a row of time keeps its product.
+        const bool Timed = R.LumpSum || (R.Section->DataType() != dtDocuments && R.Section->Rate() > Currency());
+        Sizes.push_back({Rounded, true, Timed});
+    }
+    if (!kr::WithinLineRounding(Profit, Own, int64_t(Rows.size()) + FEngineWork.Rows, Currency::FromPence(1)))
+        return;
+    const int Into = kr::RowForEnginePence(Sizes, false);
+    if (Into < 0 && Own != Profit)
+        return;
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        const Currency Printed = Sizes[i].Amount + (int(i) == Into ? Profit - Own : Currency());
+        if (Rows[i].LumpSum)
+            Rows[i].Section->SetLumpSum(Printed);
+        else
+            Rows[i].Section->SetRowProfit(Printed - (Joined(Rows[i]) ? Rows[i].Section->LumpSum() : Currency()));
+    }
+    SetTotalProfitIP(Profit);
+    SetTotalProfitIPVat(Vat);
+}
+
+void TN260Part::DoCalculatePartTotals(bool DoLimitation)
+{
+    // Several bill parts in one: each part's limit cuts that part's own
+    // profit costs, never the others'.
+    kr::CalculatePartTotals(*this, DoLimitation, FHasEngineWork ? &FEngineWork : nullptr);
 }
 
 TN260Section* TN260Part::CDFeeSection(TGridObject* Ob) const

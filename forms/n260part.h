@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "export/billmodel/enginetotals.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschitem.h"
 
@@ -125,8 +126,12 @@ public:
     // are taken over and its VAT analysis added.
     void Assign(const TGridItem* Source, bool IgnoreCalcValues) override;
     using TExportingSchItem::Assign;
-    // Each entry calculated and added in list order, from nothing.
+    // Each entry calculated and added in list order, from nothing; a row
+    // of time at one rate prints the time at the rate, rounded once.
     void Calculate() override;
+    // The profit the section prints as its row, once the part has put the
+    // bill's pence into its rows.
+    void SetRowProfit(Currency Value) { FProfit = Value; }
     // Adds a line or section's money, time, court fees, VAT and notes.
     virtual void AddChildValues(TExportingSchItem* Entry);
     // The entries freed and the VAT analysis emptied.
@@ -250,8 +255,9 @@ public:
 
     int VatCount() const { return FVat.Count(); }
     Currency VatRates(int idx) const { return FVat.Rate(idx); }
-    // Profit VAT holds the lump sums' VAT too.
-    Currency ProfitVat() const { return FVat.Sum(TN260VatTable::vkProfit); }
+    // Profit VAT holds the lump sums' VAT too; it is the VAT of the profit
+    // costs the part claims (limited, where a limitation cuts them).
+    Currency ProfitVat() const { return ActualProfitIPVat(); }
     Currency CounselVat() const { return FVat.Sum(TN260VatTable::vkCounsel); }
     Currency DisbsVat() const { return FVat.Sum(TN260VatTable::vkDisbs); }
     Currency ProfitAndCounselVat() const { return ProfitVat() + CounselVat(); }
@@ -273,6 +279,9 @@ public:
     void AddCDFeeItem(TGridObject* Ob, TGridObject* Pt) override;
     void Clear() override;
     void Sort() override;
+    // Each bill part's limitation applied to that part's own profit costs
+    // where the statement states several bill parts; else the base's.
+    void DoCalculatePartTotals(bool DoLimitation) override;
 
     // "PROFITVAT", "COUNSELVAT", "DISBSVAT", "PROFITANDCOUNSELVAT"; the
     // rest as the base part.
@@ -284,6 +293,9 @@ private:
     // The ten sections in the order they are made.
     std::array<TN260Section*, 10> Sections() const;
     TN260Section* CDFeeSection(TGridObject* Ob) const;
+    // The profit costs and VAT the bill prints for the statement's parts:
+    // the pence its rows leave put into one row.
+    void TakeEngineFigures();
 
     std::unique_ptr<TN260CatItem> FDocuments;
     std::unique_ptr<TN260PartySection> FOpponents;
@@ -296,4 +308,6 @@ private:
     std::unique_ptr<TN260PartySection> FClient;
     std::unique_ptr<TN260PartySection> FOthers;
     TN260VatTable FVat;
+    kr::TEngineWork FEngineWork;
+    bool FHasEngineWork = false;
 };

@@ -213,19 +213,24 @@ TGridList* TBreakdownSchedules::N260Target(TExportingPart* EP, TkrDataType DT, T
         Owner = S;
         return S->Items();
     };
+    // Counsel's fees, whether a fee or counsel's attendances, go to the
+    // counsel's entry: the form prints each counsel's fees under the
+    // counsel, never among the fee earners' time.
+    auto CounselEntry = [&](TGridItem* Of, int32_t CA) -> TGridList* {
+        auto* Bill = static_cast<TBill*>(Of->FindOwner(TBill::StaticClass()));
+        TCounsel* Counsel = Bill ? Bill->CounselFromCA(CA) : nullptr;
+        TN260CatSection* S = Part->Counsel();
+        for (int i = 0; Counsel && i < S->Items()->Count(); ++i)
+            if (auto* Entry = dynamic_cast<TN260CatItem*>(S->Items()->GetItem(i));
+                Entry && SameStrings(Entry->Description(), Counsel->ExportDescription(), false))
+                return Into(Entry);
+        Reason = QStringLiteral("Counsel's fees of counsel the statement does not list");
+        return nullptr;
+    };
     if (kr::IsDisbursementType(DT))
         if (auto* D = kr::OwnerCast<TDisbursement>(Work)) {
-            if (D->Counsel()) {
-                auto* Bill = static_cast<TBill*>(D->FindOwner(TBill::StaticClass()));
-                TCounsel* Counsel = Bill ? Bill->CounselFromCA(D->CounselAssignmentIndex()) : nullptr;
-                TN260CatSection* S = Part->Counsel();
-                for (int i = 0; Counsel && i < S->Items()->Count(); ++i)
-                    if (auto* Entry = dynamic_cast<TN260CatItem*>(S->Items()->GetItem(i));
-                        Entry && SameStrings(Entry->Description(), Counsel->ExportDescription(), false))
-                        return Into(Entry);
-                Reason = QStringLiteral("Counsel's fees of counsel the statement does not list");
-                return nullptr;
-            }
+            if (D->Counsel())
+                return CounselEntry(D, D->CounselAssignmentIndex());
             return Into(D->CourtFees() ? static_cast<TN260Section*>(Part->CourtFees())
                                        : static_cast<TN260Section*>(Part->OtherDisbs()));
         }
@@ -236,6 +241,8 @@ TGridList* TBreakdownSchedules::N260Target(TExportingPart* EP, TkrDataType DT, T
         Reason = QStringLiteral("Work of a kind the statement has no heading for");
         return nullptr;
     }
+    if (A->IsCounsel())
+        return CounselEntry(A, A->CounselAssignmentIndex());
 
     auto* BillPart = static_cast<TPart*>(A->FindOwner(TPart::StaticClass()));
     auto* Bill = BillPart ? static_cast<TBill*>(BillPart->FindOwner(TBill::StaticClass())) : nullptr;

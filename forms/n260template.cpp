@@ -396,6 +396,10 @@ void TN260::ExportSecondPage(TBreakdown& Doc, TN260Part& Part)
     if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
         RTF->NewPage();
     Row({{9810, R30, F("{\\b Brought forward \u00A3}"), paRight}, {Full, Box30, Amount("TotalProfit", &Part), paRight}});
+    // A limitation of a part's profit costs cuts the sum brought forward:
+    // the total below adds the profit costs as limited.
+    if (Part.ProfitLimitedIP())
+        Row({{9810, R, F("Profit costs limited to \u00A3"), paRight}, {Full, Box30, Amount("ActualProfit", &Part), paRight}});
     BlankRow();
     const bool ByHearing = Doc.N260Counsel() == n2cProcHearing;
     TExportingList* Items = Part.Counsel()->Items();

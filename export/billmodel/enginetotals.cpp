@@ -1,7 +1,11 @@
 #include "export/billmodel/enginetotals.h"
 
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/calc/calcsection.h"
 #include "core/calc/totals/calctotals.h"
 #include "export/billmodel/exportingbill.h"
+#include "export/model/exportingpart.h"
 
 #include <cstdlib>
 
@@ -17,6 +21,85 @@ bool WithinLineRounding(Currency Engine, Currency Own, int64_t Lines, Currency P
 {
     const int64_t Bound = PerLine.Raw() * (Lines + 1);
     return std::abs((Engine - Own).Raw()) <= Bound;
+}
+
+void TEngineWork::AddPart(const TPartCalc& Calc, TLimitation* Limit, TLimitBills Kind,
+                          const std::function<Currency(Currency)>& VatOn)
+{
+    const TTotals& Part = Calc.Totals;
+    ++Parts;
+    Rows += int64_t(Calc.Steps.size() + Calc.Parties.size()) + 2;
+    Exact += Part.ProfitIPNet + Part.LumpSumIPNet;
+    ExactVat += Part.ProfitIPVAT + Part.LumpSumIPVAT;
+    Billed += Part.BilledProfitIP;
+    BilledVat += Part.BilledProfitIPVAT;
+    CounselAtts += Part.BilledCounselAttsIPNet;
+    CounselAttsVat += Part.BilledCounselAttsIPVAT;
+    // The part's limit cuts the part's own profit costs, as the bill's
+    // part applies it.
+    Currency Profit = Part.BilledProfitIP;
+    if (Limit && !Profit.IsZero() && Limit->IsLimited(Profit, Kind) && Profit != Part.BilledProfitIP) {
+        LimitedOff += Part.BilledProfitIP - Profit;
+        LimitedOffVat += Part.BilledProfitIPVAT - VatOn(Profit);
+        Limited = true;
+    }
+}
+
+bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::function<bool(int, const TPart&)>& Takes,
+                       TLimitBills Kind, const std::function<Currency(Currency)>& VatOn, TEngineWork& Work)
+{
+    Work = TEngineWork();
+    const TBillCalc* Calc = Totals.Bill(0);
+    if (!Calc || Calc->Bill != &Bill)
+        return false;
+    for (int p = 0; p < Bill.Parts()->Count(); ++p) {
+        const auto* Part = static_cast<const TPart*>(Bill.Parts()->ItemAt(p));
+        const TPartCalc* PartCalc = Calc->Part(p);
+        if (Part && PartCalc && Takes(p, *Part))
+            Work.AddPart(*PartCalc, Part->IPLimitation(), Kind, VatOn);
+    }
+    return Work.Parts > 0;
+}
+
+void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineWork* Work)
+{
+    if (!DoLimitation || !Work || Work->Parts < 2) {
+        Part.TExportingPart::DoCalculatePartTotals(DoLimitation);
+        return;
+    }
+    Part.TExportingPart::DoCalculatePartTotals(false);
+    Part.SetActualProfitCLS(Part.TotalProfitCLS());
+    Part.SetActualProfitCLSVat(Part.TotalProfitCLSVat());
+    Part.SetProfitLimitedCLS(false);
+    Part.SetActualProfitIP(Part.TotalProfitIP() - Work->LimitedOff);
+    Part.SetActualProfitIPVat(Part.TotalProfitIPVat() - Work->LimitedOffVat);
+    Part.SetProfitLimitedIP(Work->Limited);
+    if (Work->Limited)
+        Part.SetProfitForSuccessFee(Part.ActualProfitIP());
+}
+
+Currency TimeAtRate(Currency HourlyRate, int64_t Minutes)
+{
+    return TCalcSection::SummaryLineAmount(double(HourlyRate.Raw()) / 600000.0, Minutes, Currency());
+}
+
+int RowForEnginePence(const std::vector<TPenceRow>& Rows, bool VatMoves)
+{
+    const auto Size = [](const TPenceRow& R) { return std::abs(R.Amount.Raw()); };
+    for (bool Charged : {VatMoves, false})
+        for (bool Untimed : {true, false}) {
+            int Into = -1;
+            for (int i = 0; i < int(Rows.size()); ++i) {
+                const TPenceRow& R = Rows[size_t(i)];
+                if ((Charged && !R.Charged) || (Untimed && R.Timed) || R.Amount.IsZero())
+                    continue;
+                if (Into < 0 || Size(R) > Size(Rows[size_t(Into)]))
+                    Into = i;
+            }
+            if (Into >= 0)
+                return Into;
+        }
+    return -1;
 }
 
 } // namespace kr

@@ -9,11 +9,17 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "core/work/limitation.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class TBill;
 class TCalcGroup;
+class TPart;
+class TPartCalc;
+class TExportingPart;
 
 namespace kr {
 
@@ -28,5 +34,69 @@ bool CalculateAsBilled(const TBill& Bill, TCalcGroup& Totals);
 // line where each line is rounded to the penny; a ten-thousandth where
 // both keep each line to four decimals).
 bool WithinLineRounding(Currency Engine, Currency Own, int64_t Lines, Currency PerLine);
+
+// The inter-partes profit costs of some parts of a bill as the engine has
+// them: each item exact, and as the bill prints them.
+struct TEngineWork
+{
+    int64_t Parts = 0;
+    // The rows the bill rounds and charges VAT on (a procedural step, a
+    // party's work, the rest of the work, the costs of assessment).
+    int64_t Rows = 0;
+    // Profit by time and lump sums, each item to four decimals, and their
+    // VAT worked item by item (counsel's attendances are not among them).
+    Currency Exact, ExactVat;
+    // The bill's profit costs and the VAT of its rows, counsel's
+    // attendances among them, and those attendances alone.
+    Currency Billed, BilledVat;
+    Currency CounselAtts, CounselAttsVat;
+    // What each part's own limitation takes off that part's billed profit
+    // costs and their VAT: a limit stated for one part never reaches the
+    // work of another part that shares the document's part.
+    Currency LimitedOff, LimitedOffVat;
+    bool Limited = false;
+
+    // Adds one part's engine totals; Limit is the part's limitation (none
+    // when null), Kind the document's kind of bill, and VatOn the VAT the
+    // document charges on a limited profit.
+    void AddPart(const TPartCalc& Part, TLimitation* Limit, TLimitBills Kind,
+                 const std::function<Currency(Currency)>& VatOn);
+};
+
+// The engine's figures of the parts of Bill that Takes picks (by index and
+// part), each part's limitation of Kind applied to that part alone. False
+// when the engine gave no result or Takes picks no part.
+bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::function<bool(int, const TPart&)>& Takes,
+                       TLimitBills Kind, const std::function<Currency(Currency)>& VatOn, TEngineWork& Work);
+
+// The totals of Part, a document's part, with its limitations: where it
+// states several bill parts (Work, when known), its actual profit costs
+// are its total less what each part's own limitation takes off that part,
+// with the limited flag and success-fee base set as its own limitation
+// would set them (the legal-aid figures stay unlimited: such a document
+// states inter-partes work); else the part's own limitation, as always.
+void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineWork* Work);
+
+// A row of time at an hourly rate as a bill's summary line prices it: the
+// minutes at the rate, rounded to the penny once.
+Currency TimeAtRate(Currency HourlyRate, int64_t Minutes);
+
+// A row of a document's profit costs as it prints it.
+struct TPenceRow
+{
+    Currency Amount;
+    bool Charged = false; // charged VAT
+    // Keeps its amount: prints its time at a rate and their product, or a
+    // fixed sum.
+    bool Timed = false;
+};
+
+// The row that takes the pence a document's rows, each rounded to the
+// penny, leave from the engine's total: the largest row that keeps no
+// amount of its own (a sum of work, such as the documents), so that every
+// row of time at a rate keeps its product and a fixed sum its amount; only
+// where every row keeps its amount, the largest of them. Where the VAT
+// moves too, a row charged VAT. -1 when there is none.
+int RowForEnginePence(const std::vector<TPenceRow>& Rows, bool VatMoves);
 
 } // namespace kr

@@ -532,7 +532,6 @@ public:
     static int CompareItemRateClass(TExportingSchItem* A, TExportingSchItem* B);
     static int CompareItemWorkType(TExportingSchItem* A, TExportingSchItem* B);
 
-protected:
     // VAT recomputed on a limited profit at the first rate, to the penny.
     Currency LimitedVat(Currency Profit) const;
 

@@ -45,7 +45,11 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <QtCore/QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <functional>
 #include <memory>
@@ -616,6 +620,41 @@ TEST_F(BreakdownPrint, PartyWorkWithoutPartiesOrCategoriesIsCombinedAfterTheAsse
     L = Lines(Written(*T));
     EXPECT_NE(IndexOf(L, Q("Smith")), -1);
     EXPECT_NE(IndexOf(L, Q("Jones")), -1);
+}
+
+// Three one-minute items at 246.30 an hour (4.105 each) for each of two
+// parties: the bill claims each party's work as a row (12.315 made 12.32)
+// and charges VAT on each row, so its profit costs are 24.64 and their VAT
+// 4.92, where the items add up to 24.63 and VAT on that is 4.93. In every
+// layout the breakdown prints the bill's figures, and its printed rows add
+// up to them.
+TEST_F(BreakdownPrint, EveryLayoutPrintsTheBillsProfitCostsAndItsRowsAddUp)
+{
+    TPart* One = PartAt(0);
+    static_cast<TRates*>(One->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPence(24630));
+    for (const char* Name : {"Smith", "Jones"}) {
+        TPartyWork* Work = PartyWorkFor(One, AddParty(Name));
+        for (int i = 0; i < 3; ++i)
+            Att(Work->Attendances(), 1)->SetRateClass(rcPreparation);
+    }
+    auto T = Make<TBreakdownTableTemplate>();
+    const QRegularExpression Money(Q("\u00A3([0-9,]+\\.[0-9][0-9])"));
+    const auto Pence = [](QString Figure) { return std::llround(Figure.remove(u',').toDouble() * 100); };
+    for (const bool Parties : {false, true})
+        for (const bool Categories : {false, true}) {
+            B().SetShowParties(Parties);
+            B().SetShowCategories(Categories);
+            const QStringList L = Lines(Written(*T));
+            const int Total = IndexOf(L, Q("\u00A324.64 | \u00A34.92"));
+            ASSERT_GE(Total, 0) << Parties << Categories << qPrintable(L.join(u'\n'));
+            long long Rows = 0;
+            for (int i = 0; i < Total; ++i)
+                if (const QRegularExpressionMatch M = Money.match(L[i]); M.hasMatch())
+                    Rows += Pence(M.captured(1));
+            EXPECT_EQ(Rows, 2464) << Parties << Categories << qPrintable(L.join(u'\n'));
+            EXPECT_NE(IndexOf(L, Q("\u00A329.56")), -1) << Parties << Categories;
+        }
+    EXPECT_TRUE(dynamic_cast<TBreakdownPart*>(S().Part(0))->TookEngineFigures());
 }
 
 // Column positions: typed in centimetres, kept in the settings file,

@@ -24,6 +24,9 @@
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
+#include "core/work/limitation.h"
+#include "core/work/partywork.h"
+#include "core/model/party.h"
 #include "core/work/summaryassessment.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
@@ -572,6 +575,98 @@ TEST_F(N260Form, OtherExpensesStandARowEachAndNoDocumentsGiveNoSchedule)
     EXPECT_TRUE(RowWith(Rows, Q("Searches"))->Cells[2].Bottom.On);
     EXPECT_EQ(D.Sections.size(), 1) << "no schedule of work done on documents";
     EXPECT_FALSE(D.Text.contains(Q("Schedule of work done on documents")));
+}
+
+// The last figure of the row of Rows with a cell reading Label.
+QString FigureOf(const QList<TRTFRow>& Rows, const QString& Label)
+{
+    for (const TRTFRow& Row : Rows)
+        for (const kr::test::TRTFCell& Cell : Row.Cells)
+            if (Cell.Text() == Label)
+                return Row.Cells.last().Text();
+    return Q("missing");
+}
+
+// A partner at 246.30 an hour (4.105 a minute) with three one-minute items
+// for each of two parties, which the bill claims a row for each party
+// (12.315 made 12.32, so 24.64 in all), and an hour of documents: the row
+// of the partner's six minutes prints the time at the rate (24.63), the
+// documents, which print no rate, take the bill's penny, and the totals
+// and VAT are the bill's.
+TEST_F(N260Form, ARowOfTimeIsTimeAtTheRateAndTheTotalsAreTheBills)
+{
+    for (const char* Name : {"Harbour Ltd", "Quay Ltd"})
+        static_cast<TParty*>(Bill().Parties()->Add(nullptr, -1))->SetDescription(Q(Name));
+    const int Partner = AddCategory(Q("Partner"), 100);
+    RatesOf(Part(0), Partner)->Preparation()->SetAmount(Currency::FromPence(24630));
+    ASSERT_EQ(Part(0)->PartyWork()->Count(), 2);
+    for (int p = 0; p < 2; ++p)
+        for (int i = 0; i < 3; ++i) {
+            auto* Work = static_cast<TPartyWork*>(Part(0)->PartyWork()->ItemAt(p));
+            Att(Work->Attendances(), Q("Partner FE"), 1)->SetRateClass(rcPreparation);
+        }
+    Att(Part(0)->Documents(), Q("Partner FE"), 60)->SetRateClass(rcPreparation);
+    Feed();
+    const QList<TRTFRow> Rows = Written().Rows();
+    const TRTFRow* Time = RowWith(Rows, Q("0:06"));
+    ASSERT_NE(Time, nullptr);
+    EXPECT_EQ(Time->Cells.last().Text(), Q("24.63"));
+    EXPECT_EQ(FigureOf(Rows, Q("Work done on documents, as set out in the schedule:")), Q("246.31"));
+    EXPECT_EQ(FigureOf(Rows, Q("Sub Total \u00A3")), Q("270.94"));
+    EXPECT_EQ(FigureOf(Rows, Q("Total")), Q("270.94"));
+    // VAT on each of the bill's rows: 2.46, 2.46 and 49.26.
+    EXPECT_EQ(FigureOf(Rows, Q("on solicitors' and counsel's fees")), Q("54.18"));
+    EXPECT_EQ(FigureOf(Rows, Q("Grand Total \u00A3")), Q("325.12"));
+}
+
+// Two parts of 200.00 each, the second limited to 100.00: the limit cuts
+// the second part's work alone, and the page adds up with the limited
+// profit costs and their VAT.
+TEST_F(N260Form, APartsLimitationCutsThatPartAlone)
+{
+    AddPart();
+    const int Partner = AddCategory(Q("Partner"), 100);
+    for (int p = 0; p < 2; ++p) {
+        SetRate(Part(p), Partner, 100);
+        Att(Part(p)->Documents(), Q("Partner FE"), 120);
+    }
+    TLimitation* Limit = Part(1)->IPLimitation();
+    Limit->SetAmount(Pounds(100));
+    Limit->SetLimitType(ltMaximum);
+    Limit->SetLimitBill(lbAll);
+    Feed();
+    const QList<TRTFRow> Rows = Written().Rows();
+    EXPECT_EQ(FigureOf(Rows, Q("Sub Total \u00A3")), Q("400.00"));
+    EXPECT_EQ(FigureOf(Rows, Q("Profit costs limited to \u00A3")), Q("300.00"));
+    EXPECT_EQ(FigureOf(Rows, Q("Total")), Q("300.00"));
+    EXPECT_EQ(FigureOf(Rows, Q("on solicitors' and counsel's fees")), Q("60.00"));
+    EXPECT_EQ(FigureOf(Rows, Q("Grand Total \u00A3")), Q("360.00"));
+}
+
+// Counsel's attendances are counsel's fees at counsel's rate, in a row of
+// their own under the counsel; the fee earner's row holds the fee earner's
+// time alone.
+TEST_F(N260Form, CounselsAttendancesHaveTheirRowUnderTheCounsel)
+{
+    const int Partner = AddCategory(Q("Partner"), 100);
+    (void)Partner;
+    TCounsel* Counsel = AddCounsel("Ms Brief");
+    Counsel->Rates()->Preparation()->SetAmount(Pounds(300));
+    Att(Part(0)->Documents(), Q("Partner FE"), 60)->SetN260Section(ansSiteInspection);
+    auto* Step = static_cast<TProceduralStep*>(Part(0)->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stOtherAttendance);
+    TAttendance* Conference = Att(Step->Attendances(), Q("Partner FE"), 60);
+    Conference->SetDescription(Q("Conference with counsel"));
+    Conference->SetCounselAssignmentIndex(0);
+    B().SetN260Counsel(n2cIndividual);
+    Feed();
+    const QList<TRTFRow> Rows = Written().Rows();
+    EXPECT_EQ(FigureOf(Rows, Q("Conference with counsel")), Q("300.00"));
+    const TRTFRow* Time = RowWith(Rows, Q("1:00"));
+    ASSERT_NE(Time, nullptr);
+    EXPECT_EQ(Time->Cells.last().Text(), Q("100.00"));
+    EXPECT_EQ(RowWith(Rows, Q("2:00")), nullptr);
+    EXPECT_EQ(FigureOf(Rows, Q("Total")), Q("400.00"));
 }
 
 TEST_F(N260Form, CaseDataReadsAsTyped)

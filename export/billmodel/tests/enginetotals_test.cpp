@@ -1,0 +1,79 @@
+// The one rule for a document's money: which printed row takes the pence a
+// document's rounding leaves from the bill's totals, and a part's
+// limitation reaching that part's profit costs alone.
+
+#include "export/billmodel/enginetotals.h"
+
+#include "core/calc/totals/calctotals.h"
+#include "core/work/limitation.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+Currency Pence(int64_t P) { return Currency::FromPence(P); }
+
+struct TPenceCase
+{
+    const char* What;
+    std::vector<kr::TPenceRow> Rows;
+    bool VatMoves;
+    int Into;
+};
+
+TEST(EngineTotals, ThePenceGoIntoTheLargestRowThatKeepsNoAmountOfItsOwn)
+{
+    const TPenceCase Cases[] = {
+        {"the largest of the sums of work", {{Pence(900), true, true}, {Pence(300), true, false}, {Pence(500), true, false}}, false, 2},
+        {"only rows that keep their amounts: the largest", {{Pence(900), true, true}, {Pence(1200), true, true}}, false, 1},
+        {"a moving VAT needs a row charged VAT", {{Pence(900), false, false}, {Pence(100), true, true}}, true, 1},
+        {"without VAT moving any row", {{Pence(900), false, false}, {Pence(100), true, true}}, false, 0},
+        {"a negative row counts by its size", {{Pence(-1000), true, false}, {Pence(200), true, false}}, false, 0},
+        {"empty rows take nothing", {{Currency(), true, false}}, false, -1},
+        {"no rows", {}, false, -1},
+    };
+    for (const TPenceCase& C : Cases)
+        EXPECT_EQ(kr::RowForEnginePence(C.Rows, C.VatMoves), C.Into) << C.What;
+}
+
+TEST(EngineTotals, APartsLimitationTakesOffThatPartsProfitAlone)
+{
+    TPartCalc Limited(nullptr), Free(nullptr);
+    Limited.Totals.BilledProfitIP = Pence(20000);
+    Limited.Totals.BilledProfitIPVAT = Pence(4000);
+    Free.Totals.BilledProfitIP = Pence(30000);
+    Free.Totals.BilledProfitIPVAT = Pence(6000);
+    TLimitation Limit;
+    Limit.SetAmount(Pence(5000));
+    Limit.SetLimitType(ltMaximum);
+    Limit.SetLimitBill(lbBreakdown);
+    const auto VatOn = [](Currency C) { return Currency::FromRaw(C.Raw() / 5); };
+    kr::TEngineWork Work;
+    Work.AddPart(Limited, &Limit, lbBreakdown, VatOn);
+    Work.AddPart(Free, nullptr, lbBreakdown, VatOn);
+    EXPECT_EQ(Work.Parts, 2);
+    EXPECT_EQ(Work.Billed, Pence(50000));
+    EXPECT_TRUE(Work.Limited);
+    EXPECT_EQ(Work.LimitedOff, Pence(15000));
+    EXPECT_EQ(Work.LimitedOffVat, Pence(3000));
+    // A limit of another kind of bill, or one the profit stays under,
+    // takes nothing off.
+    for (const TLimitBills Kind : {lbSAS, lbBreakdown}) {
+        kr::TEngineWork Other;
+        Limit.SetAmount(Kind == lbSAS ? Pence(5000) : Pence(25000));
+        Other.AddPart(Limited, &Limit, Kind, VatOn);
+        EXPECT_FALSE(Other.Limited) << Kind;
+        EXPECT_TRUE(Other.LimitedOff.IsZero()) << Kind;
+    }
+}
+
+TEST(EngineTotals, TimeAtARateIsRoundedOnce)
+{
+    // 79:40 at 170.00 is 13,543.333..., 6 minutes at 246.30 is 24.63.
+    EXPECT_EQ(kr::TimeAtRate(Currency::FromPounds(170), 79 * 60 + 40), Pence(1354333));
+    EXPECT_EQ(kr::TimeAtRate(Pence(24630), 6), Pence(2463));
+}
+
+} // namespace
