@@ -215,6 +215,11 @@ private:
     void CalculatePartyWork(TExportingList* List, bool FoldsIntoWorkDone, bool SF);
     void FoldOrAddToPart(TExportingBillContainerItem* Row, bool FoldsIntoWorkDone, bool AddFAS);
     void AddPhaseTotals(TExportingBillPhase* Phase);
+    // Grouped by bill phase, a part whose inter-partes profit costs its
+    // limitation changed: its phases' shares of the bill's phase summary
+    // become shares of the limited profit, in proportion to their own and to
+    // the penny, so the summary states the part as the bill claims it.
+    void LimitPhaseSummary();
 
     // Summaries
     void ContainerEnhAndSummaries(TExportingList* Rows, TExportingBillSectionProperties* Section);

@@ -17,6 +17,9 @@
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/partyworklines.h"
 
+#include <algorithm>
+#include <vector>
+
 // ---- TBillPartSection ----------------------------------------------------------
 
 TBillPartSection::TBillPartSection(TExportingBillPart& Part, TExportingBillSectionProperties* Section)
@@ -344,6 +347,75 @@ void TExportingBillPart::Calculate()
     FTotalCore = FCoreVat = FTotalAdv = FAdvVat = FTotalEnh = FEnhVat = FFAS = Currency();
     FWorkDoneList->Clear();
     TExportingPart::Calculate();
+    LimitPhaseSummary();
+}
+
+void TExportingBillPart::LimitPhaseSummary()
+{
+    TExportingBillSchedules* S = BillSchedules();
+    if (PartsByPhase() != pbpBill || !ProfitLimitedIP() || !S)
+        return;
+    // One piece a phase and period: its row of the summary (none where the
+    // summary leaves the period out), its profit and the share it takes.
+    struct TPiece
+    {
+        TBillPhaseSummaryItem* Row = nullptr;
+        int Period = 0; // 0 incurred, 1 anticipated, 2 non-budgeted
+        int64_t Profit = 0, Share = 0, Remainder = 0;
+    };
+    std::vector<TPiece> Pieces;
+    int64_t Whole = 0;
+    for (int i = 0; i < FPhases->Count(); ++i) {
+        auto* Ph = kr::OwnerCast<TExportingBillPhase>(FPhases->GetItem(i));
+        if (!Ph)
+            continue;
+        TBillPhaseSummaryItem* Row = nullptr;
+        for (int r = 0; r < S->PhaseSummaryCount() && !Row; ++r)
+            if (TBillPhaseSummaryItem* R = S->PhaseSummaryRow(r); R && R->PhaseID() == Ph->PhaseID())
+                Row = R;
+        const TExportingBillPart* Subs[3] = {Ph->IncurredPart(), Ph->AnticipatedPart(), Ph->NonBudgetedPart()};
+        for (int p = 0; p < 3; ++p) {
+            const int64_t Profit = Subs[p] ? Subs[p]->ActualProfitIP().Raw() : 0;
+            if (Profit == 0)
+                continue;
+            const bool Shown = Row && (Ph->PhaseID() != 0 || p == 2);
+            Pieces.push_back({Shown ? Row : nullptr, p, Profit, 0, 0});
+            Whole += Profit;
+        }
+    }
+    if (Whole <= 0)
+        return;
+    // Whole pence, the pence left over going to the largest remainders.
+    constexpr int64_t Penny = 100;
+    const int64_t Target = ActualProfitIP().Raw() / Penny;
+    int64_t Given = 0;
+    for (TPiece& P : Pieces) {
+        const __int128 Exact = __int128(P.Profit) * Target;
+        P.Share = int64_t(Exact / Whole);
+        P.Remainder = int64_t(Exact % Whole);
+        if (P.Remainder < 0) {
+            --P.Share;
+            P.Remainder += Whole;
+        }
+        Given += P.Share;
+    }
+    std::vector<TPiece*> ByRemainder;
+    for (TPiece& P : Pieces)
+        ByRemainder.push_back(&P);
+    std::stable_sort(ByRemainder.begin(), ByRemainder.end(),
+                     [](const TPiece* A, const TPiece* B) { return A->Remainder > B->Remainder; });
+    for (size_t i = 0; Given < Target && i < ByRemainder.size(); ++i, ++Given)
+        ++ByRemainder[i]->Share;
+    for (const TPiece& P : Pieces) {
+        if (!P.Row)
+            continue;
+        const Currency Change = Currency::FromRaw(P.Share * Penny - P.Profit);
+        switch (P.Period) {
+        case 0: P.Row->SetPreBudgetCosts(P.Row->PreBudgetCosts() + Change); break;
+        case 1: P.Row->SetPostBudgetCosts(P.Row->PostBudgetCosts() + Change); break;
+        default: P.Row->SetNonBudgetCosts(P.Row->NonBudgetCosts() + Change); break;
+        }
+    }
 }
 
 void TExportingBillPart::CalculateDisbTotals(TExportingSchItem* MyItem) { TExportingPart::CalculateDisbTotals(MyItem); }

@@ -20,6 +20,7 @@
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
+#include "core/work/limitation.h"
 #include "core/work/partywork.h"
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
@@ -234,6 +235,48 @@ TEST_F(AddWorkToBill, PhaseLinesOfABillGroupedByBillPhase)
         << "the summary is sorted";
     EXPECT_EQ(S->NonBudgetCosts(), Currency::FromPounds(200)) << "unassigned work is outside the budget, net";
     EXPECT_EQ(S->TotalPrePostBudgetCosts(), Currency());
+}
+
+// Grouped by bill phase, a part's limitation reaches the phase summary: its
+// phases share the limited profit costs in proportion to their own, to the
+// penny, and a part without one keeps its phases' own figures.
+TEST_F(AddWorkToBill, APartsLimitationIsSharedAmongItsPhasesInThePhaseSummary)
+{
+    Bill->CostsBudgetPhases()->Clear();
+    for (const auto& [ID, Name] : {std::pair{20, "Early"}, std::pair{30, "Late"}}) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1));
+        Phase->SetPhaseID(ID);
+        Phase->SetPhaseName(QString::fromLatin1(Name));
+    }
+    TPart* Limited = AddPart();
+    Hour(Limited->Documents(), "Early work", 60)->SetActualPhase(20);
+    Hour(Limited->Documents(), "Late work", 120)->SetActualPhase(30);
+    Limited->IPLimitation()->SetLimitType(ltMaximum);
+    Limited->IPLimitation()->SetAmount(Currency::FromPounds(100));
+    Limited->IPLimitation()->SetLimitBill(lbAll);
+    TPart* Free = AddPart();
+    Hour(Free->Documents(), "Other late work", 30)->SetActualPhase(30);
+    Doc->SetPhaseSummaryGrouping(0);
+    Feed(pbpBill);
+    TExportingBillSchedules* S = Doc->Schedules();
+    const auto Pre = [S](int ID) {
+        for (int i = 0; i < S->PhaseSummaryCount(); ++i)
+            if (S->PhaseSummaryRow(i)->PhaseID() == ID)
+                return S->PhaseSummaryRow(i)->PreBudgetCosts();
+        return Currency::FromPounds(-1);
+    };
+    // 200.00 and 400.00 limited to 100.00 in all: a third and two thirds,
+    // the odd penny to the larger remainder; the free part's 100.00 stays.
+    EXPECT_EQ(Pre(20), Currency::FromPence(3333));
+    EXPECT_EQ(Pre(30), Currency::FromPence(6667) + Currency::FromPounds(100));
+    EXPECT_EQ(S->PreBudgetCosts(), Currency::FromPounds(200));
+    ASSERT_NE(BillPart(0), nullptr);
+    EXPECT_EQ(BillPart(0)->ActualProfitIP(), Currency::FromPounds(100));
+
+    Limited->IPLimitation()->SetAmount(Currency());
+    Feed(pbpBill);
+    EXPECT_EQ(Pre(20), Currency::FromPounds(200));
+    EXPECT_EQ(Pre(30), Currency::FromPounds(500));
 }
 
 // The legal-aid schedule of a phase bill calculates its own copies of the
