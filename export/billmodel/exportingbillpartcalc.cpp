@@ -18,6 +18,7 @@
 #include "export/billmodel/partyworklines.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 // ---- TBillPartSection ----------------------------------------------------------
@@ -347,13 +348,13 @@ void TExportingBillPart::Calculate()
     FTotalCore = FCoreVat = FTotalAdv = FAdvVat = FTotalEnh = FEnhVat = FFAS = Currency();
     FWorkDoneList->Clear();
     TExportingPart::Calculate();
-    LimitPhaseSummary();
+    ShareProfitAmongPhases();
 }
 
-void TExportingBillPart::LimitPhaseSummary()
+void TExportingBillPart::ShareProfitAmongPhases()
 {
     TExportingBillSchedules* S = BillSchedules();
-    if (PartsByPhase() != pbpBill || !ProfitLimitedIP() || !S)
+    if (PartsByPhase() != pbpBill || !S)
         return;
     // One piece a phase and period: its row of the summary (none where the
     // summary leaves the period out), its profit and the share it takes.
@@ -385,8 +386,30 @@ void TExportingBillPart::LimitPhaseSummary()
     }
     if (Whole <= 0)
         return;
-    // Whole pence, the pence left over going to the largest remainders.
     constexpr int64_t Penny = 100;
+    if (!ProfitLimitedIP()) {
+        // The bill rounds each of its rows; its phases, rows of their own,
+        // round apart: the pence between go onto the largest phase. More
+        // than a pound apart is other work than the bill's, left as it is.
+        Currency Billed;
+        if (!S->BilledProfitOfPart(PartNo(), Billed) || Billed.Raw() == Whole
+            || std::abs(Billed.Raw() - Whole) > 100 * Penny)
+            return;
+        TPiece* Largest = &*std::max_element(Pieces.begin(), Pieces.end(), [](const TPiece& A, const TPiece& B) {
+            return A.Profit < B.Profit;
+        });
+        if (!Largest->Row)
+            return;
+        const Currency Change = Currency::FromRaw(Billed.Raw() - Whole);
+        switch (Largest->Period) {
+        case 0: Largest->Row->SetPreBudgetCosts(Largest->Row->PreBudgetCosts() + Change); break;
+        case 1: Largest->Row->SetPostBudgetCosts(Largest->Row->PostBudgetCosts() + Change); break;
+        default: Largest->Row->SetNonBudgetCosts(Largest->Row->NonBudgetCosts() + Change); break;
+        }
+        return;
+    }
+    // Limited: whole pence, the pence left over going to the largest
+    // remainders.
     const int64_t Target = ActualProfitIP().Raw() / Penny;
     int64_t Given = 0;
     for (TPiece& P : Pieces) {

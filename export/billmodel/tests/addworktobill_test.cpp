@@ -279,6 +279,32 @@ TEST_F(AddWorkToBill, APartsLimitationIsSharedAmongItsPhasesInThePhaseSummary)
     EXPECT_EQ(Pre(30), Currency::FromPounds(500));
 }
 
+// Grouped by bill phase, each phase rounds its own rows: the bill's
+// documents, a minute at 250.00 an hour in each of two phases, are 8.33 in
+// one summary line and 4.17 in each phase. The phases take the bill's figure,
+// the penny on the larger one.
+TEST_F(AddWorkToBill, ThePhasesOfAPartAddUpToTheBillsProfitCosts)
+{
+    Bill->CostsBudgetPhases()->Clear();
+    for (const auto& [ID, Name] : {std::pair{20, "Early"}, std::pair{30, "Late"}}) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1));
+        Phase->SetPhaseID(ID);
+        Phase->SetPhaseName(QString::fromLatin1(Name));
+    }
+    TPart* P = AddPart();
+    static_cast<TRates*>(P->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPounds(250));
+    Hour(P->Documents(), "Early work", 1)->SetActualPhase(20);
+    Hour(P->Documents(), "Late work", 1)->SetActualPhase(30);
+    Doc->SetPhaseSummaryGrouping(0);
+    Feed(pbpBill);
+    TExportingBillSchedules* S = Doc->Schedules();
+    EXPECT_EQ(S->PreBudgetCosts(), Currency::FromPence(833));
+    Currency Rows;
+    for (int i = 0; i < S->PhaseSummaryCount(); ++i)
+        Rows += S->PhaseSummaryRow(i)->PreBudgetCosts();
+    EXPECT_EQ(Rows, Currency::FromPence(833));
+}
+
 // The legal-aid schedule of a phase bill calculates its own copies of the
 // bill's phases; the bill's phase summary holds the schedule's figures
 // while it is written and the bill's own again afterwards.
