@@ -219,8 +219,9 @@ private:
     // summary add up to the inter-partes profit costs the bill of costs
     // claims for the part: a part whose limitation changed them shares the
     // limited profit among its phases in proportion to their own, to the
-    // penny; any other takes the pence between its phases' rounding and the
-    // bill's on its largest phase.
+    // penny; in the phase summary alone (the bill's phases not printed), any
+    // other takes the pence between its phases' rounding and the bill's on
+    // its largest phase.
     void ShareProfitAmongPhases();
 
     // Summaries

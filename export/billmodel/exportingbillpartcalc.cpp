@@ -391,7 +391,12 @@ void TExportingBillPart::ShareProfitAmongPhases()
         // The bill rounds each of its rows; its phases, rows of their own,
         // round apart: the pence between go onto the largest phase. More
         // than a pound apart is other work than the bill's, left as it is.
+        // Only a summary without the phases' own body takes them: a bill
+        // grouped by phase prints its phases' rows, which the summary adds.
+        const TExportingBill* EB = ExportingBill();
         Currency Billed;
+        if (!EB || !EB->ForceBudgetPhases())
+            return;
         if (!S->BilledProfitOfPart(PartNo(), Billed) || Billed.Raw() == Whole
             || std::abs(Billed.Raw() - Whole) > 100 * Penny)
             return;

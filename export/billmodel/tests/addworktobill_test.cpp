@@ -281,10 +281,12 @@ TEST_F(AddWorkToBill, APartsLimitationIsSharedAmongItsPhasesInThePhaseSummary)
 
 // Grouped by bill phase, each phase rounds its own rows: the bill's
 // documents, a minute at 250.00 an hour in each of two phases, are 8.33 in
-// one summary line and 4.17 in each phase. The phases take the bill's figure,
-// the penny on the larger one.
+// one summary line and 4.17 in each phase. In the phase summary alone the
+// phases take the bill's figure, the penny on the larger one; a bill that
+// prints its phases keeps their sum.
 TEST_F(AddWorkToBill, ThePhasesOfAPartAddUpToTheBillsProfitCosts)
 {
+    Doc->SetForceBudgetPhases(true);
     Bill->CostsBudgetPhases()->Clear();
     for (const auto& [ID, Name] : {std::pair{20, "Early"}, std::pair{30, "Late"}}) {
         auto* Phase = static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1));
@@ -303,6 +305,10 @@ TEST_F(AddWorkToBill, ThePhasesOfAPartAddUpToTheBillsProfitCosts)
     for (int i = 0; i < S->PhaseSummaryCount(); ++i)
         Rows += S->PhaseSummaryRow(i)->PreBudgetCosts();
     EXPECT_EQ(Rows, Currency::FromPence(833));
+
+    Doc->SetForceBudgetPhases(false);
+    Feed(pbpBill);
+    EXPECT_EQ(S->PreBudgetCosts(), Currency::FromPence(834));
 }
 
 // The legal-aid schedule of a phase bill calculates its own copies of the
