@@ -102,6 +102,16 @@ protected:
         Bill->AddWorkToBill(NotClaimed, dtFiles);
         return NotClaimed;
     }
+    // The bill's budget phases become 20 "Early" and 30 "Late".
+    void EarlyAndLatePhases()
+    {
+        Bill->CostsBudgetPhases()->Clear();
+        for (const auto& [ID, Name] : {std::pair{20, "Early"}, std::pair{30, "Late"}}) {
+            auto* Phase = static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1));
+            Phase->SetPhaseID(ID);
+            Phase->SetPhaseName(QString::fromLatin1(Name));
+        }
+    }
     TExportingBillPart* BillPart(int i) const
     {
         return dynamic_cast<TExportingBillPart*>(Doc->Schedules()->Part(i));
@@ -242,12 +252,7 @@ TEST_F(AddWorkToBill, PhaseLinesOfABillGroupedByBillPhase)
 // penny, and a part without one keeps its phases' own figures.
 TEST_F(AddWorkToBill, APartsLimitationIsSharedAmongItsPhasesInThePhaseSummary)
 {
-    Bill->CostsBudgetPhases()->Clear();
-    for (const auto& [ID, Name] : {std::pair{20, "Early"}, std::pair{30, "Late"}}) {
-        auto* Phase = static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1));
-        Phase->SetPhaseID(ID);
-        Phase->SetPhaseName(QString::fromLatin1(Name));
-    }
+    EarlyAndLatePhases();
     TPart* Limited = AddPart();
     Hour(Limited->Documents(), "Early work", 60)->SetActualPhase(20);
     Hour(Limited->Documents(), "Late work", 120)->SetActualPhase(30);
@@ -287,12 +292,7 @@ TEST_F(AddWorkToBill, APartsLimitationIsSharedAmongItsPhasesInThePhaseSummary)
 TEST_F(AddWorkToBill, ThePhasesOfAPartAddUpToTheBillsProfitCosts)
 {
     Doc->SetForceBudgetPhases(true);
-    Bill->CostsBudgetPhases()->Clear();
-    for (const auto& [ID, Name] : {std::pair{20, "Early"}, std::pair{30, "Late"}}) {
-        auto* Phase = static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1));
-        Phase->SetPhaseID(ID);
-        Phase->SetPhaseName(QString::fromLatin1(Name));
-    }
+    EarlyAndLatePhases();
     TPart* P = AddPart();
     static_cast<TRates*>(P->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPounds(250));
     Hour(P->Documents(), "Early work", 1)->SetActualPhase(20);

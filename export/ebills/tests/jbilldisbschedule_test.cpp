@@ -53,6 +53,16 @@ struct JBillSchedule : ::testing::Test
         D->SetVAT(Currency::FromPence(VatPence));
         return D;
     }
+    // Counsel's fee of 1,000.00 + 200.00 with counsel's success fee of 25%,
+    // the part under a success fee of 50%.
+    void CounselFeeWithSuccessFee()
+    {
+        Counsel->SetSuccessFeePercentage(Currency::FromPounds(25));
+        auto* Fee = static_cast<TSuccessFee*>(Bill().SuccessFees()->Add(nullptr, -1));
+        Fee->SetPercentage(Currency::FromPounds(50));
+        Part->SetSuccessFeeAssignment(0);
+        CounselFee(1000, 20000);
+    }
     TDisbursement* ExpertFee(int Pounds, int VatPence)
     {
         TDisbursement* D = Disb(Part->MiscDisbs(), Pounds, "Expert report", VatPence);
@@ -240,11 +250,7 @@ TEST_F(JBillSchedule, WithoutCounselLinesTheRTFHasNoCounselSection)
 
 TEST_F(JBillSchedule, CounselsSuccessFeeShowsInTheCounselSectionOnlyWhenTheReportAsksForIt)
 {
-    Counsel->SetSuccessFeePercentage(Currency::FromPounds(25));
-    auto* Fee = static_cast<TSuccessFee*>(Bill().SuccessFees()->Add(nullptr, -1));
-    Fee->SetPercentage(Currency::FromPounds(50));
-    Part->SetSuccessFeeAssignment(0);
-    CounselFee(1000, 20000);
+    CounselFeeWithSuccessFee();
     ExpertFee(100, 0);
     R().SetShowCounselSF(true);
     Feed();
@@ -271,11 +277,7 @@ TEST_F(JBillSchedule, CounselsSuccessFeeShowsInTheCounselSectionOnlyWhenTheRepor
 
 TEST_F(JBillSchedule, WithoutItsColumnsCounselsSuccessFeeIsARowAndTheTotalsAddUpTheRows)
 {
-    Counsel->SetSuccessFeePercentage(Currency::FromPounds(25));
-    auto* Fee = static_cast<TSuccessFee*>(Bill().SuccessFees()->Add(nullptr, -1));
-    Fee->SetPercentage(Currency::FromPounds(50));
-    Part->SetSuccessFeeAssignment(0);
-    CounselFee(1000, 20000);
+    CounselFeeWithSuccessFee();
     ShowEverywhere(drftTotal);
     Feed();
     const std::vector<TJBillSchItem*> Listed = Lines(ewtCounselDisb);
