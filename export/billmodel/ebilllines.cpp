@@ -117,6 +117,7 @@ void TJBillSchItem::Calculate()
     else
         FPC = Currency::FromRaw(
             static_cast<int64_t>(std::nearbyint(static_cast<double>(Rate().Raw()) / 600000.0 * Time() * 10000.0)));
+    FPC += FBilledPence;
 
     const TJBill* Bill = JBill();
     double Share = FFundingPercentAllowed / 100.0;
@@ -126,7 +127,7 @@ void TJBillSchItem::Calculate()
 
     const Currency VatRate = VATRate();
     const Currency SF = FNoSF ? Currency() : FSFPercent;
-    FVatOnBasePC = PercentOf(FBasePC, VatRate);
+    FVatOnBasePC = PercentOf(FBasePC, VatRate) + FBilledVatPence;
     FSFOnBasePC = PercentOf(FBasePC, SF);
     FVatOnSFOnBasePC = PercentOf(FSFOnBasePC, VatRate);
     FTotalProfitCosts = FBasePC + FVatOnBasePC + FSFOnBasePC + FVatOnSFOnBasePC;

@@ -81,6 +81,17 @@ public:
     int32_t PartNo() const override { return FPartNo; }
     void AddATEPartNo(int32_t Value) { FPartNo = Value; }
 
+    // The pence by which the line's profit costs and their VAT differ from
+    // its time at its rate, so that its part states the bill's figures; zero
+    // but on the one line of a part that carries them.
+    Currency BilledPence() const { return FBilledPence; }
+    Currency BilledVatPence() const { return FBilledVatPence; }
+    void SetBilledPence(Currency Profit, Currency Vat)
+    {
+        FBilledPence = Profit;
+        FBilledVatPence = Vat;
+    }
+
     // ---- Calculated columns -----------------------------------------------
     Currency PC() const { return FPC; }
     Currency BasePC() const { return FBasePC; }
@@ -188,6 +199,8 @@ private:
     QString FPartID;
     QString FPartName;
     double FFundingPercentAllowed = 100.0;
+    Currency FBilledPence;
+    Currency FBilledVatPence;
     Currency FSFPercent;
     Currency FVatOnBasePC;
     Currency FSFOnBasePC;

@@ -12,6 +12,7 @@
 #include "core/framework/texthelpers.h"
 #include "core/model/krdate.h"
 #include "core/calc/calchelpers.h"
+#include "core/calc/totals/calctotals.h"
 #include "core/work/attendance.h"
 #include "core/work/costs.h"
 #include "core/work/counsel.h"
@@ -22,6 +23,7 @@
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "export/billmodel/ebilllines.h"
+#include "export/billmodel/enginetotals.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/jbill.h"
 #include "export/billmodel/jbillsort.h"
@@ -580,6 +582,7 @@ void TJBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
     const TJBill* Doc = JBill();
     if (Doc && Doc->WantLimitation())
         ApplyLimitation();
+    TakeBilledPence();
     CreateSummaries();
     RollUpSummaries();
     CalculateIPTotals();
@@ -617,6 +620,76 @@ void TJBillSchedules::AllocateEntries()
         I = J;
     }
     EP->Sort();
+}
+
+void TJBillSchedules::TakeBilledPence()
+{
+    const TJBill* Doc = JBill();
+    TJBillPart* EP = FirstExportPart();
+    const auto* Bill = dynamic_cast<const TBill*>(FindOwner(u"TBill"));
+    if (!Doc || !EP || !Bill || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc())
+        return;
+    // The inter-partes profit lines by part, without the pence of an
+    // earlier pass.
+    std::map<int32_t, std::vector<TJBillSchItem*>> Lines;
+    for (int I = 0; I < EP->Items()->Count(); ++I) {
+        auto* L = kr::OwnerCast<TJBillSchItem>(EP->Items()->GetItem(I));
+        if (!L || L->WorkType() != ewtProfit || L->CLS())
+            continue;
+        if (!L->BilledPence().IsZero() || !L->BilledVatPence().IsZero()) {
+            L->SetBilledPence(Currency(), Currency());
+            L->Calculate();
+        }
+        Lines[L->PartNo()].push_back(L);
+    }
+    TCalcGroup Totals;
+    if (Lines.empty() || !kr::CalculateAsBilled(*Bill, Totals))
+        return;
+    // The engine's figures of the bill parts each part reference holds.
+    std::map<int32_t, TTotals> Engine;
+    for (int P = 0; P < Bill->Parts()->Count(); ++P) {
+        const TPartCalc* Calc = Totals.Bill(0)->Part(P);
+        const TJBillPart* Ref = FindPartRef(Bill->Parts()->ItemAt(P));
+        if (Calc && Ref)
+            Engine[Ref->PartNo()].Add(Calc->Totals);
+    }
+    for (int R = 0; R < FPartRefs->Count(); ++R) {
+        TJBillPart* Ref = PartRef(R);
+        if (!Ref || Ref->RecoverablePercentage() != 100.0 || !Engine.count(Ref->PartNo()))
+            continue;
+        const std::vector<TJBillSchItem*>& Own = Lines[Ref->PartNo()];
+        if (Own.empty())
+            continue;
+        const auto Sums = [&Own] {
+            std::pair<Currency, Currency> S;
+            for (const TJBillSchItem* L : Own) {
+                S.first += L->BasePC();
+                S.second += L->VatOnBasePC();
+            }
+            return S;
+        };
+        const auto [Exact, ExactVat] = Sums();
+        const TTotals& T = Engine[Ref->PartNo()];
+        const auto N = int64_t(Own.size());
+        // The same work is the same to the ten-thousandth a line before
+        // either rounds; rounding alone parts them by a penny a line of
+        // profit and two of VAT (charged on rounded rows).
+        const Currency Profit = T.BilledProfitIP - T.BilledCounselAttsIPNet;
+        const Currency Vat = T.BilledProfitIPVAT - T.BilledCounselAttsIPVAT;
+        if (!kr::WithinLineRounding(T.ProfitIPNet + T.LumpSumIPNet, Exact, N, Currency::FromRaw(1))
+            || !kr::WithinLineRounding(T.ProfitIPVAT + T.LumpSumIPVAT, ExactVat, N, Currency::FromRaw(1))
+            || !kr::WithinLineRounding(Profit, Exact, N, Currency::FromPence(1))
+            || !kr::WithinLineRounding(Vat, ExactVat, N, Currency::FromPence(2)))
+            continue;
+        TJBillSchItem* Largest = *std::max_element(Own.begin(), Own.end(), [](const TJBillSchItem* A,
+                                                                               const TJBillSchItem* B) {
+            return A->BasePC() < B->BasePC();
+        });
+        Largest->SetBilledPence(Profit - Exact, Currency());
+        Largest->Calculate();
+        Largest->SetBilledPence(Profit - Exact, Vat - Sums().second);
+        Largest->Calculate();
+    }
 }
 
 void TJBillSchedules::ApplyLimitation()

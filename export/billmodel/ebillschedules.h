@@ -194,6 +194,12 @@ private:
     void AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBillPart* Ref);
     void AllocateEntries();
     void ApplyLimitation();
+    // Each part that no limitation changed states the profit costs and VAT
+    // of the bill of costs: its lines add up every item exactly, while the
+    // bill rounds each of its lines and rows to the penny, so the pence
+    // between the two go onto the part's largest line. A part whose lines
+    // are not the bill's work to within rounding keeps its own sums.
+    void TakeBilledPence();
     void TotalSAC();
     void RollUpSummaries();
     void CalculateIPTotals();

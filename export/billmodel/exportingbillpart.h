@@ -215,6 +215,14 @@ private:
     void CalculatePartyWork(TExportingList* List, bool FoldsIntoWorkDone, bool SF);
     void FoldOrAddToPart(TExportingBillContainerItem* Row, bool FoldsIntoWorkDone, bool AddFAS);
     void AddPhaseTotals(TExportingBillPhase* Phase);
+    // Grouped by bill phase, the part's phases' shares of the bill's phase
+    // summary add up to the inter-partes profit costs the bill of costs
+    // claims for the part: a part whose limitation changed them shares the
+    // limited profit among its phases in proportion to their own, to the
+    // penny; in the phase summary alone (the bill's phases not printed), any
+    // other takes the pence between its phases' rounding and the bill's on
+    // its largest phase.
+    void ShareProfitAmongPhases();
 
     // Summaries
     void ContainerEnhAndSummaries(TExportingList* Rows, TExportingBillSectionProperties* Section);

@@ -17,6 +17,10 @@
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/partyworklines.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 // ---- TBillPartSection ----------------------------------------------------------
 
 TBillPartSection::TBillPartSection(TExportingBillPart& Part, TExportingBillSectionProperties* Section)
@@ -344,6 +348,102 @@ void TExportingBillPart::Calculate()
     FTotalCore = FCoreVat = FTotalAdv = FAdvVat = FTotalEnh = FEnhVat = FFAS = Currency();
     FWorkDoneList->Clear();
     TExportingPart::Calculate();
+    ShareProfitAmongPhases();
+}
+
+void TExportingBillPart::ShareProfitAmongPhases()
+{
+    TExportingBillSchedules* S = BillSchedules();
+    if (PartsByPhase() != pbpBill || !S)
+        return;
+    // One piece a phase and period: its row of the summary (none where the
+    // summary leaves the period out), its profit and the share it takes.
+    struct TPiece
+    {
+        TBillPhaseSummaryItem* Row = nullptr;
+        int Period = 0; // 0 incurred, 1 anticipated, 2 non-budgeted
+        int64_t Profit = 0, Share = 0, Remainder = 0;
+    };
+    std::vector<TPiece> Pieces;
+    int64_t Whole = 0;
+    for (int i = 0; i < FPhases->Count(); ++i) {
+        auto* Ph = kr::OwnerCast<TExportingBillPhase>(FPhases->GetItem(i));
+        if (!Ph)
+            continue;
+        TBillPhaseSummaryItem* Row = nullptr;
+        for (int r = 0; r < S->PhaseSummaryCount() && !Row; ++r)
+            if (TBillPhaseSummaryItem* R = S->PhaseSummaryRow(r); R && R->PhaseID() == Ph->PhaseID())
+                Row = R;
+        const TExportingBillPart* Subs[3] = {Ph->IncurredPart(), Ph->AnticipatedPart(), Ph->NonBudgetedPart()};
+        for (int p = 0; p < 3; ++p) {
+            const int64_t Profit = Subs[p] ? Subs[p]->ActualProfitIP().Raw() : 0;
+            if (Profit == 0)
+                continue;
+            const bool Shown = Row && (Ph->PhaseID() != 0 || p == 2);
+            Pieces.push_back({Shown ? Row : nullptr, p, Profit, 0, 0});
+            Whole += Profit;
+        }
+    }
+    if (Whole <= 0)
+        return;
+    constexpr int64_t Penny = 100;
+    if (!ProfitLimitedIP()) {
+        // The bill rounds each of its rows; its phases, rows of their own,
+        // round apart: the pence between go onto the largest phase. More
+        // than a pound apart is other work than the bill's, left as it is.
+        // Only a summary without the phases' own body takes them: a bill
+        // grouped by phase prints its phases' rows, which the summary adds.
+        const TExportingBill* EB = ExportingBill();
+        Currency Billed;
+        if (!EB || !EB->ForceBudgetPhases())
+            return;
+        if (!S->BilledProfitOfPart(PartNo(), Billed) || Billed.Raw() == Whole
+            || std::abs(Billed.Raw() - Whole) > 100 * Penny)
+            return;
+        TPiece* Largest = &*std::max_element(Pieces.begin(), Pieces.end(), [](const TPiece& A, const TPiece& B) {
+            return A.Profit < B.Profit;
+        });
+        if (!Largest->Row)
+            return;
+        const Currency Change = Currency::FromRaw(Billed.Raw() - Whole);
+        switch (Largest->Period) {
+        case 0: Largest->Row->SetPreBudgetCosts(Largest->Row->PreBudgetCosts() + Change); break;
+        case 1: Largest->Row->SetPostBudgetCosts(Largest->Row->PostBudgetCosts() + Change); break;
+        default: Largest->Row->SetNonBudgetCosts(Largest->Row->NonBudgetCosts() + Change); break;
+        }
+        return;
+    }
+    // Limited: whole pence, the pence left over going to the largest
+    // remainders.
+    const int64_t Target = ActualProfitIP().Raw() / Penny;
+    int64_t Given = 0;
+    for (TPiece& P : Pieces) {
+        const __int128 Exact = __int128(P.Profit) * Target;
+        P.Share = int64_t(Exact / Whole);
+        P.Remainder = int64_t(Exact % Whole);
+        if (P.Remainder < 0) {
+            --P.Share;
+            P.Remainder += Whole;
+        }
+        Given += P.Share;
+    }
+    std::vector<TPiece*> ByRemainder;
+    for (TPiece& P : Pieces)
+        ByRemainder.push_back(&P);
+    std::stable_sort(ByRemainder.begin(), ByRemainder.end(),
+                     [](const TPiece* A, const TPiece* B) { return A->Remainder > B->Remainder; });
+    for (size_t i = 0; Given < Target && i < ByRemainder.size(); ++i, ++Given)
+        ++ByRemainder[i]->Share;
+    for (const TPiece& P : Pieces) {
+        if (!P.Row)
+            continue;
+        const Currency Change = Currency::FromRaw(P.Share * Penny - P.Profit);
+        switch (P.Period) {
+        case 0: P.Row->SetPreBudgetCosts(P.Row->PreBudgetCosts() + Change); break;
+        case 1: P.Row->SetPostBudgetCosts(P.Row->PostBudgetCosts() + Change); break;
+        default: P.Row->SetNonBudgetCosts(P.Row->NonBudgetCosts() + Change); break;
+        }
+    }
 }
 
 void TExportingBillPart::CalculateDisbTotals(TExportingSchItem* MyItem) { TExportingPart::CalculateDisbTotals(MyItem); }

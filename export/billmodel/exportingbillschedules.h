@@ -24,6 +24,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -229,6 +230,12 @@ public:
                                  const QString& Obj, const QString& Field, const QString& Format) override;
     void WriteNamedTotals(TXmlNode Node, bool IP, bool CLS) override;
 
+    // The inter-partes profit costs the bill of costs prints for the bill
+    // parts exported as export part PartNo, counsel's attendances among
+    // them, as the totals engine works them out (once a calculation);
+    // false without a result.
+    bool BilledProfitOfPart(int32_t PartNo, Currency& Profit);
+
 protected:
     std::unique_ptr<TExportingPart> CreatePart(TGridItem* Pt) override;
     std::unique_ptr<TExportingSchItem> CreateLine(TGridObject* Parent, int32_t NaturalOrder, TGridList* ParentList,
@@ -277,6 +284,10 @@ private:
     bool FDoingChronology = false;
     bool FHasBlankDisbsNonBudget = false;
     bool FVatFromCoreEnh = false;
+    // The engine's profit costs by export part, worked out at most once a
+    // calculation.
+    std::map<int32_t, Currency> FBilledProfit;
+    bool FBilledProfitWorked = false;
 };
 
 // Holds CLSSchedule set while the legal-aid schedule is written and sets it

@@ -7,10 +7,13 @@
 #include "export/billmodel/exportingbillschedules.h"
 
 #include "core/bill/bill.h"
+#include "core/bill/part.h"
+#include "core/calc/totals/calctotals.h"
 #include "core/framework/ownercast.h"
 #include "core/framework/prompt.h"
 #include "core/model/casedetails.h"
 #include "core/model/claim1olderdata.h"
+#include "export/billmodel/enginetotals.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbilllines.h"
 #include "export/billmodel/exportingbillpart.h"
@@ -36,6 +39,8 @@ TExportingBillPhase* FirstPhaseOf(TExportingBillPart* Part, std::initializer_lis
 
 void TExportingBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
 {
+    FBilledProfit.clear();
+    FBilledProfitWorked = false;
     const bool Whole = WholeCalculation(DT);
     if (FCLSSchedule) {
         for (int i = 0; i < FCLSScheduleParts->Count(); ++i)
@@ -57,6 +62,26 @@ void TExportingBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
     }
     if (PartsByPhase() == pbpBill)
         CalculatePhaseSummaryTotals();
+}
+
+bool TExportingBillSchedules::BilledProfitOfPart(int32_t PartNo, Currency& Profit)
+{
+    if (!FBilledProfitWorked) {
+        FBilledProfitWorked = true;
+        const auto* Bill = kr::OwnerCast<TBill>(FindOwner(TBill::StaticClass()));
+        TCalcGroup Totals;
+        if (Bill && kr::CalculateAsBilled(*Bill, Totals))
+            for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+                auto* BillPart = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+                if (const TPartCalc* Calc = Totals.Bill(0)->Part(p); Calc && !BillPart->Excluded())
+                    FBilledProfit[ExportPartNo(BillPart)] += Calc->Totals.BilledProfitIP;
+            }
+    }
+    const auto At = FBilledProfit.find(PartNo);
+    if (At == FBilledProfit.end())
+        return false;
+    Profit = At->second;
+    return true;
 }
 
 void TExportingBillSchedules::InitialiseValues()

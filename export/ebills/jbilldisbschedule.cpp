@@ -73,6 +73,19 @@ TJBillPart* TJBillDisbursementSchedule::ExportPartOf(TExportingDocument* Doc)
 
 // ---- Sections
 
+bool TJBillDisbursementSchedule::SuccessFeeRows() const { return !(FReport && FReport->ShowCounselSF()); }
+
+namespace {
+
+// The counsel's fee line whose success fee has a row of its own.
+TJBillSchItem* SuccessFeeLine(TExportingSchItem* Line, TExportWorkType Section, bool Rows)
+{
+    auto* Item = dynamic_cast<TJBillSchItem*>(Line);
+    return Rows && Section == ewtCounselDisb && Item && !Item->CounselSF().IsZero() ? Item : nullptr;
+}
+
+} // namespace
+
 void TJBillDisbursementSchedule::ExportSectionRTF(TExportingDocument* Doc, TExportWorkType Section)
 {
     TJBillPart* Part = ExportPartOf(Doc);
@@ -82,8 +95,14 @@ void TJBillDisbursementSchedule::ExportSectionRTF(TExportingDocument* Doc, TExpo
     TExportingList* Lines = Part->Items();
     for (int I = 0; I < Lines->Count(); ++I) {
         auto* Line = dynamic_cast<TExportingSchItem*>(Lines->GetItem(I));
-        if (Line && Line->WorkType() == Section)
+        if (!Line || Line->WorkType() != Section)
+            continue;
+        RTFLine(Doc, Section, Line);
+        if (TJBillSchItem* Fee = SuccessFeeLine(Line, Section, SuccessFeeRows())) {
+            FSuccessFeeOf = Fee;
             RTFLine(Doc, Section, Line);
+            FSuccessFeeOf = nullptr;
+        }
     }
     RTFTotals(Doc, Section);
     if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
@@ -110,25 +129,49 @@ void TJBillDisbursementSchedule::ExportSectionXLS(TExportingDocument* Doc, TExpo
             FirstLineRow = Row;
         XLSLine(Doc, Line, Section, Row);
         ++Row;
+        if (TJBillSchItem* Fee = SuccessFeeLine(Line, Section, SuccessFeeRows())) {
+            FSuccessFeeOf = Fee;
+            XLSLine(Doc, Line, Section, Row);
+            FSuccessFeeOf = nullptr;
+            ++Row;
+        }
     }
     XLSTotals(Doc, Section, Row, FirstLineRow);
 }
 
 // ---- Totals
 
-Currency TJBillDisbursementSchedule::ScheduleTotal(TExportingDocument* Doc, Currency (TJBillSchedules::*Total)() const)
+TJBillDisbursementSchedule::TSectionSums TJBillDisbursementSchedule::SectionSums(TExportingDocument* Doc,
+                                                                                 TExportWorkType Section) const
 {
-    TJBillSchedules* S = SchedulesOf(Doc);
-    return S ? (S->*Total)() : Currency();
+    TSectionSums Sums;
+    TJBillPart* Part = ExportPartOf(Doc);
+    TExportingList* Lines = Part ? Part->Items() : nullptr;
+    for (int I = 0; Lines && I < Lines->Count(); ++I) {
+        auto* Line = dynamic_cast<TJBillSchItem*>(Lines->GetItem(I));
+        if (!Line || Line->WorkType() != Section)
+            continue;
+        Sums.Amount += SectionAmount(Line, Section);
+        Sums.Vat += Line->VATAmount();
+        if (Section != ewtCounselDisb)
+            continue;
+        Sums.SF += Line->CounselSF();
+        Sums.SFVat += Line->VatOnCounselSF();
+        if (SuccessFeeRows()) {
+            Sums.Amount += Line->CounselSF();
+            Sums.Vat += Line->VatOnCounselSF();
+        }
+    }
+    return Sums;
 }
 
 Currency TJBillDisbursementSchedule::CounselTotal(TExportingDocument* Doc)
 {
-    return ScheduleTotal(Doc, &TJBillSchedules::TotalCounsel);
+    return SectionSums(Doc, ewtCounselDisb).Amount;
 }
 Currency TJBillDisbursementSchedule::CounselVATTotal(TExportingDocument* Doc)
 {
-    return ScheduleTotal(Doc, &TJBillSchedules::TotalCounselVat);
+    return SectionSums(Doc, ewtCounselDisb).Vat;
 }
 Currency TJBillDisbursementSchedule::CounselGrossTotal(TExportingDocument* Doc)
 {
@@ -136,32 +179,20 @@ Currency TJBillDisbursementSchedule::CounselGrossTotal(TExportingDocument* Doc)
 }
 Currency TJBillDisbursementSchedule::CounselSFTotal(TExportingDocument* Doc)
 {
-    return ScheduleTotal(Doc, &TJBillSchedules::PartRefTotalCounselSF);
+    return SectionSums(Doc, ewtCounselDisb).SF;
 }
 Currency TJBillDisbursementSchedule::CounselSFVATTotal(TExportingDocument* Doc)
 {
-    return ScheduleTotal(Doc, &TJBillSchedules::PartRefTotalCounselSFVAT);
+    return SectionSums(Doc, ewtCounselDisb).SFVat;
 }
-Currency TJBillDisbursementSchedule::ExpertTotal(TExportingDocument* Doc)
-{
-    return ScheduleTotal(Doc, &TJBillSchedules::TotalExpert);
-}
-Currency TJBillDisbursementSchedule::ExpertVATTotal(TExportingDocument* Doc)
-{
-    return ScheduleTotal(Doc, &TJBillSchedules::TotalExpertVat);
-}
+Currency TJBillDisbursementSchedule::ExpertTotal(TExportingDocument* Doc) { return SectionSums(Doc, ewtExpert).Amount; }
+Currency TJBillDisbursementSchedule::ExpertVATTotal(TExportingDocument* Doc) { return SectionSums(Doc, ewtExpert).Vat; }
 Currency TJBillDisbursementSchedule::ExpertGrossTotal(TExportingDocument* Doc)
 {
     return ExpertTotal(Doc) + ExpertVATTotal(Doc);
 }
-Currency TJBillDisbursementSchedule::OtherDisbsTotal(TExportingDocument* Doc)
-{
-    return ScheduleTotal(Doc, &TJBillSchedules::TotalOtherDisbs);
-}
-Currency TJBillDisbursementSchedule::OtherDisbsVATTotal(TExportingDocument* Doc)
-{
-    return ScheduleTotal(Doc, &TJBillSchedules::TotalOtherDisbsVat);
-}
+Currency TJBillDisbursementSchedule::OtherDisbsTotal(TExportingDocument* Doc) { return SectionSums(Doc, ewtDisb).Amount; }
+Currency TJBillDisbursementSchedule::OtherDisbsVATTotal(TExportingDocument* Doc) { return SectionSums(Doc, ewtDisb).Vat; }
 Currency TJBillDisbursementSchedule::OtherDisbsGrossTotal(TExportingDocument* Doc)
 {
     return OtherDisbsTotal(Doc) + OtherDisbsVATTotal(Doc);
@@ -184,12 +215,31 @@ Currency TJBillDisbursementSchedule::SectionAmount(const TExportingSchItem* Line
     }
 }
 
+namespace {
+
+// The description of a counsel's success-fee row: it follows the fee it is
+// worked on.
+QString SuccessFeeDescription() { return QStringLiteral("Counsel's success fee on the fee above"); }
+
+} // namespace
+
 QString TJBillDisbursementSchedule::FieldText(TDisbReportFieldType Field, TExportWorkType Section,
                                               TExportingSchItem* Line)
 {
     auto* Item = dynamic_cast<TJBillSchItem*>(Line);
     if (!Item)
         return TCustomDisbursementReport::FieldText(Field, Section, Line);
+    if (FSuccessFeeOf == Item) {
+        switch (Field) {
+        case drftDescription: return SuccessFeeDescription();
+        case drftAmount: return ScheduleMoneyText(Item->CounselSF());
+        case drftVAT: return ScheduleMoneyText(Item->VatOnCounselSF());
+        case drftTotal:
+        case drftTotalFormula: return ScheduleMoneyText(Item->CounselSF() + Item->VatOnCounselSF());
+        case drftPayee: return TCustomDisbursementReport::FieldText(Field, Section, Line);
+        default: return {};
+        }
+    }
     switch (Field) {
     case drftAmount: return ScheduleMoneyText(SectionAmount(Item, Section));
     case drftItemNo: return Item->ItemNoStr();
@@ -207,6 +257,17 @@ kr::TXLValue TJBillDisbursementSchedule::FieldValue(TDisbReportFieldType Field, 
     auto* Item = dynamic_cast<TJBillSchItem*>(Line);
     if (!Item)
         return TCustomDisbursementReport::FieldValue(Field, Section, Line);
+    if (FSuccessFeeOf == Item) {
+        switch (Field) {
+        case drftDescription: return kr::TXLValue(SuccessFeeDescription());
+        case drftAmount: return Item->CounselSF().ToDouble();
+        case drftVAT: return Item->VatOnCounselSF().ToDouble();
+        case drftTotal:
+        case drftTotalFormula: return (Item->CounselSF() + Item->VatOnCounselSF()).ToDouble();
+        case drftPayee: return TCustomDisbursementReport::FieldValue(Field, Section, Line);
+        default: return {};
+        }
+    }
     const bool Counsel = Section == ewtCounselDisb;
     switch (Field) {
     case drftAmount: return SectionAmount(Item, Section).ToDouble();

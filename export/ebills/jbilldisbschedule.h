@@ -4,11 +4,12 @@
 //
 // It keeps everything of the report but what is listed and with which
 // figures: the lines come from the e-bill's one export part, the amount of
-// an other disbursement is its after-the-event premium when it has one, the
-// counsel section may show counsel's success fee, and the RTF totals rows
-// are the e-bill schedules' own totals, not sums of the rows listed (the
-// workbook's totals rows sum their rows). The rows themselves are the
-// report's protected row writers.
+// an other disbursement is its after-the-event premium when it has one, and
+// counsel's success fee is claimed in the counsel section: in its own
+// columns when the report shows them, else as a row of its own under the
+// fee it is worked on. Every totals row is the sum of the rows above it, in
+// the RTF as in the workbook, so the schedule adds up to what the e-bill
+// claims. The rows themselves are the report's protected row writers.
 #pragma once
 
 #include "forms/disbreport.h"
@@ -42,7 +43,8 @@ public:
     void RTFOtherDisbs(TExportingDocument* Doc) override { ExportSectionRTF(Doc, ewtDisb); }
     void XLSOtherDisbs(TExportingDocument* Doc) override { ExportSectionXLS(Doc, ewtDisb); }
 
-    // The e-bill schedules' totals; 0 for a document that is no e-bill.
+    // The sums of the rows the section lists; 0 for a document that is no
+    // e-bill.
     Currency CounselTotal(TExportingDocument* Doc) override;
     Currency CounselVATTotal(TExportingDocument* Doc) override;
     Currency CounselGrossTotal(TExportingDocument* Doc) override;
@@ -77,11 +79,21 @@ protected:
     // One sheet: the heading always, the lines of the work kind and the sums
     // under them when the e-bill has its part.
     void ExportSectionXLS(TExportingDocument* Doc, TExportWorkType Section);
+    // Whether counsel's success fees are rows of their own (the report does
+    // not show them in columns).
+    bool SuccessFeeRows() const;
 
 private:
     static TJBillSchedules* SchedulesOf(TExportingDocument* Doc);
-    // One of the schedules' totals; 0 for another document.
-    static Currency ScheduleTotal(TExportingDocument* Doc, Currency (TJBillSchedules::*Total)() const);
+    // The sums of a section's rows.
+    struct TSectionSums
+    {
+        Currency Amount, Vat, SF, SFVat;
+    };
+    TSectionSums SectionSums(TExportingDocument* Doc, TExportWorkType Section) const;
+    // The line whose counsel's success fee the row being written claims
+    // (null while a line itself is written).
+    TJBillSchItem* FSuccessFeeOf = nullptr;
     // The export part that holds every line; null for another document or
     // before one is made.
     static TJBillPart* ExportPartOf(TExportingDocument* Doc);

@@ -20,6 +20,7 @@
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
+#include "core/work/limitation.h"
 #include "core/work/partywork.h"
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
@@ -100,6 +101,16 @@ protected:
         bool NotClaimed = false;
         Bill->AddWorkToBill(NotClaimed, dtFiles);
         return NotClaimed;
+    }
+    // The bill's budget phases become 20 "Early" and 30 "Late".
+    void EarlyAndLatePhases()
+    {
+        Bill->CostsBudgetPhases()->Clear();
+        for (const auto& [ID, Name] : {std::pair{20, "Early"}, std::pair{30, "Late"}}) {
+            auto* Phase = static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1));
+            Phase->SetPhaseID(ID);
+            Phase->SetPhaseName(QString::fromLatin1(Name));
+        }
     }
     TExportingBillPart* BillPart(int i) const
     {
@@ -234,6 +245,70 @@ TEST_F(AddWorkToBill, PhaseLinesOfABillGroupedByBillPhase)
         << "the summary is sorted";
     EXPECT_EQ(S->NonBudgetCosts(), Currency::FromPounds(200)) << "unassigned work is outside the budget, net";
     EXPECT_EQ(S->TotalPrePostBudgetCosts(), Currency());
+}
+
+// Grouped by bill phase, a part's limitation reaches the phase summary: its
+// phases share the limited profit costs in proportion to their own, to the
+// penny, and a part without one keeps its phases' own figures.
+TEST_F(AddWorkToBill, APartsLimitationIsSharedAmongItsPhasesInThePhaseSummary)
+{
+    EarlyAndLatePhases();
+    TPart* Limited = AddPart();
+    Hour(Limited->Documents(), "Early work", 60)->SetActualPhase(20);
+    Hour(Limited->Documents(), "Late work", 120)->SetActualPhase(30);
+    Limited->IPLimitation()->SetLimitType(ltMaximum);
+    Limited->IPLimitation()->SetAmount(Currency::FromPounds(100));
+    Limited->IPLimitation()->SetLimitBill(lbAll);
+    TPart* Free = AddPart();
+    Hour(Free->Documents(), "Other late work", 30)->SetActualPhase(30);
+    Doc->SetPhaseSummaryGrouping(0);
+    Feed(pbpBill);
+    TExportingBillSchedules* S = Doc->Schedules();
+    const auto Pre = [S](int ID) {
+        for (int i = 0; i < S->PhaseSummaryCount(); ++i)
+            if (S->PhaseSummaryRow(i)->PhaseID() == ID)
+                return S->PhaseSummaryRow(i)->PreBudgetCosts();
+        return Currency::FromPounds(-1);
+    };
+    // 200.00 and 400.00 limited to 100.00 in all: a third and two thirds,
+    // the odd penny to the larger remainder; the free part's 100.00 stays.
+    EXPECT_EQ(Pre(20), Currency::FromPence(3333));
+    EXPECT_EQ(Pre(30), Currency::FromPence(6667) + Currency::FromPounds(100));
+    EXPECT_EQ(S->PreBudgetCosts(), Currency::FromPounds(200));
+    ASSERT_NE(BillPart(0), nullptr);
+    EXPECT_EQ(BillPart(0)->ActualProfitIP(), Currency::FromPounds(100));
+
+    Limited->IPLimitation()->SetAmount(Currency());
+    Feed(pbpBill);
+    EXPECT_EQ(Pre(20), Currency::FromPounds(200));
+    EXPECT_EQ(Pre(30), Currency::FromPounds(500));
+}
+
+// Grouped by bill phase, each phase rounds its own rows: the bill's
+// documents, a minute at 250.00 an hour in each of two phases, are 8.33 in
+// one summary line and 4.17 in each phase. In the phase summary alone the
+// phases take the bill's figure, the penny on the larger one; a bill that
+// prints its phases keeps their sum.
+TEST_F(AddWorkToBill, ThePhasesOfAPartAddUpToTheBillsProfitCosts)
+{
+    Doc->SetForceBudgetPhases(true);
+    EarlyAndLatePhases();
+    TPart* P = AddPart();
+    static_cast<TRates*>(P->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPounds(250));
+    Hour(P->Documents(), "Early work", 1)->SetActualPhase(20);
+    Hour(P->Documents(), "Late work", 1)->SetActualPhase(30);
+    Doc->SetPhaseSummaryGrouping(0);
+    Feed(pbpBill);
+    TExportingBillSchedules* S = Doc->Schedules();
+    EXPECT_EQ(S->PreBudgetCosts(), Currency::FromPence(833));
+    Currency Rows;
+    for (int i = 0; i < S->PhaseSummaryCount(); ++i)
+        Rows += S->PhaseSummaryRow(i)->PreBudgetCosts();
+    EXPECT_EQ(Rows, Currency::FromPence(833));
+
+    Doc->SetForceBudgetPhases(false);
+    Feed(pbpBill);
+    EXPECT_EQ(S->PreBudgetCosts(), Currency::FromPence(834));
 }
 
 // The legal-aid schedule of a phase bill calculates its own copies of the

@@ -29,6 +29,8 @@
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/ebilllines.h"
+#include "export/billmodel/enginetotals.h"
+#include "core/calc/totals/calctotals.h"
 #include "export/billmodel/tests/ebillcase.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
@@ -561,6 +563,51 @@ TEST_F(EBillWholeFeed, FeedsCalculatesSortsAndNumbers)
     // 42 minutes and three calls at 240.00 an hour.
     EXPECT_EQ(S->PartRefTotalProfit(), Money("240"));
     EXPECT_EQ(S->ActualProfitIP(), Money("240"));
+}
+
+// The bill rounds each line of a procedural step to the penny, while the
+// e-bill's lines add up time at the rate exactly: the penny between them goes
+// onto the part's largest line, so the e-bill states the bill's figures.
+TEST_F(EBillWholeFeed, APartTakesTheBillsPenceOnItsLargestLine)
+{
+    Pt->ProceduralSteps()->Clear();
+    for (int R = 0; R < Pt->Rates()->Count(); ++R)
+        static_cast<TRates*>(Pt->Rates()->ItemAt(R))->Preparation()->SetAmount(Money("250"));
+    auto* Step = static_cast<TProceduralStep*>(Pt->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stHearingWithoutCounsel);
+    Step->DateF()->SetDateStr(QStringLiteral("02/03/2021"));
+    for (int32_t Minutes : {1, 1, 2})
+        AddAttendance(Step->Attendances(), Minutes, rcPreparation)->SetEntryNo(0);
+    Bill->CommitExportParts(bekJBill, false);
+    bool NotClaimed = false;
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    TCalcGroup Totals;
+    ASSERT_TRUE(kr::CalculateAsBilled(*Bill, Totals));
+    const TTotals& T = Totals.Bill(0)->Totals;
+    // The step's 4.1667, 4.1667 and 8.3333 exactly are 4.17, 4.17 and 8.33
+    // as the bill rounds them; the rest of the part's work is in pence.
+    ASSERT_EQ(T.BilledProfitIP - T.ProfitIPNet, Money("16.67") - Currency::FromRaw(166667));
+    EXPECT_EQ(S->PartRefTotalProfit(), T.BilledProfitIP);
+    EXPECT_EQ(S->ActualProfitIP(), T.BilledProfitIP);
+    EXPECT_EQ(S->ActualProfitIPVat(), T.BilledProfitIPVAT);
+    TJBillSchItem* Largest = nullptr;
+    int Carrying = 0;
+    for (TJBillSchItem* L : Lines()) {
+        if (L->WorkType() != ewtProfit)
+            continue;
+        if (!Largest || L->PC() - L->BilledPence() > Largest->PC() - Largest->BilledPence())
+            Largest = L;
+        Carrying += L->BilledPence().IsZero() ? 0 : 1;
+    }
+    ASSERT_NE(Largest, nullptr);
+    EXPECT_EQ(Carrying, 1);
+    EXPECT_EQ(Largest->BilledPence(), T.BilledProfitIP - T.ProfitIPNet);
+    EXPECT_EQ(Largest->BasePC(), Largest->PC());
+
+    // A second export starts again from the lines' own amounts.
+    Doc->Clear();
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    EXPECT_EQ(S->PartRefTotalProfit(), T.BilledProfitIP);
 }
 
 TEST_F(EBillWholeFeed, ANoToThePartReferencesStopsBeforeAnyWork)

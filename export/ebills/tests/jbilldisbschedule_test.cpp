@@ -53,6 +53,16 @@ struct JBillSchedule : ::testing::Test
         D->SetVAT(Currency::FromPence(VatPence));
         return D;
     }
+    // Counsel's fee of 1,000.00 + 200.00 with counsel's success fee of 25%,
+    // the part under a success fee of 50%.
+    void CounselFeeWithSuccessFee()
+    {
+        Counsel->SetSuccessFeePercentage(Currency::FromPounds(25));
+        auto* Fee = static_cast<TSuccessFee*>(Bill().SuccessFees()->Add(nullptr, -1));
+        Fee->SetPercentage(Currency::FromPounds(50));
+        Part->SetSuccessFeeAssignment(0);
+        CounselFee(1000, 20000);
+    }
     TDisbursement* ExpertFee(int Pounds, int VatPence)
     {
         TDisbursement* D = Disb(Part->MiscDisbs(), Pounds, "Expert report", VatPence);
@@ -240,11 +250,7 @@ TEST_F(JBillSchedule, WithoutCounselLinesTheRTFHasNoCounselSection)
 
 TEST_F(JBillSchedule, CounselsSuccessFeeShowsInTheCounselSectionOnlyWhenTheReportAsksForIt)
 {
-    Counsel->SetSuccessFeePercentage(Currency::FromPounds(25));
-    auto* Fee = static_cast<TSuccessFee*>(Bill().SuccessFees()->Add(nullptr, -1));
-    Fee->SetPercentage(Currency::FromPounds(50));
-    Part->SetSuccessFeeAssignment(0);
-    CounselFee(1000, 20000);
+    CounselFeeWithSuccessFee();
     ExpertFee(100, 0);
     R().SetShowCounselSF(true);
     Feed();
@@ -263,10 +269,36 @@ TEST_F(JBillSchedule, CounselsSuccessFeeShowsInTheCounselSectionOnlyWhenTheRepor
     ASSERT_FALSE(Experts.isEmpty());
     EXPECT_FALSE(Experts[0].Texts().contains(Q("SF")));
     EXPECT_FALSE(Experts[0].Texts().contains(Q("SF VAT")));
-    // The counsel total is the schedules' and holds counsel's success fee,
-    // which the amount column does not.
-    EXPECT_EQ(Cell(Sec[0], Sec[2], "Amount"), MoneyText(S().TotalCounsel()));
+    // Each totals cell is its column's sum: the fees in the amount column,
+    // their success fee in its own, as the e-bill claims both.
+    EXPECT_EQ(Cell(Sec[0], Sec[2], "Amount"), MoneyText(Listed[0]->Counsel()));
     EXPECT_EQ(S().TotalCounsel(), Listed[0]->Counsel() + Listed[0]->CounselSF());
+}
+
+TEST_F(JBillSchedule, WithoutItsColumnsCounselsSuccessFeeIsARowAndTheTotalsAddUpTheRows)
+{
+    CounselFeeWithSuccessFee();
+    ShowEverywhere(drftTotal);
+    Feed();
+    const std::vector<TJBillSchItem*> Listed = Lines(ewtCounselDisb);
+    ASSERT_EQ(Listed.size(), 1u);
+    const Currency SF = Listed[0]->CounselSF();
+    ASSERT_EQ(SF, Currency::FromPounds(250));
+    const QList<kr::test::TRTFRow> Sec = Section(WriteRTF().Rows(), Q("Counsel's Fees"));
+    ASSERT_EQ(Sec.size(), 4) << "headings, the fee, its success fee, the totals";
+    const kr::test::TRTFRow& Heads = Sec[0];
+    EXPECT_FALSE(Heads.Texts().contains(Q("SF")));
+    EXPECT_EQ(Cell(Heads, Sec[1], "Amount"), Q("1000.00"));
+    EXPECT_EQ(Cell(Heads, Sec[2], "Description"), Q("Counsel's success fee on the fee above"));
+    EXPECT_EQ(Cell(Heads, Sec[2], "Amount"), MoneyText(SF));
+    EXPECT_EQ(Cell(Heads, Sec[2], "VAT"), MoneyText(Listed[0]->VatOnCounselSF()));
+    EXPECT_EQ(Cell(Heads, Sec[2], "Counsel"), Cell(Heads, Sec[1], "Counsel"));
+    // The totals row is the sum of the rows, and so what the e-bill claims.
+    EXPECT_EQ(Cell(Heads, Sec[3], "Amount"), Q("1250.00"));
+    EXPECT_EQ(S().TotalCounsel(), Currency::FromPounds(1250));
+    const Currency Vat = Currency::FromPounds(200) + Listed[0]->VatOnCounselSF();
+    EXPECT_EQ(Cell(Heads, Sec[3], "VAT"), MoneyText(Vat));
+    EXPECT_EQ(Cell(Heads, Sec[3], "Total"), MoneyText(Currency::FromPounds(1250) + Vat));
 }
 
 TEST_F(JBillSchedule, ACounselAttendanceLineIsListedInNoSection)
