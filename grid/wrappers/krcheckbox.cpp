@@ -70,6 +70,21 @@ bool TkrCheckListBox::OldChecked(int Index) const
     return Index >= 0 && Index < FOldChecked.size() && FOldChecked[Index];
 }
 
+QString TkrCheckBox::ChangeField() const
+{
+    const QString Caption = text();
+    QString Shown;
+    for (int i = 0; i < Caption.size(); ++i) {
+        if (Caption[i] == u'&') {
+            if (i + 1 >= Caption.size() || Caption[i + 1] != u'&')
+                continue;
+            ++i;
+        }
+        Shown += Caption[i];
+    }
+    return Shown;
+}
+
 QString TkrCheckListBox::ChangeField() const
 {
     const QListWidgetItem* Row = item(FReportIndex);

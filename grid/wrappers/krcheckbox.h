@@ -31,7 +31,8 @@ public:
     std::function<void()> OnClick;
 
     TUndoType ChangeKind() const override;
-    QString ChangeField() const override { return text(); }
+    // The caption as shown, without its mnemonic's ampersand.
+    QString ChangeField() const override;
     QString ChangeOldValue() const override { return kr::YesNo(FOldChecked); }
     QString ChangeNewValue() const override { return kr::YesNo(isChecked()); }
     QString ChangeSection(const QString& Path, bool) const override { return Path; }
