@@ -16,6 +16,7 @@
 #include "windows/base/formmessages.h"
 #include "windows/base/formui.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -845,6 +846,9 @@ void TkrForm::showEvent(QShowEvent* Event)
     FitComboBoxes();
     FitToLayout();
     FocusFirstBox();
+    // Once the window system has the window, its layouts have their final
+    // metrics: fitted again then.
+    QTimer::singleShot(0, this, [this] { FitToLayout(); });
 }
 
 void TkrForm::FitToLayout()
@@ -856,6 +860,9 @@ void TkrForm::FitToLayout()
     const QScreen* Screen = screen();
     if (!Screen || isMaximized() || isFullScreen())
         return;
+    // The controls changed by the show (texts, widened boxes) have asked for
+    // a new layout: taken now, so the hint below is the layout's new one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect Available = Screen->availableGeometry();
     const QSize Needed = minimumSizeHint().boundedTo(Available.size());
     if (Needed.isValid() && (minimumWidth() < Needed.width() || minimumHeight() < Needed.height()))
