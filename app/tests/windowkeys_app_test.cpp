@@ -25,6 +25,7 @@
 #include "tests/support/windowwaits.h"
 #include "windows/base/krmodal.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -118,8 +119,14 @@ protected:
     QStringList Inspect(QWidget* Window)
     {
         QStringList Faults;
-        (void)kr::test::ShowActive(*Window);
+        // A window may close itself as it opens (nothing for it to show).
+        const QPointer<QWidget> Guard(Window);
+        Window->show();
+        Window->activateWindow();
+        (void)kr::test::WaitUntil([&Guard] { return !Guard || Guard->isActiveWindow(); });
         QCoreApplication::processEvents();
+        if (!Guard)
+            return Faults;
         QWidget* Focus = QApplication::focusWidget();
         if (!Focus || Focus->window() != Window)
             Focus = Window->focusWidget();
@@ -134,6 +141,14 @@ protected:
         auto* Grid = Form ? dynamic_cast<TkrGrid*>(Form->GetActiveGrid()) : nullptr;
         if (!Grid || !Grid->isVisibleTo(Window) || !Grid->GridRows() || !Grid->aAddItem->isEnabled())
             return Faults;
+        // A window that opens in a box of its own (the case details above
+        // their parties) has its grid reached by Tab: the key goes to the
+        // grid shown.
+        if (!Focus || !InGrid(Focus)) {
+            Grid->Grid()->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            Focus = QApplication::focusWidget();
+        }
         const int Before = Grid->GridRows()->Count();
         FAdding = true;
         QTest::keyClick(Focus ? Focus : Window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);

@@ -71,20 +71,16 @@ bool KrFormIsBoxEditingKey(const QKeyEvent* Key)
 }
 
 // The focused text, number, date or memo box (in the window or a grid's
-// cell editor) takes the key itself: it answers the shortcut question for
-// it, as it will when Qt asks. Asked for the editing keys and for Ctrl+Shift
-// ones (word selection), which would otherwise go to the window's grid.
+// cell editor) takes the editing key itself: it answers the shortcut
+// question for it, as it will when Qt asks.
 bool KrFormBoxTakesKey(QWidget* Focus, const QKeyEvent* Key)
 {
-    const Qt::KeyboardModifiers Mods = Key->modifiers() & ~Qt::KeypadModifier;
-    const bool CtrlShift = Mods == (Qt::ControlModifier | Qt::ShiftModifier);
-    if (!Focus || (!KrFormIsBoxEditingKey(Key) && !CtrlShift))
+    if (!Focus || !KrFormIsBoxEditingKey(Key))
         return false;
-    // A cell editor leaves its grid the grid's own Ctrl+Shift commands, and
-    // its cut, copy and paste, which act on the editor's text (line breaks
-    // kept as pilcrows) or paste copied rows.
+    // A cell editor leaves its grid its cut, copy and paste, which act on the
+    // editor's text (line breaks kept as pilcrows) or paste copied rows.
     const int Code = Key->key();
-    if (CtrlShift || Code == Qt::Key_X || Code == Qt::Key_C || Code == Qt::Key_V)
+    if (Code == Qt::Key_X || Code == Qt::Key_C || Code == Qt::Key_V)
         for (QWidget* Up = Focus->parentWidget(); Up; Up = Up->parentWidget())
             if (qobject_cast<TObjectGrid*>(Up))
                 return false;
@@ -640,12 +636,10 @@ bool TkrForm::FormShortCut(int& Key, int ShiftState)
 {
     if (kr::IsFunctionVirtualKey(Key) && FormUI->ProcessPartyShortcut(Key, ShiftState))
         return true;
-    // The grid's Ctrl+Shift commands reach it from any box of its window: a
-    // key the box itself takes never gets here.
-    const bool CtrlShift = (ShiftState & kr::ssShift) && (ShiftState & kr::ssCtrl) && !(ShiftState & kr::ssAlt);
-    if (Key != 0 && (CtrlShift || !FocusInTextControl())) {
+    if (Key != 0 && !FocusInTextControl()) {
         if (TkrFormFrame* Frame = GetActiveGrid()) {
             int FrameKey = Key;
+            const bool CtrlShift = (ShiftState & kr::ssShift) && (ShiftState & kr::ssCtrl) && !(ShiftState & kr::ssAlt);
             if (CtrlShift && Frame->NonTextInput()) {
                 if (FrameKey == kr::vkLeft)
                     FrameKey = kr::vkComma;

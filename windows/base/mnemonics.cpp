@@ -127,8 +127,9 @@ std::vector<TCaption> CaptionsOf(const QWidget* Page)
 {
     std::vector<TCaption> Labels, Checks, Radios, Others;
     for (QLabel* Label : Page->findChildren<QLabel*>()) {
+        const QString Text = Label->text();
         if (InNestedStack(Page, Label)
-            || std::none_of(Label->text().begin(), Label->text().end(), [](QChar C) { return C.isLetterOrNumber(); }))
+            || std::none_of(Text.begin(), Text.end(), [](QChar C) { return C.isLetterOrNumber(); }))
             continue;
         if (!Label->buddy() || Label->text().isEmpty() || Label->textFormat() == Qt::RichText
             || (Label->textFormat() == Qt::AutoText && Qt::mightBeRichText(Label->text())))
