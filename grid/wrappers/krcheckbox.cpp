@@ -27,9 +27,20 @@ void TkrCheckBox::focusInEvent(QFocusEvent* Event)
     QCheckBox::focusInEvent(Event);
 }
 
+void TkrCheckBox::nextCheckState()
+{
+    FUserToggle = true;
+    QCheckBox::nextCheckState();
+    FUserToggle = false;
+}
+
 void TkrCheckBox::Toggled()
 {
-    if (hasFocus() && isChecked() != FOldChecked) {
+    // Only the user's change is history: the window setting a focused box
+    // to the value it shows is not, and becomes the value to compare with.
+    if (!FUserToggle)
+        FOldChecked = isChecked();
+    else if (hasFocus() && isChecked() != FOldChecked) {
         kr::ReportChange(this, true);
         FOldChecked = isChecked();
     }

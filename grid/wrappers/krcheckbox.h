@@ -39,11 +39,14 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* Event) override;
+    // A click, Space or the mnemonic: the user's own change.
+    void nextCheckState() override;
 
 private:
     void Toggled();
 
     bool FOldChecked = false;
+    bool FUserToggle = false;
 };
 
 // A list whose items carry check marks.
