@@ -101,18 +101,7 @@ protected:
         TProgramWindowsFixture::TearDown();
     }
     TPart* Part() const { return static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0)); }
-    TkrForm* Open(TkrWindowType Type)
-    {
-        EXPECT_TRUE(Hub.OpenWindow(Type));
-        TkrForm* Opened = nullptr;
-        EXPECT_TRUE(kr::test::WaitUntil([&] {
-            for (TkrForm* Form : ShownForms())
-                if (Form->WindowType() == Type)
-                    Opened = Form;
-            return Opened != nullptr;
-        }));
-        return Opened;
-    }
+    TkrForm* Open(TkrWindowType Type) { return kr::test::OpenShownForm(Hub, Type); }
 
     // Where the window's keyboard starts, and what Ctrl+Shift+N does to the
     // grid it shows: the faults, if any.
