@@ -14,6 +14,7 @@
 #include "import/cmsio.h"
 #include "import/windows/importmappingform.h"
 #include "windows/base/formmessages.h"
+#include "windows/base/mnemonics.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -696,6 +697,8 @@ void TLocalSettingsForm::BuildPages()
             S.Label = Label;
             Form->addRow(Label, Field);
         }
+        // Alt and a letter reaches each setting of the page.
+        kr::GiveMnemonics(Page);
         Scroll->setWidget(Page);
         AddSection(Caption, P);
         AddPage(Scroll);

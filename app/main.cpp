@@ -160,6 +160,7 @@ int main(int argc, char* argv[])
 
     // A logout or shutdown closes the program as the user would.
     kr::InstallTerminationHandler([&MainForm] { MainForm.close(); });
+    MainForm.PlaceOnScreen();
     MainForm.show();
     const int Result = QApplication::exec();
     kr::StartupMark("loopend");

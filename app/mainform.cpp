@@ -38,7 +38,9 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -509,6 +511,36 @@ void TMainForm::ShowStatus(const QString& Text)
     FStatusPanel->setText(Text);
 }
 
+void TMainForm::PlaceOnScreen()
+{
+    const QScreen* Screen = QGuiApplication::primaryScreen();
+    QRect Place(QPoint(), size());
+    bool Maximised = false;
+    const TWindowOptions* Stored = Karvell->Options().GetFormOptions(QStringLiteral("Main Toolbar"));
+    if (Stored && Stored->Width() > 0 && Stored->Height() > 0) {
+        Place = QRect(Stored->Left(), Stored->Top(), Stored->Width(), Stored->Height());
+        Maximised = Stored->Maximised();
+        if (const QScreen* At = QGuiApplication::screenAt(Place.center()))
+            Screen = At;
+    } else if (Screen) {
+        Place.moveCenter(Screen->availableGeometry().center());
+    }
+    if (!Screen)
+        return;
+    // The size is the inside of the window: its title bar, not yet known,
+    // comes on top.
+    constexpr int TitleBar = 40;
+    const QRect Available = Screen->availableGeometry();
+    Place.setWidth(std::min(Place.width(), Available.width()));
+    Place.setHeight(std::min(Place.height(), Available.height() - TitleBar));
+    Place.moveLeft(std::clamp(Place.left(), Available.left(), Available.right() + 1 - Place.width()));
+    Place.moveTop(std::clamp(Place.top(), Available.top(), Available.bottom() + 1 - TitleBar - Place.height()));
+    resize(Place.size());
+    move(Place.topLeft());
+    if (Maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 QString TMainForm::StatusText() const { return FStatusPanel->text(); }
 QString TMainForm::PartStatusText() const { return FPartPanel->text(); }
 QString TMainForm::CodingStatusText() const { return FCodingPanel->text(); }
@@ -751,8 +783,20 @@ void TMainForm::aMarkEstimatedAsExcludedExecute()
 
 void TMainForm::aUndoExecute()
 {
-    if (FHub && !FHub->FileIsSaving(true))
-        UndoUI->UndoNext();
+    if (!FHub || FHub->FileIsSaving(true))
+        return;
+    // Said in the status bar: an undo may change the bill from a window
+    // other than the one the edit was made in.
+    QString What;
+    if (const TUserEdit* Entry = kr::UserEditAt(Karvell->LastUserEditIndex())) {
+        What = TUserEdit::UndoTypeStr(Entry->UndoType(), Entry->Field());
+        if (!Entry->Field().isEmpty() && Entry->UndoType() != udRoutineTask)
+            What += QStringLiteral(" of \u201C") + Entry->Field() + QStringLiteral("\u201D");
+        if (Entry->WindowType() != wtFiles && Entry->WindowType() != wtNone)
+            What += QStringLiteral(" in ") + FHub->FullWindowName(Entry->WindowType());
+    }
+    if (UndoUI->UndoNext() && !What.isEmpty())
+        ShowStatus(QStringLiteral("Undone: ") + What);
 }
 
 void TMainForm::aRedoExecute()

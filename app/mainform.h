@@ -65,6 +65,9 @@ public:
 
     // --- Status bar -------------------------------------------------------
     void ShowStatus(const QString& Text);
+    // Before the first show: the place the window was closed at (else its
+    // own size, centred), whole within the work area of its screen.
+    void PlaceOnScreen();
     // The current part of the open bill.
     void UpdatePartStatus();
     // The bill's coding mode.

@@ -13,6 +13,7 @@
 #include "core/framework/krlist.h"
 #include "core/work/disbursement.h"
 #include "export/billmodel/exportingbill.h"
+#include "windows/base/mnemonics.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QCheckBox>
@@ -206,6 +207,8 @@ TTotalsForm::TTotalsForm(QWidget* Parent) : TkrModeless(Parent)
     FFeeEarnerBox->setObjectName(QStringLiteral("FeeEarnerBox"));
     FFeeEarnerBox->setToolTip(QStringLiteral("The fee earner new work is given"));
     Form->addRow(QStringLiteral("Default fee earner"), FFeeEarnerBox);
+    // Alt and a letter reaches each of the bill's settings.
+    kr::GiveMnemonics(FSettingsPanel);
     FSettingsPanel->setVisible(Options.CCPanelExpanded());
     Layout->addWidget(FSettingsPanel);
     connect(FPanelBtn, &QToolButton::toggled, this, [this](bool On) {

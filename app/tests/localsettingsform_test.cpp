@@ -12,6 +12,7 @@
 #include "import/windows/importmappingform.h"
 #include "import/windows/importwindows.h"
 #include "windows/base/krmodeless.h"
+#include "windows/base/mnemonics.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -23,6 +24,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStackedWidget>
 
 #include <memory>
 
@@ -470,3 +472,17 @@ TEST_F(LocalSettings, TheVersion2SettingsAreReloadedOverThisRunsOwn)
 }
 
 } // namespace
+
+// Alt and a letter reaches every setting of a page: each label has a key of
+// its own within its page, in both editions.
+TEST_F(LocalSettings, EveryLabelOfAPageHasAKeyOfItsOwn)
+{
+    for (const bool Budget : {false, true}) {
+        App.SetBudgetEdition(Budget);
+        auto Form = Open();
+        for (int P = 0; P < Form->PageControl()->count(); ++P)
+            EXPECT_EQ(kr::MnemonicFaults(Form->PageControl()->widget(P)).toStdString(), "")
+                << (Budget ? "budgeting" : "drafting") << " page " << P;
+    }
+    App.SetBudgetEdition(false);
+}

@@ -267,8 +267,8 @@ TEST_F(MainForm, EachEditionShowsItsOwnCommands)
         {"aListOfPartiesRTF", true, false, nullptr},
         {"aCaseDetailsBudget", false, true, nullptr},
         {"aCostsBudget", true, true, nullptr},
-        {"aCategories", true, true, "Grades && Rates"},
-        {"aBreakdownSettings", true, true, "N260 Settings"},
+        {"aCategories", true, true, "&Grades && Rates"},
+        {"aBreakdownSettings", true, true, "&N260 Settings"},
         // Only with "/BASICBILL".
         {"aCreateBasicBill", false, false, nullptr},
     };

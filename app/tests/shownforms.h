@@ -3,10 +3,13 @@
 #pragma once
 
 #include "app/uihub.h"
+#include "tests/support/waits.h"
 #include "windows/base/krform.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
 
 namespace kr::test {
 
@@ -17,6 +20,21 @@ inline QList<TkrForm*> ShownForms()
         if (auto* Form = qobject_cast<TkrForm*>(W); Form && Form->isVisible())
             Forms << Form;
     return Forms;
+}
+
+// Opens the window of the kind as its command does and waits until it
+// shows: the window, or null (and a failure) when none shows.
+inline TkrForm* OpenShownForm(TUI& Hub, TkrWindowType Type)
+{
+    EXPECT_TRUE(Hub.OpenWindow(Type));
+    TkrForm* Opened = nullptr;
+    EXPECT_TRUE(WaitUntil([&] {
+        for (TkrForm* Form : ShownForms())
+            if (Form->WindowType() == Type)
+                Opened = Form;
+        return Opened != nullptr;
+    }));
+    return Opened;
 }
 
 // Closes every shown window, then takes back every opener.

@@ -60,18 +60,7 @@ protected:
         THubFixture::TearDown();
     }
     TPart* PartAt(int I) const { return static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(I)); }
-    TkrForm* Open(TkrWindowType Type)
-    {
-        EXPECT_TRUE(Hub.OpenWindow(Type));
-        TkrForm* Opened = nullptr;
-        EXPECT_TRUE(kr::test::WaitUntil([&] {
-            for (TkrForm* Form : ShownForms())
-                if (Form->WindowType() == Type)
-                    Opened = Form;
-            return Opened != nullptr;
-        }));
-        return Opened;
-    }
+    TkrForm* Open(TkrWindowType Type) { return kr::test::OpenShownForm(Hub, Type); }
     static TkrGrid* GridOf(TkrForm* Form)
     {
         for (TkrFormFrame* Frame : Form->Frames())

@@ -19,6 +19,7 @@
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
@@ -205,5 +206,19 @@ TEST(CommandWindows, NoMenuOffersTwoRowsWithTheSameAccelerator)
             EXPECT_FALSE(Taken[Menu].contains(Key)) << "shared with " << Taken[Menu].value(Key).toStdString();
             Taken[Menu].insert(Key, Caption);
         }
+    }
+}
+
+// Alt+B and a letter reach every command of the budgeting edition's Bill
+// menu, and the legal-aid claim settings in the drafting edition's.
+TEST(CommandWindows, TheBillMenuOfTheBudgetingEditionHasAnAcceleratorOnEveryRow)
+{
+    for (const TActionRow& Row : kr::ActionTable()) {
+        const bool Budgeting = (Row.Editions & aeBudgeting) && Row.Menu && QByteArray(Row.Menu) == "&Bill";
+        if (!Budgeting && QByteArray(Row.Name) != "aClaim1")
+            continue;
+        const QString Caption =
+            QString::fromLatin1(Budgeting && Row.BudgetCaption ? Row.BudgetCaption : Row.Caption);
+        EXPECT_FALSE(QKeySequence::mnemonic(Caption).isEmpty()) << Caption.toStdString();
     }
 }

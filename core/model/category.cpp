@@ -124,6 +124,11 @@ void TCategory::SetBudgetRates(Currency Value)
         return;
     const int Position = ListIndex();
     const int Parts = Bill->CategoryPartCount();
+    if (Parts < 1) {
+        // Nowhere to keep it: say so rather than show 0.00 as if it were kept.
+        Prompt().ShowMessage(QStringLiteral("Add a part first: rates are kept in the parts"), TPromptKind::Warning);
+        return;
+    }
     for (int i = 0; i < Parts; ++i) {
         TRates* Rates = nullptr;
         if (!Bill->CategoryPartRates(i, Position, Rates))

@@ -48,21 +48,22 @@ struct TRowDesign
     bool Indented;
 };
 
-// The thirteen rows as designed, top to bottom.
+// The thirteen rows as designed, top to bottom, each with a mnemonic of its
+// own on the page.
 constexpr TRowDesign RowDesigns[TExportWizard::drCount] = {
-    {"BillBox", "Column Bills", "BillTemplateBox", false},
-    {"FrontSheetBox", "Front && Back Sheets", "FrontSheetTemplateBox", true},
-    {"ScheduleBox", "Schedules", "ScheduleTemplateBox", true},
-    {"BreakdownBox", "Breakdowns && Statements", "BreakdownTemplateBox", false},
-    {"CostsBudgetBox", "Costs Budgets", "CostsBudgetTemplateBox", false},
-    {"JBillBox", "Electronic Bills", "JBillTemplateBox", false},
-    {"JBillScheduleBox", "Schedules", "JBillScheduleTemplateBox", true},
-    {"CLSScheduleBox", "Legal Aid Schedules", "CLSScheduleTemplateBox", false},
-    {"Claim1Box", "Legal Aid Claim", "Claim1TemplateBox", false},
-    {"CasePlanBox", "Legal Aid Case Plans", "CasePlanTemplateBox", false},
-    {"NOCBox", "Notice of Commencement", "NOCTemplateBox", false},
-    {"ReportBox", "Report", "ReportTemplateBox", false},
-    {"MiscBox", "Other Templates", "MiscTemplateBox", false},
+    {"BillBox", "Column &Bills", "BillTemplateBox", false},
+    {"FrontSheetBox", "&Front && Back Sheets", "FrontSheetTemplateBox", true},
+    {"ScheduleBox", "&Schedules", "ScheduleTemplateBox", true},
+    {"BreakdownBox", "Break&downs && Statements", "BreakdownTemplateBox", false},
+    {"CostsBudgetBox", "C&osts Budgets", "CostsBudgetTemplateBox", false},
+    {"JBillBox", "&Electronic Bills", "JBillTemplateBox", false},
+    {"JBillScheduleBox", "Sc&hedules", "JBillScheduleTemplateBox", true},
+    {"CLSScheduleBox", "Legal &Aid Schedules", "CLSScheduleTemplateBox", false},
+    {"Claim1Box", "Legal Aid &Claim", "Claim1TemplateBox", false},
+    {"CasePlanBox", "Legal Aid Case &Plans", "CasePlanTemplateBox", false},
+    {"NOCBox", "&Notice of Commencement", "NOCTemplateBox", false},
+    {"ReportBox", "&Report", "ReportTemplateBox", false},
+    {"MiscBox", "Other &Templates", "MiscTemplateBox", false},
 };
 
 // The tick and template text of a row in the bill's choices.
@@ -153,7 +154,7 @@ TExportWizard::TExportWizard(TExportTemplateRegistry& Engine, TExportWizardOptio
 
     FDocumentsPage = MakePage(QStringLiteral("Select the documents to export"),
                               QStringLiteral("Please select the documents you wish to export and the template(s) to "
-                                             "be used for each."));
+                                             "be used for each. The ticks are those of this bill's last export."));
     FDocumentsPage->setObjectName(QStringLiteral("BillTypePage"));
     BuildDocumentsPage(FDocumentsPage);
     BuildFileTypePage(MakePage(QStringLiteral("Specify the type of file to export"),
@@ -281,11 +282,8 @@ TExportWizard::TExportWizard(TExportTemplateRegistry& Engine, TExportWizardOptio
     connect(Pages(), &QStackedWidget::currentChanged, this, [this](int Index) {
         if (Index != wpDocuments)
             return;
-        for (const TRow& Row : FRows)
-            if (!Row.Line->isHidden()) {
-                Row.Box->setFocus(Qt::OtherFocusReason);
-                break;
-            }
+        if (QCheckBox* First = ShownRowBoxes().value(0))
+            First->setFocus(Qt::OtherFocusReason);
     });
     connect(FExportBtn, &QPushButton::clicked, this, [this] { ExportBtnClick(); });
     connect(FApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });
@@ -317,7 +315,7 @@ QWidget* TExportWizard::MakePage(const QString& Heading, const QString& Guidance
 void TExportWizard::BuildDocumentsPage(QWidget* Page)
 {
     auto* Layout = static_cast<QVBoxLayout*>(Page->layout());
-    FShowSupersededBox = new QCheckBox(QStringLiteral("Show Superseded Templates"), Page);
+    FShowSupersededBox = new QCheckBox(QStringLiteral("Show Superseded Temp&lates"), Page);
     FShowSupersededBox->setObjectName(QStringLiteral("ShowSupersededBox"));
     // At the top right, above the rows.
     auto* Top = new QHBoxLayout;
@@ -352,7 +350,9 @@ void TExportWizard::BuildDocumentsPage(QWidget* Page)
         Row.TemplateBox->installEventFilter(this);
         Line->addWidget(Row.TemplateBox, 1);
         if (r == drFrontSheet || r == drSchedule) {
-            auto* WithBill = new QCheckBox(QStringLiteral("Include with bill"), Row.Line);
+            auto* WithBill = new QCheckBox(r == drFrontSheet ? QStringLiteral("&Include with bill")
+                                                            : QStringLiteral("Include &with bill"),
+                                           Row.Line);
             WithBill->setObjectName(QString::fromLatin1(r == drFrontSheet ? "FrontSheetWithBillBox"
                                                                           : "ScheduleWithBillBox"));
             Line->addSpacing(10);
@@ -366,6 +366,38 @@ void TExportWizard::BuildDocumentsPage(QWidget* Page)
     Layout->addStretch(1);
     Page->installEventFilter(this);
     FRowsArea->installEventFilter(this);
+    OrderRowsTabChain();
+}
+
+QList<QCheckBox*> TExportWizard::ShownRowBoxes() const
+{
+    // In the order the page shows them, which the budgeting edition changes.
+    QList<QCheckBox*> Boxes;
+    const QLayout* Rows = FRowsArea->layout();
+    for (int i = 0; i < Rows->count(); ++i)
+        for (const TRow& Row : FRows)
+            if (Row.Line == Rows->itemAt(i)->widget() && !Row.Line->isHidden())
+                Boxes << Row.Box;
+    return Boxes;
+}
+
+void TExportWizard::OrderRowsTabChain()
+{
+    // Tab follows the rows down the page: each row's tick, its template box,
+    // then its "Include with bill" box.
+    QWidget* Previous = FShowSupersededBox;
+    const QLayout* Rows = FRowsArea->layout();
+    for (int i = 0; i < Rows->count(); ++i) {
+        QWidget* Line = Rows->itemAt(i)->widget();
+        if (!Line)
+            continue;
+        const QLayout* Parts = Line->layout();
+        for (int j = 0; j < Parts->count(); ++j)
+            if (QWidget* W = Parts->itemAt(j)->widget()) {
+                setTabOrder(Previous, W);
+                Previous = W;
+            }
+    }
 }
 
 void TExportWizard::BuildFileTypePage(QWidget* Page)
@@ -626,7 +658,8 @@ void TExportWizard::ApplyBudgetLayout()
     Rows->insertWidget(0, FRows[drCostsBudget].Line);
     Rows->removeWidget(FRows[drBreakdown].Line);
     Rows->insertWidget(1, FRows[drBreakdown].Line);
-    FRows[drBreakdown].Box->setText(QStringLiteral("N260"));
+    OrderRowsTabChain();
+    FRows[drBreakdown].Box->setText(QStringLiteral("N&260"));
     FGrids[agBreakdown].Heading->setText(QStringLiteral("N260 - Part Assignment"));
     FBreakdownOptionsHeading->setText(QStringLiteral("N260 Specific Options"));
     FBreakdownSettingsBtn->setText(QStringLiteral("Edit N260 Settings"));

@@ -108,6 +108,8 @@ public:
 
     // --- Controls ----------------------------------------------------------
     QCheckBox* DocumentBox(TDocumentRow Row) const { return FRows[Row].Box; }
+    // The ticks of the rows shown on the documents page, top to bottom.
+    QList<QCheckBox*> ShownRowBoxes() const;
     QLineEdit* TemplateBox(TDocumentRow Row) const { return FRows[Row].TemplateBox; }
     QCheckBox* FrontSheetWithBillBox() const { return FFrontSheetWithBillBox; }
     QCheckBox* ScheduleWithBillBox() const { return FScheduleWithBillBox; }
@@ -192,6 +194,7 @@ private:
     void LoadFileTypes(const krBillExportOptions::TBillExportOptions& C);
     void ApplyBudgetLayout();
     void ApplyRowVisibility();
+    void OrderRowsTabChain();
     void DocumentBoxClick(TDocumentRow Row);
     void UpdateWithBillBoxes();
     void UpdateXLSAvailability();

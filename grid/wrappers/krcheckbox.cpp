@@ -27,9 +27,20 @@ void TkrCheckBox::focusInEvent(QFocusEvent* Event)
     QCheckBox::focusInEvent(Event);
 }
 
+void TkrCheckBox::nextCheckState()
+{
+    FUserToggle = true;
+    QCheckBox::nextCheckState();
+    FUserToggle = false;
+}
+
 void TkrCheckBox::Toggled()
 {
-    if (hasFocus() && isChecked() != FOldChecked) {
+    // Only the user's change is history: the window setting a focused box
+    // to the value it shows is not, and becomes the value to compare with.
+    if (!FUserToggle)
+        FOldChecked = isChecked();
+    else if (hasFocus() && isChecked() != FOldChecked) {
         kr::ReportChange(this, true);
         FOldChecked = isChecked();
     }
@@ -68,6 +79,21 @@ void TkrCheckListBox::SetChecked(int Index, bool Value)
 bool TkrCheckListBox::OldChecked(int Index) const
 {
     return Index >= 0 && Index < FOldChecked.size() && FOldChecked[Index];
+}
+
+QString TkrCheckBox::ChangeField() const
+{
+    const QString Caption = text();
+    QString Shown;
+    for (int i = 0; i < Caption.size(); ++i) {
+        if (Caption[i] == u'&') {
+            if (i + 1 >= Caption.size() || Caption[i + 1] != u'&')
+                continue;
+            ++i;
+        }
+        Shown += Caption[i];
+    }
+    return Shown;
 }
 
 QString TkrCheckListBox::ChangeField() const

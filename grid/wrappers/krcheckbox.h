@@ -31,18 +31,22 @@ public:
     std::function<void()> OnClick;
 
     TUndoType ChangeKind() const override;
-    QString ChangeField() const override { return text(); }
+    // The caption as shown, without its mnemonic's ampersand.
+    QString ChangeField() const override;
     QString ChangeOldValue() const override { return kr::YesNo(FOldChecked); }
     QString ChangeNewValue() const override { return kr::YesNo(isChecked()); }
     QString ChangeSection(const QString& Path, bool) const override { return Path; }
 
 protected:
     void focusInEvent(QFocusEvent* Event) override;
+    // A click, Space or the mnemonic: the user's own change.
+    void nextCheckState() override;
 
 private:
     void Toggled();
 
     bool FOldChecked = false;
+    bool FUserToggle = false;
 };
 
 // A list whose items carry check marks.

@@ -20,6 +20,7 @@
 #include "legalaid/claim1.h"
 #include "legalaid/windows/ccmsadvancedform.h"
 #include "windows/base/formmessages.h"
+#include "windows/base/mnemonics.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
@@ -301,6 +302,7 @@ TClaim1Form::TClaim1Form(QWidget* Parent) : TkrModeless(Parent)
     for (int P = 0; P < kr::c1pPageCount; ++P) {
         FPages[P] = MakePage(P);
         FPageControl->addWidget(FPages[P]);
+        kr::GiveMnemonics(FPages[P]);
     }
     Splitter->setSizes({FLeastSelectorWidth, 1000 - FLeastSelectorWidth});
 
@@ -1502,6 +1504,9 @@ void TClaim1Form::FormShow()
     BuildSectionList();
     // The inherited show applies the stored settings and refreshes.
     TkrModeless::FormShow();
+    // The keyboard starts on the list of sections, never in a box whose
+    // selected text a first key would replace.
+    FSectionBox->setFocus(Qt::OtherFocusReason);
 }
 
 void TClaim1Form::UpdateControls()

@@ -16,10 +16,12 @@
 #include "windows/base/formmessages.h"
 #include "windows/base/formui.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -48,6 +50,50 @@ bool KrFormIsModifierKey(int Key)
 {
     return Key == Qt::Key_Shift || Key == Qt::Key_Control || Key == Qt::Key_Alt || Key == Qt::Key_Meta
            || Key == Qt::Key_AltGr || Key == Qt::Key_CapsLock;
+}
+
+// Ctrl with Z, Y, X, C, V or A: the editing keys every text box answers
+// itself (undo, redo, cut, copy, paste, select all).
+bool KrFormIsBoxEditingKey(const QKeyEvent* Key)
+{
+    const Qt::KeyboardModifiers Mods = Key->modifiers() & ~Qt::KeypadModifier;
+    if (Mods != Qt::ControlModifier)
+        return false;
+    switch (Key->key()) {
+    case Qt::Key_Z:
+    case Qt::Key_Y:
+    case Qt::Key_X:
+    case Qt::Key_C:
+    case Qt::Key_V:
+    case Qt::Key_A: return true;
+    default: return false;
+    }
+}
+
+// The focused text, number, date or memo box (in the window or a grid's
+// cell editor) takes the editing key itself: it answers the shortcut
+// question for it, as it will when Qt asks.
+bool KrFormBoxTakesKey(QWidget* Focus, const QKeyEvent* Key)
+{
+    if (!Focus || !KrFormIsBoxEditingKey(Key))
+        return false;
+    // A cell editor leaves its grid its cut, copy and paste, which act on the
+    // editor's text (line breaks kept as pilcrows) or paste copied rows.
+    const int Code = Key->key();
+    if (Code == Qt::Key_X || Code == Qt::Key_C || Code == Qt::Key_V)
+        for (QWidget* Up = Focus->parentWidget(); Up; Up = Up->parentWidget())
+            if (qobject_cast<TObjectGrid*>(Up))
+                return false;
+    if (!qobject_cast<QLineEdit*>(Focus) && !qobject_cast<QAbstractSpinBox*>(Focus)
+        && !qobject_cast<QPlainTextEdit*>(Focus) && !qobject_cast<QTextEdit*>(Focus)) {
+        auto* Combo = qobject_cast<QComboBox*>(Focus);
+        if (!Combo || !Combo->isEditable())
+            return false;
+    }
+    QKeyEvent Probe(QEvent::ShortcutOverride, Key->key(), Key->modifiers(), Key->text());
+    Probe.ignore();
+    static_cast<QObject*>(Focus)->event(&Probe);
+    return Probe.isAccepted();
 }
 
 // The widget is the window or one of its descendants (not a window of its
@@ -132,7 +178,19 @@ QList<TkrFormFrame*> TkrForm::Frames() const
 
 TkrFormFrame* TkrForm::GetActiveGrid() const
 {
+    // The grid the user sees and works in: the frame holding the focus, else
+    // the frame entered last while it shows, else the first frame shown (a
+    // window may keep a hidden grid for another kind of row).
+    for (QWidget* W = QApplication::focusWidget(); W && W != this; W = W->parentWidget())
+        if (auto* Frame = dynamic_cast<TkrFormFrame*>(W))
+            return Frame;
     const QList<TkrFormFrame*> All = Frames();
+    const auto Shown = [this](TkrFormFrame* Frame) { return Frame->FrameWidget()->isVisibleTo(this); };
+    if (TkrFormFrame* Last = ActiveFrame(); Last && All.contains(Last) && Shown(Last))
+        return Last;
+    for (TkrFormFrame* Frame : All)
+        if (Shown(Frame))
+            return Frame;
     return All.isEmpty() ? nullptr : All.first();
 }
 
@@ -678,6 +736,12 @@ bool TkrForm::eventFilter(QObject* Watched, QEvent* Event)
     if (Propagating)
         return false;
     auto* Key = static_cast<QKeyEvent*>(Event);
+    if (KrFormBoxTakesKey(Receiver, Key)) {
+        // The box's own undo, clipboard and selection: never the program's.
+        FOverrideKey = 0;
+        FOverrideHandled = false;
+        return false;
+    }
     if (Event->type() == QEvent::ShortcutOverride) {
         // Asked first whether the key is a shortcut: the window's handler
         // runs now, and a key it used neither fires an action nor reaches the
@@ -720,17 +784,27 @@ bool KrFormTakesFocus(const QWidget* W)
 void TkrForm::FocusFirstBox()
 {
     // A window whose show put the focus in a box keeps it; one left on a
-    // button or on nothing (a dialog's first button) gets its first box in
-    // tab order, so typing goes somewhere.
+    // button or on nothing (a dialog's first button, a grid window's Close)
+    // gets its first box, list or grid in tab order, so typing goes
+    // somewhere.
     QWidget* Focus = focusWidget();
     if (Focus && Focus != this && !qobject_cast<QAbstractButton*>(Focus))
         return;
     for (QWidget* W = nextInFocusChain(); W && W != this; W = W->nextInFocusChain()) {
-        if (W->window() != this || !KrFormIsBox(W) || !KrFormTakesFocus(W))
+        if (W->window() != this || !KrFormTakesFocus(W)
+            || !(KrFormIsBox(W) || qobject_cast<QAbstractItemView*>(W) || qobject_cast<TObjectGrid*>(W)))
             continue;
         W->setFocus(Qt::TabFocusReason);
         return;
     }
+    // A window with nothing to type in starts on its first control rather
+    // than on the buttons below it.
+    if (!Focus || Focus == this || FPanel1->isAncestorOf(Focus))
+        for (QWidget* W = FClientArea->nextInFocusChain(); W && W != this; W = W->nextInFocusChain())
+            if (FClientArea->isAncestorOf(W) && KrFormTakesFocus(W)) {
+                W->setFocus(Qt::TabFocusReason);
+                return;
+            }
 }
 
 void TkrForm::FitComboBoxes()
@@ -764,7 +838,37 @@ void TkrForm::showEvent(QShowEvent* Event)
     FShown = true;
     FormShow();
     FitComboBoxes();
+    FitToLayout();
     FocusFirstBox();
+    // Once the window system has the window, its layouts have their final
+    // metrics: fitted again then.
+    QTimer::singleShot(0, this, [this] { FitToLayout(); });
+}
+
+void TkrForm::FitToLayout()
+{
+    // A minimum set by hand stops the layout keeping its own, and the boxes
+    // widened for their items may need more room than the show gave: the
+    // window grows to what its controls need, within the screen's work area,
+    // and stays inside it.
+    const QScreen* Screen = screen();
+    if (!Screen || isMaximized() || isFullScreen())
+        return;
+    // The controls changed by the show (texts, widened boxes) have asked for
+    // a new layout: taken now, so the hint below is the layout's new one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect Available = Screen->availableGeometry();
+    const QSize Needed = minimumSizeHint().boundedTo(Available.size());
+    if (Needed.isValid() && (minimumWidth() < Needed.width() || minimumHeight() < Needed.height()))
+        setMinimumSize(minimumSize().expandedTo(Needed));
+    const QSize Size = size().expandedTo(minimumSize()).boundedTo(Available.size());
+    if (Size != size())
+        resize(Size);
+    const QRect Frame = frameGeometry();
+    const int Left = std::clamp(Frame.left(), Available.left(), std::max(Available.left(), Available.right() + 1 - Frame.width()));
+    const int Top = std::clamp(Frame.top(), Available.top(), std::max(Available.top(), Available.bottom() + 1 - Frame.height()));
+    if (Left != Frame.left() || Top != Frame.top())
+        move(Left, Top);
 }
 
 void TkrForm::closeEvent(QCloseEvent* Event)

@@ -90,7 +90,8 @@ public:
     // The grid frames among the window's children, in the order they were
     // made.
     QList<TkrFormFrame*> Frames() const;
-    // The first frame (null when none).
+    // The frame the user works in: the one holding the focus, else the one
+    // entered last or the first while shown, else the first (null when none).
     virtual TkrFormFrame* GetActiveGrid() const;
     // The frame entered last; setting a grid frame makes it the hub's
     // current grid.
@@ -174,6 +175,7 @@ protected:
     // Puts the focus in the window's first box when its show left it on a
     // button or nowhere.
     void FocusFirstBox();
+    void FitToLayout();
     // Widens each drop-down of the window to its longest item.
     void FitComboBoxes();
     // The stored place, size and state of the window, and their storing.

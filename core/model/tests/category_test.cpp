@@ -365,6 +365,13 @@ TEST_F(Categories, TheBudgetRateIsTheFirstPartsPreparationRateAndSetsEveryPart)
     Cat->SetBudgetRatesStr(QStringLiteral("150"));
     EXPECT_EQ(Bill.PartRates[0][1]->Preparation()->Amount(), Currency());
 
+    // A bill without parts has nowhere to keep a rate, and says so.
+    TTestBill NoParts;
+    Hubs.Bill = &NoParts;
+    Cat->SaveCellData(cgcBudgetRates, QStringLiteral("250"));
+    EXPECT_EQ(Answers.Messages, QStringList{QStringLiteral("Add a part first: rates are kept in the parts")});
+    EXPECT_EQ(Cat->BudgetRatesStr(), "0.00");
+
     Hubs.Bill = &Bill;
     Hub.Calls.clear();
     Cat->SaveCellData(cgcBudgetRates, QStringLiteral("150"));

@@ -24,7 +24,9 @@
 #include "legalaid/claim1.h"
 #include "legalaid/legalaidclasses.h"
 
+#include <QtCore/QSet>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QKeySequence>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
@@ -36,6 +38,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTableWidget>
@@ -509,7 +512,7 @@ TEST_F(ExportWizard, TheBudgetingEditionOffersCostsBudgetsAndN260Only)
         const bool Kept = r == W::drBreakdown || r == W::drCostsBudget;
         EXPECT_EQ(Wz.DocumentBox(W::TDocumentRow(r))->isVisibleTo(&Wz), Kept) << r;
     }
-    EXPECT_EQ(Wz.DocumentBox(W::drBreakdown)->text(), Q("N260"));
+    EXPECT_EQ(Wz.DocumentBox(W::drBreakdown)->text().remove(u'&'), Q("N260"));
     EXPECT_TRUE(Wz.DocumentBox(W::drCostsBudget)->isChecked());
     Click(Wz.DocumentBox(W::drBreakdown));
     EXPECT_EQ(Wz.TemplateBox(W::drBreakdown)->text(), Q("[N260 - Statement of Costs for Summary Assessment]"));
@@ -520,6 +523,53 @@ TEST_F(ExportWizard, TheBudgetingEditionOffersCostsBudgetsAndN260Only)
     EXPECT_FALSE(Choices().Bill());
     EXPECT_FALSE(Choices().Report());
     EXPECT_FALSE(Wz.findChild<QCheckBox*>(Q("XMLTotalsBox"))->isVisibleTo(&Wz));
+    FKarvell.SetBudgetEdition(false);
+}
+
+TEST_F(ExportWizard, TabFollowsTheRowsAsShownAndEachTickHasAMnemonicOfItsOwn)
+{
+    for (const bool Budget : {false, true}) {
+        SCOPED_TRACE(Budget ? "budgeting" : "drafting");
+        FKarvell.SetBudgetEdition(Budget);
+        Choices().SetBreakdown(true);
+        W& Wz = Show();
+        Wz.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Wz));
+        Wz.NextBtn()->click();
+        ASSERT_EQ(Wz.PageIndex(), W::wpDocuments);
+        const QList<QCheckBox*> Rows = Wz.ShownRowBoxes();
+        ASSERT_GE(Rows.size(), 2);
+        for (int i = 1; i < Rows.size(); ++i)
+            EXPECT_LT(Rows[i - 1]->mapTo(&Wz, QPoint()).y(), Rows[i]->mapTo(&Wz, QPoint()).y())
+                << "ShownRowBoxes is not the order on screen at " << i;
+        EXPECT_EQ(QApplication::focusWidget(), Rows.first()) << "the first row shown starts with the focus";
+
+        QList<QCheckBox*> Reached{Rows.first()};
+        for (int Key = 0; Key < 40 && Reached.size() < Rows.size(); ++Key) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            auto* Box = qobject_cast<QCheckBox*>(QApplication::focusWidget());
+            if (Rows.contains(Box) && !Reached.contains(Box))
+                Reached << Box;
+        }
+        EXPECT_EQ(Reached, Rows);
+
+        // Every button shown on the page, the ticks among them, by its own key.
+        QSet<int> Keys;
+        for (QAbstractButton* Button : Wz.findChildren<QAbstractButton*>()) {
+            if (!Button->isVisibleTo(&Wz) || !Wz.Pages()->widget(W::wpDocuments)->isAncestorOf(Button))
+                continue;
+            const QKeySequence Mnemonic = QKeySequence::mnemonic(Button->text());
+            const std::string Name = Button->text().toStdString();
+            if (Rows.contains(qobject_cast<QCheckBox*>(Button)))
+                EXPECT_FALSE(Mnemonic.isEmpty()) << Name;
+            if (Mnemonic.isEmpty())
+                continue;
+            const int Code = Mnemonic[0].toCombined();
+            EXPECT_FALSE(Keys.contains(Code)) << "two buttons share the mnemonic of " << Name;
+            Keys.insert(Code);
+        }
+        Wizard.reset();
+    }
     FKarvell.SetBudgetEdition(false);
 }
 

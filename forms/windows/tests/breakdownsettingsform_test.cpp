@@ -140,7 +140,9 @@ TEST_F(BreakdownSettingsWindow, EachEditionListsItsSectionsAndOpensOnTheFirst)
                                        Q("Fixed Recoverable Costs - Settings")}));
     EXPECT_EQ(Form->PageControl()->currentWidget(), Form->Page(F::pgGeneral));
     EXPECT_GE(Form->ClientArea()->minimumWidth(), 896);
-    EXPECT_EQ(Form->minimumSize(), QSize(908, 616));
+    // At least the window's own minimum; more where its controls need it.
+    EXPECT_GE(Form->minimumWidth(), 908);
+    EXPECT_GE(Form->minimumHeight(), 616);
     kr::test::KeepPicture(*Form, Q("breakdownsettings"), Q("general"));
     Show(F::pgN260AB);
     kr::test::KeepPicture(*Form, Q("breakdownsettings"), Q("n260ab"));

@@ -22,8 +22,10 @@
 #include "legalaid/windows/ccmsadvancedform.h"
 #include "tests/support/windowpicture.h"
 #include "tests/support/windowwaits.h"
+#include "windows/base/mnemonics.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QListWidget>
@@ -576,4 +578,15 @@ TEST_F(Claim1Window, EveryPageFitsTheSmallestWindowAndPicturesOfThemAreKept)
     Show(QStringLiteral("General"));
     UseCCMS();
     Keep(QStringLiteral("General"), QStringLiteral("GeneralCCMS"));
+}
+
+// The keyboard starts on the list of sections (no box's text waits to be
+// typed over), and Alt and a letter reaches each labelled box of a page.
+TEST_F(Claim1Window, OpensOnItsSectionsAndEachPagesLabelsHaveKeysOfTheirOwn)
+{
+    EXPECT_EQ(QApplication::focusWidget(), Form->SectionBox());
+    auto* Pages = Form->findChild<QStackedWidget*>(QStringLiteral("PageControl"));
+    ASSERT_NE(Pages, nullptr);
+    for (int P = 0; P < Pages->count(); ++P)
+        EXPECT_EQ(kr::MnemonicFaults(Pages->widget(P)).toStdString(), "") << Pages->widget(P)->objectName().toStdString();
 }

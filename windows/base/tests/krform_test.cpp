@@ -32,6 +32,8 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
@@ -884,4 +886,37 @@ TEST_F(WindowBase, AWindowGrowsToShowAControlAboveItsButtons)
     EXPECT_EQ(W.height(), 900);
     W.GrowToFitControlWidth(Control, false);
     EXPECT_EQ(W.width(), Control->mapTo(&W, QPoint(120, 0)).x() + 6);
+}
+
+// A window whose minimum is set by hand, and whose show fills a box that
+// then widens, grows to what its controls need: no caption is cut.
+TEST_F(WindowBase, AWindowGrowsToWhatItsShowLeftItsControlsNeeding)
+{
+    struct Narrow final : TkrModal
+    {
+        Narrow()
+        {
+            setMinimumWidth(120);
+            auto* Form = new QFormLayout(ClientArea());
+            Box = new QComboBox(ClientArea());
+            Form->addRow(QStringLiteral("Travelling && waiting displayed"), Box);
+            Label = static_cast<QLabel*>(Form->labelForField(Box));
+        }
+        void FormShow() override
+        {
+            TkrModal::FormShow();
+            Box->addItem(QStringLiteral("When different from Preparation"));
+        }
+        QComboBox* Box = nullptr;
+        QLabel* Label = nullptr;
+    };
+    Narrow W;
+    W.resize(120, 80);
+    ASSERT_TRUE(kr::test::ShowExposed(W));
+    QCoreApplication::processEvents();
+    EXPECT_GE(W.width(), W.minimumSizeHint().width());
+    EXPECT_GE(W.Label->width(), W.Label->sizeHint().width());
+    EXPECT_GE(W.Box->width(), W.Box->minimumSizeHint().width());
+    const QRect Screen = W.screen()->availableGeometry();
+    EXPECT_TRUE(Screen.contains(W.frameGeometry().topLeft()));
 }

@@ -6,6 +6,7 @@
 #include "core/framework/kroptions.h"
 #include "core/model/notes.h"
 #include "core/work/timedattendance.h"
+#include "grid/control/objectgrid.h"
 #include "grid/frame/gridcommandset.h"
 #include "grid/frame/krgrid.h"
 
@@ -216,11 +217,15 @@ void TImportWorkForm::SetVisibleImportGrid(TVisibleImportGrid Value)
     TkrGrid* Other = Atts ? FDisbGrid : FAttGrid;
     Other->HideEditor();
     Other->hide();
-    (Atts ? FAttGrid : FDisbGrid)->show();
+    TkrGrid* Shown = Atts ? FAttGrid : FDisbGrid;
+    Shown->show();
     FResolveBtn->setVisible(Atts);
     UpdateControls();
-    (Atts ? FAttGrid : FDisbGrid)->ReloadGrid();
+    Shown->ReloadGrid();
     RefreshResolveButton();
+    // Typing and the grid's keys go to the rows shown.
+    SetActiveFrame(Shown);
+    Shown->Grid()->setFocus(Qt::OtherFocusReason);
 }
 
 void TImportWorkForm::UpdateControls()
