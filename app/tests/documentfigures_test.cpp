@@ -41,7 +41,7 @@ namespace {
 
 // The size of the cases: enough items that each part's and row's rounding
 // shows in pence, few enough for a quick run.
-constexpr int CaseItems = 40;
+int CaseItems = qEnvironmentVariableIntValue("ITEMS") ? qEnvironmentVariableIntValue("ITEMS") : 40;
 
 // --- The cases ----------------------------------------------------------------
 
@@ -1021,7 +1021,8 @@ private:
 // The templates "Create Bill" offers the case, by kind.
 QList<std::pair<TExportDocuments, QString>> OfferedTemplates(TExportEngine& Engine, const TBill& Bill, bool Budget)
 {
-    const bool CLS = Bill.HasCLSWork(true), IP = Bill.HasIPWork(true), COP = Bill.ShowCLSIP() == btCOP;
+    const bool CLS = Bill.HasCLSWork(true), IP = Bill.HasIPWork(true), COP = Bill.ShowCLSIP() == btCOP,
+               Crim = Bill.ShowCLSIP() == btCrim;
     QList<std::pair<TExportDocuments, TTemplateNames>> Kinds;
     const auto Add = [&Kinds](TExportDocuments K, const std::function<void(TTemplateNames&)>& Get) {
         TTemplateNames Names;
@@ -1032,7 +1033,7 @@ QList<std::pair<TExportDocuments, QString>> OfferedTemplates(TExportEngine& Engi
     if (Budget)
         Add(edCostsBudget, [&](TTemplateNames& N) { Engine.GetCostsBudgetTemplates(N, false, CLS, IP, COP); });
     else {
-        Add(edBill, [&](TTemplateNames& N) { Engine.GetBillTemplates(N, false, true, true, true, true); });
+        Add(edBill, [&](TTemplateNames& N) { Engine.GetBillTemplates(N, false, CLS, IP, COP, Crim); });
         if (IP || COP) {
             Add(edJBill, [&](TTemplateNames& N) { Engine.GetJBillTemplates(N, false, CLS, IP, COP); });
             Add(edJBillSchedule, [&](TTemplateNames& N) { Engine.GetJBillScheduleTemplates(N, false, CLS, IP, COP); });
@@ -1045,11 +1046,11 @@ QList<std::pair<TExportDocuments, QString>> OfferedTemplates(TExportEngine& Engi
         }
         if (CLS && IP)
             Add(edCLSSchedule, [&](TTemplateNames& N) { Engine.GetCLSScheduleTemplates(N, false, true, true); });
-        Add(edNOC, [&](TTemplateNames& N) { Engine.GetNOCTemplates(N, false, true, true, true); });
-        Add(edMisc, [&](TTemplateNames& N) { Engine.GetMiscTemplates(N, false, true, true, true, true); });
-        Add(edFrontSheet, [&](TTemplateNames& N) { Engine.GetFrontSheetTemplates(N, false, true, true, true, true); });
-        Add(edSchedule, [&](TTemplateNames& N) { Engine.GetScheduleTemplates(N, false, true, true, true, true); });
-        Add(edReport, [&](TTemplateNames& N) { Engine.GetReportTemplates(N, false, true, true, true, true); });
+        Add(edNOC, [&](TTemplateNames& N) { Engine.GetNOCTemplates(N, false, CLS, IP, COP); });
+        Add(edMisc, [&](TTemplateNames& N) { Engine.GetMiscTemplates(N, false, CLS, IP, COP, Crim); });
+        Add(edFrontSheet, [&](TTemplateNames& N) { Engine.GetFrontSheetTemplates(N, false, CLS, IP, COP, Crim); });
+        Add(edSchedule, [&](TTemplateNames& N) { Engine.GetScheduleTemplates(N, false, CLS, IP, COP, Crim); });
+        Add(edReport, [&](TTemplateNames& N) { Engine.GetReportTemplates(N, false, CLS, IP, COP, Crim); });
     }
     QList<std::pair<TExportDocuments, QString>> Out;
     for (const auto& [K, Names] : Kinds)
@@ -1161,7 +1162,11 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     for (const auto& [Kind, Template] : OfferedTemplates(Engine, *Cur.Bill(), IsBudgetCase(Case))) {
         SCOPED_TRACE(Template.toStdString());
         const TReaderRow* Row = ReaderFor(Template);
+        QElapsedTimer Timer;
+        Timer.start();
         const QStringList Files = Write(Engine, Kind, Template);
+        if (qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_TIME"))
+            std::printf("TIME %lld %s\n", (long long)Timer.elapsed(), qPrintable(Template));
         if (!Row) {
             ADD_FAILURE() << "the test cannot read \"" << Template.toStdString()
                           << "\": add its reader, or the reason it states no money, to Readers";
@@ -1188,9 +1193,13 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         // The bill's own figures are inter partes (the case limited has no
         // legal-aid work).
         TCheck Check(BillMoney ? (IP ? *BillMoney : TMoney{}) : EngineMoney(T, IP, CLS));
+        Timer.restart();
         const TLines Lines = ReadRTF(Rtf);
+        const qint64 ReadMs = Timer.restart();
         Row->Read(Lines, Check);
         CheckTimeRows(Lines, Check);
+        if (qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_TIME"))
+            std::printf("READ %lld %lld %s\n", (long long)ReadMs, (long long)Timer.elapsed(), qPrintable(Template));
         ++Read;
         for (const TFinding& F : Check.Findings) {
             Seen.insert({Template, F.Figure});
