@@ -27,6 +27,8 @@
 #include "forms/export/reportwriter.h"
 #include "legalaid/export/claimwriter.h"
 #include "writers/tests/rtfreader.h"
+#include "writers/workbook.h"
+#include "writers/xlsx/xlsxworkbookreader.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -156,6 +158,40 @@ TLines ReadRTF(const QString& FileName)
             L.Cells.removeLast();
         if (!L.Cells.isEmpty())
             Lines.append(L);
+    }
+    return Lines;
+}
+
+// A workbook as printed: each sheet's rows in turn, each row as its cells
+// (numbers as the cached values, to the penny).
+TLines ReadWorkbook(const QString& FileName)
+{
+    TWorkbook Book;
+    kr::ReadWorkbookFile(Book, FileName);
+    TLines Lines;
+    for (int s = 1; s <= Book.SheetCount(); ++s) {
+        std::map<int, std::map<int, QString>> Rows;
+        for (const auto& [At, Cell] : Book.Sheet(s).Cells()) {
+            TXLValue V = Book.Sheet(s).Value(At.first, At.second);
+            if (V.Kind() == TXLValueKind::Formula)
+                V = V.Result();
+            QString Text;
+            if (V.Kind() == TXLValueKind::Number)
+                Text = QString::number(V.Number(), 'f', 2);
+            else if (V.Kind() == TXLValueKind::Text)
+                Text = V.Text().trimmed();
+            if (!Text.isEmpty())
+                Rows[At.first][At.second] = Text;
+        }
+        for (const auto& [Row, Cells] : Rows) {
+            TLine L;
+            for (const auto& [Col, Text] : Cells) {
+                while (L.Cells.size() < Col)
+                    L.Cells.append(QString());
+                L.Cells.append(Text);
+            }
+            Lines.append(L);
+        }
     }
     return Lines;
 }
@@ -645,7 +681,8 @@ void ReadEBillDisbursements(const TLines& L, TCheck& C)
         const QList<TPence> A = Line.Amounts();
         const QString Label = Line.Label();
         if (A.isEmpty()) {
-            if (Line.Cells.size() == 1 && !Label.isEmpty())
+            // A heading: one cell of text.
+            if (Line.Cells.size() - Line.Cells.count(QString()) == 1)
                 Heading = Label;
             continue;
         }
@@ -792,6 +829,8 @@ struct TReaderRow
     TReader Read;
     // Why a template states no money of the bill (Read is null).
     const char* NotRead;
+    // Its workbook states the same and is read by the same reader.
+    bool Workbook = false;
 };
 
 const TReaderRow Readers[] = {
@@ -803,14 +842,14 @@ const TReaderRow Readers[] = {
     {"Statement of Costs IP", ReadBreakdown, nullptr},
     {"COP Short Form Bill", ReadBreakdown, nullptr},
     {"N260 - Statement of Costs for Summary Assessment", ReadN260, nullptr},
-    {"N260A v2 - Interim Application", ReadN260ABv2, nullptr},
-    {"N260B v2 - Trial", ReadN260ABv2, nullptr},
+    {"N260A v2 - Interim Application", ReadN260ABv2, nullptr, true},
+    {"N260B v2 - Trial", ReadN260ABv2, nullptr, true},
     {"N252 - Notice of commencement", ReadNotice, nullptr},
     {"D252 - Notice of commencement (Family)", ReadNotice, nullptr},
     {"Precedent S v2", ReadGrandTotalTables, nullptr},
     {"Court of Protection E-Bill", ReadGrandTotalTables, nullptr},
     {"Court of Protection Short Form E-Bill", ReadGrandTotalTables, nullptr},
-    {"E Bill Disbursement Schedule", ReadEBillDisbursements, nullptr},
+    {"E Bill Disbursement Schedule", ReadEBillDisbursements, nullptr, true},
     {"CCMS Supporting Documentation", ReadCCMSSupporting, nullptr},
     {"CLAIM1 v18", ReadClaim1, nullptr},
     {"CLAIM1A v9", ReadClaim1, nullptr},
@@ -871,7 +910,9 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260 - Statement of Costs for Summary Assessment", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
     {"N260 - Statement of Costs for Summary Assessment", "ip", "VAT"}, // expected 1028.83, seen 1028.85
     {"N260A v2 - Interim Application", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260A v2 - Interim Application (workbook)", "ip", "row  Unassigned 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260B v2 - Trial", "ip", "row  Unassigned 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260B v2 - Trial (workbook)", "ip", "row   2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"Precedent S v2", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
     {"Precedent S v2", "ip", "VAT"}, // expected 1028.83, seen 1028.85
     {"Precedent S v2 Alt", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
@@ -905,10 +946,19 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260A v2 - Interim Application", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
     {"N260A v2 - Interim Application", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
     {"N260A v2 - Interim Application", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260A v2 - Interim Application (workbook)", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"N260A v2 - Interim Application (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N260A v2 - Interim Application (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260A v2 - Interim Application (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
+    {"N260A v2 - Interim Application (workbook)", "ebill", "row  Unassigned 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260B v2 - Trial", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
     {"N260B v2 - Trial", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"N260B v2 - Trial", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
     {"N260B v2 - Trial", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
+    {"N260B v2 - Trial (workbook)", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"N260B v2 - Trial (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N260B v2 - Trial (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260B v2 - Trial (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
     {"3 Column IP Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"3 Column IP Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"3 Column IP Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
@@ -973,6 +1023,7 @@ const std::vector<TAwaiting> Awaiting = {
     {"Precedent S v2 Alt", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
     {"E Bill Disbursement Schedule", "ebill", "total of \"Counsel's Fees\" amounts"}, // expected 2250.00, seen 2437.50
     {"E Bill Disbursement Schedule", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
+    {"E Bill Disbursement Schedule (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"N252 - Notice of commencement", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
     {"D252 - Notice of commencement (Family)", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
     {"CLAIM1 v18", "la", "profit costs"}, // expected 2762.69, seen 2762.70
@@ -989,6 +1040,7 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260 - Statement of Costs for Summary Assessment", "budget", "grand total"}, // expected 24898.40, seen 23638.40
     {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 25:03 h at 250.00"}, // expected 6262.50, seen 3262.50
     {"N260A v2 - Interim Application", "budget", "row Unassigned A 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
+    {"N260A v2 - Interim Application (workbook)", "budget", "row  Unassigned 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
 };
 
 // --- The test --------------------------------------------------------------------------
@@ -1162,11 +1214,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     for (const auto& [Kind, Template] : OfferedTemplates(Engine, *Cur.Bill(), IsBudgetCase(Case))) {
         SCOPED_TRACE(Template.toStdString());
         const TReaderRow* Row = ReaderFor(Template);
-        QElapsedTimer Timer;
-        Timer.start();
         const QStringList Files = Write(Engine, Kind, Template);
-        if (qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_TIME"))
-            std::printf("TIME %lld %s\n", (long long)Timer.elapsed(), qPrintable(Template));
         if (!Row) {
             ADD_FAILURE() << "the test cannot read \"" << Template.toStdString()
                           << "\": add its reader, or the reason it states no money, to Readers";
@@ -1174,14 +1222,17 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         }
         if (!Row->Read)
             continue;
-        QString Rtf;
-        for (const QString& F : Files)
+        QString Rtf, Xlsx;
+        for (const QString& F : Files) {
             if (F.endsWith(u".rtf"))
                 Rtf = F;
+            else if (F.endsWith(u".xlsx"))
+                Xlsx = F;
+        }
         // A claim form of another kind than the case's claim is not written.
         if (Rtf.isEmpty() && Prompts.Declined)
             continue;
-        if (Rtf.isEmpty()) {
+        if (Rtf.isEmpty() || (Row->Workbook && Xlsx.isEmpty())) {
             ADD_FAILURE() << "\"" << Template.toStdString() << "\" wrote no document";
             continue;
         }
@@ -1192,28 +1243,32 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         const bool CLS = Installed->ISCLS(), IP = Installed->ISIP() || !CLS;
         // The bill's own figures are inter partes (the case limited has no
         // legal-aid work).
-        TCheck Check(BillMoney ? (IP ? *BillMoney : TMoney{}) : EngineMoney(T, IP, CLS));
-        Timer.restart();
-        const TLines Lines = ReadRTF(Rtf);
-        const qint64 ReadMs = Timer.restart();
-        Row->Read(Lines, Check);
-        CheckTimeRows(Lines, Check);
-        if (qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_TIME"))
-            std::printf("READ %lld %lld %s\n", (long long)ReadMs, (long long)Timer.elapsed(), qPrintable(Template));
-        ++Read;
-        for (const TFinding& F : Check.Findings) {
-            Seen.insert({Template, F.Figure});
-            bool Listed = false;
-            for (const TAwaiting& A : Awaiting)
-                Listed |= Template == QLatin1String(A.Document) && QByteArray(A.Case) == Case.Name &&
-                          F.Figure == QLatin1String(A.Figure);
-            if (qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_LIST"))
-                std::printf("{\"%s\", \"%s\", \"%s\"}, // expected %s, seen %s\n", qPrintable(Template), Case.Name,
-                            qPrintable(F.Figure), qPrintable(F.Expected), qPrintable(F.Seen));
-            if (!Listed)
-                ADD_FAILURE() << "\"" << Template.toStdString() << "\" (case " << Case.Name << ") prints "
-                              << F.Figure.toStdString() << " " << F.Seen.toStdString() << ", expected "
-                              << F.Expected.toStdString();
+        const TMoney Expected = BillMoney ? (IP ? *BillMoney : TMoney{}) : EngineMoney(T, IP, CLS);
+        // The word-processor document, and the workbook where it states the same.
+        QList<std::pair<QString, TLines>> Documents{{Template, ReadRTF(Rtf)}};
+        if (Row->Workbook)
+            Documents.append({Template + QStringLiteral(" (workbook)"), ReadWorkbook(Xlsx)});
+        for (const auto& [Document, Lines] : Documents) {
+            TCheck Check(Expected);
+            Row->Read(Lines, Check);
+            CheckTimeRows(Lines, Check);
+            ++Read;
+            for (const TFinding& F : Check.Findings) {
+                Seen.insert({Document, F.Figure});
+                bool Listed = false;
+                for (const TAwaiting& A : Awaiting)
+                    Listed |= Document == QLatin1String(A.Document) && QByteArray(A.Case) == Case.Name &&
+                              F.Figure == QLatin1String(A.Figure);
+                // The table's entries, for the awaiting list.
+                if (qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_LIST"))
+                    std::printf("{\"%s\", \"%s\", \"%s\"}, // expected %s, seen %s\n", qPrintable(Document),
+                                Case.Name, qPrintable(QString(F.Figure).replace(u'"', QStringLiteral("\\\""))),
+                                qPrintable(F.Expected), qPrintable(F.Seen));
+                if (!Listed)
+                    ADD_FAILURE() << "\"" << Document.toStdString() << "\" (case " << Case.Name << ") prints "
+                                  << F.Figure.toStdString() << " " << F.Seen.toStdString() << ", expected "
+                                  << F.Expected.toStdString();
+            }
         }
     }
     EXPECT_GT(Read, 0);
