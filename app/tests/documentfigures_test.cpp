@@ -15,7 +15,9 @@
 // What the documents print today that the rule does not give is listed in
 // Awaiting: such an entry passes while the document still prints its wrong
 // figure and fails once it prints the right one, so that the entry is
-// deleted with the mend and the list only shrinks.
+// deleted with the mend and the list only shrinks. With the environment
+// variable KARVELL_DOCUMENT_FIGURES_LIST set the test prints every
+// disagreement it finds as an entry of that list.
 #include "app/dataclasses.h"
 #include "bench/support/generatedcase.h"
 #include "budget/export/budgetwriter.h"
@@ -41,9 +43,11 @@
 namespace kr::test {
 namespace {
 
-// The size of the cases: enough items that each part's and row's rounding
-// shows in pence, few enough for a quick run.
-int CaseItems = qEnvironmentVariableIntValue("ITEMS") ? qEnvironmentVariableIntValue("ITEMS") : 40;
+// The size of the cases: enough items that the documents' own rounding of
+// their lines and rows shows in pence (at 24 or 30 the rows of hours at a
+// rate and the e-bill's phase columns still agree), few enough for a quick
+// run.
+constexpr int CaseItems = 40;
 
 // --- The cases ----------------------------------------------------------------
 
@@ -1147,9 +1151,11 @@ protected:
         ASSERT_NE(File, nullptr);
         Cur.SetMyFile(std::move(File));
         Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Name);
-        auto* Choices = dynamic_cast<krBillExportOptions::TBillExportOptions*>(Cur.Bill()->ExportOptions());
-        Choices->SetFileTypeRTF(true);
-        Choices->SetFileTypeXLS(true);
+        Choices()->SetFileTypeRTF(true);
+    }
+    krBillExportOptions::TBillExportOptions* Choices()
+    {
+        return dynamic_cast<krBillExportOptions::TBillExportOptions*>(Cur.Bill()->ExportOptions());
     }
     // One template written as "Create Bill" writes it; the files it made.
     QStringList Write(TExportEngine& Engine, TExportDocuments Kind, const QString& Template)
@@ -1214,7 +1220,6 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     for (const auto& [Kind, Template] : OfferedTemplates(Engine, *Cur.Bill(), IsBudgetCase(Case))) {
         SCOPED_TRACE(Template.toStdString());
         const TReaderRow* Row = ReaderFor(Template);
-        const QStringList Files = Write(Engine, Kind, Template);
         if (!Row) {
             ADD_FAILURE() << "the test cannot read \"" << Template.toStdString()
                           << "\": add its reader, or the reason it states no money, to Readers";
@@ -1222,6 +1227,9 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         }
         if (!Row->Read)
             continue;
+        // The spreadsheet only where it is read.
+        Choices()->SetFileTypeXLS(Row->Workbook);
+        const QStringList Files = Write(Engine, Kind, Template);
         QString Rtf, Xlsx;
         for (const QString& F : Files) {
             if (F.endsWith(u".rtf"))
