@@ -652,10 +652,16 @@ void ReadN260ABv2(const TLines& L, TCheck& C)
     for (int i = Start; i < End; ++i) {
         const QList<TPence> A = L[i].Amounts();
         const QString Label = L[i].Label();
+        // The row's words: its group (on the group's first row) and grade.
+        QStringList Words;
+        for (const QString& Cell : L[i].Cells)
+            if (!Cell.isEmpty() && !Money(Cell))
+                Words << Cell;
+        const QString Name = Words.join(u' ');
         if (A.size() == 5 && !Label.endsWith(u"Total"))
-            C.HoursRow(L[i].Cells.value(0) + u' ' + L[i].Cells.value(1), A[1], A[0], A[2]);
+            C.HoursRow(Name, A[1], A[0], A[2]);
         if (A.size() == 5)
-            C.Adds(QStringLiteral("row \"%1 %2\"").arg(L[i].Cells.value(0), L[i].Cells.value(1)), {A[2], A[3]}, A[4]);
+            C.Adds(QStringLiteral("row \"%1\"").arg(Name), {A[2], A[3]}, A[4]);
     }
     CheckGroupTotals(L, Start, End + 1, C, QStringLiteral("profit costs"), 3);
 }
@@ -914,9 +920,9 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260 - Statement of Costs for Summary Assessment", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
     {"N260 - Statement of Costs for Summary Assessment", "ip", "VAT"}, // expected 1028.83, seen 1028.85
     {"N260A v2 - Interim Application", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260A v2 - Interim Application (workbook)", "ip", "row  Unassigned 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260B v2 - Trial", "ip", "row  Unassigned 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260B v2 - Trial (workbook)", "ip", "row   2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260B v2 - Trial", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"Precedent S v2", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
     {"Precedent S v2", "ip", "VAT"}, // expected 1028.83, seen 1028.85
     {"Precedent S v2 Alt", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
@@ -954,7 +960,7 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260A v2 - Interim Application (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"N260A v2 - Interim Application (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
     {"N260A v2 - Interim Application (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
-    {"N260A v2 - Interim Application (workbook)", "ebill", "row  Unassigned 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260B v2 - Trial", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
     {"N260B v2 - Trial", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"N260B v2 - Trial", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
@@ -1044,7 +1050,7 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260 - Statement of Costs for Summary Assessment", "budget", "grand total"}, // expected 24898.40, seen 23638.40
     {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 25:03 h at 250.00"}, // expected 6262.50, seen 3262.50
     {"N260A v2 - Interim Application", "budget", "row Unassigned A 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
-    {"N260A v2 - Interim Application (workbook)", "budget", "row  Unassigned 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
+    {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
 };
 
 // --- The test --------------------------------------------------------------------------
