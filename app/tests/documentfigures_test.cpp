@@ -1,0 +1,1300 @@
+// Every installed template of every document kind written from the
+// generated cases as "Create Bill" writes it, and the money each document
+// prints read back from the file and checked: the profit costs, VAT,
+// counsel, disbursements and grand total are the bill's for the funding the
+// document states (the totals engine's, as the Control Centre shows them,
+// where no part is limited; the bill of costs' own where one is); every
+// printed column of items adds up to its printed total; every row of hours
+// at a rate gives its amount (hours times rate, rounded once).
+//
+// The documents are read as printed: the word-processor file through the
+// tests' RTF reader, as lines of cells. Each template has its reader in
+// Readers below, or the reason it states no money of the bill; a template
+// with neither fails the test, so a new one joins the table.
+//
+// What the documents print today that the rule does not give is listed in
+// Awaiting: such an entry passes while the document still prints its wrong
+// figure and fails once it prints the right one, so that the entry is
+// deleted with the mend and the list only shrinks. With the environment
+// variable KARVELL_DOCUMENT_FIGURES_LIST set the test prints every
+// disagreement it finds as an entry of that list.
+#include "app/dataclasses.h"
+#include "bench/support/generatedcase.h"
+#include "budget/export/budgetwriter.h"
+#include "core/bill/part.h"
+#include "core/calc/totals/calctotals.h"
+#include "core/work/limitation.h"
+#include "export/billmodel/enginetotals.h"
+#include "export/engine/tests/exportfilefixture.h"
+#include "forms/export/reportwriter.h"
+#include "legalaid/export/claimwriter.h"
+#include "writers/tests/rtfreader.h"
+#include "writers/workbook.h"
+#include "writers/xlsx/xlsxworkbookreader.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace kr::test {
+namespace {
+
+// The size of the cases: enough items that the documents' own rounding of
+// their lines and rows shows in pence (at 24 or 30 the rows of hours at a
+// rate and the e-bill's phase columns still agree), few enough for a quick
+// run.
+constexpr int CaseItems = 40;
+
+// --- The cases ----------------------------------------------------------------
+
+struct TCase
+{
+    const char* Name;
+    std::initializer_list<const char*> Flags;
+};
+
+const TCase Cases[] = {
+    {"ip", {"--notices", "--counsel", "--sas"}},
+    {"ebill", {"--ebill", "--notices", "--counsel", "--sas"}},
+    {"la", {"--legalaid", "--notices", "--counsel"}},
+    {"ccms", {"--legalaid", "--ccms", "--notices"}},
+    {"budget", {"--precedenth", "--notices", "--counsel", "--sas"}},
+};
+
+bool IsBudgetCase(const TCase& C) { return QByteArray(C.Name) == "budget"; }
+
+// --- Printed money --------------------------------------------------------------
+
+using TPence = int64_t;
+
+QString Pounds(TPence P)
+{
+    const QString Sign = P < 0 ? QStringLiteral("-") : QString();
+    P = std::abs(P);
+    return Sign + QStringLiteral("%1.%2").arg(P / 100).arg(P % 100, 2, 10, QLatin1Char('0'));
+}
+
+TPence ToPence(Currency C)
+{
+    // Ten-thousandths to pence, half away from zero.
+    const int64_t R = C.Raw();
+    return R >= 0 ? (R + 50) / 100 : -((-R + 50) / 100);
+}
+
+// A cell that is an amount of money: "£1,628.00", "1137.50", "-1,689.83",
+// or pounds and pence set apart by a decimal tab ("1525  00").
+std::optional<TPence> Money(const QString& Cell)
+{
+    static const QRegularExpression Amount(QStringLiteral("^\\(?(-?)£?\\s*(-?)(\\d{1,3}(?:,\\d{3})+|\\d+)(?:\\.|  )(\\d\\d)\\)?$"));
+    const QString T = QString(Cell).replace(QChar(0xA0), u' ').trimmed();
+    const QRegularExpressionMatch M = Amount.match(T);
+    if (!M.hasMatch())
+        return std::nullopt;
+    const TPence P = QString(M.captured(3)).remove(u',').toLongLong() * 100 + M.captured(4).toLongLong();
+    return M.captured(1).isEmpty() && M.captured(2).isEmpty() ? P : -P;
+}
+
+// A cell of hours and minutes: "04:33", "0:06".
+std::optional<int> Minutes(const QString& Cell)
+{
+    static const QRegularExpression Time(QStringLiteral("^(\\d{1,5}):([0-5]\\d)$"));
+    const QRegularExpressionMatch M = Time.match(Cell.trimmed());
+    if (!M.hasMatch())
+        return std::nullopt;
+    return M.captured(1).toInt() * 60 + M.captured(2).toInt();
+}
+
+// Hours times rate, rounded once to the penny.
+TPence TimeAtRate(int64_t Minutes, TPence Rate)
+{
+    const int64_t Num = Minutes * Rate;
+    return (Num + 30) / 60;
+}
+
+// A document as printed: its lines, each as its cells (table cells and
+// tab-set columns alike), trimmed.
+struct TLine
+{
+    QStringList Cells;
+    // The first cell with text that is no amount: the line's label.
+    QString Label() const
+    {
+        for (const QString& C : Cells)
+            if (!C.isEmpty() && !Money(C) && C != u"£")
+                return C;
+        return QString();
+    }
+    QList<TPence> Amounts() const
+    {
+        QList<TPence> Out;
+        for (const QString& C : Cells)
+            if (const auto M = Money(C))
+                Out.append(*M);
+        return Out;
+    }
+    std::optional<TPence> Last() const
+    {
+        const QList<TPence> A = Amounts();
+        return A.isEmpty() ? std::nullopt : std::optional<TPence>(A.last());
+    }
+    QString Text() const { return Cells.join(u'|'); }
+};
+
+using TLines = QList<TLine>;
+
+TLines ReadRTF(const QString& FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        return {};
+    const QString Text = RTFVisibleText(QString::fromLatin1(File.readAll()));
+    TLines Lines;
+    static const QRegularExpression Split(QStringLiteral("[|\\t]"));
+    for (const QString& Raw : Text.split(u'\n')) {
+        TLine L;
+        for (const QString& C : Raw.split(Split))
+            L.Cells.append(QString(C).replace(QChar(0xA0), u' ').trimmed());
+        while (!L.Cells.isEmpty() && L.Cells.last().isEmpty())
+            L.Cells.removeLast();
+        if (!L.Cells.isEmpty())
+            Lines.append(L);
+    }
+    return Lines;
+}
+
+// A workbook as printed: each sheet's rows in turn, each row as its cells
+// (numbers as the cached values, to the penny).
+TLines ReadWorkbook(const QString& FileName)
+{
+    TWorkbook Book;
+    kr::ReadWorkbookFile(Book, FileName);
+    TLines Lines;
+    for (int s = 1; s <= Book.SheetCount(); ++s) {
+        std::map<int, std::map<int, QString>> Rows;
+        for (const auto& [At, Cell] : Book.Sheet(s).Cells()) {
+            TXLValue V = Book.Sheet(s).Value(At.first, At.second);
+            if (V.Kind() == TXLValueKind::Formula)
+                V = V.Result();
+            QString Text;
+            if (V.Kind() == TXLValueKind::Number)
+                Text = QString::number(V.Number(), 'f', 2);
+            else if (V.Kind() == TXLValueKind::Text)
+                Text = V.Text().trimmed();
+            if (!Text.isEmpty())
+                Rows[At.first][At.second] = Text;
+        }
+        for (const auto& [Row, Cells] : Rows) {
+            TLine L;
+            for (const auto& [Col, Text] : Cells) {
+                while (L.Cells.size() < Col)
+                    L.Cells.append(QString());
+                L.Cells.append(Text);
+            }
+            Lines.append(L);
+        }
+    }
+    return Lines;
+}
+
+// --- What a document should print --------------------------------------------------
+
+// The five figures of the rule.
+struct TMoney
+{
+    TPence Profit = 0, VAT = 0, Counsel = 0, Disbs = 0, Total = 0;
+    // Of the profit costs, counsel's attendances, which a bill of costs
+    // counts as profit and a statement as counsel's fees.
+    TPence CounselAtts = 0;
+};
+
+enum class TFigure { Profit, VAT, Counsel, Disbs, Total };
+
+const char* FigureName(TFigure F)
+{
+    switch (F) {
+    case TFigure::Profit: return "profit costs";
+    case TFigure::VAT: return "VAT";
+    case TFigure::Counsel: return "counsel";
+    case TFigure::Disbs: return "disbursements";
+    case TFigure::Total: return "grand total";
+    }
+    return "";
+}
+
+TPence Of(const TMoney& M, TFigure F)
+{
+    switch (F) {
+    case TFigure::Profit: return M.Profit;
+    case TFigure::VAT: return M.VAT;
+    case TFigure::Counsel: return M.Counsel;
+    case TFigure::Disbs: return M.Disbs;
+    case TFigure::Total: return M.Total;
+    }
+    return 0;
+}
+
+// The engine's figures of one funding (or both).
+TMoney EngineMoney(const TTotals& T, bool IP, bool CLS)
+{
+    TMoney M;
+    if (IP) {
+        M.Profit += ToPence(T.BilledProfitIP + T.BilledSuccessFeeNet);
+        M.VAT += ToPence(T.BilledIPVAT());
+        M.Counsel += ToPence(T.CounselIPNet - T.BilledCounselAttsIPNet + T.CounselSuccessFeeNet);
+        M.Disbs += ToPence(T.DisbsIPNet);
+        M.Total += ToPence(T.BilledIPNet() + T.BilledIPVAT());
+        M.CounselAtts += ToPence(T.BilledCounselAttsIPNet);
+    }
+    if (CLS) {
+        M.Profit += ToPence(T.BilledProfitCLS);
+        M.VAT += ToPence(T.BilledCLSVAT());
+        M.Counsel += ToPence(T.CounselCLSNet - T.BilledCounselAttsCLSNet);
+        M.Disbs += ToPence(T.DisbsCLSNet);
+        M.Total += ToPence(T.BilledCLSNet() + T.BilledCLSVAT());
+        M.CounselAtts += ToPence(T.BilledCounselAttsCLSNet);
+    }
+    return M;
+}
+
+// One thing a document prints that the rule does not give.
+struct TFinding
+{
+    QString Figure;
+    QString Expected;
+    QString Seen;
+};
+
+// What a reader reports of one document.
+class TCheck
+{
+public:
+    explicit TCheck(const TMoney& Expected) : FExpected(Expected) {}
+
+    // The document states counsel's attendances as counsel's fees.
+    void CounselApart()
+    {
+        FExpected.Profit -= FExpected.CounselAtts;
+        FExpected.Counsel += FExpected.CounselAtts;
+        FExpected.CounselAtts = 0;
+    }
+
+    // A figure of the rule as printed (none: the document does not print it
+    // where it should).
+    void Figure(TFigure F, std::optional<TPence> Seen)
+    {
+        const TPence E = Of(FExpected, F);
+        if (!Seen && E == 0)
+            return;
+        if (!Seen)
+            Findings.push_back({QString::fromLatin1(FigureName(F)), Pounds(E), QStringLiteral("not printed")});
+        else if (*Seen != E)
+            Findings.push_back({QString::fromLatin1(FigureName(F)), Pounds(E), Pounds(*Seen)});
+    }
+    // A printed total against the items printed above it.
+    void Adds(const QString& What, const QList<TPence>& Items, std::optional<TPence> Printed)
+    {
+        TPence Sum = 0;
+        for (TPence P : Items)
+            Sum += P;
+        if (!Printed && Sum == 0)
+            return;
+        if (!Printed)
+            Findings.push_back({QStringLiteral("total of ") + What, Pounds(Sum), QStringLiteral("not printed")});
+        else if (*Printed != Sum)
+            Findings.push_back({QStringLiteral("total of ") + What, Pounds(Sum), Pounds(*Printed)});
+    }
+    void Same(const QString& What, TPence Expected, std::optional<TPence> Printed)
+    {
+        Adds(What, {Expected}, Printed);
+    }
+    // A row of Minutes at Rate printing Amount.
+    void TimeRow(const QString& What, int64_t Mins, TPence Rate, TPence Amount)
+    {
+        const TPence E = TimeAtRate(Mins, Rate);
+        if (E != Amount)
+            Findings.push_back({QStringLiteral("row %1 %2:%3 h at %4").arg(What).arg(Mins / 60).arg(Mins % 60, 2, 10,
+                                                                                                        QLatin1Char('0'))
+                                    .arg(Pounds(Rate)),
+                                Pounds(E), Pounds(Amount)});
+    }
+    // A row of Hours (to two places) at Rate printing Amount: some whole
+    // number of minutes shows as those hours and gives that amount.
+    void HoursRow(const QString& What, TPence Hours, TPence Rate, TPence Amount)
+    {
+        for (int64_t M = (Hours * 60 - 60) / 100; M <= (Hours * 60 + 60) / 100 + 1; ++M)
+            if (M >= 0 && (M * 100 + 30) / 60 == Hours && TimeAtRate(M, Rate) == Amount)
+                return;
+        Findings.push_back({QStringLiteral("row %1 %2 h at %3").arg(What, Pounds(Hours), Pounds(Rate)),
+                            Pounds(Hours * Rate / 100), Pounds(Amount)});
+    }
+    void Missing(const QString& What) { Findings.push_back({What, QStringLiteral("a row"), QStringLiteral("none")}); }
+
+    std::vector<TFinding> Findings;
+
+private:
+    TMoney FExpected;
+};
+
+// --- The readers --------------------------------------------------------------------
+
+int Find(const TLines& L, const QString& Label, int From = 0)
+{
+    for (int i = std::max(From, 0); i < L.size(); ++i)
+        if (L[i].Label() == Label)
+            return i;
+    return -1;
+}
+
+int FindStarting(const TLines& L, const QString& Start, int From = 0)
+{
+    for (int i = std::max(From, 0); i < L.size(); ++i)
+        if (L[i].Label().startsWith(Start))
+            return i;
+    return -1;
+}
+
+int FindLast(const TLines& L, const QStringList& Labels)
+{
+    for (int i = int(L.size()) - 1; i >= 0; --i)
+        if (Labels.contains(L[i].Label()))
+            return i;
+    return -1;
+}
+
+std::optional<TPence> LastAt(const TLines& L, int i)
+{
+    return i < 0 ? std::nullopt : L[i].Last();
+}
+
+// Every printed row of hours and minutes at a rate: the time, the next
+// amount (the rate) and the one after it (the row's amount).
+void CheckTimeRows(const TLines& Lines, TCheck& C)
+{
+    for (const TLine& L : Lines)
+        for (int i = 0; i < L.Cells.size(); ++i) {
+            const auto Mins = Minutes(L.Cells[i]);
+            if (!Mins)
+                continue;
+            std::optional<TPence> Rate, Amount;
+            for (int j = i + 1; j < L.Cells.size() && !Amount; ++j)
+                if (const auto M = Money(L.Cells[j]))
+                    (Rate ? Amount : Rate) = M;
+            if (Rate && Amount)
+                C.TimeRow(L.Label(), *Mins, *Rate, *Amount);
+            break;
+        }
+}
+
+// The bill of costs' summary under "Bill Breakdown": profit costs (or a
+// legal-aid bill's advocacy, base costs and enhancement), each "VAT
+// thereon", counsel's fees, expert and other disbursements and the total
+// under them. A line left blank prints nothing, which is none; a bill with
+// no work of its funding prints no breakdown (only the blank summary of a
+// legal-aid bill after assessment), which is none throughout.
+bool ReadBillSummary(const TLines& L, TMoney& M)
+{
+    M = {};
+    const QStringList ProfitLabels{QStringLiteral("Profit Costs"), QStringLiteral("Inter Partes Profit Costs"),
+                                   QStringLiteral("Advocacy Costs"), QStringLiteral("Base Costs"),
+                                   QStringLiteral("Enhancement on Base Costs")};
+    const int Heading = Find(L, QStringLiteral("Bill Breakdown"));
+    const int From = Heading >= 0 ? Heading + 1 : FindLast(L, ProfitLabels);
+    if (From < 0)
+        return false;
+    for (int i = From; i < L.size(); ++i) {
+        const QString Label = L[i].Label();
+        const TPence V = L[i].Last().value_or(0);
+        if (Label.startsWith(u"___"))
+            continue;
+        if (ProfitLabels.contains(Label))
+            M.Profit += V;
+        else if (Label == u"VAT thereon")
+            M.VAT += V;
+        else if (Label == u"Counsel's fees" || Label == u"Counsel's success fees")
+            M.Counsel += V;
+        else if (Label == u"Expert Fees" || Label == u"Other Disbursements")
+            M.Disbs += V;
+        else if (Label.isEmpty() && L[i].Last()) {
+            M.Total = V;
+            return true;
+        }
+        else
+            break;
+    }
+    // No total: only a blank summary is none.
+    return M.Profit == 0 && M.VAT == 0 && M.Counsel == 0 && M.Disbs == 0;
+}
+
+void ReadColumnBill(const TLines& L, TCheck& C)
+{
+    TMoney M;
+    if (!ReadBillSummary(L, M)) {
+        C.Missing(QStringLiteral("the bill's summary"));
+        return;
+    }
+    C.Figure(TFigure::Profit, M.Profit);
+    C.Figure(TFigure::VAT, M.VAT);
+    C.Figure(TFigure::Counsel, M.Counsel);
+    C.Figure(TFigure::Disbs, M.Disbs);
+    C.Figure(TFigure::Total, M.Total);
+    C.Adds(QStringLiteral("the summary"), {M.Profit, M.VAT, M.Counsel, M.Disbs}, M.Total);
+}
+
+// The breakdown family: a "Profit Costs" section of rows and its total
+// (with a limit after it, where one applies), a "Disbursements" section of
+// rows and its total, the "Total" of both and the "Grand Total".
+void ReadBreakdown(const TLines& L, TCheck& C)
+{
+    // A section with no work is left out.
+    const int Grand = Find(L, QStringLiteral("Grand Total"));
+    const int Total = FindLast(L.mid(0, std::max(Grand, 0)), {QStringLiteral("Total")});
+    int Profit = Find(L, QStringLiteral("Profit Costs"));
+    if (Profit > Total)
+        Profit = -1;
+    int Disbs = Find(L, QStringLiteral("Disbursements"), Profit + 1);
+    if (Disbs > Total || Disbs < 0)
+        Disbs = Total;
+    if (Profit < 0)
+        Profit = Disbs;
+    if (Total < 0 || Grand < 0) {
+        C.Missing(QStringLiteral("the breakdown's sections"));
+        return;
+    }
+    // A section's rows: a label and an amount (and its VAT); its total: no label.
+    const auto Section = [&](int From, int To, QList<TPence>& Net, QList<TPence>& Vat, TPence& NetTotal,
+                             TPence& VatTotal, std::optional<TPence>& Limited, QMap<QString, TPence>& ByLabel) {
+        bool Totalled = false;
+        for (int i = From + 1; i < To; ++i) {
+            const QList<TPence> A = L[i].Amounts();
+            const QString Label = L[i].Label();
+            if (A.isEmpty() || Label == u"Summarily Assessed Costs")
+                continue;
+            if (Label == u"Limited to") {
+                Limited = A.first();
+                continue;
+            }
+            if (Label.isEmpty()) {
+                NetTotal = A.value(0);
+                VatTotal = A.value(1);
+                Totalled = true;
+                continue;
+            }
+            // The amounts stand after the row's words ("7 hours 40 minutes").
+            Net.append(A.value(0));
+            Vat.append(A.value(1));
+            ByLabel[Label] += A.value(0);
+        }
+        return Totalled;
+    };
+    QList<TPence> PNet, PVat, DNet, DVat;
+    TPence PTotal = 0, PVatTotal = 0, DTotal = 0, DVatTotal = 0;
+    std::optional<TPence> Limited, Unused;
+    QMap<QString, TPence> ByLabel, Unlabelled;
+    const bool P = Section(Profit, Disbs, PNet, PVat, PTotal, PVatTotal, Limited, Unlabelled);
+    const bool D = Section(Disbs, Total, DNet, DVat, DTotal, DVatTotal, Unused, ByLabel);
+    if (P)
+        C.Adds(QStringLiteral("the profit costs' rows"), PNet, PTotal);
+    if (D) {
+        C.Adds(QStringLiteral("the disbursements' rows"), DNet, DTotal);
+        C.Adds(QStringLiteral("the disbursements' VAT"), DVat, DVatTotal);
+    }
+    const TPence ProfitPrinted = Limited.value_or(PTotal);
+    C.Figure(TFigure::Profit, ProfitPrinted);
+    C.Figure(TFigure::Counsel, ByLabel.value(QStringLiteral("Counsel's Fees")) +
+                                   ByLabel.value(QStringLiteral("Counsel's Success Fees")));
+    C.Figure(TFigure::Disbs, ByLabel.value(QStringLiteral("Expert Fees")) +
+                                 ByLabel.value(QStringLiteral("Other Disbursements")));
+    const QList<TPence> T = L[Total].Amounts();
+    C.Figure(TFigure::VAT, T.value(1));
+    C.Figure(TFigure::Total, LastAt(L, Grand));
+    C.Adds(QStringLiteral("the grand total"), {T.value(0), T.value(1)}, LastAt(L, Grand));
+}
+
+// The N260: rows of hours at a rate and the documents' schedule, the "Sub
+// Total" carried to the "Brought forward" of the next page, counsel's fees
+// under each counsel, other expenses, "Total", the VAT and "Grand Total".
+void ReadN260(const TLines& L, TCheck& C)
+{
+    C.CounselApart();
+    const int Sub = FindStarting(L, QStringLiteral("Sub Total"));
+    const int Brought = FindStarting(L, QStringLiteral("Brought forward"), Sub + 1);
+    const int Total = Find(L, QStringLiteral("Total"), Brought + 1);
+    const int VatA = Find(L, QStringLiteral("on solicitors' and counsel's fees"), Total + 1);
+    const int VatB = Find(L, QStringLiteral("on other expenses"), Total + 1);
+    const int Grand = FindStarting(L, QStringLiteral("Grand Total"), Total + 1);
+    if (Sub < 0 || Brought < 0 || Total < 0 || VatA < 0 || VatB < 0 || Grand < 0) {
+        C.Missing(QStringLiteral("the statement's totals"));
+        return;
+    }
+    QList<TPence> Rows;
+    for (int i = 0; i < Sub; ++i)
+        if (const auto A = L[i].Last(); A && (L[i].Cells.contains(QStringLiteral("£")) || L[i].Label().startsWith(u"Work done")))
+            Rows.append(*A);
+    C.Adds(QStringLiteral("the rows of the first page"), Rows, LastAt(L, Sub));
+    C.Same(QStringLiteral("the sum brought forward"), LastAt(L, Sub).value_or(0), LastAt(L, Brought));
+    QList<TPence> Counsel, Others;
+    bool InCounsel = false;
+    for (int i = Brought + 1; i < Total; ++i) {
+        const QString Label = L[i].Label();
+        if (Label.startsWith(u"Counsel's fees")) {
+            // Each counsel named has rows of fees.
+            InCounsel = true;
+            const QString Name = L[i].Cells.size() > 1 ? L[i].Cells.last() : QString();
+            const int Next = i + 1 < Total ? i + 1 : i;
+            if (Next == i || !L[Next].Last() || L[Next].Label().startsWith(u"Counsel's fees")
+                || L[Next].Label() == u"Other expenses")
+                C.Missing(QStringLiteral("fees of counsel ") + Name);
+            continue;
+        }
+        if (Label == u"Other expenses") {
+            InCounsel = false;
+            continue;
+        }
+        if (const auto A = L[i].Last())
+            (InCounsel ? Counsel : Others).append(*A);
+    }
+    QList<TPence> Net{LastAt(L, Brought).value_or(0)};
+    Net << Counsel << Others;
+    C.Adds(QStringLiteral("the costs"), Net, LastAt(L, Total));
+    C.Adds(QStringLiteral("the grand total"),
+           {LastAt(L, Total).value_or(0), LastAt(L, VatA).value_or(0), LastAt(L, VatB).value_or(0)}, LastAt(L, Grand));
+    TPence CounselSum = 0, OtherSum = 0;
+    for (TPence P : Counsel)
+        CounselSum += P;
+    for (TPence P : Others)
+        OtherSum += P;
+    C.Figure(TFigure::Profit, LastAt(L, Sub));
+    C.Figure(TFigure::Counsel, CounselSum);
+    C.Figure(TFigure::Disbs, OtherSum);
+    C.Figure(TFigure::VAT, LastAt(L, VatA).value_or(0) + LastAt(L, VatB).value_or(0));
+    C.Figure(TFigure::Total, LastAt(L, Grand));
+}
+
+// A table whose rows end in their figures and whose total rows end in
+// "Total": each total row's columns are the sums of the rows above it
+// since the last total row of its level (a "... Total" row closes a group,
+// a row starting "Total" or "Grand Total" closes the groups' totals).
+void CheckGroupTotals(const TLines& L, int From, int To, TCheck& C, const QString& Name, int Columns)
+{
+    QList<QList<TPence>> Group, Groups;
+    const auto Tail = [Columns](const TLine& Line) {
+        QList<TPence> A = Line.Amounts();
+        return A.mid(std::max<qsizetype>(0, A.size() - Columns));
+    };
+    const auto Sums = [Columns](const QList<QList<TPence>>& Rows, int Col) {
+        QList<TPence> Out;
+        for (const auto& R : Rows)
+            if (R.size() == Columns)
+                Out.append(R[Col]);
+        return Out;
+    };
+    for (int i = From; i < To; ++i) {
+        const QString Label = L[i].Label();
+        const QList<TPence> A = Tail(L[i]);
+        if (A.size() < Columns)
+            continue;
+        const bool GroupTotal = Label.endsWith(u" Total") && !Label.startsWith(u"Total");
+        const bool GrandTotal = Label.startsWith(u"Total") || Label.startsWith(u"Grand Total");
+        if (GroupTotal || GrandTotal) {
+            const auto& Rows = GroupTotal || Groups.isEmpty() ? (Group.isEmpty() ? Groups : Group) : Groups;
+            for (int c = 0; c < Columns; ++c)
+                C.Adds(QStringLiteral("%1 \"%2\" column %3").arg(Name, Label).arg(c + 1), Sums(Rows, c), A[c]);
+            if (GroupTotal)
+                Groups.append(A);
+            else
+                Groups.clear();
+            Group.clear();
+        }
+        else
+            Group.append(A);
+    }
+}
+
+// The second-version N260A and N260B: the front page's costs summary, and
+// the profit costs' rows of grade, rate, hours, amount, VAT and total.
+void ReadN260ABv2(const TLines& L, TCheck& C)
+{
+    C.CounselApart();
+    const QString Labels[] = {QStringLiteral("Base Profit Costs"), QStringLiteral("Base Counsel Fees"),
+                              QStringLiteral("Other Disbursements"), QStringLiteral("VAT on Base Profit Costs"),
+                              QStringLiteral("VAT on Counsel Fees"), QStringLiteral("VAT on Other Disbursements"),
+                              QStringLiteral("Grand Total")};
+    std::optional<TPence> V[7];
+    bool Found[7] = {};
+    for (const TLine& Line : L)
+        for (int k = 0; k < 7; ++k)
+            if (!Found[k] && Line.Cells.contains(Labels[k])) {
+                V[k] = Line.Last();
+                Found[k] = true;
+            }
+    if (!Found[0] || !Found[6]) {
+        C.Missing(QStringLiteral("the costs summary"));
+        return;
+    }
+    C.Figure(TFigure::Profit, V[0]);
+    C.Figure(TFigure::Counsel, V[1]);
+    C.Figure(TFigure::Disbs, V[2]);
+    C.Figure(TFigure::VAT, V[3].value_or(0) + V[4].value_or(0) + V[5].value_or(0));
+    C.Figure(TFigure::Total, V[6]);
+    C.Adds(QStringLiteral("the costs summary"),
+           {V[0].value_or(0), V[1].value_or(0), V[2].value_or(0), V[3].value_or(0), V[4].value_or(0),
+            V[5].value_or(0)},
+           V[6]);
+    // The profit costs' rows: grade, rate, hours, amount, VAT, total.
+    const int Start = FindStarting(L, QStringLiteral("A"), Find(L, QStringLiteral("Grand Total")) + 1);
+    const int End = FindStarting(L, QStringLiteral("Total Profit Costs"), Start + 1);
+    if (Start < 0 || End < 0)
+        return;
+    for (int i = Start; i < End; ++i) {
+        const QList<TPence> A = L[i].Amounts();
+        const QString Label = L[i].Label();
+        // The row's words: its group (on the group's first row) and grade.
+        QStringList Words;
+        for (const QString& Cell : L[i].Cells)
+            if (!Cell.isEmpty() && !Money(Cell))
+                Words << Cell;
+        const QString Name = Words.join(u' ');
+        if (A.size() == 5 && !Label.endsWith(u"Total"))
+            C.HoursRow(Name, A[1], A[0], A[2]);
+        if (A.size() == 5)
+            C.Adds(QStringLiteral("row \"%1\"").arg(Name), {A[2], A[3]}, A[4]);
+    }
+    CheckGroupTotals(L, Start, End + 1, C, QStringLiteral("profit costs"), 3);
+}
+
+// A notice of commencement quotes the bill's total.
+void ReadNotice(const TLines& L, TCheck& C)
+{
+    static const QRegularExpression Totals(QStringLiteral("The Bill totals\\*? £([\\d,]+\\.\\d\\d)"));
+    for (const TLine& Line : L) {
+        const QRegularExpressionMatch M = Totals.match(Line.Text());
+        if (M.hasMatch()) {
+            C.Figure(TFigure::Total, Money(M.captured(1)));
+            return;
+        }
+    }
+    C.Figure(TFigure::Total, std::nullopt);
+}
+
+// The electronic bill's disbursement schedule: under each heading, rows of
+// description, amount and VAT, and a row of the two totals.
+void ReadEBillDisbursements(const TLines& L, TCheck& C)
+{
+    QList<TPence> Net, Vat;
+    QString Heading;
+    TPence CounselTotal = 0, OtherTotal = 0;
+    for (const TLine& Line : L) {
+        const QList<TPence> A = Line.Amounts();
+        const QString Label = Line.Label();
+        if (A.isEmpty()) {
+            // A heading: one cell of text.
+            if (Line.Cells.size() - Line.Cells.count(QString()) == 1)
+                Heading = Label;
+            continue;
+        }
+        // A total row: amounts from its first cell on, no description.
+        if (Label.isEmpty()) {
+            C.Adds(QStringLiteral("\"%1\" amounts").arg(Heading), Net, A.value(0));
+            C.Adds(QStringLiteral("\"%1\" VAT").arg(Heading), Vat, A.size() > 1 ? A.value(1) : 0);
+            (Heading.startsWith(u"Counsel") ? CounselTotal : OtherTotal) += A.value(0);
+            Net.clear();
+            Vat.clear();
+            continue;
+        }
+        Net.append(A.value(0));
+        Vat.append(A.size() > 1 ? A.value(1) : 0);
+    }
+    C.Figure(TFigure::Counsel, CounselTotal);
+    C.Figure(TFigure::Disbs, OtherTotal);
+}
+
+// The CCMS supporting documentation: each claim's schedule of work, its
+// "Total" row of amount and VAT, and the costs' total at the end.
+void ReadCCMSSupporting(const TLines& L, TCheck& C)
+{
+    QList<TPence> Net, Vat;
+    QString Claim;
+    TPence Last = 0, LastVat = 0;
+    for (const TLine& Line : L) {
+        const QString Label = Line.Label();
+        if (Label.startsWith(u"Claim No."))
+            Claim = Label;
+        const QList<TPence> A = Line.Amounts();
+        if (Label == u"Total" && A.size() == 2) {
+            if (!Net.isEmpty()) {
+                C.Adds(QStringLiteral("%1 amounts").arg(Claim), Net, A[0]);
+                C.Adds(QStringLiteral("%1 VAT").arg(Claim), Vat, A[1]);
+            }
+            Last = A[0];
+            LastVat = A[1];
+            Net.clear();
+            Vat.clear();
+            continue;
+        }
+        // A line of work: its amount and VAT are its last two amounts.
+        if (!Line.Cells.isEmpty() && Line.Cells.value(0).toInt() > 0 && A.size() >= 3) {
+            Net.append(A[A.size() - 2]);
+            Vat.append(A.last());
+        }
+    }
+    C.Figure(TFigure::Profit, Last);
+    Q_UNUSED(LastVat);
+}
+
+// The CLAIM1 forms: the summary's profit costs and their VAT, its "Total"
+// and "Grand Total (NET + VAT)", and the time's "Total costs" by activity
+// against their "TOTAL".
+void ReadClaim1(const TLines& L, TCheck& C)
+{
+    const int Profit = Find(L, QStringLiteral("Profit costs"));
+    const int Total = Find(L, QStringLiteral("Total"), Profit + 1);
+    const int Grand = Find(L, QStringLiteral("Grand Total (NET + VAT)"), Total + 1);
+    if (Profit < 0 || Total < 0 || Grand < 0) {
+        C.Missing(QStringLiteral("the claim's summary"));
+        return;
+    }
+    C.Figure(TFigure::Profit, L[Profit].Amounts().value(0));
+    const QList<TPence> T = L[Total].Amounts();
+    C.Figure(TFigure::VAT, T.value(1));
+    C.Figure(TFigure::Total, LastAt(L, Grand));
+    C.Adds(QStringLiteral("the grand total"), {T.value(0), T.value(1)}, LastAt(L, Grand));
+    const int Costs = Find(L, QStringLiteral("Total costs"));
+    if (Costs >= 0) {
+        QList<TPence> A = L[Costs].Amounts();
+        if (A.size() >= 2) {
+            const TPence Printed = A.takeLast();
+            C.Adds(QStringLiteral("the costs by activity"), A, Printed);
+        }
+    }
+}
+
+// The first table whose "Grand Total" row adds the rows above it, column
+// by column (a blank cell is none); its last amount is the bill's total.
+void ReadGrandTotalTables(const TLines& L, TCheck& C)
+{
+    for (int i = 0; i < L.size(); ++i) {
+        if (L[i].Label() != u"Grand Total")
+            continue;
+        QList<int> Rows;
+        for (int j = i - 1; j >= 0; --j) {
+            if (L[j].Amounts().isEmpty() || L[j].Label().endsWith(u"Total"))
+                break;
+            Rows.prepend(j);
+        }
+        if (Rows.isEmpty())
+            continue;
+        const TLine& G = L[i];
+        // The figures by the headings of their columns.
+        if (const int Head = Rows.first() - 1; Head >= 0) {
+            const QStringList& H = L[Head].Cells;
+            const auto Col = [&](const char* Heading) {
+                return Money(G.Cells.value(int(H.indexOf(QLatin1String(Heading))))).value_or(0);
+            };
+            if (H.contains(QStringLiteral("Base Profit Costs"))) {
+                C.Figure(TFigure::Profit, Col("Base Profit Costs") + Col("Solicitor's Success Fees"));
+                C.Figure(TFigure::Counsel, Col("Counsel's Base Fees") + Col("Counsel's Success Fees"));
+                C.Figure(TFigure::Disbs, Col("Other Disbs"));
+                C.Figure(TFigure::VAT, Col("Total VAT"));
+            }
+        }
+        for (int c = 1; c < G.Cells.size(); ++c) {
+            const auto Printed = Money(G.Cells[c]);
+            if (!Printed)
+                continue;
+            QList<TPence> Col;
+            for (int j : Rows)
+                Col.append(Money(L[j].Cells.value(c)).value_or(0));
+            C.Adds(QStringLiteral("the \"Grand Total\" column %1").arg(c), Col, Printed);
+        }
+        C.Figure(TFigure::Total, G.Last());
+        return;
+    }
+    C.Missing(QStringLiteral("the \"Grand Total\" table"));
+}
+
+// The phase breakdown: for each phase, the costs incurred before and after
+// the budget and their sum.
+void ReadPhaseBreakdown(const TLines& L, TCheck& C)
+{
+    // A case without budget phases has none to print.
+    for (const TLine& Line : L) {
+        const QList<TPence> A = Line.Amounts();
+        if (A.size() == 5 && !Line.Label().isEmpty())
+            C.Adds(QStringLiteral("phase \"%1\"").arg(Line.Label()), {A[0], A[1]}, A[2]);
+    }
+}
+
+// --- The table of templates ------------------------------------------------------------
+
+using TReader = void (*)(const TLines&, TCheck&);
+
+struct TReaderRow
+{
+    // A template's name, or the start of the names of a family.
+    const char* Template;
+    TReader Read;
+    // Why a template states no money of the bill (Read is null).
+    const char* NotRead;
+    // Its workbook states the same and is read by the same reader.
+    bool Workbook = false;
+};
+
+const TReaderRow Readers[] = {
+    {"Phase Breakdown", ReadPhaseBreakdown, nullptr},
+    {"3 Column ", ReadColumnBill, nullptr},
+    {"4 Column ", ReadColumnBill, nullptr},
+    {"6 Column ", ReadColumnBill, nullptr},
+    {"Breakdown of Costs IP", ReadBreakdown, nullptr},
+    {"Statement of Costs IP", ReadBreakdown, nullptr},
+    {"COP Short Form Bill", ReadBreakdown, nullptr},
+    {"N260 - Statement of Costs for Summary Assessment", ReadN260, nullptr},
+    {"N260A v2 - Interim Application", ReadN260ABv2, nullptr, true},
+    {"N260B v2 - Trial", ReadN260ABv2, nullptr, true},
+    {"N252 - Notice of commencement", ReadNotice, nullptr},
+    {"D252 - Notice of commencement (Family)", ReadNotice, nullptr},
+    {"Precedent S v2", ReadGrandTotalTables, nullptr},
+    {"Court of Protection E-Bill", ReadGrandTotalTables, nullptr},
+    {"Court of Protection Short Form E-Bill", ReadGrandTotalTables, nullptr},
+    {"E Bill Disbursement Schedule", ReadEBillDisbursements, nullptr, true},
+    {"CCMS Supporting Documentation", ReadCCMSSupporting, nullptr},
+    {"CLAIM1 v18", ReadClaim1, nullptr},
+    {"CLAIM1A v9", ReadClaim1, nullptr},
+    {"Statement of Fixed Costs (Precedent U)", nullptr, "claims the fixed costs of the case's stage, not the bill's work"},
+    {"N258", nullptr, "a request for a detailed assessment: it quotes no figure of the bill"},
+    {"D258A", nullptr, "a request for a detailed assessment: it quotes no figure of the bill"},
+    {"Front Sheet", nullptr, "the bill's cover: parties, court and reference, no money"},
+    {"Back Sheet", nullptr, "the bill's back sheet: certificates and signature, no money"},
+    {"Bundle Sheet", nullptr, "a bundle's cover: no money"},
+    {"Documents Schedule", nullptr, "lists the documents' work as the bill's schedule does; its total is the bill's documents row"},
+    {"Fee Earner Schedule", nullptr, "the fee earners, their grades and rates: no total"},
+    {"Schedule of IP costs at LA rates", nullptr, "the inter-partes work priced at legal-aid rates: not the bill's money"},
+    {"Disbursement Report", nullptr, "a report of the disbursements' payment state, by payee"},
+    {"Costs Budget", nullptr, "a budget's estimates by phase, not the bill's money"},
+    {"Simplified Costs Budget", nullptr, "a budget's estimates by phase, not the bill's money"},
+    {"CCMS XML File", nullptr, "the claim as XML for the agency's system, no printed document"},
+    {"Family Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
+    {"Non-Family Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
+    {"VHCC Events Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
+    {"SCU Events Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
+    {"CCFS ", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
+};
+
+const TReaderRow* ReaderFor(const QString& Template)
+{
+    static const TReaderRow FixedFee{"", nullptr,
+                                     "a family fixed-fee bill: the generated cases hold no fixed fee to claim"};
+    if (Template.contains(u"Family Fixed Fee"))
+        return &FixedFee;
+    for (const TReaderRow& R : Readers)
+        if (Template == QLatin1String(R.Template) || Template.startsWith(QLatin1String(R.Template)))
+            return &R;
+    return nullptr;
+}
+
+// --- What the documents print today, awaiting their mends ---------------------------------
+
+struct TAwaiting
+{
+    const char* Document;
+    const char* Case;
+    const char* Figure;
+};
+
+const std::vector<TAwaiting> Awaiting = {
+    {"Breakdown of Costs IP", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
+    {"Breakdown of Costs IP", "ip", "VAT"}, // expected 1028.83, seen 1028.85
+    {"Breakdown of Costs IP (Traditional)", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
+    {"Breakdown of Costs IP (Traditional)", "ip", "VAT"}, // expected 1028.83, seen 1028.85
+    {"Statement of Costs IP", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
+    {"Statement of Costs IP", "ip", "VAT"}, // expected 1028.83, seen 1028.85
+    {"Statement of Costs IP (Traditional)", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
+    {"Statement of Costs IP (Traditional)", "ip", "VAT"}, // expected 1028.83, seen 1028.85
+    {"COP Short Form Bill", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
+    {"COP Short Form Bill", "ip", "VAT"}, // expected 1028.83, seen 1028.85
+    {"COP Short Form Bill (Traditional)", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
+    {"COP Short Form Bill (Traditional)", "ip", "VAT"}, // expected 1028.83, seen 1028.85
+    {"N260 - Statement of Costs for Summary Assessment", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
+    {"N260 - Statement of Costs for Summary Assessment", "ip", "VAT"}, // expected 1028.83, seen 1028.85
+    {"N260A v2 - Interim Application", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260B v2 - Trial", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"Precedent S v2", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
+    {"Precedent S v2", "ip", "VAT"}, // expected 1028.83, seen 1028.85
+    {"Precedent S v2 Alt", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
+    {"Precedent S v2 Alt", "ip", "VAT"}, // expected 1028.83, seen 1028.85
+    {"Breakdown of Costs IP", "ebill", "profit costs"}, // expected 2941.36, seen 500.00
+    {"Breakdown of Costs IP", "ebill", "VAT"}, // expected 1117.06, seen 628.82
+    {"Breakdown of Costs IP", "ebill", "grand total"}, // expected 7452.80, seen 4523.20
+    {"Breakdown of Costs IP (Traditional)", "ebill", "profit costs"}, // expected 2941.36, seen 500.00
+    {"Breakdown of Costs IP (Traditional)", "ebill", "VAT"}, // expected 1117.06, seen 628.82
+    {"Breakdown of Costs IP (Traditional)", "ebill", "grand total"}, // expected 7452.80, seen 4523.20
+    {"Statement of Costs IP", "ebill", "profit costs"}, // expected 2941.36, seen 500.00
+    {"Statement of Costs IP", "ebill", "VAT"}, // expected 1117.06, seen 628.82
+    {"Statement of Costs IP", "ebill", "grand total"}, // expected 7452.80, seen 4523.20
+    {"Statement of Costs IP (Traditional)", "ebill", "profit costs"}, // expected 2941.36, seen 500.00
+    {"Statement of Costs IP (Traditional)", "ebill", "VAT"}, // expected 1117.06, seen 628.82
+    {"Statement of Costs IP (Traditional)", "ebill", "grand total"}, // expected 7452.80, seen 4523.20
+    {"COP Short Form Bill", "ebill", "profit costs"}, // expected 2941.36, seen 500.00
+    {"COP Short Form Bill", "ebill", "VAT"}, // expected 1117.06, seen 628.82
+    {"COP Short Form Bill", "ebill", "grand total"}, // expected 7452.80, seen 4523.20
+    {"COP Short Form Bill (Traditional)", "ebill", "profit costs"}, // expected 2941.36, seen 500.00
+    {"COP Short Form Bill (Traditional)", "ebill", "VAT"}, // expected 1117.06, seen 628.82
+    {"COP Short Form Bill (Traditional)", "ebill", "grand total"}, // expected 7452.80, seen 4523.20
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "total of the costs"}, // expected 6270.05, seen 3631.88
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "total of the grand total"}, // expected 4735.83, seen 4208.20
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "profit costs"}, // expected 2941.36, seen 3138.17
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "VAT"}, // expected 1117.06, seen 1103.95
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "grand total"}, // expected 7452.80, seen 4208.20
+    {"N260A v2 - Interim Application", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"N260A v2 - Interim Application", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N260A v2 - Interim Application", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260A v2 - Interim Application", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
+    {"N260A v2 - Interim Application", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260A v2 - Interim Application (workbook)", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"N260A v2 - Interim Application (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N260A v2 - Interim Application (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260A v2 - Interim Application (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
+    {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260B v2 - Trial", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"N260B v2 - Trial", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N260B v2 - Trial", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260B v2 - Trial", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
+    {"N260B v2 - Trial (workbook)", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"N260B v2 - Trial (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N260B v2 - Trial (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260B v2 - Trial (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
+    {"3 Column IP Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"3 Column IP Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"3 Column IP Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"3 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"3 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"3 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP-LA CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP-LA CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP-LA CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"6 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"6 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"6 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"6 Column IP-LA Phase Bill (landscape)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"6 Column IP-LA Phase Bill (landscape)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"6 Column IP-LA Phase Bill (landscape)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"3 Column IP Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"3 Column IP Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"3 Column IP Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP Traditional CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP Traditional CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP Traditional CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"3 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"3 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"3 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"6 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"6 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"6 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"Precedent S v2", "ebill", "profit costs"}, // expected 2941.36, seen 3191.33
+    {"Precedent S v2", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
+    {"Precedent S v2", "ebill", "VAT"}, // expected 1117.06, seen 1114.59
+    {"Precedent S v2", "ebill", "total of the \"Grand Total\" column 3"}, // expected 2941.35, seen 2941.33
+    {"Precedent S v2", "ebill", "total of the \"Grand Total\" column 4"}, // expected 6073.23, seen 6073.21
+    {"Precedent S v2", "ebill", "total of the \"Grand Total\" column 7"}, // expected 1114.58, seen 1114.59
+    {"Precedent S v2", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
+    {"Precedent S v2 Alt", "ebill", "profit costs"}, // expected 2941.36, seen 3191.33
+    {"Precedent S v2 Alt", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
+    {"Precedent S v2 Alt", "ebill", "VAT"}, // expected 1117.06, seen 1114.59
+    {"Precedent S v2 Alt", "ebill", "total of the \"Grand Total\" column 3"}, // expected 2941.35, seen 2941.33
+    {"Precedent S v2 Alt", "ebill", "total of the \"Grand Total\" column 4"}, // expected 6073.23, seen 6073.21
+    {"Precedent S v2 Alt", "ebill", "total of the \"Grand Total\" column 7"}, // expected 1114.58, seen 1114.59
+    {"Precedent S v2 Alt", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
+    {"E Bill Disbursement Schedule", "ebill", "total of \"Counsel's Fees\" amounts"}, // expected 2250.00, seen 2437.50
+    {"E Bill Disbursement Schedule", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
+    {"E Bill Disbursement Schedule (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N252 - Notice of commencement", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
+    {"D252 - Notice of commencement (Family)", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
+    {"CLAIM1 v18", "la", "profit costs"}, // expected 2762.69, seen 2762.70
+    {"CLAIM1 v18", "la", "VAT"}, // expected 552.51, seen 552.54
+    {"CLAIM1 v18", "la", "grand total"}, // expected 3315.20, seen 3315.24
+    {"CCMS Supporting Documentation", "ccms", "total of Claim No. 2 - Other Private Law amounts"}, // expected 1405.35, seen 1405.34
+    {"CCMS Supporting Documentation", "ccms", "total of Claim No. 2 - Other Private Law VAT"}, // expected 281.05, seen 281.06
+    {"N260 - Statement of Costs for Summary Assessment", "budget", "fees of counsel Miss Ruth Ash KC"}, // expected a row, seen none
+    {"N260 - Statement of Costs for Summary Assessment", "budget", "fees of counsel Mr Tom Birch"}, // expected a row, seen none
+    {"N260 - Statement of Costs for Summary Assessment", "budget", "total of the costs"}, // expected 17769.55, seen 20769.55
+    {"N260 - Statement of Costs for Summary Assessment", "budget", "profit costs"}, // expected 8962.69, seen 8962.67
+    {"N260 - Statement of Costs for Summary Assessment", "budget", "counsel"}, // expected 5550.00, seen 1500.00
+    {"N260 - Statement of Costs for Summary Assessment", "budget", "VAT"}, // expected 3078.83, seen 2868.85
+    {"N260 - Statement of Costs for Summary Assessment", "budget", "grand total"}, // expected 24898.40, seen 23638.40
+    {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 25:03 h at 250.00"}, // expected 6262.50, seen 3262.50
+    {"N260A v2 - Interim Application", "budget", "row Unassigned A 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
+    {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
+};
+
+// --- The test --------------------------------------------------------------------------
+
+// The user's answers: Yes to going on, No to converting a claim form into
+// another (the case's own form is written as itself).
+class TGoOnPrompt final : public TPromptService
+{
+public:
+    TGoOnPrompt() { FPrevious = InstallPromptService(this); }
+    ~TGoOnPrompt() override { InstallPromptService(FPrevious); }
+    void ShowMessage(const QString& Text, TPromptKind) override { Messages << Text; }
+    TPromptAnswer Ask(const QString& Text, TPromptKind, const QList<TPromptAnswer>& Buttons,
+                      TPromptAnswer Default) override
+    {
+        if (Text.contains(u"convert")) {
+            Declined = true;
+            return TPromptAnswer::No;
+        }
+        return Buttons.contains(TPromptAnswer::Yes) ? TPromptAnswer::Yes : Default;
+    }
+    QStringList Messages;
+    // A claim form was not converted to the case's own.
+    bool Declined = false;
+
+private:
+    TPromptService* FPrevious = nullptr;
+};
+
+// The templates "Create Bill" offers the case, by kind.
+QList<std::pair<TExportDocuments, QString>> OfferedTemplates(TExportEngine& Engine, const TBill& Bill, bool Budget)
+{
+    const bool CLS = Bill.HasCLSWork(true), IP = Bill.HasIPWork(true), COP = Bill.ShowCLSIP() == btCOP,
+               Crim = Bill.ShowCLSIP() == btCrim;
+    QList<std::pair<TExportDocuments, TTemplateNames>> Kinds;
+    const auto Add = [&Kinds](TExportDocuments K, const std::function<void(TTemplateNames&)>& Get) {
+        TTemplateNames Names;
+        Get(Names);
+        Kinds.append({K, Names});
+    };
+    Add(edBreakdown, [&](TTemplateNames& N) { Engine.GetBreakdownTemplates(N, false, CLS, IP, COP); });
+    if (Budget)
+        Add(edCostsBudget, [&](TTemplateNames& N) { Engine.GetCostsBudgetTemplates(N, false, CLS, IP, COP); });
+    else {
+        Add(edBill, [&](TTemplateNames& N) { Engine.GetBillTemplates(N, false, CLS, IP, COP, Crim); });
+        if (IP || COP) {
+            Add(edJBill, [&](TTemplateNames& N) { Engine.GetJBillTemplates(N, false, CLS, IP, COP); });
+            Add(edJBillSchedule, [&](TTemplateNames& N) { Engine.GetJBillScheduleTemplates(N, false, CLS, IP, COP); });
+        }
+        if (IP)
+            Add(edCostsBudget, [&](TTemplateNames& N) { Engine.GetCostsBudgetTemplates(N, false, CLS, IP, COP); });
+        if (CLS) {
+            Add(edCLAIM1, [&](TTemplateNames& N) { Engine.GetClaim1Templates(N, false); });
+            Add(edCasePlan, [&](TTemplateNames& N) { Engine.GetCasePlanTemplates(N, false); });
+        }
+        if (CLS && IP)
+            Add(edCLSSchedule, [&](TTemplateNames& N) { Engine.GetCLSScheduleTemplates(N, false, true, true); });
+        Add(edNOC, [&](TTemplateNames& N) { Engine.GetNOCTemplates(N, false, CLS, IP, COP); });
+        Add(edMisc, [&](TTemplateNames& N) { Engine.GetMiscTemplates(N, false, CLS, IP, COP, Crim); });
+        Add(edFrontSheet, [&](TTemplateNames& N) { Engine.GetFrontSheetTemplates(N, false, CLS, IP, COP, Crim); });
+        Add(edSchedule, [&](TTemplateNames& N) { Engine.GetScheduleTemplates(N, false, CLS, IP, COP, Crim); });
+        Add(edReport, [&](TTemplateNames& N) { Engine.GetReportTemplates(N, false, CLS, IP, COP, Crim); });
+    }
+    QList<std::pair<TExportDocuments, QString>> Out;
+    for (const auto& [K, Names] : Kinds)
+        for (const TNamedTemplate& N : Names)
+            Out.append({K, N.Name});
+    return Out;
+}
+
+class DocumentFigures : public TemplateStore, public ::testing::WithParamInterface<TCase>
+{
+protected:
+    void SetUp() override
+    {
+        TemplateStore::SetUp();
+        RegisterDataClasses();
+        RegisterLegalAidDocumentWriters();
+        RegisterBudgetDocumentWriters();
+        RegisterFormsDocumentWriters();
+        Previous = InstallCurrent(&Cur);
+        App.Options().SetExportedDocumentsLocation(edlSameAsFile);
+    }
+    void TearDown() override
+    {
+        InstallCurrent(Previous);
+        TemplateStore::TearDown();
+    }
+    // The case generated as the command writes it, saved and opened again
+    // as the user has it.
+    void Open(const TCase& C)
+    {
+        QStringList Args;
+        for (const char* F : C.Flags)
+            Args << Q(F);
+        kr::bench::TGeneratedCaseOptions O;
+        ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
+        O.Budget = IsBudgetCase(C);
+        App.SetBudgetEdition(O.Budget);
+        CaseName = Q(C.Name) + (O.Budget ? Q(".krxq") : Q(".krxd"));
+        const QString Name = Dir.filePath(CaseName);
+        ASSERT_TRUE(kr::bench::MakeGeneratedCase(CaseItems, O)->SaveFile(Q("User Save"), -1, Name, true));
+        auto File = kr::LoadCaseFileDocument(Name, false, true);
+        ASSERT_NE(File, nullptr);
+        Cur.SetMyFile(std::move(File));
+        Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Name);
+        Choices()->SetFileTypeRTF(true);
+    }
+    krBillExportOptions::TBillExportOptions* Choices()
+    {
+        return dynamic_cast<krBillExportOptions::TBillExportOptions*>(Cur.Bill()->ExportOptions());
+    }
+    // One template written as "Create Bill" writes it; the files it made.
+    QStringList Write(TExportEngine& Engine, TExportDocuments Kind, const QString& Template)
+    {
+        // Only the case file stays from one template to the next.
+        const auto Made = [this] {
+            QStringList Out;
+            for (const QString& F : QDir(Dir.path()).entryList(QDir::Files))
+                if (!F.startsWith(CaseName))
+                    Out << Dir.filePath(F);
+            return Out;
+        };
+        for (const QString& F : Made())
+            QFile::remove(F);
+        QStringList List{Template};
+        Prompts.Declined = false;
+        Engine.DoExportTemplates(List, Kind, Kind == edCLAIM1, ptNone);
+        return Made();
+    }
+    QString CaseName;
+
+    TTestKarvell App;
+    TGoOnPrompt Prompts;
+    TRecordingUI UI;
+    TPreviewUI Viewer;
+    TCurrent Cur;
+    TCurrent* Previous = nullptr;
+    QTemporaryDir Dir;
+};
+
+bool Limited(const TBill& Bill)
+{
+    for (int p = 0; p < Bill.Parts()->Count(); ++p)
+        if (!static_cast<TPart*>(Bill.Parts()->ItemAt(p))->IPLimitation()->Amount().IsZero())
+            return true;
+    return false;
+}
+
+TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
+{
+    const TCase& Case = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open(Case));
+    TExportEngine Engine;
+    ASSERT_TRUE(Engine.CheckExportTemplates());
+    TCalcGroup Totals;
+    ASSERT_TRUE(kr::CalculateAsBilled(*Cur.Bill(), Totals));
+    const TTotals& T = Totals.Bill(0)->Totals;
+
+    // Where a part is limited the engine's figures are not the bill's: the
+    // bill of costs' own summary is.
+    std::optional<TMoney> BillMoney;
+    if (Limited(*Cur.Bill())) {
+        const QStringList Files = Write(Engine, edBill, Q("3 Column IP Bill"));
+        ASSERT_EQ(Files.size(), 1);
+        TMoney M;
+        ASSERT_TRUE(ReadBillSummary(ReadRTF(Files.first()), M));
+        BillMoney = M;
+    }
+
+    std::set<std::pair<QString, QString>> Seen;
+    int Read = 0;
+    for (const auto& [Kind, Template] : OfferedTemplates(Engine, *Cur.Bill(), IsBudgetCase(Case))) {
+        SCOPED_TRACE(Template.toStdString());
+        const TReaderRow* Row = ReaderFor(Template);
+        if (!Row) {
+            ADD_FAILURE() << "the test cannot read \"" << Template.toStdString()
+                          << "\": add its reader, or the reason it states no money, to Readers";
+            continue;
+        }
+        if (!Row->Read)
+            continue;
+        // The spreadsheet only where it is read.
+        Choices()->SetFileTypeXLS(Row->Workbook);
+        const QStringList Files = Write(Engine, Kind, Template);
+        QString Rtf, Xlsx;
+        for (const QString& F : Files) {
+            if (F.endsWith(u".rtf"))
+                Rtf = F;
+            else if (F.endsWith(u".xlsx"))
+                Xlsx = F;
+        }
+        // A claim form of another kind than the case's claim is not written.
+        if (Rtf.isEmpty() && Prompts.Declined)
+            continue;
+        if (Rtf.isEmpty() || (Row->Workbook && Xlsx.isEmpty())) {
+            ADD_FAILURE() << "\"" << Template.toStdString() << "\" wrote no document";
+            continue;
+        }
+        const TExportingTemplate* Installed = Engine.FindTemplate(Template, false);
+        ASSERT_NE(Installed, nullptr);
+        // A criminal or Court of Protection template states the work that
+        // is not legal aid.
+        const bool CLS = Installed->ISCLS(), IP = Installed->ISIP() || !CLS;
+        // The bill's own figures are inter partes (the case limited has no
+        // legal-aid work).
+        const TMoney Expected = BillMoney ? (IP ? *BillMoney : TMoney{}) : EngineMoney(T, IP, CLS);
+        // The word-processor document, and the workbook where it states the same.
+        QList<std::pair<QString, TLines>> Documents{{Template, ReadRTF(Rtf)}};
+        if (Row->Workbook)
+            Documents.append({Template + QStringLiteral(" (workbook)"), ReadWorkbook(Xlsx)});
+        for (const auto& [Document, Lines] : Documents) {
+            TCheck Check(Expected);
+            Row->Read(Lines, Check);
+            CheckTimeRows(Lines, Check);
+            ++Read;
+            for (const TFinding& F : Check.Findings) {
+                Seen.insert({Document, F.Figure});
+                bool Listed = false;
+                for (const TAwaiting& A : Awaiting)
+                    Listed |= Document == QLatin1String(A.Document) && QByteArray(A.Case) == Case.Name &&
+                              F.Figure == QLatin1String(A.Figure);
+                // The table's entries, for the awaiting list.
+                if (qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_LIST"))
+                    std::printf("{\"%s\", \"%s\", \"%s\"}, // expected %s, seen %s\n", qPrintable(Document),
+                                Case.Name, qPrintable(QString(F.Figure).replace(u'"', QStringLiteral("\\\""))),
+                                qPrintable(F.Expected), qPrintable(F.Seen));
+                if (!Listed)
+                    ADD_FAILURE() << "\"" << Document.toStdString() << "\" (case " << Case.Name << ") prints "
+                                  << F.Figure.toStdString() << " " << F.Seen.toStdString() << ", expected "
+                                  << F.Expected.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(Read, 0);
+    // A listed disagreement that no longer shows: its mend has landed.
+    for (const TAwaiting& A : Awaiting)
+        if (QByteArray(A.Case) == Case.Name && !Seen.count({QString::fromUtf8(A.Document), QString::fromUtf8(A.Figure)}))
+            ADD_FAILURE() << "\"" << A.Document << "\" (case " << A.Case << ") now prints its " << A.Figure
+                          << " as the rule gives it: delete its entry from the awaiting list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DocumentFigures, ::testing::ValuesIn(Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+} // namespace
+} // namespace kr::test

@@ -1,0 +1,372 @@
+// The generated case files (generatedcase.h): the large bill of
+// bigbill.h with what each option adds.
+#include "bench/support/generatedcase.h"
+
+#include "bench/support/bigbill.h"
+#include "budget/costsbudget.h"
+#include "core/bill/bill.h"
+#include "core/casefile/file.h"
+#include "core/framework/currency.h"
+#include "core/model/casedetails.h"
+#include "core/model/category.h"
+#include "core/model/caseparty.h"
+#include "core/model/court.h"
+#include "legalaid/claim1.h"
+#include "core/model/instrument.h"
+#include "core/model/krdate.h"
+#include "core/model/matter.h"
+#include "core/model/rates.h"
+#include "core/model/solicitor.h"
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/work/summaryassessment.h"
+#include "core/work/counsel.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/bill/budgetphase.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/partywork.h"
+#include "core/work/limitation.h"
+#include "core/work/successfee.h"
+#include "export/billmodel/jbill.h"
+
+#include <QtCore/QStringList>
+
+#include <algorithm>
+
+namespace {
+
+void AddNoticeDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TCaseDetails* Details = Bill->CaseDetails();
+    const struct
+    {
+        const char* Name;
+        const char* Status;
+        TCasePartyType Type;
+    } Parties[] = {{"Harbour {Marine} Ltd", "Claimant", cptReceiving},
+                   {"Quay } Holdings \\ Co", "Defendant", cptPaying}};
+    for (const auto& P : Parties) {
+        auto* Party = static_cast<TCaseParty*>(Details->Matter()->Parties()->Add(nullptr, -1));
+        Party->SetPartyName(QString::fromUtf8(P.Name));
+        Party->SetStatus(QString::fromUtf8(P.Status));
+        Party->SetCasePartyType(P.Type);
+    }
+    Details->Matter()->Court()->SetCaseNo(QStringLiteral("HQ21X{01}\\7"));
+    for (const auto& [Name, Date] : {std::pair{"Order of District Judge Reed", "14/03/2024"}, {"Consent Order", ""}}) {
+        auto* Instrument = static_cast<TAssessmentInstrument*>(Details->Instruments()->Add(nullptr, -1));
+        Instrument->SetName(QString::fromUtf8(Name));
+        if (*Date)
+            Instrument->SetDate(QString::fromUtf8(Date));
+    }
+    Details->NOCServiceDate()->SetDateStr(QStringLiteral("02/05/2024"));
+    Details->SetNOCHearingEstimate(QStringLiteral("2 hours {approx.}"));
+    Details->SetNOCCourtFee(Currency::FromPounds(335));
+    Details->SetNOCDefCostsCertFee(Currency::FromPounds(66));
+    Details->SetNOCDefCostsCertCosts(Currency::FromPounds(80));
+    TSolicitorFirm* Firm = File.Solicitor();
+    Firm->SetName(QStringLiteral("Reed & Quill {Solicitors}"));
+    Firm->SetAddress1(QStringLiteral("1 Dock Road"));
+    Firm->SetAddress2(QStringLiteral("Portsby"));
+    Firm->SetPostCode(QStringLiteral("PB1 2QR"));
+    Firm->SetDX(QStringLiteral("DX 100 Portsby"));
+    Firm->SetRef(QStringLiteral("RQ/77"));
+    // The account number, one character a box.
+    const QString Account = QStringLiteral("0A123B");
+    for (int Box = 1; Box <= Account.size(); ++Box)
+        Firm->SetSupplierNo(Box, Account.mid(Box - 1, 1));
+}
+
+void AddCounselAndExpert(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Miss Amelia Grey"));
+    auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(0));
+    const struct
+    {
+        const char* Description;
+        int Pounds;
+        bool Vat, IsCounsel, Expert, Excluded;
+    } Fees[] = {{"Brief fee for the trial {day 1}", 1500, true, true, false, false},
+                {"Consultant's report", 800, true, false, true, false},
+                {"Court fee on issue", 455, false, false, false, true}};
+    for (const auto& F : Fees) {
+        auto* D = static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
+        D->SetDescription(QString::fromUtf8(F.Description));
+        D->SetAmount(Currency::FromPounds(F.Pounds));
+        if (F.Vat)
+            D->SetVAT(Currency::FromPounds(F.Pounds / 5));
+        if (F.IsCounsel)
+            D->SetCounselAssignmentIndex(Bill->Counsel()->Count() - 1);
+        D->SetExpertFees(F.Expert);
+        D->SetExcluded(F.Excluded);
+    }
+}
+
+void AddPrecedentHDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TPart* Incurred = nullptr;
+    TPart* Anticipated = nullptr;
+    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        if (!Incurred && Part->Options()->PartWorkType() == pwtIncurred)
+            Incurred = Part;
+        if (!Anticipated && Part->Options()->PartWorkType() == pwtAnticipated)
+            Anticipated = Part;
+    }
+    if (!Incurred || !Anticipated)
+        return;
+    if (auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget()))
+        Budget->SetPhasesPerPage(2);
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        if (Phase->PhaseID() == 30)
+            Phase->SetAssumptions(QStringLiteral("Issue in the county court {Business & Property}; one defence."));
+        if (Phase->PhaseID() == 120)
+            Phase->SetAssumptions(QStringLiteral("A trial of three days with two witnesses of fact each side."));
+    }
+    const char* const Added[] = {"Amendment {of} claim", "Interim \\ injunction", "Security for costs"};
+    for (const char* Name : Added) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->Add(nullptr, -1));
+        Phase->SetPhaseName(QString::fromUtf8(Name));
+        Phase->SetPhaseType(bptContingent);
+        if (Name == Added[1])
+            Phase->SetAssumptions(QStringLiteral("One hearing of half a day."));
+    }
+    auto* Step = static_cast<TProceduralStep*>(Anticipated->ProceduralSteps()->ItemAt(0));
+    auto* IncurredStep = static_cast<TProceduralStep*>(Incurred->ProceduralSteps()->ItemAt(0));
+    const auto Attend = [](TProceduralStep* In, int32_t Phase, int Minutes, int32_t FeeEarner) {
+        auto* A = static_cast<TAttendance*>(In->Attendances()->Add(nullptr, -1));
+        A->SetDescription(QStringLiteral("Work on the phase"));
+        A->SetWorkAssignmentIndex(FeeEarner);
+        A->DateF()->SetDate(44300.0);
+        A->SetRateClass(rcPreparation);
+        A->SetTime(Minutes);
+        A->SetPhaseAndTask(Phase, QString());
+        return A;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const int32_t ID = static_cast<TCostsBudgetPhase*>(Phases->GetItem(Phases->Count() - 3 + i))->PhaseID();
+        Attend(IncurredStep, ID, 60 + 30 * i, 0);
+        Attend(Step, ID, 120 + 30 * i, 1);
+    }
+    // Time and a lump sum of one grade in the trial phase: two rows.
+    Attend(Step, 120, 240, 0);
+    Attend(Step, 120, 0, 0)->SetLumpSum(Currency::FromPounds(2500));
+
+    const char* const Counsel[] = {"Miss Ruth Ash KC", "Mr Tom Birch"};
+    for (int c = 0; c < 2; ++c) {
+        auto* C = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+        C->SetDescription(QString::fromUtf8(Counsel[c]));
+        C->SetLeader(c == 0);
+        C->Rates()->Preparation()->SetAmount(Currency::FromPounds(c == 0 ? 450 : 225));
+        for (TProceduralStep* In : {IncurredStep, Step}) {
+            TAttendance* A = Attend(In, c == 0 ? 120 : 80, 180, 0);
+            A->SetCounselAssignmentIndex(Bill->FindCAIndex(C->Description()));
+        }
+    }
+    const struct
+    {
+        TPart* In;
+        const char* Payee;
+        const char* Type;
+        TExpertWorkType Kind;
+        int Pounds;
+    } Experts[] = {{Incurred, "Dr Jane Ash", "Orthopaedic surgeon", ewtReport, 1800},
+                   {Anticipated, "Dr Jane Ash", "Orthopaedic surgeon", ewtConference, 600},
+                   {Anticipated, "Prof Mark Birch", "Engineer", ewtReport, 2400},
+                   {Anticipated, "Prof Mark Birch", "Engineer", ewtJointStatement, 450}};
+    for (const auto& E : Experts) {
+        auto* D = static_cast<TDisbursement*>(E.In->MiscDisbs()->Add(nullptr, -1));
+        D->SetDescription(QStringLiteral("Expert's fee"));
+        D->SetExpertFees(true);
+        D->SetPayee(QString::fromUtf8(E.Payee));
+        D->SetDisbType(QString::fromUtf8(E.Type));
+        D->SetExpertWorkType(E.Kind);
+        D->SetAmount(Currency::FromPounds(E.Pounds));
+        D->SetPhaseAndTask(90, QString());
+    }
+    auto* Fee = static_cast<TDisbursement*>(Anticipated->MiscDisbs()->Add(nullptr, -1));
+    Fee->SetDescription(QStringLiteral("Hearing fee"));
+    Fee->SetAmount(Currency::FromPounds(1175));
+    Fee->SetCourtFees(true);
+    Fee->SetPhaseAndTask(120, QString());
+}
+
+void AddSummaryAssessment(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(0));
+    Part->Options()->SetSASHearingType(QStringLiteral("Case management {CMC}"));
+    auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stHearingWithCounsel);
+    Step->SetDescription(QStringLiteral("Case management conference"));
+    TSummaryAssessmentDetails* SAS = Step->SummaryAssessmentDetails();
+    SAS->SetEnabled(true);
+    SAS->SetProfit(Currency::FromPounds(650));
+    SAS->SetProfitVat(Currency::FromPounds(130));
+    if (Bill->Counsel()->Count() > 0) {
+        SAS->SetCounselAssignmentIndex(0);
+        SAS->SetCounsel(Currency::FromPounds(400));
+    }
+}
+
+void CodePhase(TKRWork* Work, int64_t& Next)
+{
+    // The standard phases but the unassigned one, in turn, so that every
+    // part has work of most phases.
+    constexpr int32_t PhaseIDs[] = {20, 30, 50, 70, 80, 90, 100, 110, 120, 130};
+    Work->SetPhaseAndTask(PhaseIDs[Next++ % std::size(PhaseIDs)], QString());
+}
+
+void AddEBillDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        // Disclosure's budget is small, so that its departure is above zero.
+        if (Phase->PhaseID() > 0)
+            Phase->SetBudget(Currency::FromPounds(Phase->PhaseID() == 70 ? 50 : 1500 + 250 * i));
+    }
+    // The first half of the parts is incurred before the budget, the rest after it.
+    for (int p = 0; p < Bill->Parts()->Count(); ++p)
+        static_cast<TPart*>(Bill->Parts()->ItemAt(p))
+            ->Options()
+            ->SetPartWorkType(2 * p < Bill->Parts()->Count() ? pwtIncurred : pwtAnticipated);
+    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+        int64_t Next = 0;
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s) {
+            TAttendanceList* Atts = static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s))->Attendances();
+            for (int a = 0; a < Atts->Count(); ++a)
+                CodePhase(static_cast<TKRWork*>(Atts->ItemAt(a)), Next);
+        }
+        for (int w = 0; w < Part->PartyWork()->Count(); ++w) {
+            TAttendanceList* Atts = static_cast<TPartyWork*>(Part->PartyWork()->ItemAt(w))->Attendances();
+            for (int a = 0; a < Atts->Count(); ++a)
+                CodePhase(static_cast<TKRWork*>(Atts->ItemAt(a)), Next);
+        }
+        for (int d = 0; d < Part->MiscDisbs()->Count(); ++d)
+            CodePhase(static_cast<TKRWork*>(Part->MiscDisbs()->ItemAt(d)), Next);
+    }
+    auto* First = static_cast<TPart*>(Bill->Parts()->ItemAt(0));
+    auto* Step = static_cast<TProceduralStep*>(First->ProceduralSteps()->ItemAt(0));
+    auto* Lump = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
+    Lump->SetDescription(QStringLiteral("Agreed fixed fee for the {CMC} \\ bundle"));
+    Lump->SetWorkAssignmentIndex(0);
+    Lump->DateF()->SetDate(44300.0);
+    Lump->SetLumpSum(Currency::FromPounds(400));
+    Lump->SetPhaseAndTask(50, QString());
+
+    auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Mr Owen Marsh"));
+    auto* Last = static_cast<TPart*>(Bill->Parts()->ItemAt(Bill->Parts()->Count() - 1));
+    auto* Advice = static_cast<TDisbursement*>(Last->MiscDisbs()->Add(nullptr, -1));
+    Advice->SetDescription(QStringLiteral("Counsel's fee for advice on quantum (not VAT registered)"));
+    Advice->SetAmount(Currency::FromPounds(750));
+    Advice->SetCounselAssignmentIndex(Bill->Counsel()->Count() - 1);
+    Advice->SetPhaseAndTask(120, QString());
+
+    // Counsel takes a success fee; the second part is claimed with one of
+    // the solicitors' and is limited by the indemnity principle.
+    Counsel->SetSuccessFeePercentage(Currency::FromPounds(25));
+    auto* Fee = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    Fee->SetPercentage(Currency::FromPounds(50));
+    auto* Second = static_cast<TPart*>(Bill->Parts()->ItemAt(1 % Bill->Parts()->Count()));
+    Second->SetSuccessFeeAssignment(Bill->SuccessFees()->Count() - 1);
+    Second->IPLimitation()->SetAmount(Currency::FromPounds(500));
+    Second->IPLimitation()->SetLimitType(ltMaximum);
+    // Two hearings whose costs were summarily assessed, one with counsel.
+    for (int h = 0; h < 2; ++h) {
+        auto* Hearing = static_cast<TProceduralStep*>(Second->ProceduralSteps()->ItemAt(h));
+        Hearing->SetDescription(h == 0 ? QStringLiteral("Hearing of the {interim} application")
+                                       : QStringLiteral("Case management hearing"));
+        TSummaryAssessmentDetails* SA = Hearing->SummaryAssessmentDetails();
+        SA->SetEnabled(true);
+        SA->SetProfit(Currency::FromPounds(h == 0 ? 600 : 350));
+        SA->SetDisbs(Currency::FromPounds(h == 0 ? 55 : 0));
+        if (h == 0) {
+            SA->SetCounsel(Currency::FromPounds(300));
+            SA->SetCounselAssignmentIndex(Bill->Counsel()->Count() - 1);
+        }
+    }
+
+    Bill->SetNarrative(QStringLiteral("The claim arises from a collision in the {inner} harbour.\r\n"
+                                      "Liability was admitted \\ quantum was not."));
+
+    if (auto* Doc = dynamic_cast<TJBill*>(Bill->CaseDetails()->JBill())) {
+        Doc->SetUsePresetCertificates(true);
+        Doc->SetCertificateGroup(QStringLiteral("Inter Partes"));
+    }
+}
+
+} // namespace
+
+namespace kr::bench {
+
+std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOptions& O)
+{
+    const bool LegalAid = O.LegalAid || O.Care || O.CCMS;
+    auto File = MakeBigCaseFile(Items, O.Budget ? BudgetCaseShape() : BigBillShape{});
+    if (O.Notices)
+        AddNoticeDetails(*File);
+    if (O.Budget)
+        DocumentBudgetCase(*static_cast<TBill*>(File->Bills()->ItemAt(0)));
+    if (LegalAid) {
+        auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
+        for (int c = 0; c < Bill->Categories()->Count(); ++c)
+            static_cast<TCategory*>(Bill->Categories()->ItemAt(c))->SetCLS(true);
+        if (O.Care)
+            for (int p = 0; p < Bill->Parts()->Count(); ++p)
+                static_cast<TPart*>(Bill->Parts()->ItemAt(p))->SetNatureOfProceedingsStr(QStringLiteral("Care (2011)"));
+        if (O.CCMS) {
+            for (int p = 0; p < Bill->Parts()->Count(); ++p)
+                static_cast<TPart*>(Bill->Parts()->ItemAt(p))
+                    ->SetNatureOfProceedingsStr(p % 2 ? QStringLiteral("Other Private Law") : QStringLiteral("Non Family"));
+            if (auto* Claim = dynamic_cast<TClaim1*>(Bill->CaseDetails()->CLAIM1()))
+                Claim->SetFormType(cftCCMS);
+        }
+    }
+    if (O.CounselAndExpert)
+        AddCounselAndExpert(*File);
+    if (O.Assessed)
+        AddSummaryAssessment(*File);
+    if (O.COP)
+        static_cast<TBill*>(File->Bills()->ItemAt(0))->SetShowCLSIP(btCOP);
+    if (O.EBill)
+        AddEBillDetails(*File);
+    if (O.PrecedentH && O.Budget)
+        AddPrecedentHDetails(*File);
+    if (O.LongNarrative) {
+        auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
+        QString Line;
+        for (int i = 0; Line.size() < 33000; ++i)
+            Line += QStringLiteral("Word%1 ").arg(i % 1000, 3, 10, QLatin1Char('0'));
+        Bill->SetNarrative(Bill->Narrative() + QStringLiteral("\r\n") + Line.left(33000));
+    }
+    return File;
+}
+
+bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
+{
+    const auto Take = [&Args](const char* Name) { return Args.removeAll(QString::fromLatin1(Name)) > 0; };
+    O.Notices = Take("--notices");
+    O.CounselAndExpert = Take("--counsel");
+    O.Care = Take("--care");
+    O.CCMS = Take("--ccms");
+    O.LegalAid = Take("--legalaid");
+    O.Assessed = Take("--sas");
+    O.COP = Take("--cop");
+    O.EBill = Take("--ebill");
+    O.PrecedentH = Take("--precedenth");
+    O.LongNarrative = Take("--long-narrative");
+    return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
+}
+
+} // namespace kr::bench

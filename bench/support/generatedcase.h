@@ -1,0 +1,78 @@
+// The generated case files that the command kr_write_casefile writes and
+// the tests of the documents read: the large bill of bigbill.h with what
+// each option adds.
+//
+// Notices: what the court notice forms print: receiving and paying parties
+// (their names holding RTF's own characters), a case number, assessment
+// instruments, the notice's service date, hearing estimate and fees, and
+// the solicitor firm's address and account number.
+// LegalAid: every grade is legal aid, so that the case's claim takes all
+// its work; with Care as well every part's aspect is Care (2011), so that a
+// CLAIM 1A form has a care case to claim. CCMS (legal aid implied) makes the
+// claim a CCMS claim and the parts' aspects Non Family and Other Private Law
+// in turn, so that the claim has two parts of its own.
+// CounselAndExpert: the first part also holds a counsel's fee (its counsel
+// named, no payee), an expert's fee and an excluded court fee, each with VAT
+// where one is paid, for the disbursement report to list.
+// Assessed: the first part also holds a hearing assessed summarily (its
+// profit and counsel's fee assessed), for the statements of costs. COP: the
+// bill is a Court of Protection bill.
+// EBill: what the electronic bill's pages print beyond plain work: a budget
+// set on every standard phase and the work coded with those phases (the
+// first half of the parts incurred before the budget, the rest after it,
+// and one phase over its budget), a lump-sum attendance, a counsel's fee
+// paid without VAT (a line at a VAT rate of its own), counsel with a
+// success fee, a part with the solicitors' success fee and an
+// indemnity-principle limit whose two hearings had their costs summarily
+// assessed, a narrative with RTF's own characters, and the e-bill's preset
+// certificate group "Inter Partes", whose second pass joins by "or".
+// Budget: the budget case: its items are coded with budget phases and its
+// parts are of every budget work type; every phase documents its items,
+// profit costs grouped by task and activity and disbursements by task, and
+// the first items of each part hold RTF's own characters. PrecedentH (a
+// budget case only): the budget holds what every row of the Precedent H
+// workbook prints: three added phases with work, two phases a page,
+// assumptions on some phases, two counsel with time in incurred and
+// anticipated parts, two experts' fees in Expert Reports, a court fee, and
+// a grade with both time and a lump sum anticipated in the trial phase.
+// LongNarrative: the narrative ends in a line of 33,000 characters, more
+// than one spreadsheet cell takes.
+//
+// The data classes must be registered first (the case details make their
+// export documents by class name).
+#pragma once
+
+#include <QtCore/QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class TFile;
+
+namespace kr::bench {
+
+struct TGeneratedCaseOptions
+{
+    bool Notices = false;
+    bool LegalAid = false;
+    bool Care = false;
+    bool CCMS = false;
+    bool CounselAndExpert = false;
+    bool Assessed = false;
+    bool COP = false;
+    bool EBill = false;
+    bool Budget = false;
+    bool PrecedentH = false;
+    bool LongNarrative = false;
+};
+
+// A new case file of Items work items with what Options add.
+std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOptions& Options);
+
+// Takes the command's options ("--notices", "--legalaid", "--care",
+// "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
+// "--long-narrative") out of Args into Options (Budget is left alone).
+// False when Args still holds another option.
+bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
+
+} // namespace kr::bench
