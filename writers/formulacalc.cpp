@@ -87,6 +87,12 @@ struct TNode
     QString Column1, Column2;
     enum TItem { Data, All, Headers, Totals, ThisRow } Item = Data;
     std::vector<std::unique_ptr<TNode>> Args;
+    // What a table reference or a name was found to stand for, kept for
+    // the other cells of a column that share the formula.
+    mutable const void* Table = nullptr;
+    mutable int Left = 0, Right = 0;
+    mutable bool HasArea = false;
+    mutable TArea NameArea;
 };
 using TNodePtr = std::unique_ptr<TNode>;
 
@@ -933,14 +939,20 @@ private:
 
     TOperand TableReference(const TNode& n, const TContext& x)
     {
-        const TTableAt* t = nullptr;
-        if (n.Text.isEmpty()) {
-            t = TableAt(x);
-        } else if (const auto f = FTables.find(n.Text.toLower()); f != FTables.end()) {
-            t = &f.value();
+        const TTableAt* t = static_cast<const TTableAt*>(n.Table);
+        if (t && n.Text.isEmpty() && (t->Sheet != x.Sheet || !t->Table->Range.Contains(x.Row, x.Col)))
+            t = nullptr;
+        if (!t) {
+            if (n.Text.isEmpty()) {
+                t = TableAt(x);
+            } else if (const auto f = FTables.find(n.Text.toLower()); f != FTables.end()) {
+                t = &f.value();
+            }
+            if (!t)
+                throw TUnknown();
+            n.Table = t;
+            n.Left = 0;
         }
-        if (!t)
-            throw TUnknown();
         const TXLRange& R = t->Table->Range;
         TArea a{t->Sheet, R.Top, R.Left, R.Bottom, R.Right};
         const int DataTop = R.Top + 1;
@@ -967,10 +979,14 @@ private:
             break;
         }
         if (!n.Column1.isEmpty()) {
-            const int c1 = TableColumn(*t, n.Column1);
-            const int c2 = n.Column2.isEmpty() ? c1 : TableColumn(*t, n.Column2);
-            a.Left = std::min(c1, c2);
-            a.Right = std::max(c1, c2);
+            if (n.Left == 0) {
+                const int c1 = TableColumn(*t, n.Column1);
+                const int c2 = n.Column2.isEmpty() ? c1 : TableColumn(*t, n.Column2);
+                n.Left = std::min(c1, c2);
+                n.Right = std::max(c1, c2);
+            }
+            a.Left = n.Left;
+            a.Right = n.Right;
         }
         if (a.Bottom < a.Top)
             return TOperand::Of(TValue::Err("#REF!"));
@@ -979,11 +995,18 @@ private:
 
     TOperand Name(const TNode& n, const TContext& x)
     {
+        if (n.HasArea)
+            return TOperand::Ref(n.NameArea);
         if (const auto f = FTables.find(n.Text.toLower()); f != FTables.end()) {
             TNode Whole;
             Whole.Kind = TNodeKind::Table;
             Whole.Text = n.Text;
-            return TableReference(Whole, x);
+            const TOperand o = TableReference(Whole, x);
+            if (o.Type == TOperand::Area) {
+                n.HasArea = true;
+                n.NameArea = o.A;
+            }
+            return o;
         }
         const QString RefersTo = FBook.NameRefersTo(n.Text);
         if (RefersTo.isEmpty())
@@ -994,6 +1017,11 @@ private:
         const TNode& Refers = Parsed(RefersTo);
         TOperand o = Eval(Refers, x);
         --FNameDepth;
+        // A name of a fixed block stands for it wherever it is used.
+        if (o.Type == TOperand::Area && Refers.Kind == TNodeKind::Cell) {
+            n.HasArea = true;
+            n.NameArea = o.A;
+        }
         return o;
     }
 
@@ -1117,7 +1145,13 @@ private:
             return TOperand::Of({});
         case TNodeKind::Cell: {
             TArea a = n.Area;
-            a.Sheet = SheetNamed(n.Text, x);
+            if (n.Text.isEmpty()) {
+                a.Sheet = x.Sheet;
+            } else {
+                if (n.Right == 0)
+                    n.Right = SheetNamed(n.Text, x);
+                a.Sheet = n.Right;
+            }
             return TOperand::Ref(a);
         }
         case TNodeKind::Table:
@@ -1245,6 +1279,48 @@ private:
     {
         TArea Cell{a.Sheet, r, c, r, c};
         return TOperand::Ref(Cell);
+    }
+
+    // The position (0-based) of Key in the block Keys: the cells past the
+    // sheet's last are blank and match no key. An exact look-up of a key
+    // without wildcards goes through an index of the block, built once.
+    int Lookup(const TValue& Key, const TArea& Keys, bool Sorted)
+    {
+        const TArea u = Used(Keys);
+        int Rows = 0, Cols = 0;
+        const bool Wild = Key.Kind == TKind::Text &&
+                          (Key.Text.contains(u'*') || Key.Text.contains(u'?') || Key.Text.contains(u'~'));
+        if (Sorted || Wild)
+            return Position(Key, KeyCache(u, Rows, Cols), Sorted);
+        const std::array<int, 5> k{u.Sheet, u.Top, u.Left, u.Bottom, u.Right};
+        auto f = FIndexes.find(k);
+        if (f == FIndexes.end()) {
+            const std::vector<TValue>& v = KeyCache(u, Rows, Cols);
+            QHash<QString, int> Index;
+            for (size_t i = 0; i < v.size(); ++i) {
+                const QString Entry = IndexKey(v[i]);
+                if (!Entry.isEmpty() && !Index.contains(Entry))
+                    Index.insert(Entry, int(i));
+            }
+            f = FIndexes.emplace(k, std::move(Index)).first;
+        }
+        const QString Entry = IndexKey(Key);
+        return Entry.isEmpty() ? -1 : f->second.value(Entry, -1);
+    }
+    static QString IndexKey(const TValue& v)
+    {
+        switch (v.Kind) {
+        case TKind::Text:
+            return u't' + v.Text.toLower();
+        case TKind::Number:
+            return u'n' + QString::number(v.Number, 'g', 17);
+        case TKind::Boolean:
+            return v.Number != 0 ? QStringLiteral("b1") : QStringLiteral("b0");
+        case TKind::Empty:
+        case TKind::Error:
+            break;
+        }
+        return {};
     }
 
     // The position (0-based) of Key among Keys, exactly or (Sorted) the
@@ -1432,9 +1508,7 @@ private:
                 Keys.Right = a.Left;
             else
                 Keys.Bottom = a.Top;
-            int Rows = 0, Cols = 0;
-            const std::vector<TValue>& KeyValues = KeyCache(Keys, Rows, Cols);
-            const int i = Position(Key, KeyValues, Sorted);
+            const int i = Lookup(Key, Keys, Sorted);
             if (i < 0)
                 return TOperand::Of(TValue::Err("#N/A"));
             return V ? Found(a, a.Top + i, a.Left + k - 1) : Found(a, a.Top + k - 1, a.Left + i);
@@ -1450,8 +1524,8 @@ private:
             if (Type < 0)
                 throw TUnknown();
             int Rows = 0, Cols = 0;
-            const std::vector<TValue> v = In.Type == TOperand::Area ? KeyCache(In.A, Rows, Cols) : Values(In, Rows, Cols);
-            const int i = Position(Key, v, Type > 0);
+            const int i = In.Type == TOperand::Area ? Lookup(Key, In.A, Type > 0)
+                                                    : Position(Key, Values(In, Rows, Cols), Type > 0);
             return TOperand::Of(i < 0 ? TValue::Err("#N/A") : TValue::Num(i + 1));
         }
         if (f == u"INDEX") {
@@ -1692,6 +1766,7 @@ private:
     std::unordered_map<uint64_t, TMemo> FMemo;
     std::unordered_map<QString, TNodePtr> FParsed;
     std::map<std::array<int, 5>, std::shared_ptr<std::vector<TValue>>> FAreas;
+    std::map<std::array<int, 5>, QHash<QString, int>> FIndexes;
     int FNameDepth = 0;
     int FArrayDepth = 0;
 };
