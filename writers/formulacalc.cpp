@@ -5,6 +5,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -702,11 +703,16 @@ public:
         for (int i = 1; i <= Book.SheetCount(); ++i) {
             FSheetIndex.insert(Book.Sheet(i).Name().toLower(), i);
             int Rows = 0, Cols = 0;
+            std::vector<std::vector<std::pair<int, const TXLCell*>>> ByRow;
             for (const auto& [At, Cell] : Book.Sheet(i).Cells()) {
                 Rows = std::max(Rows, At.first);
                 Cols = std::max(Cols, At.second);
+                if (size_t(At.first) >= ByRow.size())
+                    ByRow.resize(size_t(At.first) + 1);
+                ByRow[size_t(At.first)].emplace_back(At.second, &Cell);
             }
             FExtent.push_back({Rows, Cols});
+            FRows.push_back(std::move(ByRow));
             for (const TXLTable& t : Book.Sheet(i).Tables())
                 FTables.insert(t.Name.toLower(), {i, &t});
         }
@@ -801,13 +807,26 @@ private:
         return *f->second;
     }
 
+    // The cell at Row, Col of Sheet, or null: found in the sheet's rows
+    // (each in column order), which are read far more often than the
+    // sheet's own ordered map would bear.
+    const TXLCell* CellAt(int Sheet, int Row, int Col) const
+    {
+        const auto& Rows = FRows[size_t(Sheet - 1)];
+        if (Row < 0 || size_t(Row) >= Rows.size())
+            return nullptr;
+        const auto& Cells = Rows[size_t(Row)];
+        const auto f = std::lower_bound(Cells.begin(), Cells.end(), Col,
+                                        [](const std::pair<int, const TXLCell*>& c, int Col) { return c.first < Col; });
+        return f != Cells.end() && f->first == Col ? f->second : nullptr;
+    }
+
     TValue CellValue(int Sheet, int Row, int Col)
     {
-        const auto& Cells = FBook.Sheet(Sheet).Cells();
-        const auto f = Cells.find({Row, Col});
-        if (f == Cells.end())
+        const TXLCell* Found = CellAt(Sheet, Row, Col);
+        if (!Found)
             return {};
-        const TXLValue& v = f->second.Value;
+        const TXLValue& v = Found->Value;
         switch (v.Kind()) {
         case TXLValueKind::Empty:
             return {};
@@ -822,7 +841,7 @@ private:
         case TXLValueKind::RichText:
             return TValue::Str(v.AsText());
         case TXLValueKind::Formula: {
-            const std::optional<TValue> r = Formula(Sheet, Row, Col, f->second);
+            const std::optional<TValue> r = Formula(Sheet, Row, Col, *Found);
             if (!r)
                 throw TUnknown();
             return *r;
@@ -833,10 +852,9 @@ private:
 
     bool IsSubtotal(int Sheet, int Row, int Col) const
     {
-        const auto& Cells = FBook.Sheet(Sheet).Cells();
-        const auto f = Cells.find({Row, Col});
-        return f != Cells.end() && f->second.Value.Kind() == TXLValueKind::Formula &&
-               f->second.Value.Text().contains(u"SUBTOTAL(", Qt::CaseInsensitive);
+        const TXLCell* c = CellAt(Sheet, Row, Col);
+        return c && c->Value.Kind() == TXLValueKind::Formula &&
+               c->Value.Text().contains(u"SUBTOTAL(", Qt::CaseInsensitive);
     }
 
     // A block cut to the cells the sheet holds (whole columns are long).
@@ -1762,6 +1780,7 @@ private:
     TWorkbook& FBook;
     QHash<QString, int> FSheetIndex;
     std::vector<std::pair<int, int>> FExtent;
+    std::vector<std::vector<std::vector<std::pair<int, const TXLCell*>>>> FRows;
     QHash<QString, TTableAt> FTables;
     std::unordered_map<uint64_t, TMemo> FMemo;
     std::unordered_map<QString, TNodePtr> FParsed;
