@@ -481,7 +481,8 @@ void TXLSXInjector::CacheFormulaValues()
     kr::CalculateFormulas(Book);
     for (qsizetype i = 0; i < Sheets.size() && i < Book.SheetCount(); ++i) {
         const TXLSXiPackage::TEntry* e = FPackage.Find(Sheets.at(i).PartName);
-        if (!e)
+        // A sheet without formulas is left as it is.
+        if (!e || !e->Data.contains("<f"))
             continue;
         const auto Doc = ParsePart(e->Data);
         if (!Doc)
