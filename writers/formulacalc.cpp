@@ -75,6 +75,18 @@ struct TOperand
 
 // ---- Parsing
 
+// An operator as one character: "<>" is '!', "<=" 'l' and ">=" 'g'.
+char OperatorCode(QStringView Op)
+{
+    if (Op == u"<>")
+        return '!';
+    if (Op == u"<=")
+        return 'l';
+    if (Op == u">=")
+        return 'g';
+    return Op.isEmpty() ? 0 : char(Op.at(0).unicode());
+}
+
 enum class TNodeKind { Number, Text, Boolean, Error, Cell, Name, Table, Call, Negate, Percent, Binary, Missing };
 
 struct TNode
@@ -140,6 +152,7 @@ private:
     static TNodePtr Binary(const QString& Op, TNodePtr l, TNodePtr r)
     {
         TNodePtr n = Make(TNodeKind::Binary, Op);
+        n->Number = OperatorCode(Op);
         n->Args.push_back(std::move(l));
         n->Args.push_back(std::move(r));
         return n;
@@ -799,11 +812,16 @@ private:
         }
     }
 
+    // A formula parsed once: the cells of a column share their formula's
+    // text, found first by where it is stored.
     const TNode& Parsed(const QString& Text)
     {
+        if (const auto p = FParsedAt.find(Text.constData()); p != FParsedAt.end() && p->second.second.size() == Text.size())
+            return *p->second.first;
         auto f = FParsed.find(Text);
         if (f == FParsed.end())
             f = FParsed.emplace(Text, TParser(Text).Parse()).first;
+        FParsedAt[Text.constData()] = {f->second.get(), Text};
         return *f->second;
     }
 
@@ -1108,43 +1126,49 @@ private:
         return a.Number < b.Number ? -1 : a.Number > b.Number ? 1 : 0;
     }
 
-    TValue BinaryValue(const QString& Op, const TValue& a, const TValue& b)
+    TValue BinaryValue(char Op, const TValue& a, const TValue& b)
     {
         if (a.IsError())
             return a;
         if (b.IsError())
             return b;
-        if (Op == u"&")
+        switch (Op) {
+        case '&':
             return TValue::Str(ToText(a) + ToText(b));
-        if (Op.size() <= 2 && (Op.startsWith(u'<') || Op.startsWith(u'>') || Op == u"=")) {
-            const int c = Compare(a, b);
-            if (Op == u"=")
-                return TValue::Bool(c == 0);
-            if (Op == u"<>")
-                return TValue::Bool(c != 0);
-            if (Op == u"<")
-                return TValue::Bool(c < 0);
-            if (Op == u">")
-                return TValue::Bool(c > 0);
-            if (Op == u"<=")
-                return TValue::Bool(c <= 0);
-            return TValue::Bool(c >= 0);
+        case '=':
+            return TValue::Bool(Compare(a, b) == 0);
+        case '!':
+            return TValue::Bool(Compare(a, b) != 0);
+        case '<':
+            return TValue::Bool(Compare(a, b) < 0);
+        case '>':
+            return TValue::Bool(Compare(a, b) > 0);
+        case 'l':
+            return TValue::Bool(Compare(a, b) <= 0);
+        case 'g':
+            return TValue::Bool(Compare(a, b) >= 0);
+        default:
+            break;
         }
         TValue Error;
         const double x = ToNumber(a, Error);
         const double y = ToNumber(b, Error);
         if (Error.IsError())
             return Error;
-        if (Op == u"+")
+        switch (Op) {
+        case '+':
             return TValue::Num(x + y);
-        if (Op == u"-")
+        case '-':
             return TValue::Num(x - y);
-        if (Op == u"*")
+        case '*':
             return TValue::Num(x * y);
-        if (Op == u"/")
+        case '/':
             return y == 0 ? TValue::Err("#DIV/0!") : TValue::Num(x / y);
-        if (Op == u"^")
+        case '^':
             return TValue::Num(std::pow(x, y));
+        default:
+            break;
+        }
         throw TUnknown();
     }
 
@@ -1177,11 +1201,11 @@ private:
         case TNodeKind::Name:
             return Name(n, x);
         case TNodeKind::Negate:
-            return Elementwise(Eval(*n.Args[0], x), TOperand::Of(TValue::Num(-1)), QStringLiteral("*"), x);
+            return Elementwise(Eval(*n.Args[0], x), TOperand::Of(TValue::Num(-1)), '*', x);
         case TNodeKind::Percent:
-            return Elementwise(Eval(*n.Args[0], x), TOperand::Of(TValue::Num(100)), QStringLiteral("/"), x);
+            return Elementwise(Eval(*n.Args[0], x), TOperand::Of(TValue::Num(100)), '/', x);
         case TNodeKind::Binary:
-            return Elementwise(Eval(*n.Args[0], x), Eval(*n.Args[1], x), n.Text, x);
+            return Elementwise(Eval(*n.Args[0], x), Eval(*n.Args[1], x), char(n.Number), x);
         case TNodeKind::Call:
             return Call(n, x);
         }
@@ -1190,7 +1214,7 @@ private:
 
     // An operator over two operands: of their values, or (inside an array
     // function) element by element.
-    TOperand Elementwise(const TOperand& a, const TOperand& b, const QString& Op, const TContext& x)
+    TOperand Elementwise(const TOperand& a, const TOperand& b, char Op, const TContext& x)
     {
         if (FArrayDepth == 0 || (a.Type == TOperand::Value && b.Type == TOperand::Value))
             return TOperand::Of(BinaryValue(Op, Scalar(a, x), Scalar(b, x)));
@@ -1784,6 +1808,9 @@ private:
     QHash<QString, TTableAt> FTables;
     std::unordered_map<uint64_t, TMemo> FMemo;
     std::unordered_map<QString, TNodePtr> FParsed;
+    // Keyed by the text's storage, which the copy kept beside it holds, so
+    // that no other text comes to be stored there during the run.
+    std::unordered_map<const QChar*, std::pair<const TNode*, QString>> FParsedAt;
     std::map<std::array<int, 5>, std::shared_ptr<std::vector<TValue>>> FAreas;
     std::map<std::array<int, 5>, QHash<QString, int>> FIndexes;
     int FNameDepth = 0;
