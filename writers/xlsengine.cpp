@@ -1,6 +1,7 @@
 #include "writers/xlsengine.h"
 
 #include "writers/exportcell.h"
+#include "writers/formulacalc.h"
 #include "writers/rtftext.h"
 
 #include <QtCore/QFileInfo>
@@ -357,6 +358,8 @@ void TkrXLSEngine::ExpandTableRange(int RowNo, int Count)
 
 void TkrXLSEngine::Save(const QString& FName)
 {
+    // Every formula saved carries the value it gives.
+    kr::CalculateFormulas(FWorkbook);
     try {
         if (QFileInfo(FName).suffix().compare(QStringLiteral("xls"), Qt::CaseInsensitive) != 0) {
             FWorkbook.SaveXLSX(FName);
@@ -383,6 +386,7 @@ void TkrXLSEngine::Save(const QString& FName)
 
 void TkrXLSEngine::SaveToStream(QIODevice& S)
 {
+    kr::CalculateFormulas(FWorkbook);
     try {
         S.write(FWorkbook.XLSXBytes());
     } catch (const std::exception& e) {

@@ -146,7 +146,8 @@ void XlsxRowsAppendCell(std::string& Out, const TXlsxCellPlan& Plan, XlsxRowsTex
     case TXlsxCellKind::FormulaNumber:
     case TXlsxCellKind::FormulaText: {
         const bool Text = Plan.Kind == TXlsxCellKind::FormulaText;
-        Out.append(Text ? " t=\"str\"><f>" : "><f>");
+        const TXLValueKind ResultKind = Plan.Cell->Value.Result().Kind();
+        Out.append(ResultKind == TXLValueKind::Boolean ? " t=\"b\"><f>" : Text ? " t=\"str\"><f>" : "><f>");
         // The library drops the formula's leading "=".
         const std::string& Formula = Texts(Plan.Col, Plan.Cell->Value.Text());
         if (!Formula.empty() && Formula[0] == '=')
@@ -158,7 +159,7 @@ void XlsxRowsAppendCell(std::string& Out, const TXlsxCellPlan& Plan, XlsxRowsTex
         if (!Text)
             XlsxAppendNumber(Out, Result.Number());
         else if (Result.Kind() == TXLValueKind::Boolean)
-            Out.append(Result.Number() != 0 ? "TRUE" : "FALSE");
+            Out.append(Result.Number() != 0 ? "1" : "0");
         else
             XlsxAppendXmlText(Out, Result.Text(), true);
         break;

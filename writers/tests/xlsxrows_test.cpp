@@ -80,7 +80,7 @@ std::vector<TRowsCase> Cases()
         {2, 6, QStringLiteral("a<b & \"c\" >"), false, Text("a<b & \"c\" >")},
         {3, 1, TXLValue::Formula(QStringLiteral("=SUM(A1:B1)&\"<\""), 1.8), true, Formula("SUM(A1:B1)&\"<\"", 1.8)},
         {3, 2, TXLValue::Formula(QStringLiteral("A2"), QStringLiteral("x<y")), false, FormulaText("A2", "x<y")},
-        {3, 3, TXLValue::Formula(QStringLiteral("1=1"), TXLValue::Boolean(true)), false, FormulaText("1=1", "TRUE")},
+        {3, 3, TXLValue::Formula(QStringLiteral("\"a\"&\"b\""), QStringLiteral("ab")), false, FormulaText("\"a\"&\"b\"", "ab")},
         {3, 4, TXLValue::Formula(QStringLiteral("{=A1}"), -0.0), false, Formula("{=A1}", -0.0)},
         {3, 5, TXLValue::Formula(QStringLiteral("A1"), TXLValue()), false, Formula("A1", 0)},
         {4, 1, TXLValue::Boolean(true), false,
@@ -223,6 +223,18 @@ TEST(XlsxRows, TheRowsAreWhatTheLibraryWritesForTheSameCells)
 
 // A sheet too large for one piece: its rows are written in slices on
 // several threads and deflated in pieces, and still read back whole.
+// A Boolean result is cached as a Boolean, as a recalculation saves it
+// (the library would write it as the text "TRUE").
+TEST(XlsxRows, ABooleanResultIsCachedAsABoolean)
+{
+    kr::TWorkbook Book;
+    Book.Sheet(1).SetValue(1, 1, TXLValue::Formula(QStringLiteral("1=1"), TXLValue::Boolean(true)));
+    Book.Sheet(1).SetValue(1, 2, TXLValue::Formula(QStringLiteral("1=2"), TXLValue::Boolean(false)));
+    const QByteArray Sheet = kr::test::ZipMember(Book.XLSXBytes(), QStringLiteral("xl/worksheets/sheet1.xml"));
+    EXPECT_TRUE(Sheet.contains("<c r=\"A1\" t=\"b\"><f>1=1</f><v>1</v></c>")) << Sheet.toStdString();
+    EXPECT_TRUE(Sheet.contains("<c r=\"B1\" t=\"b\"><f>1=2</f><v>0</v></c>")) << Sheet.toStdString();
+}
+
 TEST(XlsxRows, ALargeSheetIsTheLibrarysToo)
 {
     QTemporaryDir Dir;

@@ -2,6 +2,10 @@
 
 #include "core/framework/busymessage.h"
 #include "core/framework/prompt.h"
+#include "writers/formulacalc.h"
+#include "writers/workbook.h"
+#include "writers/xlsx/xlsxbook.h"
+#include "writers/xlsx/xlsxworkbookreader.h"
 #include "writers/xlsxxml.h"
 #include "writers/xlsxhelpers.h"
 
@@ -9,6 +13,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
+#include <cstdio>
 #include <cstring>
 
 using namespace kr::xlsx;
@@ -53,6 +58,18 @@ int XlsxInjectorElementCount(const pugi::xml_node& Parent, const char* Name)
     for (pugi::xml_node c = Parent.child(Name); c; c = c.next_sibling(Name))
         ++n;
     return n;
+}
+
+// The row and column of an "A1" reference.
+bool XlsxInjectorCell(const char* Ref, int& Row, int& Col)
+{
+    Row = Col = 0;
+    const char* p = Ref;
+    for (; *p >= 'A' && *p <= 'Z' && Col <= 16384; ++p)
+        Col = Col * 26 + (*p - 'A' + 1);
+    for (; *p >= '0' && *p <= '9' && Row <= 1048576; ++p)
+        Row = Row * 10 + (*p - '0');
+    return *p == 0 && Row >= 1 && Row <= 1048576 && Col >= 1 && Col <= 16384;
 }
 
 } // namespace
@@ -407,6 +424,8 @@ bool TXLSXInjector::InjectAndSave()
     if (!FOpened)
         return false;
     InjectData();
+    XlsxInjectorStep(QStringLiteral("Calculating formulas"));
+    CacheFormulaValues();
     XlsxInjectorStep(QStringLiteral("Recreating XLSX Archive"));
     FPackage.Save(FOutputName);
     XlsxInjectorStep(QStringLiteral("Recreating XLSX Archive - Done"));
@@ -435,6 +454,82 @@ void TXLSXInjector::InjectData()
     RemoveCalcChain();
     if (FContentTypesChanged && FContentTypeXML)
         FPackage.Set(XlsxInjectorContentTypes, SavePart(*FContentTypeXML));
+}
+
+// The filled package read as a workbook, its formulas worked out, and each
+// formula cell of every worksheet given the value it gives as its cached
+// result: the template's own formulas and those the caller added, which
+// carried no figure of their own (a table's calculated column is written
+// with 0).
+void TXLSXInjector::CacheFormulaValues()
+{
+    kr::TWorkbook Book;
+    QList<kr::xlsx::TBookSheet> Sheets;
+    try {
+        kr::ReadWorkbookPackage(Book, FPackage, FTemplateName);
+        const QString BookPart = kr::xlsx::WorkbookPartName(FPackage);
+        const TXLSXiPackage::TEntry* e = FPackage.Find(BookPart);
+        const auto Doc = e ? ParsePart(e->Data) : nullptr;
+        if (!Doc)
+            return;
+        Sheets = kr::xlsx::BookSheets(kr::xlsx::LocalChild(*Doc, "workbook"),
+                                      kr::xlsx::Relationships(FPackage, BookPart));
+    } catch (const std::exception&) {
+        // A package the reader does not take keeps the values it was given.
+        return;
+    }
+    kr::CalculateFormulas(Book);
+    for (qsizetype i = 0; i < Sheets.size() && i < Book.SheetCount(); ++i) {
+        const TXLSXiPackage::TEntry* e = FPackage.Find(Sheets.at(i).PartName);
+        // A sheet without formulas is left as it is.
+        if (!e || !e->Data.contains("<f"))
+            continue;
+        const auto Doc = ParsePart(e->Data);
+        if (!Doc)
+            continue;
+        const kr::TWorksheet& Sheet = Book.Sheet(int(i) + 1);
+        bool Changed = false;
+        const pugi::xml_node Data = kr::xlsx::LocalChild(Doc->document_element(), "sheetData");
+        for (pugi::xml_node Row : Data.children()) {
+            for (pugi::xml_node c : Row.children()) {
+                if (kr::xlsx::LocalName(c) != "c")
+                    continue;
+                const pugi::xml_node f = kr::xlsx::LocalChild(c, "f");
+                if (!f || !*f.text().get())
+                    continue;
+                int r = 0, Col = 0;
+                if (!XlsxInjectorCell(c.attribute("r").value(), r, Col))
+                    continue;
+                const kr::TXLValue Value = Sheet.Value(r, Col);
+                if (Value.Kind() != kr::TXLValueKind::Formula)
+                    continue;
+                const kr::TXLValue& Result = Value.Result();
+                pugi::xml_node v = kr::xlsx::LocalChild(c, "v");
+                if (!v)
+                    v = c.append_child("v");
+                c.remove_attribute("t");
+                switch (Result.Kind()) {
+                case kr::TXLValueKind::Text:
+                    c.append_attribute("t").set_value("str");
+                    v.text().set(Utf8(Result.Text()).c_str());
+                    break;
+                case kr::TXLValueKind::Boolean:
+                    c.append_attribute("t").set_value("b");
+                    v.text().set(Result.Number() != 0 ? "1" : "0");
+                    break;
+                default: {
+                    char Number[40];
+                    std::snprintf(Number, sizeof Number, "%.17g", Result.Number());
+                    v.text().set(Number);
+                    break;
+                }
+                }
+                Changed = true;
+            }
+        }
+        if (Changed)
+            FPackage.Set(Sheets.at(i).PartName, SavePart(*Doc));
+    }
 }
 
 void TXLSXInjector::SaveStyles()

@@ -111,6 +111,7 @@ private:
     std::unique_ptr<pugi::xml_document> ReadPart(const QString& Entry, const QString& MissingMessage);
     // Saving.
     void InjectData();
+    void CacheFormulaValues();
     void SaveStyles();
     void SetWorkbookProperties();
     void SaveSharedStrings();

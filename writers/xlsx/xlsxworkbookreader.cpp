@@ -554,7 +554,10 @@ private:
         const pugi::xml_node V = c.child("v");
         const QString Text = ReaderText(V);
         TXLValue Value;
-        if (Type == "s") {
+        if (Type == "s" && !V) {
+            // A shared-string cell without an index is blank (the filler
+            // leaves the template's empty text cells so).
+        } else if (Type == "s") {
             bool Ok = false;
             const int Index = Text.toInt(&Ok);
             if (!Ok || Index < 0 || size_t(Index) >= FStrings.size())
@@ -787,11 +790,21 @@ QString ReaderFileLabel(const QString& FileName)
 
 void ReadWorkbookBytes(TWorkbook& Book, const QByteArray& Bytes, const QString& FileName)
 {
-    TWorkbook Read;
     try {
         // Parts are inflated as the reader comes to them: a file that fails
         // early costs only what was read before.
-        const TXLSXiPackage Package = TXLSXiPackage::Open(Bytes);
+        ReadWorkbookPackage(Book, TXLSXiPackage::Open(Bytes), FileName);
+    } catch (const EkrXLSXPackageError& E) {
+        throw EkrXLSError(QStringLiteral("%1 cannot be opened: %2")
+                              .arg(ReaderFileLabel(FileName), QString::fromStdString(E.what()))
+                              .toStdString());
+    }
+}
+
+void ReadWorkbookPackage(TWorkbook& Book, const TXLSXiPackage& Package, const QString& FileName)
+{
+    TWorkbook Read;
+    try {
         WorkbookReader(Package, Read).Read();
     } catch (const EkrXLSXPackageError& E) {
         throw EkrXLSError(QStringLiteral("%1 cannot be opened: %2")

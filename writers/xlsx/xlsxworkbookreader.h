@@ -15,6 +15,7 @@
 #include <QtCore/QString>
 
 class TkrXLSEngine;
+class TXLSXiPackage;
 namespace kr {
 class TWorkbook;
 }
@@ -24,6 +25,8 @@ namespace kr {
 // Replaces everything Book holds by the workbook in FileName (or Bytes).
 void ReadWorkbookFile(TWorkbook& Book, const QString& FileName);
 void ReadWorkbookBytes(TWorkbook& Book, const QByteArray& Bytes, const QString& FileName = QString());
+// The workbook a package in memory holds (the filler's, before it saves).
+void ReadWorkbookPackage(TWorkbook& Book, const TXLSXiPackage& Package, const QString& FileName = QString());
 
 // The engine's open: its workbook becomes the one in FileName, the first
 // sheet active unless the file names another.

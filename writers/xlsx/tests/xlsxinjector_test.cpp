@@ -3,8 +3,10 @@
 #include "tests/support/recordingbusymessage.h"
 #include "tests/support/faultyfiles.h"
 #include "tests/support/scriptedprompt.h"
+#include "writers/workbook.h"
 #include "writers/xlsx/tests/xlsxcheck.h"
 #include "writers/xlsx/tests/xlsxfixture.h"
+#include "writers/xlsx/xlsxworkbookreader.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -120,6 +122,21 @@ TEST_F(XLSXInjector, OpeningAnnouncesItsStepsAndSavingRecalculatesWithoutTheChai
             e.Name != u"xl/_rels/workbook.xml.rels" && e.Name != u"xl/calcChain.xml")
             EXPECT_EQ(Part(After, e.Name), e.Data) << e.Name.toStdString();
     EXPECT_EQ(kr::test::CheckXlsxPackage(After), QStringList());
+}
+
+// The formulas of the filled workbook carry the values they give, the
+// caller's (written with a cached 0) and the template's own alike.
+TEST_F(XLSXInjector, SavedFormulasCarryTheValuesTheyGive)
+{
+    TXLSXInjector x(MakeTemplate(), Out());
+    FillFixture(x);
+    ASSERT_TRUE(x.InjectAndSave());
+    kr::TWorkbook Book;
+    kr::ReadWorkbookFile(Book, Out());
+    const kr::TWorksheet& Sheet = Book.Sheet(1);
+    EXPECT_DOUBLE_EQ(Sheet.Value(20, 3).Result().Number(), 10.5 * (4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12));
+    EXPECT_DOUBLE_EQ(Sheet.Value(7, 5).Result().Number(), 7 * 10.5 + 7 * 2.1);
+    EXPECT_DOUBLE_EQ(Sheet.Value(25, 3).Result().Number(), 2 * 756.0) << "the template's own total follows the rows";
 }
 
 TEST_F(XLSXInjector, AMissingCalculationElementIsMadeWhereTheSchemaPutsIt)
