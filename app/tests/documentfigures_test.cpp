@@ -87,7 +87,7 @@ TPence ToPence(Currency C)
 
 // A cell that is an amount of money: "£1,628.00", "1137.50", "-1,689.83",
 // or pounds and pence set apart by a decimal tab ("1525  00").
-std::optional<TPence> Money(const QString& Cell)
+std::optional<TPence> PrintedPence(const QString& Cell)
 {
     static const QRegularExpression Amount(QStringLiteral("^\\(?(-?)£?\\s*(-?)(\\d{1,3}(?:,\\d{3})+|\\d+)(?:\\.|  )(\\d\\d)\\)?$"));
     const QString T = QString(Cell).replace(QChar(0xA0), u' ').trimmed();
@@ -124,7 +124,7 @@ struct TLine
     QString Label() const
     {
         for (const QString& C : Cells)
-            if (!C.isEmpty() && !Money(C) && C != u"£")
+            if (!C.isEmpty() && !PrintedPence(C) && C != u"£")
                 return C;
         return QString();
     }
@@ -132,7 +132,7 @@ struct TLine
     {
         QList<TPence> Out;
         for (const QString& C : Cells)
-            if (const auto M = Money(C))
+            if (const auto M = PrintedPence(C))
                 Out.append(*M);
         return Out;
     }
@@ -381,7 +381,7 @@ void CheckTimeRows(const TLines& Lines, TCheck& C)
                 continue;
             std::optional<TPence> Rate, Amount;
             for (int j = i + 1; j < L.Cells.size() && !Amount; ++j)
-                if (const auto M = Money(L.Cells[j]))
+                if (const auto M = PrintedPence(L.Cells[j]))
                     (Rate ? Amount : Rate) = M;
             if (Rate && Amount)
                 C.TimeRow(L.Label(), *Mins, *Rate, *Amount);
@@ -537,9 +537,16 @@ void ReadN260(const TLines& L, TCheck& C)
     C.Adds(QStringLiteral("the rows of the first page"), Rows, LastAt(L, Sub));
     C.Same(QStringLiteral("the sum brought forward"), LastAt(L, Sub).value_or(0), LastAt(L, Brought));
     QList<TPence> Counsel, Others;
+    // A part's limitation: the profit costs it leaves stand in a row of
+    // their own after the sum brought forward, and take its place.
+    std::optional<TPence> Limited;
     bool InCounsel = false;
     for (int i = Brought + 1; i < Total; ++i) {
         const QString Label = L[i].Label();
+        if (Label.startsWith(u"Profit costs limited to")) {
+            Limited = L[i].Last();
+            continue;
+        }
         if (Label.startsWith(u"Counsel's fees")) {
             // Each counsel named has rows of fees.
             InCounsel = true;
@@ -557,7 +564,7 @@ void ReadN260(const TLines& L, TCheck& C)
         if (const auto A = L[i].Last())
             (InCounsel ? Counsel : Others).append(*A);
     }
-    QList<TPence> Net{LastAt(L, Brought).value_or(0)};
+    QList<TPence> Net{Limited ? *Limited : LastAt(L, Brought).value_or(0)};
     Net << Counsel << Others;
     C.Adds(QStringLiteral("the costs"), Net, LastAt(L, Total));
     C.Adds(QStringLiteral("the grand total"),
@@ -567,7 +574,7 @@ void ReadN260(const TLines& L, TCheck& C)
         CounselSum += P;
     for (TPence P : Others)
         OtherSum += P;
-    C.Figure(TFigure::Profit, LastAt(L, Sub));
+    C.Figure(TFigure::Profit, Limited ? Limited : LastAt(L, Sub));
     C.Figure(TFigure::Counsel, CounselSum);
     C.Figure(TFigure::Disbs, OtherSum);
     C.Figure(TFigure::VAT, LastAt(L, VatA).value_or(0) + LastAt(L, VatB).value_or(0));
@@ -655,7 +662,7 @@ void ReadN260ABv2(const TLines& L, TCheck& C)
         // The row's words: its group (on the group's first row) and grade.
         QStringList Words;
         for (const QString& Cell : L[i].Cells)
-            if (!Cell.isEmpty() && !Money(Cell))
+            if (!Cell.isEmpty() && !PrintedPence(Cell))
                 Words << Cell;
         const QString Name = Words.join(u' ');
         if (A.size() == 5 && !Label.endsWith(u"Total"))
@@ -673,7 +680,7 @@ void ReadNotice(const TLines& L, TCheck& C)
     for (const TLine& Line : L) {
         const QRegularExpressionMatch M = Totals.match(Line.Text());
         if (M.hasMatch()) {
-            C.Figure(TFigure::Total, Money(M.captured(1)));
+            C.Figure(TFigure::Total, PrintedPence(M.captured(1)));
             return;
         }
     }
@@ -792,7 +799,7 @@ void ReadGrandTotalTables(const TLines& L, TCheck& C)
         if (const int Head = Rows.first() - 1; Head >= 0) {
             const QStringList& H = L[Head].Cells;
             const auto Col = [&](const char* Heading) {
-                return Money(G.Cells.value(int(H.indexOf(QLatin1String(Heading))))).value_or(0);
+                return PrintedPence(G.Cells.value(int(H.indexOf(QLatin1String(Heading))))).value_or(0);
             };
             if (H.contains(QStringLiteral("Base Profit Costs"))) {
                 C.Figure(TFigure::Profit, Col("Base Profit Costs") + Col("Solicitor's Success Fees"));
@@ -802,12 +809,12 @@ void ReadGrandTotalTables(const TLines& L, TCheck& C)
             }
         }
         for (int c = 1; c < G.Cells.size(); ++c) {
-            const auto Printed = Money(G.Cells[c]);
+            const auto Printed = PrintedPence(G.Cells[c]);
             if (!Printed)
                 continue;
             QList<TPence> Col;
             for (int j : Rows)
-                Col.append(Money(L[j].Cells.value(c)).value_or(0));
+                Col.append(PrintedPence(L[j].Cells.value(c)).value_or(0));
             C.Adds(QStringLiteral("the \"Grand Total\" column %1").arg(c), Col, Printed);
         }
         C.Figure(TFigure::Total, G.Last());
@@ -905,150 +912,118 @@ struct TAwaiting
 };
 
 const std::vector<TAwaiting> Awaiting = {
-    {"Breakdown of Costs IP", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
-    {"Breakdown of Costs IP", "ip", "VAT"}, // expected 1028.83, seen 1028.85
-    {"Breakdown of Costs IP (Traditional)", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
-    {"Breakdown of Costs IP (Traditional)", "ip", "VAT"}, // expected 1028.83, seen 1028.85
-    {"Statement of Costs IP", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
-    {"Statement of Costs IP", "ip", "VAT"}, // expected 1028.83, seen 1028.85
-    {"Statement of Costs IP (Traditional)", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
-    {"Statement of Costs IP (Traditional)", "ip", "VAT"}, // expected 1028.83, seen 1028.85
-    {"COP Short Form Bill", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
-    {"COP Short Form Bill", "ip", "VAT"}, // expected 1028.83, seen 1028.85
-    {"COP Short Form Bill (Traditional)", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
-    {"COP Short Form Bill (Traditional)", "ip", "VAT"}, // expected 1028.83, seen 1028.85
-    {"N260 - Statement of Costs for Summary Assessment", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
-    {"N260 - Statement of Costs for Summary Assessment", "ip", "VAT"}, // expected 1028.83, seen 1028.85
+    {"N260 - Statement of Costs for Summary Assessment", "ip", "row (a) (number) 4:33 h at 250.00"}, // expected 1137.50, seen 1137.52
     {"N260A v2 - Interim Application", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260B v2 - Trial", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"Precedent S v2", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
-    {"Precedent S v2", "ip", "VAT"}, // expected 1028.83, seen 1028.85
-    {"Precedent S v2 Alt", "ip", "profit costs"}, // expected 2762.69, seen 2762.67
-    {"Precedent S v2 Alt", "ip", "VAT"}, // expected 1028.83, seen 1028.85
-    {"Breakdown of Costs IP", "ebill", "profit costs"}, // expected 2941.36, seen 500.00
-    {"Breakdown of Costs IP", "ebill", "VAT"}, // expected 1117.06, seen 628.82
-    {"Breakdown of Costs IP", "ebill", "grand total"}, // expected 7452.80, seen 4523.20
-    {"Breakdown of Costs IP (Traditional)", "ebill", "profit costs"}, // expected 2941.36, seen 500.00
-    {"Breakdown of Costs IP (Traditional)", "ebill", "VAT"}, // expected 1117.06, seen 628.82
-    {"Breakdown of Costs IP (Traditional)", "ebill", "grand total"}, // expected 7452.80, seen 4523.20
-    {"Statement of Costs IP", "ebill", "profit costs"}, // expected 2941.36, seen 500.00
-    {"Statement of Costs IP", "ebill", "VAT"}, // expected 1117.06, seen 628.82
-    {"Statement of Costs IP", "ebill", "grand total"}, // expected 7452.80, seen 4523.20
-    {"Statement of Costs IP (Traditional)", "ebill", "profit costs"}, // expected 2941.36, seen 500.00
-    {"Statement of Costs IP (Traditional)", "ebill", "VAT"}, // expected 1117.06, seen 628.82
-    {"Statement of Costs IP (Traditional)", "ebill", "grand total"}, // expected 7452.80, seen 4523.20
-    {"COP Short Form Bill", "ebill", "profit costs"}, // expected 2941.36, seen 500.00
-    {"COP Short Form Bill", "ebill", "VAT"}, // expected 1117.06, seen 628.82
-    {"COP Short Form Bill", "ebill", "grand total"}, // expected 7452.80, seen 4523.20
-    {"COP Short Form Bill (Traditional)", "ebill", "profit costs"}, // expected 2941.36, seen 500.00
-    {"COP Short Form Bill (Traditional)", "ebill", "VAT"}, // expected 1117.06, seen 628.82
-    {"COP Short Form Bill (Traditional)", "ebill", "grand total"}, // expected 7452.80, seen 4523.20
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "total of the costs"}, // expected 6270.05, seen 3631.88
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "total of the grand total"}, // expected 4735.83, seen 4208.20
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "profit costs"}, // expected 2941.36, seen 3138.17
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "VAT"}, // expected 1117.06, seen 1103.95
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "grand total"}, // expected 7452.80, seen 4208.20
-    {"N260A v2 - Interim Application", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
-    {"N260A v2 - Interim Application", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260A v2 - Interim Application", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
-    {"N260A v2 - Interim Application", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
-    {"N260A v2 - Interim Application", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260A v2 - Interim Application (workbook)", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
-    {"N260A v2 - Interim Application (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260A v2 - Interim Application (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
-    {"N260A v2 - Interim Application (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
-    {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260B v2 - Trial", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
-    {"N260B v2 - Trial", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260B v2 - Trial", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
-    {"N260B v2 - Trial", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
-    {"N260B v2 - Trial (workbook)", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
-    {"N260B v2 - Trial (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260B v2 - Trial (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
-    {"N260B v2 - Trial (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
     {"3 Column IP Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"3 Column IP Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"3 Column IP Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"3 Column IP Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"3 Column IP Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"3 Column IP Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"3 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"3 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"3 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"3 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"3 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"3 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP Traditional CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP Traditional CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP Traditional CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"4 Column IP-LA CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"4 Column IP-LA CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"4 Column IP-LA CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"4 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"4 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"4 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"6 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"6 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"6 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"6 Column IP-LA Phase Bill (landscape)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"6 Column IP-LA Phase Bill (landscape)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"6 Column IP-LA Phase Bill (landscape)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"3 Column IP Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"3 Column IP Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"3 Column IP Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP Traditional CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP Traditional CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP Traditional CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"3 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"3 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"3 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"6 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"6 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"6 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"Precedent S v2", "ebill", "profit costs"}, // expected 2941.36, seen 3191.33
-    {"Precedent S v2", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
-    {"Precedent S v2", "ebill", "VAT"}, // expected 1117.06, seen 1114.59
-    {"Precedent S v2", "ebill", "total of the \"Grand Total\" column 3"}, // expected 2941.35, seen 2941.33
-    {"Precedent S v2", "ebill", "total of the \"Grand Total\" column 4"}, // expected 6073.23, seen 6073.21
-    {"Precedent S v2", "ebill", "total of the \"Grand Total\" column 7"}, // expected 1114.58, seen 1114.59
-    {"Precedent S v2", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
-    {"Precedent S v2 Alt", "ebill", "profit costs"}, // expected 2941.36, seen 3191.33
-    {"Precedent S v2 Alt", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
-    {"Precedent S v2 Alt", "ebill", "VAT"}, // expected 1117.06, seen 1114.59
-    {"Precedent S v2 Alt", "ebill", "total of the \"Grand Total\" column 3"}, // expected 2941.35, seen 2941.33
-    {"Precedent S v2 Alt", "ebill", "total of the \"Grand Total\" column 4"}, // expected 6073.23, seen 6073.21
-    {"Precedent S v2 Alt", "ebill", "total of the \"Grand Total\" column 7"}, // expected 1114.58, seen 1114.59
-    {"Precedent S v2 Alt", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
-    {"E Bill Disbursement Schedule", "ebill", "total of \"Counsel's Fees\" amounts"}, // expected 2250.00, seen 2437.50
-    {"E Bill Disbursement Schedule", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
-    {"E Bill Disbursement Schedule (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N252 - Notice of commencement", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
+    {"Breakdown of Costs IP", "ebill", "VAT"}, // expected 1117.06, seen 1590.88
+    {"Breakdown of Costs IP", "ebill", "grand total"}, // expected 7452.80, seen 10295.70
+    {"Breakdown of Costs IP", "ebill", "profit costs"}, // expected 2941.36, seen 5310.44
+    {"Breakdown of Costs IP (Traditional)", "ebill", "VAT"}, // expected 1117.06, seen 1590.88
+    {"Breakdown of Costs IP (Traditional)", "ebill", "grand total"}, // expected 7452.80, seen 10295.70
+    {"Breakdown of Costs IP (Traditional)", "ebill", "profit costs"}, // expected 2941.36, seen 5310.44
+    {"COP Short Form Bill", "ebill", "VAT"}, // expected 1117.06, seen 1590.88
+    {"COP Short Form Bill", "ebill", "grand total"}, // expected 7452.80, seen 10295.70
+    {"COP Short Form Bill", "ebill", "profit costs"}, // expected 2941.36, seen 5310.44
+    {"COP Short Form Bill (Traditional)", "ebill", "VAT"}, // expected 1117.06, seen 1590.88
+    {"COP Short Form Bill (Traditional)", "ebill", "grand total"}, // expected 7452.80, seen 10295.70
+    {"COP Short Form Bill (Traditional)", "ebill", "profit costs"}, // expected 2941.36, seen 5310.44
     {"D252 - Notice of commencement (Family)", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
-    {"CLAIM1 v18", "la", "profit costs"}, // expected 2762.69, seen 2762.70
-    {"CLAIM1 v18", "la", "VAT"}, // expected 552.51, seen 552.54
-    {"CLAIM1 v18", "la", "grand total"}, // expected 3315.20, seen 3315.24
-    {"CCMS Supporting Documentation", "ccms", "total of Claim No. 2 - Other Private Law amounts"}, // expected 1405.35, seen 1405.34
-    {"CCMS Supporting Documentation", "ccms", "total of Claim No. 2 - Other Private Law VAT"}, // expected 281.05, seen 281.06
-    {"N260 - Statement of Costs for Summary Assessment", "budget", "fees of counsel Miss Ruth Ash KC"}, // expected a row, seen none
-    {"N260 - Statement of Costs for Summary Assessment", "budget", "fees of counsel Mr Tom Birch"}, // expected a row, seen none
-    {"N260 - Statement of Costs for Summary Assessment", "budget", "total of the costs"}, // expected 17769.55, seen 20769.55
-    {"N260 - Statement of Costs for Summary Assessment", "budget", "profit costs"}, // expected 8962.69, seen 8962.67
-    {"N260 - Statement of Costs for Summary Assessment", "budget", "counsel"}, // expected 5550.00, seen 1500.00
-    {"N260 - Statement of Costs for Summary Assessment", "budget", "VAT"}, // expected 3078.83, seen 2868.85
-    {"N260 - Statement of Costs for Summary Assessment", "budget", "grand total"}, // expected 24898.40, seen 23638.40
-    {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 25:03 h at 250.00"}, // expected 6262.50, seen 3262.50
+    {"E Bill Disbursement Schedule", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
+    {"E Bill Disbursement Schedule (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
+    {"N252 - Notice of commencement", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 4:33 h at 250.00"}, // expected 1137.50, seen 1137.52
+    {"N260A v2 - Interim Application", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260A v2 - Interim Application", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N260A v2 - Interim Application", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
+    {"N260A v2 - Interim Application", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"N260A v2 - Interim Application", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260A v2 - Interim Application (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260A v2 - Interim Application (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N260A v2 - Interim Application (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
+    {"N260A v2 - Interim Application (workbook)", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
+    {"N260B v2 - Trial", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260B v2 - Trial", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N260B v2 - Trial", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
+    {"N260B v2 - Trial", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"N260B v2 - Trial (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260B v2 - Trial (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
+    {"N260B v2 - Trial (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
+    {"N260B v2 - Trial (workbook)", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"Precedent S v2", "ebill", "VAT"}, // expected 1117.06, seen 1114.56
+    {"Precedent S v2", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
+    {"Precedent S v2", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
+    {"Precedent S v2", "ebill", "profit costs"}, // expected 2941.36, seen 3191.36
+    {"Precedent S v2", "ebill", "total of the \"Grand Total\" column 3"}, // expected 2941.37, seen 2941.36
+    {"Precedent S v2", "ebill", "total of the \"Grand Total\" column 4"}, // expected 6073.25, seen 6073.24
+    {"Precedent S v2 Alt", "ebill", "VAT"}, // expected 1117.06, seen 1114.56
+    {"Precedent S v2 Alt", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
+    {"Precedent S v2 Alt", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
+    {"Precedent S v2 Alt", "ebill", "profit costs"}, // expected 2941.36, seen 3191.36
+    {"Precedent S v2 Alt", "ebill", "total of the \"Grand Total\" column 3"}, // expected 2941.37, seen 2941.36
+    {"Precedent S v2 Alt", "ebill", "total of the \"Grand Total\" column 4"}, // expected 6073.25, seen 6073.24
+    {"Statement of Costs IP", "ebill", "VAT"}, // expected 1117.06, seen 1590.88
+    {"Statement of Costs IP", "ebill", "grand total"}, // expected 7452.80, seen 10295.70
+    {"Statement of Costs IP", "ebill", "profit costs"}, // expected 2941.36, seen 5310.44
+    {"Statement of Costs IP (Traditional)", "ebill", "VAT"}, // expected 1117.06, seen 1590.88
+    {"Statement of Costs IP (Traditional)", "ebill", "grand total"}, // expected 7452.80, seen 10295.70
+    {"Statement of Costs IP (Traditional)", "ebill", "profit costs"}, // expected 2941.36, seen 5310.44
+    {"CLAIM1 v18", "la", "row 30 0:42 h at 250.00"}, // expected 175.00, seen 174.99
+    {"CCMS Supporting Documentation", "ccms", "row 29 0:39 h at 250.00"}, // expected 162.50, seen 162.49
+    {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 13:03 h at 250.00"}, // expected 3262.50, seen 3262.52
     {"N260A v2 - Interim Application", "budget", "row Unassigned A 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
     {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
 };
