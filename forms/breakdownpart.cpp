@@ -933,6 +933,9 @@ void TBreakdownPart::TakeEngineFigures()
     if (!Schedules || !Breakdown || !Schedules->EngineWorkOf(this, LimitBillType(), FEngineWork))
         return;
     FHasEngineWork = true;
+    // A success fee belongs to the bill parts assigned to it: the profit
+    // costs of the other bill parts this part states stay out of its base.
+    SetProfitForSuccessFee(ProfitForSuccessFee() - FEngineWork.ProfitOutsideFee(SuccessFeeAssignment()));
     // With several VAT rates the rows print their own VAT: the part keeps
     // its own sums.
     if (FMultipleVatRates)
