@@ -59,15 +59,6 @@ Currency TEngineWork::ProfitForFee(int32_t Fee) const
     return Sum;
 }
 
-Currency TEngineWork::ProfitOutsideFee(int32_t Fee) const
-{
-    Currency Sum;
-    for (const TTakenPart& P : Taken)
-        if (Fee >= 0 && P.Fee != Fee)
-            Sum += P.ForFee;
-    return Sum;
-}
-
 namespace {
 
 // Of Amount, the share Of/Whole of it, to the ten-thousandth.

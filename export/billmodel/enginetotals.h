@@ -71,10 +71,6 @@ struct TEngineWork
     // The profit costs the parts assigned to success fee Fee give it to
     // work on.
     Currency ProfitForFee(int32_t Fee) const;
-    // Those of the parts taken that are not assigned to Fee (none when Fee
-    // is -1): a document's part stating several bill parts works a success
-    // fee on its profit costs less these.
-    Currency ProfitOutsideFee(int32_t Fee) const;
     // What each part's limitation takes off, as LimitedOff, where Fee's
     // Amount and Vat are added to the parts assigned to it first (each its
     // share by its profit costs): a part's limit caps its profit costs with
