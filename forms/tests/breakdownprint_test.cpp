@@ -709,6 +709,19 @@ TEST_F(BreakdownPrint, APartsSuccessFeeAndLimitStayWithThatPartInAMergedPart)
                 ASSERT_GE(Grand, 0) << qPrintable(All);
                 EXPECT_TRUE(L[Grand].contains(Pound + Q(C.Grand))) << qPrintable(All);
             }
+    // Costs assessed summarily in the first part's hearing are that part's:
+    // the second part's fee is not taken on them.
+    B().SetSuccessFeeOnSAS(true);
+    auto* Step = static_cast<TProceduralStep*>(One->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stHearingWithoutCounsel);
+    Step->SummaryAssessmentDetails()->SetEnabled(true);
+    Step->SummaryAssessmentDetails()->SetProfit(Currency::FromPounds(400));
+    Att(Step->Attendances(), 60);
+    auto T = Make<TBreakdownTableTemplate>();
+    const QStringList L = Lines(Written(*T));
+    const int SF = IndexOf(L, Q("Solicitor's success fee"));
+    ASSERT_GE(SF, 0) << qPrintable(L.join(u'\n'));
+    EXPECT_TRUE(L[SF].contains(Q("(on \u00A3240.00)"))) << qPrintable(L[SF]);
 }
 
 // Column positions: typed in centimetres, kept in the settings file,
