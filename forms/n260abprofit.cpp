@@ -511,12 +511,16 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
     Grand(TimeCol, TwoDecimalsFormat(), false);
     Grand(BaseCol, MoneyFormat(), false);
     FProfitBaseCell = Ref(Row, BaseCol);
-    if (Varying) {
-        TN260ABCellStyle P = Num;
+    // A totals row has no VAT rate of its own.
+    const auto NoVatRate = [&](const TN260ABCellStyle& Style) {
+        if (!Varying)
+            return;
+        TN260ABCellStyle P = Style;
         P.HAlign = xhaLeft;
         P.Format = PercentFormat();
         XLSCell(VatRateCol, Row, QString(), P);
-    }
+    };
+    NoVatRate(Num);
     Grand(VatCol, MoneyFormat(), false);
     FProfitVATCell = Ref(Row, VatCol);
     Grand(TotalCol, MoneyFormat(), true);
@@ -532,12 +536,7 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
         const double Vat = S->N260ABProfitClaimedVAT().ToDouble();
         XLSCell(BaseCol, Row, Base, F);
         FProfitBaseCell = Ref(Row, BaseCol);
-        if (Varying) {
-            TN260ABCellStyle P = Claimed;
-            P.HAlign = xhaLeft;
-            P.Format = PercentFormat();
-            XLSCell(VatRateCol, Row, QString(), P);
-        }
+        NoVatRate(Claimed);
         XLSCell(VatCol, Row, Vat, F);
         FProfitVATCell = Ref(Row, VatCol);
         F.Right = true;

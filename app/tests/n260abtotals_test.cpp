@@ -51,6 +51,15 @@ int BaseColumn(const kr::TWorksheet& Costs)
     return 0;
 }
 
+// The profit costs' row of their total; 0 for none.
+int TotalProfitRow(const kr::TWorksheet& Costs)
+{
+    for (int r = 4; r <= 30; ++r)
+        if (Costs.Value(r, 1).Text() == QStringLiteral("Total Profit Costs"))
+            return r;
+    return 0;
+}
+
 double Shown(const kr::TWorksheet& Sheet, int Row, int Col)
 {
     const kr::TXLValue V = Sheet.Value(Row, Col);
@@ -208,10 +217,7 @@ protected:
         kr::ReadWorkbookFile(Ours, File("xlsx"));
         ASSERT_EQ(Ours.SheetCount(), 5);
         const kr::TWorksheet& Costs = Ours.Sheet(3);
-        int TotalRow = 0;
-        for (int r = 4; r <= 30 && !TotalRow; ++r)
-            if (Costs.Value(r, 1).Text() == Q("Total Profit Costs"))
-                TotalRow = r;
+        const int TotalRow = TotalProfitRow(Costs);
         ASSERT_GT(TotalRow, 0);
         const int BaseCol = BaseColumn(Costs);
         EXPECT_EQ(Pence(Shown(Costs, TotalRow, BaseCol)), Profit);
@@ -349,10 +355,7 @@ TEST_F(N260ABTotals, APartsLimitationCutsThatPartAloneInEveryOutput)
         kr::ReadWorkbookFile(Book, File("xlsx"));
         ASSERT_EQ(Book.SheetCount(), 5);
         const kr::TWorksheet& Costs = Book.Sheet(3);
-        int TotalRow = 0;
-        for (int r = 4; r <= 30 && !TotalRow; ++r)
-            if (Costs.Value(r, 1).Text() == Q("Total Profit Costs"))
-                TotalRow = r;
+        const int TotalRow = TotalProfitRow(Costs);
         ASSERT_GT(TotalRow, 0);
         const int BaseCol = BaseColumn(Costs);
         EXPECT_EQ(Pence(Shown(Costs, TotalRow, BaseCol)), 2464 + 24630);
