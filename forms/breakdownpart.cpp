@@ -432,10 +432,11 @@ void TBreakdownSAC::ResetCounsel()
     FCounselVat.assign(N, Currency());
 }
 
-void TBreakdownSAC::AddProfit(Currency Amount, Currency Vat)
+void TBreakdownSAC::AddProfit(Currency Amount, Currency Vat, int32_t Fee)
 {
     FProfit += Amount;
     FProfitVat += Vat;
+    FProfitOfFee.emplace_back(Fee, Amount);
 }
 
 void TBreakdownSAC::AddDisbs(Currency Amount, Currency Vat)
@@ -478,10 +479,20 @@ void TBreakdownSAC::AddForSF(TExportingPart* BP) const
 {
     if (!dynamic_cast<TBreakdownPart*>(BP))
         return;
-    BP->SetProfitForSuccessFee(BP->ProfitForSuccessFee() + FProfit);
+    BP->SetProfitForSuccessFee(BP->ProfitForSuccessFee() + ProfitForFee(BP->SuccessFeeAssignment()));
     for (size_t CA = 0; CA < FCounselAmount.size(); ++CA)
         if (!FCounselAmount[CA].IsZero())
             BP->IncCounselSF(FCounselAmount[CA], static_cast<int32_t>(CA));
+}
+
+Currency TBreakdownSAC::ProfitForFee(int32_t Fee) const
+{
+    Currency Profit = FProfit;
+    if (Fee >= 0)
+        for (const auto& [Of, Amount] : FProfitOfFee)
+            if (Of != Fee)
+                Profit -= Amount;
+    return Profit;
 }
 
 bool TBreakdownSAC::SACClaimed() const { return !FProfit.IsZero() || !Counsel().IsZero() || !FDisbs.IsZero(); }
@@ -489,6 +500,7 @@ bool TBreakdownSAC::SACClaimed() const { return !FProfit.IsZero() || !Counsel().
 void TBreakdownSAC::Clear()
 {
     FProfit = FProfitVat = FDisbs = FDisbsVat = Currency();
+    FProfitOfFee.clear();
     ResetCounsel();
 }
 
@@ -933,6 +945,14 @@ void TBreakdownPart::TakeEngineFigures()
     if (!Schedules || !Breakdown || !Schedules->EngineWorkOf(this, LimitBillType(), FEngineWork))
         return;
     FHasEngineWork = true;
+    // A success fee belongs to the bill parts assigned to it: where this
+    // part states several, its base is their profit costs as the bill has
+    // them (and their assessed profit where the fee is taken on it).
+    if (const int32_t Fee = SuccessFeeAssignment(); Fee >= 0 && FEngineWork.Parts > 1) {
+        const TExportingDocument* Doc = ExportingDocument();
+        const bool OnSAS = Doc && Doc->SuccessFeeOnSAS();
+        SetProfitForSuccessFee(FEngineWork.ProfitForFee(Fee) + (OnSAS ? FSAC->ProfitForFee(Fee) : Currency()));
+    }
     // With several VAT rates the rows print their own VAT: the part keeps
     // its own sums.
     if (FMultipleVatRates)

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The sections of a breakdown part, in the order a breakdown prints them;
@@ -295,7 +296,8 @@ public:
     void SetDisbs(Currency Value) { FDisbs = Value; }
     Currency DisbsVat() const { return FDisbsVat; }
     void SetDisbsVat(Currency Value) { FDisbsVat = Value; }
-    void AddProfit(Currency Amount, Currency Vat);
+    // Fee: the success fee of the bill part whose step was assessed.
+    void AddProfit(Currency Amount, Currency Vat, int32_t Fee = -1);
     void AddDisbs(Currency Amount, Currency Vat);
     // Adds to counsel assignment CA's entries; an index outside the bill's
     // counsel is ignored.
@@ -306,8 +308,12 @@ public:
     Currency Counsel() const;
     Currency CounselVat() const;
     // Hands the profit and each counsel's fee to a breakdown part's
-    // success-fee bases.
+    // success-fee bases: of the profit, only that of the bill parts assigned
+    // to the part's success fee where it has one.
     void AddForSF(TExportingPart* BP) const;
+    // The profit assessed in the steps of the bill parts assigned to Fee;
+    // all of it for -1.
+    Currency ProfitForFee(int32_t Fee) const;
     // Profit, counsel or disbursements were assessed (VAT alone is not).
     bool SACClaimed() const;
     // The sums become 0 and the counsel entries are sized to the bill's
@@ -336,6 +342,8 @@ private:
     Currency FDisbs;
     Currency FDisbsVat;
     Currency FProfit;
+    // The profit assessed in the steps of bill parts of each success fee.
+    std::vector<std::pair<int32_t, Currency>> FProfitOfFee;
     std::vector<Currency> FCounselAmount;
     std::vector<Currency> FCounselVat;
 };

@@ -230,7 +230,7 @@ bool TBreakdownSchedules::AddProc(TGridItem* Ob)
     auto* EP = dynamic_cast<TBreakdownPart*>(FindPart(BillPart, dtFiles, false, true));
     const TSummaryAssessmentDetails* SAS = Step->SummaryAssessmentDetails();
     if (EP && !FisN260 && SAS) {
-        EP->SAC()->AddProfit(SAS->Profit(), SAS->ProfitVat());
+        EP->SAC()->AddProfit(SAS->Profit(), SAS->ProfitVat(), BillPart->SuccessFeeAssignment());
         EP->SAC()->AddDisbs(SAS->Disbs(), SAS->DisbsVat());
         EP->SAC()->AddCounsel(SAS->CounselAssignmentIndex(), SAS->Counsel(), SAS->CounselVat());
     }

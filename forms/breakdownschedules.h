@@ -140,9 +140,22 @@ public:
         return FN260ABCounselSummaryCounsel + FN260ABCounselSummaryVAT;
     }
     Currency N260ABDisbsSummaryTotalCosts() const { return FN260ABDisbsSummaryDisbs + FN260ABDisbsSummaryVAT; }
+    // Whether a bill part's own limitation cuts the profit costs the
+    // statement claims, and those it claims: its rows' totals less what each
+    // part's limit takes off that part's profit costs and their VAT.
+    bool N260ABProfitLimited() const { return FN260ABProfitLimited; }
+    Currency N260ABProfitClaimed() const { return FN260ABProfitSummaryProfit - FN260ABLimitedOff; }
+    Currency N260ABProfitClaimedVAT() const { return FN260ABProfitSummaryVAT - FN260ABLimitedOffVat; }
+    QString N260ABProfitClaimedStr() const { return N260ABTotalStr(N260ABProfitClaimed()); }
+    QString N260ABProfitClaimedVATStr() const { return N260ABTotalStr(N260ABProfitClaimedVAT()); }
+    QString N260ABProfitClaimedTotalStr() const
+    {
+        return N260ABTotalStr(N260ABProfitClaimed() + N260ABProfitClaimedVAT());
+    }
     Currency N260ABGrandTotal() const
     {
-        return N260ABProfitSummaryTotalCosts() + N260ABCounselSummaryTotalCosts() + N260ABDisbsSummaryTotalCosts();
+        return N260ABProfitClaimed() + N260ABProfitClaimedVAT() + N260ABCounselSummaryTotalCosts()
+               + N260ABDisbsSummaryTotalCosts();
     }
     // Minutes as hours to four places, ties to even.
     Currency N260ABProfitSummaryTimeFractionalHours() const;
@@ -290,6 +303,8 @@ private:
     std::unique_ptr<TExportingList> FN260ABDocsScheduleFESummary;
     Currency FN260ABVATRate = Currency::FromPounds(-1);
     bool FN260ABTookEngineProfit = false;
+    bool FN260ABProfitLimited = false;
+    Currency FN260ABLimitedOff, FN260ABLimitedOffVat;
     // The engine's result for the bill, while a calculation runs.
     std::shared_ptr<TCalcGroup> FEngine;
     bool FEngineRun = false;

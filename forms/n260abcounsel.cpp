@@ -233,11 +233,11 @@ void TN260AB::ExportCounselAndDisbsRTF(TBreakdown* Doc)
         Writer->CellContents(BoldRTF(Amount), pkNone, paRight);
         Row();
     };
-    Figure(QStringLiteral("Profit Costs"), S->N260ABProfitSummaryProfitStr(), false);
+    Figure(QStringLiteral("Profit Costs"), S->N260ABProfitClaimedStr(), false);
     Figure(QStringLiteral("Counsel Fees"), S->N260ABCounselSummaryCounselStr(), false);
     Figure(QStringLiteral("Other Disbursements"), S->N260ABDisbsSummaryDisbsStr(), false);
     Blank();
-    Figure(QStringLiteral("VAT on Profit Costs"), S->N260ABProfitSummaryVATStr(), false);
+    Figure(QStringLiteral("VAT on Profit Costs"), S->N260ABProfitClaimedVATStr(), false);
     Figure(QStringLiteral("VAT on Counsel Fees"), S->N260ABCounselSummaryVATStr(), false);
     Figure(QStringLiteral("VAT on Other Disbursements"), S->N260ABDisbsSummaryVATStr(), false);
     Blank();

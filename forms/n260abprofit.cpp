@@ -17,6 +17,9 @@
 
 namespace {
 
+// The row of the profit costs a bill part's limit leaves claimed.
+QString LimitedLabel() { return QStringLiteral("Profit costs limited to"); }
+
 // One row of the table as the walk of the summary gives it.
 struct TProfitRow
 {
@@ -215,6 +218,9 @@ void TN260AB::ExportProfitCostsRTF(TBreakdown* Doc)
     Totals(QStringLiteral("Total Profit Costs"), S->N260ABProfitSummaryTimeFractionalHoursStr(),
            S->N260ABProfitSummaryProfitStr(), S->N260ABProfitSummaryVATStr(), S->N260ABProfitSummaryTotalCostsStr(),
            true);
+    if (S->N260ABProfitLimited())
+        Totals(LimitedLabel(), QString(), S->N260ABProfitClaimedStr(), S->N260ABProfitClaimedVATStr(),
+               S->N260ABProfitClaimedTotalStr(), true);
 }
 
 void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
@@ -505,15 +511,37 @@ void TN260AB::ExportProfitCostsXLS(TBreakdown* Doc)
     Grand(TimeCol, TwoDecimalsFormat(), false);
     Grand(BaseCol, MoneyFormat(), false);
     FProfitBaseCell = Ref(Row, BaseCol);
-    if (Varying) {
-        TN260ABCellStyle P = Num;
+    // A totals row has no VAT rate of its own.
+    const auto NoVatRate = [&](const TN260ABCellStyle& Style) {
+        if (!Varying)
+            return;
+        TN260ABCellStyle P = Style;
         P.HAlign = xhaLeft;
         P.Format = PercentFormat();
         XLSCell(VatRateCol, Row, QString(), P);
-    }
+    };
+    NoVatRate(Num);
     Grand(VatCol, MoneyFormat(), false);
     FProfitVATCell = Ref(Row, VatCol);
     Grand(TotalCol, MoneyFormat(), true);
+    // A bill part's limit: the profit costs claimed, which the summary
+    // takes.
+    if (S->N260ABProfitLimited()) {
+        ++Row;
+        const TN260ABCellStyle Claimed = TotalsRow(LimitedLabel(), true);
+        TN260ABCellStyle F = Claimed;
+        F.Format = MoneyFormat();
+        XLSCell(TimeCol, Row, QString(), F);
+        const double Base = S->N260ABProfitClaimed().ToDouble();
+        const double Vat = S->N260ABProfitClaimedVAT().ToDouble();
+        XLSCell(BaseCol, Row, Base, F);
+        FProfitBaseCell = Ref(Row, BaseCol);
+        NoVatRate(Claimed);
+        XLSCell(VatCol, Row, Vat, F);
+        FProfitVATCell = Ref(Row, VatCol);
+        F.Right = true;
+        XLSFormula(TotalCol, Row, QStringLiteral("=%1+%2").arg(Ref(Row, BaseCol), Ref(Row, VatCol)), Base + Vat, F);
+    }
     kr::TXLPageSetup& P = Writer->Workbook().Active().PageSetup();
     P.Landscape = true;
     P.PaperSize = 9;

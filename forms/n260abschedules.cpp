@@ -529,6 +529,14 @@ void TBreakdownSchedules::TotalN260ABSummaries()
         FN260ABProfitSummaryProfit += N->PhaseSummaryProfit();
         FN260ABProfitSummaryVAT += N->PhaseSummaryVat();
     });
+    // Each bill part's limitation cuts that part's profit costs alone.
+    FN260ABProfitLimited = false;
+    FN260ABLimitedOff = FN260ABLimitedOffVat = Currency();
+    if (kr::TEngineWork Work; PartCount() > 0 && EngineWorkOf(Part(0), lbSAS, Work) && Work.Limited) {
+        FN260ABProfitLimited = true;
+        FN260ABLimitedOff = Work.LimitedOff;
+        FN260ABLimitedOffVat = Work.LimitedOffVat;
+    }
     Each(FN260ABCounselSummary.get(), [this](TN260ABSummaryItem* N) {
         FN260ABCounselSummaryCounsel += N->PhaseSummaryCounsel();
         FN260ABCounselSummaryVAT += N->PhaseSummaryVat();

@@ -183,10 +183,10 @@ void TN260ABv2::AddCostsSummaryCell(TBreakdown* Doc, int& Index)
             RTFCell(15160, true, true, true, false, true);
             Writer->CellContents(BoldRTF(QStringLiteral("Costs summary")), pkNone, paCentre);
             break;
-        case 1: Pair(QStringLiteral("Base Profit Costs"), Plain(S->N260ABProfitSummaryProfitStr()), false); break;
+        case 1: Pair(QStringLiteral("Base Profit Costs"), Plain(S->N260ABProfitClaimedStr()), false); break;
         case 2: Pair(QStringLiteral("Base Counsel Fees"), Plain(S->N260ABCounselSummaryCounselStr()), false); break;
         case 3: Pair(QStringLiteral("Other Disbursements"), Plain(S->N260ABDisbsSummaryDisbsStr()), false); break;
-        case 4: Pair(QStringLiteral("VAT on Base Profit Costs"), Plain(S->N260ABProfitSummaryVATStr()), false); break;
+        case 4: Pair(QStringLiteral("VAT on Base Profit Costs"), Plain(S->N260ABProfitClaimedVATStr()), false); break;
         case 5: Pair(QStringLiteral("VAT on Counsel Fees"), Plain(S->N260ABCounselSummaryVATStr()), false); break;
         case 6: Pair(QStringLiteral("VAT on Other Disbursements"), Plain(S->N260ABDisbsSummaryVATStr()), false); break;
         case 7:

@@ -16,6 +16,7 @@
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
+#include "core/work/limitation.h"
 #include "core/work/partywork.h"
 #include "core/model/party.h"
 #include "export/billmodel/exportingbill.h"
@@ -47,6 +48,15 @@ int BaseColumn(const kr::TWorksheet& Costs)
         for (int c = 1; c <= 10; ++c)
             if (Costs.Value(r, c).Text() == QStringLiteral("Base Profit Costs"))
                 return c;
+    return 0;
+}
+
+// The profit costs' row of their total; 0 for none.
+int TotalProfitRow(const kr::TWorksheet& Costs)
+{
+    for (int r = 4; r <= 30; ++r)
+        if (Costs.Value(r, 1).Text() == QStringLiteral("Total Profit Costs"))
+            return r;
     return 0;
 }
 
@@ -207,10 +217,7 @@ protected:
         kr::ReadWorkbookFile(Ours, File("xlsx"));
         ASSERT_EQ(Ours.SheetCount(), 5);
         const kr::TWorksheet& Costs = Ours.Sheet(3);
-        int TotalRow = 0;
-        for (int r = 4; r <= 30 && !TotalRow; ++r)
-            if (Costs.Value(r, 1).Text() == Q("Total Profit Costs"))
-                TotalRow = r;
+        const int TotalRow = TotalProfitRow(Costs);
         ASSERT_GT(TotalRow, 0);
         const int BaseCol = BaseColumn(Costs);
         EXPECT_EQ(Pence(Shown(Costs, TotalRow, BaseCol)), Profit);
@@ -306,6 +313,65 @@ TEST_F(N260ABTotals, APartLeftOutOfTheStatementLeavesTheEnginesFiguresOfTheOther
     EXPECT_TRUE(S->N260ABTookEngineProfit());
     EXPECT_EQ(Pence(S->N260ABProfitSummaryProfit()), 2464);
     EXPECT_EQ(Pence(S->N260ABProfitSummaryVAT()), 492);
+}
+
+// A second part of 246.30 (VAT 49.26) limited to 100.00: its limit cuts
+// that part alone, so the statement claims 24.64 + 100.00 of profit costs
+// and 4.92 + 20.00 of VAT, with the disbursement 197.56 in all. The
+// profit costs' sheet keeps its rows and their total and closes with the
+// row of the profit costs claimed, which the costs summary takes.
+TEST_F(N260ABTotals, APartsLimitationCutsThatPartAloneInEveryOutput)
+{
+    MakeCase();
+    if (HasFatalFailure())
+        return;
+    auto* Other = static_cast<TPart*>(Bill().Parts()->Add(nullptr, -1));
+    static_cast<TRates*>(Other->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPence(24630));
+    AddItem(Other, 0, "Ann Hill", "Letter to client", 60);
+    Other->IPLimitation()->SetAmount(Currency::FromPounds(100));
+    Other->IPLimitation()->SetLimitType(ltMaximum);
+    Choices()->SetFileTypePDF(false);
+    for (const char* Name : {V2Interim, "N260B v2 - Trial"}) {
+        SCOPED_TRACE(Name);
+        Template = Q(Name);
+        QStringList List{Template};
+        ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone));
+        TBreakdownSchedules* S = Schedules();
+        ASSERT_NE(S, nullptr);
+        EXPECT_TRUE(S->N260ABProfitLimited());
+        EXPECT_EQ(Pence(S->N260ABProfitSummaryProfit()), 2464 + 24630);
+        EXPECT_EQ(Pence(S->N260ABProfitClaimed()), 12464);
+        EXPECT_EQ(Pence(S->N260ABProfitClaimedVAT()), 2492);
+        EXPECT_EQ(Pence(S->N260ABGrandTotal()), 19756);
+
+        QFile Rtf(File("rtf"));
+        ASSERT_TRUE(Rtf.open(QIODevice::ReadOnly));
+        const QString Text = QString::fromLatin1(Rtf.readAll());
+        EXPECT_TRUE(Text.contains(Q("Profit costs limited to")));
+        for (long long Figure : {12464LL, 2492LL, 19756LL})
+            EXPECT_TRUE(Text.contains(FormatMoneyPattern(Currency::FromPence(Figure), QString(), 0))) << Figure;
+
+        kr::TWorkbook Book;
+        kr::ReadWorkbookFile(Book, File("xlsx"));
+        ASSERT_EQ(Book.SheetCount(), 5);
+        const kr::TWorksheet& Costs = Book.Sheet(3);
+        const int TotalRow = TotalProfitRow(Costs);
+        ASSERT_GT(TotalRow, 0);
+        const int BaseCol = BaseColumn(Costs);
+        EXPECT_EQ(Pence(Shown(Costs, TotalRow, BaseCol)), 2464 + 24630);
+        EXPECT_EQ(Costs.Value(TotalRow + 1, 1).Text(), Q("Profit costs limited to"));
+        EXPECT_EQ(Pence(Shown(Costs, TotalRow + 1, BaseCol)), 12464);
+        EXPECT_EQ(Pence(Shown(Costs, TotalRow + 1, BaseCol + 1)), 2492);
+        EXPECT_EQ(Pence(Shown(Costs, TotalRow + 1, BaseCol + 2)), 12464 + 2492);
+        int Summary = 0;
+        for (int r = 1; r <= 40 && !Summary; ++r)
+            if (Book.Sheet(1).Value(r, 15).Text() == Q("Costs summary"))
+                Summary = r;
+        ASSERT_GT(Summary, 0);
+        const long long Expected[] = {12464, 0, 4000, 2492, 0, 800, 19756};
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(Pence(Shown(Book.Sheet(1), Summary + 1 + i, 16)), Expected[i]) << "row " << i;
+    }
 }
 
 // The bill rounds each party's work and charges VAT on it, the statement

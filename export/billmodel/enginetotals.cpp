@@ -7,6 +7,7 @@
 #include "export/billmodel/exportingbill.h"
 #include "export/model/exportingpart.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace kr {
@@ -35,6 +36,10 @@ void TEngineWork::AddPart(const TPartCalc& Calc, TLimitation* Limit, TLimitBills
     BilledVat += Part.BilledProfitIPVAT;
     CounselAtts += Part.BilledCounselAttsIPNet;
     CounselAttsVat += Part.BilledCounselAttsIPVAT;
+    Taken.push_back({Calc.SuccessFee, Part.BilledProfitForSuccessFee(), Part.BilledProfitIP, Part.BilledProfitIPVAT,
+                     Limit});
+    this->Kind = Kind;
+    this->VatOn = VatOn;
     // The part's limit cuts the part's own profit costs, as the bill's
     // part applies it.
     Currency Profit = Part.BilledProfitIP;
@@ -43,6 +48,49 @@ void TEngineWork::AddPart(const TPartCalc& Calc, TLimitation* Limit, TLimitBills
         LimitedOffVat += Part.BilledProfitIPVAT - VatOn(Profit);
         Limited = true;
     }
+}
+
+Currency TEngineWork::ProfitForFee(int32_t Fee) const
+{
+    Currency Sum;
+    for (const TTakenPart& P : Taken)
+        if (Fee >= 0 && P.Fee == Fee)
+            Sum += P.ForFee;
+    return Sum;
+}
+
+namespace {
+
+// Of Amount, the share Of/Whole of it, to the ten-thousandth.
+Currency ShareOf(Currency Amount, Currency Of, Currency Whole)
+{
+    if (Of == Whole)
+        return Amount;
+    if (Whole.IsZero())
+        return {};
+    const long double Raw = (long double)Amount.Raw() * (long double)Of.Raw() / (long double)Whole.Raw();
+    return Currency::FromRaw(int64_t(std::llround(Raw)));
+}
+
+} // namespace
+
+bool TEngineWork::LimitedWithFee(int32_t Fee, Currency Amount, Currency Vat, Currency& Off, Currency& OffVat) const
+{
+    Off = OffVat = Currency();
+    bool Cut = false;
+    const Currency Base = ProfitForFee(Fee);
+    for (const TTakenPart& P : Taken) {
+        const bool Shares = Fee >= 0 && P.Fee == Fee;
+        const Currency Whole = P.Billed + (Shares ? ShareOf(Amount, P.ForFee, Base) : Currency());
+        const Currency WholeVat = P.BilledVat + (Shares ? ShareOf(Vat, P.ForFee, Base) : Currency());
+        Currency Profit = Whole;
+        if (P.Limit && !Profit.IsZero() && P.Limit->IsLimited(Profit, Kind) && Profit != Whole) {
+            Off += Whole - Profit;
+            OffVat += WholeVat - (VatOn ? VatOn(Profit) : Currency());
+            Cut = true;
+        }
+    }
+    return Cut;
 }
 
 bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::function<bool(int, const TPart&)>& Takes,
@@ -68,13 +116,23 @@ void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineW
         return;
     }
     Part.TExportingPart::DoCalculatePartTotals(false);
+    // The solicitor's success fees placed on the part so far belong to the
+    // parts assigned to them, whose limits cap them with their fee.
+    Currency Fee, FeeVat;
+    for (int i = 0; i < Part.SuccessFees()->Count(); ++i)
+        if (auto* SF = dynamic_cast<const TExportingSuccessFeeAmounts*>(Part.SuccessFees()->GetItem(i))) {
+            Fee += SF->SFAmount();
+            FeeVat += SF->SFVat();
+        }
+    Currency Off, OffVat;
+    const bool Limited = Work->LimitedWithFee(Part.SuccessFeeAssignment(), Fee, FeeVat, Off, OffVat);
     Part.SetActualProfitCLS(Part.TotalProfitCLS());
     Part.SetActualProfitCLSVat(Part.TotalProfitCLSVat());
     Part.SetProfitLimitedCLS(false);
-    Part.SetActualProfitIP(Part.TotalProfitIP() - Work->LimitedOff);
-    Part.SetActualProfitIPVat(Part.TotalProfitIPVat() - Work->LimitedOffVat);
-    Part.SetProfitLimitedIP(Work->Limited);
-    if (Work->Limited)
+    Part.SetActualProfitIP(Part.TotalProfitIP() - Off);
+    Part.SetActualProfitIPVat(Part.TotalProfitIPVat() - OffVat);
+    Part.SetProfitLimitedIP(Limited);
+    if (Limited)
         Part.SetProfitForSuccessFee(Part.ActualProfitIP());
 }
 

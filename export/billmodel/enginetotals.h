@@ -56,6 +56,27 @@ struct TEngineWork
     Currency LimitedOff, LimitedOffVat;
     bool Limited = false;
 
+    // Each part taken, as its own limitation and success fee see it.
+    struct TTakenPart
+    {
+        int32_t Fee = -1; // the part's success fee, -1 for none
+        Currency ForFee;  // the profit costs a success fee is worked on
+        Currency Billed, BilledVat;
+        TLimitation* Limit = nullptr;
+    };
+    std::vector<TTakenPart> Taken;
+    TLimitBills Kind = lbAll;
+    std::function<Currency(Currency)> VatOn;
+
+    // The profit costs the parts assigned to success fee Fee give it to
+    // work on.
+    Currency ProfitForFee(int32_t Fee) const;
+    // What each part's limitation takes off, as LimitedOff, where Fee's
+    // Amount and Vat are added to the parts assigned to it first (each its
+    // share by its profit costs): a part's limit caps its profit costs with
+    // their success fee. False when no limit cuts.
+    bool LimitedWithFee(int32_t Fee, Currency Amount, Currency Vat, Currency& Off, Currency& OffVat) const;
+
     // Adds one part's engine totals; Limit is the part's limitation (none
     // when null), Kind the document's kind of bill, and VatOn the VAT the
     // document charges on a limited profit.

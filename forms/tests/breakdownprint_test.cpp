@@ -657,6 +657,73 @@ TEST_F(BreakdownPrint, EveryLayoutPrintsTheBillsProfitCostsAndItsRowsAddUp)
     EXPECT_TRUE(dynamic_cast<TBreakdownPart*>(S().Part(0))->TookEngineFigures());
 }
 
+// Two bill parts stated as the breakdown's one part: the first £120.00 of
+// work with no success fee; the second £240.00 with a 50% success fee and
+// a limit. The bill works the fee on the second part alone (£120.00) and
+// caps that part with its fee: at £300.00 it claims £420.00 and £84.00 VAT,
+// at £200.00 (below the part's work alone) £320.00 and £64.00. The
+// breakdown and the statement of costs print the same, wherever the fee is
+// placed.
+TEST_F(BreakdownPrint, APartsSuccessFeeAndLimitStayWithThatPartInAMergedPart)
+{
+    TBill& Bill = *Cur.Bill();
+    TPart* One = PartAt(0);
+    Att(One->Documents(), 60, "Perusal");
+    TPart* Two = PartAt(1);
+    Two->Options()->ExportSettings()->SetBreakdownExportPart(1);
+    Att(Two->Documents(), 120, "Drafting");
+    auto* Fee = static_cast<TSuccessFee*>(Bill.SuccessFees()->Add(nullptr, -1));
+    Fee->SetPercentage(Currency::FromPounds(50));
+    Two->SetSuccessFeeAssignment(0);
+    Two->IPLimitation()->SetLimitType(ltMaximum);
+    struct TCase
+    {
+        int Limit;
+        const char *Limited, *Vat, *Grand;
+    };
+    for (const TCase C : {TCase{300, "420.00", "84.00", "504.00"}, TCase{200, "320.00", "64.00", "384.00"}})
+        for (const TSuccessFeeLocation Where : {sflEndOfBill, sflEachPart, sflLastPart})
+            for (const bool Statement : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "limit " << C.Limit << ", location " << int(Where)
+                                                << ", statement " << Statement);
+                Two->IPLimitation()->SetAmount(Currency::FromPounds(C.Limit));
+                Fee->SetLocation(Where);
+                std::unique_ptr<TBreakdownTableTemplate> T;
+                if (Statement)
+                    T = Make<TSASTableTemplate>("Statement of Costs IP");
+                else
+                    T = Make<TBreakdownTableTemplate>();
+                const QStringList L = Lines(Written(*T));
+                ASSERT_EQ(S().PartCount(), 1);
+                const QString All = L.join(u'\n');
+                const QString Pound = Q("\u00A3");
+                const int SF = IndexOf(L, Q("Solicitor's success fee"));
+                ASSERT_GE(SF, 0) << qPrintable(All);
+                EXPECT_TRUE(L[SF].contains(Q("(on \u00A3240.00)")) && L[SF].contains(Q("\u00A3120.00")))
+                    << qPrintable(L[SF]);
+                const int Limited = IndexOf(L, Q("Limited to"));
+                ASSERT_GE(Limited, 0) << qPrintable(All);
+                EXPECT_TRUE(L[Limited].contains(Pound + Q(C.Limited)) && L[Limited].contains(Pound + Q(C.Vat)))
+                    << qPrintable(L[Limited]);
+                const int Grand = IndexOf(L, Q("Grand Total"));
+                ASSERT_GE(Grand, 0) << qPrintable(All);
+                EXPECT_TRUE(L[Grand].contains(Pound + Q(C.Grand))) << qPrintable(All);
+            }
+    // Costs assessed summarily in the first part's hearing are that part's:
+    // the second part's fee is not taken on them.
+    B().SetSuccessFeeOnSAS(true);
+    auto* Step = static_cast<TProceduralStep*>(One->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stHearingWithoutCounsel);
+    Step->SummaryAssessmentDetails()->SetEnabled(true);
+    Step->SummaryAssessmentDetails()->SetProfit(Currency::FromPounds(400));
+    Att(Step->Attendances(), 60);
+    auto T = Make<TBreakdownTableTemplate>();
+    const QStringList L = Lines(Written(*T));
+    const int SF = IndexOf(L, Q("Solicitor's success fee"));
+    ASSERT_GE(SF, 0) << qPrintable(L.join(u'\n'));
+    EXPECT_TRUE(L[SF].contains(Q("(on \u00A3240.00)"))) << qPrintable(L[SF]);
+}
+
 // Column positions: typed in centimetres, kept in the settings file,
 // copied by Assign within one layout only.
 TEST_F(BreakdownPrint, ColumnPositionsAreTypedKeptAndCopied)
