@@ -965,18 +965,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"Breakdown of Costs IP", "ebill", "VAT"}, // expected 1117.06, seen 1590.88
-    {"Breakdown of Costs IP", "ebill", "grand total"}, // expected 7452.80, seen 10295.70
-    {"Breakdown of Costs IP", "ebill", "profit costs"}, // expected 2941.36, seen 5310.44
-    {"Breakdown of Costs IP (Traditional)", "ebill", "VAT"}, // expected 1117.06, seen 1590.88
-    {"Breakdown of Costs IP (Traditional)", "ebill", "grand total"}, // expected 7452.80, seen 10295.70
-    {"Breakdown of Costs IP (Traditional)", "ebill", "profit costs"}, // expected 2941.36, seen 5310.44
-    {"COP Short Form Bill", "ebill", "VAT"}, // expected 1117.06, seen 1590.88
-    {"COP Short Form Bill", "ebill", "grand total"}, // expected 7452.80, seen 10295.70
-    {"COP Short Form Bill", "ebill", "profit costs"}, // expected 2941.36, seen 5310.44
-    {"COP Short Form Bill (Traditional)", "ebill", "VAT"}, // expected 1117.06, seen 1590.88
-    {"COP Short Form Bill (Traditional)", "ebill", "grand total"}, // expected 7452.80, seen 10295.70
-    {"COP Short Form Bill (Traditional)", "ebill", "profit costs"}, // expected 2941.36, seen 5310.44
     {"D252 - Notice of commencement (Family)", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
     {"E Bill Disbursement Schedule", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
     {"E Bill Disbursement Schedule (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
@@ -985,24 +973,20 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260 - Statement of Costs for Summary Assessment", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"N260 - Statement of Costs for Summary Assessment", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 4:33 h at 250.00"}, // expected 1137.50, seen 1137.52
-    {"N260A v2 - Interim Application", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260A v2 - Interim Application", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"N260A v2 - Interim Application", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260A v2 - Interim Application", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
-    {"N260A v2 - Interim Application", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"N260A v2 - Interim Application", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"N260A v2 - Interim Application", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260A v2 - Interim Application (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260A v2 - Interim Application (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"N260A v2 - Interim Application (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260A v2 - Interim Application (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
-    {"N260A v2 - Interim Application (workbook)", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"N260A v2 - Interim Application (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260B v2 - Trial", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260B v2 - Trial", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"N260B v2 - Trial", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260B v2 - Trial", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
-    {"N260B v2 - Trial", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
-    {"N260B v2 - Trial (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1103.93
+    {"N260B v2 - Trial", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
+    {"N260B v2 - Trial (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"N260B v2 - Trial (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260B v2 - Trial (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7374.00
-    {"N260B v2 - Trial (workbook)", "ebill", "profit costs"}, // expected 2941.36, seen 3138.19
+    {"N260B v2 - Trial (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"Precedent S v2", "ebill", "VAT"}, // expected 1117.06, seen 1114.56
     {"Precedent S v2", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
     {"Precedent S v2", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
@@ -1015,12 +999,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"Precedent S v2 Alt", "ebill", "profit costs"}, // expected 2941.36, seen 3191.36
     {"Precedent S v2 Alt", "ebill", "total of the \"Grand Total\" column 3"}, // expected 2941.37, seen 2941.36
     {"Precedent S v2 Alt", "ebill", "total of the \"Grand Total\" column 4"}, // expected 6073.25, seen 6073.24
-    {"Statement of Costs IP", "ebill", "VAT"}, // expected 1117.06, seen 1590.88
-    {"Statement of Costs IP", "ebill", "grand total"}, // expected 7452.80, seen 10295.70
-    {"Statement of Costs IP", "ebill", "profit costs"}, // expected 2941.36, seen 5310.44
-    {"Statement of Costs IP (Traditional)", "ebill", "VAT"}, // expected 1117.06, seen 1590.88
-    {"Statement of Costs IP (Traditional)", "ebill", "grand total"}, // expected 7452.80, seen 10295.70
-    {"Statement of Costs IP (Traditional)", "ebill", "profit costs"}, // expected 2941.36, seen 5310.44
     {"CLAIM1 v18", "la", "row 30 0:42 h at 250.00"}, // expected 175.00, seen 174.99
     {"CCMS Supporting Documentation", "ccms", "row 29 0:39 h at 250.00"}, // expected 162.50, seen 162.49
     {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 13:03 h at 250.00"}, // expected 3262.50, seen 3262.52
