@@ -412,6 +412,28 @@ private:
         }
     }
 
+    // The text between a quote at p and its closing quote, a doubled quote
+    // standing for one; p moves past the closing quote.
+    QString Quoted(QChar Quote)
+    {
+        QString Text;
+        ++p;
+        for (;;) {
+            if (p >= s.size())
+                throw TUnknown();
+            if (s.at(p) == Quote) {
+                if (At(1) == Quote) {
+                    Text += Quote;
+                    p += 2;
+                    continue;
+                }
+                ++p;
+                return Text;
+            }
+            Text += s.at(p++);
+        }
+    }
+
     TNodePtr Primary()
     {
         Blanks();
@@ -425,25 +447,8 @@ private:
                 throw TUnknown();
             return n;
         }
-        if (c == u'"') {
-            QString Text;
-            ++p;
-            for (;;) {
-                if (p >= s.size())
-                    throw TUnknown();
-                if (s.at(p) == u'"') {
-                    if (At(1) == u'"') {
-                        Text += u'"';
-                        p += 2;
-                        continue;
-                    }
-                    ++p;
-                    break;
-                }
-                Text += s.at(p++);
-            }
-            return Make(TNodeKind::Text, Text);
-        }
+        if (c == u'"')
+            return Make(TNodeKind::Text, Quoted(u'"'));
         if (c == u'#') {
             for (const char* e : {"#N/A", "#VALUE!", "#REF!", "#DIV/0!", "#NUM!", "#NAME?", "#NULL!"})
                 if (QStringView(s).mid(p).startsWith(QLatin1String(e))) {
@@ -486,22 +491,7 @@ private:
         }
         if (c == u'\'') {
             // 'Sheet name'!reference
-            QString Sheet;
-            ++p;
-            for (;;) {
-                if (p >= s.size())
-                    throw TUnknown();
-                if (s.at(p) == u'\'') {
-                    if (At(1) == u'\'') {
-                        Sheet += u'\'';
-                        p += 2;
-                        continue;
-                    }
-                    ++p;
-                    break;
-                }
-                Sheet += s.at(p++);
-            }
+            const QString Sheet = Quoted(u'\'');
             if (!Take(u"!"))
                 throw TUnknown();
             if (TNodePtr r = Reference(Sheet))
