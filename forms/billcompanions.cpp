@@ -22,15 +22,6 @@
 
 namespace {
 
-void WritePara(const TRTFText& s, TParagraphAlignment Alignment, const QStringList* Notes)
-{
-    TkrRTFEngine* RTF = kr::ExportRTFWriter();
-    if (!RTF)
-        return;
-    const TRTFLines Lines = TColumnBill::NotesRTF(Notes);
-    RTF->Para(s, pkNone, Alignment, Lines.isEmpty() ? nullptr : &Lines);
-}
-
 TRTFLines NotesLines(const QStringList* Notes) { return TColumnBill::NotesRTF(Notes); }
 
 } // namespace
