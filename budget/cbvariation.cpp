@@ -100,6 +100,15 @@ QString SumOf(int Col, int First, int Last)
     return QStringLiteral("=SUM(%1%2:%1%3)").arg(Letter(Col)).arg(First).arg(Last);
 }
 
+// A sheet of the form prints one page wide, as its page break after the
+// last column means: at full size A4 landscape holds four of its columns.
+void FitToPageWidth(kr::TXLPageSetup& Page)
+{
+    Page.FitToPage = true;
+    Page.PagesWide = 1;
+    Page.PagesTall = 0;
+}
+
 // A sheet's view: the budget's kind at zoom 100 in every view.
 void SetView(kr::TWorksheet& Sheet, TXLSViewType View)
 {
@@ -739,6 +748,7 @@ void TCostsBudgetVariationTemplate::ExportParticularsXLS(TCostsBudget* Budget, T
     Page.Landscape = true;
     Page.PaperSize = 9;
     Page.ColumnBreaks = {G + 1};
+    FitToPageWidth(Page);
     Sheet.AddRowBreak(Last + 1);
 }
 
@@ -999,5 +1009,6 @@ void TCostsBudgetVariationTemplate::ExportSummarySheetXLS(TCostsBudget* Budget, 
     Page.Landscape = true;
     Page.PaperSize = 9;
     Page.ColumnBreaks = {F + 1};
+    FitToPageWidth(Page);
     Sheet.AddRowBreak(R + 13);
 }

@@ -25,6 +25,7 @@ QString Money(Currency C) { return C.IsZero() ? QString() : QString::number(C.To
 TEST_F(PrecedentT, TheFrontSheetRefersToTheParticularsRowOfEachPhase)
 {
     VariationBudget();
+    Budget().SetViewType(xvtPageBreak);
     for (bool PreActionVariation : {true, false}) {
         SCOPED_TRACE(PreActionVariation ? "pre-action varied" : "pre-action unchanged");
         PreAction->SetTime(PreActionVariation ? 30 : 0);
@@ -34,6 +35,13 @@ TEST_F(PrecedentT, TheFrontSheetRefersToTheParticularsRowOfEachPhase)
         EXPECT_EQ(Front(*Book).Name(), Q("Precedent T (front sheet)"));
         EXPECT_EQ(Particulars(*Book).Name(), Q("Variation particulars"));
         EXPECT_EQ(Book->Workbook().ActiveSheet(), 1);
+        // Each sheet prints one page wide, in the budget's view at zoom 100.
+        for (int Sheet = 1; Sheet <= 2; ++Sheet) {
+            const kr::TXLPageSetup& Page = Book->Workbook().Sheet(Sheet).PageSetup();
+            EXPECT_TRUE(Page.FitToPage && Page.PagesWide == 1 && Page.PagesTall == 0) << Sheet;
+            EXPECT_EQ(Page.View, xvtPageBreak) << Sheet;
+            EXPECT_EQ(Page.Zoom, 100) << Sheet;
+        }
 
         const std::vector<TCostsBudgetPart*> P = Parts();
         ASSERT_GT(P.size(), 3u);
