@@ -34,6 +34,7 @@
 #include <QtCore/QStringList>
 
 #include <algorithm>
+#include <initializer_list>
 #include <tuple>
 
 namespace {
@@ -107,6 +108,30 @@ void AddCounselAndExpert(TFile& File)
     }
 }
 
+// An expert's fee in Expert Reports.
+struct TExpertFee
+{
+    TPart* In;
+    const char* Payee;
+    const char* Type;
+    TExpertWorkType Kind;
+    int Pounds;
+};
+
+void AddExpertFees(std::initializer_list<TExpertFee> Fees)
+{
+    for (const TExpertFee& E : Fees) {
+        auto* D = static_cast<TDisbursement*>(E.In->MiscDisbs()->Add(nullptr, -1));
+        D->SetDescription(QStringLiteral("Expert's fee"));
+        D->SetExpertFees(true);
+        D->SetPayee(QString::fromUtf8(E.Payee));
+        D->SetDisbType(QString::fromUtf8(E.Type));
+        D->SetExpertWorkType(E.Kind);
+        D->SetAmount(Currency::FromPounds(E.Pounds));
+        D->SetPhaseAndTask(90, QString());
+    }
+}
+
 void AddPrecedentHDetails(TFile& File)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
@@ -171,27 +196,10 @@ void AddPrecedentHDetails(TFile& File)
             A->SetCounselAssignmentIndex(Bill->FindCAIndex(C->Description()));
         }
     }
-    const struct
-    {
-        TPart* In;
-        const char* Payee;
-        const char* Type;
-        TExpertWorkType Kind;
-        int Pounds;
-    } Experts[] = {{Incurred, "Dr Jane Ash", "Orthopaedic surgeon", ewtReport, 1800},
+    AddExpertFees({{Incurred, "Dr Jane Ash", "Orthopaedic surgeon", ewtReport, 1800},
                    {Anticipated, "Dr Jane Ash", "Orthopaedic surgeon", ewtConference, 600},
                    {Anticipated, "Prof Mark Birch", "Engineer", ewtReport, 2400},
-                   {Anticipated, "Prof Mark Birch", "Engineer", ewtJointStatement, 450}};
-    for (const auto& E : Experts) {
-        auto* D = static_cast<TDisbursement*>(E.In->MiscDisbs()->Add(nullptr, -1));
-        D->SetDescription(QStringLiteral("Expert's fee"));
-        D->SetExpertFees(true);
-        D->SetPayee(QString::fromUtf8(E.Payee));
-        D->SetDisbType(QString::fromUtf8(E.Type));
-        D->SetExpertWorkType(E.Kind);
-        D->SetAmount(Currency::FromPounds(E.Pounds));
-        D->SetPhaseAndTask(90, QString());
-    }
+                   {Anticipated, "Prof Mark Birch", "Engineer", ewtJointStatement, 450}});
     auto* Fee = static_cast<TDisbursement*>(Anticipated->MiscDisbs()->Add(nullptr, -1));
     Fee->SetDescription(QStringLiteral("Hearing fee"));
     Fee->SetAmount(Currency::FromPounds(1175));
@@ -272,25 +280,11 @@ void AddVariationDetails(TFile& File, bool WithoutPreAction)
     Disb(Variation, 120, "Hearing fee for the longer trial", 528)->SetCourtFees(true);
     // The witness statements cost less than budgeted: a saving.
     Disb(Variation, 80, "Interpreter no longer needed", -2400);
-    const struct
-    {
-        TPart* In;
-        const char* Payee;
-        const char* Type;
-        TExpertWorkType Kind;
-        int Pounds;
-    } Experts[] = {{Anticipated, "Dr Jane Ash", "Orthopaedic surgeon", ewtReport, 2000},
+    AddExpertFees({{Anticipated, "Dr Jane Ash", "Orthopaedic surgeon", ewtReport, 2000},
                    {Variation, "Dr Jane Ash", "Orthopaedic surgeon", ewtReport, 1800},
                    {Variation, "Mr Carl Reed", "}{", ewtConference, 600},
                    {Variation, "Prof Mark Birch", "Engineer", ewtJointStatement, 450},
-                   {Variation, "Dr Jane Ash", "Orthopaedic surgeon", ewtDisbursement, 1250}};
-    for (const auto& E : Experts) {
-        TDisbursement* D = Disb(E.In, 90, "Expert's fee", E.Pounds);
-        D->SetExpertFees(true);
-        D->SetPayee(QString::fromUtf8(E.Payee));
-        D->SetDisbType(QString::fromUtf8(E.Type));
-        D->SetExpertWorkType(E.Kind);
-    }
+                   {Variation, "Dr Jane Ash", "Orthopaedic surgeon", ewtDisbursement, 1250}});
     Budget->SetVariationDesc(QStringLiteral("The defendant amended its defence {in full} \\ late."));
     Budget->SetVariationResponse(QStringLiteral("Agreed save for the expert's conference."));
     Budget->SetShowAllParties(true);
