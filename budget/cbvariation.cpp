@@ -163,7 +163,8 @@ TCostsBudgetPart* ExpertReportsPart(TCostsBudget& Budget)
 {
     TCostsBudgetSchedules& S = *Budget.Schedules();
     for (int i = 0; i < S.PartCount(); ++i)
-        if (TCostsBudgetPart* Part = PartAt(S, i); Part && Part->Phase() == ExpertReportsPhase && HasParticularsRow(*Part))
+        if (TCostsBudgetPart* Part = PartAt(S, i);
+            Part && Part->Phase() == ExpertReportsPhase && HasParticularsRow(*Part))
             return Part;
     return nullptr;
 }

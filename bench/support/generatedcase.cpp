@@ -207,6 +207,13 @@ void AddPrecedentHDetails(TFile& File)
     Fee->SetPhaseAndTask(120, QString());
 }
 
+// Pre-action work coded to the issue phase instead.
+void MoveOutOfPreAction(TKRWork* Work)
+{
+    if (Work->BudgetPhase() == 20)
+        Work->SetPhaseAndTask(30, QString());
+}
+
 void AddVariationDetails(TFile& File, bool WithoutPreAction)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
@@ -237,20 +244,18 @@ void AddVariationDetails(TFile& File, bool WithoutPreAction)
     }
     if (WithoutPreAction) {
         for (int s = 0; s < Variation->ProceduralSteps()->Count(); ++s) {
-            TAttendanceList* Atts = static_cast<TProceduralStep*>(Variation->ProceduralSteps()->ItemAt(s))->Attendances();
+            TAttendanceList* Atts =
+                static_cast<TProceduralStep*>(Variation->ProceduralSteps()->ItemAt(s))->Attendances();
             for (int a = 0; a < Atts->Count(); ++a)
-                if (auto* W = static_cast<TKRWork*>(Atts->ItemAt(a)); W->BudgetPhase() == 20)
-                    W->SetPhaseAndTask(30, QString());
+                MoveOutOfPreAction(static_cast<TKRWork*>(Atts->ItemAt(a)));
         }
         for (int w = 0; w < Variation->PartyWork()->Count(); ++w) {
             TAttendanceList* Atts = static_cast<TPartyWork*>(Variation->PartyWork()->ItemAt(w))->Attendances();
             for (int a = 0; a < Atts->Count(); ++a)
-                if (auto* W = static_cast<TKRWork*>(Atts->ItemAt(a)); W->BudgetPhase() == 20)
-                    W->SetPhaseAndTask(30, QString());
+                MoveOutOfPreAction(static_cast<TKRWork*>(Atts->ItemAt(a)));
         }
         for (int d = 0; d < Variation->MiscDisbs()->Count(); ++d)
-            if (auto* W = static_cast<TKRWork*>(Variation->MiscDisbs()->ItemAt(d)); W->BudgetPhase() == 20)
-                W->SetPhaseAndTask(30, QString());
+            MoveOutOfPreAction(static_cast<TKRWork*>(Variation->MiscDisbs()->ItemAt(d)));
     }
     auto* Step = static_cast<TProceduralStep*>(Variation->ProceduralSteps()->ItemAt(0));
     const auto Attend = [Step](int32_t Phase, int Minutes) {

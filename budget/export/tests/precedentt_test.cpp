@@ -175,14 +175,16 @@ TEST_F(PrecedentT, TheRtfPrintsTheTokensFiguresAndDataTextAsTyped)
 
     // The particulars list every phase but the pre-action one; the total
     // is the schedules' own.
-    const auto Title = std::find_if(Rows.begin(), Rows.end(),
-                                    [](const TRTFRow& Row) { return Row.Texts() == QStringList{Q("Precedent T Particulars")}; });
+    const auto Title = std::find_if(Rows.begin(), Rows.end(), [](const TRTFRow& Row) {
+        return Row.Texts() == QStringList{Q("Precedent T Particulars")};
+    });
     ASSERT_NE(Title, Rows.end());
     const auto FirstPhase = Title + 8;
     EXPECT_EQ(FirstPhase->Texts().mid(1, 4),
               (QStringList{Money(PartOf(30)->VariationProfit()), Money(PartOf(30)->VariationDisbs()),
                            Money(PartOf(30)->VariationTotal()), Q("{\\b x}")}));
-    EXPECT_EQ((FirstPhase + int(P.size()) - 1)->Texts().mid(0, 2), (QStringList{Q("Total"), Money(S.VariationTotal())}));
+    EXPECT_EQ((FirstPhase + int(P.size()) - 1)->Texts().mid(0, 2),
+              (QStringList{Q("Total"), Money(S.VariationTotal())}));
 
     // Data text as typed, however it looks to RTF.
     QStringList Texts;
@@ -210,7 +212,8 @@ TEST_F(PrecedentT, TheColourSchemesShadeOnlyTheirCells)
                 if (!F.SolidFill || F.FillColour == White)
                     continue;
                 const bool PhaseHeading = Sheet == 2 && At.second == 1 && At.first >= 6 && At.first <= 8;
-                EXPECT_EQ(F.FillColour, PhaseHeading ? PhaseGrey : Grey) << Sheet << ':' << At.first << ':' << At.second;
+                EXPECT_EQ(F.FillColour, PhaseHeading ? PhaseGrey : Grey)
+                    << Sheet << ':' << At.first << ':' << At.second;
                 Shaded.insert({Sheet, At.first, At.second});
             }
         if (Scheme == cbcBW) {
