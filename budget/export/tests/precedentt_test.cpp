@@ -65,6 +65,11 @@ TEST_F(PrecedentT, TheFrontSheetRefersToTheParticularsRowOfEachPhase)
                         0.001)
                 << j;
         }
+        // The certificate's two lines and the signature rows.
+        const int R = 7 + int(P.size());
+        EXPECT_EQ(Front(*Book).RowHeight(R + 6), 30.0);
+        for (int Row = R + 7; Row <= R + 10; ++Row)
+            EXPECT_EQ(Front(*Book).RowHeight(Row), 29.25) << Row;
         // The first phase after the pre-action one, either way.
         EXPECT_EQ(FormulaAt(Front(*Book), 8, 4), Q("='Variation particulars'!D%1").arg(PreActionVariation ? 10 : 9));
     }
@@ -143,6 +148,31 @@ TEST_F(PrecedentT, OneExpertLineListsTheTypesInTheWorkbookOnly)
         EXPECT_EQ(Totals[4], Lines ? Q("2850.00") : QString());
         EXPECT_EQ(Totals[5], Lines ? Q("2000.00") : QString());
     }
+}
+
+TEST_F(PrecedentT, TwentyExpertTypesFillTwentyRowsBeforeTheTotals)
+{
+    VariationBudget();
+    TPart* Variation = static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(2));
+    for (int k = 4; k <= 20; ++k)
+        Expert(Variation, qPrintable(Q("Type %1").arg(k)), ewtReport, 10 * k);
+    const auto Book = Workbook();
+    ASSERT_NE(Book, nullptr);
+    const std::vector<int> Rows = ParticularsRows();
+    const int Listed = int(std::count_if(Rows.begin(), Rows.end(), [](int R) { return R > 0; }));
+    const int FirstLine = 9 + Listed + 5;
+    const kr::TWorksheet& Sheet = Particulars(*Book);
+    EXPECT_EQ(Sheet.Value(FirstLine + 19, 1).AsText(), Q("Type 20"));
+    EXPECT_EQ(Sheet.Value(FirstLine + 20, 1).AsText(), Q("Total expert fees: estimated"));
+    EXPECT_EQ(FormulaAt(Sheet, FirstLine + 20, 2), Q("=SUM(B%1:B%2)").arg(FirstLine).arg(FirstLine + 19));
+
+    const QList<TRTFRow> RtfRows = Rtf().Rows();
+    const auto Heading = std::find_if(RtfRows.begin(), RtfRows.end(), [](const TRTFRow& R) {
+        return !R.Cells.isEmpty() && R.Cells.front().Text() == Q("Type");
+    });
+    ASSERT_GT(RtfRows.end() - Heading, 21);
+    EXPECT_EQ((Heading + 20)->Texts().front(), Q("Type 20"));
+    EXPECT_EQ((Heading + 21)->Texts().front(), Q("Total expert fees: estimated"));
 }
 
 TEST_F(PrecedentT, TheRtfPrintsTheTokensFiguresAndDataTextAsTyped)
