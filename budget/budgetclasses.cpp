@@ -4,6 +4,7 @@
 #include "budget/cbreporttemplate.h"
 #include "budget/cbsdtemplate.h"
 #include "budget/cbtemplatev3.h"
+#include "budget/cbvariation.h"
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
 #include "budget/opponentbudget.h"
@@ -28,4 +29,7 @@ void RegisterBudgetClasses()
                               &kr::MakeTemplate<TCostsBudgetReportTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetComparisonTemplate"),
                               &kr::MakeTemplate<TCostsBudgetComparisonTemplate>);
+    // The budget variation (Precedent T).
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetVariationTemplate"),
+                              &kr::MakeTemplate<TCostsBudgetVariationTemplate>);
 }

@@ -205,6 +205,19 @@ TCostsBudget* TCBTemplate::StartBudgetSection(TExportingDocument* Doc, std::opti
     return Budget;
 }
 
+TCostsBudgetSchItem* TCBTemplate::CombinedExpertItem(TCostsBudget* Budget)
+{
+    TCostsBudgetSchedules* S = Budget ? Budget->Schedules() : nullptr;
+    for (int i = 0; S && i < S->PartCount(); ++i) {
+        auto* Part = dynamic_cast<TCostsBudgetPart*>(S->Part(i));
+        if (!Part || Part->Phase() != 90)
+            continue;
+        TExportingList* Fees = Part->ExpertFees();
+        return Fees->Count() == 2 ? dynamic_cast<TCostsBudgetSchItem*>(Fees->GetItem(0)) : nullptr;
+    }
+    return nullptr;
+}
+
 TCBSectionGuard::~TCBSectionGuard()
 {
     if (FRTF)

@@ -23,6 +23,7 @@
 #include <optional>
 
 class TCostsBudget;
+class TCostsBudgetSchItem;
 class TkrRTFEngine;
 class TkrXLSEngine;
 
@@ -140,6 +141,10 @@ public:
     // writer, a new section on a new page that Section ends on every path.
     // Null, nothing started, for any other document.
     TCostsBudget* StartBudgetSection(TExportingDocument* Doc, std::optional<TCBSectionGuard>& Section);
+    // The combined expert line of the first Expert Reports part (phase 90),
+    // whose summary lists the experts by type: only when that part holds
+    // exactly its two lines (fees and disbursements); null otherwise.
+    static TCostsBudgetSchItem* CombinedExpertItem(TCostsBudget* Budget);
 
 protected:
     TCBStyle FStyle;

@@ -140,20 +140,8 @@ void TCostsBudgetTemplatev3::ResetExportState()
 
 void TCostsBudgetTemplatev3::PrepareExpertSummary(TCostsBudget* Budget)
 {
-    FExpertItem = nullptr;
-    FExpertSummaryList = nullptr;
-    TCostsBudgetSchedules* S = Budget ? Budget->Schedules() : nullptr;
-    for (int i = 0; S && i < S->PartCount(); ++i) {
-        auto* Part = dynamic_cast<TCostsBudgetPart*>(S->Part(i));
-        if (!Part || Part->Phase() != 90)
-            continue;
-        TExportingList* Fees = Part->ExpertFees();
-        if (Fees->Count() == 2) {
-            FExpertItem = dynamic_cast<TCostsBudgetSchItem*>(Fees->GetItem(0));
-            FExpertSummaryList = FExpertItem ? FExpertItem->ExpertSummary() : nullptr;
-        }
-        break;
-    }
+    FExpertItem = CombinedExpertItem(Budget);
+    FExpertSummaryList = FExpertItem ? FExpertItem->ExpertSummary() : nullptr;
     FCurrExpertSummary = 0;
 }
 

@@ -34,6 +34,8 @@
 #include <QtCore/QStringList>
 
 #include <algorithm>
+#include <initializer_list>
+#include <tuple>
 
 namespace {
 
@@ -106,6 +108,30 @@ void AddCounselAndExpert(TFile& File)
     }
 }
 
+// An expert's fee in Expert Reports.
+struct TExpertFee
+{
+    TPart* In;
+    const char* Payee;
+    const char* Type;
+    TExpertWorkType Kind;
+    int Pounds;
+};
+
+void AddExpertFees(std::initializer_list<TExpertFee> Fees)
+{
+    for (const TExpertFee& E : Fees) {
+        auto* D = static_cast<TDisbursement*>(E.In->MiscDisbs()->Add(nullptr, -1));
+        D->SetDescription(QStringLiteral("Expert's fee"));
+        D->SetExpertFees(true);
+        D->SetPayee(QString::fromUtf8(E.Payee));
+        D->SetDisbType(QString::fromUtf8(E.Type));
+        D->SetExpertWorkType(E.Kind);
+        D->SetAmount(Currency::FromPounds(E.Pounds));
+        D->SetPhaseAndTask(90, QString());
+    }
+}
+
 void AddPrecedentHDetails(TFile& File)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
@@ -170,32 +196,112 @@ void AddPrecedentHDetails(TFile& File)
             A->SetCounselAssignmentIndex(Bill->FindCAIndex(C->Description()));
         }
     }
-    const struct
-    {
-        TPart* In;
-        const char* Payee;
-        const char* Type;
-        TExpertWorkType Kind;
-        int Pounds;
-    } Experts[] = {{Incurred, "Dr Jane Ash", "Orthopaedic surgeon", ewtReport, 1800},
+    AddExpertFees({{Incurred, "Dr Jane Ash", "Orthopaedic surgeon", ewtReport, 1800},
                    {Anticipated, "Dr Jane Ash", "Orthopaedic surgeon", ewtConference, 600},
                    {Anticipated, "Prof Mark Birch", "Engineer", ewtReport, 2400},
-                   {Anticipated, "Prof Mark Birch", "Engineer", ewtJointStatement, 450}};
-    for (const auto& E : Experts) {
-        auto* D = static_cast<TDisbursement*>(E.In->MiscDisbs()->Add(nullptr, -1));
-        D->SetDescription(QStringLiteral("Expert's fee"));
-        D->SetExpertFees(true);
-        D->SetPayee(QString::fromUtf8(E.Payee));
-        D->SetDisbType(QString::fromUtf8(E.Type));
-        D->SetExpertWorkType(E.Kind);
-        D->SetAmount(Currency::FromPounds(E.Pounds));
-        D->SetPhaseAndTask(90, QString());
-    }
+                   {Anticipated, "Prof Mark Birch", "Engineer", ewtJointStatement, 450}});
     auto* Fee = static_cast<TDisbursement*>(Anticipated->MiscDisbs()->Add(nullptr, -1));
     Fee->SetDescription(QStringLiteral("Hearing fee"));
     Fee->SetAmount(Currency::FromPounds(1175));
     Fee->SetCourtFees(true);
     Fee->SetPhaseAndTask(120, QString());
+}
+
+// Pre-action work coded to the issue phase instead.
+void MoveOutOfPreAction(TKRWork* Work)
+{
+    if (Work->BudgetPhase() == 20)
+        Work->SetPhaseAndTask(30, QString());
+}
+
+void AddVariationDetails(TFile& File, bool WithoutPreAction)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget());
+    TPart* ByType[3] = {};
+    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        const TPartWorkType WT = Part->Options()->PartWorkType();
+        for (TPartWorkType Kind : {pwtIncurred, pwtAnticipated, pwtVariation})
+            if (WT == Kind && !ByType[Kind])
+                ByType[Kind] = Part;
+    }
+    TPart* const Anticipated = ByType[pwtAnticipated];
+    TPart* const Variation = ByType[pwtVariation];
+    if (!Budget || !Anticipated || !Variation)
+        return;
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        if (Phase->PhaseID() > 0)
+            Phase->SetBudget(Currency::FromPounds(1500 + 250 * i));
+        if (Phase->PhaseID() == 30)
+            Phase->SetVariationExplanation(QStringLiteral("The claim was amended {\\b x} \\ twice."));
+        if (Phase->PhaseID() == 90)
+            Phase->SetVariationExplanation(QStringLiteral("A second expert's report and a joint statement."));
+        if (Phase->PhaseID() == 120)
+            Phase->SetVariationOffer(Currency::FromPounds(500));
+    }
+    if (WithoutPreAction) {
+        for (int s = 0; s < Variation->ProceduralSteps()->Count(); ++s) {
+            TAttendanceList* Atts =
+                static_cast<TProceduralStep*>(Variation->ProceduralSteps()->ItemAt(s))->Attendances();
+            for (int a = 0; a < Atts->Count(); ++a)
+                MoveOutOfPreAction(static_cast<TKRWork*>(Atts->ItemAt(a)));
+        }
+        for (int w = 0; w < Variation->PartyWork()->Count(); ++w) {
+            TAttendanceList* Atts = static_cast<TPartyWork*>(Variation->PartyWork()->ItemAt(w))->Attendances();
+            for (int a = 0; a < Atts->Count(); ++a)
+                MoveOutOfPreAction(static_cast<TKRWork*>(Atts->ItemAt(a)));
+        }
+        for (int d = 0; d < Variation->MiscDisbs()->Count(); ++d)
+            MoveOutOfPreAction(static_cast<TKRWork*>(Variation->MiscDisbs()->ItemAt(d)));
+    }
+    auto* Step = static_cast<TProceduralStep*>(Variation->ProceduralSteps()->ItemAt(0));
+    const auto Attend = [Step](int32_t Phase, int Minutes) {
+        auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
+        A->SetDescription(QStringLiteral("Further work on the phase"));
+        A->SetWorkAssignmentIndex(0);
+        A->DateF()->SetDate(44600.0);
+        A->SetRateClass(rcPreparation);
+        A->SetTime(Minutes);
+        A->SetPhaseAndTask(Phase, QString());
+        return A;
+    };
+    if (!WithoutPreAction)
+        Attend(20, 90);
+    Attend(30, 180);
+    auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Miss Ruth Ash KC"));
+    Counsel->Rates()->Preparation()->SetAmount(Currency::FromPounds(450));
+    Attend(120, 240)->SetCounselAssignmentIndex(Bill->FindCAIndex(Counsel->Description()));
+    const auto Disb = [](TPart* In, int32_t Phase, const char* Description, int Pounds) {
+        auto* D = static_cast<TDisbursement*>(In->MiscDisbs()->Add(nullptr, -1));
+        D->SetDescription(QString::fromUtf8(Description));
+        D->SetAmount(Currency::FromPounds(Pounds));
+        D->SetPhaseAndTask(Phase, QString());
+        return D;
+    };
+    Disb(Variation, 120, "Hearing fee for the longer trial", 528)->SetCourtFees(true);
+    // The witness statements cost less than budgeted: a saving.
+    Disb(Variation, 80, "Interpreter no longer needed", -2400);
+    AddExpertFees({{Anticipated, "Dr Jane Ash", "Orthopaedic surgeon", ewtReport, 2000},
+                   {Variation, "Dr Jane Ash", "Orthopaedic surgeon", ewtReport, 1800},
+                   {Variation, "Mr Carl Reed", "}{", ewtConference, 600},
+                   {Variation, "Prof Mark Birch", "Engineer", ewtJointStatement, 450},
+                   {Variation, "Dr Jane Ash", "Orthopaedic surgeon", ewtDisbursement, 1250}});
+    Budget->SetVariationDesc(QStringLiteral("The defendant amended its defence {in full} \\ late."));
+    Budget->SetVariationResponse(QStringLiteral("Agreed save for the expert's conference."));
+    Budget->SetShowAllParties(true);
+    TCaseDetails* Details = Bill->CaseDetails();
+    if (Details->Matter()->Parties()->Count() == 0)
+        for (const auto& [Name, Status, Type] : {std::tuple{"Harbour \\ Marine Ltd", "Claimant", cptReceiving},
+                                                 std::tuple{"Quay Holdings", "Defendant", cptPaying}}) {
+            auto* Party = static_cast<TCaseParty*>(Details->Matter()->Parties()->Add(nullptr, -1));
+            Party->SetPartyName(QString::fromUtf8(Name));
+            Party->SetStatus(QString::fromUtf8(Status));
+            Party->SetCasePartyType(Type);
+        }
 }
 
 void AddSummaryAssessment(TFile& File)
@@ -343,6 +449,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         AddEBillDetails(*File);
     if (O.PrecedentH && O.Budget)
         AddPrecedentHDetails(*File);
+    if ((O.Variation || O.VariationWithoutPreAction) && O.Budget)
+        AddVariationDetails(*File, O.VariationWithoutPreAction);
     if (O.LongNarrative) {
         auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
         QString Line;
@@ -365,6 +473,8 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.COP = Take("--cop");
     O.EBill = Take("--ebill");
     O.PrecedentH = Take("--precedenth");
+    O.Variation = Take("--variation");
+    O.VariationWithoutPreAction = Take("--variation-without-preaction");
     O.LongNarrative = Take("--long-narrative");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }

@@ -35,6 +35,16 @@
 // assumptions on some phases, two counsel with time in incurred and
 // anticipated parts, two experts' fees in Expert Reports, a court fee, and
 // a grade with both time and a lump sum anticipated in the trial phase.
+// Variation (a budget case only): what the budget variation prints: a
+// budget on every standard phase; in the variation work a pre-action
+// attendance (none, and the generated pre-action variation work moved to
+// the issue phase, with VariationWithoutPreAction), counsel in the trial
+// phase, a court fee, a saving in the witness statements phase (a negative
+// variation), three expert types in Expert Reports (report, conference
+// and joint statement, one typed "}{") beside an anticipated report and an
+// expert's disbursement of 1,250, explanations (one holding RTF's own
+// characters), an offer, the significant development and the response,
+// and parties whose names hold a backslash.
 // LongNarrative: the narrative ends in a line of 33,000 characters, more
 // than one spreadsheet cell takes.
 //
@@ -63,6 +73,8 @@ struct TGeneratedCaseOptions
     bool EBill = false;
     bool Budget = false;
     bool PrecedentH = false;
+    bool Variation = false;
+    bool VariationWithoutPreAction = false;
     bool LongNarrative = false;
 };
 
@@ -71,7 +83,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
-// "--long-narrative") out of Args into Options (Budget is left alone).
+// "--variation", "--variation-without-preaction", "--long-narrative") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 
