@@ -3,6 +3,7 @@
 #include "budget/cbcomparisontemplate.h"
 #include "budget/cbreporttemplate.h"
 #include "budget/cbsdtemplate.h"
+#include "budget/cbsimplifiedbudget.h"
 #include "budget/cbtemplatev3.h"
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
@@ -28,4 +29,6 @@ void RegisterBudgetClasses()
                               &kr::MakeTemplate<TCostsBudgetReportTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetComparisonTemplate"),
                               &kr::MakeTemplate<TCostsBudgetComparisonTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TSimplifiedCostsBudgetTemplate"),
+                              &kr::MakeTemplate<TSimplifiedCostsBudgetTemplate>);
 }
