@@ -15,6 +15,7 @@
 #include "core/model/instrument.h"
 #include "core/model/krdate.h"
 #include "core/model/matter.h"
+#include "core/model/notes.h"
 #include "core/model/rates.h"
 #include "core/model/solicitor.h"
 #include "core/bill/part.h"
@@ -198,6 +199,92 @@ void AddPrecedentHDetails(TFile& File)
     Fee->SetPhaseAndTask(120, QString());
 }
 
+// What every row of the simplified budget prints.
+void AddPrecedentZDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TPart* Incurred = nullptr;
+    TPart* Anticipated = nullptr;
+    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        if (!Incurred && Part->Options()->PartWorkType() == pwtIncurred)
+            Incurred = Part;
+        if (!Anticipated && Part->Options()->PartWorkType() == pwtAnticipated)
+            Anticipated = Part;
+    }
+    if (!Incurred || !Anticipated)
+        return;
+    if (auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget())) {
+        Budget->SetValueOfClaim(Currency::FromPounds(250000));
+        Budget->SetValueOfCounterClaim(Currency::FromPounds(40000));
+        Budget->SetValueOfAdditionalClaim(Currency::FromPounds(7500));
+        Budget->SetHourlyRateAssumptions(QStringLiteral("Partner {Grade A} £250\r\nCounsel £300"));
+    }
+    const auto AddNote = [](TCostsBudgetPhase* Phase, const char* Text) {
+        static_cast<TkrNoteItem*>(Phase->Notes()->Add(nullptr, -1))->SetNote(QString::fromUtf8(Text));
+    };
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        if (Phase->PhaseID() == 30) {
+            Phase->SetAssumptions(QStringLiteral("Issue in the county court {Business & Property}\r\nOne defence"));
+            AddNote(Phase, "Issued in haste \\ urgent");
+        }
+    }
+    const struct
+    {
+        TBudgetPhaseType Type;
+        const char* Name;
+        const char* Assumptions;
+        const char* Note;
+    } Added[] = {{bptAdditional, "Amendment {of} claim", "One amendment by consent", "Opponent may \\ object"},
+                 {bptInterimApp, "Strike out application", "A", ""},
+                 {bptInterimApp, "Summary judgment", "B", ""},
+                 {bptContingent, "Security for costs", "If security {is} sought", ""}};
+    auto* Step = static_cast<TProceduralStep*>(Anticipated->ProceduralSteps()->ItemAt(0));
+    auto* IncurredStep = static_cast<TProceduralStep*>(Incurred->ProceduralSteps()->ItemAt(0));
+    const auto Attend = [](TProceduralStep* In, int32_t Phase, int Minutes) {
+        auto* A = static_cast<TAttendance*>(In->Attendances()->Add(nullptr, -1));
+        A->SetDescription(QStringLiteral("Work on the phase"));
+        A->SetWorkAssignmentIndex(0);
+        A->DateF()->SetDate(44300.0);
+        A->SetRateClass(rcPreparation);
+        A->SetTime(Minutes);
+        A->SetPhaseAndTask(Phase, QString());
+        return A;
+    };
+    int k = 0;
+    for (const auto& P : Added) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->Add(nullptr, -1));
+        Phase->SetPhaseType(P.Type);
+        Phase->SetPhaseName(QString::fromUtf8(P.Name));
+        Phase->SetAssumptions(QString::fromUtf8(P.Assumptions));
+        if (*P.Note)
+            AddNote(Phase, P.Note);
+        Attend(IncurredStep, Phase->PhaseID(), 30 + 15 * k);
+        Attend(Step, Phase->PhaseID(), 90 + 30 * k++);
+    }
+    auto* C = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    C->SetDescription(QStringLiteral("Miss Ruth Ash KC"));
+    C->Rates()->Preparation()->SetAmount(Currency::FromPounds(300));
+    for (TProceduralStep* In : {IncurredStep, Step})
+        Attend(In, 120, 120)->SetCounselAssignmentIndex(Bill->FindCAIndex(C->Description()));
+    const struct
+    {
+        TPart* In;
+        int32_t Phase;
+        int Pounds;
+        bool CourtFee;
+    } Disbs[] = {{Incurred, 30, 455, true}, {Anticipated, 120, 1175, true}, {Anticipated, 80, 240, false}};
+    for (const auto& D : Disbs) {
+        auto* Disb = static_cast<TDisbursement*>(D.In->MiscDisbs()->Add(nullptr, -1));
+        Disb->SetDescription(D.CourtFee ? QStringLiteral("Court fee") : QStringLiteral("Copying"));
+        Disb->SetAmount(Currency::FromPounds(D.Pounds));
+        Disb->SetCourtFees(D.CourtFee);
+        Disb->SetPhaseAndTask(D.Phase, QString());
+    }
+}
+
 void AddSummaryAssessment(TFile& File)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
@@ -343,6 +430,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         AddEBillDetails(*File);
     if (O.PrecedentH && O.Budget)
         AddPrecedentHDetails(*File);
+    if (O.PrecedentZ && O.Budget)
+        AddPrecedentZDetails(*File);
     if (O.LongNarrative) {
         auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
         QString Line;
@@ -365,6 +454,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.COP = Take("--cop");
     O.EBill = Take("--ebill");
     O.PrecedentH = Take("--precedenth");
+    O.PrecedentZ = Take("--precedentz");
     O.LongNarrative = Take("--long-narrative");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }

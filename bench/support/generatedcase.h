@@ -35,6 +35,13 @@
 // assumptions on some phases, two counsel with time in incurred and
 // anticipated parts, two experts' fees in Expert Reports, a court fee, and
 // a grade with both time and a lump sum anticipated in the trial phase.
+// PrecedentZ (a budget case only): the budget holds what every row of the
+// simplified budget prints: the values of the claim, counterclaim and
+// additional claim, hourly-rate assumptions, notes and assumptions on the
+// issue phase, an additional phase with work, a note and assumptions, two
+// interim applications (assumptions "A" and "B") and a contingency with
+// work, a counsel with time in the trial phase, court fees and another
+// disbursement; names, notes and assumptions hold RTF's own characters.
 // LongNarrative: the narrative ends in a line of 33,000 characters, more
 // than one spreadsheet cell takes.
 //
@@ -63,6 +70,7 @@ struct TGeneratedCaseOptions
     bool EBill = false;
     bool Budget = false;
     bool PrecedentH = false;
+    bool PrecedentZ = false;
     bool LongNarrative = false;
 };
 
@@ -71,7 +79,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
-// "--long-narrative") out of Args into Options (Budget is left alone).
+// "--precedentz", "--long-narrative") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 
