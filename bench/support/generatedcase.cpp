@@ -107,18 +107,33 @@ void AddCounselAndExpert(TFile& File)
     }
 }
 
+// The bill's first part of the work type; null when there is none.
+TPart* FirstPartOfType(TBill& Bill, TPartWorkType Type)
+{
+    for (int p = 0; p < Bill.Parts()->Count(); ++p)
+        if (auto* Part = static_cast<TPart*>(Bill.Parts()->ItemAt(p)); Part->Options()->PartWorkType() == Type)
+            return Part;
+    return nullptr;
+}
+
+// Minutes of preparation on the phase by the fee earner.
+TAttendance* AttendOnPhase(TProceduralStep* In, int32_t Phase, int Minutes, int32_t FeeEarner)
+{
+    auto* A = static_cast<TAttendance*>(In->Attendances()->Add(nullptr, -1));
+    A->SetDescription(QStringLiteral("Work on the phase"));
+    A->SetWorkAssignmentIndex(FeeEarner);
+    A->DateF()->SetDate(44300.0);
+    A->SetRateClass(rcPreparation);
+    A->SetTime(Minutes);
+    A->SetPhaseAndTask(Phase, QString());
+    return A;
+}
+
 void AddPrecedentHDetails(TFile& File)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
-    TPart* Incurred = nullptr;
-    TPart* Anticipated = nullptr;
-    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
-        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
-        if (!Incurred && Part->Options()->PartWorkType() == pwtIncurred)
-            Incurred = Part;
-        if (!Anticipated && Part->Options()->PartWorkType() == pwtAnticipated)
-            Anticipated = Part;
-    }
+    TPart* Incurred = FirstPartOfType(*Bill, pwtIncurred);
+    TPart* Anticipated = FirstPartOfType(*Bill, pwtAnticipated);
     if (!Incurred || !Anticipated)
         return;
     if (auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget()))
@@ -141,24 +156,14 @@ void AddPrecedentHDetails(TFile& File)
     }
     auto* Step = static_cast<TProceduralStep*>(Anticipated->ProceduralSteps()->ItemAt(0));
     auto* IncurredStep = static_cast<TProceduralStep*>(Incurred->ProceduralSteps()->ItemAt(0));
-    const auto Attend = [](TProceduralStep* In, int32_t Phase, int Minutes, int32_t FeeEarner) {
-        auto* A = static_cast<TAttendance*>(In->Attendances()->Add(nullptr, -1));
-        A->SetDescription(QStringLiteral("Work on the phase"));
-        A->SetWorkAssignmentIndex(FeeEarner);
-        A->DateF()->SetDate(44300.0);
-        A->SetRateClass(rcPreparation);
-        A->SetTime(Minutes);
-        A->SetPhaseAndTask(Phase, QString());
-        return A;
-    };
     for (int i = 0; i < 3; ++i) {
         const int32_t ID = static_cast<TCostsBudgetPhase*>(Phases->GetItem(Phases->Count() - 3 + i))->PhaseID();
-        Attend(IncurredStep, ID, 60 + 30 * i, 0);
-        Attend(Step, ID, 120 + 30 * i, 1);
+        AttendOnPhase(IncurredStep, ID, 60 + 30 * i, 0);
+        AttendOnPhase(Step, ID, 120 + 30 * i, 1);
     }
     // Time and a lump sum of one grade in the trial phase: two rows.
-    Attend(Step, 120, 240, 0);
-    Attend(Step, 120, 0, 0)->SetLumpSum(Currency::FromPounds(2500));
+    AttendOnPhase(Step, 120, 240, 0);
+    AttendOnPhase(Step, 120, 0, 0)->SetLumpSum(Currency::FromPounds(2500));
 
     const char* const Counsel[] = {"Miss Ruth Ash KC", "Mr Tom Birch"};
     for (int c = 0; c < 2; ++c) {
@@ -167,7 +172,7 @@ void AddPrecedentHDetails(TFile& File)
         C->SetLeader(c == 0);
         C->Rates()->Preparation()->SetAmount(Currency::FromPounds(c == 0 ? 450 : 225));
         for (TProceduralStep* In : {IncurredStep, Step}) {
-            TAttendance* A = Attend(In, c == 0 ? 120 : 80, 180, 0);
+            TAttendance* A = AttendOnPhase(In, c == 0 ? 120 : 80, 180, 0);
             A->SetCounselAssignmentIndex(Bill->FindCAIndex(C->Description()));
         }
     }
@@ -203,15 +208,8 @@ void AddPrecedentHDetails(TFile& File)
 void AddPrecedentZDetails(TFile& File)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
-    TPart* Incurred = nullptr;
-    TPart* Anticipated = nullptr;
-    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
-        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
-        if (!Incurred && Part->Options()->PartWorkType() == pwtIncurred)
-            Incurred = Part;
-        if (!Anticipated && Part->Options()->PartWorkType() == pwtAnticipated)
-            Anticipated = Part;
-    }
+    TPart* Incurred = FirstPartOfType(*Bill, pwtIncurred);
+    TPart* Anticipated = FirstPartOfType(*Bill, pwtAnticipated);
     if (!Incurred || !Anticipated)
         return;
     if (auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget())) {
@@ -243,16 +241,6 @@ void AddPrecedentZDetails(TFile& File)
                  {bptContingent, "Security for costs", "If security {is} sought", ""}};
     auto* Step = static_cast<TProceduralStep*>(Anticipated->ProceduralSteps()->ItemAt(0));
     auto* IncurredStep = static_cast<TProceduralStep*>(Incurred->ProceduralSteps()->ItemAt(0));
-    const auto Attend = [](TProceduralStep* In, int32_t Phase, int Minutes) {
-        auto* A = static_cast<TAttendance*>(In->Attendances()->Add(nullptr, -1));
-        A->SetDescription(QStringLiteral("Work on the phase"));
-        A->SetWorkAssignmentIndex(0);
-        A->DateF()->SetDate(44300.0);
-        A->SetRateClass(rcPreparation);
-        A->SetTime(Minutes);
-        A->SetPhaseAndTask(Phase, QString());
-        return A;
-    };
     int k = 0;
     for (const auto& P : Added) {
         auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->Add(nullptr, -1));
@@ -261,14 +249,14 @@ void AddPrecedentZDetails(TFile& File)
         Phase->SetAssumptions(QString::fromUtf8(P.Assumptions));
         if (*P.Note)
             AddNote(Phase, P.Note);
-        Attend(IncurredStep, Phase->PhaseID(), 30 + 15 * k);
-        Attend(Step, Phase->PhaseID(), 90 + 30 * k++);
+        AttendOnPhase(IncurredStep, Phase->PhaseID(), 30 + 15 * k, 0);
+        AttendOnPhase(Step, Phase->PhaseID(), 90 + 30 * k++, 0);
     }
     auto* C = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
     C->SetDescription(QStringLiteral("Miss Ruth Ash KC"));
     C->Rates()->Preparation()->SetAmount(Currency::FromPounds(300));
     for (TProceduralStep* In : {IncurredStep, Step})
-        Attend(In, 120, 120)->SetCounselAssignmentIndex(Bill->FindCAIndex(C->Description()));
+        AttendOnPhase(In, 120, 120, 0)->SetCounselAssignmentIndex(Bill->FindCAIndex(C->Description()));
     const struct
     {
         TPart* In;

@@ -57,7 +57,7 @@ TEST_F(PrecedentZ, TheBudgetSheetSetsEachRowsFiguresBesideTheFormulasThatTotalTh
                                            P.AnticipatedCounsel(), P.AnticipatedNonCounselDisbs(), P.AnticipatedProfit()};
         for (int k = 0; k < 6; ++k)
             EXPECT_DOUBLE_EQ(Shown(S1, Row, 2 + k), Want[size_t(k)].ToDouble()) << Row << ':' << k;
-        EXPECT_EQ(FormulaAt(S1, Row, 8), Q("=SUM(B%1:G%1)").arg(Row));
+        EXPECT_EQ(Formula(S1, Row, 8), Q("=SUM(B%1:G%1)").arg(Row));
         EXPECT_DOUBLE_EQ(Shown(S1, Row, 8), P.NetTotal().ToDouble()) << Row;
     }
     EXPECT_TRUE(SomeNotes);
@@ -81,7 +81,7 @@ TEST_F(PrecedentZ, TheBudgetSheetSetsEachRowsFiguresBesideTheFormulasThatTotalTh
                                          S.AnticipatedCounsel(), S.AnticipatedNonCounselDisbs(), S.AnticipatedProfit(),
                                          S.NetTotal()};
     for (int Col = 2; Col <= 8; ++Col) {
-        EXPECT_EQ(FormulaAt(S1, Grand, Col), Q("=SUM(%1%2:%1%3)").arg(Column(Col)).arg(8).arg(11 + n));
+        EXPECT_EQ(Formula(S1, Grand, Col), Q("=SUM(%1%2:%1%3)").arg(Column(Col)).arg(8).arg(11 + n));
         EXPECT_DOUBLE_EQ(Shown(S1, Grand, Col), Totals[size_t(Col - 2)].ToDouble()) << Column(Col).toStdString();
     }
 
@@ -89,9 +89,9 @@ TEST_F(PrecedentZ, TheBudgetSheetSetsEachRowsFiguresBesideTheFormulasThatTotalTh
     const int Approved = 14 + n;
     EXPECT_EQ(S1.Value(Approved, 1).AsText(), Q("Approved budget"));
     EXPECT_EQ(S1.Value(Approved, 8).Kind(), kr::TXLValueKind::Number);
-    EXPECT_EQ(FormulaAt(S1, Approved + 1, 8),
+    EXPECT_EQ(Formula(S1, Approved + 1, 8),
               Q("=(IF(H%1>0,Max(H%1*0.01, 1000),0))+(H%1*0.02)").arg(Approved));
-    EXPECT_EQ(FormulaAt(S1, Approved + 2, 8), Q("=Sum(H%1:H%2)").arg(Approved).arg(Approved + 1));
+    EXPECT_EQ(Formula(S1, Approved + 2, 8), Q("=Sum(H%1:H%2)").arg(Approved).arg(Approved + 1));
     EXPECT_EQ(S1.PageSetup().RowBreaks, QList<int>{25 + n});
     EXPECT_EQ(S1.PageSetup().ColumnBreaks, QList<int>{9});
 
@@ -116,10 +116,10 @@ TEST_F(PrecedentZ, ABudgetOfOnlyInterimApplicationsAndContingenciesHasNoPhaseRow
     const kr::TWorksheet& S1 = Read->Workbook().Sheet(1);
     EXPECT_EQ(S1.Value(9, 1).AsText(), Q("Interim Applications"));
     EXPECT_EQ(S1.Value(10, 1).AsText(), Q("Contingencies"));
-    EXPECT_EQ(FormulaAt(S1, 12, 2), Q("=SUM(B8:B11)"));
-    EXPECT_EQ(FormulaAt(S1, 12, 8), Q("=SUM(H8:H11)"));
+    EXPECT_EQ(Formula(S1, 12, 2), Q("=SUM(B8:B11)"));
+    EXPECT_EQ(Formula(S1, 12, 8), Q("=SUM(H8:H11)"));
     EXPECT_DOUBLE_EQ(Shown(S1, 12, 8), Schedules().NetTotal().ToDouble());
-    EXPECT_EQ(FormulaAt(S1, 15, 8), Q("=(IF(H14>0,Max(H14*0.01, 1000),0))+(H14*0.02)"));
+    EXPECT_EQ(Formula(S1, 15, 8), Q("=(IF(H14>0,Max(H14*0.01, 1000),0))+(H14*0.02)"));
     const kr::TWorksheet& S2 = Read->Workbook().Sheet(2);
     EXPECT_EQ(S2.Value(2, 1).AsText(), Q("Hourly Rates (Solicitor & Counsel)"));
     EXPECT_EQ(S2.Value(3, 1).AsText(), Q("Interim Applications"));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "budget/export/tests/budgetbillfixture.h"
+#include "budget/export/tests/sheetcells.h"
 
 #include "budget/cbsimplifiedbudget.h"
 #include "budget/costsbudgetschedules.h"
@@ -158,18 +159,5 @@ protected:
     TCostsBudgetSchedules& Schedules() { return *Budget().Schedules(); }
     std::vector<TCostsBudgetPart*> PhaseRows() { return TSimplifiedCostsBudgetTemplate::PhaseRows(&Budget()); }
 };
-
-// A cell's number, or its formula's cached number.
-inline double Shown(const kr::TWorksheet& Sheet, int Row, int Col)
-{
-    const kr::TXLValue V = Sheet.Value(Row, Col);
-    const kr::TXLValue& S = V.Kind() == kr::TXLValueKind::Formula ? V.Result() : V;
-    return S.Kind() == kr::TXLValueKind::Number ? S.Number() : 0;
-}
-inline QString FormulaAt(const kr::TWorksheet& Sheet, int Row, int Col)
-{
-    const kr::TXLValue V = Sheet.Value(Row, Col);
-    return V.Kind() == kr::TXLValueKind::Formula ? V.Text() : QString();
-}
 
 } // namespace
