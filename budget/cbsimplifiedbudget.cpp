@@ -35,8 +35,9 @@ constexpr const char* StatementText = "This budget is a fair and accurate statem
 
 // The six figures of a row, by the field names the data tokens use and the
 // names of the interim-application and contingency sums, then the total.
-constexpr std::array<const char*, 6> FigureNames{"IncurredCounsel",   "IncurredNonCounselDisbs",   "IncurredProfit",
-                                                 "AnticipatedCounsel", "AnticipatedNonCounselDisbs", "AnticipatedProfit"};
+constexpr std::array<const char*, 6> FigureNames{"IncurredCounsel",    "IncurredNonCounselDisbs",
+                                                 "IncurredProfit",     "AnticipatedCounsel",
+                                                 "AnticipatedNonCounselDisbs", "AnticipatedProfit"};
 
 const TCostsBudgetExportOptions& Phrases(const TExportingTemplate& T) { return *T.ExportOptions()->CostsBudgetEP(); }
 
@@ -375,7 +376,8 @@ void TSimplifiedCostsBudgetTemplate::WriteBudgetSheet(TCostsBudget* Budget, TkrX
         return Col == A ? SilverColour() : Col <= D ? AmberColour() : Col <= G ? PaleYellowColour() : LabelColour();
     };
     const auto Edge = [](bool On) { return On ? xltThin : xltNone; };
-    const QString Heads6[] = {QStringLiteral("Work done / to be done"), QStringLiteral("Incurred"), QString(), QString(),
+    const QString Heads6[] = {QStringLiteral("Work done / to be done"), QStringLiteral("Incurred"), QString(),
+                              QString(),
                               QStringLiteral("Estimated"), QString(), QString(), QStringLiteral("Total (£)")};
     for (int Col = A; Col <= H; ++Col) {
         // Each group is boxed: the outer columns ruled at their own sides.
@@ -396,8 +398,8 @@ void TSimplifiedCostsBudgetTemplate::WriteBudgetSheet(TCostsBudget* Budget, TkrX
         for (int k = 0; k < 6; ++k)
             XLS.Cell(B + k, Row, Figures[size_t(k)].ToDouble(), Amount, true, xhaRight, xvaBottom, Thin, White,
                      QString(), 0, false, false);
-        XLS.Formula(H, Row, QStringLiteral("=SUM(B%1:G%1)").arg(Row), Sum(Figures).ToDouble(), Amount, true, xhaRight, xvaTop,
-                    Thin, White, QString(), 0, false, false);
+        XLS.Formula(H, Row, QStringLiteral("=SUM(B%1:G%1)").arg(Row), Sum(Figures).ToDouble(), Amount, true,
+                    xhaRight, xvaTop, Thin, White, QString(), 0, false, false);
     };
     FFirstPhaseRow = 8;
     int Row = FFirstPhaseRow;
@@ -432,7 +434,8 @@ void TSimplifiedCostsBudgetTemplate::WriteBudgetSheet(TCostsBudget* Budget, TkrX
     for (int Col = B; Col <= H; ++Col) {
         const QString X = ColumnLetter(Col);
         XLS.Formula(Col, GrandRow, QStringLiteral("=SUM(%1%2:%1%3)").arg(X).arg(FFirstPhaseRow).arg(GrandRow - 1),
-                    Grand[size_t(Col - B)].ToDouble(), Amount, true, xhaRight, xvaBottom, Thin, White, QString(), 0, true, false);
+                    Grand[size_t(Col - B)].ToDouble(), Amount, true, xhaRight, xvaBottom, Thin, White, QString(), 0,
+                    true, false);
     }
     const int Exclusions = Row++;
     XLS.Cell(A, Exclusions, RTFToHTML(ExclusionsSentence(Budget), false), QString(), true, xhaLeft, xvaTop, None,
@@ -451,7 +454,8 @@ void TSimplifiedCostsBudgetTemplate::WriteBudgetSheet(TCostsBudget* Budget, TkrX
                  false);
     XLS.Cell(H, Approved, 0.0, Pounds, true, xhaLeft, xvaTop, Thin, White, QString(), 0, false, false);
     double CostsValue = 0;
-    for (const auto& [At, Text] : {std::pair{Costs, QStringLiteral("Budget costs")}, std::pair{Total, QStringLiteral("Total")}}) {
+    for (const auto& [At, Text] :
+         {std::pair{Costs, QStringLiteral("Budget costs")}, std::pair{Total, QStringLiteral("Total")}}) {
         Label(At, Text);
         for (int Col = B; Col <= G; ++Col)
             XLS.Cell(Col, At, QString(), QString(), true, xhaLeft, xvaTop, Edge(Col == B), Edge(Col == G), Thin, Thin,

@@ -30,15 +30,16 @@ TEST_F(PrecedentZ, LibreOfficeRecalculatesTheWorkbookToTheModelsFigures)
     const int n = int(PhaseRows().size());
     const int Approved = 14 + n;
 
-    // The written workbook, then copies with an approved budget typed in;
-    // last the budget that includes its own costs.
+    // The written workbook, then copies with an approved budget typed in
+    // or the cell emptied (a negative Approved); last the budget that
+    // includes its own costs.
     struct TCase
     {
         double Approved;
         double Costs;
         bool Include = false;
     };
-    const TCase Cases[] = {{0, 0}, {50000, 2000}, {500000, 15000}, {0, 0, true}};
+    const TCase Cases[] = {{0, 0}, {50000, 2000}, {500000, 15000}, {-1, 0}, {0, 0, true}};
     QStringList Inputs, Outputs;
     std::vector<std::unique_ptr<kr::TWorkbook>> Written;
     Currency Included;
@@ -47,8 +48,9 @@ TEST_F(PrecedentZ, LibreOfficeRecalculatesTheWorkbookToTheModelsFigures)
         ASSERT_NE(Book(), nullptr);
         auto W = std::make_unique<kr::TWorkbook>();
         kr::ReadWorkbookFile(*W, File(".xlsx"));
-        if (Cases[i].Approved > 0)
-            W->Sheet(1).SetValue(Approved, 8, kr::TXLValue(Cases[i].Approved));
+        if (Cases[i].Approved != 0)
+            W->Sheet(1).SetValue(Approved, 8,
+                                 Cases[i].Approved > 0 ? kr::TXLValue(Cases[i].Approved) : kr::TXLValue());
         Inputs << Dir.filePath(Q("case%1.xlsx").arg(i));
         Outputs << Dir.filePath(Q("recalc%1.xlsx").arg(i));
         W->SaveXLSX(Inputs.back());
@@ -85,7 +87,7 @@ TEST_F(PrecedentZ, LibreOfficeRecalculatesTheWorkbookToTheModelsFigures)
             EXPECT_NEAR(Shown(Sheet, 12 + n, 2 + k), Grand[k].ToDouble(), 0.005) << At << ' ' << k;
         const double Costs = Cases[i].Include ? Included.ToDouble() : Cases[i].Costs;
         EXPECT_NEAR(Shown(Sheet, Approved + 1, 8), Costs, 0.005) << At;
-        EXPECT_NEAR(Shown(Sheet, Approved + 2, 8), Cases[i].Approved + Costs, 0.005) << At;
+        EXPECT_NEAR(Shown(Sheet, Approved + 2, 8), std::max(0.0, Cases[i].Approved) + Costs, 0.005) << At;
     }
 }
 
