@@ -15,6 +15,7 @@
 #include "core/model/instrument.h"
 #include "core/model/krdate.h"
 #include "core/model/matter.h"
+#include "core/model/notes.h"
 #include "core/model/rates.h"
 #include "core/model/solicitor.h"
 #include "core/bill/part.h"
@@ -132,18 +133,33 @@ void AddExpertFees(std::initializer_list<TExpertFee> Fees)
     }
 }
 
+// The bill's first part of the work type; null when there is none.
+TPart* FirstPartOfType(TBill& Bill, TPartWorkType Type)
+{
+    for (int p = 0; p < Bill.Parts()->Count(); ++p)
+        if (auto* Part = static_cast<TPart*>(Bill.Parts()->ItemAt(p)); Part->Options()->PartWorkType() == Type)
+            return Part;
+    return nullptr;
+}
+
+// Minutes of preparation on the phase by the fee earner.
+TAttendance* AttendOnPhase(TProceduralStep* In, int32_t Phase, int Minutes, int32_t FeeEarner)
+{
+    auto* A = static_cast<TAttendance*>(In->Attendances()->Add(nullptr, -1));
+    A->SetDescription(QStringLiteral("Work on the phase"));
+    A->SetWorkAssignmentIndex(FeeEarner);
+    A->DateF()->SetDate(44300.0);
+    A->SetRateClass(rcPreparation);
+    A->SetTime(Minutes);
+    A->SetPhaseAndTask(Phase, QString());
+    return A;
+}
+
 void AddPrecedentHDetails(TFile& File)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
-    TPart* Incurred = nullptr;
-    TPart* Anticipated = nullptr;
-    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
-        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
-        if (!Incurred && Part->Options()->PartWorkType() == pwtIncurred)
-            Incurred = Part;
-        if (!Anticipated && Part->Options()->PartWorkType() == pwtAnticipated)
-            Anticipated = Part;
-    }
+    TPart* Incurred = FirstPartOfType(*Bill, pwtIncurred);
+    TPart* Anticipated = FirstPartOfType(*Bill, pwtAnticipated);
     if (!Incurred || !Anticipated)
         return;
     if (auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget()))
@@ -166,24 +182,14 @@ void AddPrecedentHDetails(TFile& File)
     }
     auto* Step = static_cast<TProceduralStep*>(Anticipated->ProceduralSteps()->ItemAt(0));
     auto* IncurredStep = static_cast<TProceduralStep*>(Incurred->ProceduralSteps()->ItemAt(0));
-    const auto Attend = [](TProceduralStep* In, int32_t Phase, int Minutes, int32_t FeeEarner) {
-        auto* A = static_cast<TAttendance*>(In->Attendances()->Add(nullptr, -1));
-        A->SetDescription(QStringLiteral("Work on the phase"));
-        A->SetWorkAssignmentIndex(FeeEarner);
-        A->DateF()->SetDate(44300.0);
-        A->SetRateClass(rcPreparation);
-        A->SetTime(Minutes);
-        A->SetPhaseAndTask(Phase, QString());
-        return A;
-    };
     for (int i = 0; i < 3; ++i) {
         const int32_t ID = static_cast<TCostsBudgetPhase*>(Phases->GetItem(Phases->Count() - 3 + i))->PhaseID();
-        Attend(IncurredStep, ID, 60 + 30 * i, 0);
-        Attend(Step, ID, 120 + 30 * i, 1);
+        AttendOnPhase(IncurredStep, ID, 60 + 30 * i, 0);
+        AttendOnPhase(Step, ID, 120 + 30 * i, 1);
     }
     // Time and a lump sum of one grade in the trial phase: two rows.
-    Attend(Step, 120, 240, 0);
-    Attend(Step, 120, 0, 0)->SetLumpSum(Currency::FromPounds(2500));
+    AttendOnPhase(Step, 120, 240, 0);
+    AttendOnPhase(Step, 120, 0, 0)->SetLumpSum(Currency::FromPounds(2500));
 
     const char* const Counsel[] = {"Miss Ruth Ash KC", "Mr Tom Birch"};
     for (int c = 0; c < 2; ++c) {
@@ -192,7 +198,7 @@ void AddPrecedentHDetails(TFile& File)
         C->SetLeader(c == 0);
         C->Rates()->Preparation()->SetAmount(Currency::FromPounds(c == 0 ? 450 : 225));
         for (TProceduralStep* In : {IncurredStep, Step}) {
-            TAttendance* A = Attend(In, c == 0 ? 120 : 80, 180, 0);
+            TAttendance* A = AttendOnPhase(In, c == 0 ? 120 : 80, 180, 0);
             A->SetCounselAssignmentIndex(Bill->FindCAIndex(C->Description()));
         }
     }
@@ -302,6 +308,75 @@ void AddVariationDetails(TFile& File, bool WithoutPreAction)
             Party->SetStatus(QString::fromUtf8(Status));
             Party->SetCasePartyType(Type);
         }
+}
+
+// What every row of the simplified budget prints.
+void AddPrecedentZDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TPart* Incurred = FirstPartOfType(*Bill, pwtIncurred);
+    TPart* Anticipated = FirstPartOfType(*Bill, pwtAnticipated);
+    if (!Incurred || !Anticipated)
+        return;
+    if (auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget())) {
+        Budget->SetValueOfClaim(Currency::FromPounds(250000));
+        Budget->SetValueOfCounterClaim(Currency::FromPounds(40000));
+        Budget->SetValueOfAdditionalClaim(Currency::FromPounds(7500));
+        Budget->SetHourlyRateAssumptions(QStringLiteral("Partner {Grade A} £250\r\nCounsel £300"));
+    }
+    const auto AddNote = [](TCostsBudgetPhase* Phase, const char* Text) {
+        static_cast<TkrNoteItem*>(Phase->Notes()->Add(nullptr, -1))->SetNote(QString::fromUtf8(Text));
+    };
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        if (Phase->PhaseID() == 30) {
+            Phase->SetAssumptions(QStringLiteral("Issue in the county court {Business & Property}\r\nOne defence"));
+            AddNote(Phase, "Issued in haste \\ urgent");
+        }
+    }
+    const struct
+    {
+        TBudgetPhaseType Type;
+        const char* Name;
+        const char* Assumptions;
+        const char* Note;
+    } Added[] = {{bptAdditional, "Amendment {of} claim", "One amendment by consent", "Opponent may \\ object"},
+                 {bptInterimApp, "Strike out application", "A", ""},
+                 {bptInterimApp, "Summary judgment", "B", ""},
+                 {bptContingent, "Security for costs", "If security {is} sought", ""}};
+    auto* Step = static_cast<TProceduralStep*>(Anticipated->ProceduralSteps()->ItemAt(0));
+    auto* IncurredStep = static_cast<TProceduralStep*>(Incurred->ProceduralSteps()->ItemAt(0));
+    int k = 0;
+    for (const auto& P : Added) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->Add(nullptr, -1));
+        Phase->SetPhaseType(P.Type);
+        Phase->SetPhaseName(QString::fromUtf8(P.Name));
+        Phase->SetAssumptions(QString::fromUtf8(P.Assumptions));
+        if (*P.Note)
+            AddNote(Phase, P.Note);
+        AttendOnPhase(IncurredStep, Phase->PhaseID(), 30 + 15 * k, 0);
+        AttendOnPhase(Step, Phase->PhaseID(), 90 + 30 * k++, 0);
+    }
+    auto* C = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    C->SetDescription(QStringLiteral("Miss Ruth Ash KC"));
+    C->Rates()->Preparation()->SetAmount(Currency::FromPounds(300));
+    for (TProceduralStep* In : {IncurredStep, Step})
+        AttendOnPhase(In, 120, 120, 0)->SetCounselAssignmentIndex(Bill->FindCAIndex(C->Description()));
+    const struct
+    {
+        TPart* In;
+        int32_t Phase;
+        int Pounds;
+        bool CourtFee;
+    } Disbs[] = {{Incurred, 30, 455, true}, {Anticipated, 120, 1175, true}, {Anticipated, 80, 240, false}};
+    for (const auto& D : Disbs) {
+        auto* Disb = static_cast<TDisbursement*>(D.In->MiscDisbs()->Add(nullptr, -1));
+        Disb->SetDescription(D.CourtFee ? QStringLiteral("Court fee") : QStringLiteral("Copying"));
+        Disb->SetAmount(Currency::FromPounds(D.Pounds));
+        Disb->SetCourtFees(D.CourtFee);
+        Disb->SetPhaseAndTask(D.Phase, QString());
+    }
 }
 
 void AddSummaryAssessment(TFile& File)
@@ -451,6 +526,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         AddPrecedentHDetails(*File);
     if ((O.Variation || O.VariationWithoutPreAction) && O.Budget)
         AddVariationDetails(*File, O.VariationWithoutPreAction);
+    if (O.PrecedentZ && O.Budget)
+        AddPrecedentZDetails(*File);
     if (O.LongNarrative) {
         auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
         QString Line;
@@ -475,6 +552,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.PrecedentH = Take("--precedenth");
     O.Variation = Take("--variation");
     O.VariationWithoutPreAction = Take("--variation-without-preaction");
+    O.PrecedentZ = Take("--precedentz");
     O.LongNarrative = Take("--long-narrative");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }

@@ -45,6 +45,13 @@
 // expert's disbursement of 1,250, explanations (one holding RTF's own
 // characters), an offer, the significant development and the response,
 // and parties whose names hold a backslash.
+// PrecedentZ (a budget case only): the budget holds what every row of the
+// simplified budget prints: the values of the claim, counterclaim and
+// additional claim, hourly-rate assumptions, notes and assumptions on the
+// issue phase, an additional phase with work, a note and assumptions, two
+// interim applications (assumptions "A" and "B") and a contingency with
+// work, a counsel with time in the trial phase, court fees and another
+// disbursement; names, notes and assumptions hold RTF's own characters.
 // LongNarrative: the narrative ends in a line of 33,000 characters, more
 // than one spreadsheet cell takes.
 //
@@ -75,6 +82,7 @@ struct TGeneratedCaseOptions
     bool PrecedentH = false;
     bool Variation = false;
     bool VariationWithoutPreAction = false;
+    bool PrecedentZ = false;
     bool LongNarrative = false;
 };
 
@@ -83,7 +91,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
-// "--variation", "--variation-without-preaction", "--long-narrative") out of Args into Options (Budget is left alone).
+// "--variation", "--variation-without-preaction", "--precedentz", "--long-narrative") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 

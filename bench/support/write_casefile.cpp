@@ -1,6 +1,7 @@
 // Writes a large case file for anyone who needs one:
 //   kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] [--counsel] [--sas] [--cop]
 //                     [--ebill] [--precedenth] [--variation] [--variation-without-preaction]
+//                     [--precedentz]
 //                     [--long-narrative]
 //   (items: 100000 unless given)
 // A file named .krxq is the budget case. What each option adds is told in
@@ -25,7 +26,8 @@ int main(int argc, char** argv)
     if (!Known || Args.size() < 2 || Args.size() > 3) {
         std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] "
                              "[--counsel] [--sas] [--cop] [--ebill] [--precedenth] [--variation] "
-                             "[--variation-without-preaction] [--long-narrative]\n");
+                             "[--variation-without-preaction] [--precedentz] [--long-narrative]
+");
         return 2;
     }
     bool Ok = true;

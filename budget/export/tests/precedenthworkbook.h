@@ -6,6 +6,7 @@
 #pragma once
 
 #include "budget/export/tests/precedenthfixture.h"
+#include "budget/export/tests/sheetcells.h"
 
 #include "core/framework/cells.h"
 
@@ -107,19 +108,6 @@ protected:
         return Out;
     }
 };
-
-// A cell of a sheet: its number, or its formula's cached number.
-inline double Shown(const kr::TWorksheet& Sheet, int Row, int Col)
-{
-    const kr::TXLValue V = Sheet.Value(Row, Col);
-    const kr::TXLValue& S = V.Kind() == kr::TXLValueKind::Formula ? V.Result() : V;
-    return S.Kind() == kr::TXLValueKind::Number ? S.Number() : 0;
-}
-inline QString Formula(const kr::TWorksheet& Sheet, int Row, int Col)
-{
-    const kr::TXLValue V = Sheet.Value(Row, Col);
-    return V.Kind() == kr::TXLValueKind::Formula ? V.Text() : QString();
-}
 
 // Row and column of "'Breakdown'!D14".
 inline std::pair<int, int> Address(const QString& Ref)
