@@ -154,4 +154,14 @@ inline QStringList SelfReferences(const kr::TWorksheet& Sheet)
     return Out;
 }
 
+// No merge of a sheet was dropped and no formula takes in its own cell.
+inline void ExpectSoundSheets(const kr::TWorkbook& Book, const std::string& At)
+{
+    for (int i = 1; i <= Book.SheetCount(); ++i) {
+        const kr::TWorksheet& Sheet = Book.Sheet(i);
+        EXPECT_TRUE(Sheet.DroppedMerges().isEmpty()) << At << ' ' << Sheet.Name().toStdString();
+        EXPECT_EQ(SelfReferences(Sheet), QStringList()) << At << ' ' << Sheet.Name().toStdString();
+    }
+}
+
 } // namespace
