@@ -35,7 +35,9 @@
 // assumptions on some phases, two counsel with time in incurred and
 // anticipated parts, two experts' fees in Expert Reports, a court fee, and
 // a grade with both time and a lump sum anticipated in the trial phase.
-// LongNarrative: the narrative ends in a line of 33,000 characters, more
+// Discussion (with PrecedentH): the budget's discussion report appended to
+// it, a CCMC date, offers and discussions of some phases, and the second
+// added phase an interim application. LongNarrative: the narrative ends in a line of 33,000 characters, more
 // than one spreadsheet cell takes.
 //
 // The data classes must be registered first (the case details make their
@@ -63,6 +65,7 @@ struct TGeneratedCaseOptions
     bool EBill = false;
     bool Budget = false;
     bool PrecedentH = false;
+    bool Discussion = false;
     bool LongNarrative = false;
 };
 
@@ -71,7 +74,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
-// "--long-narrative") out of Args into Options (Budget is left alone).
+// "--discussion", "--long-narrative") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 
