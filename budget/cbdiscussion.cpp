@@ -24,6 +24,7 @@
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
 
+#include <memory>
 #include <vector>
 
 using namespace kr::cbrows;
@@ -100,7 +101,10 @@ QString Parties(const TCostsBudget& Budget)
 class TReportRows
 {
 public:
-    TReportRows(TCostsBudgetTemplatev3& T, TkrRTFEngine& RTF) : T(T), RTF(RTF), Scratch(T) {}
+    TReportRows(TCostsBudgetTemplatev3& T, TkrRTFEngine& RTF, TDiscussedBudget D)
+        : T(T), RTF(RTF), Scratch(T), D(std::move(D)), P(*T.ExportOptions()->CostsBudgetEP())
+    {
+    }
 
     void Cell(int32_t Edge, int32_t L, int32_t R, int32_t Top, int32_t B, TColor Fill = White,
               TMergeType Merge = mtNone, TVerticalAlignment V = vaTop)
@@ -118,18 +122,33 @@ public:
     {
         return Scratch.Evaluate(T.AmountDataToken(QString::fromLatin1(Field)), On);
     }
-    QString Phrase(const TExportPhrase* P, TCostsBudget& Budget)
+    QString Phrase(const TExportPhrase* Of, TCostsBudget& Budget)
     {
         TkrObjTokenData Data(&Budget);
-        return EvaluatePhrase(&T, P, &Data);
+        return EvaluatePhrase(&T, Of, &Data);
     }
 
     TCostsBudgetTemplatev3& T;
     TkrRTFEngine& RTF;
     TCBScratchPhrase Scratch;
+    const TDiscussedBudget D;
+    const TCostsBudgetExportOptions& P;
 };
 
 QString SpaceIfEmpty(const QString& Rtf) { return Rtf.isEmpty() ? QStringLiteral(" ") : Rtf; }
+
+// The rows of one RTF report begun on a page of its own, with the budget
+// discussed and the template's phrases; none without a writer or budget.
+std::unique_ptr<TReportRows> StartReport(TCostsBudgetTemplatev3& T, TCostsBudget* Budget,
+                                         TCostsBudgetOpponentBudget* Opponent)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF || !Budget)
+        return nullptr;
+    auto Rows = std::make_unique<TReportRows>(T, *RTF, Discussed(*Budget, Opponent));
+    RTF->NewPage();
+    return Rows;
+}
 
 } // namespace
 
@@ -154,13 +173,12 @@ const TkrClassInfo& TCostsBudgetTemplatev5::ClassType() const { return StaticCla
 void TCostsBudgetTemplatev4::RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget,
                                                  int)
 {
-    TkrRTFEngine* RTF = kr::ExportRTFWriter();
-    if (!RTF || !Budget)
+    const std::unique_ptr<TReportRows> Report = StartReport(*this, Budget, OpponentBudget);
+    if (!Report)
         return;
-    const TCostsBudgetExportOptions& P = *ExportOptions()->CostsBudgetEP();
-    TReportRows Rows(*this, *RTF);
-    const TDiscussedBudget D = Discussed(*Budget, OpponentBudget);
-    RTF->NewPage();
+    TReportRows& Rows = *Report;
+    const TDiscussedBudget& D = Report->D;
+    const TCostsBudgetExportOptions& P = Report->P;
 
     std::vector<std::pair<QString, QString>> Head{
         {QStringLiteral("Precedent R"), QString()},
@@ -221,18 +239,11 @@ void TCostsBudgetTemplatev4::XLSBudgetDiscussion(TCostsBudget* Budget, TCostsBud
                                                  int)
 {
     TkrXLSEngine* XLS = kr::ExportXLSWriter();
-    const int SheetNo = OpponentBudget ? OpponentBudget->DiscussionSheetNo() : FDiscussionSheetNo;
-    if (!XLS || !Budget || SheetNo < 1 || SheetNo > XLS->Workbook().SheetCount())
+    kr::TWorksheet* Discussion =
+        StartDiscussionSheet(XLS, Budget, OpponentBudget ? OpponentBudget->DiscussionSheetNo() : FDiscussionSheetNo);
+    if (!Discussion)
         return;
-    XLS->SetActiveSheet(SheetNo);
     TSheetCells Sheet(*XLS);
-    kr::TWorksheet& Ws = XLS->Workbook().Active();
-    Ws.SetHideZeros(Budget->XLSHideZeroes());
-    XLS->DefaultColWidth(2340);
-    const int32_t Widths[] = {6666, 3118, 3118, 15882, 3118};
-    for (int c = 1; c <= 5; ++c)
-        XLS->ColWidth(c, Widths[c - 1]);
-    const QString AmountFormat = GetXLSAmountFormat();
     const TDiscussedBudget D = Discussed(*Budget, OpponentBudget);
 
     XLS->HMerge(1, 1, 5);
@@ -267,38 +278,17 @@ void TCostsBudgetTemplatev4::XLSBudgetDiscussion(TCostsBudget* Budget, TCostsBud
     for (int c = 1; c <= 5; ++c)
         Sheet.Put(c, Title + 1, QString::fromLatin1(Headings[c - 1]), Box(xhaLeft, xvaTop, Md));
 
-    r = Title + 2;
+    std::vector<TDiscussionSheetRow> Rows;
     for (const TDiscussedPhase& Phase : D.Phases) {
         const TClaimedOffered F = Figures(Phase.Source);
-        XLS->RowHeight(r, 585);
-        Sheet.Put(1, r, Phase.Description, Look(xhaLeft, xvaTop, Md, Th, Th, Th));
-        Sheet.Put(2, r, Money(F.Claimed), Box(xhaRight, xvaTop, Th, HighlightColour(), AmountFormat));
-        Sheet.Put(3, r, Money(F.Offered), Box(xhaRight, xvaTop, Th, OfferedColour(), AmountFormat));
-        Sheet.Put(4, r, Phase.Discussion, Box(xhaLeft, xvaTop, Th));
-        Sheet.Put(5, r, 0, Look(xhaRight, xvaTop, Th, Md, Th, Th, JudgeColour(), AmountFormat));
-        ++r;
+        Rows.push_back({Phase.Description, Phase.Discussion, F.Claimed, F.Offered});
     }
     // The sums start at row 7 whatever the heading takes. An own budget
     // without parts has its total row there: it gets zeros, not sums that
     // would take in their own cells.
-    Sheet.Put(1, r, QStringLiteral("Total"), Box(xhaLeft, xvaTop, Md));
-    const std::pair<int, TColor> Totals[] = {{2, HighlightColour()}, {3, OfferedColour()}, {5, JudgeColour()}};
-    for (const auto& [c, Fill] : Totals) {
-        TFx F = Sheet.Sum(c, 7, r - 1);
-        if (!F.Text.isEmpty())
-            F.Text = QStringLiteral("Sum") + F.Text.mid(3);
-        Sheet.Put(c, r, F, Box(xhaRight, xvaTop, Md, Fill, AmountFormat));
-    }
-    Sheet.Put(4, r, QString(), Box(xhaLeft, xvaTop, Md));
-
-    kr::TXLPageSetup& PS = Ws.PageSetup();
-    PS.Landscape = true;
-    PS.PaperSize = 9;
-    Ws.AddColumnBreak(6);
-    Ws.AddRowBreak(r + 2);
-    PS.PrintScale = 100;
+    const int Total = DiscussionSheetTable(Sheet, Title + 2, Rows, HighlightColour(), OfferedColour(), JudgeColour());
     // Printed at its scale, as version 3's sheet is, rather than fitted.
-    PS.FitToPage = false;
+    DiscussionSheetPrintSetup(*Discussion, Total);
 }
 
 // ---- Version 5: colours -------------------------------------------------------------
@@ -325,16 +315,14 @@ TColor TCostsBudgetTemplatev5::OrderedColour() const
 void TCostsBudgetTemplatev5::RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget,
                                                  int)
 {
-    TkrRTFEngine* RTF = kr::ExportRTFWriter();
-    if (!RTF || !Budget)
-        return;
-    const TCostsBudgetExportOptions& P = *ExportOptions()->CostsBudgetEP();
-    TReportRows Rows(*this, *RTF);
-    const TDiscussedBudget D = Discussed(*Budget, OpponentBudget);
     const TColor Title = DiscussionShading(), Claimed = ClaimedColour(), Offered = OfferedColour(),
                  Ordered = OrderedColour();
-    RTF->NewPage();
-
+    const std::unique_ptr<TReportRows> Report = StartReport(*this, Budget, OpponentBudget);
+    if (!Report)
+        return;
+    TReportRows& Rows = *Report;
+    const TDiscussedBudget& D = Report->D;
+    const TCostsBudgetExportOptions& P = Report->P;
     // The heading block.
     Rows.Cell(PageEdge, NoLine, NoLine, NoLine, NoLine);
     Rows.Text(QStringLiteral("{\\b Precedent R - Budget discussion report: budgeted costs only.}"), paCentre);

@@ -352,4 +352,73 @@ inline THeadTexts HeadTexts(TCostsBudgetTemplatev3& T, TCostsBudget& Budget)
 
 // ---- The breakdown sheet ------------------------------------------------------------
 
+// ---- The discussion sheets --------------------------------------------------------
+
+// Worksheet SheetNo of XLS made active and set up as a discussion sheet
+// (zeros hidden as the budget asks, columns A to E as wide as the report
+// wants them); none when there is no such sheet.
+inline kr::TWorksheet* StartDiscussionSheet(TkrXLSEngine* XLS, TCostsBudget* Budget, int SheetNo)
+{
+    if (!XLS || !Budget || SheetNo < 1 || SheetNo > XLS->Workbook().SheetCount())
+        return nullptr;
+    XLS->SetActiveSheet(SheetNo);
+    kr::TWorksheet& Ws = XLS->Workbook().Active();
+    Ws.SetHideZeros(Budget->XLSHideZeroes());
+    XLS->DefaultColWidth(2340);
+    const int32_t Widths[] = {6666, 3118, 3118, 15882, 3118};
+    for (int c = 1; c <= 5; ++c)
+        XLS->ColWidth(c, Widths[c - 1]);
+    return &Ws;
+}
+
+// One phase row of a discussion sheet.
+struct TDiscussionSheetRow
+{
+    QString Description, Discussion;
+    Currency Claimed, Offered;
+};
+
+// The phase rows of a discussion sheet from row First (A the phase, B
+// claimed, C offered, D the discussion, E the number 0 for the court), then
+// the total row, whose sums run from row 7 to the row above it: zeros where
+// that would take in the total row itself. Gives the total row.
+inline int DiscussionSheetTable(TSheetCells& Sheet, int First, const std::vector<TDiscussionSheetRow>& Rows,
+                                TColor Claimed, TColor Offered, TColor Judge)
+{
+    const QString AmountFmt = TCBTemplate::GetXLSAmountFormat();
+    int r = First;
+    for (const TDiscussionSheetRow& P : Rows) {
+        Sheet.XLS.RowHeight(r, 585);
+        Sheet.Put(1, r, P.Description, Look(xhaLeft, xvaTop, Md, Th, Th, Th));
+        Sheet.Put(2, r, Money(P.Claimed), Box(xhaRight, xvaTop, Th, Claimed, AmountFmt));
+        Sheet.Put(3, r, Money(P.Offered), Box(xhaRight, xvaTop, Th, Offered, AmountFmt));
+        Sheet.Put(4, r, P.Discussion, Box(xhaLeft, xvaTop, Th));
+        Sheet.Put(5, r, 0, Look(xhaRight, xvaTop, Th, Md, Th, Th, Judge, AmountFmt));
+        ++r;
+    }
+    Sheet.Put(1, r, QStringLiteral("Total"), Box(xhaLeft, xvaTop, Md));
+    const std::pair<int, TColor> Totals[] = {{2, Claimed}, {3, Offered}, {5, Judge}};
+    for (const auto& [c, Fill] : Totals) {
+        TFx F = Sheet.Sum(c, 7, r - 1);
+        if (!F.Text.isEmpty())
+            F.Text = QStringLiteral("Sum") + F.Text.mid(3);
+        Sheet.Put(c, r, F, Box(xhaRight, xvaTop, Md, Fill, AmountFmt));
+    }
+    Sheet.Put(4, r, QString(), Box(xhaLeft, xvaTop, Md));
+    return r;
+}
+
+// A discussion sheet prints landscape on A4 at its own scale, a page break
+// after column E and below the row after the total row.
+inline void DiscussionSheetPrintSetup(kr::TWorksheet& Ws, int TotalRow)
+{
+    kr::TXLPageSetup& PS = Ws.PageSetup();
+    PS.Landscape = true;
+    PS.PaperSize = 9;
+    Ws.AddColumnBreak(6);
+    Ws.AddRowBreak(TotalRow + 2);
+    PS.FitToPage = false;
+    PS.PrintScale = 100;
+}
+
 } // namespace kr::cbrows

@@ -1081,17 +1081,11 @@ void TCostsBudgetTemplatev3::XLSBudgetDiscussion(TCostsBudget* Budget, TCostsBud
                                                  int)
 {
     TkrXLSEngine* XLS = kr::ExportXLSWriter();
-    const int SheetNo = OpponentBudget ? OpponentBudget->DiscussionSheetNo() : FDiscussionSheetNo;
-    if (!XLS || !Budget || SheetNo < 1 || SheetNo > XLS->Workbook().SheetCount())
+    kr::TWorksheet* Discussion =
+        StartDiscussionSheet(XLS, Budget, OpponentBudget ? OpponentBudget->DiscussionSheetNo() : FDiscussionSheetNo);
+    if (!Discussion)
         return;
-    XLS->SetActiveSheet(SheetNo);
     TSheetCells Sheet(*XLS);
-    kr::TWorksheet& Ws = XLS->Workbook().Active();
-    Ws.SetHideZeros(Budget->XLSHideZeroes());
-    XLS->DefaultColWidth(2340);
-    const int32_t Widths[] = {6666, 3118, 3118, 15882, 3118};
-    for (int c = 1; c <= 5; ++c)
-        XLS->ColWidth(c, Widths[c - 1]);
     XLS->HMerge(1, 1, 5);
     for (int r = 2; r <= 4; ++r) {
         XLS->HMerge(r, 1, 2);
@@ -1129,12 +1123,7 @@ void TCostsBudgetTemplatev3::XLSBudgetDiscussion(TCostsBudget* Budget, TCostsBud
         Sheet.Put(c, 6, QString::fromLatin1(Headings[c - 1]), Box(xhaLeft, xvaTop, Md));
 
     // A row per phase: the opponent's phases, or the budget's parts.
-    struct TPhaseRow
-    {
-        QString Description, Discussion;
-        Currency Claimed, Offered;
-    };
-    std::vector<TPhaseRow> Phases;
+    std::vector<TDiscussionSheetRow> Phases;
     if (OpponentBudget) {
         for (TCostsBudgetSchItem* Line : Lines(OpponentBudget->Phases()))
             if (auto* E = dynamic_cast<TCostsBudgetOpponentBudget*>(Line))
@@ -1145,33 +1134,8 @@ void TCostsBudgetTemplatev3::XLSBudgetDiscussion(TCostsBudget* Budget, TCostsBud
             if (auto* P = dynamic_cast<TCostsBudgetPart*>(S->Part(i)))
                 Phases.push_back({P->Description(), P->Discussion(), P->GrandTotal(), P->Offered()});
     }
-    int r = 7;
-    for (const TPhaseRow& P : Phases) {
-        XLS->RowHeight(r, 585);
-        Sheet.Put(1, r, P.Description, Look(xhaLeft, xvaTop, Md, Th, Th, Th));
-        Sheet.Put(2, r, Money(P.Claimed), Box(xhaRight, xvaTop, Th, HighlightColour(), AmountFmt));
-        Sheet.Put(3, r, Money(P.Offered), Box(xhaRight, xvaTop, Th, OfferedColour(), AmountFmt));
-        Sheet.Put(4, r, P.Discussion, Box(xhaLeft, xvaTop, Th));
-        Sheet.Put(5, r, 0, Look(xhaRight, xvaTop, Th, Md, Th, Th, JudgeColour(), AmountFmt));
-        ++r;
-    }
     // The totals; with no phase, zeros rather than sums over no row.
-    Sheet.Put(1, r, QStringLiteral("Total"), Box(xhaLeft, xvaTop, Md));
-    const std::pair<int, TColor> Totals[] = {{2, HighlightColour()}, {3, OfferedColour()}, {5, JudgeColour()}};
-    for (const auto& [c, Fill] : Totals) {
-        TFx F = Sheet.Sum(c, 7, r - 1);
-        if (!F.Text.isEmpty())
-            F.Text = QStringLiteral("Sum") + F.Text.mid(3);
-        Sheet.Put(c, r, F, Box(xhaRight, xvaTop, Md, Fill, AmountFmt));
-    }
-    Sheet.Put(4, r, QString(), Box(xhaLeft, xvaTop, Md));
-
-    kr::TXLPageSetup& PS = Ws.PageSetup();
-    PS.Landscape = true;
-    PS.PaperSize = 9;
-    Ws.AddColumnBreak(6);
-    Ws.AddRowBreak(r + 2);
-    Ws.SetHideGridLines(true);
-    PS.FitToPage = false;
-    PS.PrintScale = 100;
+    const int r = DiscussionSheetTable(Sheet, 7, Phases, HighlightColour(), OfferedColour(), JudgeColour());
+    DiscussionSheetPrintSetup(*Discussion, r);
+    Discussion->SetHideGridLines(true);
 }

@@ -95,11 +95,7 @@ protected:
         PhaseOf(30)->SetOffered(Currency::FromPounds(1500));
         PhaseOf(120)->SetOfferedProfit(Currency::FromPounds(2200));
         Parties("Ann {Claimant}", "Bob \\ Co");
-        TOpponentBudget* OB = Opponent(Q("Smith {A} \\ B"), {{30, bptStandard, 100, 900, 500, "\\par{x}"},
-                                                             {50, bptStandard, 0, 0, 0, ""},
-                                                             {1001, bptInterimApp, 0, 300, 200, ""},
-                                                             {1002, bptContingent, 0, 400, 0, ""}});
-        OB->SetShowPreliminaryPoints(true);
+        Smith();
         Opponent(Q("Nobody"), {});
         Budget().SetIncludeOwnBudgetInDiscussion(true);
     }

@@ -148,11 +148,7 @@ TEST_F(PrecedentR, AnOpponentsRevisedReportHasItsPartiesGeneralPointsAndSpacesFo
 {
     OwnBudget();
     Parties("Ann {Claimant}", "Bob \\ Co");
-    TOpponentBudget* OB = Opponent(Q("Smith {A} \\ B"), {{30, bptStandard, 100, 900, 500, "\\par{x}"},
-                                                         {50, bptStandard, 0, 0, 0, ""},
-                                                         {1001, bptInterimApp, 0, 300, 200, ""},
-                                                         {1002, bptContingent, 0, 400, 0, ""}});
-    OB->SetShowPreliminaryPoints(true);
+    Smith();
     // The report of the opponent, from the built totals.
     TCostsBudgetTemplatev3* T = Built("Real H");
     ASSERT_NE(T, nullptr);

@@ -77,6 +77,18 @@ protected:
         }
         return OB;
     }
+    // The opponent Smith {A} \ B, with general points to show (none
+    // written), a discussed phase, an empty one, an interim application and
+    // a contingency.
+    TOpponentBudget* Smith()
+    {
+        TOpponentBudget* OB = Opponent(Q("Smith {A} \\ B"), {{30, bptStandard, 100, 900, 500, "\\par{x}"},
+                                                             {50, bptStandard, 0, 0, 0, ""},
+                                                             {1001, bptInterimApp, 0, 300, 200, ""},
+                                                             {1002, bptContingent, 0, 400, 0, ""}});
+        OB->SetShowPreliminaryPoints(true);
+        return OB;
+    }
     void Parties(const char* Claimant, const char* Defendant)
     {
         TMatter* Matter = Cur.Bill()->CaseDetails()->Matter();
