@@ -99,6 +99,35 @@ TEST_F(PrecedentR, TheRevisedReportEndsTheBudgetWithEachPhasesSevenFiguresTheTot
     EXPECT_EQ(Borders(R[s + 4].Cells[2]), (std::vector<int>{15, 15, 15, 15}));
 }
 
+TEST_F(PrecedentR, EachRevisedReportBeginsAPageOfItsOwn)
+{
+    OwnBudget();
+    Smith();
+    Budget().SetIncludeBudgetDiscussions(true);
+    // After the budget: a page break, then the report.
+    const kr::test::TRTFDocument Appended = kr::test::RTFStructure(ReadRtf("Real H"));
+    const std::vector<kr::test::TRTFBlock>& Body = Appended.Sections.back().Body;
+    const auto Title = std::find_if(Body.begin(), Body.end(), [](const kr::test::TRTFBlock& B) {
+        return B.IsRow && B.Row.Text() == RevisedTitle;
+    });
+    ASSERT_NE(Title, Body.end());
+    ASSERT_NE(Title, Body.begin());
+    EXPECT_TRUE(!(Title - 1)->IsRow && (Title - 1)->Para.PageBreak);
+    // Stand alone: the own budget's and the opponent's, the first on the
+    // section's first page.
+    Budget().SetIncludeOwnBudgetInDiscussion(true);
+    TCostsBudgetTemplatev3* T = Built("Real H");
+    ASSERT_NE(T, nullptr);
+    kr::test::TReportWriters Writers;
+    Budget().SetWantDiscussionStandalone(true);
+    T->RTFExport(&Budget());
+    const kr::test::TRTFDocument D = kr::test::RTFStructure(QString::fromLatin1(Writers.RTF.RTFBytes()));
+    const QList<TRTFRow> Rows = D.Rows();
+    EXPECT_EQ(std::count_if(Rows.begin(), Rows.end(), [](const TRTFRow& R) { return R.Text() == RevisedTitle; }), 2);
+    EXPECT_EQ(Rows.front().Text(), RevisedTitle);
+    EXPECT_EQ(D.PageBreaks, 1);
+}
+
 TEST_F(PrecedentR, TheRevisedReportsFillsFollowTheColourScheme)
 {
     OwnBudget();
