@@ -26,6 +26,8 @@ void RegisterBudgetClasses()
     kr::RegisterTemplateClass(QStringLiteral("TCBSDTableTemplate"), &kr::MakeTemplate<TCBSDTableTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev3"), &kr::MakeTemplate<TCostsBudgetTemplatev3>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev5"), &kr::MakeTemplate<TCostsBudgetTemplatev5>);
+    // No catalogue row: brought in by "Import Templates".
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev4"), &kr::MakeTemplate<TCostsBudgetTemplatev4>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetReportTemplate"),
                               &kr::MakeTemplate<TCostsBudgetReportTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetComparisonTemplate"),

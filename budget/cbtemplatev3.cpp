@@ -108,13 +108,6 @@ TCostsBudgetTemplatev3::TCostsBudgetTemplatev3(const QString& TemplateName, cons
 
 TCostsBudgetTemplatev3::~TCostsBudgetTemplatev3() = default;
 
-const TkrClassInfo& TCostsBudgetTemplatev5::StaticClass()
-{
-    static const TkrClassInfo Info{"TCostsBudgetTemplatev5", &TCostsBudgetTemplatev3::StaticClass(), nullptr};
-    return Info;
-}
-const TkrClassInfo& TCostsBudgetTemplatev5::ClassType() const { return StaticClass(); }
-
 // ---- Per-export state ---------------------------------------------------------------
 
 TCostsBudget* TCostsBudgetTemplatev3::CurrentBudget()
@@ -735,7 +728,8 @@ void TCostsBudgetTemplatev3::ExportPhasePages(TCostsBudget* Budget)
 
 // ---- Writers of other pages and sheets ----------------------------------------------
 // The phase page is cbphasepage.cpp's, the addenda and the discussion
-// report cbaddenda.cpp's, the workbook's sheets cbworkbook.cpp's.
+// report cbaddenda.cpp's, the workbook's sheets cbworkbook.cpp's; the
+// discussion reports of versions 4 and 5 are cbdiscussion.cpp's.
 
 
 

@@ -379,6 +379,36 @@ void AddPrecedentZDetails(TFile& File)
     }
 }
 
+void AddDiscussionDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget());
+    if (!Budget)
+        return;
+    Budget->SetIncludeBudgetDiscussions(true);
+    Budget->CMCDate()->SetDateStr(QStringLiteral("14/09/2026"));
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    int Added = 0;
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        switch (Phase->PhaseID()) {
+        case 30:
+            Phase->SetOfferedProfit(Currency::FromPounds(1800));
+            Phase->SetOfferedCounsel(Currency::FromPounds(350));
+            Phase->SetDiscussion(QStringLiteral("Hours too high {see point 2} \\ one fee earner"));
+            break;
+        case 120:
+            Phase->SetOffered(Currency::FromPounds(9500));
+            Phase->SetDiscussion(QStringLiteral("Three days, not four."));
+            break;
+        default:
+            if (Phase->PhaseID() >= 1000 && ++Added == 2)
+                Phase->SetPhaseType(bptInterimApp);
+            break;
+        }
+    }
+}
+
 void AddSummaryAssessment(TFile& File)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
@@ -528,6 +558,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         AddVariationDetails(*File, O.VariationWithoutPreAction);
     if (O.PrecedentZ && O.Budget)
         AddPrecedentZDetails(*File);
+    if (O.Discussion && O.PrecedentH && O.Budget)
+        AddDiscussionDetails(*File);
     if (O.LongNarrative) {
         auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
         QString Line;
@@ -553,6 +585,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.Variation = Take("--variation");
     O.VariationWithoutPreAction = Take("--variation-without-preaction");
     O.PrecedentZ = Take("--precedentz");
+    O.Discussion = Take("--discussion");
     O.LongNarrative = Take("--long-narrative");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }

@@ -52,6 +52,9 @@
 // interim applications (assumptions "A" and "B") and a contingency with
 // work, a counsel with time in the trial phase, court fees and another
 // disbursement; names, notes and assumptions hold RTF's own characters.
+// Discussion (with PrecedentH): the budget's discussion report appended to
+// it, a CCMC date, offers and discussions of some phases, and the second
+// added phase an interim application.
 // LongNarrative: the narrative ends in a line of 33,000 characters, more
 // than one spreadsheet cell takes.
 //
@@ -83,6 +86,7 @@ struct TGeneratedCaseOptions
     bool Variation = false;
     bool VariationWithoutPreAction = false;
     bool PrecedentZ = false;
+    bool Discussion = false;
     bool LongNarrative = false;
 };
 
@@ -91,7 +95,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
-// "--variation", "--variation-without-preaction", "--precedentz", "--long-narrative") out of Args into Options (Budget is left alone).
+// "--variation", "--variation-without-preaction", "--precedentz", "--discussion", "--long-narrative") out of
+// Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 
