@@ -14,6 +14,7 @@
 #include "budget/costsbudgetschitem.h"
 #include "core/framework/cells.h"
 #include "core/framework/tokens.h"
+#include "export/model/notelines.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "writers/rtfengine.h"
@@ -154,9 +155,7 @@ public:
             else if (!Line.Payee().isEmpty() && !Plain.contains(Line.Payee(), Qt::CaseInsensitive))
                 Shown += PlainRtf(QStringLiteral(" (") + Line.Payee() + u')');
         }
-        TRTFLines Notes;
-        for (const QString& Note : Line.Notes())
-            Notes.append(TRTFText::Plain(Note));
+        const TRTFLines Notes = kr::NoteLinesRTF(Line.Notes());
         Text(Shown, paLeft, &Notes);
         if (T.ShowRateColumn())
             Text(Rate.Value(T, Scratch, &Line));

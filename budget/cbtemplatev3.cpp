@@ -11,6 +11,7 @@
 #include "core/framework/tokens.h"
 #include "core/model/casedetails.h"
 #include "export/billmodel/ebilltemplates.h"
+#include "export/model/notelines.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "writers/rtfengine.h"
@@ -653,9 +654,7 @@ void TCostsBudgetTemplatev3::ExportSummaryPage(TCostsBudget* Budget)
         LastPhase = Part->Phase();
         FigureCells(LastPhase, Thin, Thin, Thin);
         TkrObjTokenData Data(Part);
-        TRTFLines Notes;
-        for (const QString& Note : Part->Notes())
-            Notes.append(TRTFText::Plain(Note));
+        const TRTFLines Notes = kr::NoteLinesRTF(Part->Notes());
         RTF->CellContents(TRTFText::Fragment(EvaluatePhrase(this, P.PartPhase(), &Data)), pkNone, paLeft, &Notes);
         for (const char* Field : Figures)
             RTF->CellContents(TRTFText::Fragment(Amount(Field, Part)), pkNone, paRight);

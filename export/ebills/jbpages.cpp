@@ -17,6 +17,7 @@
 #include "export/model/exportdate.h"
 #include "export/model/exportingcasepartyitem.h"
 #include "export/model/exportingsummaryitem.h"
+#include "export/model/notelines.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "export/options/exportphrase.h"
@@ -136,10 +137,7 @@ std::vector<TRowCell> EmptyCells(std::initializer_list<int32_t> Edges, TRowSides
 
 QList<TRTFText> NotesRTF(const QStringList& Notes)
 {
-    QList<TRTFText> Lines;
-    for (const QString& Note : Notes)
-        Lines.append(TRTFText::Plain(Note));
-    return Lines;
+    return kr::NoteLinesRTF(Notes);
 }
 
 bool IsBlankRTF(const TRTFText& Text) { return Text.IsEmpty() || RTFToHTML(Text.Rtf(), false).trimmed().isEmpty(); }

@@ -4,6 +4,7 @@
 // and the sequence of phase pages.
 
 #include "budget/export/tests/precedenthfixture.h"
+#include "core/framework/textconvert.h"
 
 namespace {
 
@@ -459,7 +460,8 @@ TEST_F(PrecedentH, APartsNotesAreItsRowsAnnotationsAsTyped)
     SomeWork();
     auto* T = dynamic_cast<TCostsBudgetTemplatev3*>(Write("Real H", edtRTF, Q("budget.rtf")));
     ASSERT_NE(T, nullptr);
-    Budget().Schedules()->Part(1)->NotesRef() << Q("See {the} \\par note");
+    // A part's notes are gathered escaped, as every exported item's are.
+    Budget().Schedules()->Part(1)->NotesRef() << RTFEscape(Q("See {the} \\par note"));
     kr::test::TReportWriters Writers;
     T->ExportSummaryPage(&Budget());
     const kr::test::TRTFDocument D = kr::test::RTFStructure(QString::fromLatin1(Writers.RTF.RTFBytes()));
