@@ -46,6 +46,12 @@ TRTFText Centred(const char* Heading) { return Bold(QString::fromLatin1(Heading)
 TRTFText Plain(const QString& Text) { return TRTFText::Plain(Text); }
 double Fraction(Currency Percentage) { return Percentage.ToDouble() / 100.0; }
 
+QString CounselSFVatFormula(const QString& Table, const TJBillSchItem& Line)
+{
+    return RowFormula(Table, QStringLiteral("[Counsel''s Success Fee]*")
+                                 + QString::number(Fraction(Line.CounselSFVatRate()), 'g', 15));
+}
+
 namespace {
 
 bool IsNameChar(QChar C) { return C.isLetterOrNumber() || C == u'_' || C == u'.' || C == u'\\'; }
