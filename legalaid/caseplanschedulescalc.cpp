@@ -315,7 +315,9 @@ void TCasePlanSchedules::CalculateEventsTotals()
         FHasLeadingCounselExpensesEvents = FHasLeadingCounselExpensesEvents || P->HasLeadingCounselExpensesEvents();
         FHasEventsFAS = FHasEventsFAS || P->HasEventsFAS();
         FBlankExpertEvents = FBlankExpertEvents || P->BlankTotalExpertCLS();
-        FBlankOtherDisbsEvents = FBlankOtherDisbsEvents || P->BlankTotalDisbsCLS();
+        // Only a blank other disbursement blanks the other disbursements: a
+        // blank expert or counsel has flags of its own.
+        FBlankOtherDisbsEvents = FBlankOtherDisbsEvents || P->BlankOtherDisbsCLS();
         if (P->BlankJuniorCounselCLS())
             (P->BlankJuniorCounselExpenses() ? FBlankJuniorCounselExpensesEvents : FBlankJuniorCounselFGFEvents) = true;
         if (P->BlankLeadingCounselCLS())
