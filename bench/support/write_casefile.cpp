@@ -1,6 +1,6 @@
 // Writes a large case file for anyone who needs one:
 //   kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] [--counsel] [--sas] [--cop]
-//                     [--ebill] [--precedenth] [--long-narrative]
+//                     [--ebill] [--precedenth] [--long-narrative] [--caseplan] [--caseplan-events]
 //   (items: 100000 unless given)
 // A file named .krxq is the budget case. What each option adds is told in
 // generatedcase.h.
@@ -23,7 +23,8 @@ int main(int argc, char** argv)
     const bool Known = kr::bench::ReadGeneratedCaseOptions(Args, Options);
     if (!Known || Args.size() < 2 || Args.size() > 3) {
         std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] "
-                             "[--counsel] [--sas] [--cop] [--ebill] [--precedenth] [--long-narrative]\n");
+                             "[--counsel] [--sas] [--cop] [--ebill] [--precedenth] [--long-narrative] [--caseplan] "
+                             "[--caseplan-events]\n");
         return 2;
     }
     bool Ok = true;
