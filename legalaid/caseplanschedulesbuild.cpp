@@ -19,7 +19,6 @@
 #include "export/model/exportingdocument.h"
 #include "legalaid/caseplan.h"
 #include "legalaid/claim1schedules.h"
-#include "legalaid/jointexperts.h"
 #include "legalaid/procstepevents.h"
 
 namespace {
@@ -236,43 +235,26 @@ void TCasePlanSchedules::AddEventsFASLines(TProceduralStep* Step, TCasePlanPart*
         Hearing->Calculate();
         EP->EventsFAS()->Append(std::move(Hearing));
     }
-    const std::pair<bool, const char*> BoltOns[] = {
-        {FAS->BoltOnAllegationsOfHarm(), "B1 - Allegations of Harm"},
-        {FAS->BoltOnLackOfUnderstanding(), "B2 - Lack of Understanding"},
-        {FAS->BoltOnExpertCrossExamined(), "B3 - Expert Cross Examined"},
-    };
-    if (Plan->WantCombinedBoltOns()) {
-        QStringList Codes;
-        for (const auto& [On, Text] : BoltOns)
-            if (On)
-                Codes << QString::fromLatin1(Text, 2);
-        if (Codes.isEmpty() && !FAS->BoltOnTravel())
-            return;
-        auto BoltOn = std::make_unique<TClaim1BoltOnSchItem>(EP, Next(), EP->EventsBoltOns(), dtProcSteps);
-        BoltOn->Date()->Assign(Step->DateF());
-        BoltOn->SetDescription(Codes.join(QStringLiteral(", ")));
-        if (FAS->BoltOnTravel()) {
-            BoltOn->SetTravelDistance(FAS->BoltOnTravelDistance());
-            BoltOn->SetTravelDestination(FAS->BoltOnTravelReasons());
-        }
-        EP->EventsBoltOns()->Append(std::move(BoltOn));
+    if (!Plan->WantCombinedBoltOns()) {
+        kr::claim1::AppendBoltOnLines(EP, D, *Step, EP->EventsBoltOns(), EP->EventsTravelBoltOns());
         return;
     }
-    for (const auto& [On, Text] : BoltOns) {
-        if (!On)
-            continue;
-        auto BoltOn = std::make_unique<TClaim1BoltOnSchItem>(EP, Next(), EP->EventsBoltOns(), dtProcSteps);
-        BoltOn->Date()->Assign(Step->DateF());
-        BoltOn->SetDescription(QString::fromLatin1(Text));
-        EP->EventsBoltOns()->Append(std::move(BoltOn));
-    }
+    // One line naming the bolt-ons claimed, with the travel.
+    QStringList Codes;
+    for (auto [On, Code] : {std::pair{FAS->BoltOnAllegationsOfHarm(), "B1"}, {FAS->BoltOnLackOfUnderstanding(), "B2"},
+                            {FAS->BoltOnExpertCrossExamined(), "B3"}})
+        if (On)
+            Codes << QString::fromLatin1(Code);
+    if (Codes.isEmpty() && !FAS->BoltOnTravel())
+        return;
+    auto BoltOn = std::make_unique<TClaim1BoltOnSchItem>(EP, Next(), EP->EventsBoltOns(), dtProcSteps);
+    BoltOn->Date()->Assign(Step->DateF());
+    BoltOn->SetDescription(Codes.join(QStringLiteral(", ")));
     if (FAS->BoltOnTravel()) {
-        auto Travel = std::make_unique<TClaim1BoltOnSchItem>(EP, Next(), EP->EventsTravelBoltOns(), dtProcSteps);
-        Travel->Date()->Assign(Step->DateF());
-        Travel->SetTravelDistance(FAS->BoltOnTravelDistance());
-        Travel->SetDescription(FAS->BoltOnTravelReasons());
-        EP->EventsTravelBoltOns()->Append(std::move(Travel));
+        BoltOn->SetTravelDistance(FAS->BoltOnTravelDistance());
+        BoltOn->SetTravelDestination(FAS->BoltOnTravelReasons());
     }
+    EP->EventsBoltOns()->Append(std::move(BoltOn));
 }
 
 // ---- The advocacy scheme of a staged plan -------------------------------------------------
@@ -352,25 +334,7 @@ void TCasePlanSchedules::AddFAS(TGridItem* Ob)
 
 void TCasePlanSchedules::AddJointExperts(const QString& Text)
 {
-    const QStringList Cells = kr::SplitJointExperts(Text);
-    TClaim1JointExpert* Expert = nullptr;
-    TExportingDocument* D = Document();
-    for (qsizetype I = 0; I < Cells.size(); ++I) {
-        const QString& Field = Cells[I];
-        const int FieldNo = int(I % kr::JointExpertCells);
-        if (FieldNo == 0) {
-            auto New = std::make_unique<TClaim1JointExpert>(this, D ? D->NextConsecutiveNumber() : 0,
-                                                            FJointExperts.get(), dtFiles);
-            Expert = static_cast<TClaim1JointExpert*>(FJointExperts->Append(std::move(New)));
-        }
-        switch (FieldNo) {
-        case 0: Expert->SetExpertType(Field); break;
-        case 1: Expert->SetPartyName(Field); break;
-        case 2: Expert->SetSolicitor(Field); break;
-        case 3: Expert->SetCertificateRef(Field); break;
-        case 4: Expert->SetApportionment(Field); break;
-        }
-    }
+    kr::claim1::AppendJointExperts(this, Document(), FJointExperts.get(), Text);
 }
 
 void TCasePlanSchedules::AddPrevSol(TGridItem* Ob)

@@ -114,6 +114,24 @@ TEST_F(CasePlanStage, ASummarisedFutureStageAndItsLimitedSummary)
     EXPECT_EQ(Part->TotalProfitCLS(), Money("280"));
 }
 
+// A plan that is not the current bill's follows its own switches.
+TEST_F(CasePlanStage, APlanOfAnotherBillSummarisesByItsOwnSwitch)
+{
+    TCasePlan Other;
+    Other.SetSummariseFutureWork(true);
+    Other.SetSeparateFutureDisbs(true);
+    ASSERT_FALSE(Plan->SummariseFutureWork());
+    auto* P = new TCasePlanPart(Other.Schedules()->FutureStages());
+    Other.Schedules()->FutureStages()->Add(P, -1);
+    P->SetPartType(cptFuture);
+    Part = P;
+    Line(P->Items(), ewtProfit, "Partner", "120", 60);
+    Line(P->Items(), ewtProfit, "Partner", "120", 30);
+    P->Calculate();
+    EXPECT_EQ(P->SolicitorTotals()->Count(), 1);
+    EXPECT_EQ(P->TotalProfitCLS(), Money("180"));
+}
+
 TEST_F(CasePlanStage, RoutineCountsLinesAndTheirCategories)
 {
     MakePart(cptPost);
