@@ -11,7 +11,7 @@
 #include "core/framework/formatpatterns.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/work/counsel.h"
-#include "export/engine/exportwizardoptions.h"
+#include "core/framework/tokenservices.h"
 #include "export/model/exportingdocument.h"
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplanevents.h"
