@@ -11,7 +11,13 @@
 #include "core/model/category.h"
 #include "core/model/caseparty.h"
 #include "core/model/court.h"
+#include "legalaid/caseplan.h"
 #include "legalaid/claim1.h"
+#include "legalaid/eventrates.h"
+#include "legalaid/procstepevents.h"
+#include "core/calc/fas.h"
+#include "core/work/costs.h"
+#include "core/work/vat.h"
 #include "core/model/instrument.h"
 #include "core/model/krdate.h"
 #include "core/model/matter.h"
@@ -517,13 +523,95 @@ void AddEBillDetails(TFile& File)
     }
 }
 
+// The parts' case-plan kinds, in turn; the last part's costs draftsman's fee.
+void AddCasePlanDetails(TFile& File, bool Events)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    auto* Plan = dynamic_cast<TCasePlan*>(Bill->CaseDetails()->CasePlan());
+    if (!Plan)
+        return;
+    const TCasePlanPartType Staged[] = {cppPreCasePlan, cppPostCasePlanDone, cppPostCasePlanFuture};
+    const TCasePlanPartType EventKinds[] = {cppPreCasePlan, cppEventsPrevSol, cppEventsEscaped, cppPostCasePlanFuture};
+    const int Parts = Bill->Parts()->Count();
+    for (int p = 0; p < Parts; ++p) {
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        Part->Options()->ExportSettings()->SetCasePlanPart(Events ? EventKinds[p % 4] : Staged[p % 3]);
+    }
+    auto* Last = static_cast<TPart*>(Bill->Parts()->ItemAt(Parts - 1));
+    if (TCDFee* Fee = Last->Costs() ? Last->Costs()->CDFee() : nullptr) {
+        Fee->SetEnabled(true);
+        Fee->SetAmount(Currency::FromPounds(10));
+        Fee->SetFeeType(cfLumpSumProfit);
+        Fee->SetPartStart(0);
+    }
+    Plan->SetPreviousSols(cbYes);
+    if (!Events)
+        return;
+    Plan->SetIsEventsTemplate(true);
+    Plan->SetWantFAS(true);
+    for (TEventFEType Kind : {ertSolicitor, ertJunior}) {
+        const char* Names[] = {"CCFS", "SCU", "VHCC"};
+        for (int r = 0; r < 3; ++r) {
+            TEventRate* Rate = r == 0 ? (Kind == ertSolicitor ? static_cast<TEventRate*>(Plan->SolicitorEventRate(0))
+                                                               : static_cast<TEventRate*>(Plan->JuniorEventRate(0)))
+                                      : Plan->AddEventRate(Kind, true);
+            if (!Rate)
+                continue;
+            Rate->SetDescription(QString::fromLatin1(Names[r]));
+        }
+        for (int r = 0; r < 3; ++r) {
+            const Currency Amount = Currency::FromPounds(Kind == ertSolicitor ? 100 + 50 * r : 300 + 100 * r);
+            if (Kind == ertSolicitor) {
+                if (TSolicitorEventRate* R = Plan->SolicitorEventRate(r))
+                    R->SetEvent(Amount);
+            } else if (TCounselEventRate* R = Plan->JuniorEventRate(r)) {
+                R->SetEvent(Amount);
+            }
+        }
+    }
+    int Index = 0;
+    for (int p = 0; p < Parts; ++p) {
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        if (Part->Options()->ExportSettings()->CasePlanPart() == cppEventsPrevSol) {
+            Part->SetPrevSolProfit(Currency::FromPounds(1200));
+            Part->SetPrevSolDisbs(Currency::FromPounds(150));
+            Part->SetPrevSolCounsel(Currency::FromPounds(400));
+            Part->SetPrevSolProfitVat(Currency::FromPounds(240));
+            Part->SetPrevSolEvents(true);
+        }
+        for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s, ++Index) {
+            auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s));
+            Step->SetProcType(stHearingWithCounsel);
+            auto* Events = dynamic_cast<TProcStepEvent*>(Step->Events());
+            if (!Events)
+                continue;
+            Events->Solicitor()->SetEventType(etAttendance);
+            Events->Solicitor()->SetRateIndex(Index % 3);
+            Events->JuniorCounsel()->SetEventType(etAttendance);
+            Events->JuniorCounsel()->SetRateIndex(Index % 3);
+            if (Bill->CounselAssignments()->Count() > 0)
+                Events->JuniorCounsel()->SetAssignmentIndex(0);
+            if (Index == 0) {
+                TFAS* FAS = Step->FAS();
+                FAS->SetFASEnabled(true);
+                FAS->SetCost(Currency::FromPounds(250));
+                FAS->SetBoltOnAllegationsOfHarm(true);
+                FAS->SetBoltOnExpertCrossExamined(true);
+                FAS->SetBoltOnTravel(true);
+                FAS->SetBoltOnTravelDistance(QStringLiteral("40 miles"));
+                FAS->SetBoltOnTravelReasons(QStringLiteral("Court in another town"));
+            }
+        }
+    }
+}
+
 } // namespace
 
 namespace kr::bench {
 
 std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOptions& O)
 {
-    const bool LegalAid = O.LegalAid || O.Care || O.CCMS;
+    const bool LegalAid = O.LegalAid || O.Care || O.CCMS || O.CasePlan || O.CasePlanEvents;
     auto File = MakeBigCaseFile(Items, O.Budget ? BudgetCaseShape() : BigBillShape{});
     if (O.Notices)
         AddNoticeDetails(*File);
@@ -533,7 +621,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
         for (int c = 0; c < Bill->Categories()->Count(); ++c)
             static_cast<TCategory*>(Bill->Categories()->ItemAt(c))->SetCLS(true);
-        if (O.Care)
+        if (O.Care || O.CasePlanEvents)
             for (int p = 0; p < Bill->Parts()->Count(); ++p)
                 static_cast<TPart*>(Bill->Parts()->ItemAt(p))->SetNatureOfProceedingsStr(QStringLiteral("Care (2011)"));
         if (O.CCMS) {
@@ -544,8 +632,10 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
                 Claim->SetFormType(cftCCMS);
         }
     }
-    if (O.CounselAndExpert)
+    if (O.CounselAndExpert || O.CasePlan || O.CasePlanEvents)
         AddCounselAndExpert(*File);
+    if (O.CasePlan || O.CasePlanEvents)
+        AddCasePlanDetails(*File, O.CasePlanEvents);
     if (O.Assessed)
         AddSummaryAssessment(*File);
     if (O.COP)
@@ -587,6 +677,8 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.PrecedentZ = Take("--precedentz");
     O.Discussion = Take("--discussion");
     O.LongNarrative = Take("--long-narrative");
+    O.CasePlan = Take("--caseplan");
+    O.CasePlanEvents = Take("--caseplan-events");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }
 

@@ -57,6 +57,16 @@
 // added phase an interim application.
 // LongNarrative: the narrative ends in a line of 33,000 characters, more
 // than one spreadsheet cell takes.
+// CasePlan (legal aid implied): the parts are in turn work before the case
+// plan, work done since and future stages; counsel's fee and an expert's on
+// the first part, a costs draftsman's fee of 10% on the last, and a
+// previous solicitor recorded on the plan. CasePlanEvents (legal aid and
+// care implied): the same parts as an events plan's: in turn work before
+// the plan, a previous solicitor's costs (with VAT), escaped costs and
+// future work, the plan's solicitor and junior-counsel rate sets "CCFS",
+// "SCU" and "VHCC", every step a hearing with the solicitor's and junior
+// counsel's events at a set in turn, and the first step's advocacy scheme
+// claim with two bolt-ons and travel.
 //
 // The data classes must be registered first (the case details make their
 // export documents by class name).
@@ -88,6 +98,8 @@ struct TGeneratedCaseOptions
     bool PrecedentZ = false;
     bool Discussion = false;
     bool LongNarrative = false;
+    bool CasePlan = false;
+    bool CasePlanEvents = false;
 };
 
 // A new case file of Items work items with what Options add.
@@ -95,8 +107,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
-// "--variation", "--variation-without-preaction", "--precedentz", "--discussion", "--long-narrative") out of
-// Args into Options (Budget is left alone).
+// "--variation", "--variation-without-preaction", "--precedentz", "--discussion", "--long-narrative",
+// "--caseplan", "--caseplan-events") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 
