@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -741,7 +742,9 @@ public:
     {
         // One pass over the sheets' cells: each sheet's cells row by row,
         // in column order, with what a reference reads of a value (its kind
-        // and number) beside it; each formula numbered for its value.
+        // and number) and a formula's cached result beside it; each formula
+        // numbered for its value and parsed (a column's cells mostly share
+        // one formula text).
         for (int i = 1; i <= Book.SheetCount(); ++i) {
             FSheetIndex.insert(Book.Sheet(i).Name().toLower(), i);
             int Rows = 0, Cols = 0;
@@ -753,8 +756,14 @@ public:
                 Rows = std::max(Rows, At.first);
                 Cols = std::max(Cols, At.second);
                 const TXLValueKind Kind = Cell.Value.Kind();
-                const bool IsFormula = Kind == TXLValueKind::Formula;
-                Sheet.Cells.push_back({At.second, IsFormula ? int(FFormulaCount++) : -1, Kind, Cell.Value.Number(), &Cell});
+                TCellAt c{At.second, -1, Kind, TXLValueKind::Empty, Cell.Value.Number(), 0, &Cell};
+                if (Kind == TXLValueKind::Formula) {
+                    c.Formula = int(FMemo.size());
+                    c.ResultKind = Cell.Value.Result().Kind();
+                    c.ResultNumber = Cell.Value.Result().Number();
+                    FMemo.push_back({TState::NotYet, ParsedInColumn(At.second, Cell.Value.Text()), {}});
+                }
+                Sheet.Cells.push_back(c);
                 ++Sheet.RowStart[size_t(At.first) + 1];
             }
             for (size_t r = 1; r < Sheet.RowStart.size(); ++r)
@@ -764,7 +773,6 @@ public:
             for (const TXLTable& t : Book.Sheet(i).Tables())
                 FTables.insert(t.Name.toLower(), {i, &t});
         }
-        FMemo.resize(FFormulaCount);
     }
 
     int Run()
@@ -782,7 +790,7 @@ public:
                         ++Failed;
                         continue;
                     }
-                    Store(*c.Cell, *v);
+                    Store(c, *v);
                 }
         }
         return Failed;
@@ -804,8 +812,8 @@ private:
     {
         int Col;
         int Formula;
-        TXLValueKind Kind;
-        double Number;
+        TXLValueKind Kind, ResultKind;
+        double Number, ResultNumber;
         TXLCell* Cell;
     };
     // A sheet's cells, row after row; row r's are from RowStart[r] to
@@ -819,31 +827,32 @@ private:
     struct TMemo
     {
         TState State = TState::NotYet;
+        const TNode* Parsed = nullptr; // null: parsed when first needed
         TValue Value;
     };
 
     // The value as the cell keeps it; a cell that already holds it (the
     // figure its writer gave) is left alone.
-    static void Store(TXLCell& Cell, const TValue& v)
+    static void Store(const TCellAt& At, const TValue& v)
     {
-        const TXLValue& Old = Cell.Value.Result();
+        TXLCell& Cell = *At.Cell;
         switch (v.Kind) {
         case TKind::Number:
         case TKind::Empty: {
-            const double n = v.Kind == TKind::Number ? v.Number : 0.0, o = Old.Number();
-            if (Old.Kind() == TXLValueKind::Number && std::memcmp(&n, &o, sizeof n) == 0)
+            const double n = v.Kind == TKind::Number ? v.Number : 0.0;
+            if (At.ResultKind == TXLValueKind::Number && std::memcmp(&n, &At.ResultNumber, sizeof n) == 0)
                 return;
             break;
         }
         case TKind::Text:
         case TKind::Error: {
             const TXLValueKind Kind = v.Kind == TKind::Text ? TXLValueKind::Text : TXLValueKind::Error;
-            if (Old.Kind() == Kind && Old.Text() == v.Text)
+            if (At.ResultKind == Kind && Cell.Value.Result().Text() == v.Text)
                 return;
             break;
         }
         case TKind::Boolean:
-            if (Old.Kind() == TXLValueKind::Boolean && (Old.Number() != 0) == (v.Number != 0))
+            if (At.ResultKind == TXLValueKind::Boolean && (At.ResultNumber != 0) == (v.Number != 0))
                 return;
             break;
         }
@@ -877,7 +886,7 @@ private:
             return nullptr; // failed, or a circular reference
         m.State = TState::Busy;
         try {
-            const TNode& n = Parsed(At.Cell->Value.Text());
+            const TNode& n = m.Parsed ? *m.Parsed : Parsed(At.Cell->Value.Text());
             // A formula that gives an empty cell (a look-up of a blank) is
             // saved as 0 but stays blank to the criteria that read it, as a
             // recalculation has it.
@@ -903,6 +912,28 @@ private:
             f = FParsed.emplace(Text, TParser(Text).Parse()).first;
         FParsedAt[Text.constData()] = {f->second.get(), Text};
         return *f->second;
+    }
+
+    // The formula Text of a cell in column Col parsed, found first by the
+    // text of the column's last formula; null when it does not parse (it
+    // fails when it is worked out).
+    const TNode* ParsedInColumn(int Col, const QString& Text)
+    {
+        if (size_t(Col) >= FColumnParsed.size())
+            FColumnParsed.resize(size_t(Col) + 1);
+        auto& [Data, Size, Node] = FColumnParsed[size_t(Col)];
+        if (Node && Data == Text.constData() && Size == Text.size())
+            return Node;
+        try {
+            Node = &Parsed(Text);
+        } catch (const TUnknown&) {
+            Node = nullptr;
+            return nullptr;
+        }
+        // The text's storage is held by the parsed formulas' index.
+        Data = Text.constData();
+        Size = Text.size();
+        return Node;
     }
 
     // The cell at Row, Col of Sheet, or null: found in the sheet's rows
@@ -1886,8 +1917,8 @@ private:
     std::vector<std::pair<int, int>> FExtent;
     std::vector<TSheetCells> FSheets;
     QHash<QString, TTableAt> FTables;
-    size_t FFormulaCount = 0;
     std::vector<TMemo> FMemo;
+    std::vector<std::tuple<const QChar*, qsizetype, const TNode*>> FColumnParsed;
     std::unordered_map<QString, TNodePtr> FParsed;
     // Keyed by the text's storage, which the copy kept beside it holds, so
     // that no other text comes to be stored there during the run.
