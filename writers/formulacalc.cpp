@@ -38,7 +38,18 @@ struct TValue
     static TValue Num(double n) { return {TKind::Number, n, {}}; }
     static TValue Str(const QString& s) { return {TKind::Text, 0, s}; }
     static TValue Bool(bool b) { return {TKind::Boolean, b ? 1.0 : 0.0, {}}; }
-    static TValue Err(const char* Code) { return {TKind::Error, 0, QString::fromLatin1(Code)}; }
+    static TValue Err(const char* Code) { return {TKind::Error, 0, ErrorCode(Code)}; }
+    // The code's text, made once for each code.
+    static QString ErrorCode(const char* Code)
+    {
+        static const std::array<QString, 7> Codes{
+            QStringLiteral("#N/A"),  QStringLiteral("#VALUE!"), QStringLiteral("#REF!"), QStringLiteral("#DIV/0!"),
+            QStringLiteral("#NUM!"), QStringLiteral("#NAME?"),  QStringLiteral("#NULL!")};
+        for (const QString& c : Codes)
+            if (c == QLatin1String(Code))
+                return c;
+        return QString::fromLatin1(Code);
+    }
     bool IsError() const { return Kind == TKind::Error; }
 };
 
@@ -734,6 +745,55 @@ private:
 };
 
 // ---- The calculator
+
+// The first position of each key of a look-up's block: texts without
+// regard to case, numbers, Booleans; blanks and errors match nothing.
+class TIndex
+{
+public:
+    void Add(const TValue& v, int At)
+    {
+        switch (v.Kind) {
+        case TKind::Text: {
+            const QString k = v.Text.toLower();
+            if (!FTexts.contains(k))
+                FTexts.insert(k, At);
+            break;
+        }
+        case TKind::Number:
+            if (!FNumbers.contains(v.Number))
+                FNumbers.insert(v.Number, At);
+            break;
+        case TKind::Boolean:
+            if (FBooleans[v.Number != 0] < 0)
+                FBooleans[v.Number != 0] = At;
+            break;
+        case TKind::Empty:
+        case TKind::Error:
+            break;
+        }
+    }
+    int Find(const TValue& Key) const
+    {
+        switch (Key.Kind) {
+        case TKind::Text:
+            return FTexts.value(Key.Text.toLower(), -1);
+        case TKind::Number:
+            return FNumbers.value(Key.Number, -1);
+        case TKind::Boolean:
+            return FBooleans[Key.Number != 0];
+        case TKind::Empty:
+        case TKind::Error:
+            break;
+        }
+        return -1;
+    }
+
+private:
+    QHash<QString, int> FTexts;
+    QHash<double, int> FNumbers;
+    int FBooleans[2] = {-1, -1};
+};
 
 class TCalculator
 {
@@ -1449,31 +1509,12 @@ private:
         auto f = FIndexes.find(k);
         if (f == FIndexes.end()) {
             const std::vector<TValue>& v = KeyCache(u, Rows, Cols);
-            QHash<QString, int> Index;
-            for (size_t i = 0; i < v.size(); ++i) {
-                const QString Entry = IndexKey(v[i]);
-                if (!Entry.isEmpty() && !Index.contains(Entry))
-                    Index.insert(Entry, int(i));
-            }
+            TIndex Index;
+            for (size_t i = 0; i < v.size(); ++i)
+                Index.Add(v[i], int(i));
             f = FIndexes.emplace(k, std::move(Index)).first;
         }
-        const QString Entry = IndexKey(Key);
-        return Entry.isEmpty() ? -1 : f->second.value(Entry, -1);
-    }
-    static QString IndexKey(const TValue& v)
-    {
-        switch (v.Kind) {
-        case TKind::Text:
-            return u't' + v.Text.toLower();
-        case TKind::Number:
-            return u'n' + QString::number(v.Number, 'g', 17);
-        case TKind::Boolean:
-            return v.Number != 0 ? QStringLiteral("b1") : QStringLiteral("b0");
-        case TKind::Empty:
-        case TKind::Error:
-            break;
-        }
-        return {};
+        return f->second.Find(Key);
     }
 
     // The position (0-based) of Key among Keys, exactly or (Sorted) the
@@ -1924,7 +1965,7 @@ private:
     // that no other text comes to be stored there during the run.
     std::unordered_map<const QChar*, std::pair<const TNode*, QString>> FParsedAt;
     std::map<std::array<int, 5>, std::shared_ptr<std::vector<TValue>>> FAreas;
-    std::map<std::array<int, 5>, QHash<QString, int>> FIndexes;
+    std::map<std::array<int, 5>, TIndex> FIndexes;
     int FNameDepth = 0;
     int FArrayDepth = 0;
 };
