@@ -6,7 +6,8 @@
 // Version 2 through the spreadsheet writer: "Precedent S Template v2.xlsx"
 // opened, its detailed bill grown to every line, written and saved, with
 // the shares of each step as counters; its floor is a blank workbook given
-// the same values in the same cells and saved.
+// the same values in the same cells and saved. The save works out every
+// formula's value first: that step is also timed alone.
 #include "bench/support/bigexport.h"
 #include "core/model/casedetails.h"
 #include "export/billmodel/ebilllines.h"
@@ -17,6 +18,7 @@
 #include "export/ebills/jbilltemplates.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
 #include "export/model/exportdate.h"
+#include "writers/formulacalc.h"
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
 #include "writers/xlsx/xlsxinjector.h"
@@ -25,6 +27,7 @@
 #include "writers/xlsx/xlsxstyles.h"
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -207,6 +210,28 @@ void BM_Version2DetailedBillWriter(benchmark::State& State)
     State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
 }
 BENCHMARK(BM_Version2DetailedBillWriter)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The formulas' values alone, worked out on the written workbook as its
+// save does.
+void BM_Version2FormulaValues(benchmark::State& State)
+{
+    TEBillCase& C = Case();
+    TVersion2Case& V = V2Case();
+    std::optional<TkrXLSEngine> XLS;
+    for (auto _ : State) {
+        State.PauseTiming();
+        XLS.emplace();
+        kr::OpenWorkbookFile(*XLS, V.Template);
+        {
+            TWriterSource Source(&*XLS);
+            V.T->ExportDetailedBillXLS(C.Doc);
+        }
+        State.ResumeTiming();
+        benchmark::DoNotOptimize(kr::CalculateFormulas(XLS->Workbook()));
+    }
+    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
+}
+BENCHMARK(BM_Version2FormulaValues)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The growth alone: one insertion of every line's row below row 3.
 void BM_Version2TableGrowth(benchmark::State& State)

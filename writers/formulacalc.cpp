@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -37,7 +38,18 @@ struct TValue
     static TValue Num(double n) { return {TKind::Number, n, {}}; }
     static TValue Str(const QString& s) { return {TKind::Text, 0, s}; }
     static TValue Bool(bool b) { return {TKind::Boolean, b ? 1.0 : 0.0, {}}; }
-    static TValue Err(const char* Code) { return {TKind::Error, 0, QString::fromLatin1(Code)}; }
+    static TValue Err(const char* Code) { return {TKind::Error, 0, ErrorCode(Code)}; }
+    // The code's text, made once for each code.
+    static QString ErrorCode(const char* Code)
+    {
+        static const std::array<QString, 7> Codes{
+            QStringLiteral("#N/A"),  QStringLiteral("#VALUE!"), QStringLiteral("#REF!"), QStringLiteral("#DIV/0!"),
+            QStringLiteral("#NUM!"), QStringLiteral("#NAME?"),  QStringLiteral("#NULL!")};
+        for (const QString& c : Codes)
+            if (c == QLatin1String(Code))
+                return c;
+        return QString::fromLatin1(Code);
+    }
     bool IsError() const { return Kind == TKind::Error; }
 };
 
@@ -87,6 +99,40 @@ char OperatorCode(QStringView Op)
     return Op.isEmpty() ? 0 : char(Op.at(0).unicode());
 }
 
+// The functions the calculator knows, found once when a formula is read.
+enum class TFn {
+    Unknown, ABS, AND, AVERAGE, AVERAGEIF, CONCAT, CONCATENATE, COUNT, COUNTA, COUNTIF, COUNTIFS, EXACT,
+    HLOOKUP, IF, IFERROR, IFNA, INDEX, ISBLANK, ISERR, ISERROR, ISNA, ISNUMBER, ISTEXT, LEFT, LEN, LOWER,
+    MATCH, MAX, MID, MIN, N, NOT, OR, RIGHT, ROUND, ROUNDDOWN, ROUNDUP, SUBTOTAL, SUM, SUMIF, SUMIFS,
+    SUMPRODUCT, T, TRIM, UPPER, VALUE, VLOOKUP,
+};
+
+TFn FunctionNamed(const QString& Name)
+{
+    static const QHash<QString, TFn> Names = [] {
+        QHash<QString, TFn> h;
+        const std::pair<const char*, TFn> Known[] = {
+            {"ABS", TFn::ABS}, {"AND", TFn::AND}, {"AVERAGE", TFn::AVERAGE}, {"AVERAGEIF", TFn::AVERAGEIF},
+            {"CONCAT", TFn::CONCAT}, {"CONCATENATE", TFn::CONCATENATE}, {"COUNT", TFn::COUNT},
+            {"COUNTA", TFn::COUNTA}, {"COUNTIF", TFn::COUNTIF}, {"COUNTIFS", TFn::COUNTIFS},
+            {"EXACT", TFn::EXACT}, {"HLOOKUP", TFn::HLOOKUP}, {"IF", TFn::IF}, {"IFERROR", TFn::IFERROR},
+            {"IFNA", TFn::IFNA}, {"INDEX", TFn::INDEX}, {"ISBLANK", TFn::ISBLANK}, {"ISERR", TFn::ISERR},
+            {"ISERROR", TFn::ISERROR}, {"ISNA", TFn::ISNA}, {"ISNUMBER", TFn::ISNUMBER},
+            {"ISTEXT", TFn::ISTEXT}, {"LEFT", TFn::LEFT}, {"LEN", TFn::LEN}, {"LOWER", TFn::LOWER},
+            {"MATCH", TFn::MATCH}, {"MAX", TFn::MAX}, {"MID", TFn::MID}, {"MIN", TFn::MIN}, {"N", TFn::N},
+            {"NOT", TFn::NOT}, {"OR", TFn::OR}, {"RIGHT", TFn::RIGHT}, {"ROUND", TFn::ROUND},
+            {"ROUNDDOWN", TFn::ROUNDDOWN}, {"ROUNDUP", TFn::ROUNDUP}, {"SUBTOTAL", TFn::SUBTOTAL},
+            {"SUM", TFn::SUM}, {"SUMIF", TFn::SUMIF}, {"SUMIFS", TFn::SUMIFS},
+            {"SUMPRODUCT", TFn::SUMPRODUCT}, {"T", TFn::T}, {"TRIM", TFn::TRIM}, {"UPPER", TFn::UPPER},
+            {"VALUE", TFn::VALUE}, {"VLOOKUP", TFn::VLOOKUP},
+        };
+        for (const auto& [Name, f] : Known)
+            h.insert(QString::fromLatin1(Name), f);
+        return h;
+    }();
+    return Names.value(Name, TFn::Unknown);
+}
+
 enum class TNodeKind { Number, Text, Boolean, Error, Cell, Name, Table, Call, Negate, Percent, Binary, Missing };
 
 struct TNode
@@ -99,6 +145,7 @@ struct TNode
     TArea Area;
     QString Column1, Column2;
     enum TItem { Data, All, Headers, Totals, ThisRow } Item = Data;
+    TFn Function = TFn::Unknown; // of a call
     std::vector<std::unique_ptr<TNode>> Args;
     // What a table reference or a name was found to stand for, kept for
     // the other cells of a column that share the formula.
@@ -517,6 +564,7 @@ private:
                 TNodePtr n = Make(TNodeKind::Call, Word.toUpper());
                 if (n->Text.startsWith(u"_XLFN."))
                     n->Text = n->Text.mid(6);
+                n->Function = FunctionNamed(n->Text);
                 Blanks();
                 if (At() == u')') {
                     ++p;
@@ -698,24 +746,90 @@ private:
 
 // ---- The calculator
 
+// The first position of each key of a look-up's block: texts without
+// regard to case, numbers, Booleans; blanks and errors match nothing.
+class TIndex
+{
+public:
+    void Add(const TValue& v, int At)
+    {
+        switch (v.Kind) {
+        case TKind::Text: {
+            const QString k = v.Text.toLower();
+            if (!FTexts.contains(k))
+                FTexts.insert(k, At);
+            break;
+        }
+        case TKind::Number:
+            if (!FNumbers.contains(v.Number))
+                FNumbers.insert(v.Number, At);
+            break;
+        case TKind::Boolean:
+            if (FBooleans[v.Number != 0] < 0)
+                FBooleans[v.Number != 0] = At;
+            break;
+        case TKind::Empty:
+        case TKind::Error:
+            break;
+        }
+    }
+    int Find(const TValue& Key) const
+    {
+        switch (Key.Kind) {
+        case TKind::Text:
+            return FTexts.value(Key.Text.toLower(), -1);
+        case TKind::Number:
+            return FNumbers.value(Key.Number, -1);
+        case TKind::Boolean:
+            return FBooleans[Key.Number != 0];
+        case TKind::Empty:
+        case TKind::Error:
+            break;
+        }
+        return -1;
+    }
+
+private:
+    QHash<QString, int> FTexts;
+    QHash<double, int> FNumbers;
+    int FBooleans[2] = {-1, -1};
+};
+
 class TCalculator
 {
 public:
     explicit TCalculator(TWorkbook& Book) : FBook(Book)
     {
+        // One pass over the sheets' cells: each sheet's cells row by row,
+        // in column order, with what a reference reads of a value (its kind
+        // and number) and a formula's cached result beside it; each formula
+        // numbered for its value and parsed (a column's cells mostly share
+        // one formula text).
         for (int i = 1; i <= Book.SheetCount(); ++i) {
             FSheetIndex.insert(Book.Sheet(i).Name().toLower(), i);
             int Rows = 0, Cols = 0;
-            std::vector<std::vector<std::pair<int, const TXLCell*>>> ByRow;
-            for (const auto& [At, Cell] : Book.Sheet(i).Cells()) {
+            auto& Cells = const_cast<std::map<std::pair<int, int>, TXLCell>&>(Book.Sheet(i).Cells());
+            TSheetCells Sheet;
+            Sheet.Cells.reserve(Cells.size());
+            Sheet.RowStart.assign(Cells.empty() ? 1 : size_t(Cells.rbegin()->first.first) + 2, 0);
+            for (auto& [At, Cell] : Cells) {
                 Rows = std::max(Rows, At.first);
                 Cols = std::max(Cols, At.second);
-                if (size_t(At.first) >= ByRow.size())
-                    ByRow.resize(size_t(At.first) + 1);
-                ByRow[size_t(At.first)].emplace_back(At.second, &Cell);
+                const TXLValueKind Kind = Cell.Value.Kind();
+                TCellAt c{At.second, -1, Kind, TXLValueKind::Empty, Cell.Value.Number(), 0, &Cell};
+                if (Kind == TXLValueKind::Formula) {
+                    c.Formula = int(FMemo.size());
+                    c.ResultKind = Cell.Value.Result().Kind();
+                    c.ResultNumber = Cell.Value.Result().Number();
+                    FMemo.push_back({TState::NotYet, ParsedInColumn(At.second, Cell.Value.Text()), {}});
+                }
+                Sheet.Cells.push_back(c);
+                ++Sheet.RowStart[size_t(At.first) + 1];
             }
+            for (size_t r = 1; r < Sheet.RowStart.size(); ++r)
+                Sheet.RowStart[r] += Sheet.RowStart[r - 1];
             FExtent.push_back({Rows, Cols});
-            FRows.push_back(std::move(ByRow));
+            FSheets.push_back(std::move(Sheet));
             for (const TXLTable& t : Book.Sheet(i).Tables())
                 FTables.insert(t.Name.toLower(), {i, &t});
         }
@@ -724,18 +838,20 @@ public:
     int Run()
     {
         int Failed = 0;
-        for (int i = 1; i <= FBook.SheetCount(); ++i) {
-            TWorksheet& Sheet = FBook.Sheet(i);
-            for (auto& [At, Cell] : const_cast<std::map<std::pair<int, int>, TXLCell>&>(Sheet.Cells())) {
-                if (Cell.Value.Kind() != TXLValueKind::Formula)
-                    continue;
-                const std::optional<TValue> v = Formula(i, At.first, At.second, Cell);
-                if (!v) {
-                    ++Failed;
-                    continue;
+        for (size_t s = 0; s < FSheets.size(); ++s) {
+            const TSheetCells& Sheet = FSheets[s];
+            for (size_t r = 0; r + 1 < Sheet.RowStart.size(); ++r)
+                for (size_t i = Sheet.RowStart[r]; i < Sheet.RowStart[r + 1]; ++i) {
+                    const TCellAt& c = Sheet.Cells[i];
+                    if (c.Formula < 0)
+                        continue;
+                    const TValue* v = Formula(int(s) + 1, int(r), c);
+                    if (!v) {
+                        ++Failed;
+                        continue;
+                    }
+                    Store(c, *v);
                 }
-                Cell.Value = TXLValue::Formula(Cell.Value.Text(), Stored(*v));
-            }
         }
         return Failed;
     }
@@ -750,16 +866,57 @@ private:
     {
         int Sheet, Row, Col;
     };
-    enum class TState : uint8_t { Busy, Done, Failed };
+    // A cell of a row: its column, its formula's number (-1 for a value),
+    // its value's kind and number.
+    struct TCellAt
+    {
+        int Col;
+        int Formula;
+        TXLValueKind Kind, ResultKind;
+        double Number, ResultNumber;
+        TXLCell* Cell;
+    };
+    // A sheet's cells, row after row; row r's are from RowStart[r] to
+    // RowStart[r + 1].
+    struct TSheetCells
+    {
+        std::vector<TCellAt> Cells;
+        std::vector<size_t> RowStart;
+    };
+    enum class TState : uint8_t { NotYet, Busy, Done, Failed };
     struct TMemo
     {
-        TState State;
+        TState State = TState::NotYet;
+        const TNode* Parsed = nullptr; // null: parsed when first needed
         TValue Value;
     };
 
-    static uint64_t Key(int Sheet, int Row, int Col)
+    // The value as the cell keeps it; a cell that already holds it (the
+    // figure its writer gave) is left alone.
+    static void Store(const TCellAt& At, const TValue& v)
     {
-        return (uint64_t(Sheet) << 36) | (uint64_t(Row) << 15) | uint64_t(Col);
+        TXLCell& Cell = *At.Cell;
+        switch (v.Kind) {
+        case TKind::Number:
+        case TKind::Empty: {
+            const double n = v.Kind == TKind::Number ? v.Number : 0.0;
+            if (At.ResultKind == TXLValueKind::Number && std::memcmp(&n, &At.ResultNumber, sizeof n) == 0)
+                return;
+            break;
+        }
+        case TKind::Text:
+        case TKind::Error: {
+            const TXLValueKind Kind = v.Kind == TKind::Text ? TXLValueKind::Text : TXLValueKind::Error;
+            if (At.ResultKind == Kind && Cell.Value.Result().Text() == v.Text)
+                return;
+            break;
+        }
+        case TKind::Boolean:
+            if (At.ResultKind == TXLValueKind::Boolean && (At.ResultNumber != 0) == (v.Number != 0))
+                return;
+            break;
+        }
+        Cell.Value = TXLValue::Formula(Cell.Value.Text(), Stored(v));
     }
 
     static TXLValue Stored(const TValue& v)
@@ -768,8 +925,9 @@ private:
         case TKind::Number:
             return TXLValue(v.Number);
         case TKind::Text:
-        case TKind::Error:
             return TXLValue(v.Text);
+        case TKind::Error:
+            return TXLValue::Error(v.Text);
         case TKind::Boolean:
             return TXLValue::Boolean(v.Number != 0);
         case TKind::Empty:
@@ -779,26 +937,27 @@ private:
     }
 
     // The value of a formula cell, worked out once; none when it cannot be.
-    std::optional<TValue> Formula(int Sheet, int Row, int Col, const TXLCell& Cell)
+    const TValue* Formula(int Sheet, int Row, const TCellAt& At)
     {
-        const uint64_t k = Key(Sheet, Row, Col);
-        if (const auto f = FMemo.find(k); f != FMemo.end()) {
-            if (f->second.State == TState::Done)
-                return f->second.Value;
-            return std::nullopt; // failed, or a circular reference
-        }
-        FMemo[k] = {TState::Busy, {}};
+        TMemo& m = FMemo[size_t(At.Formula)];
+        if (m.State == TState::Done)
+            return &m.Value;
+        if (m.State != TState::NotYet)
+            return nullptr; // failed, or a circular reference
+        m.State = TState::Busy;
         try {
-            const TNode& n = Parsed(Cell.Value.Text());
+            const TNode& n = m.Parsed ? *m.Parsed : Parsed(At.Cell->Value.Text());
             // A formula that gives an empty cell (a look-up of a blank) is
             // saved as 0 but stays blank to the criteria that read it, as a
             // recalculation has it.
-            const TValue v = Scalar(Eval(n, {Sheet, Row, Col}), {Sheet, Row, Col});
-            FMemo[k] = {TState::Done, v};
-            return v;
+            TValue v = Scalar(Eval(n, {Sheet, Row, At.Col}), {Sheet, Row, At.Col});
+            // FMemo does not grow during the run: m stays valid.
+            m.Value = std::move(v);
+            m.State = TState::Done;
+            return &m.Value;
         } catch (const TUnknown&) {
-            FMemo[k] = {TState::Failed, {}};
-            return std::nullopt;
+            m.State = TState::Failed;
+            return nullptr;
         }
     }
 
@@ -815,41 +974,64 @@ private:
         return *f->second;
     }
 
+    // The formula Text of a cell in column Col parsed, found first by the
+    // text of the column's last formula; null when it does not parse (it
+    // fails when it is worked out).
+    const TNode* ParsedInColumn(int Col, const QString& Text)
+    {
+        if (size_t(Col) >= FColumnParsed.size())
+            FColumnParsed.resize(size_t(Col) + 1);
+        auto& [Data, Size, Node] = FColumnParsed[size_t(Col)];
+        if (Node && Data == Text.constData() && Size == Text.size())
+            return Node;
+        try {
+            Node = &Parsed(Text);
+        } catch (const TUnknown&) {
+            Node = nullptr;
+            return nullptr;
+        }
+        // The text's storage is held by the parsed formulas' index.
+        Data = Text.constData();
+        Size = Text.size();
+        return Node;
+    }
+
     // The cell at Row, Col of Sheet, or null: found in the sheet's rows
     // (each in column order), which are read far more often than the
     // sheet's own ordered map would bear.
-    const TXLCell* CellAt(int Sheet, int Row, int Col) const
+    const TCellAt* CellAt(int Sheet, int Row, int Col) const
     {
-        const auto& Rows = FRows[size_t(Sheet - 1)];
-        if (Row < 0 || size_t(Row) >= Rows.size())
+        const TSheetCells& Cells = FSheets[size_t(Sheet - 1)];
+        if (Row < 0 || size_t(Row) + 1 >= Cells.RowStart.size())
             return nullptr;
-        const auto& Cells = Rows[size_t(Row)];
-        const auto f = std::lower_bound(Cells.begin(), Cells.end(), Col,
-                                        [](const std::pair<int, const TXLCell*>& c, int Col) { return c.first < Col; });
-        return f != Cells.end() && f->first == Col ? f->second : nullptr;
+        const auto Begin = Cells.Cells.begin() + ptrdiff_t(Cells.RowStart[size_t(Row)]);
+        const auto End = Cells.Cells.begin() + ptrdiff_t(Cells.RowStart[size_t(Row) + 1]);
+        const auto f = std::lower_bound(Begin, End, Col, [](const TCellAt& c, int Col) { return c.Col < Col; });
+        return f != End && f->Col == Col ? &*f : nullptr;
     }
 
     TValue CellValue(int Sheet, int Row, int Col)
     {
-        const TXLCell* Found = CellAt(Sheet, Row, Col);
+        const TCellAt* Found = CellAt(Sheet, Row, Col);
         if (!Found)
             return {};
-        const TXLValue& v = Found->Value;
-        switch (v.Kind()) {
+        switch (Found->Kind) {
         case TXLValueKind::Empty:
             return {};
         case TXLValueKind::Number:
         case TXLValueKind::Date:
-            return TValue::Num(v.Number());
+            return TValue::Num(Found->Number);
         case TXLValueKind::Boolean:
-            return TValue::Bool(v.Number() != 0);
+            return TValue::Bool(Found->Number != 0);
         case TXLValueKind::Text:
-            return TValue::Str(v.Text());
+            return TValue::Str(Found->Cell->Value.Text());
         case TXLValueKind::Rtf:
         case TXLValueKind::RichText:
-            return TValue::Str(v.AsText());
+            return TValue::Str(Found->Cell->Value.AsText());
+        case TXLValueKind::Error:
+            return {TKind::Error, 0, Found->Cell->Value.Text()};
         case TXLValueKind::Formula: {
-            const std::optional<TValue> r = Formula(Sheet, Row, Col, *Found);
+            const TValue* r = Formula(Sheet, Row, *Found);
             if (!r)
                 throw TUnknown();
             return *r;
@@ -860,9 +1042,8 @@ private:
 
     bool IsSubtotal(int Sheet, int Row, int Col) const
     {
-        const TXLCell* c = CellAt(Sheet, Row, Col);
-        return c && c->Value.Kind() == TXLValueKind::Formula &&
-               c->Value.Text().contains(u"SUBTOTAL(", Qt::CaseInsensitive);
+        const TCellAt* c = CellAt(Sheet, Row, Col);
+        return c && c->Formula >= 0 && c->Cell->Value.Text().contains(u"SUBTOTAL(", Qt::CaseInsensitive);
     }
 
     // A block cut to the cells the sheet holds (whole columns are long).
@@ -1328,31 +1509,12 @@ private:
         auto f = FIndexes.find(k);
         if (f == FIndexes.end()) {
             const std::vector<TValue>& v = KeyCache(u, Rows, Cols);
-            QHash<QString, int> Index;
-            for (size_t i = 0; i < v.size(); ++i) {
-                const QString Entry = IndexKey(v[i]);
-                if (!Entry.isEmpty() && !Index.contains(Entry))
-                    Index.insert(Entry, int(i));
-            }
+            TIndex Index;
+            for (size_t i = 0; i < v.size(); ++i)
+                Index.Add(v[i], int(i));
             f = FIndexes.emplace(k, std::move(Index)).first;
         }
-        const QString Entry = IndexKey(Key);
-        return Entry.isEmpty() ? -1 : f->second.value(Entry, -1);
-    }
-    static QString IndexKey(const TValue& v)
-    {
-        switch (v.Kind) {
-        case TKind::Text:
-            return u't' + v.Text.toLower();
-        case TKind::Number:
-            return u'n' + QString::number(v.Number, 'g', 17);
-        case TKind::Boolean:
-            return v.Number != 0 ? QStringLiteral("b1") : QStringLiteral("b0");
-        case TKind::Empty:
-        case TKind::Error:
-            break;
-        }
-        return {};
+        return f->second.Find(Key);
     }
 
     // The position (0-based) of Key among Keys, exactly or (Sorted) the
@@ -1389,10 +1551,10 @@ private:
 
     TOperand Call(const TNode& n, const TContext& x)
     {
-        const QString& f = n.Text;
+        const TFn f = n.Function;
         TValue Error;
         const auto Fail = [&]() { return TOperand::Of(Error); };
-        if (f == u"IF") {
+        if (f == TFn::IF) {
             const TValue c = Arg(n, 0, x);
             if (c.IsError())
                 return TOperand::Of(c);
@@ -1406,31 +1568,31 @@ private:
                 return TOperand::Of(TValue::Num(0));
             return Eval(*n.Args[Branch], x);
         }
-        if (f == u"IFERROR" || f == u"IFNA") {
+        if (f == TFn::IFERROR || f == TFn::IFNA) {
             const TOperand o = Eval(*n.Args.at(0), x);
             const TValue v = Scalar(o, x);
-            const bool Replace = f == u"IFERROR" ? v.IsError() : v.IsError() && v.Text == u"#N/A";
+            const bool Replace = f == TFn::IFERROR ? v.IsError() : v.IsError() && v.Text == u"#N/A";
             if (Replace)
                 return n.Args.size() > 1 ? Eval(*n.Args[1], x) : TOperand::Of(TValue::Num(0));
             return o;
         }
-        if (f == u"ISNA" || f == u"ISERROR" || f == u"ISERR" || f == u"ISBLANK" || f == u"ISNUMBER" ||
-            f == u"ISTEXT") {
+        if (f == TFn::ISNA || f == TFn::ISERROR || f == TFn::ISERR || f == TFn::ISBLANK || f == TFn::ISNUMBER ||
+            f == TFn::ISTEXT) {
             const TValue v = Arg(n, 0, x);
-            if (f == u"ISNA")
+            if (f == TFn::ISNA)
                 return TOperand::Of(TValue::Bool(v.IsError() && v.Text == u"#N/A"));
-            if (f == u"ISERROR")
+            if (f == TFn::ISERROR)
                 return TOperand::Of(TValue::Bool(v.IsError()));
-            if (f == u"ISERR")
+            if (f == TFn::ISERR)
                 return TOperand::Of(TValue::Bool(v.IsError() && v.Text != u"#N/A"));
-            if (f == u"ISBLANK")
+            if (f == TFn::ISBLANK)
                 return TOperand::Of(TValue::Bool(v.Kind == TKind::Empty));
-            if (f == u"ISNUMBER")
+            if (f == TFn::ISNUMBER)
                 return TOperand::Of(TValue::Bool(v.Kind == TKind::Number));
             return TOperand::Of(TValue::Bool(v.Kind == TKind::Text));
         }
-        if (f == u"AND" || f == u"OR") {
-            bool Result = f == u"AND";
+        if (f == TFn::AND || f == TFn::OR) {
+            bool Result = f == TFn::AND;
             for (size_t i = 0; i < n.Args.size(); ++i) {
                 const TOperand o = Eval(*n.Args[i], x);
                 int Rows = 0, Cols = 0;
@@ -1442,27 +1604,27 @@ private:
                     const bool b = ToBool(v, Error);
                     if (Error.IsError())
                         return Fail();
-                    Result = f == u"AND" ? Result && b : Result || b;
+                    Result = f == TFn::AND ? Result && b : Result || b;
                 }
             }
             return TOperand::Of(TValue::Bool(Result));
         }
-        if (f == u"NOT") {
+        if (f == TFn::NOT) {
             const TValue v = Arg(n, 0, x);
             const bool b = ToBool(v, Error);
             return Error.IsError() ? Fail() : TOperand::Of(TValue::Bool(!b));
         }
-        if (f == u"SUM" || f == u"MAX" || f == u"MIN" || f == u"COUNT" || f == u"AVERAGE" || f == u"COUNTA" ||
-            f == u"SUBTOTAL") {
-            QString g = f;
+        if (f == TFn::SUM || f == TFn::MAX || f == TFn::MIN || f == TFn::COUNT || f == TFn::AVERAGE || f == TFn::COUNTA ||
+            f == TFn::SUBTOTAL) {
+            TFn g = f;
             size_t From = 0;
             bool Subtotals = false;
-            if (f == u"SUBTOTAL") {
+            if (f == TFn::SUBTOTAL) {
                 const int Code = int(NumberArg(n, 0, x, Error)) % 100;
                 if (Error.IsError())
                     return Fail();
-                static const QHash<int, QString> Codes{{1, QStringLiteral("AVERAGE")}, {2, QStringLiteral("COUNT")}, {3, QStringLiteral("COUNTA")},
-                                                       {4, QStringLiteral("MAX")},     {5, QStringLiteral("MIN")},   {9, QStringLiteral("SUM")}};
+                static const QHash<int, TFn> Codes{{1, TFn::AVERAGE}, {2, TFn::COUNT}, {3, TFn::COUNTA},
+                                                   {4, TFn::MAX},     {5, TFn::MIN},   {9, TFn::SUM}};
                 if (!Codes.contains(Code))
                     throw TUnknown();
                 g = Codes.value(Code);
@@ -1473,17 +1635,17 @@ private:
             int Nonblank = 0;
             if (!Numbers(n, From, x, v, Error, Subtotals, &Nonblank))
                 return Fail();
-            if (g == u"SUM") {
+            if (g == TFn::SUM) {
                 double s = 0;
                 for (double d : v)
                     s += d;
                 return TOperand::Of(TValue::Num(s));
             }
-            if (g == u"COUNT")
+            if (g == TFn::COUNT)
                 return TOperand::Of(TValue::Num(double(v.size())));
-            if (g == u"COUNTA")
+            if (g == TFn::COUNTA)
                 return TOperand::Of(TValue::Num(Nonblank));
-            if (g == u"AVERAGE") {
+            if (g == TFn::AVERAGE) {
                 if (v.empty())
                     return TOperand::Of(TValue::Err("#DIV/0!"));
                 double s = 0;
@@ -1495,21 +1657,21 @@ private:
                 return TOperand::Of(TValue::Num(0));
             double m = v.front();
             for (double d : v)
-                m = g == u"MAX" ? std::max(m, d) : std::min(m, d);
+                m = g == TFn::MAX ? std::max(m, d) : std::min(m, d);
             return TOperand::Of(TValue::Num(m));
         }
-        if (f == u"ROUND" || f == u"ROUNDUP" || f == u"ROUNDDOWN") {
+        if (f == TFn::ROUND || f == TFn::ROUNDUP || f == TFn::ROUNDDOWN) {
             const double v = NumberArg(n, 0, x, Error);
             const double d = NumberArg(n, 1, x, Error);
             if (Error.IsError())
                 return Fail();
-            return TOperand::Of(TValue::Num(Round(v, int(d), f == u"ROUND" ? 0 : f == u"ROUNDUP" ? 1 : -1)));
+            return TOperand::Of(TValue::Num(Round(v, int(d), f == TFn::ROUND ? 0 : f == TFn::ROUNDUP ? 1 : -1)));
         }
-        if (f == u"ABS") {
+        if (f == TFn::ABS) {
             const double v = NumberArg(n, 0, x, Error);
             return Error.IsError() ? Fail() : TOperand::Of(TValue::Num(std::fabs(v)));
         }
-        if (f == u"VLOOKUP" || f == u"HLOOKUP") {
+        if (f == TFn::VLOOKUP || f == TFn::HLOOKUP) {
             const TValue Key = Arg(n, 0, x);
             if (Key.IsError())
                 return TOperand::Of(Key);
@@ -1527,7 +1689,7 @@ private:
                 return TOperand::Of(Table.Type == TOperand::Value && Table.V.IsError() ? Table.V
                                                                                        : TValue::Err("#N/A"));
             const TArea& a = Table.A;
-            const bool V = f == u"VLOOKUP";
+            const bool V = f == TFn::VLOOKUP;
             const int k = int(Index);
             if (k < 1)
                 return TOperand::Of(TValue::Err("#VALUE!"));
@@ -1545,7 +1707,7 @@ private:
                 return TOperand::Of(TValue::Err("#N/A"));
             return V ? Found(a, a.Top + i, a.Left + k - 1) : Found(a, a.Top + k - 1, a.Left + i);
         }
-        if (f == u"MATCH") {
+        if (f == TFn::MATCH) {
             const TValue Key = Arg(n, 0, x);
             if (Key.IsError())
                 return TOperand::Of(Key);
@@ -1560,7 +1722,7 @@ private:
                                                     : Position(Key, Values(In, Rows, Cols), Type > 0);
             return TOperand::Of(i < 0 ? TValue::Err("#N/A") : TValue::Num(i + 1));
         }
-        if (f == u"INDEX") {
+        if (f == TFn::INDEX) {
             const TOperand In = Eval(*n.Args.at(0), x);
             const int r = int(NumberArg(n, 1, x, Error));
             const int c = n.Args.size() > 2 ? int(NumberArg(n, 2, x, Error)) : 0;
@@ -1588,7 +1750,7 @@ private:
             }
             return Found(a, a.Top + Row - 1, a.Left + Col - 1);
         }
-        if (f == u"SUMIF" || f == u"COUNTIF" || f == u"SUMIFS" || f == u"COUNTIFS" || f == u"AVERAGEIF") {
+        if (f == TFn::SUMIF || f == TFn::COUNTIF || f == TFn::SUMIFS || f == TFn::COUNTIFS || f == TFn::AVERAGEIF) {
             // Pairs of a block and its criterion; the block summed.
             std::vector<std::pair<TArea, TCriterion>> Tests;
             std::optional<TArea> Summed;
@@ -1598,17 +1760,17 @@ private:
                     throw TUnknown();
                 return o.A;
             };
-            if (f == u"SUMIFS") {
+            if (f == TFn::SUMIFS) {
                 Summed = AreaArg(0);
                 for (size_t i = 1; i + 1 < n.Args.size(); i += 2)
                     Tests.emplace_back(AreaArg(i), TCriterion(Arg(n, i + 1, x)));
-            } else if (f == u"COUNTIFS") {
+            } else if (f == TFn::COUNTIFS) {
                 for (size_t i = 0; i + 1 < n.Args.size(); i += 2)
                     Tests.emplace_back(AreaArg(i), TCriterion(Arg(n, i + 1, x)));
             } else {
                 const TArea Range = AreaArg(0);
                 Tests.emplace_back(Range, TCriterion(Arg(n, 1, x)));
-                if (f != u"COUNTIF") {
+                if (f != TFn::COUNTIF) {
                     TArea s = n.Args.size() > 2 ? AreaArg(2) : Range;
                     // The summed block takes the shape of the tested one.
                     s.Bottom = s.Top + Range.Rows() - 1;
@@ -1667,11 +1829,11 @@ private:
                     ++Count;
                 }
             }
-            if (f == u"AVERAGEIF")
+            if (f == TFn::AVERAGEIF)
                 return TOperand::Of(Count ? TValue::Num(Sum / Count) : TValue::Err("#DIV/0!"));
             return TOperand::Of(TValue::Num(Summed ? Sum : Count));
         }
-        if (f == u"SUMPRODUCT") {
+        if (f == TFn::SUMPRODUCT) {
             ++FArrayDepth;
             std::vector<std::vector<TValue>> Arrays;
             int Rows = -1, Cols = -1;
@@ -1699,7 +1861,7 @@ private:
             }
             return TOperand::Of(TValue::Num(Sum));
         }
-        if (f == u"EXACT") {
+        if (f == TFn::EXACT) {
             if (FArrayDepth > 0) {
                 const TOperand a = Eval(*n.Args.at(0), x), b = Eval(*n.Args.at(1), x);
                 int ar = 0, ac = 0, br = 0, bc = 0;
@@ -1726,7 +1888,7 @@ private:
                 return TOperand::Of(b);
             return TOperand::Of(TValue::Bool(ToText(a) == ToText(b)));
         }
-        if (f == u"CONCATENATE" || f == u"CONCAT") {
+        if (f == TFn::CONCATENATE || f == TFn::CONCAT) {
             QString t;
             for (size_t i = 0; i < n.Args.size(); ++i) {
                 const TValue v = Arg(n, i, x);
@@ -1736,37 +1898,37 @@ private:
             }
             return TOperand::Of(TValue::Str(t));
         }
-        if (f == u"LEN" || f == u"TRIM" || f == u"UPPER" || f == u"LOWER" || f == u"LEFT" || f == u"RIGHT" ||
-            f == u"MID" || f == u"VALUE" || f == u"N" || f == u"T") {
+        if (f == TFn::LEN || f == TFn::TRIM || f == TFn::UPPER || f == TFn::LOWER || f == TFn::LEFT || f == TFn::RIGHT ||
+            f == TFn::MID || f == TFn::VALUE || f == TFn::N || f == TFn::T) {
             const TValue v = Arg(n, 0, x);
             if (v.IsError())
                 return TOperand::Of(v);
             const QString t = ToText(v);
-            if (f == u"LEN")
+            if (f == TFn::LEN)
                 return TOperand::Of(TValue::Num(double(t.size())));
-            if (f == u"TRIM")
+            if (f == TFn::TRIM)
                 return TOperand::Of(TValue::Str(t.simplified().isEmpty() ? QString() : [&] {
                     QString r = t.trimmed();
                     while (r.contains(u"  "))
                         r.replace(QStringLiteral("  "), QStringLiteral(" "));
                     return r;
                 }()));
-            if (f == u"UPPER")
+            if (f == TFn::UPPER)
                 return TOperand::Of(TValue::Str(t.toUpper()));
-            if (f == u"LOWER")
+            if (f == TFn::LOWER)
                 return TOperand::Of(TValue::Str(t.toLower()));
-            if (f == u"N")
+            if (f == TFn::N)
                 return TOperand::Of(TValue::Num(v.Kind == TKind::Number || v.Kind == TKind::Boolean ? v.Number : 0));
-            if (f == u"T")
+            if (f == TFn::T)
                 return TOperand::Of(TValue::Str(v.Kind == TKind::Text ? v.Text : QString()));
-            if (f == u"VALUE") {
+            if (f == TFn::VALUE) {
                 const double d = ToNumber(v, Error);
                 return Error.IsError() ? Fail() : TOperand::Of(TValue::Num(d));
             }
-            const int Count = n.Args.size() > 1 && f != u"MID" ? int(NumberArg(n, 1, x, Error)) : 1;
-            if (f == u"LEFT")
+            const int Count = n.Args.size() > 1 && f != TFn::MID ? int(NumberArg(n, 1, x, Error)) : 1;
+            if (f == TFn::LEFT)
                 return Error.IsError() ? Fail() : TOperand::Of(TValue::Str(t.left(std::max(0, Count))));
-            if (f == u"RIGHT")
+            if (f == TFn::RIGHT)
                 return Error.IsError() ? Fail() : TOperand::Of(TValue::Str(t.right(std::max(0, Count))));
             const int Start = int(NumberArg(n, 1, x, Error));
             const int Length = int(NumberArg(n, 2, x, Error));
@@ -1794,15 +1956,16 @@ private:
     TWorkbook& FBook;
     QHash<QString, int> FSheetIndex;
     std::vector<std::pair<int, int>> FExtent;
-    std::vector<std::vector<std::vector<std::pair<int, const TXLCell*>>>> FRows;
+    std::vector<TSheetCells> FSheets;
     QHash<QString, TTableAt> FTables;
-    std::unordered_map<uint64_t, TMemo> FMemo;
+    std::vector<TMemo> FMemo;
+    std::vector<std::tuple<const QChar*, qsizetype, const TNode*>> FColumnParsed;
     std::unordered_map<QString, TNodePtr> FParsed;
     // Keyed by the text's storage, which the copy kept beside it holds, so
     // that no other text comes to be stored there during the run.
     std::unordered_map<const QChar*, std::pair<const TNode*, QString>> FParsedAt;
     std::map<std::array<int, 5>, std::shared_ptr<std::vector<TValue>>> FAreas;
-    std::map<std::array<int, 5>, QHash<QString, int>> FIndexes;
+    std::map<std::array<int, 5>, TIndex> FIndexes;
     int FNameDepth = 0;
     int FArrayDepth = 0;
 };

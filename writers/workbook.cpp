@@ -42,6 +42,14 @@ TXLValue TXLValue::Formula(const QString& Text, const TXLValue& Result)
     return v;
 }
 
+TXLValue TXLValue::Error(const QString& Code)
+{
+    TXLValue v;
+    v.FKind = TXLValueKind::Error;
+    v.FText = Code;
+    return v;
+}
+
 const TXLValue& TXLValue::Result() const
 {
     static const TXLValue None;
@@ -56,7 +64,8 @@ QString TXLValue::AsText() const
     case TXLValueKind::Date: return QString::number(FNumber, 'g', 15);
     case TXLValueKind::Boolean: return FNumber != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     case TXLValueKind::Text:
-    case TXLValueKind::Rtf: return FText;
+    case TXLValueKind::Rtf:
+    case TXLValueKind::Error: return FText;
     case TXLValueKind::RichText: {
         QString s;
         for (const TXLRichRun& Run : FRuns)

@@ -51,12 +51,13 @@ struct TXLRichRun
 };
 using TXLRichText = QList<TXLRichRun>;
 
-enum class TXLValueKind { Empty, Number, Text, Rtf, RichText, Boolean, Date, Formula };
+enum class TXLValueKind { Empty, Number, Text, Rtf, RichText, Boolean, Date, Formula, Error };
 
 // A cell value. Text is plain data text, stored as it stands; Rtf is an RTF
 // fragment the program built, stored as rich text. A formula carries the
-// value the program computed for it (a number, a text or a Boolean), which
-// the workbook keeps as the formula's cached result.
+// value the program computed for it (a number, a text, a Boolean or an
+// error such as "#N/A"), which the workbook keeps as the formula's cached
+// result.
 class TXLValue
 {
 public:
@@ -75,12 +76,16 @@ public:
     static TXLValue Date(const QDate& Value);
     static TXLValue DateSerial(double Serial);
     static TXLValue Formula(const QString& Text, const TXLValue& Result);
+    // An error value, by its code ("#N/A", "#DIV/0!"): a formula's result
+    // saved as an error. A cell holding one alone is saved as its text.
+    static TXLValue Error(const QString& Code);
 
     TXLValueKind Kind() const { return FKind; }
     bool IsEmpty() const { return FKind == TXLValueKind::Empty; }
     // The number of a Number, Date or Boolean (1 or 0).
     double Number() const { return FNumber; }
-    // The text of a Text, the RTF of an Rtf, the formula of a Formula.
+    // The text of a Text, the RTF of an Rtf, the formula of a Formula, the
+    // code of an Error.
     const QString& Text() const { return FText; }
     const TXLRichText& Runs() const { return FRuns; }
     // A formula's computed value (Empty for anything else).

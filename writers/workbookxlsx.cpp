@@ -337,6 +337,7 @@ private:
             break;
         case TXLValueKind::Text:
         case TXLValueKind::Rtf:
+        case TXLValueKind::Error:
             if (v.Text().isEmpty()) {
                 Blank();
                 return;
@@ -374,7 +375,8 @@ private:
         }
         case TXLValueKind::Formula: {
             const TXLValueKind Result = v.Result().Kind();
-            Plan.Kind = Result == TXLValueKind::Text || Result == TXLValueKind::Rtf || Result == TXLValueKind::Boolean
+            Plan.Kind = Result == TXLValueKind::Text || Result == TXLValueKind::Rtf ||
+                                Result == TXLValueKind::Boolean || Result == TXLValueKind::Error
                             ? TXlsxCellKind::FormulaText
                             : TXlsxCellKind::FormulaNumber;
             Plan.Cell = &Cell;

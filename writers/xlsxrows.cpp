@@ -147,7 +147,9 @@ void XlsxRowsAppendCell(std::string& Out, const TXlsxCellPlan& Plan, XlsxRowsTex
     case TXlsxCellKind::FormulaText: {
         const bool Text = Plan.Kind == TXlsxCellKind::FormulaText;
         const TXLValueKind ResultKind = Plan.Cell->Value.Result().Kind();
-        Out.append(ResultKind == TXLValueKind::Boolean ? " t=\"b\"><f>" : Text ? " t=\"str\"><f>" : "><f>");
+        Out.append(ResultKind == TXLValueKind::Boolean ? " t=\"b\"><f>"
+                   : ResultKind == TXLValueKind::Error ? " t=\"e\"><f>"
+                   : Text ? " t=\"str\"><f>" : "><f>");
         // The library drops the formula's leading "=".
         const std::string& Formula = Texts(Plan.Col, Plan.Cell->Value.Text());
         if (!Formula.empty() && Formula[0] == '=')

@@ -98,12 +98,13 @@ TEST_F(FormulaCalc, FormulasGiveWhatASpreadsheetGives)
         {"=IFERROR(INDEX(BillDetail_List[Part ID],3),\"\")", "1"},
         {"=IFERROR(INDEX(BillDetail_List[Part ID],4),\"\")", ""},
         {"=VLOOKUP(\"L200\",'Lists'!A2:C4,3)", 0.5},
-        {"=VLOOKUP(\"L999\",tasklist,2,FALSE)", "#N/A"},
+        {"=VLOOKUP(\"L999\",tasklist,2,FALSE)", TXLValue::Error(QStringLiteral("#N/A"))},
         {"=\"Total: \"&SUM(Detail!F2:F4)&\" (\"&TEXT(1,\"0\")&\")\"", 7.0}, // TEXT is not known
         {"=ROUND(2.675,2)+ROUNDDOWN(-1.29,1)+ROUNDUP(0.001,2)", 2.68 - 1.2 + 0.01},
         {"=AND(1<2,\"a\"=\"A\",NOT(FALSE))", TXLValue::Boolean(true)},
         {"=10%*-2^2+MAX(Detail!C:C)-MIN(Detail!C2:C4)/0.1", 0.4 + 2 - 1},
-        {"=1/0", "#DIV/0!"},
+        {"=1/0", TXLValue::Error(QStringLiteral("#DIV/0!"))},
+        {"=\"#N/A\"", "#N/A"},
         {"=E99", 0.0},
     };
     int Row = 10;
@@ -115,7 +116,7 @@ TEST_F(FormulaCalc, FormulasGiveWhatASpreadsheetGives)
         SCOPED_TRACE(c.Formula);
         const TXLValue r = Result(2, Row++, 1);
         ASSERT_EQ(r.Kind(), c.Expected.Kind());
-        if (r.Kind() == TXLValueKind::Text)
+        if (r.Kind() == TXLValueKind::Text || r.Kind() == TXLValueKind::Error)
             EXPECT_EQ(r.Text(), c.Expected.Text());
         else
             EXPECT_NEAR(r.Number(), c.Expected.Number(), 1e-9);

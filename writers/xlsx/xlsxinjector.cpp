@@ -419,6 +419,7 @@ QString TXLSXInjector::PreviewFileName()
     return Folder + QStringLiteral("/xlsxipreview.xlsx");
 }
 
+
 bool TXLSXInjector::InjectAndSave()
 {
     if (!FOpened)
@@ -426,6 +427,11 @@ bool TXLSXInjector::InjectAndSave()
     InjectData();
     XlsxInjectorStep(QStringLiteral("Calculating formulas"));
     CacheFormulaValues();
+    // The worksheets filled, and those given their formulas' values, are
+    // written once, with both.
+    for (const auto& w : FWorksheets)
+        if (w->Changed() || w->ValuesCached())
+            w->StoreXML();
     XlsxInjectorStep(QStringLiteral("Recreating XLSX Archive"));
     FPackage.Save(FOutputName);
     XlsxInjectorStep(QStringLiteral("Recreating XLSX Archive - Done"));
@@ -441,8 +447,10 @@ void TXLSXInjector::InjectData()
     for (const auto& t : FTables)
         t->InjectData();
     XlsxInjectorStep(QStringLiteral("Adding data to XLSX Worksheets"));
-    for (const auto& w : FWorksheets)
-        w->InjectData();
+    for (const auto& w : FWorksheets) {
+        w->BuildXML();
+        w->ReleaseRows();
+    }
     XlsxInjectorStep(QStringLiteral("Adding data to XLSX Styles"));
     if (StylesChanged())
         SaveStyles();
@@ -460,13 +468,23 @@ void TXLSXInjector::InjectData()
 // formula cell of every worksheet given the value it gives as its cached
 // result: the template's own formulas and those the caller added, which
 // carried no figure of their own (a table's calculated column is written
-// with 0).
+// with 0). The worksheets are read from, and given the values in, the
+// documents the filler built, which InjectAndSave writes afterwards.
 void TXLSXInjector::CacheFormulaValues()
 {
+    const auto Live = [this](const QString& PartName) -> TXLSXiWorksheet* {
+        for (const auto& w : FWorksheets)
+            if (w->Document() && w->EntryName() == PartName)
+                return w.get();
+        return nullptr;
+    };
     kr::TWorkbook Book;
     QList<kr::xlsx::TBookSheet> Sheets;
     try {
-        kr::ReadWorkbookPackage(Book, FPackage, FTemplateName);
+        kr::ReadWorkbookPackage(Book, FPackage, FTemplateName, [&Live](const QString& PartName) {
+            const TXLSXiWorksheet* w = Live(PartName);
+            return w ? static_cast<const pugi::xml_document*>(w->Document()) : nullptr;
+        });
         const QString BookPart = kr::xlsx::WorkbookPartName(FPackage);
         const TXLSXiPackage::TEntry* e = FPackage.Find(BookPart);
         const auto Doc = e ? ParsePart(e->Data) : nullptr;
@@ -480,14 +498,23 @@ void TXLSXInjector::CacheFormulaValues()
     }
     kr::CalculateFormulas(Book);
     for (qsizetype i = 0; i < Sheets.size() && i < Book.SheetCount(); ++i) {
-        const TXLSXiPackage::TEntry* e = FPackage.Find(Sheets.at(i).PartName);
-        // A sheet without formulas is left as it is.
-        if (!e || !e->Data.contains("<f"))
-            continue;
-        const auto Doc = ParsePart(e->Data);
-        if (!Doc)
-            continue;
-        const kr::TWorksheet& Sheet = Book.Sheet(int(i) + 1);
+        TXLSXiWorksheet* Own = Live(Sheets.at(i).PartName);
+        std::unique_ptr<pugi::xml_document> Parsed;
+        pugi::xml_document* Doc = Own ? Own->Document() : nullptr;
+        if (!Doc) {
+            const TXLSXiPackage::TEntry* e = FPackage.Find(Sheets.at(i).PartName);
+            // A sheet without formulas is left as it is.
+            if (!e || !e->Data.contains("<f"))
+                continue;
+            Parsed = ParsePart(e->Data);
+            Doc = Parsed.get();
+            if (!Doc)
+                continue;
+        }
+        const auto& Cells = Book.Sheet(int(i) + 1).Cells();
+        // The document's cells come in the model's order: each is found
+        // by walking on from the last.
+        auto At = Cells.begin();
         bool Changed = false;
         const pugi::xml_node Data = kr::xlsx::LocalChild(Doc->document_element(), "sheetData");
         for (pugi::xml_node Row : Data.children()) {
@@ -500,7 +527,14 @@ void TXLSXInjector::CacheFormulaValues()
                 int r = 0, Col = 0;
                 if (!XlsxInjectorCell(c.attribute("r").value(), r, Col))
                     continue;
-                const kr::TXLValue Value = Sheet.Value(r, Col);
+                const std::pair<int, int> Key{r, Col};
+                if (At == Cells.end() || Key < At->first)
+                    At = Cells.lower_bound(Key);
+                while (At != Cells.end() && At->first < Key)
+                    ++At;
+                if (At == Cells.end() || At->first != Key)
+                    continue;
+                const kr::TXLValue& Value = At->second.Value;
                 if (Value.Kind() != kr::TXLValueKind::Formula)
                     continue;
                 const kr::TXLValue& Result = Value.Result();
@@ -511,6 +545,10 @@ void TXLSXInjector::CacheFormulaValues()
                 switch (Result.Kind()) {
                 case kr::TXLValueKind::Text:
                     c.append_attribute("t").set_value("str");
+                    v.text().set(Utf8(Result.Text()).c_str());
+                    break;
+                case kr::TXLValueKind::Error:
+                    c.append_attribute("t").set_value("e");
                     v.text().set(Utf8(Result.Text()).c_str());
                     break;
                 case kr::TXLValueKind::Boolean:
@@ -527,7 +565,9 @@ void TXLSXInjector::CacheFormulaValues()
                 Changed = true;
             }
         }
-        if (Changed)
+        if (Own)
+            Own->SetValuesCached(Own->ValuesCached() || Changed);
+        else if (Changed)
             FPackage.Set(Sheets.at(i).PartName, SavePart(*Doc));
     }
 }

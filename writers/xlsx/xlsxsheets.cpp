@@ -481,8 +481,25 @@ QString TXLSXiWorksheet::AdjustConditionalRange(const QString& Sqref) const
 
 void TXLSXiWorksheet::InjectData()
 {
+    if (BuildXML())
+        StoreXML();
+}
+
+void TXLSXiWorksheet::StoreXML()
+{
+    if (FXML)
+        FParent->Package().Set(FFilename, SavePart(*FXML));
+}
+
+void TXLSXiWorksheet::ReleaseRows()
+{
+    std::vector<std::unique_ptr<TXLSXiRow>>().swap(FRows);
+}
+
+bool TXLSXiWorksheet::BuildXML()
+{
     if (!FChanged || !FXML)
-        return;
+        return false;
     pugi::xml_node Root = FXML->document_element();
     pugi::xml_node Old = ChildInOrder(Root, "sheetData", XlsxSheetsOrder);
     pugi::xml_node Data = Root.insert_child_after("sheetData", Old);
@@ -543,7 +560,7 @@ void TXLSXiWorksheet::InjectData()
         if (!Sqref.isEmpty())
             SetAttr(c, "sqref", AdjustConditionalRange(Sqref));
     }
-    FParent->Package().Set(FFilename, SavePart(*FXML));
+    return true;
 }
 
 // --- Tables

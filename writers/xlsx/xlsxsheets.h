@@ -180,6 +180,22 @@ public:
 
     // Writes the part into the package when a cell was set.
     void InjectData();
+    // The two halves of it: the part's document given the model's cells
+    // (false, and nothing done, when no cell was set), and the document
+    // written into the package.
+    bool BuildXML();
+    void StoreXML();
+    // The part's document as read and, once built, filled; null when the
+    // part could not be read.
+    pugi::xml_document* Document() const { return FXML.get(); }
+    const QString& EntryName() const { return FFilename; }
+    // Gives up the rows' model once the document holds them (a filled
+    // workbook is saved, not filled again).
+    void ReleaseRows();
+    // Whether formula values were written into the document since it was
+    // read (it then has to be stored).
+    bool ValuesCached() const { return FValuesCached; }
+    void SetValuesCached(bool Value) { FValuesCached = Value; }
 
 private:
     void SetCell(int ACol, int ARow, const TXLSXiStyle& XS, const QString& Type, const QString& Value,
@@ -193,6 +209,7 @@ private:
     std::vector<TXLSXiMergeCells> FMergeCells;
     std::vector<TXLSXiDataValidation> FDataValidation;
     bool FChanged = false;
+    bool FValuesCached = false;
     double FDefRowHeight = -1;
     bool FWantRootDataValidation = false;
     QString FConditionalFormattingNoTotalsCol;

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <unordered_map>
 
 namespace kr {
 namespace {
@@ -131,7 +133,10 @@ bool ReaderOn(const pugi::xml_node& Node, const char* Name, bool Default)
 class WorkbookReader
 {
 public:
-    WorkbookReader(const TXLSXiPackage& Package, TWorkbook& Book) : FPackage(Package), FBook(Book) {}
+    WorkbookReader(const TXLSXiPackage& Package, TWorkbook& Book, const TWorkbookParts& Parsed = {})
+        : FPackage(Package), FBook(Book), FParsed(Parsed)
+    {
+    }
 
     void Read()
     {
@@ -461,7 +466,12 @@ private:
 
     void ReadSheet(const QString& PartName, TWorksheet& Sheet)
     {
-        const auto Doc = Part(PartName, true);
+        std::unique_ptr<pugi::xml_document> Own;
+        const pugi::xml_document* Doc = FParsed ? FParsed(PartName) : nullptr;
+        if (!Doc) {
+            Own = Part(PartName, true);
+            Doc = Own.get();
+        }
         const pugi::xml_node Root = LocalChild(*Doc, "worksheet");
         if (!Root)
             Fault(QStringLiteral("the part \"%1\" is not a worksheet").arg(PartName));
@@ -568,8 +578,10 @@ private:
             TXLSXiSharedString s;
             s.LoadTextFromXML(c.child("is"));
             Value = this->Value(s);
-        } else if (Type == "str" || Type == "e") {
+        } else if (Type == "str") {
             Value = TXLValue(Text);
+        } else if (Type == "e") {
+            Value = TXLValue::Error(Text);
         } else if (Type == "b") {
             Value = TXLValue::Boolean(Text.trimmed() == QLatin1String("1"));
         } else if (V) {
@@ -582,16 +594,30 @@ private:
             Value = IsDate ? TXLValue::DateSerial(n) : TXLValue(n);
         }
         const pugi::xml_node F = c.child("f");
-        const QString Formula = ReaderText(F);
-        if (F && !Formula.isEmpty()) {
+        const char* Formula = F.text().get();
+        if (F && *Formula) {
             TXLValue Result = Value;
             if (Result.Kind() == TXLValueKind::Date)
                 Result = TXLValue(Result.Number());
-            Cell.Value = TXLValue::Formula(Formula.startsWith(u'=') ? Formula : u'=' + Formula, Result);
+            Cell.Value = TXLValue::Formula(FormulaText(Col, Formula), Result);
         } else {
             // A cell of a shared formula other than its first keeps its value.
             Cell.Value = Value;
         }
+    }
+
+    // The formula as the model holds it (with its "="). The rows of a
+    // table column mostly repeat one formula: the text of the column's last
+    // one is shared, so a long table keeps each such formula once.
+    QString FormulaText(int Col, const char* Formula)
+    {
+        TLastFormula& Last = FLastFormula[Col];
+        if (Last.Source == Formula)
+            return Last.Text;
+        const QString Text = QString::fromUtf8(Formula);
+        Last.Source = Formula;
+        Last.Text = Text.startsWith(u'=') ? Text : u'=' + Text;
+        return Last.Text;
     }
 
     void ReadValidation(const pugi::xml_node& v, TWorksheet& Sheet)
@@ -764,6 +790,7 @@ private:
 
     const TXLSXiPackage& FPackage;
     TWorkbook& FBook;
+    TWorkbookParts FParsed;
     TXLSXiTheme FTheme;
     static constexpr int ReaderThemeColours = 12;
     TColor FThemeColours[ReaderThemeColours] = {clNone, clNone, clNone, clNone, clNone, clNone,
@@ -776,6 +803,12 @@ private:
     std::vector<bool> FDateFormats;
     std::vector<TXLCellFormat> FDifferential;
     std::vector<TXLValue> FStrings;
+    struct TLastFormula
+    {
+        std::string Source;
+        QString Text;
+    };
+    std::unordered_map<int, TLastFormula> FLastFormula;
     QString FDefaultFont;
     double FDefaultSize = 0;
 };
@@ -801,11 +834,12 @@ void ReadWorkbookBytes(TWorkbook& Book, const QByteArray& Bytes, const QString& 
     }
 }
 
-void ReadWorkbookPackage(TWorkbook& Book, const TXLSXiPackage& Package, const QString& FileName)
+void ReadWorkbookPackage(TWorkbook& Book, const TXLSXiPackage& Package, const QString& FileName,
+                         const TWorkbookParts& Parsed)
 {
     TWorkbook Read;
     try {
-        WorkbookReader(Package, Read).Read();
+        WorkbookReader(Package, Read, Parsed).Read();
     } catch (const EkrXLSXPackageError& E) {
         throw EkrXLSError(QStringLiteral("%1 cannot be opened: %2")
                               .arg(ReaderFileLabel(FileName), QString::fromStdString(E.what()))

@@ -14,19 +14,30 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <functional>
+
 class TkrXLSEngine;
 class TXLSXiPackage;
 namespace kr {
 class TWorkbook;
 }
+namespace pugi {
+class xml_document;
+}
 
 namespace kr {
+
+// Worksheet parts already parsed, by entry name ("xl/worksheets/sheet1.xml"):
+// the document, or null to have the reader parse the package's entry.
+using TWorkbookParts = std::function<const pugi::xml_document*(const QString& PartName)>;
 
 // Replaces everything Book holds by the workbook in FileName (or Bytes).
 void ReadWorkbookFile(TWorkbook& Book, const QString& FileName);
 void ReadWorkbookBytes(TWorkbook& Book, const QByteArray& Bytes, const QString& FileName = QString());
-// The workbook a package in memory holds (the filler's, before it saves).
-void ReadWorkbookPackage(TWorkbook& Book, const TXLSXiPackage& Package, const QString& FileName = QString());
+// The workbook a package in memory holds (the filler's, before it saves),
+// its worksheets taken from Parsed where it has them.
+void ReadWorkbookPackage(TWorkbook& Book, const TXLSXiPackage& Package, const QString& FileName = QString(),
+                         const TWorkbookParts& Parsed = {});
 
 // The engine's open: its workbook becomes the one in FileName, the first
 // sheet active unless the file names another.

@@ -65,7 +65,7 @@ struct Case
 };
 
 const Case Cases[] = {
-    {"cells and formulas with cached results",
+    {"cells and formulas with cached results, an error among them",
      [](TWorkbook& b) {
          TWorksheet& s = b.Active();
          s.SetValue(1, 1, QStringLiteral("Text & <markup>"));
@@ -74,9 +74,14 @@ const Case Cases[] = {
          s.SetValue(2, 2, TXLValue::Formula(QStringLiteral("=B1*2"), 25.0));
          s.SetValue(3, 2, TXLValue::Formula(QStringLiteral("=A1&\"!\""), QStringLiteral("Text & <markup>!")));
          s.SetValue(4, 3, TXLValue(kr::TXLRichText{{QStringLiteral("bold"), true}, {QStringLiteral(" plain")}}));
+         s.SetValue(5, 2, TXLValue::Formula(QStringLiteral("=1/0"), TXLValue::Error(QStringLiteral("#DIV/0!"))));
      },
      [](const TWorkbook& b) {
          EXPECT_TRUE(b.Sheet(1).Value(4, 3).Runs().first().Bold);
+         // An error stays an error, not the text of its code.
+         const TXLValue Error = b.Sheet(1).Value(5, 2).Result();
+         EXPECT_EQ(Error.Kind(), TXLValueKind::Error);
+         EXPECT_EQ(Error.Text(), QStringLiteral("#DIV/0!"));
      }},
     {"tables with their columns and totals",
      [](TWorkbook& b) {

@@ -125,15 +125,22 @@ TEST_F(XLSXInjector, OpeningAnnouncesItsStepsAndSavingRecalculatesWithoutTheChai
 }
 
 // The formulas of the filled workbook carry the values they give, the
-// caller's (written with a cached 0) and the template's own alike.
+// caller's (written with a cached 0) and the template's own alike; an error
+// is cached as an error.
 TEST_F(XLSXInjector, SavedFormulasCarryTheValuesTheyGive)
 {
     TXLSXInjector x(MakeTemplate(), Out());
     FillFixture(x);
+    TXLSXiStyle Plain(&x);
+    x.FindWorksheet(QStringLiteral("Sheet1"))
+        ->AddFormula(QStringLiteral("VLOOKUP(\"none\",B4:C12,2,FALSE)"), QStringLiteral("0"), {}, 4, 20, Plain, {},
+                     -1, false, -1);
     ASSERT_TRUE(x.InjectAndSave());
     kr::TWorkbook Book;
     kr::ReadWorkbookFile(Book, Out());
     const kr::TWorksheet& Sheet = Book.Sheet(1);
+    EXPECT_EQ(Sheet.Value(20, 4).Result().Kind(), kr::TXLValueKind::Error);
+    EXPECT_EQ(Sheet.Value(20, 4).Result().Text(), QStringLiteral("#N/A"));
     EXPECT_DOUBLE_EQ(Sheet.Value(20, 3).Result().Number(), 10.5 * (4 + 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12));
     EXPECT_DOUBLE_EQ(Sheet.Value(7, 5).Result().Number(), 7 * 10.5 + 7 * 2.1);
     EXPECT_DOUBLE_EQ(Sheet.Value(25, 3).Result().Number(), 2 * 756.0) << "the template's own total follows the rows";
