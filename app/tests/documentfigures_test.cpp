@@ -917,54 +917,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260B v2 - Trial", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"3 Column IP Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"3 Column IP Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"3 Column IP Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"3 Column IP Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"3 Column IP Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"3 Column IP Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"3 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"3 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"3 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"3 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"3 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"3 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP Traditional CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP Traditional CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP Traditional CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP-LA CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP-LA CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP-LA CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"6 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"6 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"6 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"6 Column IP-LA Phase Bill (landscape)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"6 Column IP-LA Phase Bill (landscape)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"6 Column IP-LA Phase Bill (landscape)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"6 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"6 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"6 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"D252 - Notice of commencement (Family)", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
     {"E Bill Disbursement Schedule", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
     {"E Bill Disbursement Schedule (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
