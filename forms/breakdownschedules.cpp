@@ -11,6 +11,7 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
 #include "core/work/routine.h"
+#include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "export/options/breakdownexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
@@ -234,6 +235,11 @@ bool TBreakdownSchedules::AddProc(TGridItem* Ob)
         EP->SAC()->AddDisbs(SAS->Disbs(), SAS->DisbsVat());
         EP->SAC()->AddCounsel(SAS->CounselAssignmentIndex(), SAS->Counsel(), SAS->CounselVat());
     }
+    // The N260 family states no assessed costs, but the bill's counsel's
+    // success fee is worked on the counsel's fees assessed too.
+    if (FisN260 && SAS && SAS->CounselAssignmentIndex() >= 0 && Breakdown()->SuccessFeeOnSAS())
+        if (TExportingPart* Single = FindPart(BillPart, dtFiles, false, true))
+            Single->IncCounselSF(SAS->Counsel(), SAS->CounselAssignmentIndex());
     return false;
 }
 
@@ -388,6 +394,22 @@ void TBreakdownSchedules::AfterCalculateCDFees()
         CalculateSuccessFees();
         AdjustSFDisbs();
     }
+    if (B && FisN260)
+        AddSingleStatementCounselSuccessFees();
+}
+
+void TBreakdownSchedules::AddSingleStatementCounselSuccessFees()
+{
+    TExportingPart* P = PartCount() > 0 ? Part(0) : nullptr;
+    if (!P)
+        return;
+    // Every bill part's counsel's fees are in the one part, so each counsel
+    // is placed once, whether with each part or at the end of the bill.
+    P->CounselsSuccessFees()->Clear();
+    bool Added = AddCounselSuccessFees(P, 0, sflEachPart, -1);
+    Added = AddCounselSuccessFees(P, 2, 0, -1) || Added;
+    if (Added)
+        P->DoCalculatePartTotals(false);
 }
 
 void TBreakdownSchedules::AdjustSFDisbs()

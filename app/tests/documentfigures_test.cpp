@@ -921,9 +921,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"E Bill Disbursement Schedule", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
     {"E Bill Disbursement Schedule (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
     {"N252 - Notice of commencement", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 4:33 h at 250.00"}, // expected 1137.50, seen 1137.52
     {"N260A v2 - Interim Application", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"N260A v2 - Interim Application", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
