@@ -1,5 +1,6 @@
 #include "forms/breakdownschedules.h"
 
+#include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/framework/classinfo.h"
@@ -406,10 +407,37 @@ void TBreakdownSchedules::AddSingleStatementCounselSuccessFees()
     // Every bill part's counsel's fees are in the one part, so each counsel
     // is placed once, whether with each part or at the end of the bill.
     P->CounselsSuccessFees()->Clear();
+    auto* AB = dynamic_cast<TN260ABPart*>(P);
+    TExportingList* CounselFees = AB ? AB->CounselFees() : nullptr;
+    for (int i = CounselFees ? CounselFees->Count() - 1 : -1; i >= 0; --i)
+        if (auto* Line = dynamic_cast<TN260ABSchItem*>(CounselFees->GetItem(i));
+            Line && Line->DataType() == dtCounselSuccessFees)
+            CounselFees->Delete(i, true);
     bool Added = AddCounselSuccessFees(P, 0, sflEachPart, -1);
     Added = AddCounselSuccessFees(P, 2, 0, -1) || Added;
-    if (Added)
-        P->DoCalculatePartTotals(false);
+    if (!Added)
+        return;
+    P->DoCalculatePartTotals(false);
+    if (!CounselFees)
+        return;
+    // The N260A/N260B list each counsel's fees: the success fee is one of
+    // them, after that counsel's last fee.
+    auto* Bill = static_cast<TBill*>(FindOwner(TBill::StaticClass()));
+    const int Fees = CounselFees->Count();
+    TExportingList* SuccessFees = P->CounselsSuccessFees();
+    for (int f = 0; f < SuccessFees->Count(); ++f) {
+        auto* Fee = dynamic_cast<TExportingSchItem*>(SuccessFees->GetItem(f));
+        if (!Fee)
+            continue;
+        const int CA = Bill ? Bill->FindCAIndex(Fee->Description()) : -1;
+        const TN260ABSchItem* Like = nullptr;
+        for (int i = 0; i < Fees; ++i)
+            if (auto* Line = dynamic_cast<TN260ABSchItem*>(CounselFees->GetItem(i)); Line && Line->CounselAssignment() == CA)
+                Like = Line;
+        auto Line = std::make_unique<TN260ABSchItem>(AB, Fee->NaturalOrder(), CounselFees, dtCounselSuccessFees);
+        Line->TakeCounselSuccessFee(Like, *Fee);
+        CounselFees->Append(std::move(Line));
+    }
 }
 
 void TBreakdownSchedules::AdjustSFDisbs()
