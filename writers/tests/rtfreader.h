@@ -27,7 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace kr::test {
@@ -278,112 +278,125 @@ enum class TWord : uint8_t {
     margb, sect, pgwsxn, pghsxn, marglsxn, margrsxn, margtsxn, margbsxn, headery, footery, lndscpsxn,
 };
 
-// The control words the walk reads, looked up once each.
+// A control word of up to twelve lower-case letters as one number, five
+// bits a letter (a is 1), so that a switch finds it at once; 0 for any
+// other word.
+constexpr uint64_t WordKey(std::u16string_view Name)
+{
+    if (Name.empty() || Name.size() > 12)
+        return 0;
+    uint64_t Key = 0;
+    for (const char16_t c : Name) {
+        if (c < u'a' || c > u'z')
+            return 0;
+        Key = Key << 5 | uint64_t(c - u'a' + 1);
+    }
+    return Key;
+}
+
+// The control words the walk reads.
 inline TWord WordOf(QStringView Name)
 {
-    static const std::unordered_map<std::u16string_view, TWord> Words = [] {
-        std::unordered_map<std::u16string_view, TWord> M{
-            {u"header", TWord::Header},  {u"headerl", TWord::Header}, {u"headerr", TWord::Header},
-            {u"headerf", TWord::Header}, {u"footer", TWord::Footer},  {u"footerl", TWord::Footer},
-            {u"footerr", TWord::Footer}, {u"footerf", TWord::Footer},
-        };
-        const std::pair<std::u16string_view, TWord> Named[] = {
-            {u"shpleft", TWord::shpleft},
-            {u"shptop", TWord::shptop},
-            {u"shpright", TWord::shpright},
-            {u"shpbottom", TWord::shpbottom},
-            {u"ffname", TWord::ffname},
-            {u"fftype", TWord::fftype},
-            {u"ffdefres", TWord::ffdefres},
-            {u"annotation", TWord::annotation},
-            {u"par", TWord::par},
-            {u"page", TWord::page},
-            {u"f", TWord::f},
-            {u"red", TWord::red},
-            {u"green", TWord::green},
-            {u"blue", TWord::blue},
-            {u"fonttbl", TWord::fonttbl},
-            {u"deff", TWord::deff},
-            {u"info", TWord::info},
-            {u"pict", TWord::pict},
-            {u"stylesheet", TWord::stylesheet},
-            {u"colortbl", TWord::colortbl},
-            {u"line", TWord::line},
-            {u"tab", TWord::tab},
-            {u"u", TWord::u},
-            {u"uc", TWord::uc},
-            {u"chpgn", TWord::chpgn},
-            {u"cell", TWord::cell},
-            {u"row", TWord::row},
-            {u"plain", TWord::plain},
-            {u"b", TWord::b},
-            {u"i", TWord::i},
-            {u"ul", TWord::ul},
-            {u"ulnone", TWord::ulnone},
-            {u"cf", TWord::cf},
-            {u"fs", TWord::fs},
-            {u"pard", TWord::pard},
-            {u"s", TWord::s},
-            {u"fi", TWord::fi},
-            {u"li", TWord::li},
-            {u"ri", TWord::ri},
-            {u"ql", TWord::ql},
-            {u"qr", TWord::qr},
-            {u"qc", TWord::qc},
-            {u"qj", TWord::qj},
-            {u"intbl", TWord::intbl},
-            {u"keepn", TWord::keepn},
-            {u"tqr", TWord::tqr},
-            {u"tqc", TWord::tqc},
-            {u"tqdec", TWord::tqdec},
-            {u"tx", TWord::tx},
-            {u"trowd", TWord::trowd},
-            {u"trleft", TWord::trleft},
-            {u"trrh", TWord::trrh},
-            {u"trhdr", TWord::trhdr},
-            {u"trkeepfollow", TWord::trkeepfollow},
-            {u"clbrdrl", TWord::clbrdrl},
-            {u"clbrdrr", TWord::clbrdrr},
-            {u"clbrdrt", TWord::clbrdrt},
-            {u"clbrdrb", TWord::clbrdrb},
-            {u"brdrt", TWord::brdrt},
-            {u"brdrb", TWord::brdrb},
-            {u"brdrl", TWord::brdrl},
-            {u"brdrr", TWord::brdrr},
-            {u"brdrw", TWord::brdrw},
-            {u"brdrcf", TWord::brdrcf},
-            {u"clvertalt", TWord::clvertalt},
-            {u"clvertalc", TWord::clvertalc},
-            {u"clvertalb", TWord::clvertalb},
-            {u"clcbpat", TWord::clcbpat},
-            {u"clvmgf", TWord::clvmgf},
-            {u"clvmrg", TWord::clvmrg},
-            {u"cellx", TWord::cellx},
-            {u"paperw", TWord::paperw},
-            {u"paperh", TWord::paperh},
-            {u"margl", TWord::margl},
-            {u"margr", TWord::margr},
-            {u"margt", TWord::margt},
-            {u"margb", TWord::margb},
-            {u"sect", TWord::sect},
-            {u"pgwsxn", TWord::pgwsxn},
-            {u"pghsxn", TWord::pghsxn},
-            {u"marglsxn", TWord::marglsxn},
-            {u"margrsxn", TWord::margrsxn},
-            {u"margtsxn", TWord::margtsxn},
-            {u"margbsxn", TWord::margbsxn},
-            {u"headery", TWord::headery},
-            {u"footery", TWord::footery},
-            {u"lndscpsxn", TWord::lndscpsxn},
-        };
-        for (const auto& [Key, Word] : Named)
-            M.emplace(Key, Word);
-        return M;
-    }();
-    const std::u16string_view Key(Name.utf16(), size_t(Name.size()));
-    if (const auto At = Words.find(Key); At != Words.end())
-        return At->second;
-    return Name.startsWith(u"brdr") ? TWord::BorderStyle : TWord::Other;
+    using W = TWord;
+    switch (WordKey(std::u16string_view(Name.utf16(), size_t(Name.size())))) {
+    case WordKey(u"header"):
+    case WordKey(u"headerl"):
+    case WordKey(u"headerr"):
+    case WordKey(u"headerf"): return W::Header;
+    case WordKey(u"footer"):
+    case WordKey(u"footerl"):
+    case WordKey(u"footerr"):
+    case WordKey(u"footerf"): return W::Footer;
+    case WordKey(u"shpleft"): return W::shpleft;
+    case WordKey(u"shptop"): return W::shptop;
+    case WordKey(u"shpright"): return W::shpright;
+    case WordKey(u"shpbottom"): return W::shpbottom;
+    case WordKey(u"ffname"): return W::ffname;
+    case WordKey(u"fftype"): return W::fftype;
+    case WordKey(u"ffdefres"): return W::ffdefres;
+    case WordKey(u"annotation"): return W::annotation;
+    case WordKey(u"par"): return W::par;
+    case WordKey(u"page"): return W::page;
+    case WordKey(u"f"): return W::f;
+    case WordKey(u"red"): return W::red;
+    case WordKey(u"green"): return W::green;
+    case WordKey(u"blue"): return W::blue;
+    case WordKey(u"fonttbl"): return W::fonttbl;
+    case WordKey(u"deff"): return W::deff;
+    case WordKey(u"info"): return W::info;
+    case WordKey(u"pict"): return W::pict;
+    case WordKey(u"stylesheet"): return W::stylesheet;
+    case WordKey(u"colortbl"): return W::colortbl;
+    case WordKey(u"line"): return W::line;
+    case WordKey(u"tab"): return W::tab;
+    case WordKey(u"u"): return W::u;
+    case WordKey(u"uc"): return W::uc;
+    case WordKey(u"chpgn"): return W::chpgn;
+    case WordKey(u"cell"): return W::cell;
+    case WordKey(u"row"): return W::row;
+    case WordKey(u"plain"): return W::plain;
+    case WordKey(u"b"): return W::b;
+    case WordKey(u"i"): return W::i;
+    case WordKey(u"ul"): return W::ul;
+    case WordKey(u"ulnone"): return W::ulnone;
+    case WordKey(u"cf"): return W::cf;
+    case WordKey(u"fs"): return W::fs;
+    case WordKey(u"pard"): return W::pard;
+    case WordKey(u"s"): return W::s;
+    case WordKey(u"fi"): return W::fi;
+    case WordKey(u"li"): return W::li;
+    case WordKey(u"ri"): return W::ri;
+    case WordKey(u"ql"): return W::ql;
+    case WordKey(u"qr"): return W::qr;
+    case WordKey(u"qc"): return W::qc;
+    case WordKey(u"qj"): return W::qj;
+    case WordKey(u"intbl"): return W::intbl;
+    case WordKey(u"keepn"): return W::keepn;
+    case WordKey(u"tqr"): return W::tqr;
+    case WordKey(u"tqc"): return W::tqc;
+    case WordKey(u"tqdec"): return W::tqdec;
+    case WordKey(u"tx"): return W::tx;
+    case WordKey(u"trowd"): return W::trowd;
+    case WordKey(u"trleft"): return W::trleft;
+    case WordKey(u"trrh"): return W::trrh;
+    case WordKey(u"trhdr"): return W::trhdr;
+    case WordKey(u"trkeepfollow"): return W::trkeepfollow;
+    case WordKey(u"clbrdrl"): return W::clbrdrl;
+    case WordKey(u"clbrdrr"): return W::clbrdrr;
+    case WordKey(u"clbrdrt"): return W::clbrdrt;
+    case WordKey(u"clbrdrb"): return W::clbrdrb;
+    case WordKey(u"brdrt"): return W::brdrt;
+    case WordKey(u"brdrb"): return W::brdrb;
+    case WordKey(u"brdrl"): return W::brdrl;
+    case WordKey(u"brdrr"): return W::brdrr;
+    case WordKey(u"brdrw"): return W::brdrw;
+    case WordKey(u"brdrcf"): return W::brdrcf;
+    case WordKey(u"clvertalt"): return W::clvertalt;
+    case WordKey(u"clvertalc"): return W::clvertalc;
+    case WordKey(u"clvertalb"): return W::clvertalb;
+    case WordKey(u"clcbpat"): return W::clcbpat;
+    case WordKey(u"clvmgf"): return W::clvmgf;
+    case WordKey(u"clvmrg"): return W::clvmrg;
+    case WordKey(u"cellx"): return W::cellx;
+    case WordKey(u"paperw"): return W::paperw;
+    case WordKey(u"paperh"): return W::paperh;
+    case WordKey(u"margl"): return W::margl;
+    case WordKey(u"margr"): return W::margr;
+    case WordKey(u"margt"): return W::margt;
+    case WordKey(u"margb"): return W::margb;
+    case WordKey(u"sect"): return W::sect;
+    case WordKey(u"pgwsxn"): return W::pgwsxn;
+    case WordKey(u"pghsxn"): return W::pghsxn;
+    case WordKey(u"marglsxn"): return W::marglsxn;
+    case WordKey(u"margrsxn"): return W::margrsxn;
+    case WordKey(u"margtsxn"): return W::margtsxn;
+    case WordKey(u"margbsxn"): return W::margbsxn;
+    case WordKey(u"headery"): return W::headery;
+    case WordKey(u"footery"): return W::footery;
+    case WordKey(u"lndscpsxn"): return W::lndscpsxn;
+    default: break;
+    }
+    return Name.startsWith(u"brdr") ? W::BorderStyle : W::Other;
 }
 
 enum class TDest { Body, Header, Footer, Colours, Fonts, Skip, FieldName, Annotation };
@@ -405,8 +418,9 @@ public:
     {
         const qsizetype n = Rtf.size();
         const QStringView All(Rtf);
+        const QChar* At = Rtf.constData();
         for (qsizetype i = 0; i < n; ++i) {
-            const QChar c = Rtf.at(i);
+            const QChar c = At[i];
             if (c == u'{') {
                 FStack.push_back(FStack.back());
                 continue;
@@ -426,7 +440,7 @@ public:
                 // A run of plain characters at once: the fallback
                 // characters of a \uN still to skip come first.
                 qsizetype j = i + 1;
-                while (j < n && !IsSpecial(Rtf.at(j)))
+                while (j < n && !IsSpecial(At[j]))
                     ++j;
                 qsizetype From = i;
                 const qsizetype Skipped = std::min<qsizetype>(FSkipNext, j - i);
@@ -439,7 +453,7 @@ public:
             }
             if (i + 1 >= n)
                 break;
-            const QChar d = Rtf.at(i + 1);
+            const QChar d = At[i + 1];
             if (d == u'\\' || d == u'{' || d == u'}') {
                 Text(QString(d));
                 ++i;
@@ -471,16 +485,16 @@ public:
                 continue;
             }
             qsizetype j = i + 1;
-            while (j < n && Rtf.at(j).isLetter())
+            while (j < n && At[j].isLetter())
                 ++j;
             const QStringView Name = All.mid(i + 1, j - i - 1);
             qsizetype k = j;
-            if (k < n && Rtf.at(k) == u'-')
+            if (k < n && At[k] == u'-')
                 ++k;
-            while (k < n && Rtf.at(k).isDigit())
+            while (k < n && At[k].isDigit())
                 ++k;
             const QStringView Param = All.mid(j, k - j);
-            if (k < n && Rtf.at(k) == u' ')
+            if (k < n && At[k] == u' ')
                 ++k;
             i = k - 1;
             Word(Name, !Param.isEmpty(), Param.toInt());
@@ -510,7 +524,11 @@ private:
     TGroupState& State() { return FStack.back(); }
 
     // What ends a run of plain text.
-    static bool IsSpecial(QChar c) { return c == u'{' || c == u'}' || c == u'\\' || c == u'\r' || c == u'\n'; }
+    static bool IsSpecial(QChar c)
+    {
+        const char16_t u = c.unicode();
+        return u == u'{' || u == u'}' || u == u'\\' || u == u'\r' || u == u'\n';
+    }
 
     // The character of a "\'hh" escape, a Windows-1252 byte.
     static QString HexByte(QStringView Hex)
@@ -627,15 +645,15 @@ private:
         P = TRTFPara();
         *HasText = false;
         switch (State().Dest) {
-        case TDest::Header: Section().Header.append(Done); break;
-        case TDest::Footer: Section().Footer.append(Done); break;
+        case TDest::Header: Section().Header.append(std::move(Done)); break;
+        case TDest::Footer: Section().Footer.append(std::move(Done)); break;
         default:
             if (InCell || Done.InTable)
-                FCellParas.last().append(Done);
+                FCellParas.last().append(std::move(Done));
             else {
                 TRTFBlock B;
-                B.Para = Done;
-                Section().Body.push_back(B);
+                B.Para = std::move(Done);
+                Section().Body.push_back(std::move(B));
             }
             break;
         }
@@ -743,9 +761,9 @@ private:
             B.IsRow = true;
             B.Row = FRowDef;
             for (qsizetype c = 0; c < B.Row.Cells.size() && c < FCellParas.size(); ++c)
-                B.Row.Cells[c].Paras = FCellParas.at(c);
+                B.Row.Cells[c].Paras = std::move(FCellParas[c]);
             FCellParas = {{}};
-            Section().Body.push_back(B);
+            Section().Body.push_back(std::move(B));
             return;
         }
         // Character formatting.
@@ -819,7 +837,7 @@ private:
         case W::clvmrg: FCellDef.VMerge = 'm'; break;
         case W::cellx:
             FCellDef.Edge = Param;
-            FRowDef.Cells.append(FCellDef);
+            FRowDef.Cells.append(std::move(FCellDef));
             FCellDef = TRTFCell();
             FBorder = nullptr;
             break;
