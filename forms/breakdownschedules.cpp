@@ -1,5 +1,6 @@
 #include "forms/breakdownschedules.h"
 
+#include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/framework/classinfo.h"
@@ -11,6 +12,7 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
 #include "core/work/routine.h"
+#include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "export/options/breakdownexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
@@ -234,6 +236,11 @@ bool TBreakdownSchedules::AddProc(TGridItem* Ob)
         EP->SAC()->AddDisbs(SAS->Disbs(), SAS->DisbsVat());
         EP->SAC()->AddCounsel(SAS->CounselAssignmentIndex(), SAS->Counsel(), SAS->CounselVat());
     }
+    // The N260 family states no assessed costs, but the bill's counsel's
+    // success fee is worked on the counsel's fees assessed too.
+    if (FisN260 && SAS && SAS->CounselAssignmentIndex() >= 0 && Breakdown()->SuccessFeeOnSAS())
+        if (TExportingPart* Single = FindPart(BillPart, dtFiles, false, true))
+            Single->IncCounselSF(SAS->Counsel(), SAS->CounselAssignmentIndex());
     return false;
 }
 
@@ -387,6 +394,49 @@ void TBreakdownSchedules::AfterCalculateCDFees()
     if (B && !FisFRC && !FisN260 && !B->CDFeeOnSuccessFee()) {
         CalculateSuccessFees();
         AdjustSFDisbs();
+    }
+    if (B && FisN260)
+        AddSingleStatementCounselSuccessFees();
+}
+
+void TBreakdownSchedules::AddSingleStatementCounselSuccessFees()
+{
+    TExportingPart* P = PartCount() > 0 ? Part(0) : nullptr;
+    if (!P)
+        return;
+    // Every bill part's counsel's fees are in the one part, so each counsel
+    // is placed once, whether with each part or at the end of the bill.
+    P->CounselsSuccessFees()->Clear();
+    auto* AB = dynamic_cast<TN260ABPart*>(P);
+    TExportingList* CounselFees = AB ? AB->CounselFees() : nullptr;
+    for (int i = CounselFees ? CounselFees->Count() - 1 : -1; i >= 0; --i)
+        if (auto* Line = dynamic_cast<TN260ABSchItem*>(CounselFees->GetItem(i));
+            Line && Line->DataType() == dtCounselSuccessFees)
+            CounselFees->Delete(i, true);
+    bool Added = AddCounselSuccessFees(P, 0, sflEachPart, -1);
+    Added = AddCounselSuccessFees(P, 2, 0, -1) || Added;
+    if (!Added)
+        return;
+    P->DoCalculatePartTotals(false);
+    if (!CounselFees)
+        return;
+    // The N260A/N260B list each counsel's fees: the success fee is one of
+    // them, after that counsel's last fee.
+    auto* Bill = static_cast<TBill*>(FindOwner(TBill::StaticClass()));
+    const int Fees = CounselFees->Count();
+    TExportingList* SuccessFees = P->CounselsSuccessFees();
+    for (int f = 0; f < SuccessFees->Count(); ++f) {
+        auto* Fee = dynamic_cast<TExportingSchItem*>(SuccessFees->GetItem(f));
+        if (!Fee)
+            continue;
+        const int CA = Bill ? Bill->FindCAIndex(Fee->Description()) : -1;
+        const TN260ABSchItem* Like = nullptr;
+        for (int i = 0; i < Fees; ++i)
+            if (auto* Line = dynamic_cast<TN260ABSchItem*>(CounselFees->GetItem(i)); Line && Line->CounselAssignment() == CA)
+                Like = Line;
+        auto Line = std::make_unique<TN260ABSchItem>(AB, Fee->NaturalOrder(), CounselFees, dtCounselSuccessFees);
+        Line->TakeCounselSuccessFee(Like, *Fee);
+        CounselFees->Append(std::move(Line));
     }
 }
 

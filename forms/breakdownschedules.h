@@ -256,6 +256,9 @@ protected:
     void ResetFRCTotals();
     void AfterCalculateAllParts() override;
     void AfterCalculateCDFees() override;
+    // The single part of an N260 or N260A/N260B claims counsel's success
+    // fees as the bill does, on every part's counsel's fees at once.
+    void AddSingleStatementCounselSuccessFees();
 
 public:
     // The base's calculation, then (with fee calculation) the N260A/N260B

@@ -337,6 +337,11 @@ void TN260ABSchItem::AddAttendanceValues(TkrDataType, TGridObject* Ob, bool, boo
 
     if (A->IsCounsel()) {
         SetWorkType(ewtCounselDisb);
+        FCounselAssignment = A->CounselAssignmentIndex();
+        // Counsel's success fee is worked on counsel's inter-partes work.
+        if (TCounsel* C = Bill->CounselFromCA(FCounselAssignment); C && !C->CLS())
+            if (TExportingPart* EP = ExportingPart())
+                EP->IncCounselSF(A->Amount(), FCounselAssignment);
         if (A->HasLumpSum()) {
             SetCounsel(A->LumpSum());
         } else if (TCounsel* C = Bill->CounselFromCA(A->CounselAssignmentIndex()); C && C->Rates()) {
@@ -382,7 +387,11 @@ void TN260ABSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool)
         SetVATRate(Pt->VAT()->Amount());
     if (D->Counsel()) {
         SetWorkType(ewtCounselDisb);
+        FCounselAssignment = D->CounselAssignmentIndex();
         SetCounsel(D->Amount());
+        if (!D->CLS())
+            if (TExportingPart* EP = ExportingPart())
+                EP->IncCounselSF(D->Amount(), FCounselAssignment);
         TakeMember(D);
         SetVATRate(RateOfVat(D->VAT(), Counsel()));
         FCounselType = D->CounselN260TypeStr();
@@ -416,6 +425,36 @@ void TN260ABSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool)
     SetVATAmount(!Pt || Pt->VAT()->EffectivelyEnabled() ? D->VAT() : Currency());
     if (D->HasNoteList() && D->Notes()->HasNotes())
         AddNotes(D, true);
+}
+
+void TN260ABSchItem::TakeCounselSuccessFee(const TN260ABSchItem* Like, const TExportingSchItem& Fee)
+{
+    const auto* Amounts = dynamic_cast<const TExportingSuccessFeeAmounts*>(&Fee);
+    SetWorkType(ewtCounselDisb);
+    SetDataType(dtCounselSuccessFees);
+    SetDescription(QStringLiteral("Counsel's success fee"));
+    if (Like) {
+        FCounselAssignment = Like->FCounselAssignment;
+        FCounselType = Like->FCounselType;
+        FBudgetPhaseID = Like->FBudgetPhaseID;
+        SetFeeEarner(Like->FeeEarner());
+        SetFeeEarnerOrder(Like->FeeEarnerOrder());
+        SetLTMStatus(Like->LTMStatus());
+        SetCategoryName(Like->CategoryName());
+        SetCategoryOrder(Like->CategoryOrder());
+        SetRate(Like->Rate());
+        SetPhaseCode(Like->PhaseCode());
+        SetBudgetPhase(Like->BudgetPhase());
+        SetTaskCode(Like->TaskCode());
+        SetTaskCodeJCode(Like->TaskCodeJCode());
+        SetExpenseCode(Like->ExpenseCode());
+        SetBudgetType(Like->BudgetType());
+        SetPartyName(Like->PartyName());
+        Date()->Assign(Like->Date());
+    }
+    SetCounsel(Amounts ? Amounts->SFAmount() : Currency());
+    SetVATAmount(Amounts ? Amounts->SFVat() : Currency());
+    SetVATRate(Fee.VATRate());
 }
 
 // ---- TN260ABLTMItem -----------------------------------------------------

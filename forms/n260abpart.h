@@ -40,6 +40,13 @@ public:
     // The phase number the summaries group and sort by.
     int32_t BudgetPhaseID() const { return FBudgetPhaseID; }
     void SetBudgetPhaseID(int32_t Value) { FBudgetPhaseID = Value; }
+    // The counsel assignment of a counsel's fee or work, else -1.
+    int32_t CounselAssignment() const { return FCounselAssignment; }
+
+    // A counsel's success-fee line's fee and VAT, claimed as a fee of
+    // its counsel: it takes the member, phase, task and date of Like, a fee
+    // of that counsel, when there is one.
+    void TakeCounselSuccessFee(const TN260ABSchItem* Like, const TExportingSchItem& Fee);
 
     // The nearest N260A/N260B part above the line.
     TExportingPart* ExportingPart() const override;
@@ -63,6 +70,7 @@ private:
 
     QString FCounselType;
     int32_t FBudgetPhaseID = 0;
+    int32_t FCounselAssignment = -1;
 };
 
 // One member of the N260A/N260B legal team.

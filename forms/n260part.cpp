@@ -9,6 +9,7 @@
 #include "core/framework/moneyhelpers.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/routine.h"
 #include "export/model/exportingdocument.h"
@@ -646,6 +647,40 @@ void TN260Part::TakeEngineFigures()
     }
     SetTotalProfitIP(Profit);
     SetTotalProfitIPVat(Vat);
+}
+
+std::vector<const TExportingSchItem*> TN260Part::CounselSuccessFeesOf(const TN260Section* Entry) const
+{
+    // A success-fee line carries its counsel's description.
+    const auto* Bill = dynamic_cast<const TBill*>(const_cast<TN260Part*>(this)->FindOwner(TBill::StaticClass()));
+    TkrDataList* BillCounsel = Bill ? Bill->Counsel() : nullptr;
+    const auto CounselOf = [BillCounsel](const TN260Section* E) -> const TCounsel* {
+        const int i = E ? E->CategoryOrder() : -1;
+        return BillCounsel && i >= 0 && i < BillCounsel->Count() ? dynamic_cast<const TCounsel*>(BillCounsel->GetItem(i))
+                                                                  : nullptr;
+    };
+    const auto Of = [&](const TExportingSchItem* Fee, const TN260Section* E) {
+        const TCounsel* C = CounselOf(E);
+        return C && Fee->Description() == C->Description();
+    };
+    std::vector<const TExportingSchItem*> Out;
+    TExportingList* Fees = CounselsSuccessFees();
+    for (int i = 0; i < Fees->Count(); ++i) {
+        const auto* Fee = dynamic_cast<const TExportingSchItem*>(Fees->GetItem(i));
+        if (!Fee)
+            continue;
+        bool Mine = false;
+        if (Entry)
+            Mine = Of(Fee, Entry);
+        else {
+            Mine = true;
+            for (int e = 0; e < FCounsel->Items()->Count() && Mine; ++e)
+                Mine = !Of(Fee, dynamic_cast<const TN260Section*>(FCounsel->Items()->GetItem(e)));
+        }
+        if (Mine)
+            Out.push_back(Fee);
+    }
+    return Out;
 }
 
 void TN260Part::DoCalculatePartTotals(bool DoLimitation)

@@ -258,9 +258,16 @@ public:
     // Profit VAT holds the lump sums' VAT too; it is the VAT of the profit
     // costs the part claims (limited, where a limitation cuts them).
     Currency ProfitVat() const { return ActualProfitIPVat(); }
-    Currency CounselVat() const { return FVat.Sum(TN260VatTable::vkCounsel); }
+    // Counsel's fees' VAT, their success fees' VAT among it.
+    Currency CounselVat() const { return FVat.Sum(TN260VatTable::vkCounsel) + CounselSFVat(); }
     Currency DisbsVat() const { return FVat.Sum(TN260VatTable::vkDisbs); }
     Currency ProfitAndCounselVat() const { return ProfitVat() + CounselVat(); }
+
+    // The counsel's success-fee lines of the counsel of Entry, an entry of
+    // Counsel() (its category order is the counsel's place in the bill's
+    // list); with no entry, those of counsel the statement has no entry
+    // for (whose only fees the statement does not state).
+    std::vector<const TExportingSchItem*> CounselSuccessFeesOf(const TN260Section* Entry) const;
 
     // The ten sections calculated in the form's order, each added to the
     // part's inter-partes totals and VAT analysis.

@@ -405,13 +405,31 @@ void TN260::ExportSecondPage(TBreakdown& Doc, TN260Part& Part)
     TExportingList* Items = Part.Counsel()->Items();
     for (int i = 0; i < Items->Count(); ++i)
         if (auto* Item = dynamic_cast<TN260Section*>(Items->GetItem(i)))
-            ExportCounselItem(*Item, ByHearing);
+            ExportCounselItem(Part, *Item, ByHearing);
+    // A success fee of counsel whose fees the statement does not list
+    // (the fees assessed summarily, say) under that counsel's name.
+    for (const TExportingSchItem* Fee : Part.CounselSuccessFeesOf(nullptr)) {
+        Row({{4140, R, F("Counsel's fees {\\i (name) (year of call)}")}, {Full, Box, P(Fee->Description())}});
+        BlankRow();
+        ExportCounselSuccessFee(*Fee);
+        BlankRow();
+    }
     ExportOtherExpenses(Part);
     ExportTotals(Part);
     ExportStatementOfTruth(Doc);
 }
 
-void TN260::ExportCounselItem(TN260Section& Item, bool ByHearing)
+void TN260::ExportCounselSuccessFee(const TExportingSchItem& Fee)
+{
+    // The form has no row for it: the bill claims it with counsel's fees,
+    // so it stands among them, its VAT with theirs.
+    Row({{1360, None, TRTFText()},
+         {8960, None, F("Counsel's success fee")},
+         {9810, R, F("\u00A3"), paRight},
+         {Full, Box, Amount("CounselSFAmount", const_cast<TExportingSchItem*>(&Fee)), paRight}});
+}
+
+void TN260::ExportCounselItem(TN260Part& Part, TN260Section& Item, bool ByHearing)
 {
     Row({{4140, R, F("Counsel's fees {\\i (name) (year of call)}")}, {Full, Box, P(Item.Description())}});
     BlankRow();
@@ -434,6 +452,8 @@ void TN260::ExportCounselItem(TN260Section& Item, bool ByHearing)
                      {9810, R, F("\u00A3"), paRight},
                      {Full, Box, Amount("CounselAmount", Line), paRight, &Line->Notes()}});
     }
+    for (const TExportingSchItem* Fee : Part.CounselSuccessFeesOf(&Item))
+        ExportCounselSuccessFee(*Fee);
     BlankRow();
 }
 

@@ -25,6 +25,7 @@ class TBreakdown;
 class TBreakdownSchedules;
 class TN260Part;
 class TN260Section;
+class TExportingSchItem;
 class TkrObj;
 
 namespace kr::n260 {
@@ -99,7 +100,8 @@ private:
     void ExportHearingAttendance(TN260Part& Part);
     void ExportGradesNote();
     void ExportSecondPage(TBreakdown& Doc, TN260Part& Part);
-    void ExportCounselItem(TN260Section& Item, bool ByHearing);
+    void ExportCounselItem(TN260Part& Part, TN260Section& Item, bool ByHearing);
+    void ExportCounselSuccessFee(const TExportingSchItem& Fee);
     void ExportOtherExpenses(TN260Part& Part);
     void ExportTotals(TN260Part& Part);
     void ExportStatementOfTruth(TBreakdown& Doc);

@@ -8,7 +8,7 @@
 // on each of its rows, so on the generated files the two used to part by
 // pence (300 items: profit 49,073.34 against the bill's 49,073.50) and by
 // pounds (100,000 items: a total of 27,880,690.40 against 27,880,757.06).
-#include "app/dataclasses.h"
+#include "app/tests/casedocumentsfixture.h"
 #include "bench/support/bigbill.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/casefile/file.h"
@@ -21,7 +21,6 @@
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
-#include "export/engine/tests/exportfilefixture.h"
 
 namespace kr::test {
 namespace {
@@ -40,21 +39,13 @@ QString PrintedTotal(Currency Amount)
 
 std::string Pounds(Currency Amount) { return Amount.ToFixedText(4).toStdString(); }
 
-class BillTotals : public TemplateStore
+class BillTotals : public CaseDocuments
 {
 protected:
     void SetUp() override
     {
-        TemplateStore::SetUp();
-        RegisterDataClasses();
-        Previous = InstallCurrent(&Cur);
-        App.Options().SetExportedDocumentsLocation(edlSameAsFile);
+        CaseDocuments::SetUp();
         ASSERT_TRUE(Engine.CheckExportTemplates());
-    }
-    void TearDown() override
-    {
-        InstallCurrent(Previous);
-        TemplateStore::TearDown();
     }
     // The generated file of Items written as the generator's command writes
     // it and opened again, as the user has it.
@@ -66,11 +57,8 @@ protected:
     }
     void Load(const QString& Name)
     {
-        auto File = kr::LoadCaseFileDocument(Name, false, true);
-        ASSERT_NE(File, nullptr);
-        Cur.SetMyFile(std::move(File));
-        Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Name);
-        dynamic_cast<krBillExportOptions::TBillExportOptions*>(Cur.Bill()->ExportOptions())->SetBill(true);
+        ASSERT_NO_FATAL_FAILURE(CaseDocuments::Load(Name));
+        Choices()->SetBill(true);
     }
     // The totals engine's walk of the bill, as the Control Centre starts it.
     void Calculate()
@@ -127,13 +115,6 @@ protected:
         EXPECT_TRUE(Rtf.contains(Total)) << Total.toStdString();
     }
 
-    TTestKarvell App;
-    TScriptedPrompt Prompts;
-    TPreviewUI Viewer;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    QTemporaryDir Dir;
-    TExportEngine Engine;
     TCalcGroup Totals;
 };
 

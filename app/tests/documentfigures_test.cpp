@@ -18,16 +18,12 @@
 // deleted with the mend and the list only shrinks. With the environment
 // variable KARVELL_DOCUMENT_FIGURES_LIST set the test prints every
 // disagreement it finds as an entry of that list.
-#include "app/dataclasses.h"
+#include "app/tests/casedocumentsfixture.h"
 #include "bench/support/generatedcase.h"
-#include "budget/export/budgetwriter.h"
 #include "core/bill/part.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/work/limitation.h"
 #include "export/billmodel/enginetotals.h"
-#include "export/engine/tests/exportfilefixture.h"
-#include "forms/export/reportwriter.h"
-#include "legalaid/export/claimwriter.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/workbook.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
@@ -918,74 +914,11 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260B v2 - Trial", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"3 Column IP Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"3 Column IP Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"3 Column IP Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"3 Column IP Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"3 Column IP Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"3 Column IP Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"3 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"3 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"3 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"3 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"3 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"3 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP Traditional CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP Traditional CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP Traditional CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP-LA CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP-LA CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP-LA CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP-LA Traditional CPR Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"4 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"4 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"4 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"6 Column IP-LA Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"6 Column IP-LA Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"6 Column IP-LA Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"6 Column IP-LA Phase Bill (landscape)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"6 Column IP-LA Phase Bill (landscape)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"6 Column IP-LA Phase Bill (landscape)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"6 Column IP-LA Traditional Phase Bill", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"6 Column IP-LA Traditional Phase Bill", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"6 Column IP-LA Traditional Phase Bill", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"D252 - Notice of commencement (Family)", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
     {"N252 - Notice of commencement", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 4:33 h at 250.00"}, // expected 1137.50, seen 1137.52
-    {"N260A v2 - Interim Application", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"N260A v2 - Interim Application", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260A v2 - Interim Application", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"N260A v2 - Interim Application", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260A v2 - Interim Application (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"N260A v2 - Interim Application (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260A v2 - Interim Application (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260B v2 - Trial", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"N260B v2 - Trial", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260B v2 - Trial", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"N260B v2 - Trial (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
-    {"N260B v2 - Trial (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
-    {"N260B v2 - Trial (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"Precedent S v2", "ebill", "VAT"}, // expected 1117.06, seen 1102.06
     {"Precedent S v2", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
     {"Precedent S v2", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
@@ -1067,24 +1000,9 @@ QList<std::pair<TExportDocuments, QString>> OfferedTemplates(TExportEngine& Engi
     return Out;
 }
 
-class DocumentFigures : public TemplateStore, public ::testing::WithParamInterface<TCase>
+class DocumentFigures : public CaseDocuments, public ::testing::WithParamInterface<TCase>
 {
 protected:
-    void SetUp() override
-    {
-        TemplateStore::SetUp();
-        RegisterDataClasses();
-        RegisterLegalAidDocumentWriters();
-        RegisterBudgetDocumentWriters();
-        RegisterFormsDocumentWriters();
-        Previous = InstallCurrent(&Cur);
-        App.Options().SetExportedDocumentsLocation(edlSameAsFile);
-    }
-    void TearDown() override
-    {
-        InstallCurrent(Previous);
-        TemplateStore::TearDown();
-    }
     // The case generated as the command writes it, saved and opened again
     // as the user has it.
     void Open(const TCase& C)
@@ -1099,18 +1017,11 @@ protected:
         CaseName = Q(C.Name) + (O.Budget ? Q(".krxq") : Q(".krxd"));
         const QString Name = Dir.filePath(CaseName);
         ASSERT_TRUE(kr::bench::MakeGeneratedCase(CaseItems, O)->SaveFile(Q("User Save"), -1, Name, true));
-        auto File = kr::LoadCaseFileDocument(Name, false, true);
-        ASSERT_NE(File, nullptr);
-        Cur.SetMyFile(std::move(File));
-        Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Name);
+        ASSERT_NO_FATAL_FAILURE(Load(Name));
         Choices()->SetFileTypeRTF(true);
     }
-    krBillExportOptions::TBillExportOptions* Choices()
-    {
-        return dynamic_cast<krBillExportOptions::TBillExportOptions*>(Cur.Bill()->ExportOptions());
-    }
     // One template written as "Create Bill" writes it; the files it made.
-    QStringList Write(TExportEngine& Engine, TExportDocuments Kind, const QString& Template)
+    QStringList Write(TExportDocuments Kind, const QString& Template)
     {
         // Only the case file stays from one template to the next.
         const auto Made = [this] {
@@ -1123,19 +1034,14 @@ protected:
         for (const QString& F : Made())
             QFile::remove(F);
         QStringList List{Template};
-        Prompts.Declined = false;
+        GoOn.Declined = false;
         Engine.DoExportTemplates(List, Kind, Kind == edCLAIM1, ptNone);
         return Made();
     }
     QString CaseName;
 
-    TTestKarvell App;
-    TGoOnPrompt Prompts;
+    TGoOnPrompt GoOn;
     TRecordingUI UI;
-    TPreviewUI Viewer;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    QTemporaryDir Dir;
 };
 
 bool Limited(const TBill& Bill)
@@ -1150,7 +1056,6 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
 {
     const TCase& Case = GetParam();
     ASSERT_NO_FATAL_FAILURE(Open(Case));
-    TExportEngine Engine;
     ASSERT_TRUE(Engine.CheckExportTemplates());
     TCalcGroup Totals;
     ASSERT_TRUE(kr::CalculateAsBilled(*Cur.Bill(), Totals));
@@ -1160,7 +1065,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     // bill of costs' own summary is.
     std::optional<TMoney> BillMoney;
     if (Limited(*Cur.Bill())) {
-        const QStringList Files = Write(Engine, edBill, Q("3 Column IP Bill"));
+        const QStringList Files = Write(edBill, Q("3 Column IP Bill"));
         ASSERT_EQ(Files.size(), 1);
         TMoney M;
         ASSERT_TRUE(ReadBillSummary(ReadRTF(Files.first()), M));
@@ -1181,7 +1086,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
             continue;
         // The spreadsheet only where it is read.
         Choices()->SetFileTypeXLS(Row->Workbook);
-        const QStringList Files = Write(Engine, Kind, Template);
+        const QStringList Files = Write(Kind, Template);
         QString Rtf, Xlsx;
         for (const QString& F : Files) {
             if (F.endsWith(u".rtf"))
@@ -1190,7 +1095,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
                 Xlsx = F;
         }
         // A claim form of another kind than the case's claim is not written.
-        if (Rtf.isEmpty() && Prompts.Declined)
+        if (Rtf.isEmpty() && GoOn.Declined)
             continue;
         if (Rtf.isEmpty() || (Row->Workbook && Xlsx.isEmpty())) {
             ADD_FAILURE() << "\"" << Template.toStdString() << "\" wrote no document";

@@ -5,12 +5,8 @@
 // there and is what the recalculation gives (numbers to the penny, texts
 // exactly). A viewer that does not recalculate, the program's own preview
 // among them, shows the same figures. Run alone with `ctest -L libreoffice`.
-#include "app/dataclasses.h"
-#include "budget/export/budgetwriter.h"
+#include "app/tests/casedocumentsfixture.h"
 #include "core/casefile/file.h"
-#include "core/framework/karvell.h"
-#include "export/engine/tests/exportfilefixture.h"
-#include "forms/export/reportwriter.h"
 #include "writers/officeconverter.h"
 #include "writers/workbook.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
@@ -22,28 +18,16 @@
 namespace kr::test {
 namespace {
 
-class WorkbookValues : public TemplateStore
+class WorkbookValues : public CaseDocuments
 {
 protected:
     void SetUp() override
     {
-        TemplateStore::SetUp();
+        CaseDocuments::SetUp();
         if (!Converter.IsAvailable())
             GTEST_SKIP() << "LibreOffice is not installed";
         Converter.SetTimeout(300000);
         Converter.SetForceRecalculation(true);
-        RegisterDataClasses();
-        // The writers of the kinds other folders own, as the program has them.
-        RegisterBudgetDocumentWriters();
-        RegisterFormsDocumentWriters();
-        Previous = InstallCurrent(&Cur);
-        App.Options().SetExportedDocumentsLocation(edlSameAsFile);
-    }
-    void TearDown() override
-    {
-        InstallCurrent(Previous);
-        Karvell->SetBudgetEdition(false);
-        TemplateStore::TearDown();
     }
 
     // The case the generator's command writes with these options, opened
@@ -60,10 +44,7 @@ protected:
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         Karvell->SetBudgetEdition(File.endsWith(QStringLiteral(".krxq")));
         ASSERT_TRUE(Engine.CheckExportTemplates());
-        auto Case = kr::LoadCaseFileDocument(File, false, true);
-        ASSERT_NE(Case, nullptr);
-        Cur.SetMyFile(std::move(Case));
-        Cur.MyFile()->DiskFileProperties()->SetFileNameFull(File);
+        ASSERT_NO_FATAL_FAILURE(Load(File));
     }
 
     // Every installed template that writes a workbook, written as a file
@@ -176,13 +157,6 @@ protected:
         }
     }
 
-    TTestKarvell App;
-    TScriptedPrompt Prompts;
-    TPreviewUI Viewer;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    QTemporaryDir Dir;
-    TExportEngine Engine;
     kr::TOfficeConverter Converter;
 };
 

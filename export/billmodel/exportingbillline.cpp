@@ -341,7 +341,7 @@ void TExportingBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob,
         if (Pt && Pt->Costs())
             FWantSchCLSRates = Pt->Costs()->ScheduleCostsAtPrescribedRates();
         if (auto* Phase = static_cast<TExportingBillPhase*>(FindOwner(TExportingBillPhase::StaticClass())))
-            if (auto* PhaseOwner = dynamic_cast<TExportingBillPart*>(Phase->Parent()))
+            if (auto* PhaseOwner = Phase->GetOwnerPart())
                 PhaseOwner->SetCostsPartForSF(BP);
     }
     TPart* Pt = Fed ? Fed->Part() : static_cast<TPart*>(A->FindOwner(TPart::StaticClass()));

@@ -7,6 +7,7 @@
 #include "core/framework/moneyhelpers.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exportingschitem.h"
@@ -338,7 +339,8 @@ void TExportingBillPhase::AddPhaseOtherDisbs(bool CLS, Currency Amount, Currency
 
 TExportingPart* TExportingBillPhase::ExportingPart() const { return LinesOwningExportPart(this); }
 
-TExportingBillPart* TExportingBillPhase::GetOwnerPart() const { return dynamic_cast<TExportingBillPart*>(Parent()); }
+// A phase stands in its part's list of phases: the part owns the list.
+TExportingBillPart* TExportingBillPhase::GetOwnerPart() const { return kr::billmodel::OwningBillPart(this); }
 
 Currency TExportingBillPhase::TotalDisbsCLS() const
 {

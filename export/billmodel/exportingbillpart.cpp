@@ -603,7 +603,7 @@ bool TExportingBillPart::IsExportingSuccessFees() const
 bool TExportingBillPart::HasSuccessFee() const
 {
     if (TExportingBillPhase* Phase = OwnerPhase())
-        if (auto* Owner = kr::OwnerCast<TExportingPart>(Phase->Parent()))
+        if (auto* Owner = Phase->GetOwnerPart())
             return Owner->HasSuccessFee();
     return TExportingPart::HasSuccessFee();
 }

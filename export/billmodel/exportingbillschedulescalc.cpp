@@ -202,7 +202,7 @@ void TExportingBillSchedules::AddSuccessFeeToPart(TExportingPart* EP, TExporting
     if (TBillPhaseSummaryItem* Row = UnassignedRow())
         Row->SetNonBudgetCosts(Row->NonBudgetCosts() + SF->SFAmount());
     FNonBudgetCosts += SF->SFAmount();
-    if (auto* Owner = kr::OwnerCast<TExportingBillPart>(Phase->Parent())) {
+    if (auto* Owner = Phase->GetOwnerPart()) {
         Owner->SetTotalProfitIP(Owner->TotalProfitIP() + SF->SFAmount());
         Owner->SetTotalProfitIPVat(Owner->TotalProfitIPVat() + SF->SFVat());
         Owner->DoCalculatePartTotals(true);
@@ -228,7 +228,7 @@ void TExportingBillSchedules::AddCounselSuccessFeeToPart(TExportingPart* EP, TEx
     if (TBillPhaseSummaryItem* Row = UnassignedRow())
         Row->SetNonBudgetCosts(Row->NonBudgetCosts() + Amount);
     FNonBudgetCosts += Amount;
-    if (auto* Owner = kr::OwnerCast<TExportingBillPart>(Phase->Parent())) {
+    if (auto* Owner = Phase->GetOwnerPart()) {
         if (IsLeader) {
             Owner->SetTotalLeadingCounselIP(Owner->TotalLeadingCounselIP() + Amount);
             Owner->SetTotalLeadingCounselIPVat(Owner->TotalLeadingCounselIPVat() + Vat);

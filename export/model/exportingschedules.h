@@ -433,6 +433,11 @@ protected:
     virtual void AddSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee);
     virtual void AfterSuccessFee(TExportingSchItem* Fee);
     virtual void AddCounselSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee, bool IsLeader);
+    // Counsel's success fees of the bill's counsel on P's counsel's fees:
+    // Kind 0 those placed with each part (Flag the location of the part's
+    // own success fee), 1 those placed with success fee PlacedFee, 2 those
+    // at the end of the bill. True when a line was added.
+    bool AddCounselSuccessFees(TExportingPart* P, int Kind, int Flag, int PlacedFee);
     virtual void AfterCalculatePart(TExportingPart* Pt);
     virtual void AfterCalculateAllParts();
     virtual void AfterCalculateCDFees();
@@ -544,7 +549,6 @@ private:
     // Success fees.
     TExportingSchItem* AddSolicitorSuccessFee(TExportingPart* P, TSuccessFee* F, Currency Amount, bool WithDisbs,
                                               bool IsCosts);
-    bool AddCounselSuccessFees(TExportingPart* P, int Kind, int Flag, int PlacedFee);
     void AddTarnwickSuccessFee(TSuccessFee* F, TExportingSchItem* Line, TExportingPart* P, bool WithDisbs);
     void AddSuccessFeeDisbsToPart(TExportingPart* P, TExportingSchItem* Line);
     void AddTarnwickSuccessFeeDisbs(TExportingPart* P, TSuccessFee* F);

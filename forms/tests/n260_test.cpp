@@ -669,6 +669,35 @@ TEST_F(N260Form, CounselsAttendancesHaveTheirRowUnderTheCounsel)
     EXPECT_EQ(FigureOf(Rows, Q("Total")), Q("400.00"));
 }
 
+// Counsel's success fee, which the form has no row for, stands in a row of
+// its own under its counsel, its VAT with counsel's, wherever the bill
+// places it: the statement's money is the bill's.
+TEST_F(N260Form, CounselsSuccessFeeHasItsRowUnderTheCounsel)
+{
+    for (const TSuccessFeeCounselLocation Where : {sfclEachPart, sfclEndoFBill}) {
+        TearDown();
+        SetUp();
+        Categories(2);
+        TCounsel* Counsel = AddCounsel("Ms Brief");
+        Counsel->SetSuccessFeePercentage(Pounds(25));
+        Counsel->SetSFLocation(Where);
+        Disb(Part(0)->MiscDisbs(), "Brief", 400)->SetCounselAssignmentIndex(0);
+        Feed();
+        const QList<TRTFRow> Rows = Written().Rows();
+        const TRTFRow* Name = RowWith(Rows, Q("Counsel's fees (name) (year of call)"));
+        ASSERT_NE(Name, nullptr) << int(Where);
+        EXPECT_EQ(Name->Cells[1].Text(), Q("Ms Brief"));
+        EXPECT_EQ(RowWith(Rows, Q("Counsel's fees (name) (year of call)"), 1), nullptr) << "one counsel, one name";
+        EXPECT_EQ(FigureOf(Rows, Q("Brief")), Q("400.00"));
+        EXPECT_EQ(FigureOf(Rows, Q("Counsel's success fee")), Q("100.00")) << int(Where);
+        // 210.00 profit costs, 400.00 counsel, the fee 100.00; VAT 42.00
+        // on the profit costs and 20.00 on the fee.
+        EXPECT_EQ(FigureOf(Rows, Q("Total")), Q("710.00")) << int(Where);
+        EXPECT_EQ(FigureOf(Rows, Q("on solicitors' and counsel's fees")), Q("62.00")) << int(Where);
+        EXPECT_EQ(FigureOf(Rows, Q("Grand Total \u00A3")), Q("772.00")) << int(Where);
+    }
+}
+
 TEST_F(N260Form, CaseDataReadsAsTyped)
 {
     Categories(1);
