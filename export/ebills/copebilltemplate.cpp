@@ -45,22 +45,7 @@ void TCOPEBillTemplate::DefaultValues()
 {
     TXLSXTemplate::DefaultValues();
     FDocTypes = ExportDocumentBit(edJBill);
-    SetDefaultFontName(QStringLiteral("Calibri"));
-    SetDefaultFontSize(22);
-    SetPaperHeight(11907);
-    SetPaperWidth(16834);
-    SetLeftMargin(500);
-    SetRightMargin(500);
-    SetTopMargin(700);
-    SetBottomMargin(283);
-    SetHeaderMargin(0);
-    SetFooterMargin(283);
-    SetHeaderText(QString());
-    SetFooterText(QString());
-    SetIsForm(true);
-    SetFormProtection(false);
-    SetFormShading(false);
-    SetIsColumnedBill(false);
+    kr::ebills::SetEBillPageDefaults(*this);
     // The bill goes to the court as a workbook or in print; it has no XML
     // form.
     SetWantEBillExport(false);
@@ -68,11 +53,7 @@ void TCOPEBillTemplate::DefaultValues()
 
 void TCOPEBillTemplate::ApplyPageSettings(TExportingDocument* Doc)
 {
-    if (const TJBillExportOptions* EP = ExportOptions() ? ExportOptions()->JBillEP() : nullptr) {
-        TkrObjTokenData Data(Doc);
-        SetHeaderText(EvaluatePhrase(this, EP->Header(), &Data));
-        SetFooterText(EvaluatePhrase(this, EP->Footer(), &Data));
-    }
+    kr::ebills::SetEBillHeaderFooter(*this, Doc);
     TXLSXTemplate::ApplyPageSettings(Doc);
 }
 
@@ -165,18 +146,7 @@ void TCOPEBillTemplate::RTFExport(TExportingDocument* Doc)
     auto* JB = dynamic_cast<TJBill*>(Doc);
     if (!JB || FInXLSExport)
         return;
-    TkrRTFEngine* RTF = kr::ExportRTFWriter();
-    if (RTF)
-        RTF->StartSection(true);
-    try {
-        BuildRTFBill(JB);
-    } catch (...) {
-        if (RTF)
-            RTF->EndSection(false);
-        throw;
-    }
-    if (RTF)
-        RTF->EndSection(false);
+    kr::ebills::WriteInSection([&] { BuildRTFBill(JB); });
 }
 
 void TCOPEBillTemplate::BuildRTFBill(TJBill* Doc)

@@ -188,14 +188,11 @@ void TCOPEBillTemplate::ExportBillDetailRTF(TJBill* Doc)
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!RTF)
         return;
-    // The table has a section of its own, which it opens: its title and
-    // headings then stand at the top of every page it runs over, in every
-    // program that lays the print version out.
-    RTF->EndSection(false);
-    RTF->StartSection(true);
+    RTF->NewPage();
     const TColor Header = HeaderShading(Doc, 3);
     const TColor Limit = LimitationShading(Doc);
-    WriteRow(*RTF, {TRowCell{15870, BoldText("Bill Detail (print)"), paCentre, rsBottom, PageWhite}}, true);
+    WriteRow(*RTF, {TRowCell{15870, BoldText("Bill Detail (print)"), paCentre, rsBottom, PageWhite}});
+    // The headings stand at the top of every page the table runs over.
     static constexpr int32_t Edges[10] = {500, 1800, 6070, 7870, 9870, 11070, 12270, 13470, 14670, 15870};
     static constexpr const char* Headings[10] = {"No",           "Date", "Description", "Party",  "Finding Text",
                                                  "FE",           "FE Rate", "Time",     "Profit", "Disbs"};
@@ -229,9 +226,6 @@ void TCOPEBillTemplate::ExportBillDetailRTF(TJBill* Doc)
                         Boxed(Edges[8], Plain(L.BasePCStr()), paRight),
                         Boxed(Edges[9], Plain(L.DisbTotalStr()), paRight)});
     }
-    // The pages after the table have no headings of their own.
-    RTF->EndSection(false);
-    RTF->StartSection(true);
 }
 
 // ---- Pages written with the bill's background, summaries and final

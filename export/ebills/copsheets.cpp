@@ -397,13 +397,58 @@ void TCOPEBillTemplate::ExportBillDetailXLS(TJBill* Doc)
     }
 }
 
+// ---- Fee earners and parts: the tables the bill detail's rates are
+// looked up in.
+
+void TCOPEBillTemplate::ExportFeeEarnersXLS(TJBill* Doc)
+{
+    TkrXLSEngine* XLS = SelectSheet(csFeeEarners);
+    if (!XLS)
+        return;
+    TExportingList* Team = Doc->Schedules()->LTM();
+    constexpr int First = 8;
+    XLS->ExpandTableRange(First, Team->Count() - 2);
+    kr::TWorksheet& Sheet = XLS->Workbook().Active();
+    for (int k = 0; k < Team->Count(); ++k) {
+        const auto& M = *static_cast<TJBillLTMItem*>(Team->GetItem(k));
+        const int r = First + k;
+        Sheet.SetValue(r, 1, TXLValue(M.ID()));
+        Sheet.SetValue(r, 2, TXLValue(M.Name()));
+        Sheet.SetValue(r, 3, TXLValue(M.Status()));
+        Sheet.SetValue(r, 4, TXLValue(M.Grade()));
+        Sheet.SetValue(r, 5, TXLValue(M.FurtherInfo()));
+        Sheet.SetValue(r, 6, TXLValue(M.Rate().ToDouble()));
+        CacheResult(Sheet, r, 7, TXLValue(M.Rate().ToDouble()));
+        Sheet.SetValue(r, 8, TXLValue(M.RateFrom()));
+        Sheet.SetValue(r, 9, TXLValue());
+    }
+}
+
+void TCOPEBillTemplate::ExportPartsXLS(TJBill* Doc)
+{
+    TkrXLSEngine* XLS = SelectSheet(csParts);
+    if (!XLS)
+        return;
+    TExportingList* Refs = Doc->Schedules()->PartRefs();
+    constexpr int First = 3;
+    XLS->ExpandTableRange(First, Refs->Count() - 2);
+    kr::TWorksheet& Sheet = XLS->Workbook().Active();
+    if (Refs->Count() == 0)
+        for (int c = 1; c <= 3; ++c)
+            Sheet.SetValue(First, c, TXLValue());
+    for (int k = 0; k < Refs->Count(); ++k) {
+        const auto& Ref = *static_cast<TJBillPart*>(Refs->GetItem(k));
+        Sheet.SetValue(First + k, 1, TXLValue(Ref.PartNoStr()));
+        Sheet.SetValue(First + k, 2, TXLValue(Ref.Description()));
+        Sheet.SetValue(First + k, 3, TXLValue(RateFraction(Ref.VatRate())));
+    }
+}
+
 // ---- Sheets written with the bill's background, summaries and final
 // certificate; until then they keep what the shipped workbook holds.
 
 void TCOPEBillTemplate::ExportBackgroundXLS(TJBill*) {}
 void TCOPEBillTemplate::ExportPartiesXLS(TJBill*) {}
-void TCOPEBillTemplate::ExportFeeEarnersXLS(TJBill*) {}
-void TCOPEBillTemplate::ExportPartsXLS(TJBill*) {}
 void TCOPEBillTemplate::ExportBillSummaryXLS(TJBill*) {}
 void TCOPEBillTemplate::ExportActivitySummaryXLS(TJBill*) {}
 void TCOPEBillTemplate::ExportCommsSummaryXLS(TJBill*) {}

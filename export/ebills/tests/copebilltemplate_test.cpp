@@ -19,6 +19,7 @@
 #include "reference/presets/presetentries.h"
 #include "reference/presets/presetsbase.h"
 #include "writers/rtfengine.h"
+#include "writers/formulacalc.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
@@ -629,6 +630,51 @@ TEST_F(COPEBill, EachKindOfLineFillsItsOwnCells)
     EXPECT_DOUBLE_EQ(Cell(Disb, 21).Number(), 500.0);
 }
 
+// Worked out again from the fee earners' rates and the parts' VAT rates,
+// as a spreadsheet program does on opening it, the bill detail claims each
+// line's profit costs, disbursements and VAT.
+TEST_F(COPEBill, TheWorkedOutBillDetailClaimsTheBillsFigures)
+{
+    for (const auto& [ID, Rate] : {std::pair{"AB", "250"}, std::pair{"CD", "180"}}) {
+        auto* M = S->LTM()->Append(std::make_unique<TJBillLTMItem>(S));
+        M->SetID(QString::fromLatin1(ID));
+        M->SetRate(Money(Rate));
+    }
+    TJBillSchItem* Timed = AddWork(90, "250");
+    TJBillSchItem* Other = AddWork(20, "180");
+    Other->SetFeeEarner(u"CD"_s);
+    Other->Calculate();
+    TJBillSchItem* Lump = AddWork(0, "0");
+    Lump->SetLumpSum(Money("300"));
+    Lump->Calculate();
+    TJBillSchItem* Disb = NewLine(ewtDisb, "20");
+    Disb->SetPartRefID(0);
+    Disb->SetPartID(u"Part 1"_s);
+    Disb->SetDisbursement(Money("100"));
+    Disb->SetVATRate(Money("20"));
+    Disb->Calculate();
+    Disb->SetVATAmount(Money("20"));
+    T->ExportFeeEarnersXLS(Doc);
+    T->ExportPartsXLS(Doc);
+    T->ExportBillDetailXLS(Doc);
+    EXPECT_EQ(Text(4, 9, 1), u"CD"_s);
+    EXPECT_EQ(Text(5, 3, 1), S->PartRef(0)->PartNoStr());
+    EXPECT_EQ(kr::CalculateFormulas(Src.XLS->Workbook()), 0);
+    const kr::TWorksheet& D = Sheet(6);
+    auto Figure = [&](int Row, int Col) {
+        const kr::TXLValue V = D.Value(Row, Col);
+        return V.Kind() == TXLValueKind::Formula ? V.Result().Number() : V.Number();
+    };
+    int Row = 2;
+    for (const TJBillSchItem* L : {Timed, Other, Lump, Disb}) {
+        EXPECT_DOUBLE_EQ(Figure(Row, 19), L->PC().ToDouble()) << "profit, row " << Row;
+        EXPECT_DOUBLE_EQ(Figure(Row, 20), L->PC().ToDouble()) << "allowed profit, row " << Row;
+        EXPECT_DOUBLE_EQ(Figure(Row, 21), L->Disbursement().ToDouble()) << "disbursements, row " << Row;
+        EXPECT_DOUBLE_EQ(Figure(Row, 23), L->VATAmount().ToDouble()) << "VAT, row " << Row;
+        ++Row;
+    }
+}
+
 TEST_F(COPEBill, ThePrintedBillDetailRepeatsItsHeadingsAndShadesALimitation)
 {
     AddWork(90, "250");
@@ -640,8 +686,7 @@ TEST_F(COPEBill, ThePrintedBillDetailRepeatsItsHeadingsAndShadesALimitation)
     T->ExportBillDetailRTF(Doc);
     const TRTFDocument D = Read();
     const QList<TRTFRow> Rows = D.Rows();
-    // The title and headings open the table's section: every page shows
-    // them.
+    // The headings are marked to be repeated on every page.
     const auto Heading = std::find_if(Rows.begin(), Rows.end(), [](const TRTFRow& R) { return R.Header; });
     ASSERT_NE(Heading, Rows.end());
     EXPECT_TRUE(D.Text.contains(u"Bill Detail (print)"_s));
