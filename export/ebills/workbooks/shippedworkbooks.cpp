@@ -926,6 +926,13 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
         // The Court of Protection bill detail's table starts on row 1.
         if (Desc.Family == TShippedFamily::COP ? s.Logical != 1 && s.Logical != 6 : s.Logical != 1)
             AddTitle(Book, Sheet, s.Logical == GuidanceSheet ? u"Electronic Bill of Costs"_s : s.Title);
+        // The front sheet's matter block and the certificates' texts stand
+        // in columns wide enough for them.
+        if (Desc.Family == TShippedFamily::COP && (s.Logical == 1 || s.Logical == 11)) {
+            const QList<double> Widths = s.Logical == 1 ? QList<double>{8, 60, 30, 28, 6} : QList<double>{4, 80, 45};
+            for (int c = 0; c < Widths.size(); ++c)
+                Sheet.SetColumnWidth(c + 1, Widths.at(c));
+        }
         if (Desc.Family != TShippedFamily::COP)
             AddSheetLayout(Book, Sheet, s.Logical,
                            Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt,
