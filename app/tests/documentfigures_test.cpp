@@ -837,6 +837,35 @@ void ReadPhaseBreakdown(const TLines& L, TCheck& C)
 
 // --- The table of templates ------------------------------------------------------------
 
+// The Court of Protection bill states its money on its front sheet, in
+// the row for the costs officer: profit costs, disbursements, VAT and the
+// total.
+void ReadCOPFrontSheet(const TLines& L, TCheck& C)
+{
+    const int i = Find(L, QStringLiteral("Amount of Original Bill"));
+    // The four cells after the label; an amount of nothing prints empty.
+    QList<TPence> A;
+    if (i >= 0) {
+        const QStringList& Cells = L[i].Cells;
+        const qsizetype First = Cells.indexOf(QStringLiteral("Amount of Original Bill")) + 1;
+        for (qsizetype c = First; c < First + 4; ++c) {
+            const QString Cell = Cells.value(c);
+            if (Cell.isEmpty())
+                A.append(0);
+            else if (const auto P = PrintedPence(Cell))
+                A.append(*P);
+        }
+    }
+    if (A.size() != 4) {
+        C.Missing(QStringLiteral("the front sheet's \"Amount of Original Bill\" row"));
+        return;
+    }
+    C.Figure(TFigure::Profit, A[0]);
+    C.Figure(TFigure::VAT, A[2]);
+    C.Figure(TFigure::Total, A[3]);
+    C.Adds(QStringLiteral("the \"Amount of Original Bill\" row"), {A[0], A[1], A[2]}, A[3]);
+}
+
 using TReader = void (*)(const TLines&, TCheck&);
 
 struct TReaderRow
@@ -864,7 +893,7 @@ const TReaderRow Readers[] = {
     {"N252 - Notice of commencement", ReadNotice, nullptr},
     {"D252 - Notice of commencement (Family)", ReadNotice, nullptr},
     {"Precedent S v2", ReadGrandTotalTables, nullptr},
-    {"Court of Protection E-Bill", ReadGrandTotalTables, nullptr},
+    {"Court of Protection E-Bill", ReadCOPFrontSheet, nullptr},
     {"Court of Protection Short Form E-Bill", ReadGrandTotalTables, nullptr},
     {"E Bill Disbursement Schedule", ReadEBillDisbursements, nullptr, true},
     {"CCMS Supporting Documentation", ReadCCMSSupporting, nullptr},
@@ -966,6 +995,11 @@ const std::vector<TAwaiting> Awaiting = {
     {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
     {"D252 - Notice of commencement (Family)", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
+    // The Court of Protection bill states a part's limit as a note line and
+    // claims the work unlimited, for the costs officer to reduce.
+    {"Court of Protection E-Bill", "ebill", "VAT"}, // expected 1117.06, seen 1323.61
+    {"Court of Protection E-Bill", "ebill", "grand total"}, // expected 7452.80, seen 7942.10
+    {"Court of Protection E-Bill", "ebill", "profit costs"}, // expected 2941.36, seen 3486.61
     {"E Bill Disbursement Schedule", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
     {"E Bill Disbursement Schedule (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
     {"N252 - Notice of commencement", "ebill", "grand total"}, // expected 7452.80, seen 7625.30

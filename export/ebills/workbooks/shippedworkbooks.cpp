@@ -256,9 +256,10 @@ QList<Column> COPColumns(const QString& Table)
     if (Table == COPPartTable)
         return Plain({u"Part ID", u"Description", u"VAT Rate"});
     auto Row = [](const char16_t* Col) { return u"BillDetail_List[[#This Row],["_s + QString::fromUtf16(Col) + u"]]"_s; };
-    auto FeeEarner = [&](int Col, const char16_t* Else) {
-        return u"IFERROR(VLOOKUP(%1,COPFeeEarnerList,%2,FALSE),%3)"_s.arg(Row(u"Fee Earner")).arg(Col).arg(
-            QString::fromUtf16(Else));
+    // A text of the fee earner's row: joined to "" so that an empty cell
+    // gives an empty text, as every spreadsheet program agrees, not 0.
+    auto FeeEarnerText = [&](int Col) {
+        return u"IFERROR(VLOOKUP(%1,COPFeeEarnerList,%2,FALSE)&\"\",\"\")"_s.arg(Row(u"Fee Earner")).arg(Col);
     };
     return {{u"Item No"_s, {}},
             {u"Part ID"_s, {}},
@@ -266,14 +267,14 @@ QList<Column> COPColumns(const QString& Table)
             {u"Description"_s, {}},
             {u"Party"_s, {}},
             {u"Activity Code"_s, {}},
-            {u"Grade"_s, FeeEarner(4, u"\"\"")},
+            {u"Grade"_s, FeeEarnerText(4)},
             {u"Expense Code"_s, {}},
-            {u"Fee Earner Name"_s, FeeEarner(2, u"\"\"")},
+            {u"Fee Earner Name"_s, FeeEarnerText(2)},
             {u"Time Claimed"_s, {}},
             {u"Time Allowed"_s, Row(u"Time Claimed")},
             {u"Fee Earner"_s, {}},
-            {u"Rate From"_s, FeeEarner(8, u"\"\"")},
-            {u"Rate Claimed"_s, FeeEarner(6, u"0")},
+            {u"Rate From"_s, FeeEarnerText(8)},
+            {u"Rate Claimed"_s, u"IFERROR(VLOOKUP(%1,COPFeeEarnerList,6,FALSE),0)"_s.arg(Row(u"Fee Earner"))},
             {u"Rate Allowed"_s, Row(u"Rate Claimed")},
             {u"Part VAT Rate"_s, u"IFERROR(VLOOKUP(%1,COPPartList,3,FALSE),0)"_s.arg(Row(u"Part ID"))},
             {u"Time Costs Claimed"_s, u"ROUND(%1*%2,2)"_s.arg(Row(u"Time Claimed"), Row(u"Rate Claimed"))},
