@@ -367,7 +367,12 @@ void TCOPEBillTemplate::ExportBillDetailXLS(TJBill* Doc)
         else if (Ref && Ref->VatRate() != L.VATRate())
             XLS->Cell(18, r, TXLValue(RateFraction(L.VATRate())), &Percent);
         const double PC = L.PC().ToDouble();
-        if (Lump) {
+        // The line that carries the pence by which the bill's figures differ
+        // from its lines' (its rounding) claims them as written, as a lump
+        // sum does: the table's own time at the rate would lose them.
+        const bool OwnProfit = Lump || !L.BilledPence().IsZero();
+        const bool OwnVat = L.ComplexVatClaim() || !L.BilledVatPence().IsZero();
+        if (OwnProfit) {
             XLS->Cell(19, r, TXLValue(PC), &Money);
             XLS->Formula(20, r,
                          QStringLiteral("=IFERROR(BillDetail_List[[#This Row],[Profit Costs Claimed]],\"\")"),
@@ -377,7 +382,7 @@ void TCOPEBillTemplate::ExportBillDetailXLS(TJBill* Doc)
         if (Disb > Currency())
             XLS->Cell(21, r, TXLValue(Disb.ToDouble()), nullptr);
         const double Vat = L.VATAmount().ToDouble();
-        if (L.ComplexVatClaim()) {
+        if (OwnVat) {
             XLS->Cell(23, r, TXLValue(Vat), &VatClaimed);
             XLS->Formula(24, r, QStringLiteral("=BillDetail_List[[#This Row],[VAT Claimed]]"), TXLValue(Vat),
                          &VatAllowed);

@@ -644,6 +644,9 @@ TEST_F(COPEBill, TheWorkedOutBillDetailClaimsTheBillsFigures)
     TJBillSchItem* Other = AddWork(20, "180");
     Other->SetFeeEarner(u"CD"_s);
     Other->Calculate();
+    // The line that carries the bill's rounding pence.
+    Other->SetBilledPence(Money("0.01"), Money("-0.02"));
+    Other->Calculate();
     TJBillSchItem* Lump = AddWork(0, "0");
     Lump->SetLumpSum(Money("300"));
     Lump->Calculate();
