@@ -17,6 +17,7 @@
 #include "export/model/exportdate.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
+#include "core/framework/moneyhelpers.h"
 #include "reference/presets/presetentries.h"
 #include "writers/rtftext.h"
 #include "writers/workbook.h"
@@ -25,6 +26,7 @@
 #include <QtCore/QStringList>
 
 #include <cmath>
+#include <vector>
 
 using namespace kr::ebills;
 using kr::TXLValue;
@@ -65,6 +67,49 @@ QString CellName(QChar Col, int Row) { return QString(Col) + QString::number(Row
 // A money-typed percentage as a fraction rounded to four places (20 gives
 // 0.2), as the workbook keeps rates.
 double RateFraction(Currency Percentage) { return std::round(Fraction(Percentage) * 10000.0) / 10000.0; }
+
+// A line's claimed profit costs and VAT in whole pence as the bill
+// detail's table works them out (the time at the rate, the VAT on the
+// profit and disbursement at the rate), and whether the line carries the
+// pence by which the bill's totals differ from the sum of its lines'.
+struct TLineFigures
+{
+    Currency Profit;
+    Currency Vat;
+    bool Carries = false;
+};
+
+std::vector<TLineFigures> TableFigures(TExportingList& Lines)
+{
+    std::vector<TLineFigures> Out;
+    Currency ModelProfit, ModelVat, TableProfit, TableVat;
+    int Carrier = -1;
+    for (int k = 0; k < Lines.Count(); ++k) {
+        const auto& L = *static_cast<TJBillSchItem*>(Lines.GetItem(k));
+        const Currency Disb = L.Counsel() > Currency() ? L.Counsel() : L.Disbursement();
+        TLineFigures F;
+        F.Profit = RoundMoney(L.PC());
+        F.Vat = L.ComplexVatClaim()
+                    ? RoundMoney(L.VATAmount())
+                    : RoundMoney(Currency::FromDouble((F.Profit + Disb).ToDouble() * RateFraction(L.VATRate())));
+        ModelProfit += L.PC();
+        ModelVat += L.VATAmount();
+        TableProfit += F.Profit;
+        TableVat += F.Vat;
+        if (Carrier < 0 && (!L.BilledPence().IsZero() || !L.BilledVatPence().IsZero()))
+            Carrier = k;
+        Out.push_back(F);
+    }
+    // The line that carries the bill's rounding takes what the lines'
+    // rounding leaves, so that the columns add up to the bill's figures.
+    if (Carrier >= 0) {
+        TLineFigures& C = Out[size_t(Carrier)];
+        C.Carries = true;
+        C.Profit += RoundMoney(ModelProfit) - TableProfit;
+        C.Vat += RoundMoney(ModelVat) - TableVat;
+    }
+    return Out;
+}
 
 } // namespace cop
 
@@ -332,9 +377,11 @@ void TCOPEBillTemplate::ExportBillDetailXLS(TJBill* Doc)
     Percent.SetFontSize(10);
 
     TExportingList* Refs = S->PartRefs();
+    const std::vector<TLineFigures> Figures = TableFigures(*Lines);
     for (int k = 0; k < n; ++k) {
         const auto& L = *static_cast<TJBillSchItem*>(Lines->GetItem(k));
         const int r = k + 2;
+        const TLineFigures& F = Figures[size_t(k)];
         const bool Lump = L.HasLumpSum();
         const bool Limit = L.IsCOPLimitation();
         const TJBillPart* Ref =
@@ -366,12 +413,9 @@ void TCOPEBillTemplate::ExportBillDetailXLS(TJBill* Doc)
             XLS->Cell(18, r, TXLValue(0), &Percent);
         else if (Ref && Ref->VatRate() != L.VATRate())
             XLS->Cell(18, r, TXLValue(RateFraction(L.VATRate())), &Percent);
-        const double PC = L.PC().ToDouble();
-        // The line that carries the pence by which the bill's figures differ
-        // from its lines' (its rounding) claims them as written, as a lump
-        // sum does: the table's own time at the rate would lose them.
-        const bool OwnProfit = Lump || !L.BilledPence().IsZero();
-        const bool OwnVat = L.ComplexVatClaim() || !L.BilledVatPence().IsZero();
+        const double PC = F.Profit.ToDouble();
+        const bool OwnProfit = Lump || F.Carries;
+        const bool OwnVat = L.ComplexVatClaim() || F.Carries;
         if (OwnProfit) {
             XLS->Cell(19, r, TXLValue(PC), &Money);
             XLS->Formula(20, r,
@@ -381,7 +425,7 @@ void TCOPEBillTemplate::ExportBillDetailXLS(TJBill* Doc)
         const Currency Disb = L.Counsel() > Currency() ? L.Counsel() : L.Disbursement();
         if (Disb > Currency())
             XLS->Cell(21, r, TXLValue(Disb.ToDouble()), nullptr);
-        const double Vat = L.VATAmount().ToDouble();
+        const double Vat = F.Vat.ToDouble();
         if (OwnVat) {
             XLS->Cell(23, r, TXLValue(Vat), &VatClaimed);
             XLS->Formula(24, r, QStringLiteral("=BillDetail_List[[#This Row],[VAT Claimed]]"), TXLValue(Vat),

@@ -4,6 +4,7 @@
 // Template.xlsx" through the spreadsheet writer and into the print version,
 // read back cell by cell and with the RTF reader.
 
+#include "core/framework/moneyhelpers.h"
 #include "core/model/court.h"
 #include "core/model/matter.h"
 #include "export/billmodel/tests/ebillcase.h"
@@ -657,6 +658,10 @@ TEST_F(COPEBill, TheWorkedOutBillDetailClaimsTheBillsFigures)
     Disb->SetVATRate(Money("20"));
     Disb->Calculate();
     Disb->SetVATAmount(Money("20"));
+    // Two lines of a fraction of a penny each: rounded line by line they
+    // claim a penny more than the bill.
+    TJBillSchItem* Short1 = AddWork(7, "250");
+    TJBillSchItem* Short2 = AddWork(7, "250");
     T->ExportFeeEarnersXLS(Doc);
     T->ExportPartsXLS(Doc);
     T->ExportBillDetailXLS(Doc);
@@ -670,12 +675,29 @@ TEST_F(COPEBill, TheWorkedOutBillDetailClaimsTheBillsFigures)
     };
     int Row = 2;
     for (const TJBillSchItem* L : {Timed, Other, Lump, Disb}) {
-        EXPECT_DOUBLE_EQ(Figure(Row, 19), L->PC().ToDouble()) << "profit, row " << Row;
-        EXPECT_DOUBLE_EQ(Figure(Row, 20), L->PC().ToDouble()) << "allowed profit, row " << Row;
+        if (L != Other) {
+            EXPECT_DOUBLE_EQ(Figure(Row, 19), L->PC().ToDouble()) << "profit, row " << Row;
+            EXPECT_DOUBLE_EQ(Figure(Row, 20), L->PC().ToDouble()) << "allowed profit, row " << Row;
+            EXPECT_DOUBLE_EQ(Figure(Row, 23), L->VATAmount().ToDouble()) << "VAT, row " << Row;
+        }
         EXPECT_DOUBLE_EQ(Figure(Row, 21), L->Disbursement().ToDouble()) << "disbursements, row " << Row;
-        EXPECT_DOUBLE_EQ(Figure(Row, 23), L->VATAmount().ToDouble()) << "VAT, row " << Row;
         ++Row;
     }
+    // The columns add up to the bill's figures, to the penny: the line
+    // that carries the bill's rounding takes up the lines' own.
+    Currency Profit, Vat;
+    double Claimed = 0, ClaimedVat = 0;
+    for (const TJBillSchItem* L : {Timed, Other, Lump, Disb, Short1, Short2}) {
+        Profit += L->PC();
+        Vat += L->VATAmount();
+    }
+    for (int r = 2; r < 8; ++r) {
+        Claimed += Figure(r, 19);
+        ClaimedVat += Figure(r, 23);
+    }
+    EXPECT_NEAR(Claimed, RoundMoney(Profit).ToDouble(), 1e-9);
+    EXPECT_NEAR(ClaimedVat, RoundMoney(Vat).ToDouble(), 1e-9);
+    EXPECT_NE(Figure(3, 19), Other->PC().ToDouble()) << "the carrying line took the lines' rounding";
 }
 
 TEST_F(COPEBill, ThePrintedBillDetailRepeatsItsHeadingsAndShadesALimitation)
