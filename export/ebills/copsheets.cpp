@@ -79,7 +79,16 @@ struct TLineFigures
     bool Carries = false;
 };
 
-std::vector<TLineFigures> TableFigures(TExportingList& Lines)
+// Bill is the bill's figure the lines' Sum should round to: taken when it
+// is within a penny a line of that sum (the rounding of lines), else the
+// sum itself.
+Currency BillFigure(Currency Bill, Currency Sum, int Lines)
+{
+    const Currency Gap = Bill > Sum ? Bill - Sum : Sum - Bill;
+    return Gap <= Currency::FromPence(Lines) ? RoundMoney(Bill) : RoundMoney(Sum);
+}
+
+std::vector<TLineFigures> TableFigures(TExportingList& Lines, Currency BillProfit, Currency BillVat)
 {
     std::vector<TLineFigures> Out;
     Currency ModelProfit, ModelVat, TableProfit, TableVat;
@@ -105,8 +114,8 @@ std::vector<TLineFigures> TableFigures(TExportingList& Lines)
     if (Carrier >= 0) {
         TLineFigures& C = Out[size_t(Carrier)];
         C.Carries = true;
-        C.Profit += RoundMoney(ModelProfit) - TableProfit;
-        C.Vat += RoundMoney(ModelVat) - TableVat;
+        C.Profit += BillFigure(BillProfit, ModelProfit, Lines.Count()) - TableProfit;
+        C.Vat += BillFigure(BillVat, ModelVat, Lines.Count()) - TableVat;
     }
     return Out;
 }
@@ -377,7 +386,10 @@ void TCOPEBillTemplate::ExportBillDetailXLS(TJBill* Doc)
     Percent.SetFontSize(10);
 
     TExportingList* Refs = S->PartRefs();
-    const std::vector<TLineFigures> Figures = TableFigures(*Lines);
+    // The bill's own totals where its lines are all in this part.
+    const bool Whole = S->PartCount() == 1;
+    const std::vector<TLineFigures> Figures =
+        TableFigures(*Lines, Whole ? S->ActualProfit() : Currency(), Whole ? S->VatTotal() : Currency());
     for (int k = 0; k < n; ++k) {
         const auto& L = *static_cast<TJBillSchItem*>(Lines->GetItem(k));
         const int r = k + 2;
