@@ -104,14 +104,7 @@ void TCOPEBillTemplate::XLSExport(TExportingDocument* Doc, bool Preview)
 {
     // The inherited step applies the styles and page settings through the
     // RTF export, which must not write the print version here.
-    FInXLSExport = true;
-    try {
-        TXLSXTemplate::XLSExport(Doc, Preview);
-    } catch (...) {
-        FInXLSExport = false;
-        throw;
-    }
-    FInXLSExport = false;
+    kr::ebills::WithFlagSet(FInXLSExport, [&] { TXLSXTemplate::XLSExport(Doc, Preview); });
     auto* JB = dynamic_cast<TJBill*>(Doc);
     if (!JB)
         return;

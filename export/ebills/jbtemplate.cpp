@@ -235,14 +235,7 @@ void TJBTemplate::XLSExport(TExportingDocument* Doc, bool Preview)
 {
     // The inherited step applies the styles and page settings through the
     // RTF export, which must not write the print version here.
-    FInXLSExport = true;
-    try {
-        TXLSXTemplate::XLSExport(Doc, Preview);
-    } catch (...) {
-        FInXLSExport = false;
-        throw;
-    }
-    FInXLSExport = false;
+    kr::ebills::WithFlagSet(FInXLSExport, [&] { TXLSXTemplate::XLSExport(Doc, Preview); });
     auto* JB = dynamic_cast<TJBill*>(Doc);
     if (!JB)
         return;
@@ -290,6 +283,18 @@ void TJBTemplate::RTFExport(TExportingDocument* Doc)
     if (!JB || FInXLSExport)
         return;
     kr::ebills::WriteInSection([&] { ExportPrintVersion(JB); });
+}
+
+void kr::ebills::WithFlagSet(bool& Flag, const std::function<void()>& Step)
+{
+    Flag = true;
+    try {
+        Step();
+    } catch (...) {
+        Flag = false;
+        throw;
+    }
+    Flag = false;
 }
 
 void kr::ebills::WriteInSection(const std::function<void()>& Pages)

@@ -47,6 +47,8 @@ void SetEBillHeaderFooter(TExportingTemplate& Template, TExportingDocument* Doc)
 // Runs Pages inside one section of the export's RTF writer, started on a
 // new page and closed also when Pages throws (the error goes on).
 void WriteInSection(const std::function<void()>& Pages);
+// Runs Step with Flag set, clearing it afterwards also when Step throws.
+void WithFlagSet(bool& Flag, const std::function<void()>& Step);
 } // namespace kr::ebills
 
 class TJBTemplate : public TXLSXTemplate
