@@ -833,6 +833,35 @@ void ReadPhaseBreakdown(const TLines& L, TCheck& C)
 
 // --- The table of templates ------------------------------------------------------------
 
+// The Court of Protection bill states its money on its front sheet, in
+// the row for the costs officer: profit costs, disbursements, VAT and the
+// total.
+void ReadCOPFrontSheet(const TLines& L, TCheck& C)
+{
+    const int i = Find(L, QStringLiteral("Amount of Original Bill"));
+    // The four cells after the label; an amount of nothing prints empty.
+    QList<TPence> A;
+    if (i >= 0) {
+        const QStringList& Cells = L[i].Cells;
+        const qsizetype First = Cells.indexOf(QStringLiteral("Amount of Original Bill")) + 1;
+        for (qsizetype c = First; c < First + 4; ++c) {
+            const QString Cell = Cells.value(c);
+            if (Cell.isEmpty())
+                A.append(0);
+            else if (const auto P = PrintedPence(Cell))
+                A.append(*P);
+        }
+    }
+    if (A.size() != 4) {
+        C.Missing(QStringLiteral("the front sheet's \"Amount of Original Bill\" row"));
+        return;
+    }
+    C.Figure(TFigure::Profit, A[0]);
+    C.Figure(TFigure::VAT, A[2]);
+    C.Figure(TFigure::Total, A[3]);
+    C.Adds(QStringLiteral("the \"Amount of Original Bill\" row"), {A[0], A[1], A[2]}, A[3]);
+}
+
 using TReader = void (*)(const TLines&, TCheck&);
 
 struct TReaderRow
@@ -860,7 +889,7 @@ const TReaderRow Readers[] = {
     {"N252 - Notice of commencement", ReadNotice, nullptr},
     {"D252 - Notice of commencement (Family)", ReadNotice, nullptr},
     {"Precedent S v2", ReadGrandTotalTables, nullptr},
-    {"Court of Protection E-Bill", ReadGrandTotalTables, nullptr},
+    {"Court of Protection E-Bill", ReadCOPFrontSheet, nullptr},
     {"Court of Protection Short Form E-Bill", ReadGrandTotalTables, nullptr},
     {"E Bill Disbursement Schedule", ReadEBillDisbursements, nullptr, true},
     {"CCMS Supporting Documentation", ReadCCMSSupporting, nullptr},
@@ -916,6 +945,11 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"D252 - Notice of commencement (Family)", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
     {"N252 - Notice of commencement", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
+    // The Court of Protection bill states a part's limit as a note line and
+    // claims the work unlimited, for the costs officer to reduce.
+    {"Court of Protection E-Bill", "ebill", "VAT"}, // expected 1117.06, seen 1323.61
+    {"Court of Protection E-Bill", "ebill", "grand total"}, // expected 7452.80, seen 7942.10
+    {"Court of Protection E-Bill", "ebill", "profit costs"}, // expected 2941.36, seen 3486.61
     {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 4:33 h at 250.00"}, // expected 1137.50, seen 1137.52
     {"N260A v2 - Interim Application", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52

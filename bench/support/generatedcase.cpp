@@ -605,6 +605,52 @@ void AddCasePlanDetails(TFile& File, bool Events)
     }
 }
 
+// A deputyship: the protected party and two others, the Court of
+// Protection's case number and the costs office's reference, the court's
+// preset certificate group, a lump sum and a part limited to a maximum (the
+// bill's limitation note).
+void AddCOPDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    Bill->SetShowCLSIP(btCOP);
+    TCaseDetails* Details = Bill->CaseDetails();
+    const struct
+    {
+        const char* Name;
+        const char* Status;
+        TCasePartyType Type;
+    } Parties[] = {{"Margaret {Ann} Holt", "Protected Party", cptProtected},
+                   {"Daniel Holt", "Applicant", cptReceiving},
+                   {"Sarah Holt \\ Trustee", "Respondent", cptNone}};
+    for (const auto& P : Parties) {
+        auto* Party = static_cast<TCaseParty*>(Details->Matter()->Parties()->Add(nullptr, -1));
+        Party->SetPartyName(QString::fromUtf8(P.Name));
+        Party->SetStatus(QString::fromUtf8(P.Status));
+        Party->SetCasePartyType(P.Type);
+    }
+    TCourt* Court = Details->Matter()->Court();
+    Court->SetCourtType(ctCourtOfProtection);
+    Court->SetCaseNo(QStringLiteral("1234567{T}"));
+    Court->SetMatterOf(QStringLiteral("IN THE MATTER OF the Mental Capacity Act 2005"));
+    Details->SetSCCORef(QStringLiteral("SC-2024-0042"));
+    Details->SetCOPBillType(QStringLiteral("Deputyship"));
+
+    auto* First = static_cast<TPart*>(Bill->Parts()->ItemAt(0));
+    auto* Step = static_cast<TProceduralStep*>(First->ProceduralSteps()->ItemAt(0));
+    auto* Lump = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
+    Lump->SetDescription(QStringLiteral("Agreed fee for the deputyship {application} \\ bundle"));
+    Lump->SetWorkAssignmentIndex(0);
+    Lump->DateF()->SetDate(44300.0);
+    Lump->SetLumpSum(Currency::FromPounds(400));
+    First->IPLimitation()->SetAmount(Currency::FromPounds(1000000));
+    First->IPLimitation()->SetLimitType(ltMaximum);
+
+    if (auto* Doc = dynamic_cast<TJBill*>(Details->JBill())) {
+        Doc->SetUsePresetCertificates(true);
+        Doc->SetCertificateGroup(QStringLiteral("Court of Protection"));
+    }
+}
+
 } // namespace
 
 namespace kr::bench {
@@ -612,7 +658,11 @@ namespace kr::bench {
 std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOptions& O)
 {
     const bool LegalAid = O.LegalAid || O.Care || O.CCMS || O.CasePlan || O.CasePlanEvents;
-    auto File = MakeBigCaseFile(Items, O.Budget ? BudgetCaseShape() : BigBillShape{});
+    BigBillShape Shape = O.Budget ? BudgetCaseShape() : BigBillShape{};
+    // A Court of Protection bill's work is done by two fee earners.
+    if (O.COP && !O.Budget)
+        Shape.FeeEarners = 2;
+    auto File = MakeBigCaseFile(Items, Shape);
     if (O.Notices)
         AddNoticeDetails(*File);
     if (O.Budget)
@@ -639,7 +689,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
     if (O.Assessed)
         AddSummaryAssessment(*File);
     if (O.COP)
-        static_cast<TBill*>(File->Bills()->ItemAt(0))->SetShowCLSIP(btCOP);
+        AddCOPDetails(*File);
     if (O.EBill)
         AddEBillDetails(*File);
     if (O.PrecedentH && O.Budget)

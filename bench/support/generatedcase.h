@@ -16,7 +16,10 @@
 // where one is paid, for the disbursement report to list.
 // Assessed: the first part also holds a hearing assessed summarily (its
 // profit and counsel's fee assessed), for the statements of costs. COP: the
-// bill is a Court of Protection bill.
+// bill is a Court of Protection bill: a deputyship of two fee earners, the
+// protected party and two other parties, the court's case number and the
+// costs office's reference, the preset certificate group "Court of
+// Protection", a lump sum, and a first part limited to a maximum.
 // EBill: what the electronic bill's pages print beyond plain work: a budget
 // set on every standard phase and the work coded with those phases (the
 // first half of the parts incurred before the budget, the rest after it,

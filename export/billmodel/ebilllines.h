@@ -70,6 +70,7 @@ public:
     bool GroupedRoutines() const { return FGroupedRoutines; }
     void SetGroupedRoutines(bool Value) { FGroupedRoutines = Value; }
     bool ComplexVatClaim() const { return FComplexVatClaim; }
+    void SetComplexVatClaim(bool Value) { FComplexVatClaim = Value; }
     int32_t ShortFormCount() const { return FShortFormCount; }
     void SetShortFormCount(int32_t Value) { FShortFormCount = Value; }
     bool IsCOPLimitation() const { return FIsCOPLimitation; }

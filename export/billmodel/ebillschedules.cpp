@@ -627,7 +627,10 @@ void TJBillSchedules::TakeBilledPence()
     const TJBill* Doc = JBill();
     TJBillPart* EP = FirstExportPart();
     const auto* Bill = dynamic_cast<const TBill*>(FindOwner(u"TBill"));
-    if (!Doc || !EP || !Bill || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc())
+    // Inter partes and Court of Protection bills claim the bill's own
+    // figures, to the penny.
+    if (!Doc || !EP || !Bill || (Doc->JBillType() != jbtIP && Doc->JBillType() != jbtCOP)
+        || Doc->WantAllocPercentCalc())
         return;
     // The inter-partes profit lines by part, without the pence of an
     // earlier pass.

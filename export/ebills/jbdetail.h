@@ -7,13 +7,16 @@
 #include "export/ebills/jbtemplate.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <array>
 
+class TExportDate;
 class TJBillSchItem;
 class TXLSXInjector;
 class TXLSXiStyle;
 namespace kr {
+class TWorksheet;
 class TXLValue;
 }
 
@@ -51,6 +54,15 @@ QString DetailValidationError();
 // has none (52 to 55, a lump sum's time and rate, a disbursement's VAT
 // rate).
 kr::TXLValue DetailValue(const TJBillSchItem& Line, int Col);
+
+// A date of one whole day as a spreadsheet date; anything else (blank,
+// partial, a range) as its text.
+kr::TXLValue DateValue(const TExportDate& D);
+// A line's notes as one cell comment.
+QString NotesText(const QStringList& Notes);
+// Gives the formula a cell holds the model's figure as its cached result
+// (a cell without a formula is left alone).
+void CacheResult(kr::TWorksheet& Sheet, int Row, int Col, const kr::TXLValue& Result);
 
 void MakeDetailStyles(const TJBTemplate& T, TJBill* Doc, TXLSXInjector* Filler,
                       std::array<TXLSXiStyle, dsCount>& Styles);

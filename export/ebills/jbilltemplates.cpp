@@ -2,6 +2,7 @@
 
 #include "core/framework/classinfo.h"
 #include "export/billmodel/jbill.h"
+#include "export/ebills/copebilltemplate.h"
 #include "export/ebills/jbilldisbschedule.h"
 #include "export/model/templateclasses.h"
 
@@ -187,4 +188,6 @@ void RegisterEBillClasses()
     kr::RegisterClass(TJBillXMLTemplate::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("TJBillXMLTemplate"), &kr::MakeTemplate<TJBillXMLTemplate>);
     kr::RegisterJBillDisbursementScheduleClass();
+    kr::RegisterClass(TCOPEBillTemplate::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("TCOPEBillTemplate"), &kr::MakeTemplate<TCOPEBillTemplate>);
 }

@@ -34,7 +34,7 @@ constexpr int32_t PageBorderWidth = 15;
 constexpr TColor PageRed = 0x0000FF;
 } // namespace
 
-TRTFText PhraseRTF(TJBTemplate* T, TExportPhrase* P, TkrObj* Obj)
+TRTFText PhraseRTF(TXLSXTemplate* T, TExportPhrase* P, TkrObj* Obj)
 {
     if (!P)
         return {};
@@ -121,16 +121,19 @@ QString Escaped(const QString& Text) { return TRTFText::Plain(Text).Rtf(); }
 TRTFText Bold(const QString& Rtf) { return TRTFText::Fragment(QStringLiteral("{\\b ") + Rtf + QStringLiteral("}")); }
 TRTFText BoldPlain(const QString& Text) { return Bold(TRTFText::Plain(Text).Rtf()); }
 
-void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells)
+void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells, bool Heading)
 {
     for (const TRowCell& C : Cells) {
-        const int32_t L = (C.Sides == rsAll) ? PageBorderWidth : -1;
-        const int32_t B = (C.Sides == rsAll || C.Sides == rsBottom) ? PageBorderWidth : -1;
-        RTF.CellDef(C.Edge, L, L, L, B, C.Merge, vaTop, 0, -1, C.Colour, 100);
+        auto Side = [&C](TRowSides One) { return C.Sides == rsAll || C.Sides == One ? PageBorderWidth : -1; };
+        RTF.CellDef(C.Edge, Side(rsLeft), Side(rsRight), Side(rsTop), Side(rsBottom), C.Merge, vaTop, 0, -1, C.Colour,
+                    100);
     }
     for (const TRowCell& C : Cells)
         RTF.CellContents(C.Text, pkNone, C.Align, C.Notes);
-    RTF.MakeRow(0, 0, false, pkNone, -1);
+    if (Heading)
+        RTF.MakeHeadingRow(0, 0, pkNone, -1);
+    else
+        RTF.MakeRow(0, 0, false, pkNone, -1);
 }
 
 std::vector<TRowCell> EmptyCells(std::initializer_list<int32_t> Edges, TRowSides Sides, TColor Colour)
@@ -157,7 +160,7 @@ const TCertificateGroup* CertificateGroupOf(const TJBill* Doc)
     return nullptr;
 }
 
-QList<TCertificateLine> CertificateLines(TJBTemplate* T, TJBill* Doc)
+QList<TCertificateLine> CertificateLines(TXLSXTemplate* T, TJBill* Doc)
 {
     QList<TCertificateLine> Lines;
     const TJBillExportOptions* EP = T->ExportOptions() ? T->ExportOptions()->JBillEP() : nullptr;
@@ -272,17 +275,21 @@ void TJBTemplate::ExportCertificatesRTF(TJBill* Doc)
     if (!RTF)
         return;
     RTF->NewPage();
-    const QList<TCertificateLine> Lines = CertificateLines(this, Doc);
+    WriteCertificateRows(*RTF, CertificateLines(this, Doc));
+}
+
+void kr::ebills::WriteCertificateRows(TkrRTFEngine& RTF, const QList<TCertificateLine>& Lines)
+{
     for (qsizetype i = 0; i < Lines.size(); ++i) {
         // A pass's certificates and its signature block stand on one page:
         // every line but the pass's last is kept with the next.
         const bool LastOfPass = Lines[i].Kind == TCertificateLine::clPassGap || i + 1 == Lines.size()
                                 || Lines[i + 1].Kind == TCertificateLine::clPassGap;
-        TRTFKeepWithNext Keep(LastOfPass ? nullptr : RTF);
+        TRTFKeepWithNext Keep(LastOfPass ? nullptr : &RTF);
         // The gap between the passes is one blank certificate line, as
         // the blank lines of the signature block are.
-        WriteRow(*RTF, {{850, {}, paLeft, rsNone, PageWhite}, {13000, Lines[i].Text, paLeft, rsNone, PageWhite}});
-        WriteRow(*RTF, EmptyCells({850, 13000}, rsNone, PageWhite));
+        WriteRow(RTF, {{850, {}, paLeft, rsNone, PageWhite}, {13000, Lines[i].Text, paLeft, rsNone, PageWhite}});
+        WriteRow(RTF, EmptyCells({850, 13000}, rsNone, PageWhite));
     }
 }
 

@@ -29,7 +29,8 @@ class TkrXLSEngine;
 
 namespace kr::ebills {
 
-enum TRowSides { rsNone, rsBottom, rsAll };
+// The thin borders of a cell: none, one side, or all four.
+enum TRowSides { rsNone, rsBottom, rsAll, rsLeft, rsRight, rsTop };
 
 inline constexpr TColor PageWhite = 0xFFFFFF;
 
@@ -47,7 +48,9 @@ struct TRowCell
     TMergeType Merge = mtNone;
 };
 
-void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells);
+// With Heading, a row of column headings shown at the top of every page
+// the table runs over.
+void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells, bool Heading = false);
 std::vector<TRowCell> EmptyCells(std::initializer_list<int32_t> Edges, TRowSides Sides, TColor Colour);
 
 // "{\b " Rtf "}"; BoldPlain escapes its data text first.
@@ -56,6 +59,8 @@ TRTFText BoldPlain(const QString& Text);
 // The writer's sheet of a logical sheet made active, with zero values
 // hidden and its default column width; null when the workbook lacks it.
 TkrXLSEngine* SelectSheet(const TJBTemplate& T, int32_t Logical);
+// The same by the workbook's own sheet number (from 1).
+TkrXLSEngine* SelectSheet(int Sheet);
 
 // A heading's bold text; a data text escaped.
 TRTFText Centred(const char* Heading);
@@ -68,7 +73,7 @@ double Fraction(Currency Percentage);
 QString CounselSFVatFormula(const QString& Table, const TJBillSchItem& Line);
 // A phrase of the template's e-bill phrases evaluated on Obj, as RTF (its
 // data text escaped by the evaluator); empty for no phrase.
-TRTFText PhraseRTF(TJBTemplate* T, TExportPhrase* P, TkrObj* Obj);
+TRTFText PhraseRTF(TXLSXTemplate* T, TExportPhrase* P, TkrObj* Obj);
 // Data text as the filler, which reads RTF, takes it.
 QString Escaped(const QString& Text);
 // A summarily assessed item's figures of the table's calculated columns 8
@@ -140,6 +145,9 @@ struct TCertificateLine
     TKind Kind = clText;
     TRTFText Text;
 };
-QList<TCertificateLine> CertificateLines(TJBTemplate* T, TJBill* Doc);
+QList<TCertificateLine> CertificateLines(TXLSXTemplate* T, TJBill* Doc);
+// The certificates page's rows: each line in the text cell of a row,
+// an empty row after it; a pass is kept on one page.
+void WriteCertificateRows(TkrRTFEngine& RTF, const QList<TCertificateLine>& Lines);
 
 } // namespace kr::ebills

@@ -32,8 +32,12 @@ using namespace kr::ebills;
 
 TkrXLSEngine* kr::ebills::SelectSheet(const TJBTemplate& T, int32_t Logical)
 {
+    return SelectSheet(T.SheetNumber(Logical, T.Preview()));
+}
+
+TkrXLSEngine* kr::ebills::SelectSheet(int Sheet)
+{
     TkrXLSEngine* XLS = kr::ExportXLSWriter();
-    const int Sheet = T.SheetNumber(Logical, T.Preview());
     if (!XLS || Sheet < 1 || Sheet > XLS->Workbook().SheetCount())
         return nullptr;
     XLS->SetActiveSheet(Sheet);

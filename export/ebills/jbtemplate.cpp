@@ -115,22 +115,27 @@ void TJBTemplate::DefaultValues()
 {
     TXLSXTemplate::DefaultValues();
     FDocTypes = ExportDocumentBit(edJBill);
-    SetDefaultFontName(QStringLiteral("Calibri"));
-    SetDefaultFontSize(22);
-    SetPaperHeight(11907);
-    SetPaperWidth(16834);
-    SetLeftMargin(500);
-    SetRightMargin(500);
-    SetTopMargin(700);
-    SetBottomMargin(283);
-    SetHeaderMargin(0);
-    SetFooterMargin(283);
-    SetHeaderText(QString());
-    SetFooterText(QString());
-    SetIsForm(true);
-    SetFormProtection(false);
-    SetFormShading(false);
-    SetIsColumnedBill(false);
+    kr::ebills::SetEBillPageDefaults(*this);
+}
+
+void kr::ebills::SetEBillPageDefaults(TExportingTemplate& T)
+{
+    T.SetDefaultFontName(QStringLiteral("Calibri"));
+    T.SetDefaultFontSize(22);
+    T.SetPaperHeight(11907);
+    T.SetPaperWidth(16834);
+    T.SetLeftMargin(500);
+    T.SetRightMargin(500);
+    T.SetTopMargin(700);
+    T.SetBottomMargin(283);
+    T.SetHeaderMargin(0);
+    T.SetFooterMargin(283);
+    T.SetHeaderText(QString());
+    T.SetFooterText(QString());
+    T.SetIsForm(true);
+    T.SetFormProtection(false);
+    T.SetFormShading(false);
+    T.SetIsColumnedBill(false);
 }
 
 QString TJBTemplate::PhraseText(TExportPhrase* Phrase, TkrObj* Data)
@@ -145,12 +150,17 @@ QString TJBTemplate::PhraseText(TExportPhrase* Phrase, TkrObj* Data)
 
 void TJBTemplate::ApplyPageSettings(TExportingDocument* Doc)
 {
-    if (const TJBillExportOptions* EP = ExportOptions() ? ExportOptions()->JBillEP() : nullptr) {
-        TkrObjTokenData Data(Doc);
-        SetHeaderText(EvaluatePhrase(this, EP->Header(), &Data));
-        SetFooterText(EvaluatePhrase(this, EP->Footer(), &Data));
-    }
+    kr::ebills::SetEBillHeaderFooter(*this, Doc);
     TXLSXTemplate::ApplyPageSettings(Doc);
+}
+
+void kr::ebills::SetEBillHeaderFooter(TExportingTemplate& T, TExportingDocument* Doc)
+{
+    if (const TJBillExportOptions* EP = T.ExportOptions() ? T.ExportOptions()->JBillEP() : nullptr) {
+        TkrObjTokenData Data(Doc);
+        T.SetHeaderText(EvaluatePhrase(&T, EP->Header(), &Data));
+        T.SetFooterText(EvaluatePhrase(&T, EP->Footer(), &Data));
+    }
 }
 
 void TJBTemplate::SetTemplateVariables(TExportingDocument* Doc)
@@ -225,14 +235,7 @@ void TJBTemplate::XLSExport(TExportingDocument* Doc, bool Preview)
 {
     // The inherited step applies the styles and page settings through the
     // RTF export, which must not write the print version here.
-    FInXLSExport = true;
-    try {
-        TXLSXTemplate::XLSExport(Doc, Preview);
-    } catch (...) {
-        FInXLSExport = false;
-        throw;
-    }
-    FInXLSExport = false;
+    kr::ebills::WithFlagSet(FInXLSExport, [&] { TXLSXTemplate::XLSExport(Doc, Preview); });
     auto* JB = dynamic_cast<TJBill*>(Doc);
     if (!JB)
         return;
@@ -279,11 +282,28 @@ void TJBTemplate::RTFExport(TExportingDocument* Doc)
     auto* JB = dynamic_cast<TJBill*>(Doc);
     if (!JB || FInXLSExport)
         return;
+    kr::ebills::WriteInSection([&] { ExportPrintVersion(JB); });
+}
+
+void kr::ebills::WithFlagSet(bool& Flag, const std::function<void()>& Step)
+{
+    Flag = true;
+    try {
+        Step();
+    } catch (...) {
+        Flag = false;
+        throw;
+    }
+    Flag = false;
+}
+
+void kr::ebills::WriteInSection(const std::function<void()>& Pages)
+{
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (RTF)
         RTF->StartSection(true);
     try {
-        ExportPrintVersion(JB);
+        Pages();
     } catch (...) {
         if (RTF)
             RTF->EndSection(false);

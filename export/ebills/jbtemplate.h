@@ -22,6 +22,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 
 class TJBill;
 class TXmlNode;
@@ -36,6 +37,18 @@ QString BillSchemaFileName();
 // only, no routine items, no party grouping, an inter partes bill without
 // certificates.
 void SetEBillSwitches(TExportingTemplate& Template, TJBill& Doc);
+// The page and form settings every workbook e-bill starts from: Calibri
+// 11 pt on landscape A4, narrow margins, no header or footer text, a form
+// without protection or shading, not a columned bill.
+void SetEBillPageDefaults(TExportingTemplate& Template);
+// The header and footer texts: the e-bill options' phrases evaluated on
+// the document (nothing without e-bill options).
+void SetEBillHeaderFooter(TExportingTemplate& Template, TExportingDocument* Doc);
+// Runs Pages inside one section of the export's RTF writer, started on a
+// new page and closed also when Pages throws (the error goes on).
+void WriteInSection(const std::function<void()>& Pages);
+// Runs Step with Flag set, clearing it afterwards also when Step throws.
+void WithFlagSet(bool& Flag, const std::function<void()>& Step);
 } // namespace kr::ebills
 
 class TJBTemplate : public TXLSXTemplate

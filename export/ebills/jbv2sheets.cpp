@@ -65,15 +65,6 @@ bool IsWholeDay(const TExportDate& D)
            std::floor(D.EarliestDate()) == std::floor(D.LatestDate());
 }
 
-kr::TXLValue DateValue(const TExportDate& D)
-{
-    if (IsWholeDay(D))
-        return kr::TXLValue::DateSerial(std::floor(D.EarliestDate()));
-    return kr::TXLValue(D.DateStr());
-}
-
-QString NotesText(const QStringList& Notes) { return Notes.join(QLatin1Char('\n')); }
-
 double Money(Currency Value) { return Value.ToDouble(); }
 
 // The counsel success fee as the writer route keeps it: a fraction
@@ -100,6 +91,22 @@ double SuccessFeeFraction(const TJBillSchItem& Line) { return Line.NoSF() ? 0.0 
 using namespace jbv2;
 
 namespace kr::ebills {
+
+kr::TXLValue DateValue(const TExportDate& D)
+{
+    if (IsWholeDay(D))
+        return kr::TXLValue::DateSerial(std::floor(D.EarliestDate()));
+    return kr::TXLValue(D.DateStr());
+}
+
+QString NotesText(const QStringList& Notes) { return Notes.join(QLatin1Char('\n')); }
+
+void CacheResult(kr::TWorksheet& Sheet, int Row, int Col, const kr::TXLValue& Result)
+{
+    kr::TXLCell& Cell = Sheet.CellAt(Row, Col);
+    if (Cell.Value.Kind() == kr::TXLValueKind::Formula)
+        Cell.Value = kr::TXLValue::Formula(Cell.Value.Text(), Result);
+}
 
 // The figure of a column of the detailed bill for a line, as the
 // spreadsheet writer holds it: the input columns' values, and the
@@ -252,17 +259,6 @@ void TJBTemplatev2::ExportLTMXLS(TJBill* Doc)
     }
 }
 
-namespace jbv2 {
-
-// Gives the formula a cell holds the model's figure as its cached result.
-void CacheResult(kr::TWorksheet& Sheet, int Row, int Col, const kr::TXLValue& Result)
-{
-    kr::TXLCell& Cell = Sheet.CellAt(Row, Col);
-    if (Cell.Value.Kind() == kr::TXLValueKind::Formula)
-        Cell.Value = kr::TXLValue::Formula(Cell.Value.Text(), Result);
-}
-
-} // namespace jbv2
 
 void TJBTemplatev2::ExportSACXLS(TJBill* Doc)
 {

@@ -169,6 +169,11 @@ TShippedWorkbook PrecedentSWorkbook(const QString& FileName, TShippedFamily Fami
     return w;
 }
 
+// The Court of Protection workbook's tables besides its bill detail: the
+// fee earners (sheet 4, first data row 8) and the parts (sheet 5, first
+// data row 3), which the bill detail's rates are looked up in.
+const QString COPFeeEarnerTable = u"FeeEarner_List"_s, COPPartTable = u"Parts_List"_s;
+
 TShippedWorkbook COPWorkbook(const QString& FileName, bool Preview)
 {
     static const char16_t* const Titles[] = {
@@ -185,7 +190,7 @@ TShippedWorkbook COPWorkbook(const QString& FileName, bool Preview)
     w.Sheets.append({CodeListsSheet, u"Code Lists"_s, {}, true});
     for (int i = 0; i < w.Sheets.size(); ++i)
         w.Sheets[i].PartName = u"sheet%1"_s.arg(i + 1);
-    w.Tables = {{u"BillDetail_List"_s, u"table1"_s, 6}};
+    w.Tables = {{COPFeeEarnerTable, u"table1"_s, 4}, {COPPartTable, u"table2"_s, 5}, {u"BillDetail_List"_s, u"table3"_s, 6}};
     return w;
 }
 
@@ -234,6 +239,71 @@ QList<Column> Plain(std::initializer_list<const char16_t*> Names)
     return List;
 }
 
+// The Court of Protection tables' columns. The bill's writer fills the
+// bill detail's columns A to F, H, J, L, N, O and R to X of each line; the
+// formulas of the others, and the allowed amounts, are this program's own
+// design: the costs officer's allowed time, rate, disbursements and VAT
+// start equal to the claimed ones, the rate comes from the fee earners
+// table, the VAT rate from the line's part, and the claimed profit is the
+// time at the rate (a lump sum is written as it stands).
+QList<Column> COPColumns(const QString& Table)
+{
+    if (Table == COPFeeEarnerTable)
+        return {{u"ID"_s, {}},          {u"Name"_s, {}}, {u"Status"_s, {}}, {u"Grade"_s, {}},
+                {u"Further Information"_s, {}}, {u"Rate"_s, {}},
+                {u"Rate Allowed"_s, u"FeeEarner_List[[#This Row],[Rate]]"_s},
+                {u"Rate From"_s, {}},   {u"Assessor's Comments"_s, {}}};
+    if (Table == COPPartTable)
+        return Plain({u"Part ID", u"Description", u"VAT Rate"});
+    auto Row = [](const char16_t* Col) { return u"BillDetail_List[[#This Row],["_s + QString::fromUtf16(Col) + u"]]"_s; };
+    // A text of the fee earner's row: joined to "" so that an empty cell
+    // gives an empty text, as every spreadsheet program agrees, not 0.
+    auto FeeEarnerText = [&](int Col) {
+        return u"IFERROR(VLOOKUP(%1,COPFeeEarnerList,%2,FALSE)&\"\",\"\")"_s.arg(Row(u"Fee Earner")).arg(Col);
+    };
+    return {{u"Item No"_s, {}},
+            {u"Part ID"_s, {}},
+            {u"Date"_s, {}},
+            {u"Description"_s, {}},
+            {u"Party"_s, {}},
+            {u"Activity Code"_s, {}},
+            {u"Grade"_s, FeeEarnerText(4)},
+            {u"Expense Code"_s, {}},
+            {u"Fee Earner Name"_s, FeeEarnerText(2)},
+            {u"Time Claimed"_s, {}},
+            {u"Time Allowed"_s, Row(u"Time Claimed")},
+            {u"Fee Earner"_s, {}},
+            {u"Rate From"_s, FeeEarnerText(8)},
+            {u"Rate Claimed"_s, u"IFERROR(VLOOKUP(%1,COPFeeEarnerList,6,FALSE),0)"_s.arg(Row(u"Fee Earner"))},
+            {u"Rate Allowed"_s, Row(u"Rate Claimed")},
+            {u"Part VAT Rate"_s, u"IFERROR(VLOOKUP(%1,COPPartList,3,FALSE),0)"_s.arg(Row(u"Part ID"))},
+            {u"Time Costs Claimed"_s, u"ROUND(%1*%2,2)"_s.arg(Row(u"Time Claimed"), Row(u"Rate Claimed"))},
+            {u"VAT Rate"_s, Row(u"Part VAT Rate")},
+            {u"Profit Costs Claimed"_s, Row(u"Time Costs Claimed")},
+            {u"Profit Costs Allowed"_s, u"ROUND(%1*%2,2)"_s.arg(Row(u"Time Allowed"), Row(u"Rate Allowed"))},
+            {u"Disbursements Claimed"_s, {}},
+            {u"Disbursements Allowed"_s, Row(u"Disbursements Claimed")},
+            {u"VAT Claimed"_s, u"ROUND((%1+%2)*%3,2)"_s.arg(Row(u"Profit Costs Claimed"), Row(u"Disbursements Claimed"),
+                                                             Row(u"VAT Rate"))},
+            {u"VAT Allowed"_s, u"ROUND((%1+%2)*%3,2)"_s.arg(Row(u"Profit Costs Allowed"),
+                                                             Row(u"Disbursements Allowed"), Row(u"VAT Rate"))}};
+}
+
+// The number formats of the Court of Protection bill detail's prepared
+// rows, by column from 1: the date, hours, money and rates.
+QString COPNumberFormat(int Col)
+{
+    if (Col == 3)
+        return u"dd/mm/yyyy"_s;
+    if (Col == 10 || Col == 11)
+        return u"0.00"_s;
+    if (Col == 16 || Col == 18)
+        return u"0.00%"_s;
+    if (Col == 14 || Col == 15 || Col == 17 || Col >= 19)
+        return u"#,##0.00"_s;
+    return {};
+}
+
 QList<Column> TableColumns(const QString& Table, TShippedFamily Family)
 {
     if (Table == LTMTable.Name) {
@@ -276,10 +346,7 @@ QList<Column> TableColumns(const QString& Table, TShippedFamily Family)
                 {u"Variance"_s, uR"(SumCosts[[#This Row],[Incurred Post-Budget]]-SumCosts[[#This Row],[Last Approved Budget / Agreed Budget Figure]])"_s}};
     }
     if (Family == TShippedFamily::COP)
-        // Content to be confirmed: the Court of Protection bill detail's
-        // columns come with its sheet writer.
-        return Plain({u"Item No", u"Date", u"Description", u"Activity Code", u"Fee Earner", u"Time", u"Rate",
-                      u"Profit Costs", u"Disbursements", u"VAT", u"Total"});
+        return COPColumns(Table);
     QList<Column> List = DetailColumns();
     // The party-order column: the first generation's alternative layout
     // only; every version-2 table has all 56 columns (the standard
@@ -372,8 +439,9 @@ QString PreparedNumberFormat(const QString& Table, int Col)
 // columns' formulas in both; with Formats, the prepared rows' number
 // formats.
 void AddTable(TWorkbook& Book, TWorksheet& Sheet, const QString& Name, const QList<Column>& Columns,
-              TColor Fill, bool Formats = false)
+              TColor Fill, const std::function<QString(int)>& FormatOf = {}, int HeaderRowNo = HeaderRow)
 {
+    const int FirstRow = HeaderRowNo + 1;
     TXLCellFormat Header;
     Header.Bold = true;
     Header.Wrap = true;
@@ -385,26 +453,44 @@ void AddTable(TWorkbook& Book, TWorksheet& Sheet, const QString& Name, const QLi
     const int HeaderFormat = Book.FormatIndex(Header);
     TXLTable t;
     t.Name = Name;
-    t.Range = {HeaderRow, 1, HeaderRow + PreparedRows, int(Columns.size())};
+    t.Range = {HeaderRowNo, 1, HeaderRowNo + PreparedRows, int(Columns.size())};
     for (int i = 0; i < Columns.size(); ++i) {
         const Column& c = Columns.at(i);
         t.Columns.append({c.Name, c.Formula, TXLTotalFunction::None, {}});
-        TXLCell& Head = Sheet.CellAt(HeaderRow, i + 1);
+        TXLCell& Head = Sheet.CellAt(HeaderRowNo, i + 1);
         Head.Value = TXLValue(c.Name);
         Head.FormatIndex = HeaderFormat;
         Sheet.SetColumnWidth(i + 1, 16);
         if (!c.Formula.isEmpty())
-            for (int r = FirstDataRow; r < FirstDataRow + PreparedRows; ++r)
+            for (int r = FirstRow; r < FirstRow + PreparedRows; ++r)
                 Sheet.SetValue(r, i + 1, TXLValue::Formula(u'=' + c.Formula, PreparedResult(c.Formula)));
-        if (const QString Format = Formats ? PreparedNumberFormat(Name, i + 1) : QString(); !Format.isEmpty()) {
+        if (const QString Format = FormatOf ? FormatOf(i + 1) : QString(); !Format.isEmpty()) {
             TXLCellFormat f;
             f.NumberFormat = Format;
             const int Index = Book.FormatIndex(f);
-            for (int r = FirstDataRow; r < FirstDataRow + PreparedRows; ++r)
+            for (int r = FirstRow; r < FirstRow + PreparedRows; ++r)
                 Sheet.CellAt(r, i + 1).FormatIndex = Index;
         }
     }
     Sheet.Tables().append(t);
+}
+
+// A Court of Protection table with its header row where the writers
+// expect it, and the names the bill detail's look-ups use.
+void AddCOPTable(TWorkbook& Book, TWorksheet& Sheet, const QString& Name, const QList<Column>& Columns)
+{
+    const int Header = Name == COPFeeEarnerTable ? 7 : Name == COPPartTable ? 2 : 1;
+    AddTable(Book, Sheet, Name, Columns, clNone,
+             Name == COPFeeEarnerTable || Name == COPPartTable ? std::function<QString(int)>() : COPNumberFormat,
+             Header);
+    const QString Range = u"%1!$A$%2:$%3$%4"_s.arg(SheetReference(Sheet.Name()))
+                              .arg(Header + 1)
+                              .arg(ColumnLetters(int(Columns.size())))
+                              .arg(1048576);
+    if (Name == COPFeeEarnerTable)
+        Book.DefineName(u"COPFeeEarnerList"_s, Range);
+    else if (Name == COPPartTable)
+        Book.DefineName(u"COPPartList"_s, Range);
 }
 
 void AddTitle(TWorkbook& Book, TWorksheet& Sheet, const QString& Text)
@@ -838,8 +924,16 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
         }
         // Sheets no writer fills, and those whose writers are still to
         // come, carry their title; the front sheet's writer starts in A1.
-        if (Desc.Family == TShippedFamily::COP || s.Logical != 1)
+        // The Court of Protection bill detail's table starts on row 1.
+        if (Desc.Family == TShippedFamily::COP ? s.Logical != 1 && s.Logical != 6 : s.Logical != 1)
             AddTitle(Book, Sheet, s.Logical == GuidanceSheet ? u"Electronic Bill of Costs"_s : s.Title);
+        // The front sheet's matter block and the certificates' texts stand
+        // in columns wide enough for them.
+        if (Desc.Family == TShippedFamily::COP && (s.Logical == 1 || s.Logical == 11)) {
+            const QList<double> Widths = s.Logical == 1 ? QList<double>{8, 60, 30, 28, 6} : QList<double>{4, 80, 45};
+            for (int c = 0; c < Widths.size(); ++c)
+                Sheet.SetColumnWidth(c + 1, Widths.at(c));
+        }
         if (Desc.Family != TShippedFamily::COP)
             AddSheetLayout(Book, Sheet, s.Logical,
                            Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt,
@@ -856,7 +950,13 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
         TWorksheet& Sheet = Book.Sheet(Number);
         const QList<Column> Columns = TableColumns(t.Name, Desc.Family);
         const bool Version2 = Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt;
-        AddTable(Book, Sheet, t.Name, Columns, HeaderFill(t.Name, Desc.Shading), Version2);
+        if (Desc.Family == TShippedFamily::COP) {
+            AddCOPTable(Book, Sheet, t.Name, Columns);
+            continue;
+        }
+        AddTable(Book, Sheet, t.Name, Columns, HeaderFill(t.Name, Desc.Shading),
+                 Version2 ? std::function<QString(int)>([&t](int Col) { return PreparedNumberFormat(t.Name, Col); })
+                          : std::function<QString(int)>());
         // The lookup lists run to the sheet's last row, so that they take
         // in every row the filler or the writer adds to the table.
         const QString Range = u"%1!$A$%2:$%3$%4"_s.arg(SheetReference(Sheet.Name()))

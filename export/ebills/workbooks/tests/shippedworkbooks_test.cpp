@@ -5,6 +5,7 @@
 #include "export/ebills/workbooks/shippedworkbooks.h"
 #include "reference/codetables/codelookup.h"
 
+#include "writers/formulacalc.h"
 #include "writers/workbook.h"
 #include "writers/xlsx/tests/xlsxcheck.h"
 #include "writers/xlsx/xlsxbook.h"
@@ -15,6 +16,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -272,6 +274,76 @@ TEST_F(ShippedWorkbooks, SharedNamesTablesAndChoicesAreThere)
         EXPECT_EQ(Formulas, Version2 ? 34 : 0) << Name << ": columns 22 to 55 of version 2 are calculated";
         const bool Alt = w.Family == TShippedFamily::NewBillAlt || w.Family == TShippedFamily::Version2Alt;
         EXPECT_EQ(Tables.at(u"BillDetail_List"_s)->Columns.size(), Alt || Version2 ? 56 : 55) << Name;
+    }
+}
+
+// The Court of Protection workbooks: the bill detail's table where its
+// writer puts the lines (sheet 6, header on row 1, two prepared rows, A to
+// X), the first sheet free for the matter block, and the table's formulas
+// working out a line's claimed and allowed figures from the fee earners'
+// rates and the parts' VAT rates.
+TEST_F(ShippedWorkbooks, CourtOfProtectionBillDetailWorksOutItsLines)
+{
+    for (const TShippedWorkbook& w : kr::ebills::ShippedWorkbooks()) {
+        if (w.Family != TShippedFamily::COP)
+            continue;
+        const std::string Name = w.FileName.toStdString();
+        kr::TWorkbook Book;
+        kr::ReadWorkbookFile(Book, PathOf(w.FileName));
+        ASSERT_GE(Book.SheetCount(), 13) << Name;
+        for (int r = 1; r <= 40; ++r)
+            for (int c = 1; c <= 5; ++c)
+                EXPECT_TRUE(Book.Sheet(1).Value(r, c).IsEmpty()) << Name << " front sheet row " << r << " col " << c;
+        kr::TWorksheet& Detail = Book.Sheet(6);
+        ASSERT_EQ(Detail.Tables().size(), 1) << Name;
+        const kr::TXLTable& t = Detail.Tables().first();
+        EXPECT_EQ(t.Name, u"BillDetail_List"_s);
+        EXPECT_EQ(t.Range.Top, 1) << "header on row 1, no title above it";
+        EXPECT_EQ(t.Range.Bottom, 3) << "two prepared rows";
+        ASSERT_EQ(t.Columns.size(), 24) << "columns A to X";
+        EXPECT_EQ(t.Columns.at(18).Name, u"Profit Costs Claimed"_s);
+        EXPECT_EQ(t.Columns.at(22).Name, u"VAT Claimed"_s);
+        QSet<QString> Have;
+        for (const kr::TXLTableColumn& c : t.Columns)
+            Have.insert(c.Name);
+        for (const kr::TXLTableColumn& c : t.Columns)
+            for (const QString& q : QuotedColumns(c.Formula, t.Name))
+                EXPECT_TRUE(Have.contains(q)) << c.Name.toStdString() << " quotes " << q.toStdString();
+        // The columns the writer leaves to the table hold formulas in both
+        // prepared rows; the ones it fills do not.
+        for (const int Col : {7, 9, 11, 13, 16, 17, 20, 22, 24})
+            for (const int Row : {2, 3})
+                EXPECT_EQ(Detail.Value(Row, Col).Kind(), kr::TXLValueKind::Formula) << Name << " col " << Col;
+        for (const int Col : {1, 2, 3, 4, 5, 6, 8, 10, 12, 21})
+            EXPECT_NE(Detail.Value(2, Col).Kind(), kr::TXLValueKind::Formula) << Name << " col " << Col;
+
+        // One fee earner at 250.00, one part at 20 %, a line of 1.5 hours
+        // and one of 0.2 hours with a disbursement of 100.00.
+        kr::TWorksheet& FeeEarners = Book.Sheet(4);
+        FeeEarners.SetValue(8, 1, kr::TXLValue(u"AB"_s));
+        FeeEarners.SetValue(8, 4, kr::TXLValue(u"A"_s));
+        FeeEarners.SetValue(8, 6, kr::TXLValue(250.0));
+        Book.Sheet(5).SetValue(3, 1, kr::TXLValue(u"Part 1"_s));
+        Book.Sheet(5).SetValue(3, 3, kr::TXLValue(0.2));
+        for (const int Row : {2, 3}) {
+            Detail.SetValue(Row, 2, kr::TXLValue(u"Part 1"_s));
+            Detail.SetValue(Row, 12, kr::TXLValue(u"AB"_s));
+        }
+        Detail.SetValue(2, 10, kr::TXLValue(1.5));
+        Detail.SetValue(3, 10, kr::TXLValue(0.2));
+        Detail.SetValue(3, 21, kr::TXLValue(100.0));
+        EXPECT_EQ(kr::CalculateFormulas(Book), 0) << Name;
+        struct TExpect
+        {
+            int Row, Col;
+            double Value;
+        };
+        for (const TExpect& e : std::initializer_list<TExpect>{
+                 {2, 14, 250.0}, {2, 19, 375.0}, {2, 20, 375.0}, {2, 23, 75.0}, {2, 24, 75.0}, {2, 18, 0.2},
+                 {3, 19, 50.0}, {3, 22, 100.0}, {3, 23, 30.0}, {3, 24, 30.0}})
+            EXPECT_DOUBLE_EQ(Detail.Value(e.Row, e.Col).Result().Number(), e.Value)
+                << Name << " row " << e.Row << " col " << e.Col;
+        EXPECT_EQ(Detail.Value(2, 7).Result().AsText(), u"A"_s) << "the grade from the fee earners";
     }
 }
 

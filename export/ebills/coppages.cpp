@@ -1,0 +1,242 @@
+// The Court of Protection bill's print-version pages: the matter page that
+// opens it, the bill detail, the certificates and the front sheet with the
+// summary the costs officer completes.
+//
+// Phrases arrive as RTF with their data escaped by the evaluator; every
+// other data text is escaped here as it goes into a cell.
+#include "export/billmodel/ebilllines.h"
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/ebillschedules.h"
+#include "export/billmodel/jbill.h"
+#include "export/ebills/copebilltemplate.h"
+#include "export/ebills/jbpages.h"
+#include "export/model/exportdate.h"
+#include "export/options/costsbudgetexportoptions.h"
+#include "export/options/exportoptionsphrases.h"
+#include "core/framework/appnames.h"
+#include "writers/rtfengine.h"
+
+#include <QtCore/QStringList>
+
+using namespace kr::ebills;
+
+// Named, as a unity batch joins this file's helpers with its neighbours'.
+namespace coppages {
+
+TRowCell Open(int32_t Edge, const TRTFText& Text = {}, TParagraphAlignment Align = paLeft)
+{
+    return {Edge, Text, Align, rsNone, PageWhite};
+}
+TRowCell Boxed(int32_t Edge, const TRTFText& Text = {}, TParagraphAlignment Align = paLeft)
+{
+    return {Edge, Text, Align, rsAll, PageWhite};
+}
+TRowCell RightOnly(int32_t Edge, const TRTFText& Text = {}, TParagraphAlignment Align = paLeft)
+{
+    return {Edge, Text, Align, rsRight, PageWhite};
+}
+TRowCell LeftOnly(int32_t Edge, const TRTFText& Text = {}, TParagraphAlignment Align = paLeft)
+{
+    return {Edge, Text, Align, rsLeft, PageWhite};
+}
+
+TRTFText BoldText(const char* Text) { return Bold(QString::fromLatin1(Text)); }
+
+} // namespace coppages
+
+using namespace coppages;
+
+// ---- Matter page --------------------------------------------------------------
+
+void TCOPEBillTemplate::ExportMatterRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    const TJBillExportOptions* EP = ExportOptions() ? ExportOptions()->JBillEP() : nullptr;
+    if (!RTF || !EP)
+        return;
+    constexpr int32_t A = 7455, B = 12246, C = 14910;
+    QStringList Titles;
+    Doc->CourtTitleLines(Titles);
+    Titles.append(Doc->MatterOf());
+    // The OPG case number, the SCCO reference and the reminder stand beside
+    // the title rows by their place from the first; those the rows do not
+    // reach follow on rows of their own.
+    bool Placed[3] = {false, false, false};
+    auto Row = [&](const TRTFText& Title, int Item) {
+        if (Item == 2) {
+            WriteRow(*RTF, {Open(A, Title), Open(C, BoldText("(Complete if known)"), paCentre)});
+        } else if (Item < 0) {
+            WriteRow(*RTF, {Open(A, Title), Open(B), Open(C)});
+        } else {
+            const TRTFText Label = Item == 0 ? BoldText("OPG Case No.") : BoldText("SCCO Reference:");
+            const TRTFText Value = Item == 0 ? PhraseRTF(this, EP->FSCaseNo(), Doc) : Plain(Doc->SCCORef());
+            WriteRow(*RTF, {Open(A, Title), Open(B, Label, paRight), Boxed(C, Value)});
+        }
+        if (Item >= 0)
+            Placed[Item] = true;
+    };
+    for (qsizetype i = 0; i < Titles.size(); ++i)
+        Row(BoldPlain(Titles.at(i)), i == 0 ? 0 : i == 2 ? 1 : i == 3 ? 2 : -1);
+    for (int Item = 0; Item < 3; ++Item)
+        if (!Placed[Item])
+            Row({}, Item);
+
+    auto Gap = [&] { WriteRow(*RTF, {Open(A), Open(C)}); };
+    Gap();
+    WriteRow(*RTF, {Open(C, BoldText("IN THE MATTER OF"), paCentre)});
+    WriteRow(*RTF, {Boxed(C, BoldPlain(Doc->ProtectedParties()), paCentre)});
+    WriteRow(*RTF, {Open(C, BoldText("(A Protected Party)"), paCentre)});
+    Gap();
+    WriteRow(*RTF, {Open(C, Plain(Doc->COPBillDescription()))});
+    WriteRow(*RTF, {Open(C)});
+    WriteRow(*RTF, {Open(C)});
+
+    constexpr int32_t L = 4000, V = 9000;
+    auto Solicitor = [&](const TRTFText& Label, const TRTFText& Value) {
+        WriteRow(*RTF, {RightOnly(L, Label), Boxed(V, Value), LeftOnly(C)});
+    };
+    Solicitor(BoldText("Solicitor's Firm"), PhraseRTF(this, EP->FSSolicitorName(), Doc));
+    Solicitor(BoldText("Address"), Plain(Doc->SolicitorAddress()));
+    Solicitor(BoldText("DX Address"), Plain(Doc->SolicitorDX()));
+    const TRTFText SolicitorRef = PhraseRTF(this, EP->FSSolicitorRef(), Doc);
+    const TRTFText DraftsmanRef = PhraseRTF(this, EP->FSDraftsmanRef(), Doc);
+    TRTFText Reference = IsBlankRTF(SolicitorRef) ? DraftsmanRef : SolicitorRef;
+    if (!IsBlankRTF(SolicitorRef) && !IsBlankRTF(DraftsmanRef))
+        Reference = TRTFText::Fragment(SolicitorRef.Rtf() + QStringLiteral("\r\n\\line ") + DraftsmanRef.Rtf());
+    Solicitor(IsBlankRTF(Reference) ? BoldText("Reference") : BoldText("Solicitor's Reference"), Reference);
+    Solicitor(BoldText("Email"), PhraseRTF(this, EP->FSSolicitorEmail(), Doc));
+    WriteRow(*RTF, {Open(L, BoldText("(for return of assessed bill)")), Open(V), Open(C)});
+    WriteRow(*RTF, {Open(L), Open(V), Open(C)});
+    Solicitor(BoldText("VAT No."), PhraseRTF(this, EP->FSVatNo(), Doc));
+    Gap();
+    WriteRow(*RTF, {Open(A, TRTFText::Fragment(QStringLiteral("{\\fs16 ") + Escaped(kr::AppID()) + u'}')), Open(C)});
+}
+
+// ---- Front sheet ------------------------------------------------------------
+
+void TCOPEBillTemplate::ExportFrontSheetRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    const TJBillExportOptions* EP = ExportOptions() ? ExportOptions()->JBillEP() : nullptr;
+    if (!RTF || !EP)
+        return;
+    RTF->NewPage();
+    constexpr int32_t A = 7260, B = 9180, C = 11900, P = 2830;
+    WriteRow(*RTF, {Open(A, BoldText("IN THE COURT OF PROTECTION")), RightOnly(B, BoldText("Claim No")),
+                    Boxed(C, PhraseRTF(this, EP->FSCaseNo(), Doc))});
+    WriteRow(*RTF, {Open(A, BoldText("MENTAL CAPACITY ACT 2005")), RightOnly(B, BoldText("SCCO Reference")),
+                    Boxed(C, Plain(Doc->SCCORef()))});
+    WriteRow(*RTF, {Open(C)});
+    WriteRow(*RTF, {Open(P, BoldText("PATIENT:")), Open(A, Plain(Doc->ProtectedParties()), paCentre), Open(C)});
+    WriteRow(*RTF, {Open(C)});
+    WriteRow(*RTF, {Open(C, BoldText("PLEASE COMPLETE THE SUMMARY BELOW BEFORE SUBMITTING YOUR BILL FOR A "
+                                     "CERTIFICATE."))});
+    WriteRow(*RTF, {Open(C, BoldText("FAILURE TO COMPLETE THE SUMMARY, WILL RESULT IN YOUR BILL BEING RETURNED."))});
+    WriteRow(*RTF, {TRowCell{C, {}, paLeft, rsBottom, PageWhite}});
+
+    // The summary for the costs officer: the bill's figures, the rest left
+    // to be filled in.
+    constexpr int32_t E[5] = {2830, 4880, 7260, 9180, 11900};
+    auto Summary = [&](const TRTFText& First, const TRTFText (&Rest)[4], TParagraphAlignment Align) {
+        std::vector<TRowCell> Cells{Boxed(E[0], First)};
+        for (int i = 0; i < 4; ++i)
+            Cells.push_back(Boxed(E[i + 1], Rest[i], Align));
+        WriteRow(*RTF, Cells);
+    };
+    Summary({}, {BoldText("Profit Costs"),
+                 TRTFText::Fragment(QStringLiteral("{\\b Disbursements} \\par {\\fs16 (excluding assessment fee)}")),
+                 BoldText("VAT"), BoldText("Total Costs")},
+            paCentre);
+    const TJBillSchedules* S = Doc->Schedules();
+    Summary(BoldText("Amount of Original Bill"),
+            {Plain(S->ActualProfitStr()), Plain(S->TotalDisbsStr()), Plain(S->VatTotalStr()), Plain(S->GrandTotalStr())},
+            paRight);
+    Summary(BoldText("- Amount Disallowed"), {}, paRight);
+    Summary(BoldText("Allowed Amount"), {}, paRight);
+    Summary({}, {{}, Plain(QStringLiteral("Cost of Assessment")), {}, {}}, paLeft);
+    Summary({}, {{}, BoldText("Grand Total"), {}, {}}, paLeft);
+    std::vector<TRowCell> Closing;
+    for (const int32_t Edge : E)
+        Closing.push_back({Edge, {}, paLeft, rsTop, PageWhite});
+    WriteRow(*RTF, Closing);
+
+    WriteRow(*RTF, {RightOnly(A, TRTFText::Fragment(QStringLiteral("Have you complied with the Costs officer's "
+                                                                   "directions, if any? \\par (if not please give "
+                                                                   "reasons)"))),
+                    Boxed(C)});
+    WriteRow(*RTF, {Open(C)});
+    WriteRow(*RTF, {RightOnly(A, Plain(QStringLiteral("If required by the Costs officer to serve the bill on "
+                                                      "interested party/parties please give date of service."))),
+                    Boxed(B), LeftOnly(C)});
+}
+
+// ---- Certificates -------------------------------------------------------------
+
+void TCOPEBillTemplate::ExportCertificatesRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    RTF->NewPage();
+    WriteCertificateRows(*RTF, CertificateLines(this, Doc));
+}
+
+// ---- Bill detail ------------------------------------------------------------------
+
+void TCOPEBillTemplate::ExportBillDetailRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    RTF->NewPage();
+    const TColor Header = HeaderShading(Doc, 3);
+    const TColor Limit = LimitationShading(Doc);
+    WriteRow(*RTF, {TRowCell{15870, BoldText("Bill Detail (print)"), paCentre, rsBottom, PageWhite}});
+    // The headings stand at the top of every page the table runs over.
+    static constexpr int32_t Edges[10] = {500, 1800, 6070, 7870, 9870, 11070, 12270, 13470, 14670, 15870};
+    static constexpr const char* Headings[10] = {"No",           "Date", "Description", "Party",  "Finding Text",
+                                                 "FE",           "FE Rate", "Time",     "Profit", "Disbs"};
+    std::vector<TRowCell> Heading;
+    for (int i = 0; i < 10; ++i)
+        Heading.push_back({Edges[i], BoldText(Headings[i]), paCentre, rsAll, Header});
+    WriteRow(*RTF, Heading, true);
+
+    TJBillSchedules* S = Doc->Schedules();
+    TJBillPart* Part = S->FirstExportPart();
+    TExportingList* Lines = Part ? Part->Items() : nullptr;
+    if (!Lines || Lines->Count() == 0) {
+        std::vector<TRowCell> Empty;
+        for (const int32_t Edge : Edges)
+            Empty.push_back(Boxed(Edge));
+        WriteRow(*RTF, Empty);
+    }
+    for (int i = 0; Lines && i < Lines->Count(); ++i) {
+        const auto& L = *static_cast<TJBillSchItem*>(Lines->GetItem(i));
+        const bool Limitation = L.IsCOPLimitation();
+        const QList<TRTFText> Notes = NotesRTF(L.Notes());
+        TRowCell No = Boxed(Edges[0], Plain(L.ItemNoStr()), paRight);
+        No.Notes = Notes.isEmpty() ? nullptr : &Notes;
+        TRowCell Description = Boxed(Edges[2], TRTFText::Fragment(L.DescriptionRTF()));
+        if (Limitation)
+            Description.Colour = Limit;
+        WriteRow(*RTF, {No, Boxed(Edges[1], Limitation ? TRTFText() : Plain(L.Date()->DateStr()), paRight),
+                        Description, Boxed(Edges[3], Plain(L.PartyName())), Boxed(Edges[4]),
+                        Boxed(Edges[5], Plain(L.FeeEarner())), Boxed(Edges[6], Plain(L.RateStr()), paRight),
+                        Boxed(Edges[7], L.HasLumpSum() ? TRTFText() : Plain(L.Time_FractionalHoursStr()), paRight),
+                        Boxed(Edges[8], Plain(L.BasePCStr()), paRight),
+                        Boxed(Edges[9], Plain(L.DisbTotalStr()), paRight)});
+    }
+}
+
+// ---- Pages written with the bill's background, summaries and final
+// certificate; until then they are empty.
+
+void TCOPEBillTemplate::ExportBackgroundRTF(TJBill*) {}
+void TCOPEBillTemplate::ExportPartiesRTF(TJBill*) {}
+void TCOPEBillTemplate::ExportFeeEarnersRTF(TJBill*) {}
+void TCOPEBillTemplate::ExportPartsRTF(TJBill*) {}
+void TCOPEBillTemplate::ExportBillSummaryRTF(TJBill*) {}
+void TCOPEBillTemplate::ExportActivitySummaryRTF(TJBill*) {}
+void TCOPEBillTemplate::ExportCommsSummaryRTF(TJBill*) {}
+void TCOPEBillTemplate::ExportGradeSummaryRTF(TJBill*) {}
+void TCOPEBillTemplate::ExportFinalCertificateRTF(TJBill*) {}

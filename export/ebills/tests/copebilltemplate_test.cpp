@@ -1,0 +1,731 @@
+// The Court of Protection electronic bill: its settings and switches, the
+// order of both drivers, the print version's paper, and the front sheet,
+// certificates and bill detail written into the generated "COP-E
+// Template.xlsx" through the spreadsheet writer and into the print version,
+// read back cell by cell and with the RTF reader.
+
+#include "core/framework/moneyhelpers.h"
+#include "core/model/court.h"
+#include "core/model/matter.h"
+#include "export/billmodel/tests/ebillcase.h"
+#include "export/ebills/copebilltemplate.h"
+#include "export/ebills/jbilltemplates.h"
+#include "export/ebills/tests/writersources.h"
+#include "export/ebills/workbooks/shippedworkbooks.h"
+#include "export/model/exportingdocument.h"
+#include "export/model/templateclasses.h"
+#include "export/options/costsbudgetexportoptions.h"
+#include "export/options/exportoptionsphrases.h"
+#include "export/options/exportphrase.h"
+#include "reference/presets/presetentries.h"
+#include "reference/presets/presetsbase.h"
+#include "writers/rtfengine.h"
+#include "writers/formulacalc.h"
+#include "writers/tests/rtfreader.h"
+#include "writers/workbook.h"
+#include "writers/xlsengine.h"
+#include "writers/xlsx/xlsxworkbookreader.h"
+
+#include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using kr::TXLValueKind;
+using kr::test::TRTFDocument;
+using kr::test::TRTFRow;
+
+namespace {
+
+TCOPEBillTemplate* NewTemplate()
+{
+    return new TCOPEBillTemplate(u"Court of Protection E-Bill"_s, u"Electronic Bill Templates"_s, QString(), false,
+                                 true, false, true, false, QString());
+}
+
+// Records every writer the drivers call, in order.
+class TRecording : public TCOPEBillTemplate
+{
+public:
+    TRecording()
+        : TCOPEBillTemplate(u"Recording"_s, u"Electronic Bill Templates"_s, QString(), false, true, false, true,
+                            false, QString())
+    {
+        ResetToDefault();
+    }
+    QStringList Calls;
+    QString ThrowIn;
+    // The workbook opened, when set (a full path stands for itself).
+    QString Workbook;
+    QString XLSXTemplateName(TExportingDocument* Doc, bool Preview) override
+    {
+        return Workbook.isEmpty() ? TCOPEBillTemplate::XLSXTemplateName(Doc, Preview) : Workbook;
+    }
+
+#define KR_RECORD(Name)                                                                                              \
+    void Name(TJBill* Doc) override                                                                                  \
+    {                                                                                                                \
+        Record(QStringLiteral(#Name));                                                                               \
+        TCOPEBillTemplate::Name(Doc);                                                                                \
+    }
+    KR_RECORD(ExportMatterXLS) KR_RECORD(ExportBackgroundXLS) KR_RECORD(ExportPartiesXLS)
+    KR_RECORD(ExportFeeEarnersXLS) KR_RECORD(ExportPartsXLS) KR_RECORD(ExportBillDetailXLS)
+    KR_RECORD(ExportBillSummaryXLS) KR_RECORD(ExportActivitySummaryXLS) KR_RECORD(ExportCommsSummaryXLS)
+    KR_RECORD(ExportGradeSummaryXLS) KR_RECORD(ExportCertificatesXLS) KR_RECORD(ExportFinalCertificateXLS)
+    KR_RECORD(ExportMatterRTF) KR_RECORD(ExportBackgroundRTF) KR_RECORD(ExportPartiesRTF)
+    KR_RECORD(ExportFeeEarnersRTF) KR_RECORD(ExportPartsRTF) KR_RECORD(ExportBillDetailRTF)
+    KR_RECORD(ExportBillSummaryRTF) KR_RECORD(ExportActivitySummaryRTF) KR_RECORD(ExportCommsSummaryRTF)
+    KR_RECORD(ExportGradeSummaryRTF) KR_RECORD(ExportCertificatesRTF) KR_RECORD(ExportFrontSheetRTF)
+#undef KR_RECORD
+
+    // The last page writes a line, so its section shows in the RTF.
+    void ExportFinalCertificateRTF(TJBill*) override
+    {
+        Record(u"ExportFinalCertificateRTF"_s);
+        if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
+            RTF->Para(u"Final costs certificate"_s, pkNone, paLeft);
+    }
+
+private:
+    void Record(const QString& Name)
+    {
+        Calls << Name;
+        if (Name == ThrowIn)
+            throw std::runtime_error("page writer failed");
+    }
+};
+
+class COPEBill : public TEBillCase
+{
+protected:
+    void SetUp() override
+    {
+        App.SetPresets(&Presets);
+        TEBillCase::SetUp();
+        ASSERT_TRUE(Dir.isValid());
+        for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
+            if (W.FileName == u"COP-E Template.xlsx"_s)
+                kr::ebills::WriteShippedWorkbook(W, Dir.path());
+        OpenWorkbook();
+        T.reset(NewTemplate());
+        T->ResetToDefault();
+        T->SetTemplateVariables(Doc);
+        auto* Ref = S->PartRefs()->Append(std::make_unique<TJBillPart>(S));
+        Ref->SetIsPartRef(true);
+        Ref->SetPartNo(1);
+        Ref->SetVatRate(Money("20"));
+    }
+    void TearDown() override
+    {
+        T.reset();
+        Bill.reset();
+    }
+
+    void OpenWorkbook()
+    {
+        Src.XLS = std::make_unique<TkrXLSEngine>();
+        kr::OpenWorkbookFile(*Src.XLS, Dir.filePath(u"COP-E Template.xlsx"_s));
+    }
+    const kr::TWorksheet& Sheet(int Number) const { return Src.XLS->Workbook().Sheet(Number); }
+    QString Text(int Number, int Row, int Col) const { return Sheet(Number).Value(Row, Col).AsText(); }
+    TRTFDocument Read() const { return kr::test::RTFStructure(QString::fromLatin1(Src.RTF->RTFBytes())); }
+    static QStringList RowTexts(const TRTFDocument& D)
+    {
+        QStringList Out;
+        for (const TRTFRow& Row : D.Rows())
+            Out << Row.Text();
+        return Out;
+    }
+
+    TCourt* Court() { return Bill->CaseDetails()->Matter()->Court(); }
+    static void SetPhrase(TExportPhrase* P, const char* Text)
+    {
+        P->SetUseLocal(true);
+        P->SetPhrase(QString::fromUtf8(Text));
+        P->SetSimpleText(QString());
+    }
+
+    TJBillSchItem* AddWork(int Minutes, const char* Rate)
+    {
+        TJBillSchItem* Line = NewLine(ewtProfit, "20");
+        Line->SetPartRefID(0);
+        Line->SetPartID(u"Part 1"_s);
+        Line->SetItemNo(Natural);
+        Line->Date()->SetDateStr(u"05/01/2024"_s);
+        Line->SetDescription(u"Attendance on deputy"_s);
+        Line->SetFeeEarner(u"AB"_s);
+        Line->SetVATRate(Money("20"));
+        Line->SetTime(Minutes);
+        Line->SetRate(Money(Rate));
+        Line->Calculate();
+        return Line;
+    }
+
+    void AddPreset(TCertificateGroup* Group, const char* Name, TCertificateJoin Join, bool Post, bool DataBox = false)
+    {
+        TValuePreset* Cert = Presets.Certificates().AddNew();
+        Cert->SetDescription(QString::fromUtf8(Name));
+        Cert->SetValue(QString::fromUtf8(Name) + u" text"_s);
+        TCertificateGrouping* G = Group->CertList().AddNew();
+        G->SetDescription(QString::fromUtf8(Name));
+        G->SetJoin(Join);
+        G->SetPostAssessment(Post);
+        G->SetDataBox(DataBox);
+    }
+
+    // The texts of column B of the certificates sheet from row 3, by row.
+    QStringList CertificateColumn(int Col = 2) const
+    {
+        QStringList Out;
+        for (int r = 3; r <= 40; ++r)
+            Out << Text(TCOPEBillTemplate::csCertificates, r, Col);
+        while (!Out.isEmpty() && Out.last().isEmpty())
+            Out.removeLast();
+        return Out;
+    }
+
+    TkrPresetsBase Presets;
+    QTemporaryDir Dir;
+    TWriterSources Src;
+    std::unique_ptr<TCOPEBillTemplate> T;
+};
+
+// ---- The class --------------------------------------------------------------------
+
+// Made by the program (by its class name, which runs the defaults after
+// construction), the template is a form and writes no XML bill; the bare
+// constructor leaves it as the base classes set it.
+TEST_F(COPEBill, TheProgramMakesItAFormWithoutAnXMLBill)
+{
+    std::unique_ptr<TCOPEBillTemplate> Bare(NewTemplate());
+    EXPECT_FALSE(Bare->IsForm());
+    EXPECT_TRUE(Bare->WantEBillExport());
+
+    RegisterEBillClasses();
+    std::unique_ptr<TExportingTemplate> Made =
+        kr::CreateTemplate(u"TCOPEBillTemplate"_s, {u"Court of Protection E-Bill"_s, u"Electronic Bill Templates"_s});
+    auto* C = dynamic_cast<TCOPEBillTemplate*>(Made.get());
+    ASSERT_NE(C, nullptr) << "the class registers under its name";
+    EXPECT_TRUE(C->IsForm());
+    EXPECT_FALSE(C->WantEBillExport()) << "an export through the engine writes no .xml file";
+    EXPECT_EQ(C->DocTypes(), ExportDocumentBit(edJBill));
+    EXPECT_TRUE(C->CanDoXLS());
+    EXPECT_TRUE(C->CanDoEBill());
+    EXPECT_TRUE(C->ISIP());
+    EXPECT_FALSE(C->ISCLS());
+    EXPECT_EQ(C->PaperWidth(), 16834);
+    EXPECT_EQ(C->PaperHeight(), 11907);
+    EXPECT_EQ(C->DefaultFontName(), u"Calibri"_s);
+    EXPECT_EQ(C->VersionText(), u"v2.1"_s);
+    EXPECT_EQ(C->XLSXTemplateName(Doc, false), u"COP-E Template.xlsx"_s);
+    EXPECT_EQ(C->XLSXTemplateName(Doc, true), u"COP-E Template-P.xlsx"_s);
+    QList<double> Zoom(16, 1.0);
+    Zoom[5] = 1.5;
+    EXPECT_EQ(C->PreviewInfo(), Zoom) << "the bill detail tab, the sixth, at one and a half times";
+    EXPECT_EQ(C->LimitationShading(Doc), 0x4DA6E9u) << "orange: red E9, green A6, blue 4D";
+}
+
+TEST_F(COPEBill, ItsSwitchesAreSetAfreshForEachExport)
+{
+    Doc->SetWantCLS(true);
+    Doc->SetWantRoutines(true);
+    Doc->SetGroupByPhases(true);
+    Doc->SetWantLimitation(true);
+    Doc->SetWantCounselLTM(true);
+    Doc->SetJBillType(jbtIP);
+    T->SetTemplateVariables(Doc);
+    EXPECT_FALSE(Doc->WantCLS());
+    EXPECT_TRUE(Doc->WantIP());
+    EXPECT_FALSE(Doc->WantRoutines());
+    EXPECT_FALSE(Doc->GroupByParties());
+    EXPECT_FALSE(Doc->GroupByPhases());
+    EXPECT_EQ(Doc->JBillType(), jbtCOP);
+    EXPECT_FALSE(Doc->WantLimitation());
+    EXPECT_FALSE(Doc->WantCounselLTM());
+    EXPECT_TRUE(T->ISIP());
+    EXPECT_FALSE(T->ISCLS());
+}
+
+// ---- The drivers ------------------------------------------------------------------
+
+const QStringList SavedOrder{"ExportMatterXLS",      "ExportBackgroundXLS",  "ExportPartiesXLS",
+                             "ExportFeeEarnersXLS",  "ExportPartsXLS",       "ExportBillDetailXLS",
+                             "ExportBillSummaryXLS", "ExportCertificatesXLS", "ExportFinalCertificateXLS"};
+const QStringList SummaryOrder{"ExportActivitySummaryXLS", "ExportCommsSummaryXLS", "ExportGradeSummaryXLS"};
+const QStringList PrintOrder{"ExportMatterRTF",          "ExportBackgroundRTF",   "ExportPartiesRTF",
+                             "ExportFeeEarnersRTF",      "ExportPartsRTF",        "ExportBillDetailRTF",
+                             "ExportBillSummaryRTF",     "ExportActivitySummaryRTF", "ExportCommsSummaryRTF",
+                             "ExportGradeSummaryRTF",    "ExportCertificatesRTF", "ExportFrontSheetRTF",
+                             "ExportFinalCertificateRTF"};
+
+TEST_F(COPEBill, TheWorkbookDriverWritesItsSheetsInOrderAndTheSummariesOnlyInAPreview)
+{
+    struct TCase
+    {
+        bool Preview;
+        QStringList Calls;
+    };
+    for (const TCase& C : {TCase{false, SavedOrder}, TCase{true, SavedOrder + SummaryOrder}}) {
+        TRecording R;
+        R.Workbook = Dir.filePath(u"COP-E Template.xlsx"_s);
+        Doc->SetWantXLSSummaries(C.Preview);
+        Src.XLS->SetActiveSheet(6);
+        R.XLSExport(Doc, C.Preview);
+        EXPECT_EQ(R.Calls, C.Calls) << R.Calls.join(u',').toStdString();
+        EXPECT_EQ(R.Preview(), C.Preview);
+        EXPECT_EQ(Src.XLS->ActiveSheet(), 1) << "the first sheet is active at the end";
+    }
+}
+
+TEST_F(COPEBill, ThePrintVersionIsLandscapeButForItsPortraitLastPage)
+{
+    AddWork(90, "250");
+    TRecording R;
+    R.RTFExport(Doc);
+    EXPECT_EQ(R.Calls, PrintOrder) << R.Calls.join(u',').toStdString();
+    const TRTFDocument D = Read();
+    EXPECT_TRUE(D.Text.contains(u"Final costs certificate"_s));
+    ASSERT_GE(D.Sections.size(), 2);
+    for (qsizetype i = 0; i + 1 < D.Sections.size(); ++i) {
+        EXPECT_TRUE(D.Sections[i].Landscape) << "section " << i;
+        EXPECT_GT(D.Sections[i].PaperWidth, D.Sections[i].PaperHeight) << "section " << i;
+    }
+    EXPECT_FALSE(D.Sections.last().Landscape);
+    EXPECT_EQ(D.Sections.last().PaperWidth, 11907);
+    EXPECT_EQ(D.Sections.last().PaperHeight, 16834);
+}
+
+TEST_F(COPEBill, TheSectionIsClosedWhenAPageWriterThrowsAndOtherDocumentsGetNothing)
+{
+    TRecording R;
+    R.ThrowIn = u"ExportPartiesRTF"_s;
+    EXPECT_THROW(R.RTFExport(Doc), std::runtime_error);
+    EXPECT_EQ(R.Calls.size(), 3);
+    EXPECT_TRUE(Src.RTF->RTFBytes().contains("\\sectd")) << "the section was ended";
+
+    TRecording Other;
+    TExportingDocument NotABill;
+    Other.XLSExport(&NotABill, false);
+    Other.RTFExport(&NotABill);
+    Other.SetTemplateVariables(&NotABill);
+    EXPECT_TRUE(Other.Calls.isEmpty());
+}
+
+// ---- Front sheet and matter block --------------------------------------------------
+
+// Where the OPG case number, the SCCO reference and the reminder stand with
+// no court title line and with two.
+TEST_F(COPEBill, TheRightHandItemsFollowTheTitleRowsByPlace)
+{
+    struct TCase
+    {
+        const char* Name;
+        bool Court;
+        int Lines;
+        int Matter, ClaimNo, SCCORef, Reminder; // rows of the workbook
+    };
+    const TCase Cases[] = {
+        {"no title line", false, 0, 2, 2, 3, 4},
+        {"two title lines", true, 2, 4, 2, 4, 5},
+    };
+    Bill->CaseDetails()->SetSCCORef(u"SC-1234"_s);
+    for (const TCase& C : Cases) {
+        OpenWorkbook();
+        Src.Fresh();
+        if (C.Court) {
+            Court()->SetCourtType(ctHighCourt);
+            Court()->SetDivision(ctdChancery);
+        } else {
+            Court()->SetCourtType(ctUndefined);
+            Court()->SetCourtName(QString());
+        }
+        Court()->SetMatterOf(u"IN THE MATTER OF the Mental Capacity Act 2005"_s);
+        QStringList Lines;
+        Doc->CourtTitleLines(Lines);
+        Lines.removeAll(QString());
+        ASSERT_EQ(Lines.size(), C.Lines) << C.Name;
+        T->ExportMatterXLS(Doc);
+        EXPECT_EQ(Text(1, 1, 1), u"v2.1"_s) << C.Name;
+        EXPECT_EQ(Text(1, C.Matter, 2), u"IN THE MATTER OF the Mental Capacity Act 2005"_s) << C.Name;
+        EXPECT_EQ(Text(1, C.ClaimNo, 3), u"OPG Case No."_s) << C.Name;
+        EXPECT_EQ(Text(1, C.SCCORef, 3), u"SCCO Reference:"_s) << C.Name;
+        EXPECT_EQ(Text(1, C.SCCORef, 4), u"SC-1234"_s) << C.Name;
+        EXPECT_EQ(Text(1, C.Reminder, 3), u"(Complete if known)"_s) << C.Name;
+        EXPECT_EQ(T->ClaimNoCell(), u"D%1"_s.arg(C.ClaimNo)) << C.Name;
+        EXPECT_EQ(T->SCCORefCell(), u"D%1"_s.arg(C.SCCORef)) << C.Name;
+        const int Patient = C.Reminder + 3;
+        EXPECT_EQ(Text(1, Patient - 1, 2), u"IN THE MATTER OF"_s) << C.Name;
+        EXPECT_EQ(T->PatientCell(), u"B%1"_s.arg(Patient)) << C.Name;
+        EXPECT_EQ(Text(1, Patient + 1, 2), u"(A Protected Party)"_s) << C.Name;
+
+        // The print version: the same places from the first title row.
+        T->ExportMatterRTF(Doc);
+        const QList<TRTFRow> Rows = Read().Rows();
+        const int First = 0, Matter = C.Matter - 2;
+        ASSERT_GT(Rows.size(), C.Reminder) << C.Name;
+        EXPECT_TRUE(Rows[First].Text().contains(u"OPG Case No."_s)) << C.Name;
+        EXPECT_TRUE(Rows[Matter].Text().startsWith(u"IN THE MATTER OF the Mental"_s)) << C.Name;
+        EXPECT_EQ(Rows[C.SCCORef - 2].Texts().mid(1), QStringList({u"SCCO Reference:"_s, u"SC-1234"_s})) << C.Name;
+        EXPECT_EQ(Rows[C.Reminder - 2].Texts(), QStringList({QString(), u"(Complete if known)"_s})) << C.Name;
+    }
+}
+
+// The reference row's label and cells by which references are set, in the
+// workbook and the print version; the input messages sit on the bill title
+// and the DX address.
+TEST_F(COPEBill, TheReferenceRowAndTheInputMessages)
+{
+    struct TCase
+    {
+        const char* Solicitor;
+        const char* Draftsman;
+        const char* Label;
+        const char* RTFLabel;
+        QStringList Values;
+    };
+    const TCase Cases[] = {
+        {"SOL/1", "CD/2", "Solicitor's Reference", "Solicitor's Reference", {"SOL/1", "CD/2"}},
+        {"SOL/1", "", "Solicitor's Reference", "Solicitor's Reference", {"SOL/1"}},
+        {"", "CD/2", "Reference", "Solicitor's Reference", {"CD/2"}},
+        {"", "", "Reference", "Reference", {""}},
+    };
+    TJBillExportOptions* EP = T->ExportOptions()->JBillEP();
+    for (const TCase& C : Cases) {
+        OpenWorkbook();
+        Src.Fresh();
+        SetPhrase(EP->FSSolicitorRef(), C.Solicitor);
+        SetPhrase(EP->FSDraftsmanRef(), C.Draftsman);
+        T->ExportMatterXLS(Doc);
+        const kr::TWorksheet& Front = Sheet(1);
+        int Row = 0;
+        for (int r = 1; r <= 60 && !Row; ++r)
+            if (Text(1, r, 2) == u"Email"_s)
+                Row = r - int(C.Values.size());
+        ASSERT_GT(Row, 0) << C.Label;
+        EXPECT_EQ(Text(1, Row, 2), QString::fromUtf8(C.Label)) << C.Solicitor << "|" << C.Draftsman;
+        for (int i = 0; i < C.Values.size(); ++i)
+            EXPECT_EQ(Text(1, Row + i, 3), C.Values[i]) << C.Solicitor << "|" << C.Draftsman;
+        EXPECT_EQ(T->SolicitorRefCell(), u"C%1"_s.arg(Row));
+        const int DX = Row - 1;
+        EXPECT_EQ(Text(1, DX, 2), u"DX Address"_s);
+        EXPECT_EQ(T->SolicitorAddressCell(), u"C%1"_s.arg(DX - 1));
+        EXPECT_EQ(T->SolicitorNameCell(), u"C%1"_s.arg(DX - 2));
+        QStringList Messages;
+        for (const kr::TXLValidation& v : Front.Validations())
+            Messages << u"%1%2 %3"_s.arg(QChar(u'A' + v.Range.Left - 1)).arg(v.Range.Top).arg(v.PromptTitle);
+        EXPECT_EQ(Messages, QStringList({u"B%1 Correct Bill Title"_s.arg(DX - 5), u"C%1 Physical papers"_s.arg(DX)}));
+
+        T->ExportMatterRTF(Doc);
+        bool Found = false;
+        for (const TRTFRow& R : Read().Rows())
+            if (R.Texts().value(0) == QString::fromUtf8(C.RTFLabel)) {
+                Found = true;
+                EXPECT_EQ(R.Texts().value(1), C.Values.join(u' ')) << C.RTFLabel;
+            }
+        EXPECT_TRUE(Found) << C.RTFLabel;
+    }
+}
+
+// An empty version text leaves A1 empty and starts the title lines on row 1.
+TEST_F(COPEBill, WithoutAVersionTextTheTitleLinesStartOnRowOne)
+{
+    class TNoVersion : public TCOPEBillTemplate
+    {
+    public:
+        using TCOPEBillTemplate::TCOPEBillTemplate;
+        QString VersionText() const override { return {}; }
+    } NoVersion(u"Court of Protection E-Bill"_s, QString(), QString(), false, true, false, true, false, QString());
+    NoVersion.ResetToDefault();
+    Court()->SetCourtType(ctUndefined);
+    Court()->SetMatterOf(u"IN THE MATTER OF X"_s);
+    NoVersion.ExportMatterXLS(Doc);
+    EXPECT_TRUE(Text(1, 1, 1).isEmpty());
+    EXPECT_EQ(Text(1, 1, 2), u"IN THE MATTER OF X"_s);
+    EXPECT_EQ(NoVersion.ClaimNoCell(), u"D1"_s);
+}
+
+// The front sheet of the print version states the schedules' totals.
+TEST_F(COPEBill, TheFrontSheetSummaryStatesTheBillsTotals)
+{
+    AddWork(90, "250");
+    S->Calculate(false, dtFiles);
+    T->ExportFrontSheetRTF(Doc);
+    const QList<TRTFRow> Rows = Read().Rows();
+    const auto It = std::find_if(Rows.begin(), Rows.end(),
+                                 [](const TRTFRow& R) { return R.Texts().value(0) == u"Amount of Original Bill"_s; });
+    ASSERT_NE(It, Rows.end());
+    EXPECT_EQ(It->Texts().mid(1), QStringList({S->ActualProfitStr(), S->TotalDisbsStr(), S->VatTotalStr(),
+                                                S->GrandTotalStr()}));
+    EXPECT_EQ(It->Edges(), QList<int>({2830, 4880, 7260, 9180, 11900}));
+}
+
+// ---- Certificates -------------------------------------------------------------------
+
+TEST_F(COPEBill, APresetGroupWritesItsSectionsWithTheirSigningBoxes)
+{
+    TJBillExportOptions* EP = T->ExportOptions()->JBillEP();
+    SetPhrase(EP->FSCertificateHeading(), "SIGNING");
+    SetPhrase(EP->FSCertificatePAHeading(), "AFTER ASSESSMENT");
+    SetPhrase(EP->FSCertificateCertify(), "I certify");
+    SetPhrase(EP->FSCertificateConjunction(), "or");
+    TCertificateGroup* Both = Presets.CertificateGroups().AddNew();
+    Both->SetDescription(u"Deputy"_s);
+    AddPreset(Both, "First", cjOr, false, true);
+    AddPreset(Both, "Second", cjOr, false);
+    AddPreset(Both, "Later", cjAnd, true);
+    TCertificateGroup* Same = Presets.CertificateGroups().AddNew();
+    Same->SetDescription(u"DEPUTY"_s);
+    TCertificateGroup* After = Presets.CertificateGroups().AddNew();
+    After->SetDescription(u"After only"_s);
+    AddPreset(After, "Assessed", cjOr, true);
+    Doc->SetUsePresetCertificates(true);
+    Doc->SetCertificateGroup(u"deputy"_s);
+    T->ExportCertificatesXLS(Doc);
+    // The first group of the name, without regard to case; a cjOr grouping
+    // first in its section has no conjunction; its data box takes a row.
+    EXPECT_EQ(CertificateColumn(), QStringList({"SIGNING", "", "I certify", "", "First text", "", "", "", "or", "",
+                                                "Second text", "", "Name", "", "Firm", "", "", "", "AFTER ASSESSMENT",
+                                                "", "I certify", "", "Later text", "", "Name", "", "Firm"}));
+    QStringList Titles;
+    for (const kr::TXLValidation& v : Sheet(11).Validations())
+        Titles << u"%1 %2"_s.arg(v.Range.Top).arg(v.PromptTitle);
+    EXPECT_EQ(Titles, QStringList({u"15 Signing the bill"_s, u"27 Signing the bill post assessment"_s}));
+    EXPECT_EQ(Sheet(11).RowHeight(3), 375.0 / 20) << "one line of text: 375 twentieths";
+
+    // A group with only after-assessment certificates starts at row 3.
+    OpenWorkbook();
+    Doc->SetCertificateGroup(u"After only"_s);
+    T->ExportCertificatesXLS(Doc);
+    EXPECT_EQ(CertificateColumn(),
+              QStringList({"AFTER ASSESSMENT", "", "I certify", "", "Assessed text", "", "Name", "", "Firm"}));
+    ASSERT_EQ(Sheet(11).Validations().size(), 1);
+    EXPECT_EQ(Sheet(11).Validations().first().PromptTitle, u"Signing the bill post assessment"_s);
+
+    // A name no group has: nothing on the sheet, an empty page.
+    OpenWorkbook();
+    Doc->SetCertificateGroup(u"Nobody"_s);
+    T->ExportCertificatesXLS(Doc);
+    EXPECT_TRUE(CertificateColumn().isEmpty());
+    T->ExportCertificatesRTF(Doc);
+    EXPECT_TRUE(Read().Rows().isEmpty());
+}
+
+TEST_F(COPEBill, OwnCertificatesNeverJoinTheFirstAndSignTheBill)
+{
+    Doc->SetUsePresetCertificates(false);
+    TJBillCertificates* Own = Doc->CustomCertificates();
+    ASSERT_NE(Own, nullptr);
+    Own->SetCertify(u"We certify"_s);
+    Own->Add(u"One"_s, u"and"_s);
+    Own->Add(u"Two"_s, u"or"_s);
+    Own->SetSignature(u"Signed"_s);
+    Own->SetSignatory(u"Deputy"_s);
+    T->ExportCertificatesXLS(Doc);
+    EXPECT_EQ(CertificateColumn(), QStringList({"We certify", "", "One", "", "or", "", "Two", "", "Name", "", "Firm"}));
+    EXPECT_EQ(Sheet(11).Validations().value(0).PromptTitle, u"Signing the Bill"_s);
+    T->ExportCertificatesRTF(Doc);
+    QStringList Rows = RowTexts(Read());
+    Rows.removeAll(QString());
+    EXPECT_EQ(Rows, QStringList({"We certify", "One", "or", "Two", "Signed", "Deputy"}));
+}
+
+// ---- Bill detail -----------------------------------------------------------------------
+
+// The table grows by a row for each line past two; only the first part's
+// lines are written.
+TEST_F(COPEBill, TheBillDetailTableGrowsToItsLines)
+{
+    for (const int Lines : {1, 2, 3}) {
+        OpenWorkbook();
+        S->Parts()->Clear();
+        for (int i = 0; i < Lines; ++i)
+            AddWork(60, "100");
+        auto* Second = S->Parts()->Append(std::make_unique<TJBillPart>(S));
+        auto* Other = Second->Items()->Append(std::make_unique<TJBillSchItem>(Second, 99, Second->Items(), dtFiles));
+        Other->SetDescription(u"Second part"_s);
+        T->ExportBillDetailXLS(Doc);
+        const kr::TXLTable& Table = Sheet(6).Tables().first();
+        EXPECT_EQ(Table.Range.Bottom, std::max(Lines, 2) + 1) << Lines;
+        for (int r = 2; r < 2 + Lines; ++r)
+            EXPECT_EQ(Text(6, r, 4), u"Attendance on deputy"_s) << Lines;
+        for (int r = 2; r <= 8; ++r)
+            EXPECT_NE(Text(6, r, 4), u"Second part"_s) << Lines;
+        // Every row of the table keeps its formulas, the prepared row left
+        // over by a one-line bill too.
+        for (int r = 2; r <= Table.Range.Bottom; ++r)
+            EXPECT_EQ(Sheet(6).Value(r, 19).Kind(), TXLValueKind::Formula) << Lines << " row " << r;
+    }
+}
+
+TEST_F(COPEBill, EachKindOfLineFillsItsOwnCells)
+{
+    TJBillSchItem* Timed = AddWork(90, "250");
+    Timed->NotesRef() << u"Checked"_s;
+    Timed->SetDocRef(u"Doc 7"_s);
+    TJBillSchItem* Lump = AddWork(0, "0");
+    Lump->SetLumpSum(Money("300"));
+    Lump->Calculate();
+    TJBillSchItem* Limit = AddWork(0, "0");
+    Limit->SetIsCOPLimitation(true);
+    Limit->SetDescription(u"Costs limited to the fixed amount"_s);
+    TJBillSchItem* Complex = AddWork(30, "200");
+    Complex->SetComplexVatClaim(true);
+    Complex->SetVATAmount(Money("12.34"));
+    TJBillSchItem* OwnRate = AddWork(30, "200");
+    OwnRate->SetVATRate(Money("17.5"));
+    TJBillSchItem* Disb = NewLine(ewtCounselDisb, "20");
+    Disb->SetPartRefID(0);
+    Disb->SetCounsel(Money("500"));
+    Disb->SetDisbursement(Money("40"));
+    Disb->SetVATRate(Money("20"));
+    T->ExportBillDetailXLS(Doc);
+    const kr::TWorksheet& D = Sheet(6);
+    auto Cell = [&](const TJBillSchItem* L, int Col) {
+        for (int r = 2; r <= 8; ++r)
+            if (D.Value(r, 1).Number() == L->ItemNo())
+                return D.Value(r, Col);
+        return kr::TXLValue();
+    };
+    const int TimedRow = 2;
+    EXPECT_EQ(D.Comment(TimedRow, 1), u"Checked"_s);
+    EXPECT_EQ(D.Comment(TimedRow, 4), u"Doc 7"_s);
+    EXPECT_EQ(Cell(Timed, 3).Kind(), TXLValueKind::Date);
+    EXPECT_DOUBLE_EQ(Cell(Timed, 10).Number(), 1.5);
+    EXPECT_EQ(Cell(Timed, 14).Kind(), TXLValueKind::Formula) << "the rate is the table's";
+    EXPECT_DOUBLE_EQ(Cell(Timed, 19).Result().Number(), 375.0) << "the claimed profit carries the model's figure";
+    EXPECT_EQ(Cell(Timed, 18).Kind(), TXLValueKind::Formula) << "the part's own rate: R left to the table";
+
+    // A lump sum: no time, no rate, the allowed rate from N, the profit as
+    // it stands, the allowed profit from it.
+    EXPECT_TRUE(Cell(Lump, 10).IsEmpty());
+    EXPECT_TRUE(Cell(Lump, 14).IsEmpty());
+    EXPECT_EQ(Cell(Lump, 15).Text(), u"=N3"_s);
+    EXPECT_EQ(Cell(Lump, 19).Kind(), TXLValueKind::Number);
+    EXPECT_DOUBLE_EQ(Cell(Lump, 19).Number(), 300.0);
+    EXPECT_EQ(Cell(Lump, 20).Text(), u"=IFERROR(BillDetail_List[[#This Row],[Profit Costs Claimed]],\"\")"_s);
+    EXPECT_DOUBLE_EQ(Cell(Lump, 20).Result().Number(), 300.0);
+
+    // A limitation line: no date, its description bold on the shaded fill.
+    EXPECT_TRUE(Cell(Limit, 3).IsEmpty());
+    const kr::TXLCellFormat LimitFormat = D.Format(4, 4);
+    EXPECT_TRUE(LimitFormat.Bold);
+    EXPECT_EQ(LimitFormat.FillThemeColour, 9);
+    EXPECT_DOUBLE_EQ(LimitFormat.FillTint, 0.4);
+
+    // Complex VAT: no rate, the amount claimed and allowed in red-sided cells.
+    EXPECT_DOUBLE_EQ(Cell(Complex, 18).Number(), 0.0);
+    EXPECT_DOUBLE_EQ(Cell(Complex, 23).Number(), 12.34);
+    EXPECT_EQ(Cell(Complex, 24).Text(), u"=BillDetail_List[[#This Row],[VAT Claimed]]"_s);
+    const kr::TXLCellFormat Allowed = D.Format(5, 24);
+    EXPECT_EQ(Allowed.Left.LineType, xltDouble);
+    EXPECT_EQ(Allowed.FillThemeColour, 8);
+    EXPECT_EQ(D.Format(5, 23).Left.Colour, 255u) << "red";
+
+    // Its own VAT rate as a fraction; counsel before the other disbursement.
+    EXPECT_DOUBLE_EQ(Cell(OwnRate, 18).Number(), 0.175);
+    EXPECT_EQ(D.Format(6, 18).NumberFormat, u"0.00%"_s);
+    EXPECT_DOUBLE_EQ(Cell(Disb, 21).Number(), 500.0);
+}
+
+// Worked out again from the fee earners' rates and the parts' VAT rates,
+// as a spreadsheet program does on opening it, the bill detail claims each
+// line's profit costs, disbursements and VAT.
+TEST_F(COPEBill, TheWorkedOutBillDetailClaimsTheBillsFigures)
+{
+    for (const auto& [ID, Rate] : {std::pair{"AB", "250"}, std::pair{"CD", "180"}}) {
+        auto* M = S->LTM()->Append(std::make_unique<TJBillLTMItem>(S));
+        M->SetID(QString::fromLatin1(ID));
+        M->SetRate(Money(Rate));
+    }
+    TJBillSchItem* Timed = AddWork(90, "250");
+    TJBillSchItem* Other = AddWork(20, "180");
+    Other->SetFeeEarner(u"CD"_s);
+    Other->Calculate();
+    // The line that carries the bill's rounding pence.
+    Other->SetBilledPence(Money("0.01"), Money("-0.02"));
+    Other->Calculate();
+    TJBillSchItem* Lump = AddWork(0, "0");
+    Lump->SetLumpSum(Money("300"));
+    Lump->Calculate();
+    TJBillSchItem* Disb = NewLine(ewtDisb, "20");
+    Disb->SetPartRefID(0);
+    Disb->SetPartID(u"Part 1"_s);
+    Disb->SetDisbursement(Money("100"));
+    Disb->SetVATRate(Money("20"));
+    Disb->Calculate();
+    Disb->SetVATAmount(Money("20"));
+    // Two lines of a fraction of a penny each: rounded line by line they
+    // claim a penny more than the bill.
+    TJBillSchItem* Short1 = AddWork(7, "250");
+    TJBillSchItem* Short2 = AddWork(7, "250");
+    T->ExportFeeEarnersXLS(Doc);
+    T->ExportPartsXLS(Doc);
+    T->ExportBillDetailXLS(Doc);
+    EXPECT_EQ(Text(4, 9, 1), u"CD"_s);
+    EXPECT_EQ(Text(5, 3, 1), S->PartRef(0)->PartNoStr());
+    EXPECT_EQ(kr::CalculateFormulas(Src.XLS->Workbook()), 0);
+    const kr::TWorksheet& D = Sheet(6);
+    auto Figure = [&](int Row, int Col) {
+        const kr::TXLValue V = D.Value(Row, Col);
+        return V.Kind() == TXLValueKind::Formula ? V.Result().Number() : V.Number();
+    };
+    int Row = 2;
+    for (const TJBillSchItem* L : {Timed, Other, Lump, Disb}) {
+        if (L != Other) {
+            EXPECT_DOUBLE_EQ(Figure(Row, 19), L->PC().ToDouble()) << "profit, row " << Row;
+            EXPECT_DOUBLE_EQ(Figure(Row, 20), L->PC().ToDouble()) << "allowed profit, row " << Row;
+            EXPECT_DOUBLE_EQ(Figure(Row, 23), L->VATAmount().ToDouble()) << "VAT, row " << Row;
+        }
+        EXPECT_DOUBLE_EQ(Figure(Row, 21), L->Disbursement().ToDouble()) << "disbursements, row " << Row;
+        ++Row;
+    }
+    // The columns add up to the bill's figures, to the penny: the line
+    // that carries the bill's rounding takes up the lines' own.
+    Currency Profit, Vat;
+    double Claimed = 0, ClaimedVat = 0;
+    for (const TJBillSchItem* L : {Timed, Other, Lump, Disb, Short1, Short2}) {
+        Profit += L->PC();
+        Vat += L->VATAmount();
+    }
+    for (int r = 2; r < 8; ++r) {
+        Claimed += Figure(r, 19);
+        ClaimedVat += Figure(r, 23);
+    }
+    EXPECT_NEAR(Claimed, RoundMoney(Profit).ToDouble(), 1e-9);
+    EXPECT_NEAR(ClaimedVat, RoundMoney(Vat).ToDouble(), 1e-9);
+    EXPECT_NE(Figure(3, 19), Other->PC().ToDouble()) << "the carrying line took the lines' rounding";
+}
+
+TEST_F(COPEBill, ThePrintedBillDetailRepeatsItsHeadingsAndShadesALimitation)
+{
+    AddWork(90, "250");
+    TJBillSchItem* Limit = AddWork(0, "0");
+    Limit->SetIsCOPLimitation(true);
+    TJBillSchItem* Lump = AddWork(0, "0");
+    Lump->SetLumpSum(Money("300"));
+    Lump->Calculate();
+    T->ExportBillDetailRTF(Doc);
+    const TRTFDocument D = Read();
+    const QList<TRTFRow> Rows = D.Rows();
+    // The headings are marked to be repeated on every page.
+    const auto Heading = std::find_if(Rows.begin(), Rows.end(), [](const TRTFRow& R) { return R.Header; });
+    ASSERT_NE(Heading, Rows.end());
+    EXPECT_TRUE(D.Text.contains(u"Bill Detail (print)"_s));
+    QList<TRTFRow> Body;
+    for (const TRTFRow& R : Rows)
+        if (!R.Header && R.Cells.size() == 10)
+            Body << R;
+    ASSERT_EQ(Body.size(), 3);
+    EXPECT_EQ(Body[0].Edges(), QList<int>({500, 1800, 6070, 7870, 9870, 11070, 12270, 13470, 14670, 15870}));
+    EXPECT_EQ(Body[0].Texts().value(1), u"05/01/2024"_s);
+    EXPECT_TRUE(Body[1].Texts().value(1).isEmpty()) << "a limitation has no date";
+    EXPECT_EQ(Body[1].Cells[2].Shading, D.ColourIndex(0x4DA6E9));
+    EXPECT_EQ(Body[0].Cells[2].Shading, 0);
+    EXPECT_TRUE(Body[2].Texts().value(7).isEmpty()) << "a lump sum has no time";
+}
+
+} // namespace
