@@ -3,6 +3,7 @@
 #include "budget/cbcomparisontemplate.h"
 #include "budget/cbreporttemplate.h"
 #include "budget/cbsdtemplate.h"
+#include "budget/cbsimplifiedvariation.h"
 #include "budget/cbtemplatev3.h"
 #include "budget/cbvariation.h"
 #include "budget/costsbudget.h"
@@ -32,4 +33,7 @@ void RegisterBudgetClasses()
     // The budget variation (Precedent T).
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetVariationTemplate"),
                               &kr::MakeTemplate<TCostsBudgetVariationTemplate>);
+    // The simplified budget's variation (Precedent TZ).
+    kr::RegisterTemplateClass(QStringLiteral("TSimplifiedCostsBudgetVariationTemplate"),
+                              &kr::MakeTemplate<TSimplifiedCostsBudgetVariationTemplate>);
 }
