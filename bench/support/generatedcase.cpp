@@ -304,6 +304,56 @@ void AddVariationDetails(TFile& File, bool WithoutPreAction)
         }
 }
 
+// The simplified budget's variation on top of the variation without
+// pre-action work: two added phases with a contingent one between them,
+// two interim applications with explanations, counsel in Expert Reports.
+void AddSimplifiedVariationDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TPart* Variation = nullptr;
+    for (int p = 0; p < Bill->Parts()->Count() && !Variation; ++p)
+        if (auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+            Part->Options()->PartWorkType() == pwtVariation)
+            Variation = Part;
+    if (!Variation || Variation->ProceduralSteps()->Count() == 0)
+        return;
+    auto* Step = static_cast<TProceduralStep*>(Variation->ProceduralSteps()->ItemAt(0));
+    const auto Attend = [Step](int32_t Phase, int Minutes) {
+        auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
+        A->SetDescription(QStringLiteral("Work on the varied phase"));
+        A->SetWorkAssignmentIndex(0);
+        A->DateF()->SetDate(44600.0);
+        A->SetRateClass(rcPreparation);
+        A->SetTime(Minutes);
+        A->SetPhaseAndTask(Phase, QString());
+        return A;
+    };
+    const struct
+    {
+        const char* Name;
+        TBudgetPhaseType Kind;
+        int Minutes;
+        const char* Explanation;
+    } Added[] = {{"Amendment of the claim", bptAdditional, 90, nullptr},
+                 {"Further disclosure", bptContingent, 60, "If the defendant's {late} documents \\par arrive."},
+                 {"Security for costs", bptAdditional, 30, nullptr},
+                 {"Interim injunction", bptInterimApp, 120, "A hearing of half a day."},
+                 {"Strike out application", bptInterimApp, 45, "Listed with the {CMC} \\par hearing."}};
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    for (const auto& A : Added) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->Add(nullptr, -1));
+        Phase->SetPhaseName(QString::fromUtf8(A.Name));
+        Phase->SetPhaseType(A.Kind);
+        if (A.Explanation)
+            Phase->SetVariationExplanation(QString::fromUtf8(A.Explanation));
+        Attend(Phase->PhaseID(), A.Minutes);
+    }
+    if (Bill->Counsel()->Count() > 0) {
+        auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->ItemAt(0));
+        Attend(90, 60)->SetCounselAssignmentIndex(Bill->FindCAIndex(Counsel->Description()));
+    }
+}
+
 void AddSummaryAssessment(TFile& File)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
@@ -449,8 +499,10 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         AddEBillDetails(*File);
     if (O.PrecedentH && O.Budget)
         AddPrecedentHDetails(*File);
-    if ((O.Variation || O.VariationWithoutPreAction) && O.Budget)
-        AddVariationDetails(*File, O.VariationWithoutPreAction);
+    if ((O.Variation || O.VariationWithoutPreAction || O.SimplifiedVariation) && O.Budget)
+        AddVariationDetails(*File, O.VariationWithoutPreAction || O.SimplifiedVariation);
+    if (O.SimplifiedVariation && O.Budget)
+        AddSimplifiedVariationDetails(*File);
     if (O.LongNarrative) {
         auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
         QString Line;
@@ -475,6 +527,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.PrecedentH = Take("--precedenth");
     O.Variation = Take("--variation");
     O.VariationWithoutPreAction = Take("--variation-without-preaction");
+    O.SimplifiedVariation = Take("--simplified-variation");
     O.LongNarrative = Take("--long-narrative");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }

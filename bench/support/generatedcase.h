@@ -45,6 +45,11 @@
 // expert's disbursement of 1,250, explanations (one holding RTF's own
 // characters), an offer, the significant development and the response,
 // and parties whose names hold a backslash.
+// SimplifiedVariation (a budget case only): what the simplified budget's
+// variation prints: the variation without pre-action work, then two added
+// phases with a contingent phase between them, two interim applications
+// with explanations (RTF's own characters in one) and counsel's fee in
+// Expert Reports.
 // LongNarrative: the narrative ends in a line of 33,000 characters, more
 // than one spreadsheet cell takes.
 //
@@ -75,6 +80,7 @@ struct TGeneratedCaseOptions
     bool PrecedentH = false;
     bool Variation = false;
     bool VariationWithoutPreAction = false;
+    bool SimplifiedVariation = false;
     bool LongNarrative = false;
 };
 
@@ -83,7 +89,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
-// "--variation", "--variation-without-preaction", "--long-narrative") out of Args into Options (Budget is left alone).
+// "--variation", "--variation-without-preaction", "--simplified-variation",
+// "--long-narrative") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 
