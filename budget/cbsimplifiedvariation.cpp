@@ -185,25 +185,7 @@ void TSimplifiedCostsBudgetVariationTemplate::ExportVariationParticularsRTF(TCos
     Put(RTF, Bold(QStringLiteral("Precedent TZ Particulars")), paCentre);
     EndRow(RTF);
 
-    const struct
-    {
-        const char* Label;
-        TRTFText Value;
-        int32_t Top, Bottom;
-    } Details[] = {
-        {"Court:", TRTFText::Fragment(EvaluatePhrase(this, P.Court(), &Data)), Wide, Thin},
-        {"Parties:", TRTFText::Plain(Parties(*Budget)), Thin, Thin},
-        {"Claim number:", TRTFText::Fragment(EvaluatePhrase(this, P.CaseNo(), &Data)), Thin, Thin},
-        {"Costs budget for:", TRTFText::Fragment(EvaluatePhrase(this, P.PartyFiling(), &Data)), Thin, Wide}};
-    for (const auto& Row : Details) {
-        Def(RTF, 3000, {Wide, Thin, Row.Top, Row.Bottom}, Heading, true);
-        Def(RTF, 10925, {Thin, Thin, Row.Top, Row.Bottom}, White);
-        Def(RTF, 15850, {Thin, Wide, Row.Top, Row.Bottom}, Court, true);
-        Put(RTF, Bold(QString::fromLatin1(Row.Label)));
-        Put(RTF, Row.Value);
-        Put(RTF, TRTFText());
-        EndRow(RTF);
-    }
+    ParticularsDetailsRTF(*this, *Budget, RTF, Colours(), 3000, 10925);
 
     Def(RTF, 3000, {Wide, Thin, Wide, Thin}, Heading, true, mtFirst);
     Def(RTF, 7000, {Thin, Thin, Wide, Thin}, Variation, true);
@@ -302,8 +284,8 @@ void TSimplifiedCostsBudgetVariationTemplate::ExportParticularsXLS(TCostsBudget*
     const TCostsBudgetExportOptions& P = Phrases(*this);
     TkrObjTokenData Data(Budget);
     TCostsBudgetSchedules& S = *Budget->Schedules();
-    const TColor Heading = HeadingColour(), Variation = VariationColour(), Court = CourtColumnColour(),
-                 Offer = OfferColour(), PhaseGrey = TVariationColours::PhaseHeading();
+    const TColor Variation = VariationColour(), Court = CourtColumnColour(), Offer = OfferColour(),
+                 PhaseGrey = TVariationColours::PhaseHeading();
     constexpr int A = 1, B = 2, C = 3, D = 4, E = 5, F = 6, G = 7, H = 8;
 
     XLS.SetActiveSheet(2);
@@ -329,30 +311,7 @@ void TSimplifiedCostsBudgetVariationTemplate::ExportParticularsXLS(TCostsBudget*
     };
 
     Ctr(B, 1, QStringLiteral("Precedent TZ Particulars"), NoBox, White);
-    const QString PartiesText = Parties(*Budget);
-    const struct
-    {
-        const char* Label;
-        QString Value;
-    } Details[] = {{"Court:", EvaluatePhrasePlain(this, P.Court(), &Data)},
-                   {"Parties:", PartiesText},
-                   {"Claim number:", EvaluatePhrasePlain(this, P.CaseNo(), &Data)},
-                   {"Costs budget for:", EvaluatePhrasePlain(this, P.PartyFiling(), &Data)}};
-    for (int k = 0; k < 4; ++k) {
-        const int Row = 2 + k;
-        const TXLSLineType Top = Row == 2 ? M : T1, Bottom = Row == 5 ? M : T1;
-        const TXLSLineType CourtTop = Row == 2 ? M : N, CourtBottom = Row == 5 ? M : N;
-        L(A, Row, QString::fromLatin1(Details[k].Label), {M, T1, M, T1}, Heading, true);
-        L(B, Row, Details[k].Value, {T1, N, Top, Bottom}, White);
-        for (int Col = C; Col <= E; ++Col)
-            L(Col, Row, QString(), {N, N, Top, Bottom}, White);
-        L(F, Row, QString(), {N, T1, Top, Bottom}, White);
-        L(G, Row, QString(), {T1, N, CourtTop, CourtBottom}, Court);
-        L(H, Row, QString(), {T1, M, CourtTop, CourtBottom}, Court);
-    }
-    const qsizetype Lines = PartiesText.size() / 110 + 1;
-    if (Lines > 1)
-        XLS.RowHeight(3, int32_t(Lines * 250));
+    ParticularsDetailsXLS(*this, *Budget, XLS, Colours(), H);
 
     Ctr(A, 6, QStringLiteral("Phase"), {M, T1, M, N}, Court);
     Ctr(B, 6, QStringLiteral("Variation"), {T1, N, M, T1}, Variation);
@@ -459,92 +418,21 @@ void TSimplifiedCostsBudgetVariationTemplate::ExportParticularsXLS(TCostsBudget*
 int TSimplifiedCostsBudgetVariationTemplate::ExportExpertSummaryXLS(TkrXLSEngine& XLS, int Start,
                                                                      TCostsBudgetPart* ExpertPart)
 {
-    const TColor Summary = ExpertSummaryColour(), Court = CourtColumnColour(), Variation = VariationColour();
-    constexpr int A = 1, B = 2, C = 3, D = 4, E = 5, F = 6, G = 7;
-    // The figure columns: report, conference, joint statements, total and
-    // the previous budget; column C is left for the court.
-    constexpr int Figures[] = {B, D, E, F, G};
-
-    XLS.HMerge(Start, B, E);
-    Text(XLS, B, Start, QStringLiteral("Expert fee summary : variation +/- disbursements only"), xhaCentre, xvaTop,
-         NoBox, White, false);
-    const int H1 = Start + 1, H2 = Start + 2;
-    const auto Head = [&](int Col, int Row, const QString& V, TXLEdges Ed, TColor Fill) {
-        Text(XLS, Col, Row, V, xhaCentre, xvaTop, Ed, Fill, true);
-    };
-    Head(A, H1, QString(), {M, T1, M, N}, White);
-    for (int Col : {B, D, E, F})
-        Head(Col, H1, Col == F ? QString() : QStringLiteral("estimated"), {T1, T1, M, T1}, Summary);
-    Head(G, H1, QStringLiteral("Previous budgeted total figure"), {T1, M, M, N}, Court);
-    XLS.VMerge(G, H1, H2);
-    Head(A, H2, QStringLiteral("Type"), {M, T1, N, M}, White);
-    const char* const Labels[] = {"report", "conference", "joint stms", "Total"};
-    for (int k = 0; k < 4; ++k)
-        Head(Figures[k], H2, QString::fromLatin1(Labels[k]), {T1, T1, T1, M}, Summary);
-    Head(G, H2, QString(), {T1, M, N, M}, Court);
-
-    TExportingList* List = nullptr;
-    if (ExpertPart && ExpertPart->ExpertFees()->Count() > 0)
-        if (auto* First = dynamic_cast<TCostsBudgetSchItem*>(ExpertPart->ExpertFees()->GetItem(0)))
-            List = First->ExpertSummary();
-
-    const int First = H2 + 1;
-    int Row = First;
-    Currency LinesVariation;
-    Currency Sums[5];
-    const auto LineRow = [&](const QString& Type, const Currency (&V)[4]) {
-        Text(XLS, A, Row, Type, xhaLeft, xvaTop, {M, T1, T1, T1}, White, false);
-        Number(XLS, B, Row, V[0], ThinBox, Summary);
-        Number(XLS, D, Row, V[1], ThinBox, Summary);
-        Number(XLS, E, Row, V[2], ThinBox, Summary);
-        Formula(XLS, F, Row, QStringLiteral("=B%1+D%1+E%1").arg(Row), V[0] + V[1] + V[2], ThinBox, Summary);
-        Number(XLS, G, Row, V[3], {T1, M, T1, T1}, Court);
-        for (int k = 0; k < 3; ++k)
-            Sums[k] += V[k];
-        Sums[3] += V[0] + V[1] + V[2];
-        Sums[4] += V[3];
-        ++Row;
-    };
-    bool HasLines = false;
-    for (int i = 0; List && i < List->Count(); ++i) {
-        auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i));
-        if (!Line)
-            continue;
-        HasLines = true;
-        LinesVariation += Line->ExpertVariationAmt();
-        LineRow(Line->ExpertType(), {Line->ExpertVariationReportAmt(), Line->ExpertVariationConferenceAmt(),
-                                     Line->ExpertVariationStatementAmt(), Line->ExpertAnticipatedAmt()});
-    }
-    while (Row - First < ExpertSummaryRows)
-        LineRow(QString(), {});
-
-    const int Totals = Row;
-    const TXLEdges MedBox{M, M, M, M};
-    Text(XLS, A, Totals, QStringLiteral("Total expert fees: estimated"), xhaLeft, xvaTop, MedBox, Variation, false);
-    for (int k = 0; k < 5; ++k)
-        Formula(XLS, Figures[k], Totals, SumOf(Figures[k], First, Totals - 1), Sums[k], MedBox,
-                Figures[k] == G ? Court : Summary);
-
-    // The court's column over the line rows, its note set vertically.
-    XLS.Cell(C, First, QStringLiteral("Please Leave Blank"), QString(), true, xhaCentre, xvaCentre, T1, T1, T1, T1,
-             White, QString(), 0, false, false);
-    XLS.VMerge(C, First, Totals - 1);
-    kr::TWorksheet& Sheet = XLS.Workbook().Active();
-    kr::TXLCellFormat Upwards = Sheet.Format(First, C);
-    Upwards.Rotation = 90;
-    Sheet.SetFormat(First, C, Upwards);
-
+    const TExpertBlock Block = ExpertSummaryXLS(XLS, Colours(), Start, ExpertPart, true);
     if (FExpertDetailRow > 0 && ExpertPart) {
-        const TExpertLink Link = ExpertLinkFormula(u'F', Totals, HasLines, ExpertPart->VariationNonCounselDisbs(),
-                                                   LinesVariation, Sums[3]);
+        // Counsel's fee keeps its own column, out of the link.
+        const TExpertLink Link = ExpertLinkFormula(u'F', Block.Totals, Block.HasLines,
+                                                   ExpertPart->VariationNonCounselDisbs(), Block.LinesVariation,
+                                                   Block.Total);
+        constexpr int D = 4, E = 5;
         Formula(XLS, D, FExpertDetailRow, Link.Formula, Link.Value, ThinBox, White);
         // Column E adds the linked figure.
         const Currency RowTotal = ExpertPart->VariationProfit() + ExpertPart->VariationCounsel() + Link.Value;
         FDetailTotals[FExpertDetailRow] = RowTotal;
         Formula(XLS, E, FExpertDetailRow, QStringLiteral("=SUM(B%1:D%1)").arg(FExpertDetailRow), RowTotal, ThinBox,
-                Variation);
+                VariationColour());
     }
-    return Totals;
+    return Block.Totals;
 }
 
 // ---- Summary sheet, workbook ------------------------------------------------------

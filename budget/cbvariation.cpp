@@ -461,6 +461,152 @@ void StartVariationWorkbook(TCBTemplate& T, TkrXLSEngine& XLS, TCostsBudget& Bud
     XLS.SetDefaultFontSize(Budget.XLSFontSize());
 }
 
+TExpertBlock ExpertSummaryXLS(TkrXLSEngine& XLS, TVariationColours Colours, int Start, TCostsBudgetPart* ExpertPart,
+                              bool CourtColumn)
+{
+    const TColor Summary = Colours.ExpertSummary(), Court = Colours.CourtColumn(), Variation = Colours.Variation();
+    constexpr int A = 1, B = 2, C = 3, D = 4, E = 5;
+    // The figure columns: report, conference, joint statements, their
+    // total and the previous budget; with the court's column, from D on.
+    const int Shift = CourtColumn ? 1 : 0;
+    const int Figures[] = {B, C + Shift, D + Shift, E + Shift, E + Shift + 1};
+    const int Previous = Figures[4];
+    const TColor PreviousFill = CourtColumn ? Court : Summary;
+
+    XLS.HMerge(Start, B, E);
+    Text(XLS, B, Start, QStringLiteral("Expert fee summary : variation +/- disbursements only"), xhaCentre, xvaTop,
+         NoBox, White, false);
+    const int H1 = Start + 1, H2 = Start + 2;
+    const auto Head = [&](int Col, int Row, const QString& V, TXLEdges Ed, TColor Fill) {
+        Text(XLS, Col, Row, V, xhaCentre, xvaTop, Ed, Fill, true);
+    };
+    Head(A, H1, QString(), {M, T1, M, N}, White);
+    for (int k = 0; k < 4; ++k)
+        Head(Figures[k], H1, k == 3 ? QString() : QStringLiteral("estimated"), {T1, T1, M, T1}, Summary);
+    Head(Previous, H1, QStringLiteral("Previous budgeted total figure"), {T1, M, M, N}, Court);
+    XLS.VMerge(Previous, H1, H2);
+    Head(A, H2, QStringLiteral("Type"), {M, T1, N, M}, White);
+    const char* const Labels[] = {"report", "conference", "joint stms", "Total"};
+    for (int k = 0; k < 4; ++k)
+        Head(Figures[k], H2, QString::fromLatin1(Labels[k]), {T1, T1, T1, M}, Summary);
+    Head(Previous, H2, QString(), {T1, M, N, M}, Court);
+
+    TExportingList* List = nullptr;
+    if (ExpertPart && ExpertPart->ExpertFees()->Count() > 0)
+        if (auto* First = dynamic_cast<TCostsBudgetSchItem*>(ExpertPart->ExpertFees()->GetItem(0)))
+            List = First->ExpertSummary();
+
+    TExpertBlock Block;
+    const int First = H2 + 1;
+    int Row = First;
+    Currency Sums[5];
+    const auto LineRow = [&](const QString& Type, const Currency (&V)[4]) {
+        Text(XLS, A, Row, Type, xhaLeft, xvaTop, {M, T1, T1, T1}, White, false);
+        for (int k = 0; k < 3; ++k)
+            Number(XLS, Figures[k], Row, V[k], ThinBox, Summary);
+        const QString RowTotal = CourtColumn ? QStringLiteral("=B%1+D%1+E%1").arg(Row)
+                                             : QStringLiteral("=SUM(B%1:D%1)").arg(Row);
+        Formula(XLS, Figures[3], Row, RowTotal, V[0] + V[1] + V[2], ThinBox, Summary);
+        Number(XLS, Previous, Row, V[3], {T1, M, T1, T1}, PreviousFill);
+        for (int k = 0; k < 3; ++k)
+            Sums[k] += V[k];
+        Sums[3] += V[0] + V[1] + V[2];
+        Sums[4] += V[3];
+        ++Row;
+    };
+    for (int i = 0; List && i < List->Count(); ++i) {
+        auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i));
+        if (!Line)
+            continue;
+        Block.HasLines = true;
+        Block.LinesVariation += Line->ExpertVariationAmt();
+        LineRow(Line->ExpertType(), {Line->ExpertVariationReportAmt(), Line->ExpertVariationConferenceAmt(),
+                                     Line->ExpertVariationStatementAmt(), Line->ExpertAnticipatedAmt()});
+    }
+    while (Row - First < ExpertSummaryRows)
+        LineRow(QString(), {});
+
+    Block.Totals = Row;
+    Block.Total = Sums[3];
+    const TXLEdges MedBox{M, M, M, M};
+    Text(XLS, A, Row, QStringLiteral("Total expert fees: estimated"), xhaLeft, xvaTop, MedBox, Variation, false);
+    for (int k = 0; k < 5; ++k)
+        Formula(XLS, Figures[k], Row, SumOf(Figures[k], First, Row - 1), Sums[k], MedBox,
+                k == 4 ? PreviousFill : Summary);
+    if (CourtColumn) {
+        // The court's column over the line rows, its note set vertically.
+        XLS.Cell(C, First, QStringLiteral("Please Leave Blank"), QString(), true, xhaCentre, xvaCentre, T1, T1, T1,
+                 T1, White, QString(), 0, false, false);
+        XLS.VMerge(C, First, Row - 1);
+        kr::TWorksheet& Sheet = XLS.Workbook().Active();
+        kr::TXLCellFormat Upwards = Sheet.Format(First, C);
+        Upwards.Rotation = 90;
+        Sheet.SetFormat(First, C, Upwards);
+    }
+    return Block;
+}
+
+void ParticularsDetailsRTF(TCBTemplate& T, TCostsBudget& Budget, TkrRTFEngine& RTF, TVariationColours C,
+                           int32_t LabelRight, int32_t ValueRight)
+{
+    const TCostsBudgetExportOptions& P = Phrases(T);
+    TkrObjTokenData Data(&Budget);
+    const struct
+    {
+        const char* Label;
+        TRTFText Value;
+        int32_t Top, Bottom;
+    } Details[] = {
+        {"Court:", TRTFText::Fragment(EvaluatePhrase(&T, P.Court(), &Data)), Wide, Thin},
+        {"Parties:", TRTFText::Plain(Parties(Budget)), Thin, Thin},
+        {"Claim number:", TRTFText::Fragment(EvaluatePhrase(&T, P.CaseNo(), &Data)), Thin, Thin},
+        {"Costs budget for:", TRTFText::Fragment(EvaluatePhrase(&T, P.PartyFiling(), &Data)), Thin, Wide}};
+    for (const auto& Row : Details) {
+        Def(RTF, LabelRight, {Wide, Thin, Row.Top, Row.Bottom}, C.Heading(), true);
+        Def(RTF, ValueRight, {Thin, Thin, Row.Top, Row.Bottom}, White);
+        Def(RTF, 15850, {Thin, Wide, Row.Top, Row.Bottom}, C.CourtColumn(), true);
+        Put(RTF, Bold(QString::fromLatin1(Row.Label)));
+        Put(RTF, Row.Value);
+        Put(RTF, TRTFText());
+        EndRow(RTF);
+    }
+}
+
+void ParticularsDetailsXLS(TCBTemplate& T, TCostsBudget& Budget, TkrXLSEngine& XLS, TVariationColours C, int LastCol)
+{
+    const TCostsBudgetExportOptions& P = Phrases(T);
+    TkrObjTokenData Data(&Budget);
+    constexpr int A = 1, B = 2;
+    const int CourtFirst = LastCol - 1;
+    const auto L = [&](int Col, int Row, const QString& V, TXLEdges Ed, TColor Fill, bool IsBold = false) {
+        Text(XLS, Col, Row, V, xhaLeft, xvaTop, Ed, Fill, IsBold);
+    };
+    const QString PartiesText = Parties(Budget);
+    const struct
+    {
+        const char* Label;
+        QString Value;
+    } Details[] = {{"Court:", EvaluatePhrasePlain(&T, P.Court(), &Data)},
+                   {"Parties:", PartiesText},
+                   {"Claim number:", EvaluatePhrasePlain(&T, P.CaseNo(), &Data)},
+                   {"Costs budget for:", EvaluatePhrasePlain(&T, P.PartyFiling(), &Data)}};
+    for (int k = 0; k < 4; ++k) {
+        const int Row = 2 + k;
+        const TXLSLineType Top = Row == 2 ? M : T1, Bottom = Row == 5 ? M : T1;
+        const TXLSLineType CourtTop = Row == 2 ? M : N, CourtBottom = Row == 5 ? M : N;
+        L(A, Row, QString::fromLatin1(Details[k].Label), {M, T1, M, T1}, C.Heading(), true);
+        L(B, Row, Details[k].Value, {T1, N, Top, Bottom}, White);
+        for (int Col = B + 1; Col < CourtFirst - 1; ++Col)
+            L(Col, Row, QString(), {N, N, Top, Bottom}, White);
+        L(CourtFirst - 1, Row, QString(), {N, T1, Top, Bottom}, White);
+        L(CourtFirst, Row, QString(), {T1, N, CourtTop, CourtBottom}, C.CourtColumn());
+        L(LastCol, Row, QString(), {T1, M, CourtTop, CourtBottom}, C.CourtColumn());
+    }
+    const qsizetype Lines = PartiesText.size() / 110 + 1;
+    if (Lines > 1)
+        XLS.RowHeight(3, int32_t(Lines * 250));
+}
+
 } // namespace kr::cbvariation
 
 using namespace kr::cbvariation;
@@ -599,25 +745,7 @@ void TCostsBudgetVariationTemplate::ExportVariationParticularsRTF(TCostsBudget* 
     Put(RTF, Bold(QStringLiteral("Precedent T Particulars")), paCentre);
     EndRow(RTF);
 
-    const struct
-    {
-        const char* Label;
-        TRTFText Value;
-        int32_t Top, Bottom;
-    } Details[] = {
-        {"Court:", TRTFText::Fragment(EvaluatePhrase(this, P.Court(), &Data)), Wide, Thin},
-        {"Parties:", TRTFText::Plain(Parties(*Budget)), Thin, Thin},
-        {"Claim number:", TRTFText::Fragment(EvaluatePhrase(this, P.CaseNo(), &Data)), Thin, Thin},
-        {"Costs budget for:", TRTFText::Fragment(EvaluatePhrase(this, P.PartyFiling(), &Data)), Thin, Wide}};
-    for (const auto& Row : Details) {
-        Def(RTF, 3020, {Wide, Thin, Row.Top, Row.Bottom}, Heading, true);
-        Def(RTF, 10680, {Thin, Thin, Row.Top, Row.Bottom}, White);
-        Def(RTF, 15850, {Thin, Wide, Row.Top, Row.Bottom}, Court, true);
-        Put(RTF, Bold(QString::fromLatin1(Row.Label)));
-        Put(RTF, Row.Value);
-        Put(RTF, TRTFText());
-        EndRow(RTF);
-    }
+    ParticularsDetailsRTF(*this, *Budget, RTF, Colours(), 3020, 10680);
 
     Def(RTF, 3020, {Wide, Thin, Wide, Thin}, Heading, true, mtFirst);
     Def(RTF, 6015, {Thin, Thin, Wide, Thin}, Variation, true);
@@ -710,8 +838,7 @@ void TCostsBudgetVariationTemplate::ExportParticularsXLS(TCostsBudget* Budget, T
     const TCostsBudgetExportOptions& P = Phrases(*this);
     TkrObjTokenData Data(Budget);
     TCostsBudgetSchedules& S = *Budget->Schedules();
-    const TColor Heading = HeadingColour(), Variation = VariationColour(), Court = CourtColumnColour(),
-                 Offer = OfferColour(), PhaseGrey = TVariationColours::PhaseHeading();
+    const TColor Variation = VariationColour(), Offer = OfferColour(), PhaseGrey = TVariationColours::PhaseHeading();
     constexpr int A = 1, B = 2, C = 3, D = 4, E = 5, F = 6, G = 7;
 
     XLS.SetActiveSheet(2);
@@ -737,30 +864,7 @@ void TCostsBudgetVariationTemplate::ExportParticularsXLS(TCostsBudget* Budget, T
     };
 
     Ctr(B, 1, QStringLiteral("Precedent T Particulars"), NoBox, White);
-    const QString PartiesText = Parties(*Budget);
-    const struct
-    {
-        const char* Label;
-        QString Value;
-    } Details[] = {{"Court:", EvaluatePhrasePlain(this, P.Court(), &Data)},
-                   {"Parties:", PartiesText},
-                   {"Claim number:", EvaluatePhrasePlain(this, P.CaseNo(), &Data)},
-                   {"Costs budget for:", EvaluatePhrasePlain(this, P.PartyFiling(), &Data)}};
-    for (int k = 0; k < 4; ++k) {
-        const int Row = 2 + k;
-        const TXLSLineType Top = Row == 2 ? M : T1, Bottom = Row == 5 ? M : T1;
-        const TXLSLineType CourtTop = Row == 2 ? M : N, CourtBottom = Row == 5 ? M : N;
-        L(A, Row, QString::fromLatin1(Details[k].Label), {M, T1, M, T1}, Heading, true);
-        L(B, Row, Details[k].Value, {T1, N, Top, Bottom}, White);
-        L(C, Row, QString(), {N, N, Top, Bottom}, White);
-        L(D, Row, QString(), {N, N, Top, Bottom}, White);
-        L(E, Row, QString(), {N, T1, Top, Bottom}, White);
-        L(F, Row, QString(), {T1, N, CourtTop, CourtBottom}, Court);
-        L(G, Row, QString(), {T1, M, CourtTop, CourtBottom}, Court);
-    }
-    const qsizetype Lines = PartiesText.size() / 110 + 1;
-    if (Lines > 1)
-        XLS.RowHeight(3, int32_t(Lines * 250));
+    ParticularsDetailsXLS(*this, *Budget, XLS, Colours(), G);
 
     Ctr(A, 6, QStringLiteral("Phase"), {M, T1, M, N}, PhaseGrey);
     Ctr(B, 6, QStringLiteral("Variation"), {T1, N, M, T1}, Variation);
@@ -848,80 +952,19 @@ void TCostsBudgetVariationTemplate::ExportParticularsXLS(TCostsBudget* Budget, T
 
 int TCostsBudgetVariationTemplate::ExportExpertSummaryXLS(TkrXLSEngine& XLS, int Start, TCostsBudgetPart* ExpertPart)
 {
-    const TColor Summary = ExpertSummaryColour(), Court = CourtColumnColour(), Variation = VariationColour();
-    constexpr int A = 1, B = 2, C = 3, D = 4, E = 5, F = 6;
-
-    XLS.HMerge(Start, B, E);
-    Text(XLS, B, Start, QStringLiteral("Expert fee summary : variation +/- disbursements only"), xhaCentre, xvaTop,
-         NoBox, White, false);
-    const int H1 = Start + 1, H2 = Start + 2;
-    const auto Head = [&](int Col, int Row, const QString& V, TXLEdges Ed, TColor Fill) {
-        Text(XLS, Col, Row, V, xhaCentre, xvaTop, Ed, Fill, true);
-    };
-    Head(A, H1, QString(), {M, T1, M, N}, White);
-    for (int Col = B; Col <= E; ++Col)
-        Head(Col, H1, Col == E ? QString() : QStringLiteral("estimated"), {T1, T1, M, T1}, Summary);
-    Head(F, H1, QStringLiteral("Previous budgeted total figure"), {T1, M, M, N}, Court);
-    XLS.VMerge(F, H1, H2);
-    Head(A, H2, QStringLiteral("Type"), {M, T1, N, M}, White);
-    const char* const Labels[] = {"report", "conference", "joint stms", "Total"};
-    for (int Col = B; Col <= E; ++Col)
-        Head(Col, H2, QString::fromLatin1(Labels[Col - B]), {T1, T1, T1, M}, Summary);
-    Head(F, H2, QString(), {T1, M, N, M}, Court);
-
-    TExportingList* List = nullptr;
-    if (ExpertPart && ExpertPart->ExpertFees()->Count() > 0)
-        if (auto* First = dynamic_cast<TCostsBudgetSchItem*>(ExpertPart->ExpertFees()->GetItem(0)))
-            List = First->ExpertSummary();
-
-    const int First = H2 + 1;
-    int Row = First;
-    Currency LinesVariation;
-    Currency Sums[5];
-    const auto LineRow = [&](const QString& Type, const Currency (&V)[4]) {
-        Text(XLS, A, Row, Type, xhaLeft, xvaTop, {M, T1, T1, T1}, White, false);
-        Number(XLS, B, Row, V[0], ThinBox, Summary);
-        Number(XLS, C, Row, V[1], ThinBox, Summary);
-        Number(XLS, D, Row, V[2], ThinBox, Summary);
-        Formula(XLS, E, Row, QStringLiteral("=SUM(B%1:D%1)").arg(Row), V[0] + V[1] + V[2], ThinBox, Summary);
-        Number(XLS, F, Row, V[3], {T1, M, T1, T1}, Summary);
-        for (int k = 0; k < 3; ++k)
-            Sums[k] += V[k];
-        Sums[3] += V[0] + V[1] + V[2];
-        Sums[4] += V[3];
-        ++Row;
-    };
-    bool HasLines = false;
-    for (int i = 0; List && i < List->Count(); ++i) {
-        auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i));
-        if (!Line)
-            continue;
-        HasLines = true;
-        LinesVariation += Line->ExpertVariationAmt();
-        LineRow(Line->ExpertType(), {Line->ExpertVariationReportAmt(), Line->ExpertVariationConferenceAmt(),
-                                     Line->ExpertVariationStatementAmt(), Line->ExpertAnticipatedAmt()});
-    }
-    while (Row - First < ExpertSummaryRows)
-        LineRow(QString(), {});
-
-    const int Totals = Row;
-    const TXLEdges MedBox{M, M, M, M};
-    Text(XLS, A, Totals, QStringLiteral("Total expert fees: estimated"), xhaLeft, xvaTop, MedBox, Variation, false);
-    for (int Col = B; Col <= F; ++Col)
-        Formula(XLS, Col, Totals, SumOf(Col, First, Totals - 1), Sums[Col - B], MedBox, Col == F ? Court : Summary);
-
+    const TExpertBlock Block = ExpertSummaryXLS(XLS, Colours(), Start, ExpertPart, false);
     if (FExpertDetailRow > 0 && ExpertPart) {
-        const TExpertLink Link =
-            ExpertLinkFormula(u'E', Totals, HasLines, ExpertPart->VariationDisbs(), LinesVariation, Sums[3]);
-        Formula(XLS, C, FExpertDetailRow, Link.Formula, Link.Value, ThinBox, White);
+        const TExpertLink Link = ExpertLinkFormula(u'E', Block.Totals, Block.HasLines, ExpertPart->VariationDisbs(),
+                                                   Block.LinesVariation, Block.Total);
+        Formula(XLS, 3, FExpertDetailRow, Link.Formula, Link.Value, ThinBox, White);
         // Column D adds the linked figure.
         const Currency RowTotal = ExpertPart->VariationProfit() + Link.Value;
         FDetailTotals[FExpertDetailRow] = RowTotal;
         const QString R = QString::number(FExpertDetailRow);
-        Formula(XLS, D, FExpertDetailRow, QStringLiteral("=B") + R + QStringLiteral("+C") + R, RowTotal, ThinBox,
+        Formula(XLS, 4, FExpertDetailRow, QStringLiteral("=B") + R + QStringLiteral("+C") + R, RowTotal, ThinBox,
                 VariationColour());
     }
-    return Totals;
+    return Block.Totals;
 }
 
 // ---- Summary sheet, workbook ------------------------------------------------------

@@ -107,6 +107,26 @@ void SummaryCloseRTF(TCBTemplate& T, TCostsBudget& Budget, TkrRTFEngine& RTF, TV
                      const TSummaryForm& Form);
 void SummaryCloseXLS(TCBTemplate& T, TCostsBudget& Budget, TkrXLSEngine& XLS, TVariationColours Colours,
                      const TSummaryForm& Form, int R, const Currency (&Sums)[5]);
+// The particulars' court, parties, claim number and party filing: in the
+// RTF with the label cell ending at LabelRight and the value at
+// ValueRight; on the workbook as rows 2 to 5 up to column LastCol, the
+// last two columns the court's.
+void ParticularsDetailsRTF(TCBTemplate& T, TCostsBudget& Budget, TkrRTFEngine& RTF, TVariationColours C,
+                           int32_t LabelRight, int32_t ValueRight);
+void ParticularsDetailsXLS(TCBTemplate& T, TCostsBudget& Budget, TkrXLSEngine& XLS, TVariationColours C, int LastCol);
+// The workbook's expert fee summary block from row Start: the lines of
+// ExpertPart's first expert entry by type, padded to fourteen rows, and
+// the totals row. With CourtColumn, column C is the court's, one cell over
+// the line rows, and the figures stand one column to the right.
+struct TExpertBlock
+{
+    int Totals = 0;         // the totals row
+    bool HasLines = false;  // any summary line
+    Currency LinesVariation; // the lines' whole variation
+    Currency Total;         // the total column's sum
+};
+TExpertBlock ExpertSummaryXLS(TkrXLSEngine& XLS, TVariationColours Colours, int Start, TCostsBudgetPart* ExpertPart,
+                              bool CourtColumn);
 // The expert fee summary page: Item's totals, List's lines by expert type,
 // padded to fourteen rows.
 void ExpertSummaryRTF(TCBTemplate& T, TkrRTFEngine& RTF, TVariationColours C, TCostsBudgetSchItem* Item,

@@ -214,6 +214,19 @@ void MoveOutOfPreAction(TKRWork* Work)
         Work->SetPhaseAndTask(30, QString());
 }
 
+// An attendance of the variation's work on Phase, of the first fee earner.
+TAttendance* AttendVariation(TProceduralStep* Step, int32_t Phase, int Minutes, const QString& Description)
+{
+    auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
+    A->SetDescription(Description);
+    A->SetWorkAssignmentIndex(0);
+    A->DateF()->SetDate(44600.0);
+    A->SetRateClass(rcPreparation);
+    A->SetTime(Minutes);
+    A->SetPhaseAndTask(Phase, QString());
+    return A;
+}
+
 void AddVariationDetails(TFile& File, bool WithoutPreAction)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
@@ -259,14 +272,7 @@ void AddVariationDetails(TFile& File, bool WithoutPreAction)
     }
     auto* Step = static_cast<TProceduralStep*>(Variation->ProceduralSteps()->ItemAt(0));
     const auto Attend = [Step](int32_t Phase, int Minutes) {
-        auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
-        A->SetDescription(QStringLiteral("Further work on the phase"));
-        A->SetWorkAssignmentIndex(0);
-        A->DateF()->SetDate(44600.0);
-        A->SetRateClass(rcPreparation);
-        A->SetTime(Minutes);
-        A->SetPhaseAndTask(Phase, QString());
-        return A;
+        return AttendVariation(Step, Phase, Minutes, QStringLiteral("Further work on the phase"));
     };
     if (!WithoutPreAction)
         Attend(20, 90);
@@ -319,14 +325,7 @@ void AddSimplifiedVariationDetails(TFile& File)
         return;
     auto* Step = static_cast<TProceduralStep*>(Variation->ProceduralSteps()->ItemAt(0));
     const auto Attend = [Step](int32_t Phase, int Minutes) {
-        auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
-        A->SetDescription(QStringLiteral("Work on the varied phase"));
-        A->SetWorkAssignmentIndex(0);
-        A->DateF()->SetDate(44600.0);
-        A->SetRateClass(rcPreparation);
-        A->SetTime(Minutes);
-        A->SetPhaseAndTask(Phase, QString());
-        return A;
+        return AttendVariation(Step, Phase, Minutes, QStringLiteral("Work on the varied phase"));
     };
     const struct
     {
