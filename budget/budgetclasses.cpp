@@ -3,6 +3,7 @@
 #include "budget/cbcomparisontemplate.h"
 #include "budget/cbreporttemplate.h"
 #include "budget/cbsdtemplate.h"
+#include "budget/cbsimplifiedbudget.h"
 #include "budget/cbsimplifiedvariation.h"
 #include "budget/cbtemplatev3.h"
 #include "budget/cbvariation.h"
@@ -26,6 +27,8 @@ void RegisterBudgetClasses()
     kr::RegisterTemplateClass(QStringLiteral("TCBSDTableTemplate"), &kr::MakeTemplate<TCBSDTableTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev3"), &kr::MakeTemplate<TCostsBudgetTemplatev3>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev5"), &kr::MakeTemplate<TCostsBudgetTemplatev5>);
+    // No catalogue row: brought in by "Import Templates".
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev4"), &kr::MakeTemplate<TCostsBudgetTemplatev4>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetReportTemplate"),
                               &kr::MakeTemplate<TCostsBudgetReportTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetComparisonTemplate"),
@@ -33,6 +36,8 @@ void RegisterBudgetClasses()
     // The budget variation (Precedent T).
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetVariationTemplate"),
                               &kr::MakeTemplate<TCostsBudgetVariationTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TSimplifiedCostsBudgetTemplate"),
+                              &kr::MakeTemplate<TSimplifiedCostsBudgetTemplate>);
     // The simplified budget's variation (Precedent TZ).
     kr::RegisterTemplateClass(QStringLiteral("TSimplifiedCostsBudgetVariationTemplate"),
                               &kr::MakeTemplate<TSimplifiedCostsBudgetVariationTemplate>);

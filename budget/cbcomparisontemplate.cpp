@@ -6,6 +6,7 @@
 #include "core/framework/appnames.h"
 #include "core/framework/tokens.h"
 #include "export/billmodel/ebilltemplates.h"
+#include "export/model/notelines.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "writers/rtfengine.h"
@@ -231,9 +232,7 @@ void TCostsBudgetComparisonTemplate::ExportTable(TCostsBudget* Budget, TkrRTFEng
         if (!Part)
             continue;
         TkrObjTokenData PartData(Part);
-        TRTFLines Notes;
-        for (const QString& Note : Part->Notes())
-            Notes.append(TRTFText::Plain(Note));
+        const TRTFLines Notes = kr::NoteLinesRTF(Part->Notes());
         Row(mtFirst, TRTFText::Fragment(EvaluatePhrase(this, P.PartPhase(), &PartData)), &Notes, false, Open,
             PartyColour(-1), Own, TRTFText::Fragment(EvaluatePhrase(this, P.Assumptions(), &PartData)), Part, false);
         TExportingList* Lines = Part->OpponentBudgets();

@@ -13,6 +13,7 @@
 #include "budget/costsbudgetschedules.h"
 #include "budget/costsbudgetschitem.h"
 #include "core/framework/tokens.h"
+#include "export/model/notelines.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "writers/rtfengine.h"
@@ -399,9 +400,7 @@ void TPhasePageWriter::WriteTwoLineRow(TCostsBudgetSchItem& Line, TLineKind K, b
     } else {
         T.NextItemNo();
         Text(T.ItemNoStr());
-        TRTFLines Notes;
-        for (const QString& Note : Line.Notes())
-            Notes.append(TRTFText::Plain(Note));
+        const TRTFLines Notes = kr::NoteLinesRTF(Line.Notes());
         Text(Plain(Counsel ? Line.Description() : Line.CategoryName()), paLeft, &Notes);
         Value(Money("Rate", &Line));
     }

@@ -4,6 +4,7 @@
 #include "budget/costsbudgetschedules.h"
 #include "core/framework/appnames.h"
 #include "core/framework/tokens.h"
+#include "export/model/notelines.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "writers/rtfengine.h"
@@ -107,9 +108,7 @@ void TCostsBudgetReportTemplate::ExportTable(TCostsBudget* Budget)
         // A figure of a phase outside the totals is set in italics.
         const auto Figure = [&](const QString& Rtf) { return Counted ? TRTFText::Fragment(Rtf) : Wrapped("i", Rtf); };
         Cells();
-        TRTFLines Notes;
-        for (const QString& Note : Part->Notes())
-            Notes.append(TRTFText::Plain(Note));
+        const TRTFLines Notes = kr::NoteLinesRTF(Part->Notes());
         const TRTFText Name = TRTFText::Plain(Part->Description());
         RTF.CellContents(Counted ? Name : Wrapped("i", Name.Rtf() + QStringLiteral(" (not included in totals)")),
                          pkNone, paLeft, &Notes);

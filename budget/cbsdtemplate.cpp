@@ -6,6 +6,7 @@
 #include "core/bill/budgetphase.h"
 #include "core/framework/appnames.h"
 #include "core/framework/tokens.h"
+#include "export/model/notelines.h"
 #include "export/model/templateclasses.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
@@ -268,11 +269,7 @@ namespace {
 
 TRTFLines NotesLines(const QStringList* Notes)
 {
-    TRTFLines Lines;
-    if (Notes)
-        for (const QString& Note : *Notes)
-            Lines.append(TRTFText::Plain(Note));
-    return Lines;
+    return kr::NoteLinesRTF(Notes);
 }
 
 void DefineCell(TkrRTFEngine& RTF, int32_t Right, bool Rules)

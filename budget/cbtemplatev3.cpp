@@ -11,6 +11,7 @@
 #include "core/framework/tokens.h"
 #include "core/model/casedetails.h"
 #include "export/billmodel/ebilltemplates.h"
+#include "export/model/notelines.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "writers/rtfengine.h"
@@ -107,13 +108,6 @@ TCostsBudgetTemplatev3::TCostsBudgetTemplatev3(const QString& TemplateName, cons
 }
 
 TCostsBudgetTemplatev3::~TCostsBudgetTemplatev3() = default;
-
-const TkrClassInfo& TCostsBudgetTemplatev5::StaticClass()
-{
-    static const TkrClassInfo Info{"TCostsBudgetTemplatev5", &TCostsBudgetTemplatev3::StaticClass(), nullptr};
-    return Info;
-}
-const TkrClassInfo& TCostsBudgetTemplatev5::ClassType() const { return StaticClass(); }
 
 // ---- Per-export state ---------------------------------------------------------------
 
@@ -660,9 +654,7 @@ void TCostsBudgetTemplatev3::ExportSummaryPage(TCostsBudget* Budget)
         LastPhase = Part->Phase();
         FigureCells(LastPhase, Thin, Thin, Thin);
         TkrObjTokenData Data(Part);
-        TRTFLines Notes;
-        for (const QString& Note : Part->Notes())
-            Notes.append(TRTFText::Plain(Note));
+        const TRTFLines Notes = kr::NoteLinesRTF(Part->Notes());
         RTF->CellContents(TRTFText::Fragment(EvaluatePhrase(this, P.PartPhase(), &Data)), pkNone, paLeft, &Notes);
         for (const char* Field : Figures)
             RTF->CellContents(TRTFText::Fragment(Amount(Field, Part)), pkNone, paRight);
@@ -735,7 +727,8 @@ void TCostsBudgetTemplatev3::ExportPhasePages(TCostsBudget* Budget)
 
 // ---- Writers of other pages and sheets ----------------------------------------------
 // The phase page is cbphasepage.cpp's, the addenda and the discussion
-// report cbaddenda.cpp's, the workbook's sheets cbworkbook.cpp's.
+// report cbaddenda.cpp's, the workbook's sheets cbworkbook.cpp's; the
+// discussion reports of versions 4 and 5 are cbdiscussion.cpp's.
 
 
 

@@ -149,7 +149,8 @@ public:
     TColor IncurredColour(int32_t PhaseID) const;
     TColor EstimatedColour(int32_t PhaseID) const;
     TColor HighlightColour() const;
-    TColor OfferedColour() const;
+    // The fill of the offered figures of a discussion report.
+    virtual TColor OfferedColour() const;
     TColor JudgeColour() const;
     // The fill of cells the user is to fill in, by the current bill's
     // budget in every scheme.
@@ -240,11 +241,38 @@ protected:
     TXLSViewType FViewType = xvtNormal;
 };
 
-// The Precedent H template of April 2019, on the version 3 frame.
+// The Precedent H template of version 4: version 3 with the discussion
+// report in the court's Precedent R layout (phase, claimed, offered, the
+// note and an empty budgeted-costs column), in RTF and on the sheet.
+class TCostsBudgetTemplatev4 : public TCostsBudgetTemplatev3
+{
+public:
+    using TCostsBudgetTemplatev3::TCostsBudgetTemplatev3;
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    void XLSBudgetDiscussion(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget, int Index) override;
+    void RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget, int Index) override;
+};
+
+// The Precedent H template of April 2019, on the version 3 frame, with the
+// revised discussion report: incurred costs, the claimed and offered
+// budgets split into time and disbursements, the paying party's comments,
+// the column the court fills in and the post-CCMC summary, in colours of
+// its own. Its sheet is still version 3's.
 class TCostsBudgetTemplatev5 : public TCostsBudgetTemplatev3
 {
 public:
     using TCostsBudgetTemplatev3::TCostsBudgetTemplatev3;
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
+
+    // The heading labels and values of the report.
+    TColor DiscussionShading() const override;
+    void RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget, int Index) override;
+    // The budgeted costs claimed, offered (and the comments heading) and
+    // ordered.
+    virtual TColor ClaimedColour() const;
+    TColor OfferedColour() const override;
+    virtual TColor OrderedColour() const;
 };

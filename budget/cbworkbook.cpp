@@ -10,6 +10,7 @@
 // the model's rounded figures, so a viewer that does not recalculate shows
 // what one that does would. A range that would hold no row is written as
 // the number 0, so no formula of the workbook takes in its own cell.
+#include "budget/cbrows.h"
 #include "budget/cbtemplatev3.h"
 
 #include "budget/costsbudget.h"
@@ -27,169 +28,13 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+using namespace kr::cbrows;
 
-constexpr TColor SheetWhite = MakeColour(255, 255, 255);
-constexpr TXLSLineType No = xltNone;
-constexpr TXLSLineType Th = xltThin;
-constexpr TXLSLineType Md = xltMedium; // the base template's outer border
+namespace {
 
 const QString AmountFmt = QStringLiteral("#,##0.00");
 const QString HoursFmt = QStringLiteral("0.00");
 const QString CurrencyFmt = QStringLiteral("_-£* #,##0.00_-;-£* #,##0.00_-;_-£* \"-\"??_-;_-@_-");
-
-// One cell's look.
-struct TLook
-{
-    TXLSHorizontalAlignment H = xhaLeft;
-    TXLSVerticalAlignment V = xvaTop;
-    TXLSLineType L = No, R = No, T = No, B = No;
-    TColor Fill = SheetWhite;
-    QString Format;
-    bool Bold = false;
-    bool Wrap = true;
-    int32_t FontSize = 0;
-};
-
-TLook Look(TXLSHorizontalAlignment H, TXLSVerticalAlignment V, TXLSLineType L, TXLSLineType R, TXLSLineType T,
-           TXLSLineType B, TColor Fill = SheetWhite, const QString& Format = QString(), bool Bold = false)
-{
-    TLook K;
-    K.H = H;
-    K.V = V;
-    K.L = L;
-    K.R = R;
-    K.T = T;
-    K.B = B;
-    K.Fill = Fill;
-    K.Format = Format;
-    K.Bold = Bold;
-    return K;
-}
-TLook Box(TXLSHorizontalAlignment H, TXLSVerticalAlignment V, TXLSLineType Line, TColor Fill = SheetWhite,
-          const QString& Format = QString(), bool Bold = false)
-{
-    return Look(H, V, Line, Line, Line, Line, Fill, Format, Bold);
-}
-
-double Money(Currency C) { return C.ToDouble(); }
-
-TCostsBudgetSchItem* LineAt(TExportingList* List, int i)
-{
-    return List ? dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i)) : nullptr;
-}
-
-std::vector<TCostsBudgetSchItem*> Lines(TExportingList* List)
-{
-    std::vector<TCostsBudgetSchItem*> Out;
-    for (int i = 0; List && i < List->Count(); ++i)
-        if (TCostsBudgetSchItem* L = LineAt(List, i))
-            Out.push_back(L);
-    return Out;
-}
-
-// A formula being built with the value the sheet would give it; no text
-// when every part of it was an empty range.
-struct TFx
-{
-    QString Text;
-    double Value = 0;
-};
-
-// The cells of the active sheet, written and read.
-class TSheetCells
-{
-public:
-    explicit TSheetCells(TkrXLSEngine& XLS) : XLS(XLS) {}
-
-    void Put(int Col, int Row, const kr::TXLValue& Value, const TLook& K, const QString& Notes = QString())
-    {
-        XLS.Cell(Col, Row, Value, K.Format, K.Wrap, K.H, K.V, K.L, K.R, K.T, K.B, K.Fill, QString(), K.FontSize,
-                 K.Bold, false, Notes);
-    }
-    // Formula F ("=" and its parts joined by "+"), or the number 0 when it
-    // has no part.
-    void Put(int Col, int Row, const TFx& F, const TLook& K)
-    {
-        if (F.Text.isEmpty())
-            Put(Col, Row, kr::TXLValue(0), K);
-        else
-            XLS.Formula(Col, Row, u'=' + F.Text, kr::TXLValue(F.Value), K.Format, K.Wrap, K.H, K.V, K.L, K.R, K.T,
-                        K.B, K.Fill, QString(), K.FontSize, K.Bold, false);
-    }
-    void PutText(int Col, int Row, const QString& Formula, const kr::TXLValue& Result, const TLook& K)
-    {
-        XLS.Formula(Col, Row, Formula, Result, K.Format, K.Wrap, K.H, K.V, K.L, K.R, K.T, K.B, K.Fill, QString(),
-                    K.FontSize, K.Bold, false);
-    }
-    // The value a formula referring to the cell reads: a number, or a
-    // formula's cached number; 0 for anything else.
-    double Number(int Col, int Row) const { return NumberOn(XLS.Workbook().Active(), Col, Row); }
-    static double NumberOn(const kr::TWorksheet& Sheet, int Col, int Row)
-    {
-        const kr::TXLValue V = Sheet.Value(Row, Col);
-        const kr::TXLValue& S = V.Kind() == kr::TXLValueKind::Formula ? V.Result() : V;
-        return S.Kind() == kr::TXLValueKind::Number ? S.Number() : 0;
-    }
-    // What "=" + the cell's reference gives: its text, its number, or 0.
-    kr::TXLValue Echo(int Col, int Row) const
-    {
-        const kr::TXLValue V = XLS.Workbook().Active().Value(Row, Col);
-        const kr::TXLValue& S = V.Kind() == kr::TXLValueKind::Formula ? V.Result() : V;
-        if (S.Kind() == kr::TXLValueKind::Text)
-            return S;
-        return kr::TXLValue(S.Kind() == kr::TXLValueKind::Number ? S.Number() : 0.0);
-    }
-    TFx Ref(int Col, int Row) const { return {CellReference(Row, Col), Number(Col, Row)}; }
-    // SUM over the rows of a column; nothing when Last is above First.
-    TFx Sum(int Col, int First, int Last) const
-    {
-        if (Last < First)
-            return {};
-        double V = 0;
-        for (int r = First; r <= Last; ++r)
-            V += Number(Col, r);
-        return {QStringLiteral("SUM(") + CellReference(First, Col) + u':' + CellReference(Last, Col) + u')', V};
-    }
-    // SUM across the columns of a row.
-    TFx RowSum(int Row, int First, int Last) const
-    {
-        double V = 0;
-        for (int c = First; c <= Last; ++c)
-            V += Number(c, Row);
-        return {QStringLiteral("SUM(") + CellReference(Row, First) + u':' + CellReference(Row, Last) + u')', V};
-    }
-    static TFx Plus(std::initializer_list<TFx> Parts)
-    {
-        TFx Out;
-        for (const TFx& P : Parts) {
-            if (P.Text.isEmpty())
-                continue;
-            Out.Text += (Out.Text.isEmpty() ? QString() : QStringLiteral("+")) + P.Text;
-            Out.Value += P.Value;
-        }
-        return Out;
-    }
-
-    TkrXLSEngine& XLS;
-};
-
-// Court, parties and claim number as the summary sheet shows them.
-struct THeadTexts
-{
-    QString Court, Parties, CaseNo;
-};
-
-THeadTexts HeadTexts(TCostsBudgetTemplatev3& T, TCostsBudget& Budget)
-{
-    const TCostsBudgetExportOptions& P = *T.ExportOptions()->CostsBudgetEP();
-    TkrObjTokenData Data(&Budget);
-    return {EvaluatePhrasePlain(&T, P.Court(), &Data),
-            Budget.ShowAllParties() ? Budget.FullParties() : Budget.ShortParties(),
-            EvaluatePhrasePlain(&T, P.CaseNo(), &Data)};
-}
-
-// ---- The breakdown sheet ------------------------------------------------------------
 
 class TBreakdownWriter
 {
@@ -1236,17 +1081,11 @@ void TCostsBudgetTemplatev3::XLSBudgetDiscussion(TCostsBudget* Budget, TCostsBud
                                                  int)
 {
     TkrXLSEngine* XLS = kr::ExportXLSWriter();
-    const int SheetNo = OpponentBudget ? OpponentBudget->DiscussionSheetNo() : FDiscussionSheetNo;
-    if (!XLS || !Budget || SheetNo < 1 || SheetNo > XLS->Workbook().SheetCount())
+    kr::TWorksheet* Discussion =
+        StartDiscussionSheet(XLS, Budget, OpponentBudget ? OpponentBudget->DiscussionSheetNo() : FDiscussionSheetNo);
+    if (!Discussion)
         return;
-    XLS->SetActiveSheet(SheetNo);
     TSheetCells Sheet(*XLS);
-    kr::TWorksheet& Ws = XLS->Workbook().Active();
-    Ws.SetHideZeros(Budget->XLSHideZeroes());
-    XLS->DefaultColWidth(2340);
-    const int32_t Widths[] = {6666, 3118, 3118, 15882, 3118};
-    for (int c = 1; c <= 5; ++c)
-        XLS->ColWidth(c, Widths[c - 1]);
     XLS->HMerge(1, 1, 5);
     for (int r = 2; r <= 4; ++r) {
         XLS->HMerge(r, 1, 2);
@@ -1284,12 +1123,7 @@ void TCostsBudgetTemplatev3::XLSBudgetDiscussion(TCostsBudget* Budget, TCostsBud
         Sheet.Put(c, 6, QString::fromLatin1(Headings[c - 1]), Box(xhaLeft, xvaTop, Md));
 
     // A row per phase: the opponent's phases, or the budget's parts.
-    struct TPhaseRow
-    {
-        QString Description, Discussion;
-        Currency Claimed, Offered;
-    };
-    std::vector<TPhaseRow> Phases;
+    std::vector<TDiscussionSheetRow> Phases;
     if (OpponentBudget) {
         for (TCostsBudgetSchItem* Line : Lines(OpponentBudget->Phases()))
             if (auto* E = dynamic_cast<TCostsBudgetOpponentBudget*>(Line))
@@ -1300,33 +1134,8 @@ void TCostsBudgetTemplatev3::XLSBudgetDiscussion(TCostsBudget* Budget, TCostsBud
             if (auto* P = dynamic_cast<TCostsBudgetPart*>(S->Part(i)))
                 Phases.push_back({P->Description(), P->Discussion(), P->GrandTotal(), P->Offered()});
     }
-    int r = 7;
-    for (const TPhaseRow& P : Phases) {
-        XLS->RowHeight(r, 585);
-        Sheet.Put(1, r, P.Description, Look(xhaLeft, xvaTop, Md, Th, Th, Th));
-        Sheet.Put(2, r, Money(P.Claimed), Box(xhaRight, xvaTop, Th, HighlightColour(), AmountFmt));
-        Sheet.Put(3, r, Money(P.Offered), Box(xhaRight, xvaTop, Th, OfferedColour(), AmountFmt));
-        Sheet.Put(4, r, P.Discussion, Box(xhaLeft, xvaTop, Th));
-        Sheet.Put(5, r, 0, Look(xhaRight, xvaTop, Th, Md, Th, Th, JudgeColour(), AmountFmt));
-        ++r;
-    }
     // The totals; with no phase, zeros rather than sums over no row.
-    Sheet.Put(1, r, QStringLiteral("Total"), Box(xhaLeft, xvaTop, Md));
-    const std::pair<int, TColor> Totals[] = {{2, HighlightColour()}, {3, OfferedColour()}, {5, JudgeColour()}};
-    for (const auto& [c, Fill] : Totals) {
-        TFx F = Sheet.Sum(c, 7, r - 1);
-        if (!F.Text.isEmpty())
-            F.Text = QStringLiteral("Sum") + F.Text.mid(3);
-        Sheet.Put(c, r, F, Box(xhaRight, xvaTop, Md, Fill, AmountFmt));
-    }
-    Sheet.Put(4, r, QString(), Box(xhaLeft, xvaTop, Md));
-
-    kr::TXLPageSetup& PS = Ws.PageSetup();
-    PS.Landscape = true;
-    PS.PaperSize = 9;
-    Ws.AddColumnBreak(6);
-    Ws.AddRowBreak(r + 2);
-    Ws.SetHideGridLines(true);
-    PS.FitToPage = false;
-    PS.PrintScale = 100;
+    const int r = DiscussionSheetTable(Sheet, 7, Phases, HighlightColour(), OfferedColour(), JudgeColour());
+    DiscussionSheetPrintSetup(*Discussion, r);
+    Discussion->SetHideGridLines(true);
 }

@@ -1,5 +1,6 @@
 // The disbursement report templates: page frame, column layout, cell texts
 // and the RTF rows; the workbook rows are in disbreportxls.cpp.
+#include "export/model/notelines.h"
 #include "forms/disbreport.h"
 
 #include "core/bill/bill.h"
@@ -395,9 +396,7 @@ void TCustomDisbursementReport::RTFLine(TExportingDocument* Doc, TExportWorkType
     if (!Set || !RTF || !Line)
         return;
     DefineColumnCells(Doc, Section, 0);
-    TRTFLines Notes;
-    for (const QString& Note : Line->Notes())
-        Notes.append(TRTFText::Plain(Note));
+    const TRTFLines Notes = kr::NoteLinesRTF(Line->Notes());
     for (TDisbReportFieldType Field : kr::DisbReportColumnOrder) {
         TFieldItem* Column = Set->Field(Field);
         if (!FieldEnabled(Doc, Column, Section) || !Column->RTFExporting())

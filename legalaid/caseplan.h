@@ -12,6 +12,7 @@
 // LoadFromStream, copying and merging.
 #pragma once
 
+#include "core/bill/caseplanfeed.h"
 #include "core/framework/currency.h"
 #include "core/model/casedetails.h"
 #include "export/model/exportingdocument.h"
@@ -32,7 +33,7 @@ class TProcStepEvent;
 class TCasePlanSchedules;
 struct TFindReplaceOptions;
 
-class TCasePlan : public TExportingDocument, public TCasePlanCounselEvents
+class TCasePlan : public TExportingDocument, public TCasePlanCounselEvents, public TCasePlanFeed
 {
 public:
     // Construction: under the case details, with empty dates, the plan date
@@ -322,6 +323,8 @@ public:
 
     // --- The export schedules, which every export fills afresh
     TCasePlanSchedules* Schedules() const { return FSchedules.get(); }
+    TBillFeedSchedules* CasePlanFeedSchedules() const override;
+    TCasePlanFeedSchedules* CasePlanAdditions() const override;
     // The counsel fee lines from 1: the account number and the amount
     // ("0.00" for none); empty with fewer than two lines or out of range.
     QString GetCounselAccount(int Line) const;

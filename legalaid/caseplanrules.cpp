@@ -516,6 +516,9 @@ void TCasePlan::Clear()
 
 // The export schedules
 
+TBillFeedSchedules* TCasePlan::CasePlanFeedSchedules() const { return FSchedules.get(); }
+TCasePlanFeedSchedules* TCasePlan::CasePlanAdditions() const { return FSchedules.get(); }
+
 QString TCasePlan::GetCounselAccount(int Line) const
 {
     const TExportingList* List = FSchedules ? FSchedules->CounselFeeList() : nullptr;

@@ -7,6 +7,9 @@
 #include "export/model/exportingdocument.h"
 #include "export/options/caseplanexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
+#include "legalaid/caseplan.h"
+#include "legalaid/caseplanevents.h"
+#include "legalaid/claim1schedules.h"
 
 namespace {
 
@@ -40,7 +43,27 @@ const TkrClassInfo& TCasePlanPart::StaticClass()
 }
 const TkrClassInfo& TCasePlanPart::ClassType() const { return StaticClass(); }
 
-TCasePlanPart::TCasePlanPart(TGridObject* aParent) : TExportingPart(aParent) {}
+TCasePlanPart::TCasePlanPart(TGridObject* aParent)
+    : TExportingPart(aParent), FSolicitorTotals(std::make_unique<TExportingList>(this)),
+      FCounselTotals(std::make_unique<TExportingList>(this)),
+      FEventsPrevSolHearings(std::make_unique<TExportingList>(this)),
+      FEventsFAS(std::make_unique<TExportingList>(this)), FEventsBoltOns(std::make_unique<TExportingList>(this)),
+      FEventsTravelBoltOns(std::make_unique<TExportingList>(this))
+{
+}
+
+TCasePlanPart::~TCasePlanPart()
+{
+    FLeaderEvents.clear();
+    FJuniorEvents.clear();
+    FSolicitorEvents.clear();
+    FEventsTravelBoltOns.reset();
+    FEventsBoltOns.reset();
+    FEventsFAS.reset();
+    FEventsPrevSolHearings.reset();
+    FCounselTotals.reset();
+    FSolicitorTotals.reset();
+}
 
 bool TCasePlanPart::MergedPartRatesDiffer(TPart*) const { return false; }
 
@@ -61,8 +84,9 @@ const TkrClassInfo& TCasePlanSchedules::ClassType() const { return StaticClass()
 TCasePlanSchedules::TCasePlanSchedules(TGridObject* aParent)
     : TExportingSchedules(aParent), FPreCPSections(std::make_unique<TExportingList>(this)),
       FPostCPSections(std::make_unique<TExportingList>(this)), FFutureStages(std::make_unique<TExportingList>(this)),
-      FCounselFeeList(std::make_unique<TExportingList>(this)), FCostsPart(std::make_unique<TCasePlanPart>(this)),
-      FEscapedPart(std::make_unique<TCasePlanPart>(this))
+      FCostsPart(std::make_unique<TCasePlanPart>(this)), FEscapedPart(std::make_unique<TCasePlanPart>(this)),
+      FPostTots(std::make_unique<TCPSchTotals>()), FPreTots(std::make_unique<TCPSchTotals>()),
+      FJointExperts(std::make_unique<TExportingList>(this)), FCounselFeeList(std::make_unique<TExportingList>(this))
 {
     FCostsPart->SetPartType(cptCosts);
     FEscapedPart->SetPartType(cptEscaped);
@@ -70,6 +94,10 @@ TCasePlanSchedules::TCasePlanSchedules(TGridObject* aParent)
 
 TCasePlanSchedules::~TCasePlanSchedules()
 {
+    FLeaderEvents.clear();
+    FSolicitorEvents.clear();
+    FJuniorEvents.clear();
+    FJointExperts.reset();
     FEscapedPart.reset();
     FCostsPart.reset();
     FCounselFeeList.reset();
@@ -127,17 +155,30 @@ bool TCasePlanSchedules::MultipleCourts() const
     return !SameCourt(FCostsPart.get()) || !SameCourt(FEscapedPart.get());
 }
 
+// The stage totals are reset whole, blank marks included: a blank of one
+// export must not reach the next one's summary.
 void TCasePlanSchedules::Clear()
 {
     TExportingSchedules::Clear();
     for (TExportingList* List : {FPreCPSections.get(), FPostCPSections.get(), FFutureStages.get(),
-                                 FCounselFeeList.get()})
+                                 FCounselFeeList.get(), FJointExperts.get()})
         List->Clear();
     FCostsPart->Clear();
     FEscapedPart->Clear();
+    FLeadingCounselWarning = false;
+    *FPreTots = TCPSchTotals();
+    *FPostTots = TCPSchTotals();
 }
 
-void TCasePlanSchedules::AddDefaultCategory(TGridItem*) {}
+void TCasePlanSchedules::AddDefaultCategory(TGridItem* Ob)
+{
+    auto* BillPart = dynamic_cast<TPart*>(Ob);
+    if (!BillPart)
+        return;
+    TExportingPart* EP = FindPart(BillPart, dtFiles, false, true);
+    if (EP && EP->DefaultCategory().isEmpty())
+        EP->SetDefaultCategory(BillPart->Options()->ExportSettings()->CasePlanDefaultCategory());
+}
 
 std::unique_ptr<TExportingPart> TCasePlanSchedules::CreatePart(TGridItem* Pt)
 {
@@ -146,6 +187,11 @@ std::unique_ptr<TExportingPart> TCasePlanSchedules::CreatePart(TGridItem* Pt)
         const TPartExportSettings* Settings = BillPart->Options()->ExportSettings();
         Part->SetPartType(CPSPartTypeOf(Settings->CasePlanPart()));
         Part->SetPartNarrativeAssignment(Settings->CasePlanPartNarrativeAssignment());
+        Part->SetPrevSolProfitCosts(BillPart->PrevSolProfitCosts());
+        Part->SetPrevSolFixedFee(BillPart->PrevSolFixedFee());
+        Part->SetPrevSolEvents(BillPart->PrevSolEvents());
+        Part->SetPrevSolCounselFAS(BillPart->PrevSolCounselFAS());
+        Part->SetPrevSolCounselEvents(BillPart->PrevSolCounselEvents());
     }
     return Part;
 }

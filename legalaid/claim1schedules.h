@@ -29,6 +29,7 @@ class TClaim12010Settings;
 class TCLAIM1Part;
 class TClaim1Schedules;
 class TCounsel;
+class TProceduralStep;
 
 // ---- Lines --------------------------------------------------------------------
 
@@ -272,6 +273,16 @@ private:
     QString FExpertType;
     QString FApportionment;
 };
+
+namespace kr::claim1 {
+// Appends to List the experts of a joint-experts text (five fields each,
+// every field ended by "|"), owned by Owner and numbered by Document.
+void AppendJointExperts(TGridObject* Owner, TExportingDocument* Document, TExportingList* List, const QString& Text);
+// A bolt-on line in BoltOns for each of the step's scheme bolt-ons claimed
+// ("B1 - Allegations of Harm" ...), and one in Travel when travel is.
+void AppendBoltOnLines(TGridObject* Owner, TExportingDocument* Document, const TProceduralStep& Step,
+                       TExportingList* BoltOns, TExportingList* Travel);
+} // namespace kr::claim1
 
 // ---- Column totals ------------------------------------------------------------
 

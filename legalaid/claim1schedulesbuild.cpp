@@ -193,18 +193,17 @@ void TClaim1Schedules::AddCounsel(TkrObj* Ob, int32_t AssignmentIndex, TkrDataTy
     FCounselList->Append(std::move(Line));
 }
 
-void TClaim1Schedules::AddJointExperts(const QString& Text)
+void kr::claim1::AppendJointExperts(TGridObject* Owner, TExportingDocument* D, TExportingList* List,
+                                    const QString& Text)
 {
     const QStringList Cells = kr::SplitJointExperts(Text);
     TClaim1JointExpert* Expert = nullptr;
-    TExportingDocument* D = Document();
     for (qsizetype I = 0; I < Cells.size(); ++I) {
         const QString& Field = Cells[I];
         const int FieldNo = int(I % kr::JointExpertCells);
         if (FieldNo == 0) {
-            auto New =
-                std::make_unique<TClaim1JointExpert>(this, D ? D->NextConsecutiveNumber() : 0, FJointExperts.get(), dtFiles);
-            Expert = static_cast<TClaim1JointExpert*>(FJointExperts->Append(std::move(New)));
+            auto New = std::make_unique<TClaim1JointExpert>(Owner, D ? D->NextConsecutiveNumber() : 0, List, dtFiles);
+            Expert = static_cast<TClaim1JointExpert*>(List->Append(std::move(New)));
         }
         switch (FieldNo) {
         case 0: Expert->SetExpertType(Field); break;
@@ -214,6 +213,11 @@ void TClaim1Schedules::AddJointExperts(const QString& Text)
         case 4: Expert->SetApportionment(Field); break;
         }
     }
+}
+
+void TClaim1Schedules::AddJointExperts(const QString& Text)
+{
+    kr::claim1::AppendJointExperts(this, Document(), FJointExperts.get(), Text);
 }
 
 // ---- Procedural-step events ------------------------------------------------------------
@@ -337,6 +341,14 @@ void TClaim1Schedules::AddFAS(TGridItem* Ob)
     Hearing->SetTravelFee(FAS->TravelCost());
     Hearing->SetCLS(true);
     EP->FASList()->Append(std::move(Hearing));
+    kr::claim1::AppendBoltOnLines(EP, D, *Step, EP->BoltOnList(), EP->TravelBoltOnList());
+}
+
+void kr::claim1::AppendBoltOnLines(TGridObject* Owner, TExportingDocument* D, const TProceduralStep& Step,
+                                   TExportingList* BoltOnList, TExportingList* TravelList)
+{
+    const TFAS* FAS = Step.FAS();
+    auto Next = [D] { return D ? D->NextConsecutiveNumber() : 0; };
     const std::pair<bool, const char*> BoltOns[] = {
         {FAS->BoltOnAllegationsOfHarm(), "B1 - Allegations of Harm"},
         {FAS->BoltOnLackOfUnderstanding(), "B2 - Lack of Understanding"},
@@ -345,17 +357,17 @@ void TClaim1Schedules::AddFAS(TGridItem* Ob)
     for (const auto& [On, Text] : BoltOns) {
         if (!On)
             continue;
-        auto BoltOn = std::make_unique<TClaim1BoltOnSchItem>(EP, Next(), EP->BoltOnList(), dtProcSteps);
-        BoltOn->Date()->Assign(Step->DateF());
+        auto BoltOn = std::make_unique<TClaim1BoltOnSchItem>(Owner, Next(), BoltOnList, dtProcSteps);
+        BoltOn->Date()->Assign(Step.DateF());
         BoltOn->SetDescription(QString::fromLatin1(Text));
-        EP->BoltOnList()->Append(std::move(BoltOn));
+        BoltOnList->Append(std::move(BoltOn));
     }
     if (FAS->BoltOnTravel()) {
-        auto Travel = std::make_unique<TClaim1BoltOnSchItem>(EP, Next(), EP->TravelBoltOnList(), dtProcSteps);
-        Travel->Date()->Assign(Step->DateF());
+        auto Travel = std::make_unique<TClaim1BoltOnSchItem>(Owner, Next(), TravelList, dtProcSteps);
+        Travel->Date()->Assign(Step.DateF());
         Travel->SetTravelDistance(FAS->BoltOnTravelDistance());
         Travel->SetDescription(FAS->BoltOnTravelReasons());
-        EP->TravelBoltOnList()->Append(std::move(Travel));
+        TravelList->Append(std::move(Travel));
     }
 }
 

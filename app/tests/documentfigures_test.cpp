@@ -967,10 +967,8 @@ const std::vector<TAwaiting> Awaiting = {
     {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"6 Column IP-LA Traditional Phase Bill (landscape)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"D252 - Notice of commencement (Family)", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
-    {"E Bill Disbursement Schedule", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
-    {"E Bill Disbursement Schedule (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
-    {"N252 - Notice of commencement", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
+    {"D252 - Notice of commencement (Family)", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
+    {"N252 - Notice of commencement", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
     {"N260 - Statement of Costs for Summary Assessment", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"N260 - Statement of Costs for Summary Assessment", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"N260 - Statement of Costs for Summary Assessment", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
@@ -989,18 +987,12 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260B v2 - Trial (workbook)", "ebill", "VAT"}, // expected 1117.06, seen 1064.56
     {"N260B v2 - Trial (workbook)", "ebill", "counsel"}, // expected 2512.50, seen 2250.00
     {"N260B v2 - Trial (workbook)", "ebill", "grand total"}, // expected 7452.80, seen 7137.80
-    {"Precedent S v2", "ebill", "VAT"}, // expected 1117.06, seen 1114.56
+    {"Precedent S v2", "ebill", "VAT"}, // expected 1117.06, seen 1102.06
     {"Precedent S v2", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
-    {"Precedent S v2", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
-    {"Precedent S v2", "ebill", "profit costs"}, // expected 2941.36, seen 3191.36
-    {"Precedent S v2", "ebill", "total of the \"Grand Total\" column 3"}, // expected 2941.37, seen 2941.36
-    {"Precedent S v2", "ebill", "total of the \"Grand Total\" column 4"}, // expected 6073.25, seen 6073.24
-    {"Precedent S v2 Alt", "ebill", "VAT"}, // expected 1117.06, seen 1114.56
+    {"Precedent S v2", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
+    {"Precedent S v2 Alt", "ebill", "VAT"}, // expected 1117.06, seen 1102.06
     {"Precedent S v2 Alt", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
-    {"Precedent S v2 Alt", "ebill", "grand total"}, // expected 7452.80, seen 7625.30
-    {"Precedent S v2 Alt", "ebill", "profit costs"}, // expected 2941.36, seen 3191.36
-    {"Precedent S v2 Alt", "ebill", "total of the \"Grand Total\" column 3"}, // expected 2941.37, seen 2941.36
-    {"Precedent S v2 Alt", "ebill", "total of the \"Grand Total\" column 4"}, // expected 6073.25, seen 6073.24
+    {"Precedent S v2 Alt", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
     {"CLAIM1 v18", "la", "row 30 0:42 h at 250.00"}, // expected 175.00, seen 174.99
     {"CCMS Supporting Documentation", "ccms", "row 29 0:39 h at 250.00"}, // expected 162.50, seen 162.49
     {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 13:03 h at 250.00"}, // expected 3262.50, seen 3262.52

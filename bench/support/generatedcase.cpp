@@ -11,10 +11,17 @@
 #include "core/model/category.h"
 #include "core/model/caseparty.h"
 #include "core/model/court.h"
+#include "legalaid/caseplan.h"
 #include "legalaid/claim1.h"
+#include "legalaid/eventrates.h"
+#include "legalaid/procstepevents.h"
+#include "core/calc/fas.h"
+#include "core/work/costs.h"
+#include "core/work/vat.h"
 #include "core/model/instrument.h"
 #include "core/model/krdate.h"
 #include "core/model/matter.h"
+#include "core/model/notes.h"
 #include "core/model/rates.h"
 #include "core/model/solicitor.h"
 #include "core/bill/part.h"
@@ -132,18 +139,33 @@ void AddExpertFees(std::initializer_list<TExpertFee> Fees)
     }
 }
 
+// The bill's first part of the work type; null when there is none.
+TPart* FirstPartOfType(TBill& Bill, TPartWorkType Type)
+{
+    for (int p = 0; p < Bill.Parts()->Count(); ++p)
+        if (auto* Part = static_cast<TPart*>(Bill.Parts()->ItemAt(p)); Part->Options()->PartWorkType() == Type)
+            return Part;
+    return nullptr;
+}
+
+// Minutes of preparation on the phase by the fee earner.
+TAttendance* AttendOnPhase(TProceduralStep* In, int32_t Phase, int Minutes, int32_t FeeEarner)
+{
+    auto* A = static_cast<TAttendance*>(In->Attendances()->Add(nullptr, -1));
+    A->SetDescription(QStringLiteral("Work on the phase"));
+    A->SetWorkAssignmentIndex(FeeEarner);
+    A->DateF()->SetDate(44300.0);
+    A->SetRateClass(rcPreparation);
+    A->SetTime(Minutes);
+    A->SetPhaseAndTask(Phase, QString());
+    return A;
+}
+
 void AddPrecedentHDetails(TFile& File)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
-    TPart* Incurred = nullptr;
-    TPart* Anticipated = nullptr;
-    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
-        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
-        if (!Incurred && Part->Options()->PartWorkType() == pwtIncurred)
-            Incurred = Part;
-        if (!Anticipated && Part->Options()->PartWorkType() == pwtAnticipated)
-            Anticipated = Part;
-    }
+    TPart* Incurred = FirstPartOfType(*Bill, pwtIncurred);
+    TPart* Anticipated = FirstPartOfType(*Bill, pwtAnticipated);
     if (!Incurred || !Anticipated)
         return;
     if (auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget()))
@@ -166,24 +188,14 @@ void AddPrecedentHDetails(TFile& File)
     }
     auto* Step = static_cast<TProceduralStep*>(Anticipated->ProceduralSteps()->ItemAt(0));
     auto* IncurredStep = static_cast<TProceduralStep*>(Incurred->ProceduralSteps()->ItemAt(0));
-    const auto Attend = [](TProceduralStep* In, int32_t Phase, int Minutes, int32_t FeeEarner) {
-        auto* A = static_cast<TAttendance*>(In->Attendances()->Add(nullptr, -1));
-        A->SetDescription(QStringLiteral("Work on the phase"));
-        A->SetWorkAssignmentIndex(FeeEarner);
-        A->DateF()->SetDate(44300.0);
-        A->SetRateClass(rcPreparation);
-        A->SetTime(Minutes);
-        A->SetPhaseAndTask(Phase, QString());
-        return A;
-    };
     for (int i = 0; i < 3; ++i) {
         const int32_t ID = static_cast<TCostsBudgetPhase*>(Phases->GetItem(Phases->Count() - 3 + i))->PhaseID();
-        Attend(IncurredStep, ID, 60 + 30 * i, 0);
-        Attend(Step, ID, 120 + 30 * i, 1);
+        AttendOnPhase(IncurredStep, ID, 60 + 30 * i, 0);
+        AttendOnPhase(Step, ID, 120 + 30 * i, 1);
     }
     // Time and a lump sum of one grade in the trial phase: two rows.
-    Attend(Step, 120, 240, 0);
-    Attend(Step, 120, 0, 0)->SetLumpSum(Currency::FromPounds(2500));
+    AttendOnPhase(Step, 120, 240, 0);
+    AttendOnPhase(Step, 120, 0, 0)->SetLumpSum(Currency::FromPounds(2500));
 
     const char* const Counsel[] = {"Miss Ruth Ash KC", "Mr Tom Birch"};
     for (int c = 0; c < 2; ++c) {
@@ -192,7 +204,7 @@ void AddPrecedentHDetails(TFile& File)
         C->SetLeader(c == 0);
         C->Rates()->Preparation()->SetAmount(Currency::FromPounds(c == 0 ? 450 : 225));
         for (TProceduralStep* In : {IncurredStep, Step}) {
-            TAttendance* A = Attend(In, c == 0 ? 120 : 80, 180, 0);
+            TAttendance* A = AttendOnPhase(In, c == 0 ? 120 : 80, 180, 0);
             A->SetCounselAssignmentIndex(Bill->FindCAIndex(C->Description()));
         }
     }
@@ -217,13 +229,9 @@ void MoveOutOfPreAction(TKRWork* Work)
 // An attendance of the variation's work on Phase, of the first fee earner.
 TAttendance* AttendVariation(TProceduralStep* Step, int32_t Phase, int Minutes, const QString& Description)
 {
-    auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
+    TAttendance* A = AttendOnPhase(Step, Phase, Minutes, 0);
     A->SetDescription(Description);
-    A->SetWorkAssignmentIndex(0);
     A->DateF()->SetDate(44600.0);
-    A->SetRateClass(rcPreparation);
-    A->SetTime(Minutes);
-    A->SetPhaseAndTask(Phase, QString());
     return A;
 }
 
@@ -353,6 +361,105 @@ void AddSimplifiedVariationDetails(TFile& File)
     }
 }
 
+// What every row of the simplified budget prints.
+void AddPrecedentZDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TPart* Incurred = FirstPartOfType(*Bill, pwtIncurred);
+    TPart* Anticipated = FirstPartOfType(*Bill, pwtAnticipated);
+    if (!Incurred || !Anticipated)
+        return;
+    if (auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget())) {
+        Budget->SetValueOfClaim(Currency::FromPounds(250000));
+        Budget->SetValueOfCounterClaim(Currency::FromPounds(40000));
+        Budget->SetValueOfAdditionalClaim(Currency::FromPounds(7500));
+        Budget->SetHourlyRateAssumptions(QStringLiteral("Partner {Grade A} £250\r\nCounsel £300"));
+    }
+    const auto AddNote = [](TCostsBudgetPhase* Phase, const char* Text) {
+        static_cast<TkrNoteItem*>(Phase->Notes()->Add(nullptr, -1))->SetNote(QString::fromUtf8(Text));
+    };
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        if (Phase->PhaseID() == 30) {
+            Phase->SetAssumptions(QStringLiteral("Issue in the county court {Business & Property}\r\nOne defence"));
+            AddNote(Phase, "Issued in haste \\ urgent");
+        }
+    }
+    const struct
+    {
+        TBudgetPhaseType Type;
+        const char* Name;
+        const char* Assumptions;
+        const char* Note;
+    } Added[] = {{bptAdditional, "Amendment {of} claim", "One amendment by consent", "Opponent may \\ object"},
+                 {bptInterimApp, "Strike out application", "A", ""},
+                 {bptInterimApp, "Summary judgment", "B", ""},
+                 {bptContingent, "Security for costs", "If security {is} sought", ""}};
+    auto* Step = static_cast<TProceduralStep*>(Anticipated->ProceduralSteps()->ItemAt(0));
+    auto* IncurredStep = static_cast<TProceduralStep*>(Incurred->ProceduralSteps()->ItemAt(0));
+    int k = 0;
+    for (const auto& P : Added) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->Add(nullptr, -1));
+        Phase->SetPhaseType(P.Type);
+        Phase->SetPhaseName(QString::fromUtf8(P.Name));
+        Phase->SetAssumptions(QString::fromUtf8(P.Assumptions));
+        if (*P.Note)
+            AddNote(Phase, P.Note);
+        AttendOnPhase(IncurredStep, Phase->PhaseID(), 30 + 15 * k, 0);
+        AttendOnPhase(Step, Phase->PhaseID(), 90 + 30 * k++, 0);
+    }
+    auto* C = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    C->SetDescription(QStringLiteral("Miss Ruth Ash KC"));
+    C->Rates()->Preparation()->SetAmount(Currency::FromPounds(300));
+    for (TProceduralStep* In : {IncurredStep, Step})
+        AttendOnPhase(In, 120, 120, 0)->SetCounselAssignmentIndex(Bill->FindCAIndex(C->Description()));
+    const struct
+    {
+        TPart* In;
+        int32_t Phase;
+        int Pounds;
+        bool CourtFee;
+    } Disbs[] = {{Incurred, 30, 455, true}, {Anticipated, 120, 1175, true}, {Anticipated, 80, 240, false}};
+    for (const auto& D : Disbs) {
+        auto* Disb = static_cast<TDisbursement*>(D.In->MiscDisbs()->Add(nullptr, -1));
+        Disb->SetDescription(D.CourtFee ? QStringLiteral("Court fee") : QStringLiteral("Copying"));
+        Disb->SetAmount(Currency::FromPounds(D.Pounds));
+        Disb->SetCourtFees(D.CourtFee);
+        Disb->SetPhaseAndTask(D.Phase, QString());
+    }
+}
+
+void AddDiscussionDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget());
+    if (!Budget)
+        return;
+    Budget->SetIncludeBudgetDiscussions(true);
+    Budget->CMCDate()->SetDateStr(QStringLiteral("14/09/2026"));
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    int Added = 0;
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        switch (Phase->PhaseID()) {
+        case 30:
+            Phase->SetOfferedProfit(Currency::FromPounds(1800));
+            Phase->SetOfferedCounsel(Currency::FromPounds(350));
+            Phase->SetDiscussion(QStringLiteral("Hours too high {see point 2} \\ one fee earner"));
+            break;
+        case 120:
+            Phase->SetOffered(Currency::FromPounds(9500));
+            Phase->SetDiscussion(QStringLiteral("Three days, not four."));
+            break;
+        default:
+            if (Phase->PhaseID() >= 1000 && ++Added == 2)
+                Phase->SetPhaseType(bptInterimApp);
+            break;
+        }
+    }
+}
+
 void AddSummaryAssessment(TFile& File)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
@@ -461,13 +568,95 @@ void AddEBillDetails(TFile& File)
     }
 }
 
+// The parts' case-plan kinds, in turn; the last part's costs draftsman's fee.
+void AddCasePlanDetails(TFile& File, bool Events)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    auto* Plan = dynamic_cast<TCasePlan*>(Bill->CaseDetails()->CasePlan());
+    if (!Plan)
+        return;
+    const TCasePlanPartType Staged[] = {cppPreCasePlan, cppPostCasePlanDone, cppPostCasePlanFuture};
+    const TCasePlanPartType EventKinds[] = {cppPreCasePlan, cppEventsPrevSol, cppEventsEscaped, cppPostCasePlanFuture};
+    const int Parts = Bill->Parts()->Count();
+    for (int p = 0; p < Parts; ++p) {
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        Part->Options()->ExportSettings()->SetCasePlanPart(Events ? EventKinds[p % 4] : Staged[p % 3]);
+    }
+    auto* Last = static_cast<TPart*>(Bill->Parts()->ItemAt(Parts - 1));
+    if (TCDFee* Fee = Last->Costs() ? Last->Costs()->CDFee() : nullptr) {
+        Fee->SetEnabled(true);
+        Fee->SetAmount(Currency::FromPounds(10));
+        Fee->SetFeeType(cfLumpSumProfit);
+        Fee->SetPartStart(0);
+    }
+    Plan->SetPreviousSols(cbYes);
+    if (!Events)
+        return;
+    Plan->SetIsEventsTemplate(true);
+    Plan->SetWantFAS(true);
+    for (TEventFEType Kind : {ertSolicitor, ertJunior}) {
+        const char* Names[] = {"CCFS", "SCU", "VHCC"};
+        for (int r = 0; r < 3; ++r) {
+            TEventRate* Rate = r == 0 ? (Kind == ertSolicitor ? static_cast<TEventRate*>(Plan->SolicitorEventRate(0))
+                                                               : static_cast<TEventRate*>(Plan->JuniorEventRate(0)))
+                                      : Plan->AddEventRate(Kind, true);
+            if (!Rate)
+                continue;
+            Rate->SetDescription(QString::fromLatin1(Names[r]));
+        }
+        for (int r = 0; r < 3; ++r) {
+            const Currency Amount = Currency::FromPounds(Kind == ertSolicitor ? 100 + 50 * r : 300 + 100 * r);
+            if (Kind == ertSolicitor) {
+                if (TSolicitorEventRate* R = Plan->SolicitorEventRate(r))
+                    R->SetEvent(Amount);
+            } else if (TCounselEventRate* R = Plan->JuniorEventRate(r)) {
+                R->SetEvent(Amount);
+            }
+        }
+    }
+    int Index = 0;
+    for (int p = 0; p < Parts; ++p) {
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        if (Part->Options()->ExportSettings()->CasePlanPart() == cppEventsPrevSol) {
+            Part->SetPrevSolProfit(Currency::FromPounds(1200));
+            Part->SetPrevSolDisbs(Currency::FromPounds(150));
+            Part->SetPrevSolCounsel(Currency::FromPounds(400));
+            Part->SetPrevSolProfitVat(Currency::FromPounds(240));
+            Part->SetPrevSolEvents(true);
+        }
+        for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s, ++Index) {
+            auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s));
+            Step->SetProcType(stHearingWithCounsel);
+            auto* Events = dynamic_cast<TProcStepEvent*>(Step->Events());
+            if (!Events)
+                continue;
+            Events->Solicitor()->SetEventType(etAttendance);
+            Events->Solicitor()->SetRateIndex(Index % 3);
+            Events->JuniorCounsel()->SetEventType(etAttendance);
+            Events->JuniorCounsel()->SetRateIndex(Index % 3);
+            if (Bill->CounselAssignments()->Count() > 0)
+                Events->JuniorCounsel()->SetAssignmentIndex(0);
+            if (Index == 0) {
+                TFAS* FAS = Step->FAS();
+                FAS->SetFASEnabled(true);
+                FAS->SetCost(Currency::FromPounds(250));
+                FAS->SetBoltOnAllegationsOfHarm(true);
+                FAS->SetBoltOnExpertCrossExamined(true);
+                FAS->SetBoltOnTravel(true);
+                FAS->SetBoltOnTravelDistance(QStringLiteral("40 miles"));
+                FAS->SetBoltOnTravelReasons(QStringLiteral("Court in another town"));
+            }
+        }
+    }
+}
+
 } // namespace
 
 namespace kr::bench {
 
 std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOptions& O)
 {
-    const bool LegalAid = O.LegalAid || O.Care || O.CCMS;
+    const bool LegalAid = O.LegalAid || O.Care || O.CCMS || O.CasePlan || O.CasePlanEvents;
     auto File = MakeBigCaseFile(Items, O.Budget ? BudgetCaseShape() : BigBillShape{});
     if (O.Notices)
         AddNoticeDetails(*File);
@@ -477,7 +666,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
         for (int c = 0; c < Bill->Categories()->Count(); ++c)
             static_cast<TCategory*>(Bill->Categories()->ItemAt(c))->SetCLS(true);
-        if (O.Care)
+        if (O.Care || O.CasePlanEvents)
             for (int p = 0; p < Bill->Parts()->Count(); ++p)
                 static_cast<TPart*>(Bill->Parts()->ItemAt(p))->SetNatureOfProceedingsStr(QStringLiteral("Care (2011)"));
         if (O.CCMS) {
@@ -488,8 +677,10 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
                 Claim->SetFormType(cftCCMS);
         }
     }
-    if (O.CounselAndExpert)
+    if (O.CounselAndExpert || O.CasePlan || O.CasePlanEvents)
         AddCounselAndExpert(*File);
+    if (O.CasePlan || O.CasePlanEvents)
+        AddCasePlanDetails(*File, O.CasePlanEvents);
     if (O.Assessed)
         AddSummaryAssessment(*File);
     if (O.COP)
@@ -502,6 +693,10 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         AddVariationDetails(*File, O.VariationWithoutPreAction || O.SimplifiedVariation);
     if (O.SimplifiedVariation && O.Budget)
         AddSimplifiedVariationDetails(*File);
+    if (O.PrecedentZ && O.Budget)
+        AddPrecedentZDetails(*File);
+    if (O.Discussion && O.PrecedentH && O.Budget)
+        AddDiscussionDetails(*File);
     if (O.LongNarrative) {
         auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
         QString Line;
@@ -526,8 +721,17 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.PrecedentH = Take("--precedenth");
     O.Variation = Take("--variation");
     O.VariationWithoutPreAction = Take("--variation-without-preaction");
-    O.SimplifiedVariation = Take("--simplified-variation");
+    if ((O.Variation || O.VariationWithoutPreAction || O.SimplifiedVariation) && O.Budget)
+        AddVariationDetails(*File, O.VariationWithoutPreAction || O.SimplifiedVariation);
+    if (O.SimplifiedVariation && O.Budget)
+        AddSimplifiedVariationDetails(*File);
+    if (O.PrecedentZ && O.Budget)
+        AddPrecedentZDetails(*File);
+    if (O.Discussion && O.PrecedentH && O.Budget)
+        AddDiscussionDetails(*File);
     O.LongNarrative = Take("--long-narrative");
+    O.CasePlan = Take("--caseplan");
+    O.CasePlanEvents = Take("--caseplan-events");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }
 

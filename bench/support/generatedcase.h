@@ -45,6 +45,16 @@
 // expert's disbursement of 1,250, explanations (one holding RTF's own
 // characters), an offer, the significant development and the response,
 // and parties whose names hold a backslash.
+// PrecedentZ (a budget case only): the budget holds what every row of the
+// simplified budget prints: the values of the claim, counterclaim and
+// additional claim, hourly-rate assumptions, notes and assumptions on the
+// issue phase, an additional phase with work, a note and assumptions, two
+// interim applications (assumptions "A" and "B") and a contingency with
+// work, a counsel with time in the trial phase, court fees and another
+// disbursement; names, notes and assumptions hold RTF's own characters.
+// Discussion (with PrecedentH): the budget's discussion report appended to
+// it, a CCMC date, offers and discussions of some phases, and the second
+// added phase an interim application.
 // SimplifiedVariation (a budget case only): what the simplified budget's
 // variation prints: the variation without pre-action work, then two added
 // phases with a contingent phase between them, two interim applications
@@ -52,6 +62,16 @@
 // Expert Reports.
 // LongNarrative: the narrative ends in a line of 33,000 characters, more
 // than one spreadsheet cell takes.
+// CasePlan (legal aid implied): the parts are in turn work before the case
+// plan, work done since and future stages; counsel's fee and an expert's on
+// the first part, a costs draftsman's fee of 10% on the last, and a
+// previous solicitor recorded on the plan. CasePlanEvents (legal aid and
+// care implied): the same parts as an events plan's: in turn work before
+// the plan, a previous solicitor's costs (with VAT), escaped costs and
+// future work, the plan's solicitor and junior-counsel rate sets "CCFS",
+// "SCU" and "VHCC", every step a hearing with the solicitor's and junior
+// counsel's events at a set in turn, and the first step's advocacy scheme
+// claim with two bolt-ons and travel.
 //
 // The data classes must be registered first (the case details make their
 // export documents by class name).
@@ -80,8 +100,12 @@ struct TGeneratedCaseOptions
     bool PrecedentH = false;
     bool Variation = false;
     bool VariationWithoutPreAction = false;
+    bool PrecedentZ = false;
+    bool Discussion = false;
     bool SimplifiedVariation = false;
     bool LongNarrative = false;
+    bool CasePlan = false;
+    bool CasePlanEvents = false;
 };
 
 // A new case file of Items work items with what Options add.
@@ -89,8 +113,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
-// "--variation", "--variation-without-preaction", "--simplified-variation",
-// "--long-narrative") out of Args into Options (Budget is left alone).
+// "--variation", "--variation-without-preaction", "--simplified-variation", "--precedentz", "--discussion",
+// "--long-narrative", "--caseplan", "--caseplan-events") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 

@@ -520,6 +520,7 @@ public:
     // experts, then the parts of the aspect being exported; calculated, not
     // sorted.
     void AddWorkToCLAIM1(bool& NotClaimed, TkrDataType DT);
+    void AddWorkToCasePlan(bool& NotClaimed, TkrDataType DT);
     // The costs budget: notes and case parties, every part's budget
     // limitation factor, the phase parts and catalogue, every part's work,
     // the opponents' budgets where wanted, then sorting, calculation and

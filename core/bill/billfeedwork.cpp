@@ -7,6 +7,7 @@
 #include "core/bill/billfeed.h"
 #include "core/bill/billfeedopening.h"
 #include "core/bill/breakdownfeed.h"
+#include "core/bill/caseplanfeed.h"
 #include "core/bill/claim1feed.h"
 #include "core/bill/billlists.h"
 #include "core/bill/part.h"
@@ -265,6 +266,34 @@ void TBill::AddWorkToCLAIM1(bool& NotClaimed, TkrDataType DT)
     }
     Additions->AddJointExperts(Claim->FeedJointExperts());
     AddExportingParts(Schedules, DT, NotClaimed, Schedules->NatureOfProceedings());
+    Schedules->Calculate(true, dtFiles);
+}
+
+// The case plan
+
+TCasePlanFeedSchedules::~TCasePlanFeedSchedules() = default;
+TCasePlanFeed::~TCasePlanFeed() = default;
+
+void TBill::AddWorkToCasePlan(bool& NotClaimed, TkrDataType DT)
+{
+    if (Excluded())
+        return;
+    TBillAssignmentLookup Assignments(this);
+    TKRPersistent* Held = FCaseDetails ? FCaseDetails->CasePlan() : nullptr;
+    auto* Doc = dynamic_cast<TBillFeedDocument*>(Held);
+    auto* Plan = dynamic_cast<TCasePlanFeed*>(Held);
+    TBillFeedSchedules* Schedules = Plan ? Plan->CasePlanFeedSchedules() : nullptr;
+    TCasePlanFeedSchedules* Additions = Plan ? Plan->CasePlanAdditions() : nullptr;
+    if (!Doc || !Schedules || !Additions)
+        return;
+    if (DT == dtFiles && HasNotes(*this))
+        Doc->AddNotes(*this);
+    // The experts are recorded once, on the legal-aid claim.
+    if (auto* Claim = dynamic_cast<TClaim1Feed*>(FCaseDetails->CLAIM1()))
+        Additions->AddJointExperts(Claim->FeedJointExperts());
+    AddExportingParts(Schedules, DT, NotClaimed);
+    for (TPart* Part : kr::PartsOf(*FParts))
+        Additions->AddPrevSol(Part);
     Schedules->Calculate(true, dtFiles);
 }
 

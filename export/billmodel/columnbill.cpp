@@ -14,6 +14,7 @@
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingschitem.h"
+#include "export/model/notelines.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/exportphrase.h"
 #include "writers/rtfengine.h"
@@ -480,11 +481,7 @@ QString TColumnBill::TakeItemNumber(TExportingSchItem* Obj, TDummyExport DummyEx
 
 QList<TRTFText> TColumnBill::NotesRTF(const QStringList* Notes)
 {
-    QList<TRTFText> Lines;
-    if (Notes)
-        for (const QString& Note : *Notes)
-            Lines.append(TRTFText::Plain(Note));
-    return Lines;
+    return kr::NoteLinesRTF(Notes);
 }
 
 TRTFText TColumnBill::EvaluateBillPhrase(const TExportPhrase* Phrase, TkrObj* Obj)

@@ -135,7 +135,7 @@ void TJBillSchItem::Calculate()
     const Currency CounselFee = Counsel();
     FVatOnBaseCounselFees = PercentOf(CounselFee, VatRate);
     FCounselSF = PercentOf(CounselFee, SF);
-    FVatOnCounselSF = PercentOf(FCounselSF, VatRate);
+    FVatOnCounselSF = PercentOf(FCounselSF, CounselSFVatRate());
     FTotalCounselFees = CounselFee + FVatOnBaseCounselFees + FCounselSF + FVatOnCounselSF;
 
     const Currency OtherVat = VatOnOtherDisbs();

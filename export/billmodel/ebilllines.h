@@ -25,6 +25,7 @@
 
 class TDisbursement;
 class TJBill;
+class TCounsel;
 class TJBillLTMItem;
 class TJBillPart;
 class TJBillSchedules;
@@ -75,6 +76,17 @@ public:
     void SetIsCOPLimitation(bool Value) { FIsCOPLimitation = Value; }
     bool NoSF() const { return FNoSF; }
     void SetNoSF(bool Value) { FNoSF = Value; }
+    // The VAT rate of counsel's success fee: counsel's own rate for success
+    // fees, or the part's where counsel has none, as the bill charges it,
+    // whatever VAT counsel's fee itself carries; the line's rate until
+    // counsel is known.
+    Currency CounselSFVatRate() const { return FHasCounselSFVatRate ? FCounselSFVatRate : VATRate(); }
+    void SetCounselSFVatRate(Currency Value)
+    {
+        FCounselSFVatRate = Value;
+        FHasCounselSFVatRate = true;
+    }
+    bool HasOwnCounselSFVatRate() const { return CounselSFVatRate() != VATRate(); }
     const QString& DocRef() const { return FDocRef; }
     void SetDocRef(const QString& Value) { FDocRef = Value; }
     // The e-bill part number of the line.
@@ -190,6 +202,7 @@ private:
     // The part reference of the e-bill part number, or "Part n" alone.
     void FindPartReference(int32_t No);
     void TakeMember(const TJBillLTMItem* M);
+    void TakeCounselSFVatRate(const TCounsel& Counsel);
     QString ShortFormText() const;
 
     Currency FEntryAllocPercentage = Currency::FromPounds(100);
@@ -202,6 +215,8 @@ private:
     Currency FBilledPence;
     Currency FBilledVatPence;
     Currency FSFPercent;
+    Currency FCounselSFVatRate;
+    bool FHasCounselSFVatRate = false;
     Currency FVatOnBasePC;
     Currency FSFOnBasePC;
     Currency FTotalProfitCosts;

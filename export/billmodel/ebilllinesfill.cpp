@@ -229,6 +229,8 @@ void TJBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool St
         }
     }
     if (A->IsCounsel()) {
+        if (TCounsel* C = Bill->CounselFromCA(A->CounselAssignmentIndex()))
+            TakeCounselSFVatRate(*C);
         if (A->HasLumpSum()) {
             SetCounsel(Counsel() + A->LumpSum());
         } else if (TCounsel* C = Bill->CounselFromCA(A->CounselAssignmentIndex()); C && C->Rates()) {
@@ -304,6 +306,17 @@ bool TJBillSchItem::CompareAttendances(TkrDataType DT, TGridObject* Ob, bool)
     return SameTextOf(Method, CommunicationMethod());
 }
 
+void TJBillSchItem::TakeCounselSFVatRate(const TCounsel& Counsel)
+{
+    if (Counsel.SFVatRate() >= Currency()) {
+        SetCounselSFVatRate(Counsel.SFVatRate());
+        return;
+    }
+    TJBillSchedules* S = Schedules();
+    if (const TJBillPart* Ref = S ? S->PartRef(FPartRefID) : nullptr)
+        SetCounselSFVatRate(Ref->VatRate() < Currency() ? Ref->VatRateLast() : Ref->VatRate());
+}
+
 void TJBillSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool)
 {
     auto* D = kr::OwnerCast<TDisbursement>(Ob);
@@ -327,6 +340,7 @@ void TJBillSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool)
                                             : Currency::FromDouble(D->VAT().ToDouble() / D->Amount().ToDouble() * 100));
         }
         if (TCounsel* C = Bill->CounselFromCA(D->CounselAssignmentIndex())) {
+            TakeCounselSFVatRate(*C);
             SetPayee(C->Description());
             if (Doc->CounselNameAsExternalParty()) {
                 SetPartyName(C->ExportDescription());

@@ -706,21 +706,26 @@ void TJBillSchedules::ApplyLimitation()
         if (L.IsZero())
             continue;
         const Currency P = Ref->PartRefProfitPreLimitation();
-        const auto Ratio = [&]() { return P.IsZero() ? 100.0 : L.ToDouble() / P.ToDouble() * 100.0; };
+        // A limit of an amount caps the part's profit costs together with
+        // the success fee worked on them, as the bill caps them: the lines
+        // keep the share that brings base and fee to the limit. A limit of
+        // a percentage scales base and fee alike.
+        const double Whole = P.ToDouble() * (1.0 + Ref->SF().ToDouble() / 100.0);
+        const auto Ratio = [&]() { return Whole == 0 ? 100.0 : L.ToDouble() / Whole * 100.0; };
         bool Applies = false;
         switch (Ref->LimitType()) {
         case ltMaximum:
-            Applies = L < P;
+            Applies = L.ToDouble() < Whole;
             break;
         case ltMinimum:
-            Applies = P < L;
+            Applies = Whole < L.ToDouble();
             break;
         case ltPercentage:
             Ref->SetRecoverablePercentage(L.ToDouble());
             Applies = true;
             break;
         case ltFixed:
-            Applies = P != L;
+            Applies = Whole != L.ToDouble();
             break;
         }
         if (!Applies)

@@ -3,13 +3,16 @@
 #include "export/billmodel/ebillschedules.h"
 
 #include "core/framework/formatpatterns.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/prompt.h"
 #include "export/billmodel/ebilllines.h"
 #include "export/billmodel/ebillpart.h"
+#include "export/billmodel/enginetotals.h"
 #include "export/billmodel/jbill.h"
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -376,6 +379,54 @@ void SumPhaseRow(TJBillSummaryItem* R)
     R->SetPhaseSummaryATEIPremium(ATE);
 }
 
+// The phase summaries print every row to the penny and their grand total
+// as the sum of the lines: the rows of grades, from which every printed row
+// above them is summed, are made whole pence, each figure's pence left by
+// that rounding going into its largest row, so that every printed row and
+// total is the sum of the rows under it and the grand total stays the sum
+// of the lines.
+void TakePhasePence(TExportingList* Phases)
+{
+    std::vector<TJBillSummaryItem*> Grades;
+    for (int I = 0; I < Phases->Count(); ++I)
+        for (int J = 0; J < Row(Phases, I)->Items()->Count(); ++J) {
+            TJBillSummaryItem* Task = Row(Row(Phases, I)->Items(), J);
+            for (int K = 0; K < Task->Items()->Count(); ++K) {
+                TJBillSummaryItem* Activity = Row(Task->Items(), K);
+                for (int G = 0; G < Activity->Items()->Count(); ++G)
+                    Grades.push_back(Row(Activity->Items(), G));
+            }
+        }
+    if (Grades.empty())
+        return;
+    using TGet = Currency (TExportingSummaryItem::*)() const;
+    using TSet = void (TExportingSummaryItem::*)(Currency);
+    static const std::pair<TGet, TSet> Figures[] = {
+        {&TExportingSummaryItem::PhaseSummaryProfit, &TExportingSummaryItem::SetPhaseSummaryProfit},
+        {&TExportingSummaryItem::PhaseSummaryCounsel, &TExportingSummaryItem::SetPhaseSummaryCounsel},
+        {&TExportingSummaryItem::PhaseSummaryOtherDisbs, &TExportingSummaryItem::SetPhaseSummaryOtherDisbs},
+        {&TExportingSummaryItem::PhaseSummarySolSF, &TExportingSummaryItem::SetPhaseSummarySolSF},
+        {&TExportingSummaryItem::PhaseSummaryCslSF, &TExportingSummaryItem::SetPhaseSummaryCslSF},
+        {&TExportingSummaryItem::PhaseSummaryVat, &TExportingSummaryItem::SetPhaseSummaryVat},
+        {&TExportingSummaryItem::PhaseSummaryATEIPremium, &TExportingSummaryItem::SetPhaseSummaryATEIPremium}};
+    for (const auto& [Get, Set] : Figures) {
+        Currency Exact, Rounded;
+        std::vector<kr::TPenceRow> Rows;
+        for (TJBillSummaryItem* G : Grades) {
+            const Currency Own = (G->*Get)();
+            Exact += Own;
+            Rounded += RoundMoney(Own);
+            Rows.push_back({RoundMoney(Own)});
+            (G->*Set)(RoundMoney(Own));
+        }
+        const Currency Left = RoundMoney(Exact) - Rounded;
+        if (Left.IsZero())
+            continue;
+        if (const int Into = kr::RowForEnginePence(Rows, false); Into >= 0)
+            (Grades[size_t(Into)]->*Set)((Grades[size_t(Into)]->*Get)() + Left);
+    }
+}
+
 void SumCommsRow(TJBillSummaryItem* R, bool WithDisbs)
 {
     int32_t Time = 0;
@@ -402,6 +453,7 @@ void TJBillSchedules::RollUpSummaries()
         FPhaseSummaryTotalCounsel = FPhaseSummaryTotalProfit = FPhaseSummaryTotalOtherDisbs = Currency();
         FPhaseSummaryTotalTime = FPhaseSummaryTotalSolSF = FPhaseSummaryTotalCslSF = Currency();
         FPhaseSummaryTotalVat = FPhaseSummaryTotalATEIPremium = Currency();
+        TakePhasePence(FPhaseSummary.get());
         for (int I = 0; I < FPhaseSummary->Count(); ++I) {
             TJBillSummaryItem* R1 = Row(FPhaseSummary.get(), I);
             for (int J = 0; J < R1->Items()->Count(); ++J) {

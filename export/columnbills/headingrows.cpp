@@ -1,6 +1,7 @@
 #include "export/columnbills/headingrows.h"
 
 #include "export/columnbills/tablehelpers.h"
+#include "export/model/notelines.h"
 #include "writers/rtfengine.h"
 
 namespace kr::columns {
@@ -10,10 +11,7 @@ void WriteCasePartyRow(TkrRTFEngine& RTF, const QString& s, const QString& s2, c
 {
     for (int32_t Edge : {2250, 7840, HeadingRight})
         RTF.CellDef(Edge, -1, -1, -1, -1, mtNone, vaBottom, 0, -1, White, 100);
-    QList<TRTFText> NoteLines;
-    if (Notes)
-        for (const QString& Note : *Notes)
-            NoteLines.append(TRTFText::Plain(Note));
+    const QList<TRTFText> NoteLines = kr::NoteLinesRTF(Notes);
     RTF.CellContents(TRTFText::Fragment(s), pkNone, paLeft);
     RTF.CellContents(TRTFText::Fragment(s2), pkNone, paLeft);
     RTF.CellContents(TRTFText::Fragment(s3), pkNone, paRight, NoteLines.isEmpty() ? nullptr : &NoteLines);

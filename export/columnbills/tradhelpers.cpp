@@ -1,5 +1,6 @@
 #include "export/columnbills/tradhelpers.h"
 
+#include "export/model/notelines.h"
 #include "writers/rtfengine.h"
 
 namespace kr::columns {
@@ -116,10 +117,7 @@ void WriteTradRow(TkrRTFEngine& RTF, const TTradRow& Row, int RuleLength)
         Tail = GatherFigures({Row.Amount}, Tail);
     else
         Tail = TRTFText::Fragment(QStringLiteral("\\tab ")) + Tail; // past the amount's stop
-    QList<TRTFText> Notes;
-    if (Row.Notes)
-        for (const QString& Note : *Row.Notes)
-            Notes.append(TRTFText::Plain(Note));
+    const QList<TRTFText> Notes = kr::NoteLinesRTF(Row.Notes);
     WriteTradLine(RTF, Text, Tail, HasFigures, Row.Style, Notes.isEmpty() ? nullptr : &Notes);
     if (Row.LineBelow)
         WriteTradColumnsRule(RTF, RuleLength);

@@ -254,7 +254,11 @@ void TJBTemplate::ExportDetailedBillXLSXi(TJBill* Doc)
         Money(40, Line->TotalProfitCosts(), r);
         Money(41, Line->VatOnBaseCounselFees(), r);
         Money(42, Line->CounselSF(), r);
-        Money(43, Line->VatOnCounselSF(), r);
+        if (Line->HasOwnCounselSFVatRate())
+            Table->AddFloat(Line->VatOnCounselSF().ToDouble(), 43, r, Style(43),
+                            CounselSFVatFormula(Table->DisplayName(), *Line));
+        else
+            Money(43, Line->VatOnCounselSF(), r);
         Money(44, Line->TotalCounselFees(), r);
         Money(45, Line->TotalOtherDisbs(), r);
         Money(46, Line->DisbTotal(), r);

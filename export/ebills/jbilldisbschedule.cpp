@@ -104,6 +104,12 @@ void TJBillDisbursementSchedule::ExportSectionRTF(TExportingDocument* Doc, TExpo
             FSuccessFeeOf = nullptr;
         }
     }
+    if (Section == ewtCounselDisb && SuccessFeeRows())
+        for (TJBillSACItem* Assessed : AssessedCounselFees(Doc)) {
+            FAssessedFeeOf = Assessed;
+            RTFLine(Doc, Section, Assessed);
+            FAssessedFeeOf = nullptr;
+        }
     RTFTotals(Doc, Section);
     if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
         RTF->Para(QString(), pkNone, paLeft);
@@ -136,7 +142,26 @@ void TJBillDisbursementSchedule::ExportSectionXLS(TExportingDocument* Doc, TExpo
             ++Row;
         }
     }
+    if (Section == ewtCounselDisb && SuccessFeeRows())
+        for (TJBillSACItem* Assessed : AssessedCounselFees(Doc)) {
+            if (FirstLineRow == -1)
+                FirstLineRow = Row;
+            FAssessedFeeOf = Assessed;
+            XLSLine(Doc, Assessed, Section, Row);
+            FAssessedFeeOf = nullptr;
+            ++Row;
+        }
     XLSTotals(Doc, Section, Row, FirstLineRow);
+}
+
+std::vector<TJBillSACItem*> TJBillDisbursementSchedule::AssessedCounselFees(TExportingDocument* Doc)
+{
+    std::vector<TJBillSACItem*> Out;
+    TJBillSchedules* S = SchedulesOf(Doc);
+    for (int I = 0; S && I < S->SAC()->Count(); ++I)
+        if (auto* Row = dynamic_cast<TJBillSACItem*>(S->SAC()->GetItem(I)); Row && !Row->CounselSFAmount().IsZero())
+            Out.push_back(Row);
+    return Out;
 }
 
 // ---- Totals
@@ -162,6 +187,13 @@ TJBillDisbursementSchedule::TSectionSums TJBillDisbursementSchedule::SectionSums
             Sums.Vat += Line->VatOnCounselSF();
         }
     }
+    if (Section == ewtCounselDisb && SuccessFeeRows())
+        for (const TJBillSACItem* Assessed : AssessedCounselFees(Doc)) {
+            Sums.Amount += Assessed->CounselSFAmount();
+            Sums.Vat += Assessed->VatOnCounselSF();
+            Sums.SF += Assessed->CounselSFAmount();
+            Sums.SFVat += Assessed->VatOnCounselSF();
+        }
     return Sums;
 }
 
@@ -221,6 +253,19 @@ namespace {
 // worked on.
 QString SuccessFeeDescription() { return QStringLiteral("Counsel's success fee on the fee above"); }
 
+// The description of the row of counsel's success fee on a fee summarily
+// assessed: the hearing's.
+QString AssessedFeeDescription(const TJBillSACItem& Assessed)
+{
+    return QStringLiteral("Counsel's success fee on the fee summarily assessed (") + Assessed.Description()
+           + QLatin1Char(')');
+}
+
+QString AssessedFeePayee(const TJBillSACItem& Assessed)
+{
+    return Assessed.CslLTM() ? Assessed.CslLTM()->Name() : QString();
+}
+
 } // namespace
 
 QString TJBillDisbursementSchedule::FieldText(TDisbReportFieldType Field, TExportWorkType Section,
@@ -229,6 +274,18 @@ QString TJBillDisbursementSchedule::FieldText(TDisbReportFieldType Field, TExpor
     auto* Item = dynamic_cast<TJBillSchItem*>(Line);
     if (!Item)
         return TCustomDisbursementReport::FieldText(Field, Section, Line);
+    if (FAssessedFeeOf && FAssessedFeeOf == Item) {
+        const TJBillSACItem& A = *FAssessedFeeOf;
+        switch (Field) {
+        case drftDescription: return AssessedFeeDescription(A);
+        case drftAmount: return ScheduleMoneyText(A.CounselSFAmount());
+        case drftVAT: return ScheduleMoneyText(A.VatOnCounselSF());
+        case drftTotal:
+        case drftTotalFormula: return ScheduleMoneyText(A.CounselSFAmount() + A.VatOnCounselSF());
+        case drftPayee: return AssessedFeePayee(A);
+        default: return {};
+        }
+    }
     if (FSuccessFeeOf == Item) {
         switch (Field) {
         case drftDescription: return SuccessFeeDescription();
@@ -257,6 +314,18 @@ kr::TXLValue TJBillDisbursementSchedule::FieldValue(TDisbReportFieldType Field, 
     auto* Item = dynamic_cast<TJBillSchItem*>(Line);
     if (!Item)
         return TCustomDisbursementReport::FieldValue(Field, Section, Line);
+    if (FAssessedFeeOf && FAssessedFeeOf == Item) {
+        const TJBillSACItem& A = *FAssessedFeeOf;
+        switch (Field) {
+        case drftDescription: return kr::TXLValue(AssessedFeeDescription(A));
+        case drftAmount: return A.CounselSFAmount().ToDouble();
+        case drftVAT: return A.VatOnCounselSF().ToDouble();
+        case drftTotal:
+        case drftTotalFormula: return (A.CounselSFAmount() + A.VatOnCounselSF()).ToDouble();
+        case drftPayee: return kr::TXLValue(AssessedFeePayee(A));
+        default: return {};
+        }
+    }
     if (FSuccessFeeOf == Item) {
         switch (Field) {
         case drftDescription: return kr::TXLValue(SuccessFeeDescription());

@@ -12,11 +12,14 @@
 // claims. The rows themselves are the report's protected row writers.
 #pragma once
 
+#include <vector>
+
 #include "forms/disbreport.h"
 
 class TJBill;
 class TJBillPart;
 class TJBillSchedules;
+class TJBillSACItem;
 class TJBillSchItem;
 
 class TJBillDisbursementSchedule : public TCustomDisbursementReport
@@ -94,6 +97,12 @@ private:
     // The line whose counsel's success fee the row being written claims
     // (null while a line itself is written).
     TJBillSchItem* FSuccessFeeOf = nullptr;
+    // The summarily assessed hearing whose counsel's success fee the row
+    // being written claims.
+    const TJBillSACItem* FAssessedFeeOf = nullptr;
+    // The summarily assessed hearings whose counsel's fee takes a success
+    // fee: the e-bill claims it with counsel's other success fees.
+    static std::vector<TJBillSACItem*> AssessedCounselFees(TExportingDocument* Doc);
     // The export part that holds every line; null for another document or
     // before one is made.
     static TJBillPart* ExportPartOf(TExportingDocument* Doc);

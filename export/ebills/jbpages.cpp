@@ -17,6 +17,7 @@
 #include "export/model/exportdate.h"
 #include "export/model/exportingcasepartyitem.h"
 #include "export/model/exportingsummaryitem.h"
+#include "export/model/notelines.h"
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "export/options/exportphrase.h"
@@ -44,6 +45,12 @@ TRTFText PhraseRTF(TJBTemplate* T, TExportPhrase* P, TkrObj* Obj)
 TRTFText Centred(const char* Heading) { return Bold(QString::fromLatin1(Heading)); }
 TRTFText Plain(const QString& Text) { return TRTFText::Plain(Text); }
 double Fraction(Currency Percentage) { return Percentage.ToDouble() / 100.0; }
+
+QString CounselSFVatFormula(const QString& Table, const TJBillSchItem& Line)
+{
+    return RowFormula(Table, QStringLiteral("[Counsel''s Success Fee]*")
+                                 + QString::number(Fraction(Line.CounselSFVatRate()), 'g', 15));
+}
 
 namespace {
 
@@ -136,10 +143,7 @@ std::vector<TRowCell> EmptyCells(std::initializer_list<int32_t> Edges, TRowSides
 
 QList<TRTFText> NotesRTF(const QStringList& Notes)
 {
-    QList<TRTFText> Lines;
-    for (const QString& Note : Notes)
-        Lines.append(TRTFText::Plain(Note));
-    return Lines;
+    return kr::NoteLinesRTF(Notes);
 }
 
 bool IsBlankRTF(const TRTFText& Text) { return Text.IsEmpty() || RTFToHTML(Text.Rtf(), false).trimmed().isEmpty(); }

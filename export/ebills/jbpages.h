@@ -20,6 +20,7 @@ class TkrObj;
 class TJBillBudgetPhase;
 class TJBillPart;
 class TJBillSACItem;
+class TJBillSchItem;
 class TJBillSchedules;
 class TXLSXiStyle;
 class TXLSXiTable;
@@ -61,6 +62,10 @@ TRTFText Centred(const char* Heading);
 TRTFText Plain(const QString& Text);
 // A money-typed percentage (25 is 25 %) as the workbook's fraction.
 double Fraction(Currency Percentage);
+// The detailed bill's formula of the VAT on a line's counsel's success
+// fee where that VAT is charged at a rate of its own (not the line's):
+// the success fee at that rate.
+QString CounselSFVatFormula(const QString& Table, const TJBillSchItem& Line);
 // A phrase of the template's e-bill phrases evaluated on Obj, as RTF (its
 // data text escaped by the evaluator); empty for no phrase.
 TRTFText PhraseRTF(TJBTemplate* T, TExportPhrase* P, TkrObj* Obj);

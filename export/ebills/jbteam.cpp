@@ -62,6 +62,23 @@ const QString& FixedFormula()
         "Indemnity Principle Limit ])/Funding_List[Profit Costs incurred]),1)");
     return F;
 }
+// A part claimed with a success fee and limited to an amount: the limit
+// caps the profit costs with their success fee, so the share allowed is the
+// limit over the profit incurred grown by the fee.
+const QString& WithFeeFormula(TLimitationType Type)
+{
+    static const QString Grown = QStringLiteral("(Funding_List[Profit Costs incurred]*(1+Funding_List[Success Fee %]))");
+    static const QString Share = QStringLiteral("Funding_List[Indemnity Principle Limit ]/") + Grown;
+    static const QString Maximum = QStringLiteral("IF(AND(Funding_List[Indemnity Principle Limit ]>0, "
+                                                  "Funding_List[Indemnity Principle Limit ]<")
+                                   + Grown + QStringLiteral("),") + Share + QStringLiteral(",1)");
+    static const QString Minimum = QStringLiteral("IF(AND(Funding_List[Indemnity Principle Limit ]>0, "
+                                                  "Funding_List[Indemnity Principle Limit ]>")
+                                   + Grown + QStringLiteral("),") + Share + QStringLiteral(",1)");
+    static const QString Fixed =
+        QStringLiteral("IF((Funding_List[Indemnity Principle Limit ]>0),") + Share + QStringLiteral(",1)");
+    return Type == ltMinimum ? Minimum : Type == ltFixed ? Fixed : Maximum;
+}
 const QString& IncurredSumFormula()
 {
     static const QString F = QStringLiteral(
@@ -86,6 +103,8 @@ QString kr::ebills::RecoverableFormula(const TJBillPart& Ref)
 {
     if (Ref.Limitation().IsZero())
         return MaximumFormula();
+    if (!Ref.SF().IsZero() && Ref.LimitType() != ltPercentage)
+        return WithFeeFormula(Ref.LimitType());
     switch (Ref.LimitType()) {
     case ltMinimum: return MinimumFormula();
     case ltPercentage: return {};
@@ -318,7 +337,7 @@ void TJBTemplate::ExportFundingTableXLS(TJBill* Doc)
         if (!Ref.Limitation().IsZero()) {
             if (Ref.LimitType() == ltPercentage)
                 Sheet.SetValue(r, 7, kr::TXLValue(Recoverable));
-            else if (Ref.LimitType() == ltMinimum || Ref.LimitType() == ltFixed)
+            else if (Ref.LimitType() == ltMinimum || Ref.LimitType() == ltFixed || !Ref.SF().IsZero())
                 XLS->Formula(7, r, u'=' + RowFormula(QStringLiteral("Funding_List"), RecoverableFormula(Ref)),
                              kr::TXLValue(Recoverable), nullptr);
         }

@@ -323,6 +323,9 @@ void TJBTemplatev2::ExportDetailedBillXLS(TJBill* Doc)
             Sheet.SetValue(r, 34, TXLValue());
         else if (HasOwnVATRate(L))
             Sheet.SetValue(r, 34, TXLValue(Fraction(L.VATRate())));
+        if (L.HasOwnCounselSFVatRate())
+            XLS->Formula(43, r, u'=' + CounselSFVatFormula(QStringLiteral("BillDetail_List"), L),
+                         DetailValue(L, 43), nullptr);
         for (int c = 22; c <= 51; ++c)
             CacheResult(Sheet, r, c, DetailValue(L, c));
         if (PartyOrder)
@@ -527,6 +530,8 @@ void TJBTemplatev2::ExportDetailedBillXLSXi(TJBill* Doc)
                 if (HasOwnVATRate(L))
                     F.clear();
             }
+            if (c == 43 && L.HasOwnCounselSFVatRate())
+                F = CounselSFVatFormula(Table->DisplayName(), L);
             if (c == 33 && L.NoSF()) {
                 // As the writer route gives it: a fixed 0, which no
                 // recalculation turns back into the part's fee.

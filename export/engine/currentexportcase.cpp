@@ -22,6 +22,8 @@
 #include "export/options/billexportchoices.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
+#include "legalaid/caseplan.h"
+#include "legalaid/caseplanschedules.h"
 #include "legalaid/claim1.h"
 #include "legalaid/claim1schedules.h"
 #include "legalaid/claim1settings.h"
@@ -255,6 +257,10 @@ TExportingSchedules* TCurrentExportCase::Schedules(TExportDocuments Doc)
     case edBreakdown:
         if (auto* Breakdown = dynamic_cast<TBreakdown*>(Details->Breakdown()))
             return Breakdown->Schedules();
+        return nullptr;
+    case edCasePlan:
+        if (auto* Plan = dynamic_cast<TCasePlan*>(Details->CasePlan()))
+            return Plan->Schedules();
         return nullptr;
     default:
         return nullptr;

@@ -235,6 +235,12 @@ public:
     void SetTotalProfitVatCLSSch(Currency V) { FTotalProfitVatCLSSch = V; }
     Currency TotalCDFees() const { return FTotalCDFees; }
     Currency TotalProfitForCDFees() const { return FTotalProfitForCDFees; }
+    // For a document that works out its fees itself: the fee totals set.
+    void SetCDFeeTotals(Currency Fees, Currency Profit)
+    {
+        FTotalCDFees = Fees;
+        FTotalProfitForCDFees = Profit;
+    }
 
     // ---- Blank flags ----------------------------------------------------
     bool BlankTotalExpertCLS() const { return FBlankTotalExpertCLS; }

@@ -476,7 +476,11 @@ namespace {
 // for the totals that have none.
 QString TotalsSchemaFile(const TExportingSchedules& S)
 {
-    return S.FeedKind() == TFeedSchedulesKind::CostsBudget ? QStringLiteral("budgettotals.xsd") : QString();
+    switch (S.FeedKind()) {
+    case TFeedSchedulesKind::CostsBudget: return QStringLiteral("budgettotals.xsd");
+    case TFeedSchedulesKind::CasePlan: return QStringLiteral("caseplantotals.xsd");
+    default: return QString();
+    }
 }
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "export/model/notelines.h"
 #include "legalaid/ccms/ccmssupportingdoc.h"
 #include "legalaid/ccms/ccmsenginetotals.h"
 
@@ -142,9 +143,7 @@ void TCCMSSupportingDocumentation::Row(const QList<TCell>& Cells)
     }
     for (const TCell& C : Cells) {
         if (C.Notes && !C.Notes->isEmpty()) {
-            TRTFLines Notes;
-            for (const QString& Line : *C.Notes)
-                Notes.append(TRTFText::Plain(Line));
+            const TRTFLines Notes = kr::NoteLinesRTF(C.Notes);
             W->CellContents(C.Text, pkNone, C.Align, &Notes);
         } else {
             W->CellContents(C.Text, pkNone, C.Align, nullptr);

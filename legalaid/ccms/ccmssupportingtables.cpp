@@ -1,6 +1,7 @@
 // The tables of a claim part in the CCMS supporting documentation: the
 // assessed costs, the two fixed fees, hourly and routine work, the advocacy
 // scheme items, disbursements, experts and the parties to a joint expert.
+#include "export/model/notelines.h"
 #include "legalaid/ccms/ccmssupportingdoc.h"
 
 #include "core/framework/tokens.h"
@@ -283,9 +284,7 @@ void TCCMSSupportingDocumentation::LineRow(TClaim1* Claim, const TSDTable& T, bo
         }
         const TRTFText Cell = TRTFText::Fragment(Open + Text + Close);
         if (Column.Source == S::Description && !Line->Notes().isEmpty()) {
-            TRTFLines Notes;
-            for (const QString& Note : Line->Notes())
-                Notes.append(TRTFText::Plain(Note));
+            const TRTFLines Notes = kr::NoteLinesRTF(Line->Notes());
             W->CellContents(Cell, pkNone, Column.Align, &Notes);
         } else {
             W->CellContents(Cell, pkNone, Column.Align, nullptr);

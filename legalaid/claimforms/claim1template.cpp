@@ -1,3 +1,4 @@
+#include "export/model/notelines.h"
 #include "legalaid/claimforms/claim1template.h"
 
 #include "core/framework/krxml.h"
@@ -219,10 +220,7 @@ void TClaim1Template::Row(const TClaimRow& Options, const QList<TClaimCell>& Cel
             W->EmptyCell();
             continue;
         }
-        TRTFLines Notes;
-        if (C.Notes)
-            for (const QString& Line : *C.Notes)
-                Notes.append(TRTFText::Plain(Line));
+        const TRTFLines Notes = kr::NoteLinesRTF(C.Notes);
         W->CellContents(C.Text, C.Keep, C.Align, Notes.isEmpty() ? nullptr : &Notes);
     }
     W->MakeRow(Options.Left, Options.Height, Options.Header, Options.Keep, -1);

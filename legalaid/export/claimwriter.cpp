@@ -89,4 +89,4 @@ bool TClaimWriter::Write(TDocumentCall& Call)
 
 } // namespace
 
-void RegisterLegalAidDocumentWriters() { kr::RegisterDocumentWriter(edCLAIM1, std::make_unique<TClaimWriter>()); }
+std::unique_ptr<TDocumentWriter> MakeClaimWriter() { return std::make_unique<TClaimWriter>(); }

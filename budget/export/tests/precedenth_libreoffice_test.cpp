@@ -80,29 +80,7 @@ TEST_F(PrecedentHWorkbook, LibreOfficeRecalculatesEveryFormulaToItsCachedValue)
         kr::ReadWorkbookFile(Again, Outputs[i]);
         const kr::TWorkbook& Ours = *Written[i];
         ASSERT_EQ(Again.SheetCount(), Ours.SheetCount()) << At;
-        int Formulas = 0;
-        for (int s = 1; s <= Ours.SheetCount(); ++s)
-            for (const auto& [Cell, Value] : Ours.Sheet(s).Cells()) {
-                if (Value.Value.Kind() != kr::TXLValueKind::Formula)
-                    continue;
-                ++Formulas;
-                if (Value.Value.Result().Kind() != kr::TXLValueKind::Number) {
-                    // A text result: the same text after recalculation.
-                    const kr::TXLValue V = Again.Sheet(s).Value(Cell.first, Cell.second);
-                    const kr::TXLValue& Got = V.Kind() == kr::TXLValueKind::Formula ? V.Result() : V;
-                    EXPECT_EQ(Got.AsText(), Value.Value.Result().AsText())
-                        << At << ' ' << Ours.Sheet(s).Name().toStdString() << '!'
-                        << CellReference(Cell.first, Cell.second).toStdString() << ' '
-                        << Value.Value.Text().toStdString();
-                    continue;
-                }
-                const double Mine = Value.Value.Result().Number();
-                const double Theirs = Shown(Again.Sheet(s), Cell.first, Cell.second);
-                EXPECT_NEAR(Mine, Theirs, 1e-6 * std::max(1.0, std::fabs(Mine)))
-                    << At << ' ' << Ours.Sheet(s).Name().toStdString() << '!'
-                    << CellReference(Cell.first, Cell.second).toStdString() << ' '
-                    << Value.Value.Text().toStdString();
-            }
+        const int Formulas = ExpectRecalculatedAsCached(Ours, Again, At);
         EXPECT_GT(Formulas, C.Single ? 10 : 400) << At;
         // Each phase row and the grand total, recalculated, are the parts'.
         const kr::TWorksheet& Summary = Again.Sheet(1);

@@ -4,6 +4,7 @@
 // and the sequence of phase pages.
 
 #include "budget/export/tests/precedenthfixture.h"
+#include "core/framework/textconvert.h"
 
 namespace {
 
@@ -262,19 +263,6 @@ TEST_F(PrecedentH, StandAloneDiscussionsHaveASheetEachNamedUniquelyAndAtLeastOne
 
 // ---- The RTF summary page ------------------------------------------------------------
 
-// The cell's borders as drawn (left, right, top, bottom; 0 for none).
-std::vector<int> Borders(const TRTFCell& C)
-{
-    const auto W = [](const kr::test::TRTFBorder& B) { return B.On ? B.Width : 0; };
-    return {W(C.Left), W(C.Right), W(C.Top), W(C.Bottom)};
-}
-
-// The colour a cell is shaded with; white when it has none.
-TColor Shade(const kr::test::TRTFDocument& D, const TRTFCell& C)
-{
-    return C.Shading ? TColor(D.Colours.value(C.Shading)) : White;
-}
-
 TEST_F(PrecedentH, TheSummaryPageHasItsEdgesBordersAndFiguresAsTheBudgetComputedThem)
 {
     SomeWork();
@@ -472,7 +460,8 @@ TEST_F(PrecedentH, APartsNotesAreItsRowsAnnotationsAsTyped)
     SomeWork();
     auto* T = dynamic_cast<TCostsBudgetTemplatev3*>(Write("Real H", edtRTF, Q("budget.rtf")));
     ASSERT_NE(T, nullptr);
-    Budget().Schedules()->Part(1)->NotesRef() << Q("See {the} \\par note");
+    // A part's notes are gathered escaped, as every exported item's are.
+    Budget().Schedules()->Part(1)->NotesRef() << RTFEscape(Q("See {the} \\par note"));
     kr::test::TReportWriters Writers;
     T->ExportSummaryPage(&Budget());
     const kr::test::TRTFDocument D = kr::test::RTFStructure(QString::fromLatin1(Writers.RTF.RTFBytes()));
@@ -887,7 +876,7 @@ TEST_F(PrecedentH, TheDiscussionReportListsEachPhaseClaimedAndOfferedThenTheTota
     SomeWork();
     PhaseOf(30)->SetDiscussion(Q("Agreed {save} \\ for one witness"));
     Budget().SetIncludeBudgetDiscussions(true);
-    const kr::test::TRTFDocument D = kr::test::RTFStructure(ReadRtf("Real H"));
+    const kr::test::TRTFDocument D = kr::test::RTFStructure(ReadRtf("Test H"));
     const QList<TRTFRow> Rows = D.Rows();
     const auto Title = std::find_if(Rows.begin(), Rows.end(),
                                     [](const TRTFRow& R) { return R.Text() == Q("Budget discussion report"); });

@@ -1,6 +1,6 @@
 // The fixture of the Precedent H template's tests: a bill coded by budget
-// phases, the real template installed as "Real H" and a recording one as
-// "Test H", and small builders of work, disbursements and added phases.
+// phases, the real template installed as "Real H" (the April 2019 one),
+// version 4 as "Real H4" and a recording version 3 as "Test H", and small builders of work, disbursements and added phases.
 #pragma once
 
 #include "budget/export/tests/budgetbillfixture.h"
@@ -49,6 +49,19 @@ using kr::test::TRTFRow;
 constexpr TColor Rgb(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
 constexpr TColor White = Rgb(255, 255, 255);
 
+// The cell's borders as drawn (left, right, top, bottom; 0 for none).
+inline std::vector<int> Borders(const TRTFCell& C)
+{
+    const auto W = [](const kr::test::TRTFBorder& B) { return B.On ? B.Width : 0; };
+    return {W(C.Left), W(C.Right), W(C.Top), W(C.Bottom)};
+}
+
+// The colour a cell is shaded with; white when it has none.
+inline TColor Shade(const kr::test::TRTFDocument& D, const TRTFCell& C)
+{
+    return C.Shading ? TColor(D.Colours.value(C.Shading)) : White;
+}
+
 // The template with the page writer recording each page it is asked for.
 struct TPageCall
 {
@@ -58,19 +71,19 @@ struct TPageCall
     bool operator==(const TPageCall&) const = default;
 };
 
-class TRecordingH final : public TCostsBudgetTemplatev5
+class TRecordingH final : public TCostsBudgetTemplatev3
 {
 public:
-    using TCostsBudgetTemplatev5::TCostsBudgetTemplatev5;
+    using TCostsBudgetTemplatev3::TCostsBudgetTemplatev3;
     void SetTemplateVariables(TExportingDocument* Doc) override
     {
-        TCostsBudgetTemplatev5::SetTemplateVariables(Doc);
+        TCostsBudgetTemplatev3::SetTemplateVariables(Doc);
         if (auto* B = dynamic_cast<TCostsBudget*>(Doc))
             B->SetWantDiscussionStandalone(StandAlone);
     }
     void WritePhasePage(TCostsBudget* Budget) override
     {
-        TCostsBudgetTemplatev5::WritePhasePage(Budget);
+        TCostsBudgetTemplatev3::WritePhasePage(Budget);
         SetPageFirstPart();
         Pages.push_back({CurrPage(), SectionType(), CurrPart()});
         Contingent = ContingentPages();
@@ -97,6 +110,9 @@ protected:
         TTemplateFunding IP;
         IP.IP = true;
         ASSERT_NE(Engine.InstallExportTemplate(Q("Real H"), Q("TCostsBudgetTemplatev5"), Q("Costs Budgets"), 0, IP,
+                                               QString(), QString()),
+                  nullptr);
+        ASSERT_NE(Engine.InstallExportTemplate(Q("Real H4"), Q("TCostsBudgetTemplatev4"), Q("Costs Budgets"), 0, IP,
                                                QString(), QString()),
                   nullptr);
         ASSERT_TRUE(kr::RegisterTemplateClass(Q("TCostsBudgetTemplatev3"), &kr::MakeTemplate<TRecordingH>));

@@ -6,10 +6,14 @@
 #pragma once
 
 #include "budget/export/tests/precedenthfixture.h"
+#include "budget/export/tests/sheetcells.h"
 
 #include "core/framework/cells.h"
 
 #include <QtCore/QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -108,19 +112,6 @@ protected:
     }
 };
 
-// A cell of a sheet: its number, or its formula's cached number.
-inline double Shown(const kr::TWorksheet& Sheet, int Row, int Col)
-{
-    const kr::TXLValue V = Sheet.Value(Row, Col);
-    const kr::TXLValue& S = V.Kind() == kr::TXLValueKind::Formula ? V.Result() : V;
-    return S.Kind() == kr::TXLValueKind::Number ? S.Number() : 0;
-}
-inline QString Formula(const kr::TWorksheet& Sheet, int Row, int Col)
-{
-    const kr::TXLValue V = Sheet.Value(Row, Col);
-    return V.Kind() == kr::TXLValueKind::Formula ? V.Text() : QString();
-}
-
 // Row and column of "'Breakdown'!D14".
 inline std::pair<int, int> Address(const QString& Ref)
 {
@@ -152,6 +143,47 @@ inline QStringList SelfReferences(const kr::TWorksheet& Sheet)
         }
     }
     return Out;
+}
+
+// Every formula of Ours has, in Again (Ours recalculated by another
+// engine), the value it carries: a number to a millionth, a text as it is.
+// Gives how many formulas there were.
+inline int ExpectRecalculatedAsCached(const kr::TWorkbook& Ours, const kr::TWorkbook& Again, const std::string& At)
+{
+    int Formulas = 0;
+    for (int s = 1; s <= Ours.SheetCount(); ++s)
+        for (const auto& [Cell, Value] : Ours.Sheet(s).Cells()) {
+            if (Value.Value.Kind() != kr::TXLValueKind::Formula)
+                continue;
+            ++Formulas;
+            if (Value.Value.Result().Kind() != kr::TXLValueKind::Number) {
+                // A text result: the same text after recalculation.
+                const kr::TXLValue V = Again.Sheet(s).Value(Cell.first, Cell.second);
+                const kr::TXLValue& Got = V.Kind() == kr::TXLValueKind::Formula ? V.Result() : V;
+                EXPECT_EQ(Got.AsText(), Value.Value.Result().AsText())
+                    << At << ' ' << Ours.Sheet(s).Name().toStdString() << '!'
+                    << CellReference(Cell.first, Cell.second).toStdString() << ' '
+                    << Value.Value.Text().toStdString();
+                continue;
+            }
+            const double Mine = Value.Value.Result().Number();
+            const double Theirs = Shown(Again.Sheet(s), Cell.first, Cell.second);
+            EXPECT_NEAR(Mine, Theirs, 1e-6 * std::max(1.0, std::fabs(Mine)))
+                << At << ' ' << Ours.Sheet(s).Name().toStdString() << '!'
+                << CellReference(Cell.first, Cell.second).toStdString() << ' '
+                << Value.Value.Text().toStdString();
+        }
+    return Formulas;
+}
+
+// No merge of a sheet was dropped and no formula takes in its own cell.
+inline void ExpectSoundSheets(const kr::TWorkbook& Book, const std::string& At)
+{
+    for (int i = 1; i <= Book.SheetCount(); ++i) {
+        const kr::TWorksheet& Sheet = Book.Sheet(i);
+        EXPECT_TRUE(Sheet.DroppedMerges().isEmpty()) << At << ' ' << Sheet.Name().toStdString();
+        EXPECT_EQ(SelfReferences(Sheet), QStringList()) << At << ' ' << Sheet.Name().toStdString();
+    }
 }
 
 } // namespace

@@ -19,15 +19,6 @@ std::string Named(const TSwitches& W)
            + ", counsel subtotals " + (W.CounselSub ? "on" : "off");
 }
 
-void ExpectSoundSheets(const kr::TWorkbook& Book, const std::string& At)
-{
-    for (int i = 1; i <= Book.SheetCount(); ++i) {
-        const kr::TWorksheet& Sheet = Book.Sheet(i);
-        EXPECT_TRUE(Sheet.DroppedMerges().isEmpty()) << At << ' ' << Sheet.Name().toStdString();
-        EXPECT_EQ(SelfReferences(Sheet), QStringList()) << At << ' ' << Sheet.Name().toStdString();
-    }
-}
-
 TEST_F(PrecedentHWorkbook, EveryPhaseOfTheBreakdownAndTheSummaryIsThePartsFigureUnderEverySwitch)
 {
     FullBudget();

@@ -4,6 +4,7 @@
 // identifiers, checked on worked examples.
 
 #include "core/bill/bill.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/bill/billfeed.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
@@ -189,6 +190,10 @@ struct TLimitCase
     const char* Limitation;
     double Recoverable;
     const char* BasePC; // of a line of profit costs 1,000
+    // The part's success fee, and the line's base with its success fee: a
+    // limit of an amount caps the two together, as the bill caps them.
+    const char* SF = "0";
+    const char* WithFee = nullptr;
 };
 
 class Limitations : public EBill, public ::testing::WithParamInterface<TLimitCase>
@@ -201,18 +206,33 @@ TEST_P(Limitations, OnProfitOfOneThousand)
     TJBillPart* Ref = AddRef(1);
     Ref->SetLimitType(C.Type);
     Ref->SetLimitation(Money(C.Limitation));
+    Ref->SetSF(Money(C.SF));
     TJBillSchItem* Line = AddLine(1, "1000");
+    Line->SetSFPercent(Money(C.SF));
     S->Calculate(false, dtFiles);
     EXPECT_DOUBLE_EQ(Ref->RecoverablePercentage(), C.Recoverable);
     EXPECT_DOUBLE_EQ(Line->FundingPercentAllowed(), C.Recoverable);
     EXPECT_EQ(Line->BasePC(), Money(C.BasePC));
     EXPECT_EQ(Ref->PartRefProfit(), Money(C.BasePC));
+    EXPECT_EQ(Line->BasePC() + Line->SFOnBasePC(), Money(C.WithFee ? C.WithFee : C.BasePC));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Limitations,
                          ::testing::Values(TLimitCase{"MaximumBelow", ltMaximum, "600", 60.0, "600"},
                                            TLimitCase{"MinimumBelow", ltMinimum, "600", 100.0, "1000"},
-                                           TLimitCase{"Percentage", ltPercentage, "40", 40.0, "400"}),
+                                           TLimitCase{"Percentage", ltPercentage, "40", 40.0, "400"},
+                                           TLimitCase{"MaximumBelowWithFee", ltMaximum, "600", 40.0, "400", "50", "600"},
+                                           // Above the profit, below profit and fee.
+                                           TLimitCase{"MaximumAboveProfitWithFee", ltMaximum, "1200", 80.0, "800", "50",
+                                                      "1200"},
+                                           TLimitCase{"MaximumAboveBothWithFee", ltMaximum, "1600", 100.0, "1000", "50",
+                                                      "1500"},
+                                           TLimitCase{"MinimumAboveWithFee", ltMinimum, "1800", 120.0, "1200", "50",
+                                                      "1800"},
+                                           TLimitCase{"FixedWithFee", ltFixed, "750", 50.0, "500", "50", "750"},
+                                           // A percentage scales base and fee alike.
+                                           TLimitCase{"PercentageWithFee", ltPercentage, "40", 40.0, "400", "50",
+                                                      "600"}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(EBill, EntriesSharedByThreeLinesAreAllocatedInThirds)
@@ -349,6 +369,41 @@ TEST_F(EBill, PhaseSummaryOfTwoLinesOfOneGrade)
     EXPECT_FALSE(Level2->WantSummary());
     // All texts of a zero total are empty.
     EXPECT_EQ(S->TotalStr(QStringLiteral("SACTotalSFStr")), QString());
+}
+
+// Lines of a minute at 250.00 an hour are 4.1667 each: three phases of one
+// line each would print 4.17 three times under a total of 12.50. The rows
+// are whole pence, the penny left going into one of them, so that every
+// printed row adds up to the total, which stays the lines' sum.
+TEST_F(EBill, PhaseSummaryRowsAddUpToTheirGrandTotal)
+{
+    TJBillPart* Ref = AddRef(1);
+    Ref->SetSF(Money("50"));
+    for (const char* Phase : {"P1", "P2", "P3"}) {
+        TJBillSchItem* Line = AddLine(1, "0");
+        Line->SetLumpSum(Currency());
+        Line->SetTime(1);
+        Line->SetRate(Money("250"));
+        Line->SetSFPercent(Money("50"));
+        Line->SetPhaseCode(QString::fromLatin1(Phase));
+        Line->SetTaskCode(QStringLiteral("T1"));
+        Line->SetActivityCode(QStringLiteral("A1"));
+        Line->SetCategoryName(QStringLiteral("Grade A"));
+    }
+    S->Calculate(false, dtFiles);
+    ASSERT_EQ(S->PhaseSummary()->Count(), 3);
+    EXPECT_EQ(S->PhaseSummaryTotalProfit(), Money("12.50"));
+    Currency Profit, SolSF;
+    for (int I = 0; I < S->PhaseSummary()->Count(); ++I) {
+        const auto* Row = static_cast<TJBillSummaryItem*>(S->PhaseSummary()->GetItem(I));
+        EXPECT_EQ(Row->PhaseSummaryProfit(), RoundMoney(Row->PhaseSummaryProfit())) << "whole pence";
+        EXPECT_EQ(Row->PhaseSummarySolSF(), RoundMoney(Row->PhaseSummarySolSF())) << "whole pence";
+        Profit += Row->PhaseSummaryProfit();
+        SolSF += Row->PhaseSummarySolSF();
+    }
+    EXPECT_EQ(Profit, S->PhaseSummaryTotalProfit());
+    EXPECT_EQ(SolSF, S->PhaseSummaryTotalSolSF());
+    EXPECT_EQ(S->PhaseSummaryTotalSolSF(), Money("6.25"));
 }
 
 TEST_F(EBill, ALineWithoutItsPartReferenceIsReportedAndSkipped)

@@ -3,7 +3,10 @@
 // the columns it shows, the heading, the RTF totals rows as the e-bill
 // schedules' figures, and the workbook's sheets and sums.
 
+#include "core/bill/part.h"
 #include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
+#include "core/work/vat.h"
 #include "export/billmodel/ebilllines.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
@@ -299,6 +302,56 @@ TEST_F(JBillSchedule, WithoutItsColumnsCounselsSuccessFeeIsARowAndTheTotalsAddUp
     const Currency Vat = Currency::FromPounds(200) + Listed[0]->VatOnCounselSF();
     EXPECT_EQ(Cell(Heads, Sec[3], "VAT"), MoneyText(Vat));
     EXPECT_EQ(Cell(Heads, Sec[3], "Total"), MoneyText(Currency::FromPounds(1250) + Vat));
+}
+
+// Counsel's success fee is charged VAT as the bill charges it: at counsel's
+// own rate for success fees, else the part's, even on a fee counsel charged
+// without VAT; and the success fee on counsel's fee of a summarily assessed
+// hearing is a row of counsel's success fees, so that the section's totals
+// are counsel's fees as the bill claims them.
+TEST_F(JBillSchedule, CounselsSuccessFeesOnAFeeWithoutVatAndOnASummarilyAssessedFee)
+{
+    CounselFeeWithSuccessFee();
+    Part->MiscDisbs()->Clear();
+    CounselFee(1000, 0);
+    Part->VAT()->SetAmount(Currency::FromPounds(20));
+    auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetDescription(Q("Hearing of the application"));
+    TSummaryAssessmentDetails* SAD = Step->SummaryAssessmentDetails();
+    SAD->SetEnabled(true);
+    SAD->SetProfit(Currency::FromPounds(600));
+    SAD->SetCounsel(Currency::FromPounds(400));
+    SAD->SetCounselAssignmentIndex(0);
+    ShowEverywhere(drftTotal);
+    struct TCase
+    {
+        const char* Name;
+        Currency SFVatRate;
+        int FeeVatPence, AssessedVatPence;
+    };
+    for (const TCase& C : {TCase{"at the part's rate", Currency::FromPounds(-1), 5000, 2000},
+                           TCase{"at counsel's own rate of none", Currency(), 0, 2000}}) {
+        SCOPED_TRACE(C.Name);
+        Counsel->SetSFVatRate(C.SFVatRate);
+        Feed();
+        const std::vector<TJBillSchItem*> Listed = Lines(ewtCounselDisb);
+        ASSERT_EQ(Listed.size(), 1u);
+        EXPECT_EQ(Listed[0]->VatOnBaseCounselFees(), Currency()) << "the fee itself carries no VAT";
+        EXPECT_EQ(Listed[0]->VatOnCounselSF(), Currency::FromPence(C.FeeVatPence));
+        const QList<kr::test::TRTFRow> Sec = Section(WriteRTF().Rows(), Q("Counsel's Fees"));
+        ASSERT_EQ(Sec.size(), 5) << "headings, the fee, its success fee, the hearing's success fee, the totals";
+        const kr::test::TRTFRow& Heads = Sec[0];
+        EXPECT_EQ(Cell(Heads, Sec[2], "VAT"), C.FeeVatPence ? MoneyText(Currency::FromPence(C.FeeVatPence)) : Q(""));
+        EXPECT_EQ(Cell(Heads, Sec[3], "Description"),
+                  Q("Counsel's success fee on the fee summarily assessed (Hearing of the application)"));
+        EXPECT_EQ(Cell(Heads, Sec[3], "Amount"), Q("100.00"));
+        EXPECT_EQ(Cell(Heads, Sec[3], "VAT"), MoneyText(Currency::FromPence(C.AssessedVatPence)));
+        EXPECT_EQ(Cell(Heads, Sec[3], "Counsel"), Cell(Heads, Sec[1], "Counsel"));
+        const Currency Vat = Currency::FromPence(C.FeeVatPence + C.AssessedVatPence);
+        EXPECT_EQ(Cell(Heads, Sec[4], "Amount"), Q("1350.00"));
+        EXPECT_EQ(Cell(Heads, Sec[4], "VAT"), MoneyText(Vat));
+        EXPECT_EQ(Cell(Heads, Sec[4], "Total"), MoneyText(Currency::FromPounds(1350) + Vat));
+    }
 }
 
 TEST_F(JBillSchedule, ACounselAttendanceLineIsListedInNoSection)
