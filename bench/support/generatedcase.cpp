@@ -324,11 +324,7 @@ void AddVariationDetails(TFile& File, bool WithoutPreAction)
 void AddSimplifiedVariationDetails(TFile& File)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
-    TPart* Variation = nullptr;
-    for (int p = 0; p < Bill->Parts()->Count() && !Variation; ++p)
-        if (auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
-            Part->Options()->PartWorkType() == pwtVariation)
-            Variation = Part;
+    TPart* Variation = FirstPartOfType(*Bill, pwtVariation);
     if (!Variation || Variation->ProceduralSteps()->Count() == 0)
         return;
     auto* Step = static_cast<TProceduralStep*>(Variation->ProceduralSteps()->ItemAt(0));
@@ -721,14 +717,9 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.PrecedentH = Take("--precedenth");
     O.Variation = Take("--variation");
     O.VariationWithoutPreAction = Take("--variation-without-preaction");
-    if ((O.Variation || O.VariationWithoutPreAction || O.SimplifiedVariation) && O.Budget)
-        AddVariationDetails(*File, O.VariationWithoutPreAction || O.SimplifiedVariation);
-    if (O.SimplifiedVariation && O.Budget)
-        AddSimplifiedVariationDetails(*File);
-    if (O.PrecedentZ && O.Budget)
-        AddPrecedentZDetails(*File);
-    if (O.Discussion && O.PrecedentH && O.Budget)
-        AddDiscussionDetails(*File);
+    O.SimplifiedVariation = Take("--simplified-variation");
+    O.PrecedentZ = Take("--precedentz");
+    O.Discussion = Take("--discussion");
     O.LongNarrative = Take("--long-narrative");
     O.CasePlan = Take("--caseplan");
     O.CasePlanEvents = Take("--caseplan-events");
