@@ -4,6 +4,7 @@
 #include "budget/cbreporttemplate.h"
 #include "budget/cbsdtemplate.h"
 #include "budget/cbsimplifiedbudget.h"
+#include "budget/cbsimplifiedvariation.h"
 #include "budget/cbtemplatev3.h"
 #include "budget/cbvariation.h"
 #include "budget/costsbudget.h"
@@ -37,4 +38,7 @@ void RegisterBudgetClasses()
                               &kr::MakeTemplate<TCostsBudgetVariationTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TSimplifiedCostsBudgetTemplate"),
                               &kr::MakeTemplate<TSimplifiedCostsBudgetTemplate>);
+    // The simplified budget's variation (Precedent TZ).
+    kr::RegisterTemplateClass(QStringLiteral("TSimplifiedCostsBudgetVariationTemplate"),
+                              &kr::MakeTemplate<TSimplifiedCostsBudgetVariationTemplate>);
 }

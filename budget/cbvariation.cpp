@@ -1,5 +1,6 @@
 #include "budget/cbvariation.h"
 
+#include "budget/cbvariationcells.h"
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
 #include "budget/costsbudgetschitem.h"
@@ -14,113 +15,7 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr TColor White = 0xFFFFFF;
-constexpr TColor Rgb(int r, int g, int b) { return TColor(r | (g << 8) | (b << 16)); }
-constexpr TColor Grey = Rgb(217, 217, 217);
-
-// RTF edge widths: none, the writer's thin edge (drawn 15 twips wide) and
-// a 30-twip edge.
-constexpr int32_t No = -1;
-constexpr int32_t Thin = 0;
-constexpr int32_t Wide = 30;
-
-constexpr int PreActionPhase = 20;
-constexpr int ExpertReportsPhase = 90;
-
-const TCostsBudgetExportOptions& Phrases(const TExportingTemplate& T) { return *T.ExportOptions()->CostsBudgetEP(); }
-
-QString Parties(const TCostsBudget& Budget)
-{
-    return Budget.ShowAllParties() ? Budget.FullParties() : Budget.ShortParties();
-}
-
-// ---- RTF helpers ----------------------------------------------------------------
-
-struct TRTFEdges
-{
-    int32_t L, R, T, B;
-};
-constexpr TRTFEdges NoEdges{No, No, No, No};
-constexpr TRTFEdges Box{Thin, Thin, Thin, Thin};
-
-void Def(TkrRTFEngine& RTF, int32_t Right, TRTFEdges E, TColor Fill, bool Middle = false, TMergeType Merge = mtNone)
-{
-    RTF.CellDef(Right, E.L, E.R, E.T, E.B, Merge, Middle ? vaCentre : vaTop, 0, -1, Fill, 100);
-}
-
-void EndRow(TkrRTFEngine& RTF) { RTF.MakeRow(0, 0, false, pkNone, -1); }
-
-// A label of the form (the program's own text) in bold.
-TRTFText Bold(const QString& Label)
-{
-    return TRTFText::Fragment(QStringLiteral("{\\b ") + TRTFText::Plain(Label).Rtf() + u'}');
-}
-TRTFText BoldRtf(const QString& Rtf) { return TRTFText::Fragment(QStringLiteral("{\\b ") + Rtf + u'}'); }
-
-void Put(TkrRTFEngine& RTF, const TRTFText& Text, TParagraphAlignment Align = paLeft)
-{
-    RTF.CellContents(Text, pkNone, Align);
-}
-
-// ---- Workbook helpers -------------------------------------------------------------
-
-struct TXLEdges
-{
-    TXLSLineType L, R, T, B;
-};
-constexpr TXLSLineType N = xltNone, T1 = xltThin, M = xltMedium, D2 = xltDouble;
-constexpr TXLEdges ThinBox{T1, T1, T1, T1};
-constexpr TXLEdges NoBox{N, N, N, N};
-
-// A text cell (wrapped, the default font).
-void Text(TkrXLSEngine& XLS, int Col, int Row, const QString& Value, TXLSHorizontalAlignment HA,
-          TXLSVerticalAlignment VA, TXLEdges E, TColor Fill, bool IsBold)
-{
-    XLS.Cell(Col, Row, Value, QString(), true, HA, VA, E.L, E.R, E.T, E.B, Fill, QString(), 0, IsBold, false);
-}
-// A money cell: right and bottom, the amount format.
-void Number(TkrXLSEngine& XLS, int Col, int Row, Currency Value, TXLEdges E, TColor Fill, bool IsBold = false,
-            TXLSVerticalAlignment VA = xvaBottom)
-{
-    XLS.Cell(Col, Row, Value.ToDouble(), TCBTemplate::GetXLSAmountFormat(), true, xhaRight, VA, E.L, E.R, E.T, E.B,
-             Fill, QString(), 0, IsBold, false);
-}
-void Formula(TkrXLSEngine& XLS, int Col, int Row, const QString& F, Currency Value, TXLEdges E, TColor Fill,
-             bool IsBold = false, TXLSVerticalAlignment VA = xvaBottom)
-{
-    XLS.Formula(Col, Row, F, Value.ToDouble(), TCBTemplate::GetXLSAmountFormat(), true, xhaRight, VA, E.L, E.R, E.T,
-                E.B, Fill, QString(), 0, IsBold, false);
-}
-
-QString Letter(int Col) { return QString(QChar(u'A' + Col - 1)); }
-QString SumOf(int Col, int First, int Last)
-{
-    return QStringLiteral("=SUM(%1%2:%1%3)").arg(Letter(Col)).arg(First).arg(Last);
-}
-
-// A sheet of the form prints one page wide, as its page break after the
-// last column means: at full size A4 landscape holds four of its columns.
-void FitToPageWidth(kr::TXLPageSetup& Page)
-{
-    Page.FitToPage = true;
-    Page.PagesWide = 1;
-    Page.PagesTall = 0;
-}
-
-// A sheet's view: the budget's kind at zoom 100 in every view.
-void SetView(kr::TWorksheet& Sheet, TXLSViewType View)
-{
-    kr::TXLPageSetup& P = Sheet.PageSetup();
-    P.Header = QStringLiteral("    ");
-    P.View = View;
-    P.Zoom = P.ZoomNormal = P.ZoomPageLayout = P.ZoomPageBreak = 100;
-}
-
-TCostsBudgetPart* PartAt(TCostsBudgetSchedules& S, int i) { return dynamic_cast<TCostsBudgetPart*>(S.Part(i)); }
-
-} // namespace
+using namespace kr::cbvariation::cells;
 
 // ---- Shared rules -------------------------------------------------------------------
 
@@ -138,10 +33,10 @@ TColor TVariationColours::ExpertSummary() const { return ByColourScheme(Type, Rg
 TColor TVariationColours::Offer() const { return ByColourScheme(Type, Rgb(250, 191, 143), White, White); }
 TColor TVariationColours::PhaseHeading() { return Rgb(128, 128, 128); }
 
-TExpertLink ExpertLinkFormula(int TotalsRow, bool HasLines, Currency VariationDisbs, Currency LinesVariation,
+TExpertLink ExpertLinkFormula(char16_t TotalsColumn, int TotalsRow, bool HasLines, Currency VariationDisbs, Currency LinesVariation,
                               Currency SummaryTotal)
 {
-    TExpertLink Link{QStringLiteral("=E") + QString::number(TotalsRow), SummaryTotal};
+    TExpertLink Link{QStringLiteral("=") + QChar(TotalsColumn) + QString::number(TotalsRow), SummaryTotal};
     const Currency Difference = VariationDisbs - LinesVariation;
     // Without lines a negative figure is not carried (the summary then
     // holds nothing to take it from); with lines every difference is, so
@@ -169,104 +64,17 @@ TCostsBudgetPart* ExpertReportsPart(TCostsBudget& Budget)
     return nullptr;
 }
 
-} // namespace kr::cbvariation
-
-using namespace kr::cbvariation;
-
-// ---- The template -------------------------------------------------------------------
-
-const TkrClassInfo& TCostsBudgetVariationTemplate::StaticClass()
+void SummaryHeadRTF(TCBTemplate& T, TCostsBudget& Budget, TkrRTFEngine& RTF, TVariationColours C,
+                    const TSummaryForm& Form)
 {
-    static const TkrClassInfo Info{"TCostsBudgetVariationTemplate", &TCBTemplate::StaticClass(), nullptr};
-    return Info;
-}
-const TkrClassInfo& TCostsBudgetVariationTemplate::ClassType() const { return StaticClass(); }
-
-TCostsBudgetVariationTemplate::TCostsBudgetVariationTemplate(const QString& TemplateName, const QString& Group,
-                                                             const QString& Location, bool CLS, bool IP,
-                                                             bool SplitCLSIP, bool COP, bool Crim,
-                                                             const QString& PreviewTemplate, TGridObject* aParent)
-    : TCBTemplate(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate, aParent)
-{
-    SetCanDoXLS(true);
-}
-
-void TCostsBudgetVariationTemplate::SetTemplateVariables(TExportingDocument* Doc)
-{
-    TCBTemplate::SetTemplateVariables(Doc);
-    if (auto* Budget = dynamic_cast<TCostsBudget*>(Doc)) {
-        Budget->SetWantVariationCosts(true);
-        Budget->SetWantCombinedExperts(true);
-        Budget->SetWantDiscussionStandalone(false);
-    }
-}
-
-void TCostsBudgetVariationTemplate::FindExpertItem(TCostsBudget* Budget)
-{
-    FExpertItem = CombinedExpertItem(Budget);
-    FExpertSummaryList = FExpertItem ? FExpertItem->ExpertSummary() : nullptr;
-}
-
-void TCostsBudgetVariationTemplate::RTFExport(TExportingDocument* Doc)
-{
-    std::optional<TCBSectionGuard> Section;
-    TCostsBudget* Budget = StartBudgetSection(Doc, Section);
-    if (!Budget)
-        return;
-    FColourType = Budget->ColourType();
-    FindExpertItem(Budget);
-    TkrRTFEngine& RTF = *kr::ExportRTFWriter();
-    ExportSummarySheetRTF(Budget, RTF);
-    ExportParticularsRTF(Budget, RTF);
-}
-
-void TCostsBudgetVariationTemplate::ExportParticularsRTF(TCostsBudget* Budget, TkrRTFEngine& RTF)
-{
-    ExportVariationParticularsRTF(Budget, RTF);
-    ExportExpertSummaryRTF(RTF);
-}
-
-void TCostsBudgetVariationTemplate::XLSExport(TExportingDocument* Doc, bool)
-{
-    // The base's styles and page settings only: the inherited workbook
-    // export would run this template's RTF document.
-    TCBTemplate::RTFExport(Doc);
-    auto* Budget = dynamic_cast<TCostsBudget*>(Doc);
-    TkrXLSEngine* XLS = kr::ExportXLSWriter();
-    if (!Budget || !XLS)
-        return;
-    FColourType = Budget->ColourType();
-    kr::TWorkbook& Book = XLS->Workbook();
-    Book.NewFile(2);
-    Book.Sheet(1).SetName(QString::fromUtf16(FrontSheetName));
-    Book.Sheet(2).SetName(QString::fromUtf16(ParticularsSheetName));
-    SetView(Book.Sheet(1), Budget->ViewType());
-    SetView(Book.Sheet(2), Budget->ViewType());
-    XLS->SetActiveSheet(2);
-    SetupXLSPage(*XLS);
-    XLS->SetDefaultFontSize(Budget->XLSFontSize());
-    ExportParticularsXLS(Budget, *XLS);
-    ExportSummarySheetXLS(Budget, *XLS);
-    XLS->SetActiveSheet(1);
-}
-
-// ---- Summary sheet, RTF -----------------------------------------------------------
-
-void TCostsBudgetVariationTemplate::ExportSummarySheetRTF(TCostsBudget* Budget, TkrRTFEngine& RTF)
-{
-    const TCostsBudgetExportOptions& P = Phrases(*this);
-    TkrObjTokenData Data(Budget);
-    TCBScratchPhrase Scratch(*this);
-    TCostsBudgetSchedules& S = *Budget->Schedules();
-    const TColor Heading = HeadingColour(), Variation = VariationColour(), Court = CourtColumnColour();
-    const auto Amount = [&](const char* Field, TkrObj* Of) {
-        return TRTFText::Fragment(Scratch.Evaluate(AmountDataToken(QString::fromLatin1(Field)), Of));
-    };
-    const auto Phrase = [&](TExportPhrase* Ph) { return TRTFText::Fragment(EvaluatePhrase(this, Ph, &Data)); };
+    const TCostsBudgetExportOptions& P = Phrases(T);
+    TkrObjTokenData Data(&Budget);
+    const TColor Heading = C.Heading(), Variation = C.Variation(), Court = C.CourtColumn();
+    const auto Phrase = [&](TExportPhrase* Ph) { return TRTFText::Fragment(EvaluatePhrase(&T, Ph, &Data)); };
 
     Def(RTF, 13465, NoEdges, White);
     Def(RTF, 15850, NoEdges, White);
-    Put(RTF, Bold(QStringLiteral("Precedent T Summary Sheet")), paCentre);
+    Put(RTF, Bold(Form.Title), paCentre);
     Put(RTF, TRTFText::Plain(QStringLiteral("Page 1")), paRight);
     EndRow(RTF);
 
@@ -277,7 +85,7 @@ void TCostsBudgetVariationTemplate::ExportSummarySheetRTF(TCostsBudget* Budget, 
         const char* Label2;
         TExportPhrase* Value2;
     } Details[] = {{"Court:", Phrase(P.Court()), "Current Budget Date:", P.EstimateDate()},
-                   {"Parties:", TRTFText::Plain(Parties(*Budget)), "Date Precedent T Served:", P.PrecTDate()},
+                   {"Parties:", TRTFText::Plain(Parties(Budget)), "Date Precedent T Served:", P.PrecTDate()},
                    {"Claim number:", Phrase(P.CaseNo()), "Costs budget for:", P.PartyFiling()}};
     for (const auto& Row : Details) {
         Def(RTF, 3925, Box, Heading, true);
@@ -317,6 +125,581 @@ void TCostsBudgetVariationTemplate::ExportSummarySheetRTF(TCostsBudget* Budget, 
     Put(RTF, TRTFText());
     Put(RTF, Bold(QStringLiteral("Estimated costs allowed or agreed after variation")));
     EndRow(RTF);
+}
+
+void SummaryCloseRTF(TCBTemplate& T, TCostsBudget& Budget, TkrRTFEngine& RTF, TVariationColours C,
+                     const TSummaryForm& Form)
+{
+    TCBScratchPhrase Scratch(T);
+    TCostsBudgetSchedules& S = *Budget.Schedules();
+    const TColor Heading = C.Heading(), Variation = C.Variation(), Court = C.CourtColumn();
+    const auto Amount = [&](const char* Field, TkrObj* Of) {
+        return TRTFText::Fragment(Scratch.Evaluate(T.AmountDataToken(QString::fromLatin1(Field)), Of));
+    };
+    constexpr TRTFEdges CourtEdges{Wide, Wide, Thin, Thin};
+    const auto TotalsDefs = [&] {
+        for (int32_t Right : {3925, 6310, 8695, 11080, 13465})
+            Def(RTF, Right, Box, White);
+        Def(RTF, 15850, CourtEdges, White);
+    };
+    TotalsDefs();
+    Put(RTF, TRTFText());
+    for (const char* Caption :
+         {"Total incurred", "Total estimated", "Variation", "Total estimated costs after variation (£)"})
+        Put(RTF, TRTFText::Plain(QString::fromUtf8(Caption)), paCentre);
+    Put(RTF, TRTFText());
+    EndRow(RTF);
+    for (int32_t Right : {3925, 6310, 8695})
+        Def(RTF, Right, Box, White);
+    for (int32_t Right : {11080, 13465})
+        Def(RTF, Right, Box, Form.SubTotalsShaded ? Variation : White);
+    Def(RTF, 15850, CourtEdges, White);
+    Put(RTF, Bold(QStringLiteral("Sub Totals")));
+    for (const char* Field : {"IncurredTotal", "AnticipatedBudget", "VariationTotal", "BudgetPlusVarTotal"})
+        Put(RTF, Amount(Field, &S), paRight);
+    Put(RTF, TRTFText());
+    EndRow(RTF);
+
+    Def(RTF, 3925, Box, White);
+    Def(RTF, 8695, Box, White);
+    Def(RTF, 11080, Box, Heading);
+    Def(RTF, 13465, Box, Variation);
+    Def(RTF, 15850, CourtEdges, Court);
+    Put(RTF, Bold(QStringLiteral("GRAND TOTAL (including both incurred costs and estimated costs)")));
+    Put(RTF, Amount("IncPlusBudgetTotal", &S), paRight);
+    Put(RTF, TRTFText());
+    Put(RTF, Amount("NetTotalVar", &S), paRight);
+    Put(RTF, TRTFText());
+    EndRow(RTF);
+
+    Def(RTF, 15850, CourtEdges, White);
+    Put(RTF, TRTFText::Fragment(T.ExclusionsSentence(&Budget)));
+    EndRow(RTF);
+
+    Def(RTF, 13465, {Wide, Wide, Wide, Wide}, Court);
+    Def(RTF, 15850, {Wide, Wide, Wide, Wide}, Court);
+    Put(RTF, Bold(QStringLiteral("Approved budget after variation")));
+    Put(RTF, TRTFText());
+    EndRow(RTF);
+    Def(RTF, 13465, {No, No, Wide, No}, White);
+    Def(RTF, 15850, {No, No, Wide, No}, Court);
+    Put(RTF, Bold(Form.Certification));
+    Put(RTF, TRTFText());
+    EndRow(RTF);
+    Def(RTF, 13465, NoEdges, White);
+    Def(RTF, 15850, NoEdges, Court);
+    Put(RTF, TRTFText::Plain(Form.Certificate));
+    Put(RTF, TRTFText());
+    EndRow(RTF);
+    for (const char* Label : {"Signed", "Name (printed)", "Position", "Dated"}) {
+        Def(RTF, 3925, NoEdges, White);
+        Def(RTF, 11080, Box, White);
+        Def(RTF, 13465, NoEdges, White);
+        Def(RTF, 15850, NoEdges, Court);
+        Put(RTF, Bold(QString::fromLatin1(Label)) + TRTFText::Fragment(QStringLiteral("\\line ")));
+        RTF.EmptyTextCells(3, pkNone, paLeft);
+        EndRow(RTF);
+    }
+    Def(RTF, 15850, NoEdges, White);
+    Put(RTF, TRTFText());
+    EndRow(RTF);
+    Def(RTF, 15850, NoEdges, White);
+    Put(RTF, TRTFText::Fragment(QStringLiteral("{\\fs16 ") + TRTFText::Plain(kr::AppID()).Rtf() + u'}'));
+    EndRow(RTF);
+}
+
+void SummaryHeadXLS(TCBTemplate& T, TCostsBudget& Budget, TkrXLSEngine& XLS, TVariationColours Colours,
+                    const TSummaryForm& Form)
+{
+    const TCostsBudgetExportOptions& P = Phrases(T);
+    TkrObjTokenData Data(&Budget);
+    const TColor Heading = Colours.Heading(), Variation = Colours.Variation(), Court = Colours.CourtColumn();
+    constexpr int A = 1, B = 2, C = 3, D = 4, E = 5, F = 6;
+    const auto L = [&](int Col, int Row, const QString& V, TXLEdges Ed, TColor Fill, bool IsBold = false) {
+        Text(XLS, Col, Row, V, xhaLeft, xvaTop, Ed, Fill, IsBold);
+    };
+
+    XLS.SetActiveSheet(1);
+    kr::TWorksheet& Sheet = XLS.Workbook().Active();
+    Sheet.SetHideZeros(Budget.XLSHideZeroes());
+    XLS.DefaultColWidth(2340);
+    XLS.ColWidth(A, Form.ColumnAWidth);
+    for (int Col = B; Col <= F; ++Col)
+        XLS.ColWidth(Col, 7872);
+    XLS.HMerge(1, A, E);
+    for (int Row = 2; Row <= 5; ++Row)
+        XLS.HMerge(Row, B, C);
+    XLS.VMerge(A, 5, 6);
+    XLS.VMerge(E, 5, 6);
+
+    Text(XLS, A, 1, Form.Title, xhaCentre, xvaTop, NoBox, White, true);
+    Text(XLS, F, 1, QStringLiteral("Page 1"), xhaRight, xvaTop, NoBox, White, false);
+    const QString PartiesText = Parties(Budget);
+    const struct
+    {
+        const char* Label;
+        QString Value;
+        const char* Label2;
+        TExportPhrase* Value2;
+    } Details[] = {{"Court:", EvaluatePhrasePlain(&T, P.Court(), &Data), "Current Budget Date:", P.EstimateDate()},
+                   {"Parties:", PartiesText, "Date Precedent T Served:", P.PrecTDate()},
+                   {"Claim number:", EvaluatePhrasePlain(&T, P.CaseNo(), &Data), "Costs budget for:",
+                    P.PartyFiling()}};
+    for (int k = 0; k < 3; ++k) {
+        const int Row = 2 + k;
+        L(A, Row, QString::fromLatin1(Details[k].Label), ThinBox, Heading, true);
+        L(B, Row, Details[k].Value, {T1, N, T1, T1}, White);
+        L(C, Row, QString(), {N, T1, T1, T1}, White);
+        L(D, Row, QString::fromLatin1(Details[k].Label2), ThinBox, Heading, true);
+        L(E, Row, EvaluatePhrasePlain(&T, Details[k].Value2, &Data), ThinBox, White);
+    }
+    if (PartiesText.size() >= 65)
+        XLS.RowHeight(3, int32_t(250 * (PartiesText.size() / 65 + 1)));
+
+    L(A, 5, QStringLiteral("Work done / to be done"), {T1, T1, T1, N}, Heading, true);
+    L(B, 5, QStringLiteral("Current Budget Costs (prior to variation)"), {T1, N, T1, T1}, Heading, true);
+    L(C, 5, QString(), {N, T1, T1, T1}, White);
+    L(D, 5, QStringLiteral("Variations (+ or -)"), ThinBox, Variation, true);
+    L(E, 5, QStringLiteral("Total estimated costs after variation (£)"), ThinBox, Variation, true);
+    L(F, 5, QStringLiteral("Completion by the Court:"), {M, M, M, N}, Court, true);
+    L(A, 6, QString(), {T1, T1, N, T1}, Heading, true);
+    L(B, 6, QStringLiteral("Incurred (£)"), ThinBox, Heading, true);
+    L(C, 6, QStringLiteral("Estimated (£)"), ThinBox, Heading, true);
+    L(D, 6, QStringLiteral("Variation in estimate (see explanation sheet for details)"), ThinBox, Variation, true);
+    L(E, 6, QString(), {T1, T1, N, T1}, Variation, true);
+    L(F, 6, QStringLiteral("Estimated costs allowed or agreed after variation"), {M, M, N, T1}, Court, true);
+}
+
+void SummaryCloseXLS(TCBTemplate& T, TCostsBudget& Budget, TkrXLSEngine& XLS, TVariationColours Colours,
+                     const TSummaryForm& Form, int R, const Currency (&Sums)[5])
+{
+    kr::TWorksheet& Sheet = XLS.Workbook().Active();
+    const TColor Heading = Colours.Heading(), Variation = Colours.Variation(), Court = Colours.CourtColumn();
+    constexpr int A = 1, B = 2, C = 3, D = 4, E = 5, F = 6;
+    const auto L = [&](int Col, int Row, const QString& V, TXLEdges Ed, TColor Fill, bool IsBold = false) {
+        Text(XLS, Col, Row, V, xhaLeft, xvaTop, Ed, Fill, IsBold);
+    };
+
+    L(A, R, QString(), ThinBox, White, true);
+    const char* const Captions[] = {"Total incurred", "Total estimated", "Variation",
+                                    "Total estimated costs after variation (£)"};
+    for (int Col = B; Col <= E; ++Col)
+        Text(XLS, Col, R, QString::fromUtf8(Captions[Col - B]), xhaCentre, xvaCentre, ThinBox, White, false);
+    Text(XLS, F, R, QString(), xhaCentre, xvaCentre, {T1, T1, M, D2}, White, false);
+
+    const int Sub = R + 1;
+    L(A, Sub, QStringLiteral("Sub Totals"), ThinBox, White, true);
+    const TColor SubFill[] = {White, White, Variation, Variation, Court};
+    for (int Col = B; Col <= F; ++Col)
+        Formula(XLS, Col, Sub, SumOf(Col, 7, R - 1), Sums[Col - B], {T1, T1, D2, D2}, SubFill[Col - B], Col >= E);
+
+    const int Grand = R + 2;
+    const QString s = QString::number(Sub);
+    L(A, Grand, QStringLiteral("GRAND TOTAL (including both incurred costs and estimated costs)"), ThinBox, White,
+      true);
+    XLS.HMerge(Grand, B, C);
+    Formula(XLS, B, Grand, QStringLiteral("=B") + s + QStringLiteral("+C") + s, Sums[0] + Sums[1], {T1, N, D2, D2},
+            White, true);
+    Number(XLS, C, Grand, Currency(), {N, T1, D2, D2}, White, true);
+    L(D, Grand, QString(), {T1, T1, D2, T1}, Heading);
+    Formula(XLS, E, Grand, QStringLiteral("=B") + s + QStringLiteral("+E") + s, Sums[0] + Sums[3], {T1, T1, D2, D2},
+            Variation, true);
+    Formula(XLS, F, Grand, QStringLiteral("=B") + s + QStringLiteral("+F") + s, Sums[0] + Sums[4], {T1, T1, D2, D2},
+            Court, true);
+
+    const QString Exclusions = RTFToHTML(T.ExclusionsSentence(&Budget), false);
+    XLS.HMerge(R + 3, A, E);
+    L(A, R + 3, Exclusions, ThinBox, White);
+    XLS.RowHeight(R + 3, int32_t(300 * (Exclusions.size() / 175 + 1)));
+
+    XLS.HMerge(R + 4, B, E);
+    L(A, R + 4, QStringLiteral("Approved budget after variation"), {M, N, M, M}, Heading, true);
+    L(B, R + 4, QStringLiteral("(incurred and estimated)"), {N, M, M, M}, Heading, true);
+    Formula(XLS, F, R + 4, QStringLiteral("=F") + QString::number(Grand), Sums[0] + Sums[4], {M, M, M, M}, Court,
+            true);
+
+    XLS.HMerge(R + 5, A, E);
+    L(A, R + 5, Form.Certification, {T1, N, M, N}, White,
+      true);
+    for (int Col = B; Col <= D; ++Col)
+        L(Col, R + 5, QString(), {N, N, M, N}, White);
+    L(E, R + 5, QString(), {N, T1, M, N}, White);
+    L(F, R + 5, QString(), {T1, N, M, N}, Court);
+
+    const QString& Certificate = Form.Certificate;
+    XLS.HMerge(R + 6, A, E);
+    L(A, R + 6, Certificate, NoBox, White);
+    for (int Col = B; Col <= D; ++Col)
+        L(Col, R + 6, QString(), NoBox, White);
+    L(E, R + 6, QString(), {N, T1, N, N}, White);
+    L(F, R + 6, QString(), {T1, N, N, N}, Court);
+    XLS.RowHeight(R + 6, int32_t(300 * (Certificate.size() / 175 + 1)));
+
+    const char* const Signatures[] = {"Signed", "Name (printed)", "Position", "Dated"};
+    for (int k = 0; k < 4; ++k) {
+        const int Row = R + 7 + k;
+        XLS.HMerge(Row, B, D);
+        L(A, Row, QString::fromLatin1(Signatures[k]), {N, T1, N, N}, White, true);
+        L(B, Row, QString(), {T1, N, T1, T1}, White);
+        L(C, Row, QString(), {N, N, T1, T1}, White);
+        L(D, Row, QString(), {N, N, T1, T1}, White);
+        L(E, Row, QString(), {T1, T1, N, N}, White);
+        L(F, Row, QString(), {T1, N, N, N}, Court);
+        XLS.RowHeight(Row, 585);
+    }
+    XLS.HMerge(R + 12, A, F);
+    L(A, R + 12, kr::AppID(), NoBox, White);
+
+    kr::TXLPageSetup& Page = Sheet.PageSetup();
+    Page.Landscape = true;
+    Page.PaperSize = 9;
+    Page.ColumnBreaks = {F + 1};
+    FitToPageWidth(Page);
+    Sheet.AddRowBreak(R + 13);
+}
+
+void ExpertSummaryRTF(TCBTemplate& T, TkrRTFEngine& RTF, TVariationColours C, TCostsBudgetSchItem* Item,
+                      TExportingList* List)
+{
+    TCBScratchPhrase Scratch(T);
+    const TColor Summary = C.ExpertSummary(), Court = C.CourtColumn(), Variation = C.Variation();
+    constexpr int32_t Edges[] = {4850, 7050, 9250, 11450, 13650, 15850};
+    constexpr const char* Fields[] = {"ExpertVarReportAmount", "ExpertVarConferenceAmount",
+                                      "ExpertVarStatementAmount", "ExpertVarTotalAmount"};
+    constexpr TRTFEdges All30{Wide, Wide, Wide, Wide};
+
+    RTF.NewPage();
+    Def(RTF, 15850, NoEdges, White);
+    Put(RTF, Bold(QStringLiteral("Expert fee summary : variation +/- disbursements only")), paCentre);
+    EndRow(RTF);
+
+    Def(RTF, 4850, All30, White);
+    for (int c = 1; c <= 4; ++c)
+        Def(RTF, Edges[c], All30, Summary, true);
+    Def(RTF, 15850, All30, Court, true, mtFirst);
+    Put(RTF, TRTFText());
+    for (int c = 1; c <= 3; ++c)
+        Put(RTF, Bold(QStringLiteral("estimated")), paCentre);
+    Put(RTF, TRTFText());
+    Put(RTF, Bold(QStringLiteral("Previous budgeted total figure")), paCentre);
+    EndRow(RTF);
+
+    Def(RTF, 4850, All30, White);
+    for (int c = 1; c <= 4; ++c)
+        Def(RTF, Edges[c], All30, Summary, true);
+    Def(RTF, 15850, All30, Court, true, mtMerge);
+    for (const char* Label : {"Type", "report", "conference", "joint stms", "Total"})
+        Put(RTF, Bold(QString::fromLatin1(Label)), paCentre);
+    Put(RTF, TRTFText());
+    EndRow(RTF);
+
+    const auto LineDefs = [&] {
+        Def(RTF, 4850, {Wide, Thin, Thin, Thin}, White);
+        for (int c = 1; c <= 4; ++c)
+            Def(RTF, Edges[c], Box, Summary, true);
+        Def(RTF, 15850, {Thin, Wide, Thin, Thin}, Court, true);
+    };
+    int Rows = 0;
+    for (int i = 0; List && i < List->Count(); ++i) {
+        auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i));
+        if (!Line)
+            continue;
+        LineDefs();
+        Put(RTF, TRTFText::Plain(Line->ExpertType()));
+        for (const char* Field : Fields)
+            Put(RTF, TRTFText::Fragment(Scratch.Evaluate(T.AmountDataToken(QString::fromLatin1(Field)), Line)),
+                paRight);
+        Put(RTF, TRTFText::Fragment(Scratch.Evaluate(T.AmountDataToken(QStringLiteral("ExpertFutureAmount")), Line)),
+            paRight);
+        EndRow(RTF);
+        ++Rows;
+    }
+    for (; Rows < ExpertSummaryRows; ++Rows) {
+        LineDefs();
+        RTF.EmptyTextCells(6, pkNone, paLeft);
+        EndRow(RTF);
+    }
+
+    Def(RTF, 4850, All30, Variation, true);
+    for (int c = 1; c <= 4; ++c)
+        Def(RTF, Edges[c], All30, Summary, true);
+    Def(RTF, 15850, All30, Court, true);
+    Put(RTF, TRTFText::Plain(QStringLiteral("Total expert fees: estimated")));
+    if (Item) {
+        for (const char* Field : Fields)
+            Put(RTF, TRTFText::Fragment(Scratch.Evaluate(T.AmountDataToken(QString::fromLatin1(Field)), Item)),
+                paRight);
+        Put(RTF,
+            TRTFText::Fragment(Scratch.Evaluate(T.AmountDataToken(QStringLiteral("ExpertFutureAmount")), Item)),
+            paRight);
+    } else {
+        RTF.EmptyTextCells(5, pkNone, paRight);
+    }
+    EndRow(RTF);
+    Def(RTF, 15850, NoEdges, White);
+    Put(RTF, TRTFText());
+    EndRow(RTF);
+}
+
+void PrepareVariationBudget(TCostsBudget& Budget)
+{
+    Budget.SetWantVariationCosts(true);
+    Budget.SetWantCombinedExperts(true);
+    Budget.SetWantDiscussionStandalone(false);
+}
+
+void StartVariationWorkbook(TCBTemplate& T, TkrXLSEngine& XLS, TCostsBudget& Budget, const QString& FrontSheet)
+{
+    kr::TWorkbook& Book = XLS.Workbook();
+    Book.NewFile(2);
+    Book.Sheet(1).SetName(FrontSheet);
+    Book.Sheet(2).SetName(QString::fromUtf16(ParticularsSheetName));
+    SetView(Book.Sheet(1), Budget.ViewType());
+    SetView(Book.Sheet(2), Budget.ViewType());
+    XLS.SetActiveSheet(2);
+    T.SetupXLSPage(XLS);
+    XLS.SetDefaultFontSize(Budget.XLSFontSize());
+}
+
+TExpertBlock ExpertSummaryXLS(TkrXLSEngine& XLS, TVariationColours Colours, int Start, TCostsBudgetPart* ExpertPart,
+                              bool CourtColumn)
+{
+    const TColor Summary = Colours.ExpertSummary(), Court = Colours.CourtColumn(), Variation = Colours.Variation();
+    constexpr int A = 1, B = 2, C = 3, D = 4, E = 5;
+    // The figure columns: report, conference, joint statements, their
+    // total and the previous budget; with the court's column, from D on.
+    const int Shift = CourtColumn ? 1 : 0;
+    const int Figures[] = {B, C + Shift, D + Shift, E + Shift, E + Shift + 1};
+    const int Previous = Figures[4];
+    const TColor PreviousFill = CourtColumn ? Court : Summary;
+
+    XLS.HMerge(Start, B, E);
+    Text(XLS, B, Start, QStringLiteral("Expert fee summary : variation +/- disbursements only"), xhaCentre, xvaTop,
+         NoBox, White, false);
+    const int H1 = Start + 1, H2 = Start + 2;
+    const auto Head = [&](int Col, int Row, const QString& V, TXLEdges Ed, TColor Fill) {
+        Text(XLS, Col, Row, V, xhaCentre, xvaTop, Ed, Fill, true);
+    };
+    Head(A, H1, QString(), {M, T1, M, N}, White);
+    for (int k = 0; k < 4; ++k)
+        Head(Figures[k], H1, k == 3 ? QString() : QStringLiteral("estimated"), {T1, T1, M, T1}, Summary);
+    Head(Previous, H1, QStringLiteral("Previous budgeted total figure"), {T1, M, M, N}, Court);
+    XLS.VMerge(Previous, H1, H2);
+    Head(A, H2, QStringLiteral("Type"), {M, T1, N, M}, White);
+    const char* const Labels[] = {"report", "conference", "joint stms", "Total"};
+    for (int k = 0; k < 4; ++k)
+        Head(Figures[k], H2, QString::fromLatin1(Labels[k]), {T1, T1, T1, M}, Summary);
+    Head(Previous, H2, QString(), {T1, M, N, M}, Court);
+
+    TExportingList* List = nullptr;
+    if (ExpertPart && ExpertPart->ExpertFees()->Count() > 0)
+        if (auto* First = dynamic_cast<TCostsBudgetSchItem*>(ExpertPart->ExpertFees()->GetItem(0)))
+            List = First->ExpertSummary();
+
+    TExpertBlock Block;
+    const int First = H2 + 1;
+    int Row = First;
+    Currency Sums[5];
+    const auto LineRow = [&](const QString& Type, const Currency (&V)[4]) {
+        Text(XLS, A, Row, Type, xhaLeft, xvaTop, {M, T1, T1, T1}, White, false);
+        for (int k = 0; k < 3; ++k)
+            Number(XLS, Figures[k], Row, V[k], ThinBox, Summary);
+        const QString RowTotal = CourtColumn ? QStringLiteral("=B%1+D%1+E%1").arg(Row)
+                                             : QStringLiteral("=SUM(B%1:D%1)").arg(Row);
+        Formula(XLS, Figures[3], Row, RowTotal, V[0] + V[1] + V[2], ThinBox, Summary);
+        Number(XLS, Previous, Row, V[3], {T1, M, T1, T1}, PreviousFill);
+        for (int k = 0; k < 3; ++k)
+            Sums[k] += V[k];
+        Sums[3] += V[0] + V[1] + V[2];
+        Sums[4] += V[3];
+        ++Row;
+    };
+    for (int i = 0; List && i < List->Count(); ++i) {
+        auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i));
+        if (!Line)
+            continue;
+        Block.HasLines = true;
+        Block.LinesVariation += Line->ExpertVariationAmt();
+        LineRow(Line->ExpertType(), {Line->ExpertVariationReportAmt(), Line->ExpertVariationConferenceAmt(),
+                                     Line->ExpertVariationStatementAmt(), Line->ExpertAnticipatedAmt()});
+    }
+    while (Row - First < ExpertSummaryRows)
+        LineRow(QString(), {});
+
+    Block.Totals = Row;
+    Block.Total = Sums[3];
+    const TXLEdges MedBox{M, M, M, M};
+    Text(XLS, A, Row, QStringLiteral("Total expert fees: estimated"), xhaLeft, xvaTop, MedBox, Variation, false);
+    for (int k = 0; k < 5; ++k)
+        Formula(XLS, Figures[k], Row, SumOf(Figures[k], First, Row - 1), Sums[k], MedBox,
+                k == 4 ? PreviousFill : Summary);
+    if (CourtColumn) {
+        // The court's column over the line rows, its note set vertically.
+        XLS.Cell(C, First, QStringLiteral("Please Leave Blank"), QString(), true, xhaCentre, xvaCentre, T1, T1, T1,
+                 T1, White, QString(), 0, false, false);
+        XLS.VMerge(C, First, Row - 1);
+        kr::TWorksheet& Sheet = XLS.Workbook().Active();
+        kr::TXLCellFormat Upwards = Sheet.Format(First, C);
+        Upwards.Rotation = 90;
+        Sheet.SetFormat(First, C, Upwards);
+    }
+    return Block;
+}
+
+void ParticularsDetailsRTF(TCBTemplate& T, TCostsBudget& Budget, TkrRTFEngine& RTF, TVariationColours C,
+                           int32_t LabelRight, int32_t ValueRight)
+{
+    const TCostsBudgetExportOptions& P = Phrases(T);
+    TkrObjTokenData Data(&Budget);
+    const struct
+    {
+        const char* Label;
+        TRTFText Value;
+        int32_t Top, Bottom;
+    } Details[] = {
+        {"Court:", TRTFText::Fragment(EvaluatePhrase(&T, P.Court(), &Data)), Wide, Thin},
+        {"Parties:", TRTFText::Plain(Parties(Budget)), Thin, Thin},
+        {"Claim number:", TRTFText::Fragment(EvaluatePhrase(&T, P.CaseNo(), &Data)), Thin, Thin},
+        {"Costs budget for:", TRTFText::Fragment(EvaluatePhrase(&T, P.PartyFiling(), &Data)), Thin, Wide}};
+    for (const auto& Row : Details) {
+        Def(RTF, LabelRight, {Wide, Thin, Row.Top, Row.Bottom}, C.Heading(), true);
+        Def(RTF, ValueRight, {Thin, Thin, Row.Top, Row.Bottom}, White);
+        Def(RTF, 15850, {Thin, Wide, Row.Top, Row.Bottom}, C.CourtColumn(), true);
+        Put(RTF, Bold(QString::fromLatin1(Row.Label)));
+        Put(RTF, Row.Value);
+        Put(RTF, TRTFText());
+        EndRow(RTF);
+    }
+}
+
+void ParticularsDetailsXLS(TCBTemplate& T, TCostsBudget& Budget, TkrXLSEngine& XLS, TVariationColours C, int LastCol)
+{
+    const TCostsBudgetExportOptions& P = Phrases(T);
+    TkrObjTokenData Data(&Budget);
+    constexpr int A = 1, B = 2;
+    const int CourtFirst = LastCol - 1;
+    const auto L = [&](int Col, int Row, const QString& V, TXLEdges Ed, TColor Fill, bool IsBold = false) {
+        Text(XLS, Col, Row, V, xhaLeft, xvaTop, Ed, Fill, IsBold);
+    };
+    const QString PartiesText = Parties(Budget);
+    const struct
+    {
+        const char* Label;
+        QString Value;
+    } Details[] = {{"Court:", EvaluatePhrasePlain(&T, P.Court(), &Data)},
+                   {"Parties:", PartiesText},
+                   {"Claim number:", EvaluatePhrasePlain(&T, P.CaseNo(), &Data)},
+                   {"Costs budget for:", EvaluatePhrasePlain(&T, P.PartyFiling(), &Data)}};
+    for (int k = 0; k < 4; ++k) {
+        const int Row = 2 + k;
+        const TXLSLineType Top = Row == 2 ? M : T1, Bottom = Row == 5 ? M : T1;
+        const TXLSLineType CourtTop = Row == 2 ? M : N, CourtBottom = Row == 5 ? M : N;
+        L(A, Row, QString::fromLatin1(Details[k].Label), {M, T1, M, T1}, C.Heading(), true);
+        L(B, Row, Details[k].Value, {T1, N, Top, Bottom}, White);
+        for (int Col = B + 1; Col < CourtFirst - 1; ++Col)
+            L(Col, Row, QString(), {N, N, Top, Bottom}, White);
+        L(CourtFirst - 1, Row, QString(), {N, T1, Top, Bottom}, White);
+        L(CourtFirst, Row, QString(), {T1, N, CourtTop, CourtBottom}, C.CourtColumn());
+        L(LastCol, Row, QString(), {T1, M, CourtTop, CourtBottom}, C.CourtColumn());
+    }
+    const qsizetype Lines = PartiesText.size() / 110 + 1;
+    if (Lines > 1)
+        XLS.RowHeight(3, int32_t(Lines * 250));
+}
+
+} // namespace kr::cbvariation
+
+using namespace kr::cbvariation;
+
+// ---- The template -------------------------------------------------------------------
+
+const TkrClassInfo& TCostsBudgetVariationTemplate::StaticClass()
+{
+    static const TkrClassInfo Info{"TCostsBudgetVariationTemplate", &TCBTemplate::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TCostsBudgetVariationTemplate::ClassType() const { return StaticClass(); }
+
+TSummaryForm TCostsBudgetVariationTemplate::SummaryForm()
+{
+    return {QStringLiteral("Precedent T Summary Sheet"),
+            QStringLiteral("Variation certification pursuant to Part 3.15 (A) 3(c)"),
+            QStringLiteral("I certify that the costs and disbursements included in this variation are not included in "
+                           "any previous budgeted costs or variation (including any contingency), whether agreed or "
+                           "approved by the court."),
+            false, 9590};
+}
+
+TCostsBudgetVariationTemplate::TCostsBudgetVariationTemplate(const QString& TemplateName, const QString& Group,
+                                                             const QString& Location, bool CLS, bool IP,
+                                                             bool SplitCLSIP, bool COP, bool Crim,
+                                                             const QString& PreviewTemplate, TGridObject* aParent)
+    : TCBTemplate(TemplateName, Group, Location, CLS, IP, SplitCLSIP, COP, Crim, PreviewTemplate, aParent)
+{
+    SetCanDoXLS(true);
+}
+
+void TCostsBudgetVariationTemplate::SetTemplateVariables(TExportingDocument* Doc)
+{
+    TCBTemplate::SetTemplateVariables(Doc);
+    if (auto* Budget = dynamic_cast<TCostsBudget*>(Doc))
+        PrepareVariationBudget(*Budget);
+}
+
+void TCostsBudgetVariationTemplate::FindExpertItem(TCostsBudget* Budget)
+{
+    FExpertItem = CombinedExpertItem(Budget);
+    FExpertSummaryList = FExpertItem ? FExpertItem->ExpertSummary() : nullptr;
+}
+
+void TCostsBudgetVariationTemplate::RTFExport(TExportingDocument* Doc)
+{
+    std::optional<TCBSectionGuard> Section;
+    TCostsBudget* Budget = StartBudgetSection(Doc, Section);
+    if (!Budget)
+        return;
+    FColourType = Budget->ColourType();
+    FindExpertItem(Budget);
+    TkrRTFEngine& RTF = *kr::ExportRTFWriter();
+    ExportSummarySheetRTF(Budget, RTF);
+    ExportParticularsRTF(Budget, RTF);
+}
+
+void TCostsBudgetVariationTemplate::ExportParticularsRTF(TCostsBudget* Budget, TkrRTFEngine& RTF)
+{
+    ExportVariationParticularsRTF(Budget, RTF);
+    ExportExpertSummaryRTF(RTF);
+}
+
+void TCostsBudgetVariationTemplate::XLSExport(TExportingDocument* Doc, bool)
+{
+    // The base's styles and page settings only: the inherited workbook
+    // export would run this template's RTF document.
+    TCBTemplate::RTFExport(Doc);
+    auto* Budget = dynamic_cast<TCostsBudget*>(Doc);
+    TkrXLSEngine* XLS = kr::ExportXLSWriter();
+    if (!Budget || !XLS)
+        return;
+    FColourType = Budget->ColourType();
+    StartVariationWorkbook(*this, *XLS, *Budget, QString::fromUtf16(FrontSheetName));
+    ExportParticularsXLS(Budget, *XLS);
+    ExportSummarySheetXLS(Budget, *XLS);
+    XLS->SetActiveSheet(1);
+}
+
+// ---- Summary sheet, RTF -----------------------------------------------------------
+
+void TCostsBudgetVariationTemplate::ExportSummarySheetRTF(TCostsBudget* Budget, TkrRTFEngine& RTF)
+{
+    const TCostsBudgetExportOptions& P = Phrases(*this);
+    TCBScratchPhrase Scratch(*this);
+    TCostsBudgetSchedules& S = *Budget->Schedules();
+    const TColor Heading = HeadingColour(), Variation = VariationColour(), Court = CourtColumnColour();
+    const auto Amount = [&](const char* Field, TkrObj* Of) {
+        return TRTFText::Fragment(Scratch.Evaluate(AmountDataToken(QString::fromLatin1(Field)), Of));
+    };
+
+    SummaryHeadRTF(*this, *Budget, RTF, Colours(), SummaryForm());
 
     constexpr TRTFEdges CourtEdges{Wide, Wide, Thin, Thin};
     for (int i = 0; i < S.PartCount(); ++i) {
@@ -340,74 +723,7 @@ void TCostsBudgetVariationTemplate::ExportSummarySheetRTF(TCostsBudget* Budget, 
         EndRow(RTF);
     }
 
-    const auto TotalsDefs = [&] {
-        for (int32_t Right : {3925, 6310, 8695, 11080, 13465})
-            Def(RTF, Right, Box, White);
-        Def(RTF, 15850, CourtEdges, White);
-    };
-    TotalsDefs();
-    Put(RTF, TRTFText());
-    for (const char* Caption :
-         {"Total incurred", "Total estimated", "Variation", "Total estimated costs after variation (£)"})
-        Put(RTF, TRTFText::Plain(QString::fromUtf8(Caption)), paCentre);
-    Put(RTF, TRTFText());
-    EndRow(RTF);
-    TotalsDefs();
-    Put(RTF, Bold(QStringLiteral("Sub Totals")));
-    for (const char* Field : {"IncurredTotal", "AnticipatedBudget", "VariationTotal", "BudgetPlusVarTotal"})
-        Put(RTF, Amount(Field, &S), paRight);
-    Put(RTF, TRTFText());
-    EndRow(RTF);
-
-    Def(RTF, 3925, Box, White);
-    Def(RTF, 8695, Box, White);
-    Def(RTF, 11080, Box, Heading);
-    Def(RTF, 13465, Box, Variation);
-    Def(RTF, 15850, CourtEdges, Court);
-    Put(RTF, Bold(QStringLiteral("GRAND TOTAL (including both incurred costs and estimated costs)")));
-    Put(RTF, Amount("IncPlusBudgetTotal", &S), paRight);
-    Put(RTF, TRTFText());
-    Put(RTF, Amount("NetTotalVar", &S), paRight);
-    Put(RTF, TRTFText());
-    EndRow(RTF);
-
-    Def(RTF, 15850, CourtEdges, White);
-    Put(RTF, TRTFText::Fragment(ExclusionsSentence(Budget)));
-    EndRow(RTF);
-
-    Def(RTF, 13465, {Wide, Wide, Wide, Wide}, Court);
-    Def(RTF, 15850, {Wide, Wide, Wide, Wide}, Court);
-    Put(RTF, Bold(QStringLiteral("Approved budget after variation")));
-    Put(RTF, TRTFText());
-    EndRow(RTF);
-    Def(RTF, 13465, {No, No, Wide, No}, White);
-    Def(RTF, 15850, {No, No, Wide, No}, Court);
-    Put(RTF, Bold(QStringLiteral("Variation certification pursuant to Part 3.15 (A) 3(c)")));
-    Put(RTF, TRTFText());
-    EndRow(RTF);
-    Def(RTF, 13465, NoEdges, White);
-    Def(RTF, 15850, NoEdges, Court);
-    Put(RTF, TRTFText::Plain(QStringLiteral(
-                 "I certify that the costs and disbursements included in this variation are not included in any "
-                 "previous budgeted costs or variation (including any contingency), whether agreed or approved by "
-                 "the court.")));
-    Put(RTF, TRTFText());
-    EndRow(RTF);
-    for (const char* Label : {"Signed", "Name (printed)", "Position", "Dated"}) {
-        Def(RTF, 3925, NoEdges, White);
-        Def(RTF, 11080, Box, White);
-        Def(RTF, 13465, NoEdges, White);
-        Def(RTF, 15850, NoEdges, Court);
-        Put(RTF, Bold(QString::fromLatin1(Label)) + TRTFText::Fragment(QStringLiteral("\\line ")));
-        RTF.EmptyTextCells(3, pkNone, paLeft);
-        EndRow(RTF);
-    }
-    Def(RTF, 15850, NoEdges, White);
-    Put(RTF, TRTFText());
-    EndRow(RTF);
-    Def(RTF, 15850, NoEdges, White);
-    Put(RTF, TRTFText::Fragment(QStringLiteral("{\\fs16 ") + TRTFText::Plain(kr::AppID()).Rtf() + u'}'));
-    EndRow(RTF);
+    SummaryCloseRTF(*this, *Budget, RTF, Colours(), SummaryForm());
 }
 
 // ---- Particulars, RTF -------------------------------------------------------------
@@ -429,25 +745,7 @@ void TCostsBudgetVariationTemplate::ExportVariationParticularsRTF(TCostsBudget* 
     Put(RTF, Bold(QStringLiteral("Precedent T Particulars")), paCentre);
     EndRow(RTF);
 
-    const struct
-    {
-        const char* Label;
-        TRTFText Value;
-        int32_t Top, Bottom;
-    } Details[] = {
-        {"Court:", TRTFText::Fragment(EvaluatePhrase(this, P.Court(), &Data)), Wide, Thin},
-        {"Parties:", TRTFText::Plain(Parties(*Budget)), Thin, Thin},
-        {"Claim number:", TRTFText::Fragment(EvaluatePhrase(this, P.CaseNo(), &Data)), Thin, Thin},
-        {"Costs budget for:", TRTFText::Fragment(EvaluatePhrase(this, P.PartyFiling(), &Data)), Thin, Wide}};
-    for (const auto& Row : Details) {
-        Def(RTF, 3020, {Wide, Thin, Row.Top, Row.Bottom}, Heading, true);
-        Def(RTF, 10680, {Thin, Thin, Row.Top, Row.Bottom}, White);
-        Def(RTF, 15850, {Thin, Wide, Row.Top, Row.Bottom}, Court, true);
-        Put(RTF, Bold(QString::fromLatin1(Row.Label)));
-        Put(RTF, Row.Value);
-        Put(RTF, TRTFText());
-        EndRow(RTF);
-    }
+    ParticularsDetailsRTF(*this, *Budget, RTF, Colours(), 3020, 10680);
 
     Def(RTF, 3020, {Wide, Thin, Wide, Thin}, Heading, true, mtFirst);
     Def(RTF, 6015, {Thin, Thin, Wide, Thin}, Variation, true);
@@ -530,84 +828,7 @@ void TCostsBudgetVariationTemplate::ExportVariationParticularsRTF(TCostsBudget* 
 
 void TCostsBudgetVariationTemplate::ExportExpertSummaryRTF(TkrRTFEngine& RTF)
 {
-    TCBScratchPhrase Scratch(*this);
-    const TColor Summary = ExpertSummaryColour(), Court = CourtColumnColour(), Variation = VariationColour();
-    constexpr int32_t Edges[] = {4850, 7050, 9250, 11450, 13650, 15850};
-    constexpr const char* Fields[] = {"ExpertVarReportAmount", "ExpertVarConferenceAmount",
-                                      "ExpertVarStatementAmount", "ExpertVarTotalAmount"};
-    constexpr TRTFEdges All30{Wide, Wide, Wide, Wide};
-
-    RTF.NewPage();
-    Def(RTF, 15850, NoEdges, White);
-    Put(RTF, Bold(QStringLiteral("Expert fee summary : variation +/- disbursements only")), paCentre);
-    EndRow(RTF);
-
-    Def(RTF, 4850, All30, White);
-    for (int c = 1; c <= 4; ++c)
-        Def(RTF, Edges[c], All30, Summary, true);
-    Def(RTF, 15850, All30, Court, true, mtFirst);
-    Put(RTF, TRTFText());
-    for (int c = 1; c <= 3; ++c)
-        Put(RTF, Bold(QStringLiteral("estimated")), paCentre);
-    Put(RTF, TRTFText());
-    Put(RTF, Bold(QStringLiteral("Previous budgeted total figure")), paCentre);
-    EndRow(RTF);
-
-    Def(RTF, 4850, All30, White);
-    for (int c = 1; c <= 4; ++c)
-        Def(RTF, Edges[c], All30, Summary, true);
-    Def(RTF, 15850, All30, Court, true, mtMerge);
-    for (const char* Label : {"Type", "report", "conference", "joint stms", "Total"})
-        Put(RTF, Bold(QString::fromLatin1(Label)), paCentre);
-    Put(RTF, TRTFText());
-    EndRow(RTF);
-
-    const auto LineDefs = [&] {
-        Def(RTF, 4850, {Wide, Thin, Thin, Thin}, White);
-        for (int c = 1; c <= 4; ++c)
-            Def(RTF, Edges[c], Box, Summary, true);
-        Def(RTF, 15850, {Thin, Wide, Thin, Thin}, Court, true);
-    };
-    int Rows = 0;
-    for (int i = 0; FExpertSummaryList && i < FExpertSummaryList->Count(); ++i) {
-        auto* Line = dynamic_cast<TCostsBudgetSchItem*>(FExpertSummaryList->GetItem(i));
-        if (!Line)
-            continue;
-        LineDefs();
-        Put(RTF, TRTFText::Plain(Line->ExpertType()));
-        for (const char* Field : Fields)
-            Put(RTF, TRTFText::Fragment(Scratch.Evaluate(AmountDataToken(QString::fromLatin1(Field)), Line)),
-                paRight);
-        Put(RTF, TRTFText::Fragment(Scratch.Evaluate(AmountDataToken(QStringLiteral("ExpertFutureAmount")), Line)),
-            paRight);
-        EndRow(RTF);
-        ++Rows;
-    }
-    for (; Rows < ExpertSummaryRows; ++Rows) {
-        LineDefs();
-        RTF.EmptyTextCells(6, pkNone, paLeft);
-        EndRow(RTF);
-    }
-
-    Def(RTF, 4850, All30, Variation, true);
-    for (int c = 1; c <= 4; ++c)
-        Def(RTF, Edges[c], All30, Summary, true);
-    Def(RTF, 15850, All30, Court, true);
-    Put(RTF, TRTFText::Plain(QStringLiteral("Total expert fees: estimated")));
-    if (FExpertItem) {
-        for (const char* Field : Fields)
-            Put(RTF, TRTFText::Fragment(Scratch.Evaluate(AmountDataToken(QString::fromLatin1(Field)), FExpertItem)),
-                paRight);
-        Put(RTF,
-            TRTFText::Fragment(Scratch.Evaluate(AmountDataToken(QStringLiteral("ExpertFutureAmount")), FExpertItem)),
-            paRight);
-    } else {
-        RTF.EmptyTextCells(5, pkNone, paRight);
-    }
-    EndRow(RTF);
-    Def(RTF, 15850, NoEdges, White);
-    Put(RTF, TRTFText());
-    EndRow(RTF);
+    ExpertSummaryRTF(*this, RTF, Colours(), FExpertItem, FExpertSummaryList);
 }
 
 // ---- Particulars and expert summary, workbook -------------------------------------
@@ -617,8 +838,7 @@ void TCostsBudgetVariationTemplate::ExportParticularsXLS(TCostsBudget* Budget, T
     const TCostsBudgetExportOptions& P = Phrases(*this);
     TkrObjTokenData Data(Budget);
     TCostsBudgetSchedules& S = *Budget->Schedules();
-    const TColor Heading = HeadingColour(), Variation = VariationColour(), Court = CourtColumnColour(),
-                 Offer = OfferColour(), PhaseGrey = TVariationColours::PhaseHeading();
+    const TColor Variation = VariationColour(), Offer = OfferColour(), PhaseGrey = TVariationColours::PhaseHeading();
     constexpr int A = 1, B = 2, C = 3, D = 4, E = 5, F = 6, G = 7;
 
     XLS.SetActiveSheet(2);
@@ -644,30 +864,7 @@ void TCostsBudgetVariationTemplate::ExportParticularsXLS(TCostsBudget* Budget, T
     };
 
     Ctr(B, 1, QStringLiteral("Precedent T Particulars"), NoBox, White);
-    const QString PartiesText = Parties(*Budget);
-    const struct
-    {
-        const char* Label;
-        QString Value;
-    } Details[] = {{"Court:", EvaluatePhrasePlain(this, P.Court(), &Data)},
-                   {"Parties:", PartiesText},
-                   {"Claim number:", EvaluatePhrasePlain(this, P.CaseNo(), &Data)},
-                   {"Costs budget for:", EvaluatePhrasePlain(this, P.PartyFiling(), &Data)}};
-    for (int k = 0; k < 4; ++k) {
-        const int Row = 2 + k;
-        const TXLSLineType Top = Row == 2 ? M : T1, Bottom = Row == 5 ? M : T1;
-        const TXLSLineType CourtTop = Row == 2 ? M : N, CourtBottom = Row == 5 ? M : N;
-        L(A, Row, QString::fromLatin1(Details[k].Label), {M, T1, M, T1}, Heading, true);
-        L(B, Row, Details[k].Value, {T1, N, Top, Bottom}, White);
-        L(C, Row, QString(), {N, N, Top, Bottom}, White);
-        L(D, Row, QString(), {N, N, Top, Bottom}, White);
-        L(E, Row, QString(), {N, T1, Top, Bottom}, White);
-        L(F, Row, QString(), {T1, N, CourtTop, CourtBottom}, Court);
-        L(G, Row, QString(), {T1, M, CourtTop, CourtBottom}, Court);
-    }
-    const qsizetype Lines = PartiesText.size() / 110 + 1;
-    if (Lines > 1)
-        XLS.RowHeight(3, int32_t(Lines * 250));
+    ParticularsDetailsXLS(*this, *Budget, XLS, Colours(), G);
 
     Ctr(A, 6, QStringLiteral("Phase"), {M, T1, M, N}, PhaseGrey);
     Ctr(B, 6, QStringLiteral("Variation"), {T1, N, M, T1}, Variation);
@@ -755,80 +952,19 @@ void TCostsBudgetVariationTemplate::ExportParticularsXLS(TCostsBudget* Budget, T
 
 int TCostsBudgetVariationTemplate::ExportExpertSummaryXLS(TkrXLSEngine& XLS, int Start, TCostsBudgetPart* ExpertPart)
 {
-    const TColor Summary = ExpertSummaryColour(), Court = CourtColumnColour(), Variation = VariationColour();
-    constexpr int A = 1, B = 2, C = 3, D = 4, E = 5, F = 6;
-
-    XLS.HMerge(Start, B, E);
-    Text(XLS, B, Start, QStringLiteral("Expert fee summary : variation +/- disbursements only"), xhaCentre, xvaTop,
-         NoBox, White, false);
-    const int H1 = Start + 1, H2 = Start + 2;
-    const auto Head = [&](int Col, int Row, const QString& V, TXLEdges Ed, TColor Fill) {
-        Text(XLS, Col, Row, V, xhaCentre, xvaTop, Ed, Fill, true);
-    };
-    Head(A, H1, QString(), {M, T1, M, N}, White);
-    for (int Col = B; Col <= E; ++Col)
-        Head(Col, H1, Col == E ? QString() : QStringLiteral("estimated"), {T1, T1, M, T1}, Summary);
-    Head(F, H1, QStringLiteral("Previous budgeted total figure"), {T1, M, M, N}, Court);
-    XLS.VMerge(F, H1, H2);
-    Head(A, H2, QStringLiteral("Type"), {M, T1, N, M}, White);
-    const char* const Labels[] = {"report", "conference", "joint stms", "Total"};
-    for (int Col = B; Col <= E; ++Col)
-        Head(Col, H2, QString::fromLatin1(Labels[Col - B]), {T1, T1, T1, M}, Summary);
-    Head(F, H2, QString(), {T1, M, N, M}, Court);
-
-    TExportingList* List = nullptr;
-    if (ExpertPart && ExpertPart->ExpertFees()->Count() > 0)
-        if (auto* First = dynamic_cast<TCostsBudgetSchItem*>(ExpertPart->ExpertFees()->GetItem(0)))
-            List = First->ExpertSummary();
-
-    const int First = H2 + 1;
-    int Row = First;
-    Currency LinesVariation;
-    Currency Sums[5];
-    const auto LineRow = [&](const QString& Type, const Currency (&V)[4]) {
-        Text(XLS, A, Row, Type, xhaLeft, xvaTop, {M, T1, T1, T1}, White, false);
-        Number(XLS, B, Row, V[0], ThinBox, Summary);
-        Number(XLS, C, Row, V[1], ThinBox, Summary);
-        Number(XLS, D, Row, V[2], ThinBox, Summary);
-        Formula(XLS, E, Row, QStringLiteral("=SUM(B%1:D%1)").arg(Row), V[0] + V[1] + V[2], ThinBox, Summary);
-        Number(XLS, F, Row, V[3], {T1, M, T1, T1}, Summary);
-        for (int k = 0; k < 3; ++k)
-            Sums[k] += V[k];
-        Sums[3] += V[0] + V[1] + V[2];
-        Sums[4] += V[3];
-        ++Row;
-    };
-    bool HasLines = false;
-    for (int i = 0; List && i < List->Count(); ++i) {
-        auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i));
-        if (!Line)
-            continue;
-        HasLines = true;
-        LinesVariation += Line->ExpertVariationAmt();
-        LineRow(Line->ExpertType(), {Line->ExpertVariationReportAmt(), Line->ExpertVariationConferenceAmt(),
-                                     Line->ExpertVariationStatementAmt(), Line->ExpertAnticipatedAmt()});
-    }
-    while (Row - First < ExpertSummaryRows)
-        LineRow(QString(), {});
-
-    const int Totals = Row;
-    const TXLEdges MedBox{M, M, M, M};
-    Text(XLS, A, Totals, QStringLiteral("Total expert fees: estimated"), xhaLeft, xvaTop, MedBox, Variation, false);
-    for (int Col = B; Col <= F; ++Col)
-        Formula(XLS, Col, Totals, SumOf(Col, First, Totals - 1), Sums[Col - B], MedBox, Col == F ? Court : Summary);
-
+    const TExpertBlock Block = ExpertSummaryXLS(XLS, Colours(), Start, ExpertPart, false);
     if (FExpertDetailRow > 0 && ExpertPart) {
-        const TExpertLink Link =
-            ExpertLinkFormula(Totals, HasLines, ExpertPart->VariationDisbs(), LinesVariation, Sums[3]);
-        Formula(XLS, C, FExpertDetailRow, Link.Formula, Link.Value, ThinBox, White);
+        const TExpertLink Link = ExpertLinkFormula(u'E', Block.Totals, Block.HasLines, ExpertPart->VariationDisbs(),
+                                                   Block.LinesVariation, Block.Total);
+        Formula(XLS, 3, FExpertDetailRow, Link.Formula, Link.Value, ThinBox, White);
         // Column D adds the linked figure.
         const Currency RowTotal = ExpertPart->VariationProfit() + Link.Value;
         FDetailTotals[FExpertDetailRow] = RowTotal;
         const QString R = QString::number(FExpertDetailRow);
-        Formula(XLS, D, FExpertDetailRow, QStringLiteral("=B") + R + QStringLiteral("+C") + R, RowTotal, ThinBox,
+        Formula(XLS, 4, FExpertDetailRow, QStringLiteral("=B") + R + QStringLiteral("+C") + R, RowTotal, ThinBox,
                 VariationColour());
     }
-    return Totals;
+    return Block.Totals;
 }
 
 // ---- Summary sheet, workbook ------------------------------------------------------
@@ -836,64 +972,14 @@ int TCostsBudgetVariationTemplate::ExportExpertSummaryXLS(TkrXLSEngine& XLS, int
 void TCostsBudgetVariationTemplate::ExportSummarySheetXLS(TCostsBudget* Budget, TkrXLSEngine& XLS)
 {
     const TCostsBudgetExportOptions& P = Phrases(*this);
-    TkrObjTokenData Data(Budget);
     TCostsBudgetSchedules& S = *Budget->Schedules();
     const TColor Heading = HeadingColour(), Variation = VariationColour(), Court = CourtColumnColour();
     constexpr int A = 1, B = 2, C = 3, D = 4, E = 5, F = 6;
-
-    XLS.SetActiveSheet(1);
-    kr::TWorksheet& Sheet = XLS.Workbook().Active();
-    Sheet.SetHideZeros(Budget->XLSHideZeroes());
-    XLS.DefaultColWidth(2340);
-    XLS.ColWidth(A, 9590);
-    for (int Col = B; Col <= F; ++Col)
-        XLS.ColWidth(Col, 7872);
-    XLS.HMerge(1, A, E);
-    for (int Row = 2; Row <= 5; ++Row)
-        XLS.HMerge(Row, B, C);
-    XLS.VMerge(A, 5, 6);
-    XLS.VMerge(E, 5, 6);
-
     const auto L = [&](int Col, int Row, const QString& V, TXLEdges Ed, TColor Fill, bool IsBold = false) {
         Text(XLS, Col, Row, V, xhaLeft, xvaTop, Ed, Fill, IsBold);
     };
 
-    Text(XLS, A, 1, QStringLiteral("Precedent T Summary Sheet"), xhaCentre, xvaTop, NoBox, White, true);
-    Text(XLS, F, 1, QStringLiteral("Page 1"), xhaRight, xvaTop, NoBox, White, false);
-    const QString PartiesText = Parties(*Budget);
-    const struct
-    {
-        const char* Label;
-        QString Value;
-        const char* Label2;
-        TExportPhrase* Value2;
-    } Details[] = {{"Court:", EvaluatePhrasePlain(this, P.Court(), &Data), "Current Budget Date:", P.EstimateDate()},
-                   {"Parties:", PartiesText, "Date Precedent T Served:", P.PrecTDate()},
-                   {"Claim number:", EvaluatePhrasePlain(this, P.CaseNo(), &Data), "Costs budget for:",
-                    P.PartyFiling()}};
-    for (int k = 0; k < 3; ++k) {
-        const int Row = 2 + k;
-        L(A, Row, QString::fromLatin1(Details[k].Label), ThinBox, Heading, true);
-        L(B, Row, Details[k].Value, {T1, N, T1, T1}, White);
-        L(C, Row, QString(), {N, T1, T1, T1}, White);
-        L(D, Row, QString::fromLatin1(Details[k].Label2), ThinBox, Heading, true);
-        L(E, Row, EvaluatePhrasePlain(this, Details[k].Value2, &Data), ThinBox, White);
-    }
-    if (PartiesText.size() >= 65)
-        XLS.RowHeight(3, int32_t(250 * (PartiesText.size() / 65 + 1)));
-
-    L(A, 5, QStringLiteral("Work done / to be done"), {T1, T1, T1, N}, Heading, true);
-    L(B, 5, QStringLiteral("Current Budget Costs (prior to variation)"), {T1, N, T1, T1}, Heading, true);
-    L(C, 5, QString(), {N, T1, T1, T1}, White);
-    L(D, 5, QStringLiteral("Variations (+ or -)"), ThinBox, Variation, true);
-    L(E, 5, QStringLiteral("Total estimated costs after variation (£)"), ThinBox, Variation, true);
-    L(F, 5, QStringLiteral("Completion by the Court:"), {M, M, M, N}, Court, true);
-    L(A, 6, QString(), {T1, T1, N, T1}, Heading, true);
-    L(B, 6, QStringLiteral("Incurred (£)"), ThinBox, Heading, true);
-    L(C, 6, QStringLiteral("Estimated (£)"), ThinBox, Heading, true);
-    L(D, 6, QStringLiteral("Variation in estimate (see explanation sheet for details)"), ThinBox, Variation, true);
-    L(E, 6, QString(), {T1, T1, N, T1}, Variation, true);
-    L(F, 6, QStringLiteral("Estimated costs allowed or agreed after variation"), {M, M, N, T1}, Court, true);
+    SummaryHeadXLS(*this, *Budget, XLS, Colours(), SummaryForm());
 
     // The phase rows: every part, in order; the variation cells refer to
     // the particulars, which leave out a pre-action phase without one.
@@ -934,82 +1020,5 @@ void TCostsBudgetVariationTemplate::ExportSummarySheetXLS(TCostsBudget* Budget, 
         Sums[3] += Part->AnticipatedBudget() + Var;
     }
 
-    L(A, R, QString(), ThinBox, White, true);
-    const char* const Captions[] = {"Total incurred", "Total estimated", "Variation",
-                                    "Total estimated costs after variation (£)"};
-    for (int Col = B; Col <= E; ++Col)
-        Text(XLS, Col, R, QString::fromUtf8(Captions[Col - B]), xhaCentre, xvaCentre, ThinBox, White, false);
-    Text(XLS, F, R, QString(), xhaCentre, xvaCentre, {T1, T1, M, D2}, White, false);
-
-    const int Sub = R + 1;
-    L(A, Sub, QStringLiteral("Sub Totals"), ThinBox, White, true);
-    const TColor SubFill[] = {White, White, Variation, Variation, Court};
-    for (int Col = B; Col <= F; ++Col)
-        Formula(XLS, Col, Sub, SumOf(Col, 7, R - 1), Sums[Col - B], {T1, T1, D2, D2}, SubFill[Col - B], Col >= E);
-
-    const int Grand = R + 2;
-    const QString s = QString::number(Sub);
-    L(A, Grand, QStringLiteral("GRAND TOTAL (including both incurred costs and estimated costs)"), ThinBox, White,
-      true);
-    XLS.HMerge(Grand, B, C);
-    Formula(XLS, B, Grand, QStringLiteral("=B") + s + QStringLiteral("+C") + s, Sums[0] + Sums[1], {T1, N, D2, D2},
-            White, true);
-    Number(XLS, C, Grand, Currency(), {N, T1, D2, D2}, White, true);
-    L(D, Grand, QString(), {T1, T1, D2, T1}, Heading);
-    Formula(XLS, E, Grand, QStringLiteral("=B") + s + QStringLiteral("+E") + s, Sums[0] + Sums[3], {T1, T1, D2, D2},
-            Variation, true);
-    Formula(XLS, F, Grand, QStringLiteral("=B") + s + QStringLiteral("+F") + s, Sums[0] + Sums[4], {T1, T1, D2, D2},
-            Court, true);
-
-    const QString Exclusions = RTFToHTML(ExclusionsSentence(Budget), false);
-    XLS.HMerge(R + 3, A, E);
-    L(A, R + 3, Exclusions, ThinBox, White);
-    XLS.RowHeight(R + 3, int32_t(300 * (Exclusions.size() / 175 + 1)));
-
-    XLS.HMerge(R + 4, B, E);
-    L(A, R + 4, QStringLiteral("Approved budget after variation"), {M, N, M, M}, Heading, true);
-    L(B, R + 4, QStringLiteral("(incurred and estimated)"), {N, M, M, M}, Heading, true);
-    Formula(XLS, F, R + 4, QStringLiteral("=F") + QString::number(Grand), Sums[0] + Sums[4], {M, M, M, M}, Court,
-            true);
-
-    XLS.HMerge(R + 5, A, E);
-    L(A, R + 5, QStringLiteral("Variation certification pursuant to Part 3.15 (A) 3(c)"), {T1, N, M, N}, White,
-      true);
-    for (int Col = B; Col <= D; ++Col)
-        L(Col, R + 5, QString(), {N, N, M, N}, White);
-    L(E, R + 5, QString(), {N, T1, M, N}, White);
-    L(F, R + 5, QString(), {T1, N, M, N}, Court);
-
-    const QString Certificate = QStringLiteral(
-        "I certify that the costs and disbursements included in this variation are not included in any previous "
-        "budgeted costs or variation (including any contingency), whether agreed or approved by the court.");
-    XLS.HMerge(R + 6, A, E);
-    L(A, R + 6, Certificate, NoBox, White);
-    for (int Col = B; Col <= D; ++Col)
-        L(Col, R + 6, QString(), NoBox, White);
-    L(E, R + 6, QString(), {N, T1, N, N}, White);
-    L(F, R + 6, QString(), {T1, N, N, N}, Court);
-    XLS.RowHeight(R + 6, int32_t(300 * (Certificate.size() / 175 + 1)));
-
-    const char* const Signatures[] = {"Signed", "Name (printed)", "Position", "Dated"};
-    for (int k = 0; k < 4; ++k) {
-        const int Row = R + 7 + k;
-        XLS.HMerge(Row, B, D);
-        L(A, Row, QString::fromLatin1(Signatures[k]), {N, T1, N, N}, White, true);
-        L(B, Row, QString(), {T1, N, T1, T1}, White);
-        L(C, Row, QString(), {N, N, T1, T1}, White);
-        L(D, Row, QString(), {N, N, T1, T1}, White);
-        L(E, Row, QString(), {T1, T1, N, N}, White);
-        L(F, Row, QString(), {T1, N, N, N}, Court);
-        XLS.RowHeight(Row, 585);
-    }
-    XLS.HMerge(R + 12, A, F);
-    L(A, R + 12, kr::AppID(), NoBox, White);
-
-    kr::TXLPageSetup& Page = Sheet.PageSetup();
-    Page.Landscape = true;
-    Page.PaperSize = 9;
-    Page.ColumnBreaks = {F + 1};
-    FitToPageWidth(Page);
-    Sheet.AddRowBreak(R + 13);
+    SummaryCloseXLS(*this, *Budget, XLS, Colours(), SummaryForm(), R, Sums);
 }

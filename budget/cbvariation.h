@@ -55,7 +55,7 @@ struct TVariationColours
 };
 
 // The formula of the Expert Reports row's disbursements: the expert
-// summary's total on row TotalsRow, and what the phase's disbursements hold
+// summary's total in TotalsColumn of row TotalsRow, and what the phase's disbursements hold
 // beyond the summary lines. With lines, the signed difference is added
 // whenever it is not zero; without lines, the whole figure only when it is
 // above zero. Value is what the formula gives, for its cached result, given
@@ -65,12 +65,72 @@ struct TExpertLink
     QString Formula;
     Currency Value;
 };
-TExpertLink ExpertLinkFormula(int TotalsRow, bool HasLines, Currency VariationDisbs, Currency LinesVariation,
-                              Currency SummaryTotal);
+TExpertLink ExpertLinkFormula(char16_t TotalsColumn, int TotalsRow, bool HasLines, Currency VariationDisbs,
+                              Currency LinesVariation, Currency SummaryTotal);
 
 // The Expert Reports part (phase 90) that is listed in the particulars, the
 // first if more, or null.
 TCostsBudgetPart* ExpertReportsPart(TCostsBudget& Budget);
+
+// The budget made ready for a variation form: the variation figures, one
+// combined expert line per phase, no standalone discussion.
+void PrepareVariationBudget(TCostsBudget& Budget);
+// The variation workbook started: two sheets, the front sheet named
+// FrontSheet, then the particulars, both in the budget's view at zoom 100;
+// the particulars active with the budget sheets' page set-up, and the
+// budget's font size.
+void StartVariationWorkbook(TCBTemplate& T, TkrXLSEngine& XLS, TCostsBudget& Budget, const QString& FrontSheet);
+
+// What the summary sheets of the variation forms differ by.
+struct TSummaryForm
+{
+    QString Title;
+    QString Certification;
+    QString Certificate;
+    // The RTF sub totals' variation and after-variation cells shaded.
+    bool SubTotalsShaded = false;
+    // Of the workbook's column A, in 1/256 of a character.
+    int32_t ColumnAWidth = 9590;
+};
+
+// The summary sheet's title, case details and column heads (RTF), and on
+// the workbook's front sheet its columns, merges and rows 1 to 6.
+void SummaryHeadRTF(TCBTemplate& T, TCostsBudget& Budget, TkrRTFEngine& RTF, TVariationColours C,
+                    const TSummaryForm& Form);
+void SummaryHeadXLS(TCBTemplate& T, TCostsBudget& Budget, TkrXLSEngine& XLS, TVariationColours Colours,
+                    const TSummaryForm& Form);
+// From the captions row to the end: the sub totals and grand total, the
+// exclusions, approval, certificate, signatures and the program's name; on
+// the workbook from row R, the sub totals summing rows 7 to R - 1, Sums the
+// cached values of their five columns; then the sheet's page set-up.
+void SummaryCloseRTF(TCBTemplate& T, TCostsBudget& Budget, TkrRTFEngine& RTF, TVariationColours C,
+                     const TSummaryForm& Form);
+void SummaryCloseXLS(TCBTemplate& T, TCostsBudget& Budget, TkrXLSEngine& XLS, TVariationColours Colours,
+                     const TSummaryForm& Form, int R, const Currency (&Sums)[5]);
+// The particulars' court, parties, claim number and party filing: in the
+// RTF with the label cell ending at LabelRight and the value at
+// ValueRight; on the workbook as rows 2 to 5 up to column LastCol, the
+// last two columns the court's.
+void ParticularsDetailsRTF(TCBTemplate& T, TCostsBudget& Budget, TkrRTFEngine& RTF, TVariationColours C,
+                           int32_t LabelRight, int32_t ValueRight);
+void ParticularsDetailsXLS(TCBTemplate& T, TCostsBudget& Budget, TkrXLSEngine& XLS, TVariationColours C, int LastCol);
+// The workbook's expert fee summary block from row Start: the lines of
+// ExpertPart's first expert entry by type, padded to fourteen rows, and
+// the totals row. With CourtColumn, column C is the court's, one cell over
+// the line rows, and the figures stand one column to the right.
+struct TExpertBlock
+{
+    int Totals = 0;         // the totals row
+    bool HasLines = false;  // any summary line
+    Currency LinesVariation; // the lines' whole variation
+    Currency Total;         // the total column's sum
+};
+TExpertBlock ExpertSummaryXLS(TkrXLSEngine& XLS, TVariationColours Colours, int Start, TCostsBudgetPart* ExpertPart,
+                              bool CourtColumn);
+// The expert fee summary page: Item's totals, List's lines by expert type,
+// padded to fourteen rows.
+void ExpertSummaryRTF(TCBTemplate& T, TkrRTFEngine& RTF, TVariationColours C, TCostsBudgetSchItem* Item,
+                      TExportingList* List);
 
 } // namespace kr::cbvariation
 
@@ -112,6 +172,7 @@ public:
 
 private:
     kr::cbvariation::TVariationColours Colours() const { return {FColourType}; }
+    static kr::cbvariation::TSummaryForm SummaryForm();
 
     void ExportSummarySheetRTF(TCostsBudget* Budget, TkrRTFEngine& RTF);
     void ExportParticularsRTF(TCostsBudget* Budget, TkrRTFEngine& RTF);

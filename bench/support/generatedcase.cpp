@@ -226,6 +226,15 @@ void MoveOutOfPreAction(TKRWork* Work)
         Work->SetPhaseAndTask(30, QString());
 }
 
+// An attendance of the variation's work on Phase, of the first fee earner.
+TAttendance* AttendVariation(TProceduralStep* Step, int32_t Phase, int Minutes, const QString& Description)
+{
+    TAttendance* A = AttendOnPhase(Step, Phase, Minutes, 0);
+    A->SetDescription(Description);
+    A->DateF()->SetDate(44600.0);
+    return A;
+}
+
 void AddVariationDetails(TFile& File, bool WithoutPreAction)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
@@ -271,14 +280,7 @@ void AddVariationDetails(TFile& File, bool WithoutPreAction)
     }
     auto* Step = static_cast<TProceduralStep*>(Variation->ProceduralSteps()->ItemAt(0));
     const auto Attend = [Step](int32_t Phase, int Minutes) {
-        auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
-        A->SetDescription(QStringLiteral("Further work on the phase"));
-        A->SetWorkAssignmentIndex(0);
-        A->DateF()->SetDate(44600.0);
-        A->SetRateClass(rcPreparation);
-        A->SetTime(Minutes);
-        A->SetPhaseAndTask(Phase, QString());
-        return A;
+        return AttendVariation(Step, Phase, Minutes, QStringLiteral("Further work on the phase"));
     };
     if (!WithoutPreAction)
         Attend(20, 90);
@@ -314,6 +316,45 @@ void AddVariationDetails(TFile& File, bool WithoutPreAction)
             Party->SetStatus(QString::fromUtf8(Status));
             Party->SetCasePartyType(Type);
         }
+}
+
+// The simplified budget's variation on top of the variation without
+// pre-action work: two added phases with a contingent one between them,
+// two interim applications with explanations, counsel in Expert Reports.
+void AddSimplifiedVariationDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TPart* Variation = FirstPartOfType(*Bill, pwtVariation);
+    if (!Variation || Variation->ProceduralSteps()->Count() == 0)
+        return;
+    auto* Step = static_cast<TProceduralStep*>(Variation->ProceduralSteps()->ItemAt(0));
+    const auto Attend = [Step](int32_t Phase, int Minutes) {
+        return AttendVariation(Step, Phase, Minutes, QStringLiteral("Work on the varied phase"));
+    };
+    const struct
+    {
+        const char* Name;
+        TBudgetPhaseType Kind;
+        int Minutes;
+        const char* Explanation;
+    } Added[] = {{"Amendment of the claim", bptAdditional, 90, nullptr},
+                 {"Further disclosure", bptContingent, 60, "If the defendant's {late} documents \\par arrive."},
+                 {"Security for costs", bptAdditional, 30, nullptr},
+                 {"Interim injunction", bptInterimApp, 120, "A hearing of half a day."},
+                 {"Strike out application", bptInterimApp, 45, "Listed with the {CMC} \\par hearing."}};
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    for (const auto& A : Added) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Phases->Add(nullptr, -1));
+        Phase->SetPhaseName(QString::fromUtf8(A.Name));
+        Phase->SetPhaseType(A.Kind);
+        if (A.Explanation)
+            Phase->SetVariationExplanation(QString::fromUtf8(A.Explanation));
+        Attend(Phase->PhaseID(), A.Minutes);
+    }
+    if (Bill->Counsel()->Count() > 0) {
+        auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->ItemAt(0));
+        Attend(90, 60)->SetCounselAssignmentIndex(Bill->FindCAIndex(Counsel->Description()));
+    }
 }
 
 // What every row of the simplified budget prints.
@@ -694,8 +735,10 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         AddEBillDetails(*File);
     if (O.PrecedentH && O.Budget)
         AddPrecedentHDetails(*File);
-    if ((O.Variation || O.VariationWithoutPreAction) && O.Budget)
-        AddVariationDetails(*File, O.VariationWithoutPreAction);
+    if ((O.Variation || O.VariationWithoutPreAction || O.SimplifiedVariation) && O.Budget)
+        AddVariationDetails(*File, O.VariationWithoutPreAction || O.SimplifiedVariation);
+    if (O.SimplifiedVariation && O.Budget)
+        AddSimplifiedVariationDetails(*File);
     if (O.PrecedentZ && O.Budget)
         AddPrecedentZDetails(*File);
     if (O.Discussion && O.PrecedentH && O.Budget)
@@ -724,6 +767,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.PrecedentH = Take("--precedenth");
     O.Variation = Take("--variation");
     O.VariationWithoutPreAction = Take("--variation-without-preaction");
+    O.SimplifiedVariation = Take("--simplified-variation");
     O.PrecedentZ = Take("--precedentz");
     O.Discussion = Take("--discussion");
     O.LongNarrative = Take("--long-narrative");

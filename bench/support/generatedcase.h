@@ -58,6 +58,11 @@
 // Discussion (with PrecedentH): the budget's discussion report appended to
 // it, a CCMC date, offers and discussions of some phases, and the second
 // added phase an interim application.
+// SimplifiedVariation (a budget case only): what the simplified budget's
+// variation prints: the variation without pre-action work, then two added
+// phases with a contingent phase between them, two interim applications
+// with explanations (RTF's own characters in one) and counsel's fee in
+// Expert Reports.
 // LongNarrative: the narrative ends in a line of 33,000 characters, more
 // than one spreadsheet cell takes.
 // CasePlan (legal aid implied): the parts are in turn work before the case
@@ -100,6 +105,7 @@ struct TGeneratedCaseOptions
     bool VariationWithoutPreAction = false;
     bool PrecedentZ = false;
     bool Discussion = false;
+    bool SimplifiedVariation = false;
     bool LongNarrative = false;
     bool CasePlan = false;
     bool CasePlanEvents = false;
@@ -110,8 +116,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
-// "--variation", "--variation-without-preaction", "--precedentz", "--discussion", "--long-narrative",
-// "--caseplan", "--caseplan-events") out of Args into Options (Budget is left alone).
+// "--variation", "--variation-without-preaction", "--simplified-variation", "--precedentz", "--discussion",
+// "--long-narrative", "--caseplan", "--caseplan-events") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 

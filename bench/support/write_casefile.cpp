@@ -1,7 +1,8 @@
 // Writes a large case file for anyone who needs one:
 //   kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] [--counsel] [--sas] [--cop]
 //                     [--ebill] [--precedenth] [--variation] [--variation-without-preaction]
-//                     [--precedentz] [--discussion] [--long-narrative] [--caseplan] [--caseplan-events]
+//                     [--simplified-variation] [--precedentz] [--discussion] [--long-narrative] [--caseplan]
+//                     [--caseplan-events]
 //   (items: 100000 unless given)
 // A file named .krxq is the budget case. What each option adds is told in
 // generatedcase.h.
@@ -25,8 +26,8 @@ int main(int argc, char** argv)
     if (!Known || Args.size() < 2 || Args.size() > 3) {
         std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] "
                              "[--counsel] [--sas] [--cop] [--ebill] [--precedenth] [--variation] "
-                             "[--variation-without-preaction] [--precedentz] [--discussion] [--long-narrative] "
-                             "[--caseplan] [--caseplan-events]\n");
+                             "[--variation-without-preaction] [--simplified-variation] [--precedentz] [--discussion] "
+                             "[--long-narrative] [--caseplan] [--caseplan-events]\n");
         return 2;
     }
     bool Ok = true;
