@@ -7,6 +7,7 @@
 #include "budget/cbsimplifiedvariation.h"
 #include "budget/cbtemplatev3.h"
 #include "budget/cbvariation.h"
+#include "budget/cbwidelayouts.h"
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
 #include "budget/opponentbudget.h"
@@ -29,6 +30,17 @@ void RegisterBudgetClasses()
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev5"), &kr::MakeTemplate<TCostsBudgetTemplatev5>);
     // No catalogue row: brought in by "Import Templates".
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev4"), &kr::MakeTemplate<TCostsBudgetTemplatev4>);
+    // The wide layouts and the discussion-only templates: the April 2019
+    // ones have catalogue rows, the others come in by "Import Templates".
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev5a"), &kr::MakeTemplate<TCostsBudgetTemplatev5a>);
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetDiscussionTemplatev4"),
+                              &kr::MakeTemplate<TCostsBudgetDiscussionTemplatev4>);
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev3a"), &kr::MakeTemplate<TCostsBudgetTemplatev3a>);
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetTemplatev4a"), &kr::MakeTemplate<TCostsBudgetTemplatev4a>);
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetDiscussionTemplatev2"),
+                              &kr::MakeTemplate<TCostsBudgetDiscussionTemplatev2>);
+    kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetDiscussionTemplatev3"),
+                              &kr::MakeTemplate<TCostsBudgetDiscussionTemplatev3>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetReportTemplate"),
                               &kr::MakeTemplate<TCostsBudgetReportTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TCostsBudgetComparisonTemplate"),

@@ -16,6 +16,7 @@
 #include "budget/costsbudgetschedules.h"
 #include "budget/costsbudgetschitem.h"
 #include "core/framework/formatpatterns.h"
+#include "core/framework/texthelpers.h"
 #include "core/framework/tokens.h"
 #include "core/model/krdate.h"
 #include "export/billmodel/ebilltemplates.h"
@@ -88,6 +89,28 @@ TClaimedOffered Figures(TkrObj* Source)
         return {P->AnticipatedTotal(), P->Offered()};
     if (auto* S = dynamic_cast<TCostsBudgetSchedules*>(Source))
         return {S->AnticipatedTotal(), S->TotalOffered()};
+    return {};
+}
+
+// The seven figures of a phase row of the revised sheet.
+struct TPhaseFigures
+{
+    Currency Incurred, Claimed, ClaimedTime, ClaimedDisbs, Offered, OfferedTime, OfferedDisbs;
+};
+
+template <class TSource>
+TPhaseFigures FiguresOf(const TSource& S)
+{
+    return {S.IncurredTotal(), S.AnticipatedTotal(), S.AnticipatedProfit(), S.AnticipatedDisbs(),
+            S.Offered(),       S.OfferedProfit(),    S.OfferedDisbs()};
+}
+
+TPhaseFigures PhaseFigures(TkrObj* Source)
+{
+    if (auto* O = dynamic_cast<TCostsBudgetOpponentBudget*>(Source))
+        return FiguresOf(*O);
+    if (auto* P = dynamic_cast<TCostsBudgetPart*>(Source))
+        return FiguresOf(*P);
     return {};
 }
 
@@ -502,4 +525,246 @@ void TCostsBudgetTemplatev5::RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBud
         Rows.Empty();
         Rows.EndRow();
     }
+}
+
+// ---- Version 5: the revised report, the sheet ---------------------------------------
+
+void TCostsBudgetTemplatev5::XLSBudgetDiscussion(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget,
+                                                 int Index)
+{
+    TkrXLSEngine* XLS = kr::ExportXLSWriter();
+    kr::TWorksheet* Ws =
+        StartDiscussionSheet(XLS, Budget, OpponentBudget ? OpponentBudget->DiscussionSheetNo() : FDiscussionSheetNo);
+    if (!Ws)
+        return;
+    const int32_t Widths[] = {6100, 3220, 3220, 3220, 3220, 3220, 3220, 3220, 11000, 3220, 6100, 6100};
+    for (int c = 1; c <= 12; ++c)
+        XLS->ColWidth(c, Widths[c - 1]);
+    TSheetCells Sheet(*XLS);
+    const TDiscussedBudget D = Discussed(*Budget, OpponentBudget);
+    const THeadTexts Head = HeadTexts(*this, *Budget);
+    const TColor Title = DiscussionShading(), Claimed = ClaimedColour(), Offered = OfferedColour(),
+                 Ordered = OrderedColour();
+    const QString AmountFmt = GetXLSAmountFormat();
+    constexpr TXLSLineType Tk = xltThick;
+    const auto Plain = [](TXLSHorizontalAlignment H, bool Wrap, bool Bold = false) {
+        TLook K = Look(H, xvaTop, No, No, No, No, SheetWhite, {}, Bold);
+        K.Wrap = Wrap;
+        return K;
+    };
+    const auto Empty = [&](int Col, int Row, const TLook& K) { Sheet.Put(Col, Row, QString(), K); };
+
+    // The heading block.
+    XLS->RowHeight(1, 400);
+    XLS->HMerge(1, 1, 12);
+    TLook TitleLook = Look(xhaCentre, xvaTop, No, No, No, No);
+    TitleLook.FontSize = 12;
+    Sheet.Put(1, 1, QStringLiteral("Precedent R: Budget discussion report"), TitleLook);
+    for (int c = 2; c <= 12; ++c)
+        Empty(c, 1, Plain(xhaLeft, true));
+    TLook Label = Box(xhaLeft, xvaTop, Th, Title, {}, true);
+    Label.Wrap = false;
+    const TLook Value = Box(xhaLeft, xvaTop, Th, Title);
+    const TLook Unlined = Plain(xhaLeft, true);
+    XLS->HMerge(2, 2, 7);
+    Sheet.Put(1, 2, QStringLiteral("Party:"), Label);
+    Sheet.Put(2, 2, D.Whose, Value);
+    for (int c = 3; c <= 7; ++c)
+        Empty(c, 2, Value);
+    Empty(8, 2, Unlined);
+    Sheet.Put(9, 2, QStringLiteral("CMC Date:"), Value);
+    Sheet.Put(10, 2, Budget->CMCDate() ? Budget->CMCDate()->DateStr() : QString(), Value);
+    Empty(11, 2, Unlined);
+    Empty(12, 2, Unlined);
+    std::vector<std::pair<QString, QString>> Pairs{{QStringLiteral("Court:"), Head.Court},
+                                                   {QStringLiteral("Case number:"), Head.CaseNo}};
+    // A report appended to the budget (index -1) leaves the parties out.
+    if (Index >= 0)
+        Pairs.emplace_back(QStringLiteral("Parties:"), Head.Parties);
+    int r = 3;
+    for (const auto& [Text, Shown] : Pairs) {
+        XLS->HMerge(r, 2, 7);
+        Sheet.Put(1, r, Text, Label);
+        Sheet.Put(2, r, Shown, Value);
+        for (int c = 3; c <= 7; ++c)
+            Empty(c, r, Box(xhaLeft, xvaTop, Th));
+        for (int c = 8; c <= 12; ++c)
+            Empty(c, r, Unlined);
+        ++r;
+    }
+    if (Index >= 0 && Head.Parties.size() > 76)
+        XLS->RowHeight(r - 1, 500);
+    XLS->HMerge(r, 1, 12);
+    Empty(1, r, Plain(xhaLeft, false));
+    ++r;
+
+    // The two heading rows of the table.
+    const int H1 = r, H2 = r + 1;
+    XLS->HMerge(H1, 3, 5);
+    XLS->HMerge(H1, 6, 8);
+    XLS->HMerge(H1, 11, 12);
+    for (int c : {1, 2, 9, 10})
+        XLS->VMerge(c, H1, H2);
+    const auto Head1 = [&](TXLSLineType L, TXLSLineType R, TColor Fill, bool Bold,
+                           TXLSVerticalAlignment V = xvaCentre) {
+        return Look(xhaCentre, V, L, R, Tk, Th, Fill, {}, Bold);
+    };
+    const auto Head2 = [&](TXLSLineType L, TXLSLineType R, TColor Fill, bool Bold) {
+        return Look(xhaCentre, xvaTop, L, R, Th, Tk, Fill, {}, Bold);
+    };
+    Sheet.Put(1, H1, QStringLiteral("Phase"), Head1(Tk, Th, SheetWhite, true));
+    Sheet.Put(2, H1, QStringLiteral("Incurred Costs"), Head1(Th, Th, SheetWhite, true));
+    Sheet.Put(3, H1, QStringLiteral("Budgeted Costs Claimed"), Head1(Th, Th, Claimed, true));
+    Empty(4, H1, Head1(Th, Th, Claimed, false));
+    Empty(5, H1, Head1(Th, Th, Claimed, false));
+    Sheet.Put(6, H1, QStringLiteral("Budgeted Costs Offered"), Head1(Th, Th, Offered, true));
+    Empty(7, H1, Head1(Th, Th, Offered, false));
+    Empty(8, H1, Head1(Th, Th, Offered, false));
+    Sheet.Put(9, H1, QStringLiteral("Paying party comments on offers made"),
+              Head1(Th, Th, Offered, true, xvaTop));
+    Sheet.Put(10, H1, QStringLiteral("Budgeted Costs Ordered"), Head1(Th, Th, Ordered, true));
+    Sheet.Put(11, H1, QStringLiteral("Judge's comments / sums allowed"), Head1(Th, Th, Ordered, true));
+    Empty(12, H1, Head1(Th, Tk, Ordered, false));
+    Empty(1, H2, Look(xhaCentre, xvaTop, Tk, Th, Th, Tk));
+    Empty(2, H2, Head2(Th, Th, Claimed, false));
+    const QString Sub[] = {QStringLiteral("Total"), QStringLiteral("Time \u00a3"), QStringLiteral("Disbs \u00a3")};
+    for (int i = 0; i < 3; ++i) {
+        Sheet.Put(3 + i, H2, Sub[i], Head2(Th, Th, Claimed, true));
+        Sheet.Put(6 + i, H2, Sub[i], Head2(Th, Th, Offered, true));
+    }
+    Empty(9, H2, Head2(Th, Th, Offered, false));
+    Empty(10, H2, Head2(Th, Th, Ordered, false));
+    Sheet.Put(11, H2, Sub[1], Head2(Th, Th, Ordered, true));
+    Sheet.Put(12, H2, Sub[2], Head2(Th, Tk, Ordered, true));
+    const int FirstRow = H2 + 1;
+    r = FirstRow;
+
+    // The general points an opponent's budget is given.
+    if (OpponentBudget && OpponentBudget->ShowPreliminaryPoints()) {
+        const QString& Points = OpponentBudget->PreliminaryPoints();
+        XLS->RowHeight(r, (CountTextLines(Points, 150) + 2) * 250);
+        XLS->HMerge(r, 2, 9);
+        Sheet.Put(1, r, QStringLiteral("General Points"), Look(xhaLeft, xvaTop, Tk, Th, Th, Th));
+        Sheet.Put(2, r, Points, Box(xhaLeft, xvaTop, Th));
+        const std::pair<TXLSHorizontalAlignment, TColor> Zeros[] = {
+            {xhaRight, Claimed}, {xhaRight, SheetWhite}, {xhaRight, SheetWhite}, {xhaRight, Offered},
+            {xhaRight, SheetWhite}, {xhaRight, SheetWhite}, {xhaLeft, SheetWhite}};
+        for (int c = 3; c <= 9; ++c)
+            Sheet.Put(c, r, 0, Box(Zeros[c - 3].first, xvaTop, Th, Zeros[c - 3].second));
+        Sheet.Put(10, r, 0, Look(xhaRight, xvaTop, Th, Tk, Th, Th, Ordered));
+        Sheet.Put(11, r, 0, Box(xhaRight, xvaTop, Th));
+        Sheet.Put(12, r, 0, Look(xhaRight, xvaTop, Th, Tk, Th, Th, SheetWhite, AmountFmt));
+        ++r;
+    }
+
+    // A row a phase. C sums its split unless there is none; F keeps an
+    // offer entered only as a total, and sums a split offer.
+    const auto Amount = [&](TColor Fill, TXLSLineType L = Th, TXLSLineType R = Th) {
+        return Look(xhaRight, xvaTop, L, R, Th, Th, Fill, AmountFmt);
+    };
+    for (const TDiscussedPhase& Phase : D.Phases) {
+        const TPhaseFigures F = PhaseFigures(Phase.Source);
+        Sheet.Put(1, r, Phase.Description, Look(xhaLeft, xvaTop, Tk, Th, Th, Th));
+        Sheet.Put(2, r, Money(F.Incurred), Amount(SheetWhite));
+        Sheet.Put(4, r, Money(F.ClaimedTime), Amount(SheetWhite));
+        Sheet.Put(5, r, Money(F.ClaimedDisbs), Amount(SheetWhite));
+        if (!F.ClaimedTime.IsZero() || !F.ClaimedDisbs.IsZero())
+            Sheet.Put(3, r, TSheetCells::Plus({Sheet.Ref(4, r), Sheet.Ref(5, r)}), Amount(Claimed));
+        else
+            Sheet.Put(3, r, Money(F.Claimed), Amount(Claimed));
+        Sheet.Put(7, r, Money(F.OfferedTime), Amount(SheetWhite));
+        Sheet.Put(8, r, Money(F.OfferedDisbs), Amount(SheetWhite));
+        const bool NoSplit = F.OfferedTime.IsZero() && F.OfferedDisbs.IsZero();
+        if (NoSplit && (!OpponentBudget || !F.Offered.IsZero()))
+            Sheet.Put(6, r, Money(F.Offered), Amount(Offered));
+        else
+            Sheet.Put(6, r, TSheetCells::Plus({Sheet.Ref(7, r), Sheet.Ref(8, r)}), Amount(Offered));
+        Sheet.Put(9, r, Phase.Discussion, Box(xhaLeft, xvaTop, Th));
+        Sheet.Put(10, r, 0, Amount(Ordered, Th, Tk));
+        Sheet.Put(11, r, 0, Amount(SheetWhite));
+        Sheet.Put(12, r, 0, Amount(SheetWhite, Th, Tk));
+        ++r;
+    }
+
+    // The total row; the judge's sums allowed have none. A report without
+    // rows totals 0 rather than summing its own cells.
+    const int T = r;
+    Sheet.Put(1, T, QStringLiteral("Total"), Box(xhaLeft, xvaTop, Tk, SheetWhite, {}, true));
+    const auto Total = [&](int Col) {
+        TFx F = Sheet.Sum(Col, FirstRow, T - 1);
+        if (!F.Text.isEmpty())
+            F.Text = QStringLiteral("Sum") + F.Text.mid(3);
+        return F;
+    };
+    for (int c = 2; c <= 8; ++c)
+        Sheet.Put(c, T, Total(c), Box(xhaRight, xvaTop, Tk, c == 3 ? Claimed : c == 6 ? Offered : SheetWhite,
+                                      AmountFmt));
+    Empty(9, T, Box(xhaLeft, xvaTop, Tk));
+    Sheet.Put(10, T, Total(10), Box(xhaRight, xvaTop, Tk, Ordered, AmountFmt));
+    Empty(11, T, Look(xhaLeft, xvaTop, Tk, No, Tk, No));
+    Empty(12, T, Look(xhaLeft, xvaTop, No, No, Tk, No));
+
+    // The post-CCMC costs summary.
+    XLS->HMerge(T + 1, 2, 12);
+    Empty(1, T + 1, Plain(xhaLeft, false));
+    Empty(2, T + 1, Plain(xhaLeft, false));
+    XLS->HMerge(T + 2, 2, 8);
+    Empty(1, T + 2, Plain(xhaLeft, false));
+    Sheet.Put(2, T + 2, QStringLiteral("Total of budgeted and incurred costs"), Plain(xhaLeft, false, true));
+    const int S = T + 3;
+    XLS->HMerge(S, 9, 10);
+    Empty(1, S, Plain(xhaLeft, true));
+    for (int c : {2, 4, 5, 7, 8, 11, 12})
+        Empty(c, S, Plain(xhaLeft, false));
+    Sheet.Put(3, S, QStringLiteral("Claimed"), Box(xhaCentre, xvaTop, Th, Claimed, {}, true));
+    Sheet.Put(6, S, QStringLiteral("Offered"), Box(xhaCentre, xvaTop, Th, Offered, {}, true));
+    Sheet.Put(9, S, QStringLiteral("Post CCMC Costs Summary"), Box(xhaCentre, xvaTop, Tk, SheetWhite, {}, true));
+    Empty(10, S, Box(xhaCentre, xvaTop, Tk));
+    struct TSummaryRow
+    {
+        const char* Label;
+        TFx Claim, Offer, Order;
+        const char* OrderedLabel;
+    };
+    const auto Ref = [&](int Col, int Row) { return Sheet.Ref(Col, Row); };
+    for (int i = 0; i < 3; ++i) {
+        const int Row = S + 1 + i;
+        const TSummaryRow Lines[] = {
+            {"Incurred", Ref(2, T), Ref(2, T), Ref(2, T), "Incurred"},
+            {"Claimed", Ref(3, T), Ref(6, T), Ref(10, T), "Budgeted Sum Ordered"},
+            {"Total", {}, {}, {}, "Total"}};
+        TSummaryRow L = Lines[i];
+        if (i == 2) {
+            L.Claim = TSheetCells::Plus({Ref(3, S + 1), Ref(3, S + 2)});
+            L.Offer = TSheetCells::Plus({Ref(6, S + 1), Ref(6, S + 2)});
+            L.Order = TSheetCells::Plus({Ref(10, S + 1), Ref(10, S + 2)});
+        }
+        XLS->HMerge(Row, 4, 5);
+        Sheet.Put(1, Row, QString::fromLatin1(L.Label), Plain(xhaRight, false, true));
+        Empty(2, Row, Plain(xhaRight, true));
+        Sheet.Put(3, Row, L.Claim, Box(xhaRight, xvaTop, Th, Claimed, AmountFmt));
+        Empty(4, Row, Plain(xhaRight, true));
+        Sheet.Put(6, Row, L.Offer, Box(xhaRight, xvaTop, Th, Offered, AmountFmt));
+        Sheet.Put(9, Row, QString::fromLatin1(L.OrderedLabel), Box(xhaRight, xvaTop, Tk));
+        Sheet.Put(10, Row, L.Order, Box(xhaRight, xvaTop, Tk, Ordered, AmountFmt));
+        for (int c : {5, 7, 8, 11, 12})
+            Empty(c, Row, Plain(xhaRight, false));
+    }
+
+    // Print and view: column A and the headings stay in view when the
+    // budget asks; one page wide to column J, the court's columns unprinted.
+    const int n = T + 7;
+    if (Budget->XLSFreezeDetailCols())
+        Ws->FreezePanes(FirstRow, 2);
+    Ws->SetHideGridLines(true);
+    Ws->AddRowBreak(n + 1);
+    Ws->AddColumnBreak(11);
+    kr::TXLPageSetup& PS = Ws->PageSetup();
+    PS.Landscape = true;
+    PS.PaperSize = 9;
+    PS.PrintArea = {1, 1, n, 10};
+    PS.FitToPage = true;
+    PS.PagesWide = 1;
+    PS.PagesTall = 0;
+    PS.PrintScale = 100;
 }

@@ -259,7 +259,7 @@ public:
 // revised discussion report: incurred costs, the claimed and offered
 // budgets split into time and disbursements, the paying party's comments,
 // the column the court fills in and the post-CCMC summary, in colours of
-// its own. Its sheet is still version 3's.
+// its own, as RTF and as a sheet of formulas.
 class TCostsBudgetTemplatev5 : public TCostsBudgetTemplatev3
 {
 public:
@@ -270,6 +270,8 @@ public:
     // The heading labels and values of the report.
     TColor DiscussionShading() const override;
     void RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget, int Index) override;
+    // Index -1: the report appended to the budget, without the parties.
+    void XLSBudgetDiscussion(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget, int Index) override;
     // The budgeted costs claimed, offered (and the comments heading) and
     // ordered.
     virtual TColor ClaimedColour() const;

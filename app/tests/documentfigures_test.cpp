@@ -907,6 +907,8 @@ const TReaderRow Readers[] = {
     {"Disbursement Report", nullptr, "a report of the disbursements' payment state, by payee"},
     {"Costs Budget Variation", nullptr, "a variation of the budget's estimates by phase, not the bill's money"},
     {"Simplified Costs Budget Variation", nullptr, "a variation of the simplified budget's estimates by phase, not the bill's money"},
+    {"Costs Budget Discussion", nullptr, "the claimed and offered budgets discussed by phase, not the bill's money"},
+    {"Costs Budget (Alt Prec H", nullptr, "a budget's estimates by phase, two phases a page, not the bill's money"},
     {"Costs Budget", nullptr, "a budget's estimates by phase, not the bill's money"},
     {"Simplified Costs Budget", nullptr, "a budget's estimates by phase, not the bill's money"},
     {"CCMS XML File", nullptr, "the claim as XML for the agency's system, no printed document"},

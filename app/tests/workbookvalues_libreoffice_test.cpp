@@ -151,7 +151,12 @@ protected:
                                              Shown(Cached), Shown(Recalculated));
                 }
             }
-            EXPECT_GT(Formulas, 0);
+            // A discussion-only template with no budget chosen writes one
+            // empty sheet: nothing to recalculate. Any other workbook
+            // without formulas has lost them.
+            const bool Nothing = Mine.SheetCount() == 1 && Mine.Sheet(1).Cells().empty();
+            if (!Nothing)
+                EXPECT_GT(Formulas, 0);
             EXPECT_EQ(Missing, 0) << Examples.join(u'\n').toStdString();
             EXPECT_EQ(Different, 0) << Examples.join(u'\n').toStdString();
         }

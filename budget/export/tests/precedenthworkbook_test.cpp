@@ -311,18 +311,19 @@ TEST_F(PrecedentHWorkbook, TheDiscussionSheetsListEachPartysPhasesAndAddThem)
         const kr::TWorkbook& Book = Writers.XLS.Workbook();
         const kr::TWorksheet& D = Book.Sheet(Book.SheetCount());
         ASSERT_EQ(D.Name(), Q("Budget discussion"));
-        EXPECT_EQ(D.Value(5, 1).Text(), Q("Budget discussion report"));
-        EXPECT_EQ(D.Value(6, 2).Text(), Q("Claimed"));
+        // The revised report, appended without the parties row.
+        EXPECT_EQ(D.Value(1, 1).Text(), Q("Precedent R: Budget discussion report"));
+        EXPECT_EQ(D.Value(6, 3).Text(), Q("Budgeted Costs Claimed"));
         double Claimed = 0;
-        int Row = 7;
+        int Row = 8;
         for (TCostsBudgetPart* P : Parts()) {
             EXPECT_EQ(D.Value(Row, 1).Text(), P->Description());
-            EXPECT_EQ(Shown(D, Row, 2), P->GrandTotal().ToDouble());
-            Claimed += P->GrandTotal().ToDouble();
+            EXPECT_NEAR(Shown(D, Row, 3), P->AnticipatedTotal().ToDouble(), 0.005);
+            Claimed += P->AnticipatedTotal().ToDouble();
             ++Row;
         }
-        EXPECT_EQ(Formula(D, Row, 2), Q("=Sum(B7:B%1)").arg(Row - 1));
-        EXPECT_NEAR(Shown(D, Row, 2), Claimed, 0.005);
+        EXPECT_EQ(Formula(D, Row, 3), Q("=Sum(C8:C%1)").arg(Row - 1));
+        EXPECT_NEAR(Shown(D, Row, 3), Claimed, 0.005);
         ExpectSoundSheets(Book, "with discussion");
     }
     // Stand alone: a sheet per party, the opponent's with its own phases.
@@ -339,7 +340,7 @@ TEST_F(PrecedentHWorkbook, TheDiscussionSheetsListEachPartysPhasesAndAddThem)
     const kr::TWorkbook& Book = Writers.XLS.Workbook();
     ASSERT_EQ(Book.SheetCount(), 2);
     for (int i = 1; i <= 2; ++i)
-        EXPECT_EQ(Book.Sheet(i).Value(5, 1).Text(), Q("Budget discussion report")) << i;
+        EXPECT_EQ(Book.Sheet(i).Value(1, 1).Text(), Q("Precedent R: Budget discussion report")) << i;
     EXPECT_EQ(Book.Sheet(2).Name(), Q("Quay Holdings"));
     ExpectSoundSheets(Book, "stand alone");
 }

@@ -2,7 +2,9 @@
 // of the April 2019 template through LibreOffice headless: each workbook
 // opens and recalculates every formula to the value it carries, each
 // sheet's totals to the sum of its party's phase figures, and a report
-// without phases to zero; each RTF document prints, its data text as typed
+// without phases to zero; the revised report's sheets to the totals the
+// budget computed, with no circular reference in a report without rows;
+// each RTF document prints, its data text as typed
 // and the revised report's totals as the budget computed them. Run alone
 // with `ctest -L libreoffice`.
 
@@ -13,6 +15,8 @@
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+
+#include <optional>
 
 namespace {
 
@@ -187,6 +191,76 @@ TEST_F(PrecedentRThroughLibreOffice, EachSheetRecalculatesToItsPartysPhaseFigure
                 EXPECT_NEAR(Shown(Sheet, S.TotalRow, Col), Want, 0.005) << At << " sheet " << S.No << " column " << Col;
             }
         }
+    }
+}
+
+TEST_F(PrecedentRThroughLibreOffice, TheRevisedSheetsRecalculateToTheBudgetsTotals)
+{
+    kr::TOfficeConverter Converter;
+    if (!Converter.IsAvailable())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    Converter.SetTimeout(300000);
+    TwoParties();
+    const QString Stand = Dir.filePath(Q("revised.xlsx")), Empty = Dir.filePath(Q("revisedempty.xlsx"));
+    Export("Real H", edtXLS, StandAlone, Stand);
+    // The model's totals, before the empty run clears the schedules.
+    struct TWant
+    {
+        int Sheet, Total;
+        Currency Incurred, Claimed, Offered;
+    };
+    TCostsBudgetOpponentBudget* O = Totals(0);
+    const std::vector<TWant> Wants{
+        {1, 9 + Schedules().PartCount(), Schedules().IncurredTotal(), Schedules().AnticipatedTotal(),
+         Schedules().TotalOffered()},
+        {2, 10 + O->Phases()->Count(), O->IncurredTotal(), O->AnticipatedTotal(), O->Offered()},
+        {3, 9, Currency(), Currency(), Currency()}};
+    Export("Real H", edtXLS, AppendedEmpty, Empty);
+    kr::TWorkbook Written, WrittenEmpty;
+    kr::ReadWorkbookFile(Written, Stand);
+    kr::ReadWorkbookFile(WrittenEmpty, Empty);
+    const QStringList Outputs{Dir.filePath(Q("revisedagain.xlsx")), Dir.filePath(Q("revisedemptyagain.xlsx"))};
+    Converter.SetForceRecalculation(true);
+    const kr::TOfficeConverter::TResult R = Converter.ConvertEach({Stand, Empty}, Outputs, Q("xlsx"));
+    ASSERT_TRUE(R.Ok) << R.Error.toStdString();
+    kr::TWorkbook Again, AgainEmpty;
+    kr::ReadWorkbookFile(Again, Outputs[0]);
+    kr::ReadWorkbookFile(AgainEmpty, Outputs[1]);
+    EXPECT_GT(ExpectRecalculatedAsCached(Written, Again, "stand alone"), 0);
+    EXPECT_GT(ExpectRecalculatedAsCached(WrittenEmpty, AgainEmpty, "empty"), 0);
+    // A number after recalculation: a circular reference reads back as none.
+    const auto Number = [](const kr::TWorksheet& S, int Row, int Col) {
+        const kr::TXLValue V = S.Value(Row, Col);
+        const kr::TXLValue& Got = V.Kind() == kr::TXLValueKind::Formula ? V.Result() : V;
+        return Got.Kind() == kr::TXLValueKind::Number ? std::optional<double>(Got.Number()) : std::nullopt;
+    };
+    const auto Near = [&](const kr::TWorksheet& S, int Row, int Col, double Want) {
+        const std::optional<double> Got = Number(S, Row, Col);
+        return Got && std::abs(*Got - Want) < 0.005;
+    };
+    std::vector<std::pair<const kr::TWorksheet*, TWant>> Sheets;
+    ASSERT_EQ(Again.SheetCount(), 3);
+    for (const TWant& W : Wants)
+        Sheets.emplace_back(&Again.Sheet(W.Sheet), W);
+    // Appended to the budget: no parties row, so its total row is row 8.
+    Sheets.emplace_back(&AgainEmpty.Sheet(AgainEmpty.SheetCount()), TWant{0, 8, {}, {}, {}});
+    for (const auto& [S, W] : Sheets) {
+        const std::string At = S->Name().toStdString();
+        ASSERT_EQ(S->Value(W.Total, 1).AsText(), Q("Total")) << At;
+        const std::pair<int, double> Figures[] = {{2, W.Incurred.ToDouble()},
+                                                  {3, W.Claimed.ToDouble()},
+                                                  {6, W.Offered.ToDouble()},
+                                                  {10, 0.0}};
+        for (const auto& [Col, Want] : Figures)
+            EXPECT_TRUE(Near(*S, W.Total, Col, Want)) << At << " column " << Col;
+        // The summary: incurred, claimed (or offered, or ordered) and
+        // their total.
+        const int T = W.Total;
+        EXPECT_TRUE(Near(*S, T + 4, 3, W.Incurred.ToDouble())) << At;
+        EXPECT_TRUE(Near(*S, T + 5, 6, W.Offered.ToDouble())) << At;
+        EXPECT_TRUE(Near(*S, T + 6, 3, (W.Incurred + W.Claimed).ToDouble())) << At;
+        EXPECT_TRUE(Near(*S, T + 6, 6, (W.Incurred + W.Offered).ToDouble())) << At;
+        EXPECT_TRUE(Near(*S, T + 6, 10, W.Incurred.ToDouble())) << At;
     }
 }
 

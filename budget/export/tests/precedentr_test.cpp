@@ -3,8 +3,9 @@
 // with each phase's seven figures against the built budget, the total row
 // and the post-CCMC summary, its fills in each colour scheme, an opponent's
 // parties and general points; version 4's RTF report and sheet with their
-// headings, sums and the zero totals of a report without phases; data text
-// printed as typed in each.
+// headings, sums and the zero totals of a report without phases; the
+// revised report's sheet with its heading block, formulas, summary and
+// print settings; data text printed as typed in each.
 
 #include "budget/export/tests/precedentrfixture.h"
 
@@ -226,6 +227,218 @@ TEST_F(PrecedentR, AnOpponentsRevisedReportHasItsPartiesGeneralPointsAndSpacesFo
     ASSERT_GE(Own.size(), 6);
     EXPECT_EQ(Own[4].Height, 100);
     EXPECT_FALSE(Own[5].Texts().contains(Q("General Points")));
+}
+
+// ---- The revised report's sheet ----------------------------------------------------
+
+// The looks of a cell that decide how the report reads.
+std::vector<int> Lines(const kr::TXLCellFormat& F)
+{
+    return {int(F.Left.LineType), int(F.Right.LineType), int(F.Top.LineType), int(F.Bottom.LineType)};
+}
+
+TEST_F(PrecedentR, TheRevisedSheetOfAnOpponentHasItsHeadingGeneralPointsFormulasAndSummary)
+{
+    OwnBudget();
+    Parties("Ann {Claimant}", "Bob \\ Co");
+    TOpponentBudget* S = Smith();
+    S->SetPreliminaryPoints(Q("First point\r\nSecond point"));
+    Budget().SetIncludeOwnBudgetInDiscussion(true);
+    Budget().SetXLSFreezeDetailCols(true);
+    auto* T = dynamic_cast<TCostsBudgetTemplatev3*>(Write("Real H", edtXLS, Q("budget.xlsx")));
+    ASSERT_NE(T, nullptr);
+    TCostsBudgetOpponentBudget* O = Totals(0);
+    ASSERT_EQ(O->Phases()->Count(), 4);
+    // An offer entered only as a total (the empty phase) keeps its figure.
+    auto* Empty = static_cast<TCostsBudgetOpponentBudget*>(O->Phases()->GetItem(1));
+    Empty->SetOffered(Currency::FromPounds(75));
+    kr::test::TReportWriters Writers;
+    Budget().SetWantDiscussionStandalone(true);
+    T->XLSExport(&Budget(), false);
+    const kr::TWorkbook& Book = Writers.XLS.Workbook();
+    ASSERT_EQ(Book.SheetCount(), 2);
+    const kr::TWorksheet& W = Book.Sheet(2);
+
+    // The heading block, with the parties row: the table's headings at
+    // rows 7 and 8.
+    EXPECT_EQ(W.Value(1, 1).Text(), Q("Precedent R: Budget discussion report"));
+    EXPECT_EQ(W.Format(1, 1).FontSize, 12);
+    EXPECT_EQ(W.RowHeight(1), 20.0);
+    const QStringList Labels{Q("Party:"), Q("Court:"), Q("Case number:"), Q("Parties:")};
+    for (int r = 2; r <= 5; ++r)
+        EXPECT_EQ(W.Value(r, 1).Text(), Labels[r - 2]) << r;
+    EXPECT_EQ(W.Value(2, 2).Text(), Q("Smith {A} \\ B"));
+    EXPECT_EQ(W.Value(2, 9).Text(), Q("CMC Date:"));
+    EXPECT_EQ(W.Value(5, 2).Text(), Budget().ShortParties());
+    EXPECT_EQ(W.Value(7, 1).Text(), Q("Phase"));
+    EXPECT_EQ(W.Value(7, 11).Text(), Q("Judge's comments / sums allowed"));
+    EXPECT_EQ(W.Value(8, 4).Text(), QString::fromUtf8("Time \xc2\xa3"));
+    EXPECT_EQ(W.Value(8, 12).Text(), QString::fromUtf8("Disbs \xc2\xa3"));
+    for (const kr::TXLRange& M : {kr::TXLRange{1, 1, 1, 12}, kr::TXLRange{2, 2, 2, 7}, kr::TXLRange{7, 3, 7, 5},
+                                  kr::TXLRange{7, 11, 7, 12}, kr::TXLRange{7, 1, 8, 1}, kr::TXLRange{7, 10, 8, 10},
+                                  kr::TXLRange{9, 2, 9, 9}})
+        EXPECT_TRUE(W.Merges().contains(M)) << M.Top << ' ' << M.Left;
+    EXPECT_EQ(W.DroppedMerges(), QList<kr::TXLDroppedMerge>());
+
+    // The general points at row 9, as high as their lines ask.
+    EXPECT_EQ(W.Value(9, 1).Text(), Q("General Points"));
+    EXPECT_EQ(W.Value(9, 2).Text(), Q("First point\r\nSecond point"));
+    EXPECT_EQ(W.RowHeight(9), (2 + 2) * 250 / 20.0);
+    EXPECT_EQ(W.Value(9, 3).Kind(), kr::TXLValueKind::Number);
+
+    // The phases at rows 10 to 13: C sums a split claim; F sums a split
+    // offer, keeps an offer entered only as a total, and sums an empty one.
+    const QStringList OfferFormulas{Q("=G10+H10"), QString(), Q("=G12+H12"), Q("=G13+H13")};
+    for (int i = 0; i < 4; ++i) {
+        const int r = 10 + i;
+        auto* E = static_cast<TCostsBudgetOpponentBudget*>(O->Phases()->GetItem(i));
+        EXPECT_EQ(W.Value(r, 1).Text(), E->Description()) << r;
+        EXPECT_EQ(Shown(W, r, 2), E->IncurredTotal().ToDouble()) << r;
+        if (E->AnticipatedProfit().IsZero() && E->AnticipatedDisbs().IsZero())
+            EXPECT_EQ(W.Value(r, 3).Kind(), kr::TXLValueKind::Number) << r;
+        else
+            EXPECT_EQ(Formula(W, r, 3), Q("=D%1+E%1").arg(r));
+        EXPECT_EQ(Shown(W, r, 3), E->AnticipatedTotal().ToDouble()) << r;
+        EXPECT_EQ(Formula(W, r, 6), OfferFormulas[i]) << r;
+        EXPECT_EQ(W.Value(r, 9).Text(), E->Discussion()) << r;
+        for (int c = 10; c <= 12; ++c)
+            EXPECT_EQ(W.Value(r, c).Kind(), kr::TXLValueKind::Number) << r << c;
+    }
+    EXPECT_EQ(Shown(W, 11, 6), 75.0);
+    EXPECT_EQ(Lines(W.Format(10, 1)), (std::vector<int>{int(xltThick), int(xltThin), int(xltThin), int(xltThin)}));
+    EXPECT_EQ(Lines(W.Format(10, 10)), (std::vector<int>{int(xltThin), int(xltThick), int(xltThin), int(xltThin)}));
+
+    // The total row at 14 sums rows 9 to 13, with no total for K and L;
+    // its cached figures are the model's.
+    EXPECT_EQ(W.Value(14, 1).Text(), Q("Total"));
+    const char Cols[] = "BCDEFGHJ";
+    for (char Col : Cols)
+        if (Col)
+            EXPECT_EQ(Formula(W, 14, Col - 'A' + 1), Q("=Sum(") + Col + Q("9:") + Col + Q("13)")) << Col;
+    EXPECT_EQ(Formula(W, 14, 11), QString());
+    EXPECT_EQ(Formula(W, 14, 12), QString());
+    EXPECT_EQ(Shown(W, 14, 2), O->IncurredTotal().ToDouble());
+    EXPECT_EQ(Shown(W, 14, 3), O->AnticipatedTotal().ToDouble());
+
+    // The summary: row 16 refers to B14, row 18 adds rows 16 and 17.
+    EXPECT_EQ(W.Value(17, 9).Text(), Q("Post CCMC Costs Summary"));
+    EXPECT_EQ(Formula(W, 18, 3), Q("=B14"));
+    EXPECT_EQ(Formula(W, 18, 10), Q("=B14"));
+    EXPECT_EQ(Formula(W, 19, 3), Q("=C14"));
+    EXPECT_EQ(Formula(W, 19, 6), Q("=F14"));
+    EXPECT_EQ(Formula(W, 19, 10), Q("=J14"));
+    EXPECT_EQ(Formula(W, 20, 3), Q("=C18+C19"));
+    EXPECT_EQ(Formula(W, 20, 6), Q("=F18+F19"));
+    EXPECT_EQ(Shown(W, 20, 3), (O->IncurredTotal() + O->AnticipatedTotal()).ToDouble());
+    EXPECT_TRUE(W.Merges().contains(kr::TXLRange{17, 9, 17, 10}));
+
+    // Printed to column J, one page wide; panes frozen at B9.
+    const kr::TXLPageSetup& PS = W.PageSetup();
+    EXPECT_EQ(PS.PrintArea, (kr::TXLRange{1, 1, 21, 10}));
+    EXPECT_EQ(PS.ColumnBreaks, QList<int>{11});
+    EXPECT_EQ(PS.RowBreaks, QList<int>{22});
+    EXPECT_TRUE(PS.FitToPage);
+    EXPECT_EQ(PS.PagesWide, 1);
+    EXPECT_EQ(PS.PagesTall, 0);
+    EXPECT_TRUE(PS.Landscape);
+    EXPECT_EQ(PS.PaperSize, 9);
+    EXPECT_TRUE(W.HideGridLines());
+    EXPECT_EQ(W.FrozenRow(), 9);
+    EXPECT_EQ(W.FrozenColumn(), 2);
+    EXPECT_EQ(W.HideZeros(), Budget().XLSHideZeroes());
+    EXPECT_DOUBLE_EQ(W.ColumnWidth(9) / W.ColumnWidth(1), 11000.0 / 6100.0);
+
+    // The own budget's sheet of the stand-alone export: the parties row
+    // too, no general points; F keeps a part's offer when it has no split,
+    // even a zero one.
+    const kr::TWorksheet& Own = Book.Sheet(1);
+    EXPECT_EQ(Own.Value(5, 1).Text(), Q("Parties:"));
+    int Row = 9;
+    for (TCostsBudgetPart* P : Parts()) {
+        EXPECT_EQ(Own.Value(Row, 1).Text(), P->Description()) << Row;
+        const bool Split = !P->OfferedProfit().IsZero() || !P->OfferedDisbs().IsZero();
+        EXPECT_EQ(Formula(Own, Row, 6), Split ? Q("=G%1+H%1").arg(Row) : QString()) << Row;
+        EXPECT_EQ(Shown(Own, Row, 6), (Split ? P->OfferedProfit() + P->OfferedDisbs() : P->Offered()).ToDouble())
+            << Row;
+        ++Row;
+    }
+    EXPECT_EQ(Own.Value(Row, 1).Text(), Q("Total"));
+    EXPECT_EQ(Shown(Own, Row, 2), Schedules().IncurredTotal().ToDouble());
+    EXPECT_EQ(Shown(Own, Row, 3), Schedules().AnticipatedTotal().ToDouble());
+    ExpectSoundSheets(Book, "revised sheet");
+}
+
+TEST_F(PrecedentR, TheRevisedSheetAppendedToTheBudgetHasNoPartiesAndEmptyReportsTotalZero)
+{
+    // Appended to the budget's workbook (index -1): no parties row, the
+    // phases from row 8; panes left alone when the budget does not ask.
+    OwnBudget();
+    Budget().SetIncludeBudgetDiscussions(true);
+    Budget().SetXLSFreezeDetailCols(false);
+    auto* T = dynamic_cast<TCostsBudgetTemplatev3*>(Write("Real H", edtXLS, Q("budget.xlsx")));
+    ASSERT_NE(T, nullptr);
+    for (bool Empty : {false, true}) {
+        if (Empty)
+            Schedules().Clear();
+        kr::test::TReportWriters Writers;
+        T->XLSExport(&Budget(), false);
+        const kr::TWorkbook& Book = Writers.XLS.Workbook();
+        const kr::TWorksheet& D = Book.Sheet(Book.SheetCount());
+        EXPECT_EQ(D.Value(4, 1).Text(), Q("Case number:")) << Empty;
+        EXPECT_EQ(D.Value(5, 1).Text(), QString()) << Empty;
+        EXPECT_EQ(D.Value(6, 1).Text(), Q("Phase")) << Empty;
+        EXPECT_EQ(D.FrozenRow(), 0) << Empty;
+        const int Total = 8 + (Empty ? 0 : Schedules().PartCount());
+        ASSERT_EQ(D.Value(Total, 1).Text(), Q("Total")) << Empty;
+        for (int c : {2, 3, 4, 5, 6, 7, 8, 10}) {
+            if (Empty)
+                EXPECT_EQ(D.Value(Total, c).Kind(), kr::TXLValueKind::Number) << c;
+            else
+                EXPECT_EQ(Formula(D, Total, c), Q("=Sum(%1:%2)").arg(CellReference(8, c), CellReference(Total - 1, c)))
+                    << c;
+        }
+        const Currency Grand = Schedules().IncurredTotal() + Schedules().AnticipatedTotal();
+        EXPECT_EQ(Shown(D, Total + 6, 3), Empty ? 0.0 : Grand.ToDouble()) << Empty;
+        EXPECT_EQ(D.PageSetup().PrintArea, (kr::TXLRange{1, 1, Total + 7, 10})) << Empty;
+        EXPECT_EQ(SelfReferences(D), QStringList()) << Empty;
+    }
+}
+
+TEST_F(PrecedentR, TheRevisedSheetsRowHeightsFollowThePartiesAndTheGeneralPoints)
+{
+    // A parties text over 76 characters stands 500 high; general points
+    // grow a row by 250 a line, held to the tallest row a sheet keeps.
+    struct TCase
+    {
+        int PartiesLength, PointLines;
+        double PartiesHeight, PointsHeight;
+    };
+    const TCase Cases[] = {{76, 1, 0, 750 / 20.0}, {77, 3, 500 / 20.0, 1250 / 20.0},
+                           {77, 60, 500 / 20.0, kr::TWorksheet::MaxRowHeight}};
+    // The short parties text is the names joined, so its length follows
+    // the claimant's name.
+    Parties("A", "B");
+    const qsizetype Base = Budget().ShortParties().size();
+    TOpponentBudget* S = Opponent(Q("Smith"), {{30, bptStandard, 100, 900, 500, ""}});
+    S->SetShowPreliminaryPoints(true);
+    for (const TCase& C : Cases) {
+        Cur.Bill()->CaseDetails()->Matter()->Parties()->Clear();
+        Parties(QString(C.PartiesLength - Base + 1, u'x').toLatin1().constData(), "B");
+        ASSERT_EQ(Budget().ShortParties().size(), C.PartiesLength);
+        QStringList Points;
+        for (int i = 0; i < C.PointLines; ++i)
+            Points << Q("point %1").arg(i);
+        S->SetPreliminaryPoints(Points.join(Q("\r\n")));
+        auto* T = dynamic_cast<TCostsBudgetTemplatev3*>(Write("Real H", edtXLS, Q("budget.xlsx")));
+        ASSERT_NE(T, nullptr);
+        kr::test::TReportWriters Writers;
+        Budget().SetWantDiscussionStandalone(true);
+        T->XLSExport(&Budget(), false);
+        const kr::TWorksheet& W = Writers.XLS.Workbook().Sheet(1);
+        EXPECT_EQ(W.RowHeight(5), C.PartiesHeight) << C.PartiesLength;
+        EXPECT_EQ(W.Value(9, 1).Text(), Q("General Points"));
+        EXPECT_EQ(W.RowHeight(9), C.PointsHeight) << C.PointLines;
+    }
 }
 
 // ---- Version 4 ----------------------------------------------------------------------
