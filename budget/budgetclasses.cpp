@@ -4,6 +4,7 @@
 #include "budget/cbreporttemplate.h"
 #include "budget/cbsdtemplate.h"
 #include "budget/cbsimplifiedbudget.h"
+#include "budget/cbsimplifieddiscussion.h"
 #include "budget/cbtemplatev3.h"
 #include "budget/cbvariation.h"
 #include "budget/costsbudget.h"
@@ -37,4 +38,6 @@ void RegisterBudgetClasses()
                               &kr::MakeTemplate<TCostsBudgetVariationTemplate>);
     kr::RegisterTemplateClass(QStringLiteral("TSimplifiedCostsBudgetTemplate"),
                               &kr::MakeTemplate<TSimplifiedCostsBudgetTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TSimplifiedBudgetDiscussionReportTemplate"),
+                              &kr::MakeTemplate<TSimplifiedBudgetDiscussionReportTemplate>);
 }
