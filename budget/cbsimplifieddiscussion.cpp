@@ -74,6 +74,12 @@ std::vector<TCostsBudgetOpponentBudget*> OpponentPhases(TCostsBudgetOpponentBudg
     return Out;
 }
 
+// An amount cell's text: a single space when the field gives nothing.
+TRTFText BlankIfEmpty(const QString& Amount)
+{
+    return Amount.isEmpty() ? TRTFText::Plain(QStringLiteral(" ")) : TRTFText::Fragment(Amount);
+}
+
 std::vector<TCostsBudgetPart*> OwnPhases(TCostsBudget* Budget)
 {
     std::vector<TCostsBudgetPart*> Out;
@@ -162,7 +168,7 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFPhaseRow(TkrRTFEngine& RTF, T
     Row.Text(Bold(TRTFText::Plain(Name)));
     for (const char* Field : AmountFields) {
         const QString Amount = Scratch.Evaluate(AmountDataToken(Prefix + Q(Field)), Data);
-        Row.Text(Amount.isEmpty() ? TRTFText::Plain(QStringLiteral(" ")) : TRTFText::Fragment(Amount), paRight);
+        Row.Text(BlankIfEmpty(Amount), paRight);
     }
     Row.Text(TRTFText::Plain(Comments));
     Row.Text(TRTFText(), paRight);
@@ -542,7 +548,7 @@ void TSimplifiedBudgetDiscussionReportTemplate::XLSDiscussionReport(TCostsBudget
     // offered time, counsel, disbursements; the offered total.
     using TFigures = std::array<Currency, 8>;
     std::array<Currency, 9> Sums{}; // columns B to J
-    const auto PhaseRow = [&](const QString& Name, const QString& Comments, int32_t ID, const TFigures& V,
+    const auto XLSPhaseRow = [&](const QString& Name, const QString& Comments, int32_t ID, const TFigures& V,
                               bool LastRow) {
         const int r = ++R;
         const bool PreAction = IsPreActionPhase(ID);
@@ -577,17 +583,17 @@ void TSimplifiedBudgetDiscussionReportTemplate::XLSDiscussionReport(TCostsBudget
     };
     if (O) {
         for (TCostsBudgetOpponentBudget* Ph : OpponentPhases(O))
-            PhaseRow(Ph->Description(), Ph->Discussion(), Ph->PhaseID(),
+            XLSPhaseRow(Ph->Description(), Ph->Discussion(), Ph->PhaseID(),
                      {Ph->IncurredTotal(), Ph->AnticipatedProfit(), Ph->AnticipatedCounsel(),
                       Ph->AnticipatedNonCounselDisbs(), Ph->OfferedProfit(), Ph->OfferedCounsel(),
                       Ph->OfferedNonCounselDisbs(), Ph->Offered()},
                      false);
-        PhaseRow(QStringLiteral("Interim Applications"), O->InterimAppDiscussion(), 1000,
+        XLSPhaseRow(QStringLiteral("Interim Applications"), O->InterimAppDiscussion(), 1000,
                  {O->InterimAppIncurredTotal(), O->InterimAppAnticipatedProfit(), O->InterimAppAnticipatedCounsel(),
                   O->InterimAppAnticipatedNonCounselDisbs(), O->InterimAppOfferedProfit(), O->InterimAppOfferedCounsel(),
                   O->InterimAppOfferedNonCounselDisbs(), O->InterimAppOfferedTotal()},
                  false);
-        PhaseRow(QStringLiteral("Contingencies"), O->ContingencyDiscussion(), 1000,
+        XLSPhaseRow(QStringLiteral("Contingencies"), O->ContingencyDiscussion(), 1000,
                  {O->ContingencyIncurredTotal(), O->ContingencyAnticipatedProfit(), O->ContingencyAnticipatedCounsel(),
                   O->ContingencyAnticipatedNonCounselDisbs(), O->ContingencyOfferedProfit(),
                   O->ContingencyOfferedCounsel(), O->ContingencyOfferedNonCounselDisbs(), O->ContingencyOfferedTotal()},
@@ -596,7 +602,7 @@ void TSimplifiedBudgetDiscussionReportTemplate::XLSDiscussionReport(TCostsBudget
         const TCostsBudgetExportOptions& P = Phrases(*this);
         for (TCostsBudgetPart* Part : OwnPhases(Budget)) {
             TkrObjTokenData PartData(Part);
-            PhaseRow(EvaluatePhrasePlain(this, P.PartPhase(), &PartData), QString(), Part->Phase(),
+            XLSPhaseRow(EvaluatePhrasePlain(this, P.PartPhase(), &PartData), QString(), Part->Phase(),
                      {Part->IncurredTotal(), Part->AnticipatedProfit(), Part->AnticipatedCounsel(),
                       Part->AnticipatedNonCounselDisbs(), Part->OfferedProfit(), Part->OfferedCounsel(),
                       Part->OfferedNonCounselDisbs(), Part->Offered()},
@@ -606,7 +612,7 @@ void TSimplifiedBudgetDiscussionReportTemplate::XLSDiscussionReport(TCostsBudget
         for (const auto& [Name, Kind] : {std::pair{QStringLiteral("Interim Applications"), bptInterimApp},
                                          std::pair{QStringLiteral("Contingencies"), bptContingent}}) {
             const auto Fig = [&](const char16_t* Field) { return S->PhaseKindFigure(Kind, Field); };
-            PhaseRow(Name, QString(), 1000,
+            XLSPhaseRow(Name, QString(), 1000,
                      {Fig(u"IncurredTotal"), Fig(u"AnticipatedProfit"), Fig(u"AnticipatedCounsel"),
                       Fig(u"AnticipatedNonCounselDisbs"), Fig(u"OfferedProfit"), Fig(u"OfferedCounsel"),
                       Fig(u"OfferedNonCounselDisbs"), Fig(u"OfferedTotal")},

@@ -158,15 +158,18 @@ QString TCBTemplate::ValidSheetName(const QString& Name)
     return s.isEmpty() ? QStringLiteral("Budget discussion") : s;
 }
 
+bool TCBTemplate::SheetNameIsFree(const kr::TWorkbook& Book, int SheetNo, const QString& Name)
+{
+    for (int i = 1; i < SheetNo && i <= Book.SheetCount(); ++i)
+        if (Book.Sheet(i).Name().compare(Name, Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
 QString TCBTemplate::UniqueSheetName(const kr::TWorkbook& Book, int SheetNo, const QString& Name)
 {
-    const auto Free = [&](const QString& Candidate) {
-        for (int i = 1; i < SheetNo && i <= Book.SheetCount(); ++i)
-            if (Book.Sheet(i).Name().compare(Candidate, Qt::CaseInsensitive) == 0)
-                return false;
-        return true;
-    };
-    return MakeUniqueName(ValidSheetName(Name), Free, 31);
+    return MakeUniqueName(
+        ValidSheetName(Name), [&](const QString& Candidate) { return SheetNameIsFree(Book, SheetNo, Candidate); }, 31);
 }
 
 std::vector<TCostsBudgetOpponentBudget*> TCBTemplate::DiscussionReports(TCostsBudget* Budget)

@@ -134,6 +134,8 @@ public:
     // Name made a valid sheet name and unique, without regard to case and
     // within 31 characters, among the sheets before SheetNo (those named
     // so far: the later ones still hold the workbook's placeholders).
+    // No sheet before SheetNo is called Name (case ignored).
+    static bool SheetNameIsFree(const kr::TWorkbook& Book, int SheetNo, const QString& Name);
     static QString UniqueSheetName(const kr::TWorkbook& Book, int SheetNo, const QString& Name);
     // The budgets a discussion report is written for, in report order: the
     // own budget first (a null entry) when the budget includes it, then
