@@ -118,9 +118,15 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFExport(TExportingDocument* Do
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!Budget || !RTF)
         return;
+    bool First = true;
     for (TCostsBudgetOpponentBudget* O : DiscussionReports(Budget)) {
         RTF->StartSection(true);
         const TCBSectionGuard Section(RTF);
+        // A section that starts with a table and keeps the page settings of
+        // the one before would otherwise run on after it when converted.
+        if (!First)
+            RTF->BreakPageBefore();
+        First = false;
         RTFDiscussionReport(Budget, O);
     }
 }
