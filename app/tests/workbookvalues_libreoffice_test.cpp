@@ -170,7 +170,12 @@ protected:
                                              Shown(Cached), Shown(Recalculated));
                 }
             }
-            EXPECT_GT(Formulas, 0);
+            // A report with nothing chosen to report on (a discussion report
+            // of a budget that marks no budget for discussion) is one empty
+            // sheet: nothing to check.
+            const bool Empty = Mine.SheetCount() == 1 && Mine.Sheet(1).Cells().empty();
+            if (!Empty)
+                EXPECT_GT(Formulas, 0);
             EXPECT_EQ(Missing, 0) << Examples.join(u'\n').toStdString();
             EXPECT_EQ(Different, 0) << Examples.join(u'\n').toStdString();
         }
