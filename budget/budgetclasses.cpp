@@ -4,6 +4,7 @@
 #include "budget/cbreporttemplate.h"
 #include "budget/cbsdtemplate.h"
 #include "budget/cbsimplifiedbudget.h"
+#include "budget/cbsimplifieddiscussion.h"
 #include "budget/cbsimplifiedvariation.h"
 #include "budget/cbtemplatev3.h"
 #include "budget/cbvariation.h"
@@ -53,4 +54,6 @@ void RegisterBudgetClasses()
     // The simplified budget's variation (Precedent TZ).
     kr::RegisterTemplateClass(QStringLiteral("TSimplifiedCostsBudgetVariationTemplate"),
                               &kr::MakeTemplate<TSimplifiedCostsBudgetVariationTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TSimplifiedBudgetDiscussionReportTemplate"),
+                              &kr::MakeTemplate<TSimplifiedBudgetDiscussionReportTemplate>);
 }

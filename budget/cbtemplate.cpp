@@ -2,6 +2,8 @@
 
 #include "budget/costsbudget.h"
 #include "budget/costsbudgetschedules.h"
+#include "budget/costsbudgetschitem.h"
+#include "core/framework/texthelpers.h"
 #include "core/framework/krxml.h"
 #include "core/framework/tokens.h"
 #include "export/options/costsbudgetexportoptions.h"
@@ -138,6 +140,48 @@ QString TCBTemplate::TimeDataToken(const QString& FieldName) const
 {
     const TExportPhrase* Format = ExportOptions()->CostsBudgetEP()->TimeFormat();
     return QStringLiteral("|$DATA.") + FieldName + (Format ? Format->Phrase() : QString()) + QStringLiteral("$|");
+}
+
+QString TCBTemplate::ValidSheetName(const QString& Name)
+{
+    QString s = Name;
+    for (QChar& c : s)
+        if (QStringView(u"[]:*?/\\").contains(c))
+            c = u' ';
+    qsizetype First = 0, Last = s.size();
+    const auto Trimmed = [](QChar c) { return c == u'\'' || c.isSpace(); };
+    while (First < Last && Trimmed(s.at(First)))
+        ++First;
+    while (Last > First && Trimmed(s.at(Last - 1)))
+        --Last;
+    s = s.mid(First, Last - First);
+    return s.isEmpty() ? QStringLiteral("Budget discussion") : s;
+}
+
+bool TCBTemplate::SheetNameIsFree(const kr::TWorkbook& Book, int SheetNo, const QString& Name)
+{
+    for (int i = 1; i < SheetNo && i <= Book.SheetCount(); ++i)
+        if (Book.Sheet(i).Name().compare(Name, Qt::CaseInsensitive) == 0)
+            return false;
+    return true;
+}
+
+QString TCBTemplate::UniqueSheetName(const kr::TWorkbook& Book, int SheetNo, const QString& Name)
+{
+    return MakeUniqueName(
+        ValidSheetName(Name), [&](const QString& Candidate) { return SheetNameIsFree(Book, SheetNo, Candidate); }, 31);
+}
+
+std::vector<TCostsBudgetOpponentBudget*> TCBTemplate::DiscussionReports(TCostsBudget* Budget)
+{
+    std::vector<TCostsBudgetOpponentBudget*> List;
+    if (Budget->IncludeOwnBudgetInDiscussion())
+        List.push_back(nullptr);
+    TExportingList* Opponents = Budget->Schedules()->OpponentBudgetTotals();
+    for (int i = 0; i < Opponents->Count(); ++i)
+        if (auto* O = dynamic_cast<TCostsBudgetOpponentBudget*>(Opponents->GetItem(i)); O && O->IncludeInDiscussion())
+            List.push_back(O);
+    return List;
 }
 
 QString TCBTemplate::SheetReference(const QString& SheetName)

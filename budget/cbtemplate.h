@@ -21,8 +21,10 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TCostsBudget;
+class TCostsBudgetOpponentBudget;
 class TCostsBudgetSchItem;
 class TkrRTFEngine;
 class TkrXLSEngine;
@@ -125,6 +127,20 @@ public:
     // "'" + SheetName + "'!" (quotes inside the name are not doubled: the
     // templates' own sheet names hold none).
     static QString SheetReference(const QString& SheetName);
+    // Name with the characters a sheet name cannot hold made spaces and
+    // leading or trailing apostrophes and blanks removed; "Budget
+    // discussion" when nothing is left.
+    static QString ValidSheetName(const QString& Name);
+    // Name made a valid sheet name and unique, without regard to case and
+    // within 31 characters, among the sheets before SheetNo (those named
+    // so far: the later ones still hold the workbook's placeholders).
+    // No sheet before SheetNo is called Name (case ignored).
+    static bool SheetNameIsFree(const kr::TWorkbook& Book, int SheetNo, const QString& Name);
+    static QString UniqueSheetName(const kr::TWorkbook& Book, int SheetNo, const QString& Name);
+    // The budgets a discussion report is written for, in report order: the
+    // own budget first (a null entry) when the budget includes it, then
+    // each opponent budget marked for discussion, in schedule order.
+    static std::vector<TCostsBudgetOpponentBudget*> DiscussionReports(TCostsBudget* Budget);
     static QString GetXLSAmountFormat() { return QStringLiteral("#,##0.00"); }
     static QString GetXLSHoursFormat() { return QStringLiteral("0.00"); }
     static TXLSVerticalAlignment CellVAlign() { return xvaBottom; }

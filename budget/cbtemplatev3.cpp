@@ -141,13 +141,7 @@ void TCostsBudgetTemplatev3::PrepareExpertSummary(TCostsBudget* Budget)
 
 void TCostsBudgetTemplatev3::FillBudgetDiscussionList(TCostsBudget* Budget)
 {
-    FBudgetDiscussionList.clear();
-    if (Budget->IncludeOwnBudgetInDiscussion())
-        FBudgetDiscussionList.push_back(nullptr);
-    TExportingList* Opponents = Budget->Schedules()->OpponentBudgetTotals();
-    for (int i = 0; i < Opponents->Count(); ++i)
-        if (auto* O = dynamic_cast<TCostsBudgetOpponentBudget*>(Opponents->GetItem(i)); O && O->IncludeInDiscussion())
-            FBudgetDiscussionList.push_back(O);
+    FBudgetDiscussionList = DiscussionReports(Budget);
 }
 
 QString TCostsBudgetTemplatev3::AddendumTitle(const QString& Title)
@@ -289,32 +283,6 @@ void TCostsBudgetTemplatev3::XLSExport(TExportingDocument* Doc, bool)
 
 // ---- Sheets -------------------------------------------------------------------------
 
-QString TCostsBudgetTemplatev3::ValidSheetName(const QString& Name)
-{
-    QString s = Name;
-    for (QChar& c : s)
-        if (QStringView(u"[]:*?/\\").contains(c))
-            c = u' ';
-    qsizetype First = 0, Last = s.size();
-    const auto Trimmed = [](QChar c) { return c == u'\'' || c.isSpace(); };
-    while (First < Last && Trimmed(s.at(First)))
-        ++First;
-    while (Last > First && Trimmed(s.at(Last - 1)))
-        --Last;
-    s = s.mid(First, Last - First);
-    return s.isEmpty() ? QStringLiteral("Budget discussion") : s;
-}
-
-bool TCostsBudgetTemplatev3::SheetNameIsFree(TkrXLSEngine& XLS, const QString& Name) const
-{
-    const kr::TWorkbook& Book = XLS.Workbook();
-    // The sheets still to be named hold the workbook's own placeholders.
-    for (int i = 1; i < FSheetNo && i <= Book.SheetCount(); ++i)
-        if (Book.Sheet(i).Name().compare(Name, Qt::CaseInsensitive) == 0)
-            return false;
-    return true;
-}
-
 void TCostsBudgetTemplatev3::AddSheet(TkrXLSEngine& XLS, const QString& Name)
 {
     ++FSheetNo;
@@ -323,8 +291,7 @@ void TCostsBudgetTemplatev3::AddSheet(TkrXLSEngine& XLS, const QString& Name)
         Book.AddSheet();
     XLS.SetActiveSheet(FSheetNo);
     kr::TWorksheet& Sheet = Book.Active();
-    Sheet.SetName(MakeUniqueName(
-        ValidSheetName(Name), [&](const QString& Candidate) { return SheetNameIsFree(XLS, Candidate); }, 31));
+    Sheet.SetName(UniqueSheetName(Book, FSheetNo, Name));
     Sheet.PageSetup().Header = QStringLiteral("    ");
     Sheet.PageSetup().View = FViewType;
     Sheet.PageSetup().Zoom = 100;

@@ -174,12 +174,6 @@ public:
     // name, unique without regard to case within 31 characters), with the
     // budget's header and view.
     void AddSheet(TkrXLSEngine& XLS, const QString& Name);
-    // No sheet named so far in this export is called Name (case ignored).
-    bool SheetNameIsFree(TkrXLSEngine& XLS, const QString& Name) const;
-    // Name with the characters a sheet name cannot hold made spaces and
-    // leading or trailing apostrophes and blanks removed; "Budget
-    // discussion" when nothing is left.
-    static QString ValidSheetName(const QString& Name);
 
     // --- State, for the writers and their tests
     TRTFSectionType SectionType() const { return FSectionType; }

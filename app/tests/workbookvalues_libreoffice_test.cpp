@@ -151,9 +151,9 @@ protected:
                                              Shown(Cached), Shown(Recalculated));
                 }
             }
-            // A discussion-only template with no budget chosen writes one
-            // empty sheet: nothing to recalculate. Any other workbook
-            // without formulas has lost them.
+            // A discussion report with nothing chosen to report on (no
+            // budget marked for discussion) writes one empty sheet: nothing
+            // to recalculate. Any other workbook without formulas has lost them.
             const bool Nothing = Mine.SheetCount() == 1 && Mine.Sheet(1).Cells().empty();
             if (!Nothing)
                 EXPECT_GT(Formulas, 0);
