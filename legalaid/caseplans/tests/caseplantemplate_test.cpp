@@ -228,3 +228,59 @@ TEST_F(CasePlanTemplate, TheFooterHoldsThePageTheDateAndTheEscapedReference)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CasePlanTemplate, TheClaimBoxIsTickedFromThePlanBeingExported)
+{
+    AddPart(cppPreCasePlan, 1);
+    auto T = MakeTemplate<TTestStandardPlan>();
+    Feed(*T);
+    auto* Part = static_cast<TCasePlanPart*>(Plan->Schedules()->PreCPSections()->GetItem(0));
+    for (bool Ticked : {false, true}) {
+        Plan->SetPreContractClaim1(Ticked);
+        Source.Writer.Initialise();
+        Source.Writer.SetDoFormFields(true);
+        T->ExportTotals(Part, TRTFText(), TRTFText::Plain(QStringLiteral("TOTAL")), true);
+        const TRTFDocument Doc = kr::test::RTFStructure(QString::fromLatin1(Source.Writer.RTFBytes()));
+        const auto* Box = Doc.FindField(QStringLiteral("PreContractClaim1Box"));
+        ASSERT_NE(Box, nullptr) << Ticked;
+        EXPECT_TRUE(Box->CheckBox);
+        EXPECT_EQ(Box->Checked, Ticked);
+        EXPECT_TRUE(Doc.Text.contains(QStringLiteral("Have you provided a Claim 1 for Pre")));
+    }
+}
+
+TEST_F(CasePlanTemplate, AKeyEventIsShownOnceForItsLines)
+{
+    AddPart(cppPostCasePlanFuture, 1, QStringLiteral("Trial"));
+    auto T = MakeTemplate<TTestStandardPlan>();
+    Feed(*T);
+    auto* Stage = static_cast<TCasePlanPart*>(Plan->Schedules()->FutureStages()->GetItem(0));
+    TExportingList* Items = Stage->Items();
+    while (Items->Count() > 0)
+        Items->Delete(0, true);
+    for (const char* Event : {"Hearing", "Hearing", "Appeal", "Appeal"}) {
+        auto* L = Items->Append(std::make_unique<TCasePlanSchItem>(Stage, 0, Items, dtFiles));
+        L->SetEvent(QString::fromLatin1(Event));
+        L->SetDescription(QStringLiteral("Work for ") + QString::fromLatin1(Event));
+        L->NotesRef() << QStringLiteral("A note");
+    }
+    const TRTFDocument Doc = Write(*T);
+    QStringList Events;
+    int Spacers = 0;
+    for (const TRTFRow& R : Doc.Rows())
+        if (R.Edges() == QList<int>{2300, 5790, 7940, 10090, 11365, 12640, 14000}) {
+            if (R.Text().isEmpty())
+                ++Spacers;
+            else if (!R.Texts().value(0).isEmpty())
+                Events << R.Texts().value(0);
+        }
+    EXPECT_EQ(Events, (QStringList{"Hearing", "Appeal"}));
+    // One spacer, between the two events.
+    EXPECT_EQ(Spacers, 1);
+    for (int i = 0; i < Items->Count(); ++i)
+        EXPECT_EQ(static_cast<TExportingSchItem*>(Items->GetItem(i))->NaturalOrder(), i);
+}
+
+} // namespace
