@@ -114,10 +114,10 @@ void TCasePlanNonFamilyTemplate::ExportRates(TCasePlanPart* Part, const TRTFText
     TRTFText Work = D(Part->Description()) + F("\\line ") + D(Part->AdditionalDescription())
                     + F(Part->DatesAndDefaults(QString()));
     AppendPartNarrative(Part, Work, true, true);
-    const TRTFText Costs = F(QStringLiteral("Profit Costs\\t") + Part->ActualProfitStrEx() + QStringLiteral("\\line ")
-                             + QStringLiteral("Counsel's Fees\\t") + Part->TotalCounselStrEx()
-                             + QStringLiteral("\\line Disbursements\\t{\\ul ") + Part->TotalNonCounselDisbsStrEx()
-                             + QStringLiteral("}\\line {\\b TOTAL COSTS\\t") + Part->NetTotalStrEx()
+    const TRTFText Costs = F(QStringLiteral("Profit Costs\\tab ") + Part->ActualProfitStrEx() + QStringLiteral("\\line ")
+                             + QStringLiteral("Counsel's Fees\\tab ") + Part->TotalCounselStrEx()
+                             + QStringLiteral("\\line Disbursements\\tab {\\ul ") + Part->TotalNonCounselDisbsStrEx()
+                             + QStringLiteral("}\\line {\\b TOTAL COSTS\\tab ") + Part->NetTotalStrEx()
                              + QStringLiteral("}\\line"));
     // The tab stop holds for the cell written next: the costs column.
     TRTFText WorkCell = Work;

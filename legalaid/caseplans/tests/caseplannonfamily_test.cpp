@@ -94,6 +94,11 @@ TEST_F(NonFamilyPlan, CostsToDateTablesThenANewPageBeforeTheFutureStages)
     const TRTFRow* Costs = RowWith(Rows, QStringLiteral("Profit Costs"));
     ASSERT_NE(Costs, nullptr);
     EXPECT_EQ(Costs->Edges(), (QList<int>{9639, 14000}));
+    auto* Pre = static_cast<TCasePlanPart*>(Plan->Schedules()->PreCPSections()->GetItem(0));
+    const QString CostsText = Costs->Cells.value(1).Paras.value(0).Text();
+    EXPECT_TRUE(CostsText.startsWith(QStringLiteral("Profit Costs\t") + Pre->ActualProfitStrEx() + u'\n'))
+        << CostsText.toStdString();
+    EXPECT_TRUE(CostsText.contains(QStringLiteral("TOTAL COSTS\t") + Pre->NetTotalStrEx())) << CostsText.toStdString();
 }
 
 TEST_F(NonFamilyPlan, ConsecutiveStagesShareOneHeadingAndNoPageBreak)

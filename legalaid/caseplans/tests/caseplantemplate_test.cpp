@@ -204,10 +204,18 @@ TEST_F(CasePlanTemplate, TheFooterHoldsThePageTheDateAndTheEscapedReference)
 {
     AddPart(cppPreCasePlan, 1);
     auto T = MakeTemplate<TTestStandardPlan>();
+    // A settings file of the user's own, whose bytes the export leaves be.
+    T->SetFooterText(QStringLiteral("Own footer"));
+    ASSERT_TRUE(T->SaveUserSettings());
+    T->SetHasChanged(false);
     const QString Before = T->FooterText();
-    const bool Changed = T->HasChanged();
     const QString SettingsFile = T->SettingsFilePath();
-    const bool HadFile = QFile::exists(SettingsFile);
+    auto Bytes = [&] {
+        QFile F(SettingsFile);
+        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+    };
+    const QByteArray Saved = Bytes();
+    ASSERT_FALSE(Saved.isEmpty());
     Cur.MyFile()->SetFilename(Dir.filePath(QStringLiteral("Case {a} \\b.kvl")));
     const TRTFDocument Doc = Export(*T);
     ASSERT_FALSE(Doc.Sections.isEmpty());
@@ -223,8 +231,9 @@ TEST_F(CasePlanTemplate, TheFooterHoldsThePageTheDateAndTheEscapedReference)
     EXPECT_EQ(Rtf.count(u'{') - Rtf.count(QStringLiteral("\\{")), Rtf.count(u'}') - Rtf.count(QStringLiteral("\\}")));
     // The template itself is left as it was.
     EXPECT_EQ(T->FooterText(), Before);
-    EXPECT_EQ(T->HasChanged(), Changed);
-    EXPECT_EQ(QFile::exists(SettingsFile), HadFile);
+    EXPECT_FALSE(T->HasChanged());
+    EXPECT_EQ(Bytes(), Saved);
+    EXPECT_FALSE(Footer.join(u' ').contains(QStringLiteral("Own footer")));
 }
 
 } // namespace
