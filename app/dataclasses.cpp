@@ -12,6 +12,7 @@
 #include "legalaid/ccms/ccmssupportingdoc.h"
 #include "legalaid/ccms/ccmstemplate.h"
 #include "legalaid/claimforms/claim1template.h"
+#include "legalaid/caseplans/caseplanstandard.h"
 #include "legalaid/legalaidclasses.h"
 #include "windows/editors/editorsdataclasses.h"
 
@@ -28,6 +29,7 @@ void RegisterDataClasses()
     RegisterBudgetClasses();
     RegisterLegalAidClasses();
     kr::RegisterClaimFormsClasses();
+    kr::RegisterCasePlanClasses();
     kr::RegisterCCMSSupportingDocumentationClass();
     RegisterCCMSTemplateClass();
     RegisterEditorsDataClasses();

@@ -660,6 +660,16 @@ QString ClientText(const TCaseParty* Client, F&& Get)
 
 } // namespace
 
+QString TExportingDocument::ClientNames() const
+{
+    QStringList Names;
+    ForEachParty(Matter(), [&](const TCaseParty& Party) {
+        if (Party.IsClient())
+            Names << Party.PartyName();
+    });
+    return Names.join(QStringLiteral("\r\n"));
+}
+
 QString TExportingDocument::MainClientName() const
 {
     return ClientText(PrincipalClient(), [](const TCaseParty& C) { return C.PartyName(); });

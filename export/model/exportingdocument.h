@@ -169,6 +169,9 @@ public:
     QString CertificateDate(const QString& Format = QString()) const;
     QString EmergencyCertificateDate(const QString& Format = QString()) const;
     QString CertificateDetailsStr(TExportingTemplate* T, const QString& Format) const;
+    // The names of the matter's client parties in party order, one a line
+    // (joined by CR LF); empty without case details.
+    QString ClientNames() const;
     QString MainClientName() const;
     QString MainClientStatus() const;
     QString MainClientFirstName() const;

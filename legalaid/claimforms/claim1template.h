@@ -17,6 +17,7 @@
 #pragma once
 
 #include "export/model/exportingtemplate.h"
+#include "export/model/rtfrows.h"
 #include "writers/rtftypes.h"
 
 #include <QtCore/QString>
@@ -32,35 +33,6 @@ class TExportingPart;
 class TExportingList;
 class TExportingSchItem;
 class TkrRTFEngine;
-
-// One cell of a form row: its right edge, the sides that carry the thin
-// rule, and what stands in it.
-struct TClaimCell
-{
-    enum TSides : uint8_t { sNone = 0, sL = 1, sR = 2, sT = 4, sB = 8, sBox = 15 };
-
-    int32_t Edge = 0;
-    uint8_t Sides = sNone;
-    TRTFText Text;
-    // A cell written with EmptyCell rather than an empty text.
-    bool Empty = false;
-    TParagraphAlignment Align = paLeft;
-    TVerticalAlignment VAlign = vaTop;
-    TMergeType Merge = mtNone;
-    TParagraphKeep Keep = pkNone;
-    // Annotation lines of the cell's text (data text; escaped when written).
-    const QStringList* Notes = nullptr;
-};
-
-// The options of a row: left offset, height (negative: exact), keep and
-// the header-row mark.
-struct TClaimRow
-{
-    int32_t Left = 0;
-    int32_t Height = 0;
-    TParagraphKeep Keep = pkNone;
-    bool Header = false;
-};
 
 class TClaim1Template : public TExportingTemplate
 {
@@ -190,20 +162,6 @@ protected:
                         void (TClaim1Template::*Heading)(TCLAIM1Part*),
                         void (TClaim1Template::*Line)(TCLAIM1SchItem*));
 };
-
-// Cell makers for the row tables of the sections and the pages.
-namespace kr::claimcell {
-// RTF the program wrote (the form's own wording).
-TRTFText F(const char* Rtf);
-TRTFText F(const QString& Rtf);
-// Data text, escaped.
-TRTFText D(const QString& Text);
-TClaimCell Cell(int32_t Edge, uint8_t Sides, const TRTFText& Text, TParagraphAlignment Align = paLeft);
-TClaimCell Text(int32_t Edge, uint8_t Sides, const char* Rtf, TParagraphAlignment Align = paLeft);
-TClaimCell Empty(int32_t Edge, uint8_t Sides = TClaimCell::sNone);
-TClaimCell Space(int32_t Edge, uint8_t Sides = TClaimCell::sNone);
-TClaimCell Valign(TClaimCell C, TVerticalAlignment V);
-} // namespace kr::claimcell
 
 namespace kr {
 // The form's version classes registered with the template factory.

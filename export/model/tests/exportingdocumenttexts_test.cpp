@@ -225,6 +225,9 @@ TEST_F(ExportingDocumentTexts, CertificatesAndTheMainClient)
 
     EXPECT_EQ(Doc->PrincipalClient(), First);
     EXPECT_EQ(Doc->MainClientName(), Q("Ann Smith"));
+    // The opponent is no client; the clients stand one a line.
+    EXPECT_EQ(Doc->ClientNames(), Q("Ann Smith\r\nBob"));
+    EXPECT_EQ(TExportingDocument(nullptr).ClientNames(), QString());
     EXPECT_EQ(Doc->MainClientFirstName(), Q("Ann"));
     EXPECT_EQ(Doc->MainClientCLSFundingCertificateNo(), Q("300 (C1)"));
     EXPECT_EQ(Doc->MainClientCCMSCertificateNo(), Q("300"));

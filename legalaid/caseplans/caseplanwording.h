@@ -1,0 +1,20 @@
+// The passages of the case plans that the program writes in its own words.
+//
+// Wording to be checked against the published guidance. Each entry says
+// where it stands in the plan; before the plans are relied on, every entry
+// here is to be compared with the authority's current edition and
+// corrected where it differs. The texts are RTF as the paragraphs take them.
+#pragma once
+
+namespace kr::caseplanwording {
+
+struct TCasePlanWording
+{
+    const char* Where; // the plan's section and row
+    const char* Rtf;
+};
+
+// The footer's middle paragraph: who made the plan's layout.
+extern const TCasePlanWording MakerNotice;
+
+} // namespace kr::caseplanwording
