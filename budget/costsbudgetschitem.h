@@ -175,6 +175,9 @@ public:
     // ---- Building --------------------------------------------------------------
     bool CompareAttendances(TkrDataType DT, TGridObject* A, bool SchRates) override;
     bool CompareDisbursements(TkrDataType DT, TGridObject* D) override;
+    // Attendances and disbursements join the budget's catalogue lines by its
+    // groupings, not by the base rule.
+    bool JoinsByBaseRule(TJoinKind Kind) const override { return Kind == jkRoutine; }
     void AddAttendanceValues(TkrDataType DT, TGridObject* A, bool StoreFull, bool SchRates) override;
     void AddDisbursementValues(TkrDataType DT, TGridObject* D, bool StoreFull) override;
 

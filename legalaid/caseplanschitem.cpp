@@ -452,6 +452,28 @@ bool TCasePlanSchItem::CompareRoutines(TkrDataType DT, TGridObject* R, TRateClas
     return CPLPartKind(Part) != cppPostCasePlanFuture || CPLKindOfRateClass(RC) == FMiscType;
 }
 
+int TCasePlanSchItem::JoinKeys(TJoinKey (&Keys)[2]) const
+{
+    const int N = TExportingSchItem::JoinKeys(Keys);
+    if (N != 1 || Keys[0].Sort != 1)
+        return N;
+    Keys[1] = Keys[0];
+    Keys[1].Extra = 1 + int(FMiscType);
+    return 2;
+}
+
+int TCasePlanSchItem::RecordJoinKeys(TJoinKind Kind, TkrDataType DT, TGridObject* Record, TRateClass RC,
+                                     TJoinKey (&Keys)[2]) const
+{
+    const int N = TExportingSchItem::RecordJoinKeys(Kind, DT, Record, RC, Keys);
+    auto* A = Kind == jkAttendance ? dynamic_cast<TAttendance*>(Record) : nullptr;
+    if (N != 1 || Keys[0].Sort != 1 || !A || A->IsCounsel())
+        return N;
+    if (TPart* Part = CPLRecordPart(A); Part && CPLIsHeadedPart(Part))
+        Keys[0].Extra = 1 + int(CPLKindOfDataType(DT));
+    return N;
+}
+
 void TCasePlanSchItem::Calculate()
 {
     TExportingSchItem::Calculate();

@@ -141,6 +141,11 @@ public:
     void AddDisbursementValues(TkrDataType DT, TGridObject* D, bool StoreFull) override;
     bool CompareAttendances(TkrDataType DT, TGridObject* A, bool SchRates) override;
     bool CompareRoutines(TkrDataType DT, TGridObject* R, TRateClass RC, bool SchRates) override;
+    // A time line is also found under its kind of work, which is all that
+    // an attendance of a headed part may join it by.
+    int JoinKeys(TJoinKey (&Keys)[2]) const override;
+    int RecordJoinKeys(TJoinKind Kind, TkrDataType DT, TGridObject* Record, TRateClass RC,
+                       TJoinKey (&Keys)[2]) const override;
 
     // ---- Calculation ----------------------------------------------------
     // The line base; a counsel line of a care case fee scheme plan then

@@ -117,6 +117,9 @@ public:
     bool CompareAttendances(TkrDataType DT, TGridObject* A, bool SchRates) override;
     bool CompareRoutines(TkrDataType DT, TGridObject* R, TRateClass RC, bool SchRates) override;
     bool CompareDisbursements(TkrDataType DT, TGridObject* D) override;
+    // The claim's comparisons are its own (a letter joins a line of another
+    // rate class): every line is offered every record.
+    bool JoinsByBaseRule(TJoinKind) const override { return false; }
     void CDFeeAdded(TExportingSchItem* FeeLine) override;
     // The time of an attendance in its own column's field.
     virtual bool SplitsAttendanceTime() const { return true; }

@@ -178,6 +178,8 @@ public:
     void AddAttendanceValues(TkrDataType DT, TGridObject* A, bool StoreFull, bool SchRates) override;
     // Whether the attendance may join this line.
     bool CompareAttendances(TkrDataType DT, TGridObject* A, bool SchRates) override;
+    // Attendances join by their codes, not by the base rule.
+    bool JoinsByBaseRule(TJoinKind Kind) const override { return Kind != jkAttendance; }
     void AddDisbursementValues(TkrDataType DT, TGridObject* D, bool StoreFull) override;
     // One disbursement of a success fee, for the part reference of index
     // aPartRefID (a line of dtSuccessFeeDisbs).

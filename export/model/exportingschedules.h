@@ -47,6 +47,9 @@ class TSuccessFee;
 namespace kr {
 class TAttendanceWalk;
 }
+namespace kr::exportmodel {
+struct TLineIndexes;
+}
 
 // The building, sorting and calculating operations answer the bill's feed
 // (TBillFeedSchedules) under their own names.
@@ -540,6 +543,10 @@ private:
     // The document, while a list is fed: every record asks for it several
     // times, and it is found by a cast of the owner.
     TExportingDocument* FFedDocument = nullptr;
+    // The lines of the big lists being fed, by what decides whether a
+    // record joins them: kept while a list is fed (with the lists its
+    // records hold), in step with the lines fed.
+    kr::exportmodel::TLineIndexes* FLineIndexes = nullptr;
     TExportingDocument* OwningDocument() const;
     void AddTarnwickWork(TExportingPart* EP, TGridItem* Item, TkrDataType DT, TRateClass RC, bool Routine);
     // One or two fee lines of one bill part's costs draftsman's fee.

@@ -37,8 +37,14 @@
 #include "export/model/exportingtotalsitem.h"
 #include "export/model/fedlist.h"
 
+#include <QtCore/QHashFunctions>
+
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -91,6 +97,179 @@ TExportingPartTarnwick BuildTarnwickOf(TExportingPart* EP)
 }
 
 } // namespace
+
+namespace kr::exportmodel {
+
+// The lines of one list by their join keys. A record is compared only with
+// the lines its keys find and with the lines of classes that join by rules
+// of their own, in list order, so that the first line to accept is the one
+// a walk of the whole list would find.
+struct TLineIndex
+{
+    using TJoinKind = TExportingSchItem::TJoinKind;
+    using TJoinKey = TExportingSchItem::TJoinKey;
+    struct TKey
+    {
+        // Each class keeps its own keys: a record's keys are asked of a line
+        // of the class, by whose rule they are made.
+        const std::type_info* Class = nullptr;
+        TJoinKey Join;
+        bool operator==(const TKey&) const = default;
+    };
+    struct TKeyHash
+    {
+        size_t operator()(const TKey& K) const
+        {
+            return qHash(K.Join.Name, K.Class->hash_code() ^ (size_t(K.Join.Sort) << 8) ^ size_t(K.Join.RateClass)
+                                          ^ (size_t(K.Join.Extra) << 16));
+        }
+    };
+    struct TSeen
+    {
+        const TGridItem* Line = nullptr;
+        int KeyCount = 0;
+        TJoinKey Keys[2];
+    };
+    static constexpr int Kinds = 3;
+
+    // The list's lines from the first, as they were indexed.
+    std::vector<TSeen> Lines;
+    // The positions of the lines of each key, rising.
+    std::unordered_map<TKey, std::vector<int>, TKeyHash> ByKey;
+    // The positions of the lines offered every record of a kind.
+    std::array<std::vector<int>, Kinds> Open;
+    // One line of each class that has keyed a line, which gives a record's
+    // keys under its class's rule.
+    std::vector<std::pair<const std::type_info*, const TExportingSchItem*>> Classes;
+
+    // A line's keys; none for a line of a class that joins by rules of its
+    // own alone.
+    static int KeysOf(const TExportingSchItem& L, TJoinKey (&Keys)[2])
+    {
+        bool Keyed = false;
+        for (int k = 0; k < Kinds; ++k)
+            Keyed = Keyed || L.JoinsByBaseRule(TJoinKind(k));
+        return Keyed ? L.JoinKeys(Keys) : 0;
+    }
+
+    void AddKeyed(int Pos, const TJoinKey& Join, const TExportingSchItem* L)
+    {
+        const std::type_info* Class = &typeid(*L);
+        std::vector<int>& At = ByKey[TKey{Class, Join}];
+        At.insert(std::lower_bound(At.begin(), At.end(), Pos), Pos);
+        const bool Known = std::any_of(Classes.begin(), Classes.end(), [&](const auto& C) { return C.first == Class; });
+        if (!Known)
+            Classes.emplace_back(Class, L);
+    }
+
+    void DropKeyed(int Pos, const TJoinKey& Join, const TExportingSchItem* L)
+    {
+        auto It = ByKey.find(TKey{&typeid(*L), Join});
+        if (It == ByKey.end())
+            return;
+        std::vector<int>& At = It->second;
+        if (auto P = std::lower_bound(At.begin(), At.end(), Pos); P != At.end() && *P == Pos)
+            At.erase(P);
+    }
+
+    void Index(const TGridItem* Item)
+    {
+        const int Pos = int(Lines.size());
+        TSeen Seen{Item};
+        if (auto* L = kr::OwnerCast<TExportingSchItem>(Item)) {
+            for (int k = 0; k < Kinds; ++k)
+                if (!L->JoinsByBaseRule(TJoinKind(k)))
+                    Open[size_t(k)].push_back(Pos);
+            Seen.KeyCount = KeysOf(*L, Seen.Keys);
+            for (int k = 0; k < Seen.KeyCount; ++k)
+                AddKeyed(Pos, Seen.Keys[k], L);
+        }
+        Lines.push_back(std::move(Seen));
+    }
+
+    // Brings the index up to the list: the lines added since are indexed;
+    // a list cut or reordered since is indexed afresh.
+    void Follow(const TGridList* List)
+    {
+        const size_t N = size_t(List->Count());
+        if (Lines.size() > N || (!Lines.empty() && List->GetItem(int(Lines.size()) - 1) != Lines.back().Line)) {
+            Lines.clear();
+            ByKey.clear();
+            for (auto& O : Open)
+                O.clear();
+            Classes.clear();
+        }
+        Lines.reserve(N);
+        for (size_t i = Lines.size(); i < N; ++i)
+            Index(List->GetItem(int(i)));
+    }
+
+    // After a line at Pos took a record: its keys may have changed.
+    void Rekey(int Pos, const TExportingSchItem* L)
+    {
+        if (Pos < 0 || size_t(Pos) >= Lines.size() || Lines[size_t(Pos)].Line != L)
+            return;
+        TSeen& Seen = Lines[size_t(Pos)];
+        TJoinKey Now[2];
+        const int N = KeysOf(*L, Now);
+        if (N == Seen.KeyCount && std::equal(Now, Now + N, Seen.Keys))
+            return;
+        for (int k = 0; k < Seen.KeyCount; ++k)
+            DropKeyed(Pos, Seen.Keys[k], L);
+        for (int k = 0; k < N; ++k)
+            AddKeyed(Pos, Now[k], L);
+        Seen.KeyCount = N;
+        std::move(Now, Now + N, Seen.Keys);
+    }
+
+    // The first line of List, in list order, that Accepts, among those
+    // Record might join; Pos is its position.
+    template <typename TAccepts>
+    TExportingSchItem* FirstJoining(const TGridList* List, TJoinKind Kind, TkrDataType DT, TGridObject* Record,
+                                    TRateClass RC, TAccepts&& Accepts, int& Pos)
+    {
+        Follow(List);
+        // The rising position lists to walk together: the open lines, and
+        // those of each of the record's keys.
+        std::vector<const std::vector<int>*> Runs{&Open[size_t(Kind)]};
+        for (const auto& [Class, Line] : Classes) {
+            if (!Line->JoinsByBaseRule(Kind))
+                continue;
+            TJoinKey Keys[2];
+            const int N = Line->RecordJoinKeys(Kind, DT, Record, RC, Keys);
+            for (int k = 0; k < N; ++k)
+                if (auto It = ByKey.find(TKey{Class, std::move(Keys[k])}); It != ByKey.end() && !It->second.empty())
+                    Runs.push_back(&It->second);
+        }
+        std::vector<size_t> Next(Runs.size(), 0);
+        int Last = -1;
+        for (;;) {
+            int Best = -1;
+            for (size_t r = 0; r < Runs.size(); ++r) {
+                const std::vector<int>& Run = *Runs[r];
+                while (Next[r] < Run.size() && Run[Next[r]] <= Last)
+                    ++Next[r];
+                if (Next[r] < Run.size() && (Best < 0 || Run[Next[r]] < Best))
+                    Best = Run[Next[r]];
+            }
+            if (Best < 0)
+                return nullptr;
+            Last = Best;
+            auto* Candidate = kr::OwnerCast<TExportingSchItem>(List->GetItem(Best));
+            if (Candidate && Accepts(Candidate)) {
+                Pos = Best;
+                return Candidate;
+            }
+        }
+    }
+};
+
+struct TLineIndexes
+{
+    std::unordered_map<const TGridList*, TLineIndex> Lists;
+};
+
+} // namespace kr::exportmodel
 
 // Parts
 
@@ -360,6 +539,22 @@ void TExportingSchedules::AddWork(TGridList* List)
         ~TFedDocument() { S.FFedDocument = Before; }
     } const KeptDocument{*this, FFedDocument};
     FFedDocument = D;
+    // The index of lines lives while this list is fed, with the lists its
+    // records hold: whatever changes the lines between two lists is no
+    // business of its.
+    std::optional<kr::exportmodel::TLineIndexes> Indexes;
+    struct TKeptIndexes
+    {
+        TExportingSchedules& S;
+        bool Own;
+        ~TKeptIndexes()
+        {
+            if (Own)
+                S.FLineIndexes = nullptr;
+        }
+    } const KeptIndexes{*this, FLineIndexes == nullptr};
+    if (!FLineIndexes)
+        FLineIndexes = &Indexes.emplace();
     // The lines made of the list, and the texts they make of their
     // records', come from the document's pool, so that making and dropping
     // them costs no allocation each: it is taken up once for the list.
@@ -461,16 +656,35 @@ void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart*
     const bool AsRoutine = RoutinesAsOne || (RoutinesByRateClass() && BuildIsRoutineRateClass(RC))
         || (FPartsByPhase == pbpBill && IsPartyWorkStandardList(DT));
     TExportingSchItem* Line = nullptr;
+    // A big list's lines are looked up by their keys, with the same first
+    // match as a walk of the list; a short one is walked.
+    constexpr int IndexedFrom = 32;
+    kr::exportmodel::TLineIndex* Index = nullptr;
+    int LinePos = -1;
     if (CanMerge) {
-        for (int i = 0; i < Target->Count() && !Line; ++i) {
-            auto* Candidate = kr::OwnerCast<TExportingSchItem>(Target->GetItem(i));
-            if (!Candidate)
-                continue;
-            const bool Accepts = AsRoutine ? Candidate->CompareRoutines(DT, Item, RC, Sch)
-                : IsAttendanceList         ? Candidate->CompareAttendances(DT, Item, Sch)
-                                           : Candidate->CompareDisbursements(DT, Item);
-            if (Accepts)
-                Line = Candidate;
+        auto Accepts = [&](TExportingSchItem* Candidate) {
+            return AsRoutine ? Candidate->CompareRoutines(DT, Item, RC, Sch)
+                : IsAttendanceList ? Candidate->CompareAttendances(DT, Item, Sch)
+                                   : Candidate->CompareDisbursements(DT, Item);
+        };
+        if (FLineIndexes) {
+            auto& Lists = FLineIndexes->Lists;
+            if (auto It = Lists.find(Target); It != Lists.end())
+                Index = &It->second;
+            else if (Target->Count() >= IndexedFrom)
+                Index = &Lists[Target];
+        }
+        if (Index) {
+            const auto Kind = AsRoutine ? TExportingSchItem::jkRoutine
+                : IsAttendanceList      ? TExportingSchItem::jkAttendance
+                                        : TExportingSchItem::jkDisbursement;
+            Line = Index->FirstJoining(Target, Kind, DT, Item, RC, Accepts, LinePos);
+        } else {
+            for (int i = 0; i < Target->Count() && !Line; ++i) {
+                auto* Candidate = kr::OwnerCast<TExportingSchItem>(Target->GetItem(i));
+                if (Candidate && Accepts(Candidate))
+                    Line = Candidate;
+            }
         }
     }
     bool IsNew = false;
@@ -504,6 +718,10 @@ void TExportingSchedules::AddWorkItem(TGridList* List, TkrListItem* Item, TPart*
         Line->AddAttendanceValues(DT, Item, IsNew, Sch);
     else
         Line->AddDisbursementValues(DT, Item, IsNew);
+    // A line joined may read otherwise now; a new one is indexed when the
+    // list is next looked in.
+    if (Index && !IsNew)
+        Index->Rekey(LinePos, Line);
     if (FTarnwickTotals && EP)
         AddTarnwickWork(EP, Item, DT, RC, AsRoutine);
     EmbeddedDisbursements();

@@ -993,6 +993,59 @@ bool TExportingSchItem::CompareRoutines(TkrDataType, TGridObject* R, TRateClass 
 
 bool TExportingSchItem::CompareDisbursements(TkrDataType, TGridObject*) { return false; }
 
+// The keys below name only what the three comparisons above require to be
+// equal: whatever else they ask is still asked of each line a key finds.
+
+bool TExportingSchItem::JoinsByBaseRule(TJoinKind) const { return true; }
+
+int TExportingSchItem::JoinKeys(TJoinKey (&Keys)[2]) const
+{
+    switch (FWorkType) {
+    case ewtProfit: Keys[0] = {1, FRateClass, FCategoryName}; return 1;
+    case ewtCounselAtts: Keys[0] = {2, FRateClass, FCategoryName}; return 1;
+    case ewtCounselDisb: Keys[0] = {3, TRateClass{}, FDescription}; return 1;
+    default: return 0;
+    }
+}
+
+int TExportingSchItem::RecordJoinKeys(TJoinKind Kind, TkrDataType, TGridObject* Record, TRateClass RC,
+                                      TJoinKey (&Keys)[2]) const
+{
+    // A disbursement joins no line by the base rule.
+    if (Kind == jkDisbursement)
+        return 0;
+    TPart* Part = kr::exportmodel::ExportOwningPart(Record);
+    TBill* Bill = kr::exportmodel::ExportOwningBill(Part);
+    if (!Bill)
+        return 0;
+    if (Kind == jkRoutine) {
+        if (!kr::OwnerCast<TAttendance>(Record) && !kr::OwnerCast<TRoutine>(Record))
+            return 0;
+        TCategory* Category = Bill->CategoryFromWA(kr::exportmodel::ExportWorkAssignmentOf(Record), false);
+        if (!Category)
+            return 0;
+        Keys[0] = {1, RC, CategoryMatchName(Category)};
+        return 1;
+    }
+    auto* A = kr::OwnerCast<TAttendance>(Record);
+    if (!A)
+        return 0;
+    if (A->IsCounsel()) {
+        TCounsel* Counsel = Bill->CounselFromCA(A->CounselAssignmentIndex());
+        if (!Counsel)
+            return 0;
+        const QString Name = Counsel->ExportDescription();
+        Keys[0] = {2, A->RateClass(), Name};
+        Keys[1] = {3, TRateClass{}, Name};
+        return 2;
+    }
+    TCategory* Category = Bill->CategoryFromWA(A->WorkAssignmentIndex(), false);
+    if (!Category)
+        return 0;
+    Keys[0] = {1, A->RateClass(), CategoryMatchName(Category)};
+    return 1;
+}
+
 void TExportingSchItem::CDFeeAdded(TExportingSchItem*) {}
 
 void TExportingSchItem::RTFExport(TExportingTemplate*) {}

@@ -546,9 +546,44 @@ public:
     virtual void AddAttendanceValues(TkrDataType DT, TGridObject* A, bool StoreFull, bool SchRates);
     virtual void AddRoutineValues(TkrDataType DT, TGridObject* R, TRateClass RC, bool StoreFull, bool SchRates);
     virtual void AddDisbursementValues(TkrDataType DT, TGridObject* D, bool StoreFull);
+    // Whether a record may join this line. An override that does not accept
+    // only what the base accepts must answer false from JoinsByBaseRule for
+    // that kind of record, or the schedules' index of lines would hide lines
+    // from it.
     virtual bool CompareAttendances(TkrDataType DT, TGridObject* A, bool SchRates);
     virtual bool CompareRoutines(TkrDataType DT, TGridObject* R, TRateClass RC, bool SchRates);
     virtual bool CompareDisbursements(TkrDataType DT, TGridObject* D);
+
+    // ---- Looking a line up for a record ----------------------------------
+    // The schedules keep the lines of a big list by the fields that the
+    // base comparisons require to be equal, so that a record is compared
+    // only with the lines it might join (in list order, the first to accept
+    // winning, as a walk of the list would).
+    enum TJoinKind : uint8_t { jkAttendance, jkRoutine, jkDisbursement };
+    struct TJoinKey
+    {
+        // 0 joins nothing; else the kind of line: time, counsel's time,
+        // counsel's fee.
+        uint8_t Sort = 0;
+        TRateClass RateClass = TRateClass{};
+        QString Name;
+        // What a class adds of its own; 0 where it adds nothing.
+        int Extra = 0;
+        bool operator==(const TJoinKey&) const = default;
+    };
+    // True when this class's comparison of the kind accepts only records
+    // the base comparison accepts; false keeps the line offered every record
+    // of that kind.
+    virtual bool JoinsByBaseRule(TJoinKind Kind) const;
+    // The keys the line is found under (at most two, the number returned);
+    // a line with none accepts no record by the base rule.
+    virtual int JoinKeys(TJoinKey (&Keys)[2]) const;
+    // The keys a record of Kind, of a list of DT, may find a line of this
+    // class under (at most two, the number returned): a line accepts the
+    // record only when it is found under one of them. A record with none
+    // joins no line of the class.
+    virtual int RecordJoinKeys(TJoinKind Kind, TkrDataType DT, TGridObject* Record, TRateClass RC,
+                               TJoinKey (&Keys)[2]) const;
     void AddNotes(const TkrRecordedItem* Item, bool AppendInfo);
     // Called once a costs-draftsman fee line has been made for this line.
     virtual void CDFeeAdded(TExportingSchItem* FeeLine);

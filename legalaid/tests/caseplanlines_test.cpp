@@ -212,6 +212,45 @@ TEST_F(CasePlanLines, HeadedPartsHeadTheirLinesByKindOfWork)
     EXPECT_EQ(Other->Event(), QStringLiteral("Other Routine Attendances"));
 }
 
+// However many lines the part has (a long list is looked up, a short one
+// walked): an attendance of a headed part joins the first line of its own
+// kind of work, one of a part before the plan the first line of its
+// category and rate whatever its kind.
+TEST_F(CasePlanLines, AnAttendanceJoinsTheFirstLineItMay)
+{
+    // Records the lines are made of, in a list that is not fed.
+    TAttendanceList* Scratch = Part->TWAttendances();
+    struct Case
+    {
+        TCasePlanPartType Kind;
+        int Taker; // after the other kinds' lines
+    };
+    for (const Case& C : {Case{cppPostCasePlanFuture, 0}, Case{cppPreCasePlan, -1}})
+        for (int Others : {1, 40}) {
+            SetKind(C.Kind);
+            auto* P = dynamic_cast<TCasePlanPart*>(S().FindPart(Part, dtFiles, false, true));
+            ASSERT_NE(P, nullptr);
+            TExportingList* Lines = P->Items();
+            Lines->Clear();
+            const auto Add = [&](TkrDataType DT) {
+                auto* L = Lines->Append(std::make_unique<TCasePlanSchItem>(P, 0, Lines, DT));
+                L->AddAttendanceValues(DT, Att(Scratch, 0, 60), true, false);
+            };
+            for (int i = 0; i < Others; ++i)
+                Add(dtPartyWorkAtts);
+            Add(dtDocuments);
+            Add(dtDocuments);
+            Part->Documents()->Clear();
+            Att(Part->Documents(), 0, 6);
+            S().AddWork(Part->Documents());
+            ASSERT_EQ(Lines->Count(), Others + 2) << Others;
+            const int Taker = C.Taker < 0 ? 0 : Others + C.Taker;
+            for (int i = 0; i < Lines->Count(); ++i)
+                EXPECT_EQ(static_cast<TCasePlanSchItem*>(Lines->GetItem(i))->Time(), i == Taker ? 66 : 60)
+                    << "kind " << int(C.Kind) << ", " << Others << " others, line " << i;
+        }
+}
+
 TEST_F(CasePlanLines, AStepHeadsItsLinesByItsBriefDescription)
 {
     SetKind(cppPostCasePlanFuture);
