@@ -4,7 +4,9 @@
 // Template.xlsx" through the spreadsheet writer and into the print version,
 // read back cell by cell and with the RTF reader.
 
+#include "core/framework/formatpatterns.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/model/casedetails.h"
 #include "core/model/court.h"
 #include "core/model/matter.h"
 #include "export/billmodel/tests/ebillcase.h"
@@ -729,3 +731,251 @@ TEST_F(COPEBill, ThePrintedBillDetailRepeatsItsHeadingsAndShadesALimitation)
 }
 
 } // namespace
+
+// ---- Final costs certificate ----------------------------------------------------
+
+// The certificate's case details link to the cells the matter block
+// recorded, wherever the front sheet's layout put them, and show their
+// values; a change on the front sheet reaches them once worked out.
+TEST_F(COPEBill, TheCertificateLinksToTheFrontSheetsRecordedCells)
+{
+    class TNoVersion : public TCOPEBillTemplate
+    {
+    public:
+        using TCOPEBillTemplate::TCOPEBillTemplate;
+        QString VersionText() const override { return {}; }
+    } NoVersion(u"Court of Protection E-Bill"_s, QString(), QString(), false, true, false, true, false, QString());
+    NoVersion.ResetToDefault();
+    struct TCase
+    {
+        const char* Name;
+        TCOPEBillTemplate* Template;
+        bool Court;
+        const char* SolicitorRef;
+    };
+    const TCase Cases[] = {
+        {"version text, no title line", T.get(), false, "SOL/1"},
+        {"version text, two title lines", T.get(), true, ""},
+        {"no version text, two title lines", &NoVersion, true, "SOL/1"},
+    };
+    Bill->CaseDetails()->SetSCCORef(u"SC-77"_s);
+    for (const TCase& C : Cases) {
+        OpenWorkbook();
+        if (C.Court) {
+            Court()->SetCourtType(ctHighCourt);
+            Court()->SetDivision(ctdChancery);
+        } else {
+            Court()->SetCourtType(ctUndefined);
+            Court()->SetCourtName(QString());
+        }
+        SetPhrase(C.Template->ExportOptions()->JBillEP()->FSSolicitorRef(), C.SolicitorRef);
+        SetPhrase(C.Template->ExportOptions()->JBillEP()->FSDraftsmanRef(), "CD/2");
+        C.Template->ExportMatterXLS(Doc);
+        C.Template->ExportFinalCertificateXLS(Doc);
+        const kr::TWorksheet& Cert = Sheet(TCOPEBillTemplate::csFinalCertificate);
+        struct TLink
+        {
+            int Row, Col;
+            QString Recorded;
+        };
+        const TLink Links[] = {{4, 5, C.Template->SCCORefCell()},        {7, 5, C.Template->ClaimNoCell()},
+                               {9, 2, C.Template->SolicitorNameCell()},  {9, 5, C.Template->PatientCell()},
+                               {10, 2, C.Template->SolicitorAddressCell()}, {11, 5, C.Template->SolicitorRefCell()}};
+        for (const TLink& L : Links) {
+            const kr::TXLValue V = Cert.Value(L.Row, L.Col);
+            ASSERT_EQ(V.Kind(), TXLValueKind::Formula) << C.Name << " row " << L.Row;
+            EXPECT_EQ(V.Text(), u"='1. Front Sheet'!"_s + L.Recorded) << C.Name;
+            const int Col = L.Recorded.at(0).unicode() - u'A' + 1, Row = L.Recorded.mid(1).toInt();
+            EXPECT_EQ(V.Result().AsText(), Text(1, Row, Col)) << C.Name << " " << L.Recorded.toStdString();
+        }
+        EXPECT_EQ(Cert.Value(4, 5).Result().AsText(), u"SC-77"_s) << C.Name;
+        EXPECT_EQ(Cert.Value(11, 5).Result().AsText(), QString::fromUtf8(*C.SolicitorRef ? C.SolicitorRef : "CD/2"))
+            << C.Name;
+        EXPECT_TRUE(Cert.Value(13, 5).IsEmpty()) << "the date is the user's";
+
+        // A new SCCO reference on the front sheet shows once worked out.
+        const int RefRow = C.Template->SCCORefCell().mid(1).toInt();
+        Src.XLS->Workbook().Sheet(1).SetValue(RefRow, 4, kr::TXLValue(u"SC-99"_s));
+        EXPECT_EQ(kr::CalculateFormulas(Src.XLS->Workbook()), 0) << C.Name;
+        EXPECT_EQ(Cert.Value(4, 5).Result().AsText(), u"SC-99"_s) << C.Name;
+    }
+}
+
+TEST_F(COPEBill, TheCertificateWritesItsTextsAndInputMessages)
+{
+    T->ExportMatterXLS(Doc);
+    T->ExportFinalCertificateXLS(Doc);
+    const int Number = TCOPEBillTemplate::csFinalCertificate;
+    EXPECT_EQ(Text(Number, 7, 2), u"To "_s + Doc->ReceivingPartiesPossessive() + u" solicitors"_s);
+    EXPECT_EQ(Text(Number, 16, 2), u"In accordance with "_s + Doc->AssessmentAuthoritiesStr(T.get(), u"dd/mm/yyyy"_s));
+    EXPECT_EQ(Text(Number, 18, 2), Doc->COPBillCertDescription());
+    QStringList Messages;
+    for (const kr::TXLValidation& v : Sheet(Number).Validations()) {
+        Messages << u"%1%2 %3"_s.arg(QChar(u'A' + v.Range.Left - 1)).arg(v.Range.Top).arg(v.PromptTitle);
+        EXPECT_EQ(v.ErrorTitle, u"Incorrect Value"_s);
+        EXPECT_TRUE(v.ShowInput && v.ShowError);
+    }
+    EXPECT_EQ(Messages, QStringList({u"E13 Insert Date"_s, u"B16 Date of Authority"_s, u"B18 Correct Bill Title"_s}));
+    EXPECT_TRUE(Sheet(Number).Validations().at(1).Prompt.contains(u"19 November 1982.  If not"_s));
+    // The linked cells carry the theme's fourth accent, lightened.
+    const kr::TXLCellFormat Linked = Sheet(Number).Format(4, 5);
+    EXPECT_EQ(Linked.FillThemeColour, 7);
+    EXPECT_DOUBLE_EQ(Linked.FillTint, 0.8);
+    EXPECT_EQ(Linked.Left.LineType, xltThin);
+    EXPECT_EQ(Sheet(Number).Format(7, 5).HAlign, xhaGeneral);
+}
+
+// The certificate's page: portrait, the boxes of the case's details with
+// the patient and the address running down, the reference's label by
+// what is set, and the court's address spelt right.
+TEST_F(COPEBill, ThePrintedCertificateIsPortraitWithItsBoxesAndTheCourtsAddress)
+{
+    struct TCase
+    {
+        const char* Solicitor;
+        const char* Draftsman;
+        const char* Label;
+        const char* Value;
+    };
+    const TCase Cases[] = {
+        {"SOL/1", "CD/2", "Solicitors Ref.", "SOL/1 CD/2"},
+        {"", "CD/2", "Solicitors Ref.", "CD/2"},
+        {"SOL/1", "", "Solicitors Ref.", "SOL/1"},
+        {"", "", "Reference", ""},
+    };
+    Bill->CaseDetails()->SetSCCORef(u"SC-5"_s);
+    TJBillExportOptions* EP = T->ExportOptions()->JBillEP();
+    for (const TCase& C : Cases) {
+        Src.Fresh();
+        SetPhrase(EP->FSSolicitorRef(), C.Solicitor);
+        SetPhrase(EP->FSDraftsmanRef(), C.Draftsman);
+        T->RTFExport(Doc);
+        const TRTFDocument D = Read();
+        ASSERT_GE(D.Sections.size(), 2);
+        EXPECT_FALSE(D.Sections.last().Landscape);
+        EXPECT_EQ(D.Sections.last().PaperWidth, 11907);
+        const QList<TRTFRow> Rows = D.Rows();
+        auto Find = [&](const QString& First) {
+            for (qsizetype i = 0; i < Rows.size(); ++i)
+                if (Rows[i].Text().startsWith(First))
+                    return i;
+            return qsizetype(-1);
+        };
+        const qsizetype Top = Find(u"FINAL COSTS CERTIFICATE"_s);
+        ASSERT_GE(Top, 0) << C.Label;
+        EXPECT_EQ(Rows[Top + 1].Texts(), QStringList({{}, {}, u"S.C.C.O. Ref:"_s, u"SC-5"_s}));
+        const TRTFRow& Patient = Rows[Top + 4];
+        const TRTFRow& Address = Rows[Top + 5];
+        const TRTFRow& Reference = Rows[Top + 6];
+        EXPECT_EQ(Patient.Texts().mid(2), QStringList({u"Patient/Donor"_s, Doc->ProtectedParties()}));
+        EXPECT_EQ(Patient.Cells[2].VMerge, 'f');
+        EXPECT_EQ(Address.Cells[2].VMerge, 'm');
+        EXPECT_EQ(Address.Cells[0].VMerge, 'f');
+        EXPECT_EQ(Reference.Cells[0].VMerge, 'm');
+        EXPECT_EQ(Reference.Texts().mid(2), QStringList({QString::fromUtf8(C.Label), QString::fromUtf8(C.Value)}))
+            << C.Solicitor << "|" << C.Draftsman;
+        EXPECT_EQ(Reference.Edges(), QList<int>({3970, 4360, 6800, 9920}));
+        EXPECT_TRUE(D.Text.contains(u"In accordance with "_s + Doc->AssessmentAuthoritiesStr(T.get(), u"dd/mm/yyyy"_s)));
+        EXPECT_TRUE(D.Text.contains(u"Royal Courts of Justice, Strand"_s));
+        EXPECT_TRUE(D.Text.contains(u"between 10.00 a.m. and 4.30 p.m. Monday"_s));
+    }
+}
+
+// ---- Bill summary ------------------------------------------------------------------
+
+// The workbook's summary takes the assessment fee into B9 and C9 and,
+// worked out, claims the bill's own figures; without case details the
+// sheet stays as shipped.
+TEST_F(COPEBill, TheWorkbookSummaryAddsTheAssessmentFeeToTheBillsFigures)
+{
+    Bill->CaseDetails()->SetNOCCourtFee(Money("255"));
+    for (const auto& [ID, Rate] : {std::pair{"AB", "250"}, std::pair{"CD", "180"}}) {
+        auto* M = S->LTM()->Append(std::make_unique<TJBillLTMItem>(S));
+        M->SetID(QString::fromLatin1(ID));
+        M->SetRate(Money(Rate));
+    }
+    AddWork(90, "250");
+    TJBillSchItem* Other = AddWork(30, "180");
+    Other->SetFeeEarner(u"CD"_s);
+    Other->Calculate();
+    TJBillSchItem* Disb = NewLine(ewtDisb, "20");
+    Disb->SetPartRefID(0);
+    Disb->SetPartID(u"Part 1"_s);
+    Disb->SetDisbursement(Money("100"));
+    Disb->SetVATRate(Money("20"));
+    Disb->Calculate();
+    Disb->SetVATAmount(Money("20"));
+    S->Calculate(false, dtFiles);
+    ASSERT_TRUE(S->TotalDisbs() > Currency());
+    T->ExportFeeEarnersXLS(Doc);
+    T->ExportPartsXLS(Doc);
+    T->ExportBillDetailXLS(Doc);
+    T->ExportBillSummaryXLS(Doc);
+    const int Number = TCOPEBillTemplate::csBillSummary;
+    EXPECT_DOUBLE_EQ(Sheet(Number).Value(9, 2).Number(), 255.0);
+    EXPECT_DOUBLE_EQ(Sheet(Number).Value(9, 3).Number(), 255.0);
+    EXPECT_EQ(kr::CalculateFormulas(Src.XLS->Workbook()), 0);
+    auto Figure = [&](int Row, int Col) { return Sheet(Number).Value(Row, Col).Result().Number(); };
+    EXPECT_NEAR(Figure(5, 2), S->ActualProfit().ToDouble(), 1e-9);
+    EXPECT_NEAR(Figure(6, 2), S->VatTotal().ToDouble(), 1e-9);
+    EXPECT_NEAR(Figure(7, 2), S->TotalDisbs().ToDouble(), 1e-9);
+    EXPECT_NEAR(Figure(10, 2), (S->GrandTotal() + Money("255")).ToDouble(), 1e-9);
+    EXPECT_NEAR(Figure(10, 3), Figure(10, 2), 1e-9) << "allowed starts as claimed";
+
+    TJBill Lone;
+    OpenWorkbook();
+    T->ExportBillSummaryXLS(&Lone);
+    EXPECT_TRUE(Sheet(Number).Value(9, 2).IsEmpty());
+    EXPECT_TRUE(Sheet(Number).Value(9, 3).IsEmpty());
+}
+
+// The printed summary: the figures claimed with the fee by the case, red
+// side lines double where the columns part, the heavier lines about the
+// totals, and the allowed column blank.
+TEST_F(COPEBill, ThePrintedSummaryClaimsTheFiguresWithTheFeeByTheCase)
+{
+    AddWork(90, "250");
+    S->Calculate(false, dtFiles);
+    Bill->CaseDetails()->SetNOCCourtFee(Money("255"));
+    TJBill Lone;
+    struct TCase
+    {
+        const char* Name;
+        TJBill* Bill;
+        const char* Fee;   // as printed
+        Currency Counted;  // in the grand total
+    };
+    for (const TCase& C : {TCase{"case details", Doc, "255.00", Money("255")}, TCase{"none", &Lone, "", Currency()}}) {
+        Src.Fresh();
+        T->ExportBillSummaryRTF(C.Bill);
+        const TJBillSchedules* CS = C.Bill->Schedules();
+        const TRTFDocument D = Read();
+        const QList<TRTFRow> Rows = D.Rows();
+        ASSERT_GE(Rows.size(), 9) << C.Name;
+        EXPECT_EQ(Rows[0].Text(), u"Bill Summary"_s);
+        QStringList Lines;
+        for (int i = 2; i <= 8; ++i)
+            Lines << Rows[i].Texts().join(u'|');
+        EXPECT_EQ(Lines, QStringList({u"|Claimed|Allowed"_s, u"Profit Costs|"_s + CS->ActualProfitStr() + u'|',
+                                      u"VAT|"_s + CS->ActualProfitVatStr() + u'|',
+                                      u"Disbursements|"_s + CS->TotalDisbsStr() + u'|',
+                                      u"Total|"_s + CS->GrandTotalStr() + u'|',
+                                      u"Assessment Fee|"_s + QString::fromUtf8(C.Fee) + u'|',
+                                      u"Grand Total|"_s + FormatMoneyPattern(CS->GrandTotal() + C.Counted, QString(), 0) +
+                                          u'|'}))
+            << C.Name;
+        const TRTFRow& Profit = Rows[3];
+        EXPECT_EQ(Profit.Edges(), QList<int>({2830, 4530, 6240}));
+        EXPECT_EQ(Profit.Cells[0].Left.Colour, D.ColourIndex(0x0000FF)) << "red side lines";
+        EXPECT_EQ(Profit.Cells[0].Right.Style, u"db"_s);
+        EXPECT_EQ(Profit.Cells[1].Left.Style, u"db"_s);
+        EXPECT_EQ(Profit.Cells[1].Right.Style, u"s"_s);
+        EXPECT_EQ(Profit.Cells[2].Right.Style, u"db"_s);
+        EXPECT_EQ(Rows[6].Cells[1].Bottom.Width, 30) << "under the total";
+        EXPECT_EQ(Rows[7].Cells[1].Bottom.Width, 30) << "under the fee";
+        EXPECT_EQ(Rows[8].Cells[1].Top.Width, 30) << "over the grand total";
+        EXPECT_EQ(Profit.Cells[1].Bottom.Width, 15);
+        EXPECT_TRUE(D.Text.contains(u"Provisionally assessed:"_s));
+        EXPECT_EQ(Rows.last().Height, 500);
+    }
+}
