@@ -94,6 +94,10 @@ public:
     virtual void ExportCertificatesXLS(TJBill* Doc);
     virtual void ExportFinalCertificateXLS(TJBill* Doc);
 
+    // The next field of a list of parties' statuses and names each ended by
+    // "|", taken off the front of the list; with no "|" left, the rest.
+    static QString NextPartyField(QString& Parties);
+
     // ---- Print-version pages (each but the first on a new page) -------------
     virtual void ExportMatterRTF(TJBill* Doc);
     virtual void ExportBackgroundRTF(TJBill* Doc);

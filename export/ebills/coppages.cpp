@@ -16,8 +16,10 @@
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "core/framework/appnames.h"
+#include "core/framework/textconvert.h"
 #include "writers/rtfengine.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
 using namespace kr::ebills;
@@ -43,6 +45,14 @@ TRowCell LeftOnly(int32_t Edge, const TRTFText& Text = {}, TParagraphAlignment A
 }
 
 TRTFText BoldText(const char* Text) { return Bold(QString::fromLatin1(Text)); }
+
+// The pale blue of the boxes and columns left for the costs officer.
+constexpr TColor AssessorBlue = 0xF3EEDA;
+
+TRowCell Assessor(int32_t Edge, const TRTFText& Text = {})
+{
+    return {Edge, Text, paLeft, rsAll, AssessorBlue};
+}
 
 // A cell of the bill summary's figures table: red side lines, double where
 // asked, and black lines above and below of the given widths (0 for none).
@@ -272,10 +282,6 @@ void TCOPEBillTemplate::ExportBillDetailRTF(TJBill* Doc)
 // ---- Pages written with the bill's background, summaries and final
 // certificate; until then they are empty.
 
-void TCOPEBillTemplate::ExportBackgroundRTF(TJBill*) {}
-void TCOPEBillTemplate::ExportPartiesRTF(TJBill*) {}
-void TCOPEBillTemplate::ExportFeeEarnersRTF(TJBill*) {}
-void TCOPEBillTemplate::ExportPartsRTF(TJBill*) {}
 void TCOPEBillTemplate::ExportActivitySummaryRTF(TJBill*) {}
 void TCOPEBillTemplate::ExportCommsSummaryRTF(TJBill*) {}
 void TCOPEBillTemplate::ExportGradeSummaryRTF(TJBill*) {}
@@ -393,4 +399,131 @@ void TCOPEBillTemplate::ExportBillSummaryRTF(TJBill* Doc)
     WriteRow(*RTF, {TRowCell{R, {}, paLeft, rsBottom, PageWhite}});
     for (int i = 0; i < 4; ++i)
         BoxRow(*RTF, {L, 11340}, {}, true, true, true, 500);
+}
+
+// ---- Fee earners and parts ------------------------------------------------------
+
+void TCOPEBillTemplate::ExportFeeEarnersRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    RTF->NewPage();
+    constexpr int32_t Width = 15080;
+    WriteRow(*RTF, {Open(Width, BoldText("Fee Earners & Rates"), paCentre)});
+    WriteRow(*RTF, {RightOnly(900), Assessor(10950, Plain(QStringLiteral("Assessor's Comments"))), LeftOnly(Width)});
+    WriteRow(*RTF, {RightOnly(900), Assessor(10950), LeftOnly(Width)}, false, 1000);
+    WriteRow(*RTF, {Open(Width)});
+
+    static constexpr int32_t Edges[8] = {900, 2950, 4950, 5750, 8050, 9020, 10950, Width};
+    static constexpr const char* Headings[8] = {"FE",           "FE Name",
+                                                "FE Status",    "FE Grade",
+                                                "Further Relevant Information", "FE Rate",
+                                                "FE Rate Effective From", "Assessor's Comments"};
+    const TColor Header = HeaderShading(Doc, 0);
+    std::vector<TRowCell> Heading;
+    for (int i = 0; i < 8; ++i)
+        Heading.push_back({Edges[i], BoldText(Headings[i]), paCentre, rsAll, Header});
+    WriteRow(*RTF, Heading);
+
+    TExportingList* Team = Doc->Schedules()->LTM();
+    for (int k = 0; k < Team->Count(); ++k) {
+        const auto& M = *static_cast<TJBillLTMItem*>(Team->GetItem(k));
+        const QList<TRTFText> Notes = NotesRTF(M.Notes());
+        TRowCell ID = Boxed(Edges[0], Plain(M.ID()));
+        ID.Notes = Notes.isEmpty() ? nullptr : &Notes;
+        WriteRow(*RTF, {ID, Boxed(Edges[1], Plain(M.Name())), Boxed(Edges[2], Plain(M.Status())),
+                        Boxed(Edges[3], Plain(M.Grade()), paCentre), Boxed(Edges[4], Plain(M.FurtherInfo())),
+                        Boxed(Edges[5], Plain(M.RateStr()), paRight), Boxed(Edges[6], Plain(M.RateFrom())),
+                        Assessor(Edges[7])});
+    }
+}
+
+void TCOPEBillTemplate::ExportPartsRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    RTF->NewPage();
+    constexpr int32_t A = 1360, B = 11880, C = 12958;
+    WriteRow(*RTF, {Open(C, BoldText("Parts"), paCentre)});
+    const TColor Header = HeaderShading(Doc, 1);
+    WriteRow(*RTF, {{A, BoldText("Part ID"), paCentre, rsAll, Header},
+                    {B, BoldText("Description"), paCentre, rsAll, Header},
+                    {C, BoldText("VAT Rate"), paCentre, rsAll, Header}});
+    TExportingList* Refs = Doc->Schedules()->PartRefs();
+    if (Refs->Count() == 0)
+        WriteRow(*RTF, {Boxed(A), Boxed(B), Boxed(C)});
+    for (int k = 0; k < Refs->Count(); ++k) {
+        const auto& Ref = *static_cast<TJBillPart*>(Refs->GetItem(k));
+        const QList<TRTFText> Notes = NotesRTF(Ref.Notes());
+        TRowCell ID = Boxed(A, Plain(Ref.PartNoStr()));
+        ID.Notes = Notes.isEmpty() ? nullptr : &Notes;
+        WriteRow(*RTF, {ID, Boxed(B, Plain(Ref.Description())), Boxed(C, Plain(Ref.VatRateStrEx()), paCentre)});
+    }
+}
+
+// ---- Background -----------------------------------------------------------------
+
+void TCOPEBillTemplate::ExportBackgroundRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    RTF->NewPage();
+    constexpr int32_t W = 13720;
+    auto Gap = [&] { RTF->Para(QString(), pkNone, paLeft); };
+    WriteRow(*RTF, {Open(W, TRTFText::Fragment(QStringLiteral("{\\b\\fs28 Background Information}")), paCentre)});
+    Gap();
+    WriteRow(*RTF, {Assessor(W, BoldText("Assessor's Comments"))});
+    WriteRow(*RTF, {Assessor(W)}, false, 1000);
+    Gap();
+    WriteRow(*RTF, {Boxed(W, BoldText("OPG105 overall figure of estimated costs for this period (if general "
+                                      "management):"))});
+    WriteRow(*RTF, {Boxed(W, Plain(Doc->OPGEstimateCurrStr()))});
+    Gap();
+    WriteRow(*RTF, {Boxed(W, BoldText("Non-Welfare Cases - Value and breakdown of P's assets (if known)"))});
+    WriteRow(*RTF, {Boxed(W, Plain(Doc->ValueOfAssets()))});
+    Gap();
+    const QString Narrative = Doc->Narrative();
+    if (Narrative.isEmpty())
+        return;
+    for (const QString& Line : Narrative.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+        WriteRow(*RTF, {Open(W, TRTFText::Fragment(RTFEscape(Line)))});
+}
+
+// ---- Parties and chronology ---------------------------------------------------
+
+void TCOPEBillTemplate::ExportPartiesRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    RTF->NewPage();
+    constexpr int32_t A = 1758, B = 13720;
+    const TColor Header = PartiesHeaderShading(Doc);
+    auto Heading = [&](const char* First, const char* Second) {
+        WriteRow(*RTF, {{A, BoldText(First), paCentre, rsAll, Header}, {B, BoldText(Second), paCentre, rsAll, Header}});
+    };
+    WriteRow(*RTF, {Open(A), Open(B, BoldText("PARTIES & CHRONOLOGY (where required)"), paCentre)});
+    WriteRow(*RTF, EmptyCells({A, B}, rsBottom, PageWhite));
+    Heading("Party", "Name & Representative");
+    QString Parties = Doc->NonProtectedParties();
+    while (!Parties.isEmpty()) {
+        const QString Status = NextPartyField(Parties);
+        const QString Name = NextPartyField(Parties);
+        WriteRow(*RTF, {Boxed(A, Plain(Status)), Boxed(B, Plain(Name))});
+    }
+    WriteRow(*RTF, {Open(A), Open(B)});
+    Heading("Date", "Details");
+    WriteRow(*RTF, EmptyCells({A, B}, rsAll, PageWhite));
+    TExportingList* Chronology = Doc->Schedules()->Chronology();
+    for (int k = 0; k < Chronology->Count(); ++k) {
+        const auto& L = *static_cast<TJBillSchItem*>(Chronology->GetItem(k));
+        const QList<TRTFText> Notes = NotesRTF(L.Notes());
+        TRowCell Details = Boxed(B, TRTFText::Fragment(L.DescriptionRTF()));
+        Details.Notes = Notes.isEmpty() ? nullptr : &Notes;
+        WriteRow(*RTF, {Boxed(A, Plain(L.Date()->DateStr())), Details});
+        WriteRow(*RTF, EmptyCells({A, B}, rsAll, PageWhite));
+    }
 }

@@ -7,6 +7,7 @@
 // Phrases arrive as RTF with their data escaped by the evaluator and go in
 // as rich text; other data texts go in as plain text.
 #include "core/framework/appnames.h"
+#include "core/framework/textconvert.h"
 #include "core/model/casedetails.h"
 #include "export/billmodel/ebilllines.h"
 #include "export/billmodel/ebillpart.h"
@@ -24,6 +25,7 @@
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
 #include <cmath>
@@ -241,7 +243,10 @@ void TCOPEBillTemplate::ExportMatterXLS(TJBill* Doc)
     FSolicitorNameCell = CellName(u'C', r);
     ++r;
     Write(2, r, TXLValue(QStringLiteral("Address")), Title);
-    Write(3, r, TXLValue(Doc->SolicitorAddress()), OpenBelow);
+    // A cell's lines part at a line feed alone, as spreadsheet programs
+    // keep them; the certificate's link shows the same text.
+    Write(3, r, TXLValue(QString(Doc->SolicitorAddress()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))),
+          OpenBelow);
     FSolicitorAddressCell = CellName(u'C', r);
     ++r;
     Write(2, r, TXLValue(QStringLiteral("DX Address")), Title);
@@ -535,8 +540,6 @@ void TCOPEBillTemplate::ExportPartsXLS(TJBill* Doc)
 // ---- Sheets written with the bill's background, summaries and final
 // certificate; until then they keep what the shipped workbook holds.
 
-void TCOPEBillTemplate::ExportBackgroundXLS(TJBill*) {}
-void TCOPEBillTemplate::ExportPartiesXLS(TJBill*) {}
 void TCOPEBillTemplate::ExportActivitySummaryXLS(TJBill*) {}
 void TCOPEBillTemplate::ExportCommsSummaryXLS(TJBill*) {}
 void TCOPEBillTemplate::ExportGradeSummaryXLS(TJBill*) {}
@@ -620,4 +623,90 @@ void TCOPEBillTemplate::ExportBillSummaryXLS(TJBill* Doc)
     const TXLValue Fee(Details->NOCCourtFee().ToDouble());
     XLS->Cell(2, 9, Fee, nullptr);
     XLS->Cell(3, 9, Fee, nullptr);
+}
+
+// ---- Background -----------------------------------------------------------------
+
+// The OPG105 estimate, the value of the assets, and the narrative a line a
+// row from B13.
+void TCOPEBillTemplate::ExportBackgroundXLS(TJBill* Doc)
+{
+    TkrXLSEngine* XLS = SelectSheet(csBackground);
+    if (!XLS)
+        return;
+    TkrXLSFormat Text;
+    Text.SetFontSize(14);
+    Text.SetWrapText(true);
+    Text.SetVAlignment(xvaTop);
+    TkrXLSFormat Box = Text;
+    SetFormatBorders(Box, true, true, true, true);
+    Box.SetHAlignment(xhaLeft);
+    TkrXLSFormat MoneyBox = Box;
+    SetCurrencyFormat(MoneyBox);
+    XLS->Cell(2, 9, TXLValue(Doc->OPGEstimate().ToDouble()), &MoneyBox);
+    XLS->Cell(2, 12, TXLValue(Doc->ValueOfAssets()), &Box);
+    const QString Narrative = Doc->Narrative();
+    if (Narrative.isEmpty())
+        return;
+    const QStringList Lines = Narrative.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (qsizetype k = 0; k < Lines.size(); ++k)
+        XLS->Cell(2, 13 + int(k), TXLValue(TRTFText::Fragment(RTFEscape(Lines.at(k)))), &Text);
+}
+
+// ---- Parties and chronology ---------------------------------------------------
+
+QString TCOPEBillTemplate::NextPartyField(QString& Parties)
+{
+    const qsizetype Bar = Parties.indexOf(u'|');
+    QString Field;
+    if (Bar < 0) {
+        Field = Parties;
+        Parties.clear();
+    } else {
+        Field = Parties.left(Bar);
+        Parties.remove(0, Bar + 1);
+    }
+    return Field == u"|" ? QString() : Field;
+}
+
+void TCOPEBillTemplate::ExportPartiesXLS(TJBill* Doc)
+{
+    TkrXLSEngine* XLS = SelectSheet(csParties);
+    if (!XLS)
+        return;
+    TkrXLSFormat Text;
+    Text.SetFontSize(14);
+    Text.SetWrapText(true);
+    Text.SetHAlignment(xhaLeft);
+    Text.SetVAlignment(xvaTop);
+    TkrXLSFormat Date = Text;
+    SetDateFormat(Date);
+    Date.SetWrapText(false);
+    TkrXLSFormat Heading = Text;
+    Heading.SetBold(true);
+    Heading.Borders().Bottom().SetLineType(xltThin);
+    Heading.Borders().Bottom().SetColour(0);
+    int r = 3;
+    XLS->Cell(2, r, TXLValue(QStringLiteral("Party")), &Heading);
+    XLS->Cell(3, r, TXLValue(QStringLiteral("Name & Representative")), &Heading);
+    r += 2;
+    QString Parties = Doc->NonProtectedParties();
+    while (!Parties.isEmpty()) {
+        const QString Status = NextPartyField(Parties);
+        const QString Name = NextPartyField(Parties);
+        XLS->Cell(2, r, TXLValue(Status), &Text);
+        XLS->Cell(3, r, TXLValue(Name), &Text);
+        ++r;
+    }
+    ++r;
+    XLS->Cell(2, r, TXLValue(QStringLiteral("Date")), &Heading);
+    XLS->Cell(3, r, TXLValue(QStringLiteral("Details")), &Heading);
+    r += 2;
+    TExportingList* Chronology = Doc->Schedules()->Chronology();
+    for (int k = 0; k < Chronology->Count(); ++k) {
+        const auto& L = *static_cast<TJBillSchItem*>(Chronology->GetItem(k));
+        XLS->Cell(2, r, DateValue(*L.Date()), &Date);
+        XLS->Cell(3, r, TXLValue(TRTFText::Fragment(L.DescriptionRTF())), &Text, NotesText(L.Notes()));
+        r += 2;
+    }
 }

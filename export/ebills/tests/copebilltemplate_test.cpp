@@ -101,6 +101,19 @@ private:
     }
 };
 
+// Header rows shaded by table number, to tell the tables' shadings apart.
+class TShaded : public TCOPEBillTemplate
+{
+public:
+    TShaded()
+        : TCOPEBillTemplate(u"Shaded"_s, u"Electronic Bill Templates"_s, QString(), false, true, false, true, false,
+                            QString())
+    {
+        ResetToDefault();
+    }
+    TColor HeaderShading(TJBill*, int32_t Table) const override { return 0x102030u + uint32_t(Table); }
+};
+
 class COPEBill : public TEBillCase
 {
 protected:
@@ -978,4 +991,154 @@ TEST_F(COPEBill, ThePrintedSummaryClaimsTheFiguresWithTheFeeByTheCase)
         EXPECT_TRUE(D.Text.contains(u"Provisionally assessed:"_s));
         EXPECT_EQ(Rows.last().Height, 500);
     }
+}
+
+// ---- Fee earners and parts pages ---------------------------------------------------
+
+TEST_F(COPEBill, ThePrintedFeeEarnersCarryTheAssessorsColumnAndBox)
+{
+    auto* M = S->LTM()->Append(std::make_unique<TJBillLTMItem>(S));
+    M->SetID(u"AB"_s);
+    M->SetName(u"Ann <Bee>"_s);
+    M->SetStatus(u"Partner"_s);
+    M->SetGrade(u"A"_s);
+    M->SetFurtherInfo(u"Deputyship lead"_s);
+    M->SetRate(Money("250"));
+    M->SetRateFrom(u"01/04/2023"_s);
+    TShaded Shaded;
+    Shaded.ExportFeeEarnersRTF(Doc);
+    const TRTFDocument D = Read();
+    const QList<TRTFRow> Rows = D.Rows();
+    ASSERT_EQ(Rows.size(), 6);
+    EXPECT_EQ(Rows[0].Text(), u"Fee Earners & Rates"_s);
+    const int Blue = D.ColourIndex(0xF3EEDA);
+    EXPECT_EQ(Rows[1].Texts(), QStringList({{}, u"Assessor's Comments"_s, {}}));
+    EXPECT_EQ(Rows[1].Cells[1].Shading, Blue);
+    EXPECT_TRUE(Rows[1].Cells[0].Right.On && !Rows[1].Cells[0].Left.On);
+    EXPECT_TRUE(Rows[1].Cells[2].Left.On && !Rows[1].Cells[2].Right.On);
+    EXPECT_EQ(Rows[2].Height, 1000);
+    const QList<int> Edges{900, 2950, 4950, 5750, 8050, 9020, 10950, 15080};
+    EXPECT_EQ(Rows[4].Edges(), Edges);
+    EXPECT_EQ(Rows[4].Texts().first(), u"FE"_s);
+    EXPECT_EQ(Rows[4].Cells[0].Shading, D.ColourIndex(0x102030));
+    EXPECT_EQ(Rows[5].Edges(), Edges);
+    EXPECT_EQ(Rows[5].Texts(), QStringList({u"AB"_s, u"Ann <Bee>"_s, u"Partner"_s, u"A"_s, u"Deputyship lead"_s,
+                                            M->RateStr(), u"01/04/2023"_s, QString()}));
+    EXPECT_EQ(Rows[5].Cells[7].Shading, Blue);
+}
+
+TEST_F(COPEBill, ThePrintedPartsListTheirRatesOrOneEmptyRow)
+{
+    struct TCase
+    {
+        const char* Name;
+        bool Parts;
+        QStringList Row;
+    };
+    const TCase Cases[] = {{"one part", true, {}}, {"none", false, {{}, {}, {}}}};
+    for (const TCase& C : Cases) {
+        Src.Fresh();
+        if (!C.Parts)
+            S->PartRefs()->Clear();
+        else
+            S->PartRef(0)->SetDescription(u"Deputyship & sale"_s);
+        TShaded Shaded;
+        Shaded.ExportPartsRTF(Doc);
+        const TRTFDocument D = Read();
+        const QList<TRTFRow> Rows = D.Rows();
+        ASSERT_EQ(Rows.size(), 3) << C.Name;
+        EXPECT_EQ(Rows[0].Text(), u"Parts"_s);
+        EXPECT_EQ(Rows[1].Texts(), QStringList({u"Part ID"_s, u"Description"_s, u"VAT Rate"_s}));
+        EXPECT_EQ(Rows[1].Cells[0].Shading, D.ColourIndex(0x102031));
+        EXPECT_EQ(Rows[2].Edges(), QList<int>({1360, 11880, 12958}));
+        const QStringList Expected = C.Parts ? QStringList({S->PartRef(0)->PartNoStr(), u"Deputyship & sale"_s,
+                                                            S->PartRef(0)->VatRateStrEx()})
+                                             : C.Row;
+        EXPECT_EQ(Rows[2].Texts(), Expected) << C.Name;
+        EXPECT_TRUE(Rows[2].Cells[2].Top.On) << C.Name;
+    }
+}
+
+// ---- Background -----------------------------------------------------------------
+
+// The estimate and the assets in their boxes; the narrative a line a row
+// from B13 in the workbook and a row each in print, its data text escaped.
+TEST_F(COPEBill, TheBackgroundWritesTheNarrativeALineARow)
+{
+    struct TCase
+    {
+        const char* Name;
+        QString Narrative;
+        QStringList Lines;
+    };
+    const TCase Cases[] = {
+        {"three lines", u"First {line}\nSecond \\ line\r\nThird"_s, {u"First {line}"_s, u"Second \\ line"_s, u"Third"_s}},
+        {"empty", QString(), {}},
+    };
+    for (const TCase& C : Cases) {
+        OpenWorkbook();
+        Src.Fresh();
+        Bill->SetNarrative(C.Narrative);
+        T->ExportBackgroundXLS(Doc);
+        const int Number = TCOPEBillTemplate::csBackground;
+        EXPECT_DOUBLE_EQ(Sheet(Number).Value(9, 2).Number(), Doc->OPGEstimate().ToDouble()) << C.Name;
+        EXPECT_EQ(Sheet(Number).Format(9, 2).NumberFormat, u"\"\u00a3\"#,##0.00"_s) << C.Name;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Text(Number, 13 + k, 2), C.Lines.value(k)) << C.Name << " line " << k;
+
+        T->ExportBackgroundRTF(Doc);
+        const QList<TRTFRow> Rows = Read().Rows();
+        ASSERT_EQ(Rows.size(), 7 + C.Lines.size()) << C.Name;
+        EXPECT_EQ(Rows[0].Text(), u"Background Information"_s);
+        EXPECT_EQ(Rows[2].Height, 1000);
+        EXPECT_EQ(Rows[4].Text(), Doc->OPGEstimateCurrStr());
+        QStringList Printed;
+        for (qsizetype i = 7; i < Rows.size(); ++i)
+            Printed << Rows[i].Cells[0].Text();
+        EXPECT_EQ(Printed, C.Lines) << C.Name;
+    }
+}
+
+// ---- Parties and chronology ---------------------------------------------------
+
+TEST_F(COPEBill, NextPartyFieldTakesTheListApartAtEachBar)
+{
+    struct TCase
+    {
+        QString List;
+        QStringList Fields;
+    };
+    const TCase Cases[] = {
+        {u"Deputy|Ann Bee|Attorney|Cy Dee|"_s, {u"Deputy"_s, u"Ann Bee"_s, u"Attorney"_s, u"Cy Dee"_s}},
+        {u"Deputy|Ann Bee"_s, {u"Deputy"_s, u"Ann Bee"_s}},
+        {u"||Name|"_s, {QString(), QString(), u"Name"_s}},
+        {QString(), {}},
+    };
+    for (const TCase& C : Cases) {
+        QString List = C.List;
+        QStringList Fields;
+        while (!List.isEmpty())
+            Fields << TCOPEBillTemplate::NextPartyField(List);
+        EXPECT_EQ(Fields, C.Fields) << C.List.toStdString();
+    }
+}
+
+// With no party but the protected one the parties block is empty, and
+// the chronology's heading follows one empty row after the parties'.
+TEST_F(COPEBill, APartiesSheetWithOnlyTheProtectedPartyKeepsItsHeadings)
+{
+    ASSERT_TRUE(Doc->NonProtectedParties().isEmpty()) << "the fixture's matter has only the protected party";
+    T->ExportPartiesXLS(Doc);
+    const int Number = TCOPEBillTemplate::csParties;
+    EXPECT_EQ(Text(Number, 3, 2), u"Party"_s);
+    EXPECT_EQ(Text(Number, 3, 3), u"Name & Representative"_s);
+    EXPECT_TRUE(Text(Number, 5, 2).isEmpty());
+    EXPECT_EQ(Text(Number, 6, 2), u"Date"_s);
+    EXPECT_EQ(Text(Number, 6, 3), u"Details"_s);
+    T->ExportPartiesRTF(Doc);
+    QStringList Lines;
+    for (const TRTFRow& R : Read().Rows())
+        Lines << R.Texts().join(u'|');
+    EXPECT_EQ(Lines, QStringList({u"|PARTIES & CHRONOLOGY (where required)"_s, u"|"_s, u"Party|Name & Representative"_s,
+                                  u"|"_s, u"Date|Details"_s, u"|"_s}));
 }

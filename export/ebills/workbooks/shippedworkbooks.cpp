@@ -821,8 +821,10 @@ void AddInjectorSummary(TWorkbook& Book, TWorksheet& Sheet, int Logical)
     }
 }
 
-// The Court of Protection bill summary and final costs certificate as the
-// project lays them out. The summary's claimed and allowed columns sum the
+// The Court of Protection background, bill summary and final costs
+// certificate as the project lays them out. The background's labels stand
+// above B9 and B12, which the program fills, and the narrative follows
+// from B13. The summary's claimed and allowed columns sum the
 // bill detail's table; the program writes only the assessment fee into B9
 // and C9. The certificate's wording stands around the cells the program
 // links to the front sheet (E4, E7, B9, E9, B10, E11) or writes (B7, B16,
@@ -838,6 +840,14 @@ void AddCOPLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical)
         Sheet.SetValue(Row, Col, TXLValue(Text));
         Sheet.CellAt(Row, Col).FormatIndex = LabelFormat;
     };
+    if (Logical == 2) {
+        Sheet.SetColumnWidth(1, 4);
+        Sheet.SetColumnWidth(2, 100);
+        Put(3, 2, u"Assessor's Comments"_s);
+        Put(8, 2, u"OPG105 overall figure of estimated costs for this period (if general management):"_s);
+        Put(11, 2, u"Non-Welfare Cases - Value and breakdown of P's assets (if known)"_s);
+        return;
+    }
     if (Logical == 7) {
         TXLCellFormat Money;
         Money.NumberFormat = u"#,##0.00"_s;
