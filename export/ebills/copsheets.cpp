@@ -123,6 +123,16 @@ std::vector<TLineFigures> TableFigures(TExportingList& Lines, Currency BillProfi
     return Out;
 }
 
+// The descriptive sheets' text: 14 points, wrapped, at the top of its cell.
+TkrXLSFormat PageTextFormat()
+{
+    TkrXLSFormat F;
+    F.SetFontSize(14);
+    F.SetWrapText(true);
+    F.SetVAlignment(xvaTop);
+    return F;
+}
+
 // A cell named as "D5", by row and column; row 0 when the name is not one.
 struct TCellPlace
 {
@@ -570,7 +580,7 @@ void TCOPEBillTemplate::ExportFinalCertificateXLS(TJBill* Doc)
     Text.SetHAlignment(xhaLeft);
     TkrXLSFormat Linked = Text;
     SetLinkedCellFill(Linked);
-    SetFormatBorders(Linked, true, true, true, true);
+    SetThinBorders(Linked);
     TkrXLSFormat LinkedGeneral = Linked;
     LinkedGeneral.SetHAlignment(xhaGeneral);
 
@@ -634,12 +644,9 @@ void TCOPEBillTemplate::ExportBackgroundXLS(TJBill* Doc)
     TkrXLSEngine* XLS = SelectSheet(csBackground);
     if (!XLS)
         return;
-    TkrXLSFormat Text;
-    Text.SetFontSize(14);
-    Text.SetWrapText(true);
-    Text.SetVAlignment(xvaTop);
+    const TkrXLSFormat Text = PageTextFormat();
     TkrXLSFormat Box = Text;
-    SetFormatBorders(Box, true, true, true, true);
+    SetThinBorders(Box);
     Box.SetHAlignment(xhaLeft);
     TkrXLSFormat MoneyBox = Box;
     SetCurrencyFormat(MoneyBox);
@@ -674,11 +681,8 @@ void TCOPEBillTemplate::ExportPartiesXLS(TJBill* Doc)
     TkrXLSEngine* XLS = SelectSheet(csParties);
     if (!XLS)
         return;
-    TkrXLSFormat Text;
-    Text.SetFontSize(14);
-    Text.SetWrapText(true);
+    TkrXLSFormat Text = PageTextFormat();
     Text.SetHAlignment(xhaLeft);
-    Text.SetVAlignment(xvaTop);
     TkrXLSFormat Date = Text;
     SetDateFormat(Date);
     Date.SetWrapText(false);

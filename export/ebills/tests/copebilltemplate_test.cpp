@@ -101,6 +101,20 @@ private:
     }
 };
 
+// A template of no version text: the front sheet's title lines start on
+// row one.
+class TNoVersion : public TCOPEBillTemplate
+{
+public:
+    TNoVersion()
+        : TCOPEBillTemplate(u"Court of Protection E-Bill"_s, QString(), QString(), false, true, false, true, false,
+                            QString())
+    {
+        ResetToDefault();
+    }
+    QString VersionText() const override { return {}; }
+};
+
 // Header rows shaded by table number, to tell the tables' shadings apart.
 class TShaded : public TCOPEBillTemplate
 {
@@ -448,13 +462,7 @@ TEST_F(COPEBill, TheReferenceRowAndTheInputMessages)
 // An empty version text leaves A1 empty and starts the title lines on row 1.
 TEST_F(COPEBill, WithoutAVersionTextTheTitleLinesStartOnRowOne)
 {
-    class TNoVersion : public TCOPEBillTemplate
-    {
-    public:
-        using TCOPEBillTemplate::TCOPEBillTemplate;
-        QString VersionText() const override { return {}; }
-    } NoVersion(u"Court of Protection E-Bill"_s, QString(), QString(), false, true, false, true, false, QString());
-    NoVersion.ResetToDefault();
+    TNoVersion NoVersion;
     Court()->SetCourtType(ctUndefined);
     Court()->SetMatterOf(u"IN THE MATTER OF X"_s);
     NoVersion.ExportMatterXLS(Doc);
@@ -752,13 +760,7 @@ TEST_F(COPEBill, ThePrintedBillDetailRepeatsItsHeadingsAndShadesALimitation)
 // values; a change on the front sheet reaches them once worked out.
 TEST_F(COPEBill, TheCertificateLinksToTheFrontSheetsRecordedCells)
 {
-    class TNoVersion : public TCOPEBillTemplate
-    {
-    public:
-        using TCOPEBillTemplate::TCOPEBillTemplate;
-        QString VersionText() const override { return {}; }
-    } NoVersion(u"Court of Protection E-Bill"_s, QString(), QString(), false, true, false, true, false, QString());
-    NoVersion.ResetToDefault();
+    TNoVersion NoVersion;
     struct TCase
     {
         const char* Name;
