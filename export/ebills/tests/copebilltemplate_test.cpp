@@ -1144,3 +1144,35 @@ TEST_F(COPEBill, APartiesSheetWithOnlyTheProtectedPartyKeepsItsHeadings)
     EXPECT_EQ(Lines, QStringList({u"|PARTIES & CHRONOLOGY (where required)"_s, u"|"_s, u"Party|Name & Representative"_s,
                                   u"|"_s, u"Date|Details"_s, u"|"_s}));
 }
+
+// The chronology's lines stand on every second row from two below its
+// heading, the date a date value and the notes the cell's comment; in
+// print each line is followed by an empty row.
+TEST_F(COPEBill, TheChronologyStandsOnEverySecondRow)
+{
+    TJBillPart* Part = ExportPart();
+    for (const char* Date : {"02/01/2024", "09/02/2024"}) {
+        auto* L = S->Chronology()->Append(
+            std::make_unique<TJBillSchItem>(Part, ++Natural, S->Chronology(), dtFiles));
+        L->Date()->SetDateStr(QString::fromLatin1(Date));
+        L->SetDescription(u"Order made"_s);
+        L->NotesRef() << u"See bundle"_s;
+    }
+    T->ExportPartiesXLS(Doc);
+    const int Number = TCOPEBillTemplate::csParties;
+    const kr::TWorksheet& P = Sheet(Number);
+    EXPECT_EQ(Text(Number, 6, 2), u"Date"_s);
+    for (const int Row : {8, 10}) {
+        EXPECT_EQ(P.Value(Row, 2).Kind(), TXLValueKind::Date) << Row;
+        EXPECT_EQ(Text(Number, Row, 3), u"Order made"_s) << Row;
+        EXPECT_EQ(P.Format(Row, 2).NumberFormat, u"dd/mm/yyyy"_s);
+        EXPECT_EQ(P.Comment(Row, 3), u"See bundle"_s);
+    }
+    EXPECT_TRUE(P.Value(9, 2).IsEmpty());
+    T->ExportPartiesRTF(Doc);
+    const QList<TRTFRow> Rows = Read().Rows();
+    ASSERT_EQ(Rows.size(), 10);
+    EXPECT_EQ(Rows[6].Texts(), QStringList({u"02/01/2024"_s, u"Order made"_s}));
+    EXPECT_EQ(Rows[7].Texts(), QStringList({QString(), QString()}));
+    EXPECT_EQ(Rows[8].Texts().first(), u"09/02/2024"_s);
+}
