@@ -173,6 +173,7 @@ public:
     // Services of the workbook templates
     static void SetStyleBorders(TXLSXiStyle& S, bool Left, bool Right, bool Top, bool Bottom);
     static void SetFormatBorders(TkrXLSFormat& F, bool Left, bool Right, bool Top, bool Bottom);
+    static void SetThinBorders(TkrXLSFormat& F) { SetFormatBorders(F, true, true, true, true); }
     static void SetCurrencyFormat(TkrXLSFormat& F);
     static void SetDateFormat(TkrXLSFormat& F);
     static void SetSignedNumberFormat(TkrXLSFormat& F, bool RedPositives);

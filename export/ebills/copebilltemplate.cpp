@@ -163,6 +163,9 @@ void TCOPEBillTemplate::BuildRTFBill(TJBill* Doc)
         const int32_t Width = RTF->PaperWidth();
         RTF->SetPaperWidth(RTF->PaperHeight());
         RTF->SetPaperHeight(Width);
+        // Word processors take a section's paper from its first paragraph;
+        // a section that opens with a table would keep the landscape page.
+        RTF->Para(QString(), pkNone, paLeft);
     }
     ExportFinalCertificateRTF(Doc);
 }

@@ -74,6 +74,11 @@ public:
     virtual TColor LimitationShading(TJBill* Doc) const;
     // The fill of the costs officer's allowed VAT cells.
     static void SetAllowedFill(TkrXLSFormat& F);
+    // The fill of the final costs certificate's cells that link to the
+    // front sheet: the workbook theme's fourth accent, lightened.
+    static void SetLinkedCellFill(TkrXLSFormat& F);
+    // The name of the first sheet, which the certificate's links name.
+    static QString FrontSheetName();
 
     // ---- Sheet writers (each makes its sheet active first) ------------------
     virtual void ExportMatterXLS(TJBill* Doc);
@@ -88,6 +93,10 @@ public:
     virtual void ExportGradeSummaryXLS(TJBill* Doc);
     virtual void ExportCertificatesXLS(TJBill* Doc);
     virtual void ExportFinalCertificateXLS(TJBill* Doc);
+
+    // The next field of a list of parties' statuses and names each ended by
+    // "|", taken off the front of the list; with no "|" left, the rest.
+    static QString NextPartyField(QString& Parties);
 
     // ---- Print-version pages (each but the first on a new page) -------------
     virtual void ExportMatterRTF(TJBill* Doc);

@@ -4,6 +4,8 @@
 //
 // Phrases arrive as RTF with their data escaped by the evaluator; every
 // other data text is escaped here as it goes into a cell.
+#include "core/framework/formatpatterns.h"
+#include "core/model/casedetails.h"
 #include "export/billmodel/ebilllines.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
@@ -14,8 +16,10 @@
 #include "export/options/costsbudgetexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "core/framework/appnames.h"
+#include "core/framework/textconvert.h"
 #include "writers/rtfengine.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
 using namespace kr::ebills;
@@ -41,6 +45,53 @@ TRowCell LeftOnly(int32_t Edge, const TRTFText& Text = {}, TParagraphAlignment A
 }
 
 TRTFText BoldText(const char* Text) { return Bold(QString::fromLatin1(Text)); }
+
+// The pale blue of the boxes and columns left for the costs officer.
+constexpr TColor AssessorBlue = 0xF3EEDA;
+
+TRowCell Assessor(int32_t Edge, const TRTFText& Text = {})
+{
+    return {Edge, Text, paLeft, rsAll, AssessorBlue};
+}
+
+// A cell of the bill summary's figures table: red side lines, double where
+// asked, and black lines above and below of the given widths (0 for none).
+struct TSummaryCell
+{
+    int32_t Edge;
+    TRTFText Text;
+    TParagraphAlignment Align;
+    bool DoubleLeft, DoubleRight;
+};
+void SummaryRow(TkrRTFEngine& RTF, const std::vector<TSummaryCell>& Cells, int32_t Top, int32_t Bottom)
+{
+    constexpr TColor Red = 0x0000FF, Black = 0;
+    constexpr int32_t Thin = 15;
+    for (const TSummaryCell& C : Cells)
+        RTF.CellDefEx(C.Edge, C.DoubleLeft ? Thin * 3 : Thin, C.DoubleRight ? Thin * 3 : Thin, Top > 0 ? Top : -1,
+                      Bottom > 0 ? Bottom : -1, Red, Red, Black, Black, C.DoubleLeft ? pbsDouble : pbsSingle,
+                      C.DoubleRight ? pbsDouble : pbsSingle, pbsSingle, pbsSingle, mtNone, vaTop, -1, PageWhite, 100);
+    for (const TSummaryCell& C : Cells)
+        RTF.CellContents(C.Text, pkNone, C.Align);
+    RTF.MakeRow(0, 0, false, pkNone, -1);
+}
+
+// A row of empty cells at Edges with thin lines on the sides named.
+void BoxRow(TkrRTFEngine& RTF, std::initializer_list<int32_t> Edges, const TRTFText& First, bool Top, bool Bottom,
+            bool Inner, int32_t Height = 0)
+{
+    constexpr int32_t Thin = 15;
+    const int32_t Last = *(Edges.end() - 1), Start = *Edges.begin();
+    for (const int32_t Edge : Edges)
+        RTF.CellDef(Edge, Edge == Start || Inner ? Thin : -1, Edge == Last || Inner ? Thin : -1, Top ? Thin : -1,
+                    Bottom ? Thin : -1, mtNone, vaTop, 0, -1, PageWhite, 100);
+    bool FirstCell = true;
+    for ([[maybe_unused]] const int32_t Edge : Edges) {
+        RTF.CellContents(FirstCell ? First : TRTFText(), pkNone, paLeft);
+        FirstCell = false;
+    }
+    RTF.MakeRow(0, Height, false, pkNone, -1);
+}
 
 } // namespace coppages
 
@@ -231,12 +282,248 @@ void TCOPEBillTemplate::ExportBillDetailRTF(TJBill* Doc)
 // ---- Pages written with the bill's background, summaries and final
 // certificate; until then they are empty.
 
-void TCOPEBillTemplate::ExportBackgroundRTF(TJBill*) {}
-void TCOPEBillTemplate::ExportPartiesRTF(TJBill*) {}
-void TCOPEBillTemplate::ExportFeeEarnersRTF(TJBill*) {}
-void TCOPEBillTemplate::ExportPartsRTF(TJBill*) {}
-void TCOPEBillTemplate::ExportBillSummaryRTF(TJBill*) {}
 void TCOPEBillTemplate::ExportActivitySummaryRTF(TJBill*) {}
 void TCOPEBillTemplate::ExportCommsSummaryRTF(TJBill*) {}
 void TCOPEBillTemplate::ExportGradeSummaryRTF(TJBill*) {}
-void TCOPEBillTemplate::ExportFinalCertificateRTF(TJBill*) {}
+
+// ---- Final costs certificate ------------------------------------------------------
+
+// The page the costs office seals: the case's details in the boxes on the
+// right, the amounts left blank for the court. It opens a portrait section
+// of its own, so it starts no new page.
+void TCOPEBillTemplate::ExportFinalCertificateRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    const TJBillExportOptions* EP = ExportOptions() ? ExportOptions()->JBillEP() : nullptr;
+    if (!RTF || !EP)
+        return;
+    constexpr int32_t A = 3970, B = 4360, C = 6800, D = 9920;
+    auto Merged = [](TRowCell Cell, TMergeType Merge) {
+        Cell.Merge = Merge;
+        return Cell;
+    };
+    auto Fragment = [](const char* Rtf) { return TRTFText::Fragment(QString::fromLatin1(Rtf)); };
+    WriteRow(*RTF, {Open(A, BoldText("FINAL COSTS CERTIFICATE")), Open(B),
+                    Boxed(D, Fragment("{\\b In the High Court of Justice \\par Senior Courts Costs Office}"), paCentre)});
+    WriteRow(*RTF, {Open(A), Open(B), Boxed(C, Plain(QStringLiteral("S.C.C.O. Ref:"))), Boxed(D, Plain(Doc->SCCORef()))});
+    WriteRow(*RTF, {Open(A), Open(B), Boxed(D, Fragment("{\\b Sent from: Court of Protection \\par}"))});
+    WriteRow(*RTF, {Open(A, Fragment("To the Deputy's solicitors \\par")), Open(B),
+                    Boxed(C, Plain(QStringLiteral("Case No.:"))), Boxed(D, PhraseRTF(this, EP->FSCaseNo(), Doc))});
+    WriteRow(*RTF, {Boxed(A, PhraseRTF(this, EP->FSSolicitorName(), Doc)), Open(B),
+                    Merged(Boxed(C, Plain(QStringLiteral("Patient/Donor"))), mtFirst),
+                    Merged(Boxed(D, Plain(Doc->ProtectedParties())), mtFirst)});
+    WriteRow(*RTF, {Merged(Boxed(A, Plain(Doc->SolicitorAddress())), mtFirst), Open(B), Merged(Boxed(C), mtMerge),
+                    Merged(Boxed(D), mtMerge)});
+    const TRTFText SolicitorRef = PhraseRTF(this, EP->FSSolicitorRef(), Doc);
+    const TRTFText DraftsmanRef = PhraseRTF(this, EP->FSDraftsmanRef(), Doc);
+    TRTFText Reference = IsBlankRTF(SolicitorRef) ? DraftsmanRef : SolicitorRef;
+    if (!IsBlankRTF(SolicitorRef) && !IsBlankRTF(DraftsmanRef))
+        Reference = TRTFText::Fragment(SolicitorRef.Rtf() + QStringLiteral("\r\n\\line ") + DraftsmanRef.Rtf());
+    WriteRow(*RTF, {Merged(Boxed(A), mtMerge), Open(B),
+                    Boxed(C, IsBlankRTF(Reference) ? Fragment("Reference \\par") : Fragment("Solicitors Ref. \\par")),
+                    Boxed(D, Reference)});
+    WriteRow(*RTF, {Open(A), Open(B), Boxed(C, Fragment("Date \\par")), Boxed(D)});
+
+    for (int i = 0; i < 10; ++i)
+        WriteRow(*RTF, {Open(D)});
+    WriteRow(*RTF, {Open(D, Plain(QStringLiteral("In accordance with ") +
+                                  Doc->AssessmentAuthoritiesStr(this, QStringLiteral("dd/mm/yyyy"))))});
+    WriteRow(*RTF, {Open(D)});
+    WriteRow(*RTF, {Open(D, Plain(Doc->COPBillCertDescription()))});
+    for (int i = 0; i < 3; ++i)
+        WriteRow(*RTF, {Open(D)});
+
+    // The amounts stay blank: the costs officer writes them in.
+    const char* Lines[4][2] = {{"Costs Officer", ""},
+                               {"has assessed the total costs at", ""},
+                               {"inclusive of", "V.A.T."},
+                               {"(including", "for the costs of the detailed assessment)"}};
+    for (const auto& L : Lines)
+        WriteRow(*RTF, {Open(A, Plain(QString::fromLatin1(L[0]))), Open(C), Open(D, Plain(QString::fromLatin1(L[1])))});
+
+    WriteRow(*RTF, {TRowCell{D, {}, paLeft, rsBottom, PageWhite}});
+    WriteRow(*RTF, {TRowCell{D,
+                             Fragment("{\\fs16 The Senior Courts Costs Office, Court of Protection Section, Thomas "
+                                      "More Building, Royal Courts of Justice, Strand, London, WC2A 2LL is open "
+                                      "between 10.00 a.m. and 4.30 p.m. Monday to Friday. When corresponding with "
+                                      "the court, please address forms and letters to the Court Manager and quote "
+                                      "the SCCO reference number.}"),
+                             paLeft, rsTop, PageWhite}});
+}
+
+// ---- Bill summary -----------------------------------------------------------------
+
+// The bill's figures claimed, the allowed column and the costs officer's
+// box left for the court. The assessment fee is the case's; without case
+// details it is blank and the grand total is the bill's own.
+void TCOPEBillTemplate::ExportBillSummaryRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    RTF->NewPage();
+    constexpr int32_t L = 2830, M = 4530, R = 6240;
+    WriteRow(*RTF, {Open(R, BoldText("Bill Summary"), paCentre)});
+    WriteRow(*RTF, {TRowCell{R, {}, paLeft, rsBottom, PageWhite}});
+
+    const TJBillSchedules* S = Doc->Schedules();
+    const auto* Details = dynamic_cast<const TCaseDetails*>(Doc->FindOwner(u"TCaseDetails"));
+    const Currency Fee = Details ? Details->NOCCourtFee() : Currency();
+    constexpr int32_t Thin = 15, Heavy = 30;
+    auto Figures = [&](const TRTFText& Label, const TRTFText& Claimed, TParagraphAlignment Align, int32_t Top,
+                       int32_t Bottom) {
+        SummaryRow(*RTF,
+                   {{L, Label, paLeft, false, true}, {M, Claimed, Align, true, false}, {R, {}, Align, false, true}},
+                   Top, Bottom);
+    };
+    SummaryRow(*RTF,
+               {{L, {}, paLeft, false, true}, {M, BoldText("Claimed"), paCentre, true, false},
+                {R, BoldText("Allowed"), paCentre, false, true}},
+               Thin, Thin);
+    Figures(Plain(QStringLiteral("Profit Costs")), Plain(S->ActualProfitStr()), paRight, Thin, Thin);
+    Figures(Plain(QStringLiteral("VAT")), Plain(S->ActualProfitVatStr()), paRight, Thin, Thin);
+    Figures(Plain(QStringLiteral("Disbursements")), Plain(S->TotalDisbsStr()), paRight, Thin, Thin);
+    Figures(Plain(QStringLiteral("Total")), Plain(S->GrandTotalStr()), paRight, Thin, Heavy);
+    Figures(Plain(QStringLiteral("Assessment Fee")),
+            Plain(Details ? FormatMoneyPattern(Fee, QString(), 0) : QString()), paRight, Thin, Heavy);
+    Figures(Plain(QStringLiteral("Grand Total")), Plain(FormatMoneyPattern(S->GrandTotal() + Fee, QString(), 0)),
+            paRight, Heavy, Thin);
+
+    BoxRow(*RTF, {L, M, R}, {}, true, false, false);
+    BoxRow(*RTF, {L, M, R}, Plain(QStringLiteral("Provisionally assessed:")), false, false, false);
+    BoxRow(*RTF, {L, M, R}, {}, false, false, false);
+    BoxRow(*RTF, {L, M, R}, Plain(QStringLiteral("By Costs Officer")), false, false, false);
+    BoxRow(*RTF, {L, M, R}, {}, false, true, false);
+    WriteRow(*RTF, {TRowCell{R, {}, paLeft, rsTop, PageWhite}});
+    WriteRow(*RTF, {Open(R, Plain(QStringLiteral("Directions/comments/subject to:")))});
+    WriteRow(*RTF, {TRowCell{R, {}, paLeft, rsBottom, PageWhite}});
+    for (int i = 0; i < 4; ++i)
+        BoxRow(*RTF, {L, 11340}, {}, true, true, true, 500);
+}
+
+// ---- Fee earners and parts ------------------------------------------------------
+
+void TCOPEBillTemplate::ExportFeeEarnersRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    RTF->NewPage();
+    constexpr int32_t Width = 15080;
+    WriteRow(*RTF, {Open(Width, BoldText("Fee Earners & Rates"), paCentre)});
+    WriteRow(*RTF, {RightOnly(900), Assessor(10950, Plain(QStringLiteral("Assessor's Comments"))), LeftOnly(Width)});
+    WriteRow(*RTF, {RightOnly(900), Assessor(10950), LeftOnly(Width)}, false, 1000);
+    WriteRow(*RTF, {Open(Width)});
+
+    static constexpr int32_t Edges[8] = {900, 2950, 4950, 5750, 8050, 9020, 10950, Width};
+    static constexpr const char* Headings[8] = {"FE",           "FE Name",
+                                                "FE Status",    "FE Grade",
+                                                "Further Relevant Information", "FE Rate",
+                                                "FE Rate Effective From", "Assessor's Comments"};
+    const TColor Header = HeaderShading(Doc, 0);
+    std::vector<TRowCell> Heading;
+    for (int i = 0; i < 8; ++i)
+        Heading.push_back({Edges[i], BoldText(Headings[i]), paCentre, rsAll, Header});
+    WriteRow(*RTF, Heading);
+
+    TExportingList* Team = Doc->Schedules()->LTM();
+    for (int k = 0; k < Team->Count(); ++k) {
+        const auto& M = *static_cast<TJBillLTMItem*>(Team->GetItem(k));
+        const QList<TRTFText> Notes = NotesRTF(M.Notes());
+        TRowCell ID = Boxed(Edges[0], Plain(M.ID()));
+        ID.Notes = Notes.isEmpty() ? nullptr : &Notes;
+        WriteRow(*RTF, {ID, Boxed(Edges[1], Plain(M.Name())), Boxed(Edges[2], Plain(M.Status())),
+                        Boxed(Edges[3], Plain(M.Grade()), paCentre), Boxed(Edges[4], Plain(M.FurtherInfo())),
+                        Boxed(Edges[5], Plain(M.RateStr()), paRight), Boxed(Edges[6], Plain(M.RateFrom())),
+                        Assessor(Edges[7])});
+    }
+}
+
+void TCOPEBillTemplate::ExportPartsRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    RTF->NewPage();
+    constexpr int32_t A = 1360, B = 11880, C = 12958;
+    WriteRow(*RTF, {Open(C, BoldText("Parts"), paCentre)});
+    const TColor Header = HeaderShading(Doc, 1);
+    WriteRow(*RTF, {{A, BoldText("Part ID"), paCentre, rsAll, Header},
+                    {B, BoldText("Description"), paCentre, rsAll, Header},
+                    {C, BoldText("VAT Rate"), paCentre, rsAll, Header}});
+    TExportingList* Refs = Doc->Schedules()->PartRefs();
+    if (Refs->Count() == 0)
+        WriteRow(*RTF, {Boxed(A), Boxed(B), Boxed(C)});
+    for (int k = 0; k < Refs->Count(); ++k) {
+        const auto& Ref = *static_cast<TJBillPart*>(Refs->GetItem(k));
+        const QList<TRTFText> Notes = NotesRTF(Ref.Notes());
+        TRowCell ID = Boxed(A, Plain(Ref.PartNoStr()));
+        ID.Notes = Notes.isEmpty() ? nullptr : &Notes;
+        WriteRow(*RTF, {ID, Boxed(B, Plain(Ref.Description())), Boxed(C, Plain(Ref.VatRateStrEx()), paCentre)});
+    }
+}
+
+// ---- Background -----------------------------------------------------------------
+
+void TCOPEBillTemplate::ExportBackgroundRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    RTF->NewPage();
+    constexpr int32_t W = 13720;
+    auto Gap = [&] { RTF->Para(QString(), pkNone, paLeft); };
+    WriteRow(*RTF, {Open(W, TRTFText::Fragment(QStringLiteral("{\\b\\fs28 Background Information}")), paCentre)});
+    Gap();
+    WriteRow(*RTF, {Assessor(W, BoldText("Assessor's Comments"))});
+    WriteRow(*RTF, {Assessor(W)}, false, 1000);
+    Gap();
+    WriteRow(*RTF, {Boxed(W, BoldText("OPG105 overall figure of estimated costs for this period (if general "
+                                      "management):"))});
+    WriteRow(*RTF, {Boxed(W, Plain(Doc->OPGEstimateCurrStr()))});
+    Gap();
+    WriteRow(*RTF, {Boxed(W, BoldText("Non-Welfare Cases - Value and breakdown of P's assets (if known)"))});
+    WriteRow(*RTF, {Boxed(W, Plain(Doc->ValueOfAssets()))});
+    Gap();
+    const QString Narrative = Doc->Narrative();
+    if (Narrative.isEmpty())
+        return;
+    for (const QString& Line : Narrative.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+        WriteRow(*RTF, {Open(W, TRTFText::Fragment(RTFEscape(Line)))});
+}
+
+// ---- Parties and chronology ---------------------------------------------------
+
+void TCOPEBillTemplate::ExportPartiesRTF(TJBill* Doc)
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    if (!RTF)
+        return;
+    RTF->NewPage();
+    constexpr int32_t A = 1758, B = 13720;
+    const TColor Header = PartiesHeaderShading(Doc);
+    auto Heading = [&](const char* First, const char* Second) {
+        WriteRow(*RTF, {{A, BoldText(First), paCentre, rsAll, Header}, {B, BoldText(Second), paCentre, rsAll, Header}});
+    };
+    WriteRow(*RTF, {Open(A), Open(B, BoldText("PARTIES & CHRONOLOGY (where required)"), paCentre)});
+    WriteRow(*RTF, EmptyCells({A, B}, rsBottom, PageWhite));
+    Heading("Party", "Name & Representative");
+    QString Parties = Doc->NonProtectedParties();
+    while (!Parties.isEmpty()) {
+        const QString Status = NextPartyField(Parties);
+        const QString Name = NextPartyField(Parties);
+        WriteRow(*RTF, {Boxed(A, Plain(Status)), Boxed(B, Plain(Name))});
+    }
+    WriteRow(*RTF, {Open(A), Open(B)});
+    Heading("Date", "Details");
+    WriteRow(*RTF, EmptyCells({A, B}, rsAll, PageWhite));
+    TExportingList* Chronology = Doc->Schedules()->Chronology();
+    for (int k = 0; k < Chronology->Count(); ++k) {
+        const auto& L = *static_cast<TJBillSchItem*>(Chronology->GetItem(k));
+        const QList<TRTFText> Notes = NotesRTF(L.Notes());
+        TRowCell Details = Boxed(B, TRTFText::Fragment(L.DescriptionRTF()));
+        Details.Notes = Notes.isEmpty() ? nullptr : &Notes;
+        WriteRow(*RTF, {Boxed(A, Plain(L.Date()->DateStr())), Details});
+        WriteRow(*RTF, EmptyCells({A, B}, rsAll, PageWhite));
+    }
+}

@@ -7,6 +7,8 @@
 // Phrases arrive as RTF with their data escaped by the evaluator and go in
 // as rich text; other data texts go in as plain text.
 #include "core/framework/appnames.h"
+#include "core/framework/textconvert.h"
+#include "core/model/casedetails.h"
 #include "export/billmodel/ebilllines.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
@@ -23,6 +25,7 @@
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 
 #include <cmath>
@@ -120,6 +123,42 @@ std::vector<TLineFigures> TableFigures(TExportingList& Lines, Currency BillProfi
     return Out;
 }
 
+// The descriptive sheets' text: 14 points, wrapped, at the top of its cell.
+TkrXLSFormat PageTextFormat()
+{
+    TkrXLSFormat F;
+    F.SetFontSize(14);
+    F.SetWrapText(true);
+    F.SetVAlignment(xvaTop);
+    return F;
+}
+
+// A cell named as "D5", by row and column; row 0 when the name is not one.
+struct TCellPlace
+{
+    int Row = 0;
+    int Col = 0;
+};
+TCellPlace CellPlace(const QString& Name)
+{
+    TCellPlace P;
+    qsizetype i = 0;
+    for (; i < Name.size() && Name.at(i).isLetter(); ++i)
+        P.Col = P.Col * 26 + (Name.at(i).toUpper().unicode() - u'A' + 1);
+    bool Ok = false;
+    const int Row = Name.mid(i).toInt(&Ok);
+    if (i == 0 || !Ok || Row <= 0)
+        return {};
+    P.Row = Row;
+    return P;
+}
+
+// "='Sheet'!D5": a link to a cell of another sheet.
+QString LinkFormula(const QString& Sheet, const QString& Cell)
+{
+    return QStringLiteral("='") + Sheet + QStringLiteral("'!") + Cell;
+}
+
 } // namespace cop
 
 using namespace cop;
@@ -214,7 +253,10 @@ void TCOPEBillTemplate::ExportMatterXLS(TJBill* Doc)
     FSolicitorNameCell = CellName(u'C', r);
     ++r;
     Write(2, r, TXLValue(QStringLiteral("Address")), Title);
-    Write(3, r, TXLValue(Doc->SolicitorAddress()), OpenBelow);
+    // A cell's lines part at a line feed alone, as spreadsheet programs
+    // keep them; the certificate's link shows the same text.
+    Write(3, r, TXLValue(QString(Doc->SolicitorAddress()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))),
+          OpenBelow);
     FSolicitorAddressCell = CellName(u'C', r);
     ++r;
     Write(2, r, TXLValue(QStringLiteral("DX Address")), Title);
@@ -508,10 +550,167 @@ void TCOPEBillTemplate::ExportPartsXLS(TJBill* Doc)
 // ---- Sheets written with the bill's background, summaries and final
 // certificate; until then they keep what the shipped workbook holds.
 
-void TCOPEBillTemplate::ExportBackgroundXLS(TJBill*) {}
-void TCOPEBillTemplate::ExportPartiesXLS(TJBill*) {}
-void TCOPEBillTemplate::ExportBillSummaryXLS(TJBill*) {}
 void TCOPEBillTemplate::ExportActivitySummaryXLS(TJBill*) {}
 void TCOPEBillTemplate::ExportCommsSummaryXLS(TJBill*) {}
 void TCOPEBillTemplate::ExportGradeSummaryXLS(TJBill*) {}
-void TCOPEBillTemplate::ExportFinalCertificateXLS(TJBill*) {}
+
+
+// ---- Final costs certificate --------------------------------------------------
+
+QString TCOPEBillTemplate::FrontSheetName() { return QStringLiteral("1. Front Sheet"); }
+
+void TCOPEBillTemplate::SetLinkedCellFill(TkrXLSFormat& F)
+{
+    F.SetThemeID(7);
+    F.SetThemeTint(0.8);
+}
+
+// The case's details are links to the cells of the front sheet where the
+// matter block put them, so that a change made there shows here; each link
+// shows the front sheet's value until the workbook is next worked out.
+void TCOPEBillTemplate::ExportFinalCertificateXLS(TJBill* Doc)
+{
+    TkrXLSEngine* XLS = SelectSheet(csFinalCertificate);
+    if (!XLS)
+        return;
+    const kr::TWorksheet& Front = XLS->Workbook().Sheet(csFrontSheet);
+    TkrXLSFormat Text;
+    FormatTextCell(Text, false);
+    Text.SetFontSize(11);
+    Text.SetHAlignment(xhaLeft);
+    TkrXLSFormat Linked = Text;
+    SetLinkedCellFill(Linked);
+    SetThinBorders(Linked);
+    TkrXLSFormat LinkedGeneral = Linked;
+    LinkedGeneral.SetHAlignment(xhaGeneral);
+
+    auto Link = [&](int Col, int Row, const QString& Recorded, const TkrXLSFormat& F) {
+        const TCellPlace At = CellPlace(Recorded);
+        if (At.Row == 0)
+            return;
+        const TXLValue Shown(Front.Value(At.Row, At.Col).AsText());
+        XLS->Formula(Col, Row, LinkFormula(FrontSheetName(), Recorded), Shown, &F);
+    };
+    Link(5, 4, FSCCORefCell, Linked);
+    XLS->Cell(2, 7, TXLValue(QStringLiteral("To ") + Doc->ReceivingPartiesPossessive() + QStringLiteral(" solicitors")),
+              &Text);
+    Link(5, 7, FClaimNoCell, LinkedGeneral);
+    Link(2, 9, FSolicitorNameCell, Linked);
+    Link(5, 9, FPatientCell, LinkedGeneral);
+    Link(2, 10, FSolicitorAddressCell, Linked);
+    Link(5, 11, FSolicitorRefCell, LinkedGeneral);
+    InputMessage(*XLS, 5, 13,
+                 QStringLiteral("Please insert today's date before exporting this sheet as a PDF to send to the SCCO "
+                                "for sealing."),
+                 QStringLiteral("Insert Date"));
+    XLS->Cell(2, 16,
+              TXLValue(QStringLiteral("In accordance with ") +
+                       Doc->AssessmentAuthoritiesStr(this, QStringLiteral("dd/mm/yyyy"))),
+              &Text);
+    InputMessage(*XLS, 2, 16,
+                 QStringLiteral("If general management leave as 19 November 1982.  If not, add the date of the order "
+                                "giving authority for assessment of costs."),
+                 QStringLiteral("Date of Authority"));
+    XLS->Cell(2, 18, TXLValue(Doc->COPBillCertDescription()), &Text);
+    InputMessage(*XLS, 2, 18,
+                 QStringLiteral("State who filed the bill and either the dates for general management and/or the type "
+                                "of order giving authority for costs to be assessed, such as: Appointment of Deputy; "
+                                "an order for sale; a Statutory Will; an order for gifts etc."),
+                 QStringLiteral("Correct Bill Title"));
+}
+
+// ---- Bill summary -------------------------------------------------------------
+
+// The summary's figures are the shipped sheet's sums over the bill detail;
+// the assessment fee, which the bill detail does not hold, is written as
+// claimed and as allowed.
+void TCOPEBillTemplate::ExportBillSummaryXLS(TJBill* Doc)
+{
+    TkrXLSEngine* XLS = SelectSheet(csBillSummary);
+    const auto* Details = dynamic_cast<const TCaseDetails*>(Doc->FindOwner(u"TCaseDetails"));
+    if (!XLS || !Details)
+        return;
+    const TXLValue Fee(Details->NOCCourtFee().ToDouble());
+    XLS->Cell(2, 9, Fee, nullptr);
+    XLS->Cell(3, 9, Fee, nullptr);
+}
+
+// ---- Background -----------------------------------------------------------------
+
+// The OPG105 estimate, the value of the assets, and the narrative a line a
+// row from B13.
+void TCOPEBillTemplate::ExportBackgroundXLS(TJBill* Doc)
+{
+    TkrXLSEngine* XLS = SelectSheet(csBackground);
+    if (!XLS)
+        return;
+    const TkrXLSFormat Text = PageTextFormat();
+    TkrXLSFormat Box = Text;
+    SetThinBorders(Box);
+    Box.SetHAlignment(xhaLeft);
+    TkrXLSFormat MoneyBox = Box;
+    SetCurrencyFormat(MoneyBox);
+    XLS->Cell(2, 9, TXLValue(Doc->OPGEstimate().ToDouble()), &MoneyBox);
+    XLS->Cell(2, 12, TXLValue(Doc->ValueOfAssets()), &Box);
+    const QString Narrative = Doc->Narrative();
+    if (Narrative.isEmpty())
+        return;
+    const QStringList Lines = Narrative.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (qsizetype k = 0; k < Lines.size(); ++k)
+        XLS->Cell(2, 13 + int(k), TXLValue(TRTFText::Fragment(RTFEscape(Lines.at(k)))), &Text);
+}
+
+// ---- Parties and chronology ---------------------------------------------------
+
+QString TCOPEBillTemplate::NextPartyField(QString& Parties)
+{
+    const qsizetype Bar = Parties.indexOf(u'|');
+    QString Field;
+    if (Bar < 0) {
+        Field = Parties;
+        Parties.clear();
+    } else {
+        Field = Parties.left(Bar);
+        Parties.remove(0, Bar + 1);
+    }
+    return Field == u"|" ? QString() : Field;
+}
+
+void TCOPEBillTemplate::ExportPartiesXLS(TJBill* Doc)
+{
+    TkrXLSEngine* XLS = SelectSheet(csParties);
+    if (!XLS)
+        return;
+    TkrXLSFormat Text = PageTextFormat();
+    Text.SetHAlignment(xhaLeft);
+    TkrXLSFormat Date = Text;
+    SetDateFormat(Date);
+    Date.SetWrapText(false);
+    TkrXLSFormat Heading = Text;
+    Heading.SetBold(true);
+    Heading.Borders().Bottom().SetLineType(xltThin);
+    Heading.Borders().Bottom().SetColour(0);
+    int r = 3;
+    XLS->Cell(2, r, TXLValue(QStringLiteral("Party")), &Heading);
+    XLS->Cell(3, r, TXLValue(QStringLiteral("Name & Representative")), &Heading);
+    r += 2;
+    QString Parties = Doc->NonProtectedParties();
+    while (!Parties.isEmpty()) {
+        const QString Status = NextPartyField(Parties);
+        const QString Name = NextPartyField(Parties);
+        XLS->Cell(2, r, TXLValue(Status), &Text);
+        XLS->Cell(3, r, TXLValue(Name), &Text);
+        ++r;
+    }
+    ++r;
+    XLS->Cell(2, r, TXLValue(QStringLiteral("Date")), &Heading);
+    XLS->Cell(3, r, TXLValue(QStringLiteral("Details")), &Heading);
+    r += 2;
+    TExportingList* Chronology = Doc->Schedules()->Chronology();
+    for (int k = 0; k < Chronology->Count(); ++k) {
+        const auto& L = *static_cast<TJBillSchItem*>(Chronology->GetItem(k));
+        XLS->Cell(2, r, DateValue(*L.Date()), &Date);
+        XLS->Cell(3, r, TXLValue(TRTFText::Fragment(L.DescriptionRTF())), &Text, NotesText(L.Notes()));
+        r += 2;
+    }
+}

@@ -121,7 +121,7 @@ QString Escaped(const QString& Text) { return TRTFText::Plain(Text).Rtf(); }
 TRTFText Bold(const QString& Rtf) { return TRTFText::Fragment(QStringLiteral("{\\b ") + Rtf + QStringLiteral("}")); }
 TRTFText BoldPlain(const QString& Text) { return Bold(TRTFText::Plain(Text).Rtf()); }
 
-void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells, bool Heading)
+void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells, bool Heading, int32_t Height)
 {
     for (const TRowCell& C : Cells) {
         auto Side = [&C](TRowSides One) { return C.Sides == rsAll || C.Sides == One ? PageBorderWidth : -1; };
@@ -131,9 +131,9 @@ void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells, bool Headin
     for (const TRowCell& C : Cells)
         RTF.CellContents(C.Text, pkNone, C.Align, C.Notes);
     if (Heading)
-        RTF.MakeHeadingRow(0, 0, pkNone, -1);
+        RTF.MakeHeadingRow(0, Height, pkNone, -1);
     else
-        RTF.MakeRow(0, 0, false, pkNone, -1);
+        RTF.MakeRow(0, Height, false, pkNone, -1);
 }
 
 std::vector<TRowCell> EmptyCells(std::initializer_list<int32_t> Edges, TRowSides Sides, TColor Colour)

@@ -49,8 +49,8 @@ struct TRowCell
 };
 
 // With Heading, a row of column headings shown at the top of every page
-// the table runs over.
-void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells, bool Heading = false);
+// the table runs over; a Height above 0 is the row's least height in twips.
+void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells, bool Heading = false, int32_t Height = 0);
 std::vector<TRowCell> EmptyCells(std::initializer_list<int32_t> Edges, TRowSides Sides, TColor Colour);
 
 // "{\b " Rtf "}"; BoldPlain escapes its data text first.

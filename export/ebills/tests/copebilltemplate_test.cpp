@@ -4,7 +4,9 @@
 // Template.xlsx" through the spreadsheet writer and into the print version,
 // read back cell by cell and with the RTF reader.
 
+#include "core/framework/formatpatterns.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/model/casedetails.h"
 #include "core/model/court.h"
 #include "core/model/matter.h"
 #include "export/billmodel/tests/ebillcase.h"
@@ -97,6 +99,33 @@ private:
         if (Name == ThrowIn)
             throw std::runtime_error("page writer failed");
     }
+};
+
+// A template of no version text: the front sheet's title lines start on
+// row one.
+class TNoVersion : public TCOPEBillTemplate
+{
+public:
+    TNoVersion()
+        : TCOPEBillTemplate(u"Court of Protection E-Bill"_s, QString(), QString(), false, true, false, true, false,
+                            QString())
+    {
+        ResetToDefault();
+    }
+    QString VersionText() const override { return {}; }
+};
+
+// Header rows shaded by table number, to tell the tables' shadings apart.
+class TShaded : public TCOPEBillTemplate
+{
+public:
+    TShaded()
+        : TCOPEBillTemplate(u"Shaded"_s, u"Electronic Bill Templates"_s, QString(), false, true, false, true, false,
+                            QString())
+    {
+        ResetToDefault();
+    }
+    TColor HeaderShading(TJBill*, int32_t Table) const override { return 0x102030u + uint32_t(Table); }
 };
 
 class COPEBill : public TEBillCase
@@ -433,13 +462,7 @@ TEST_F(COPEBill, TheReferenceRowAndTheInputMessages)
 // An empty version text leaves A1 empty and starts the title lines on row 1.
 TEST_F(COPEBill, WithoutAVersionTextTheTitleLinesStartOnRowOne)
 {
-    class TNoVersion : public TCOPEBillTemplate
-    {
-    public:
-        using TCOPEBillTemplate::TCOPEBillTemplate;
-        QString VersionText() const override { return {}; }
-    } NoVersion(u"Court of Protection E-Bill"_s, QString(), QString(), false, true, false, true, false, QString());
-    NoVersion.ResetToDefault();
+    TNoVersion NoVersion;
     Court()->SetCourtType(ctUndefined);
     Court()->SetMatterOf(u"IN THE MATTER OF X"_s);
     NoVersion.ExportMatterXLS(Doc);
@@ -729,3 +752,427 @@ TEST_F(COPEBill, ThePrintedBillDetailRepeatsItsHeadingsAndShadesALimitation)
 }
 
 } // namespace
+
+// ---- Final costs certificate ----------------------------------------------------
+
+// The certificate's case details link to the cells the matter block
+// recorded, wherever the front sheet's layout put them, and show their
+// values; a change on the front sheet reaches them once worked out.
+TEST_F(COPEBill, TheCertificateLinksToTheFrontSheetsRecordedCells)
+{
+    TNoVersion NoVersion;
+    struct TCase
+    {
+        const char* Name;
+        TCOPEBillTemplate* Template;
+        bool Court;
+        const char* SolicitorRef;
+    };
+    const TCase Cases[] = {
+        {"version text, no title line", T.get(), false, "SOL/1"},
+        {"version text, two title lines", T.get(), true, ""},
+        {"no version text, two title lines", &NoVersion, true, "SOL/1"},
+    };
+    Bill->CaseDetails()->SetSCCORef(u"SC-77"_s);
+    for (const TCase& C : Cases) {
+        OpenWorkbook();
+        if (C.Court) {
+            Court()->SetCourtType(ctHighCourt);
+            Court()->SetDivision(ctdChancery);
+        } else {
+            Court()->SetCourtType(ctUndefined);
+            Court()->SetCourtName(QString());
+        }
+        SetPhrase(C.Template->ExportOptions()->JBillEP()->FSSolicitorRef(), C.SolicitorRef);
+        SetPhrase(C.Template->ExportOptions()->JBillEP()->FSDraftsmanRef(), "CD/2");
+        C.Template->ExportMatterXLS(Doc);
+        C.Template->ExportFinalCertificateXLS(Doc);
+        const kr::TWorksheet& Cert = Sheet(TCOPEBillTemplate::csFinalCertificate);
+        struct TLink
+        {
+            int Row, Col;
+            QString Recorded;
+        };
+        const TLink Links[] = {{4, 5, C.Template->SCCORefCell()},        {7, 5, C.Template->ClaimNoCell()},
+                               {9, 2, C.Template->SolicitorNameCell()},  {9, 5, C.Template->PatientCell()},
+                               {10, 2, C.Template->SolicitorAddressCell()}, {11, 5, C.Template->SolicitorRefCell()}};
+        for (const TLink& L : Links) {
+            const kr::TXLValue V = Cert.Value(L.Row, L.Col);
+            ASSERT_EQ(V.Kind(), TXLValueKind::Formula) << C.Name << " row " << L.Row;
+            EXPECT_EQ(V.Text(), u"='1. Front Sheet'!"_s + L.Recorded) << C.Name;
+            const int Col = L.Recorded.at(0).unicode() - u'A' + 1, Row = L.Recorded.mid(1).toInt();
+            EXPECT_EQ(V.Result().AsText(), Text(1, Row, Col)) << C.Name << " " << L.Recorded.toStdString();
+        }
+        EXPECT_EQ(Cert.Value(4, 5).Result().AsText(), u"SC-77"_s) << C.Name;
+        EXPECT_EQ(Cert.Value(11, 5).Result().AsText(), QString::fromUtf8(*C.SolicitorRef ? C.SolicitorRef : "CD/2"))
+            << C.Name;
+        EXPECT_TRUE(Cert.Value(13, 5).IsEmpty()) << "the date is the user's";
+
+        // A new SCCO reference on the front sheet shows once worked out.
+        const int RefRow = C.Template->SCCORefCell().mid(1).toInt();
+        Src.XLS->Workbook().Sheet(1).SetValue(RefRow, 4, kr::TXLValue(u"SC-99"_s));
+        EXPECT_EQ(kr::CalculateFormulas(Src.XLS->Workbook()), 0) << C.Name;
+        EXPECT_EQ(Cert.Value(4, 5).Result().AsText(), u"SC-99"_s) << C.Name;
+    }
+}
+
+TEST_F(COPEBill, TheCertificateWritesItsTextsAndInputMessages)
+{
+    T->ExportMatterXLS(Doc);
+    T->ExportFinalCertificateXLS(Doc);
+    const int Number = TCOPEBillTemplate::csFinalCertificate;
+    EXPECT_EQ(Text(Number, 7, 2), u"To "_s + Doc->ReceivingPartiesPossessive() + u" solicitors"_s);
+    EXPECT_EQ(Text(Number, 16, 2), u"In accordance with "_s + Doc->AssessmentAuthoritiesStr(T.get(), u"dd/mm/yyyy"_s));
+    EXPECT_EQ(Text(Number, 18, 2), Doc->COPBillCertDescription());
+    QStringList Messages;
+    for (const kr::TXLValidation& v : Sheet(Number).Validations()) {
+        Messages << u"%1%2 %3"_s.arg(QChar(u'A' + v.Range.Left - 1)).arg(v.Range.Top).arg(v.PromptTitle);
+        EXPECT_EQ(v.ErrorTitle, u"Incorrect Value"_s);
+        EXPECT_TRUE(v.ShowInput && v.ShowError);
+    }
+    EXPECT_EQ(Messages, QStringList({u"E13 Insert Date"_s, u"B16 Date of Authority"_s, u"B18 Correct Bill Title"_s}));
+    EXPECT_TRUE(Sheet(Number).Validations().at(1).Prompt.contains(u"19 November 1982.  If not"_s));
+    // The linked cells carry the theme's fourth accent, lightened.
+    const kr::TXLCellFormat Linked = Sheet(Number).Format(4, 5);
+    EXPECT_EQ(Linked.FillThemeColour, 7);
+    EXPECT_DOUBLE_EQ(Linked.FillTint, 0.8);
+    EXPECT_EQ(Linked.Left.LineType, xltThin);
+    EXPECT_EQ(Sheet(Number).Format(7, 5).HAlign, xhaGeneral);
+}
+
+// The certificate's page: portrait, the boxes of the case's details with
+// the patient and the address running down, the reference's label by
+// what is set, and the court's address spelt right.
+TEST_F(COPEBill, ThePrintedCertificateIsPortraitWithItsBoxesAndTheCourtsAddress)
+{
+    struct TCase
+    {
+        const char* Solicitor;
+        const char* Draftsman;
+        const char* Label;
+        const char* Value;
+    };
+    const TCase Cases[] = {
+        {"SOL/1", "CD/2", "Solicitors Ref.", "SOL/1 CD/2"},
+        {"", "CD/2", "Solicitors Ref.", "CD/2"},
+        {"SOL/1", "", "Solicitors Ref.", "SOL/1"},
+        {"", "", "Reference", ""},
+    };
+    Bill->CaseDetails()->SetSCCORef(u"SC-5"_s);
+    TJBillExportOptions* EP = T->ExportOptions()->JBillEP();
+    for (const TCase& C : Cases) {
+        Src.Fresh();
+        SetPhrase(EP->FSSolicitorRef(), C.Solicitor);
+        SetPhrase(EP->FSDraftsmanRef(), C.Draftsman);
+        T->RTFExport(Doc);
+        const TRTFDocument D = Read();
+        ASSERT_GE(D.Sections.size(), 2);
+        EXPECT_FALSE(D.Sections.last().Landscape);
+        EXPECT_EQ(D.Sections.last().PaperWidth, 11907);
+        const QList<TRTFRow> Rows = D.Rows();
+        auto Find = [&](const QString& First) {
+            for (qsizetype i = 0; i < Rows.size(); ++i)
+                if (Rows[i].Text().startsWith(First))
+                    return i;
+            return qsizetype(-1);
+        };
+        const qsizetype Top = Find(u"FINAL COSTS CERTIFICATE"_s);
+        ASSERT_GE(Top, 0) << C.Label;
+        EXPECT_EQ(Rows[Top + 1].Texts(), QStringList({{}, {}, u"S.C.C.O. Ref:"_s, u"SC-5"_s}));
+        const TRTFRow& Patient = Rows[Top + 4];
+        const TRTFRow& Address = Rows[Top + 5];
+        const TRTFRow& Reference = Rows[Top + 6];
+        EXPECT_EQ(Patient.Texts().mid(2), QStringList({u"Patient/Donor"_s, Doc->ProtectedParties()}));
+        EXPECT_EQ(Patient.Cells[2].VMerge, 'f');
+        EXPECT_EQ(Address.Cells[2].VMerge, 'm');
+        EXPECT_EQ(Address.Cells[0].VMerge, 'f');
+        EXPECT_EQ(Reference.Cells[0].VMerge, 'm');
+        EXPECT_EQ(Reference.Texts().mid(2), QStringList({QString::fromUtf8(C.Label), QString::fromUtf8(C.Value)}))
+            << C.Solicitor << "|" << C.Draftsman;
+        EXPECT_EQ(Reference.Edges(), QList<int>({3970, 4360, 6800, 9920}));
+        EXPECT_TRUE(D.Text.contains(u"In accordance with "_s + Doc->AssessmentAuthoritiesStr(T.get(), u"dd/mm/yyyy"_s)));
+        EXPECT_TRUE(D.Text.contains(u"Royal Courts of Justice, Strand"_s));
+        EXPECT_TRUE(D.Text.contains(u"between 10.00 a.m. and 4.30 p.m. Monday"_s));
+    }
+}
+
+// ---- Bill summary ------------------------------------------------------------------
+
+// The workbook's summary takes the assessment fee into B9 and C9 and,
+// worked out, claims the bill's own figures; without case details the
+// sheet stays as shipped.
+TEST_F(COPEBill, TheWorkbookSummaryAddsTheAssessmentFeeToTheBillsFigures)
+{
+    Bill->CaseDetails()->SetNOCCourtFee(Money("255"));
+    for (const auto& [ID, Rate] : {std::pair{"AB", "250"}, std::pair{"CD", "180"}}) {
+        auto* M = S->LTM()->Append(std::make_unique<TJBillLTMItem>(S));
+        M->SetID(QString::fromLatin1(ID));
+        M->SetRate(Money(Rate));
+    }
+    AddWork(90, "250");
+    TJBillSchItem* Other = AddWork(30, "180");
+    Other->SetFeeEarner(u"CD"_s);
+    Other->Calculate();
+    TJBillSchItem* Disb = NewLine(ewtDisb, "20");
+    Disb->SetPartRefID(0);
+    Disb->SetPartID(u"Part 1"_s);
+    Disb->SetDisbursement(Money("100"));
+    Disb->SetVATRate(Money("20"));
+    Disb->Calculate();
+    Disb->SetVATAmount(Money("20"));
+    S->Calculate(false, dtFiles);
+    ASSERT_TRUE(S->TotalDisbs() > Currency());
+    T->ExportFeeEarnersXLS(Doc);
+    T->ExportPartsXLS(Doc);
+    T->ExportBillDetailXLS(Doc);
+    T->ExportBillSummaryXLS(Doc);
+    const int Number = TCOPEBillTemplate::csBillSummary;
+    EXPECT_DOUBLE_EQ(Sheet(Number).Value(9, 2).Number(), 255.0);
+    EXPECT_DOUBLE_EQ(Sheet(Number).Value(9, 3).Number(), 255.0);
+    EXPECT_EQ(kr::CalculateFormulas(Src.XLS->Workbook()), 0);
+    auto Figure = [&](int Row, int Col) { return Sheet(Number).Value(Row, Col).Result().Number(); };
+    EXPECT_NEAR(Figure(5, 2), S->ActualProfit().ToDouble(), 1e-9);
+    EXPECT_NEAR(Figure(6, 2), S->VatTotal().ToDouble(), 1e-9);
+    EXPECT_NEAR(Figure(7, 2), S->TotalDisbs().ToDouble(), 1e-9);
+    EXPECT_NEAR(Figure(10, 2), (S->GrandTotal() + Money("255")).ToDouble(), 1e-9);
+    EXPECT_NEAR(Figure(10, 3), Figure(10, 2), 1e-9) << "allowed starts as claimed";
+
+    TJBill Lone;
+    OpenWorkbook();
+    T->ExportBillSummaryXLS(&Lone);
+    EXPECT_TRUE(Sheet(Number).Value(9, 2).IsEmpty());
+    EXPECT_TRUE(Sheet(Number).Value(9, 3).IsEmpty());
+}
+
+// The printed summary: the figures claimed with the fee by the case, red
+// side lines double where the columns part, the heavier lines about the
+// totals, and the allowed column blank.
+TEST_F(COPEBill, ThePrintedSummaryClaimsTheFiguresWithTheFeeByTheCase)
+{
+    AddWork(90, "250");
+    S->Calculate(false, dtFiles);
+    Bill->CaseDetails()->SetNOCCourtFee(Money("255"));
+    TJBill Lone;
+    struct TCase
+    {
+        const char* Name;
+        TJBill* Bill;
+        const char* Fee;   // as printed
+        Currency Counted;  // in the grand total
+    };
+    for (const TCase& C : {TCase{"case details", Doc, "255.00", Money("255")}, TCase{"none", &Lone, "", Currency()}}) {
+        Src.Fresh();
+        T->ExportBillSummaryRTF(C.Bill);
+        const TJBillSchedules* CS = C.Bill->Schedules();
+        const TRTFDocument D = Read();
+        const QList<TRTFRow> Rows = D.Rows();
+        ASSERT_GE(Rows.size(), 9) << C.Name;
+        EXPECT_EQ(Rows[0].Text(), u"Bill Summary"_s);
+        QStringList Lines;
+        for (int i = 2; i <= 8; ++i)
+            Lines << Rows[i].Texts().join(u'|');
+        EXPECT_EQ(Lines, QStringList({u"|Claimed|Allowed"_s, u"Profit Costs|"_s + CS->ActualProfitStr() + u'|',
+                                      u"VAT|"_s + CS->ActualProfitVatStr() + u'|',
+                                      u"Disbursements|"_s + CS->TotalDisbsStr() + u'|',
+                                      u"Total|"_s + CS->GrandTotalStr() + u'|',
+                                      u"Assessment Fee|"_s + QString::fromUtf8(C.Fee) + u'|',
+                                      u"Grand Total|"_s + FormatMoneyPattern(CS->GrandTotal() + C.Counted, QString(), 0) +
+                                          u'|'}))
+            << C.Name;
+        const TRTFRow& Profit = Rows[3];
+        EXPECT_EQ(Profit.Edges(), QList<int>({2830, 4530, 6240}));
+        EXPECT_EQ(Profit.Cells[0].Left.Colour, D.ColourIndex(0x0000FF)) << "red side lines";
+        EXPECT_EQ(Profit.Cells[0].Right.Style, u"db"_s);
+        EXPECT_EQ(Profit.Cells[1].Left.Style, u"db"_s);
+        EXPECT_EQ(Profit.Cells[1].Right.Style, u"s"_s);
+        EXPECT_EQ(Profit.Cells[2].Right.Style, u"db"_s);
+        EXPECT_EQ(Rows[6].Cells[1].Bottom.Width, 30) << "under the total";
+        EXPECT_EQ(Rows[7].Cells[1].Bottom.Width, 30) << "under the fee";
+        EXPECT_EQ(Rows[8].Cells[1].Top.Width, 30) << "over the grand total";
+        EXPECT_EQ(Profit.Cells[1].Bottom.Width, 15);
+        EXPECT_TRUE(D.Text.contains(u"Provisionally assessed:"_s));
+        EXPECT_EQ(Rows.last().Height, 500);
+    }
+}
+
+// ---- Fee earners and parts pages ---------------------------------------------------
+
+TEST_F(COPEBill, ThePrintedFeeEarnersCarryTheAssessorsColumnAndBox)
+{
+    auto* M = S->LTM()->Append(std::make_unique<TJBillLTMItem>(S));
+    M->SetID(u"AB"_s);
+    M->SetName(u"Ann <Bee>"_s);
+    M->SetStatus(u"Partner"_s);
+    M->SetGrade(u"A"_s);
+    M->SetFurtherInfo(u"Deputyship lead"_s);
+    M->SetRate(Money("250"));
+    M->SetRateFrom(u"01/04/2023"_s);
+    TShaded Shaded;
+    Shaded.ExportFeeEarnersRTF(Doc);
+    const TRTFDocument D = Read();
+    const QList<TRTFRow> Rows = D.Rows();
+    ASSERT_EQ(Rows.size(), 6);
+    EXPECT_EQ(Rows[0].Text(), u"Fee Earners & Rates"_s);
+    const int Blue = D.ColourIndex(0xF3EEDA);
+    EXPECT_EQ(Rows[1].Texts(), QStringList({{}, u"Assessor's Comments"_s, {}}));
+    EXPECT_EQ(Rows[1].Cells[1].Shading, Blue);
+    EXPECT_TRUE(Rows[1].Cells[0].Right.On && !Rows[1].Cells[0].Left.On);
+    EXPECT_TRUE(Rows[1].Cells[2].Left.On && !Rows[1].Cells[2].Right.On);
+    EXPECT_EQ(Rows[2].Height, 1000);
+    const QList<int> Edges{900, 2950, 4950, 5750, 8050, 9020, 10950, 15080};
+    EXPECT_EQ(Rows[4].Edges(), Edges);
+    EXPECT_EQ(Rows[4].Texts().first(), u"FE"_s);
+    EXPECT_EQ(Rows[4].Cells[0].Shading, D.ColourIndex(0x102030));
+    EXPECT_EQ(Rows[5].Edges(), Edges);
+    EXPECT_EQ(Rows[5].Texts(), QStringList({u"AB"_s, u"Ann <Bee>"_s, u"Partner"_s, u"A"_s, u"Deputyship lead"_s,
+                                            M->RateStr(), u"01/04/2023"_s, QString()}));
+    EXPECT_EQ(Rows[5].Cells[7].Shading, Blue);
+}
+
+TEST_F(COPEBill, ThePrintedPartsListTheirRatesOrOneEmptyRow)
+{
+    struct TCase
+    {
+        const char* Name;
+        bool Parts;
+        QStringList Row;
+    };
+    const TCase Cases[] = {{"one part", true, {}}, {"none", false, {{}, {}, {}}}};
+    for (const TCase& C : Cases) {
+        Src.Fresh();
+        if (!C.Parts)
+            S->PartRefs()->Clear();
+        else
+            S->PartRef(0)->SetDescription(u"Deputyship & sale"_s);
+        TShaded Shaded;
+        Shaded.ExportPartsRTF(Doc);
+        const TRTFDocument D = Read();
+        const QList<TRTFRow> Rows = D.Rows();
+        ASSERT_EQ(Rows.size(), 3) << C.Name;
+        EXPECT_EQ(Rows[0].Text(), u"Parts"_s);
+        EXPECT_EQ(Rows[1].Texts(), QStringList({u"Part ID"_s, u"Description"_s, u"VAT Rate"_s}));
+        EXPECT_EQ(Rows[1].Cells[0].Shading, D.ColourIndex(0x102031));
+        EXPECT_EQ(Rows[2].Edges(), QList<int>({1360, 11880, 12958}));
+        const QStringList Expected = C.Parts ? QStringList({S->PartRef(0)->PartNoStr(), u"Deputyship & sale"_s,
+                                                            S->PartRef(0)->VatRateStrEx()})
+                                             : C.Row;
+        EXPECT_EQ(Rows[2].Texts(), Expected) << C.Name;
+        EXPECT_TRUE(Rows[2].Cells[2].Top.On) << C.Name;
+    }
+}
+
+// ---- Background -----------------------------------------------------------------
+
+// The estimate and the assets in their boxes; the narrative a line a row
+// from B13 in the workbook and a row each in print, its data text escaped.
+TEST_F(COPEBill, TheBackgroundWritesTheNarrativeALineARow)
+{
+    struct TCase
+    {
+        const char* Name;
+        QString Narrative;
+        QStringList Lines;
+    };
+    const TCase Cases[] = {
+        {"three lines", u"First {line}\nSecond \\ line\r\nThird"_s, {u"First {line}"_s, u"Second \\ line"_s, u"Third"_s}},
+        {"empty", QString(), {}},
+    };
+    for (const TCase& C : Cases) {
+        OpenWorkbook();
+        Src.Fresh();
+        Bill->SetNarrative(C.Narrative);
+        T->ExportBackgroundXLS(Doc);
+        const int Number = TCOPEBillTemplate::csBackground;
+        EXPECT_DOUBLE_EQ(Sheet(Number).Value(9, 2).Number(), Doc->OPGEstimate().ToDouble()) << C.Name;
+        EXPECT_EQ(Sheet(Number).Format(9, 2).NumberFormat, u"\"\u00a3\"#,##0.00"_s) << C.Name;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Text(Number, 13 + k, 2), C.Lines.value(k)) << C.Name << " line " << k;
+
+        T->ExportBackgroundRTF(Doc);
+        const QList<TRTFRow> Rows = Read().Rows();
+        ASSERT_EQ(Rows.size(), 7 + C.Lines.size()) << C.Name;
+        EXPECT_EQ(Rows[0].Text(), u"Background Information"_s);
+        EXPECT_EQ(Rows[2].Height, 1000);
+        EXPECT_EQ(Rows[4].Text(), Doc->OPGEstimateCurrStr());
+        QStringList Printed;
+        for (qsizetype i = 7; i < Rows.size(); ++i)
+            Printed << Rows[i].Cells[0].Text();
+        EXPECT_EQ(Printed, C.Lines) << C.Name;
+    }
+}
+
+// ---- Parties and chronology ---------------------------------------------------
+
+TEST_F(COPEBill, NextPartyFieldTakesTheListApartAtEachBar)
+{
+    struct TCase
+    {
+        QString List;
+        QStringList Fields;
+    };
+    const TCase Cases[] = {
+        {u"Deputy|Ann Bee|Attorney|Cy Dee|"_s, {u"Deputy"_s, u"Ann Bee"_s, u"Attorney"_s, u"Cy Dee"_s}},
+        {u"Deputy|Ann Bee"_s, {u"Deputy"_s, u"Ann Bee"_s}},
+        {u"||Name|"_s, {QString(), QString(), u"Name"_s}},
+        {QString(), {}},
+    };
+    for (const TCase& C : Cases) {
+        QString List = C.List;
+        QStringList Fields;
+        while (!List.isEmpty())
+            Fields << TCOPEBillTemplate::NextPartyField(List);
+        EXPECT_EQ(Fields, C.Fields) << C.List.toStdString();
+    }
+}
+
+// With no party but the protected one the parties block is empty, and
+// the chronology's heading follows one empty row after the parties'.
+TEST_F(COPEBill, APartiesSheetWithOnlyTheProtectedPartyKeepsItsHeadings)
+{
+    ASSERT_TRUE(Doc->NonProtectedParties().isEmpty()) << "the fixture's matter has only the protected party";
+    T->ExportPartiesXLS(Doc);
+    const int Number = TCOPEBillTemplate::csParties;
+    EXPECT_EQ(Text(Number, 3, 2), u"Party"_s);
+    EXPECT_EQ(Text(Number, 3, 3), u"Name & Representative"_s);
+    EXPECT_TRUE(Text(Number, 5, 2).isEmpty());
+    EXPECT_EQ(Text(Number, 6, 2), u"Date"_s);
+    EXPECT_EQ(Text(Number, 6, 3), u"Details"_s);
+    T->ExportPartiesRTF(Doc);
+    QStringList Lines;
+    for (const TRTFRow& R : Read().Rows())
+        Lines << R.Texts().join(u'|');
+    EXPECT_EQ(Lines, QStringList({u"|PARTIES & CHRONOLOGY (where required)"_s, u"|"_s, u"Party|Name & Representative"_s,
+                                  u"|"_s, u"Date|Details"_s, u"|"_s}));
+}
+
+// The chronology's lines stand on every second row from two below its
+// heading, the date a date value and the notes the cell's comment; in
+// print each line is followed by an empty row.
+TEST_F(COPEBill, TheChronologyStandsOnEverySecondRow)
+{
+    TJBillPart* Part = ExportPart();
+    for (const char* Date : {"02/01/2024", "09/02/2024"}) {
+        auto* L = S->Chronology()->Append(
+            std::make_unique<TJBillSchItem>(Part, ++Natural, S->Chronology(), dtFiles));
+        L->Date()->SetDateStr(QString::fromLatin1(Date));
+        L->SetDescription(u"Order made"_s);
+        L->NotesRef() << u"See bundle"_s;
+    }
+    T->ExportPartiesXLS(Doc);
+    const int Number = TCOPEBillTemplate::csParties;
+    const kr::TWorksheet& P = Sheet(Number);
+    EXPECT_EQ(Text(Number, 6, 2), u"Date"_s);
+    for (const int Row : {8, 10}) {
+        EXPECT_EQ(P.Value(Row, 2).Kind(), TXLValueKind::Date) << Row;
+        EXPECT_EQ(Text(Number, Row, 3), u"Order made"_s) << Row;
+        EXPECT_EQ(P.Format(Row, 2).NumberFormat, u"dd/mm/yyyy"_s);
+        EXPECT_EQ(P.Comment(Row, 3), u"See bundle"_s);
+    }
+    EXPECT_TRUE(P.Value(9, 2).IsEmpty());
+    T->ExportPartiesRTF(Doc);
+    const QList<TRTFRow> Rows = Read().Rows();
+    ASSERT_EQ(Rows.size(), 10);
+    EXPECT_EQ(Rows[6].Texts(), QStringList({u"02/01/2024"_s, u"Order made"_s}));
+    EXPECT_EQ(Rows[7].Texts(), QStringList({QString(), QString()}));
+    EXPECT_EQ(Rows[8].Texts().first(), u"09/02/2024"_s);
+}

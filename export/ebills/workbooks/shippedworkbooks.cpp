@@ -821,6 +821,100 @@ void AddInjectorSummary(TWorkbook& Book, TWorksheet& Sheet, int Logical)
     }
 }
 
+// The Court of Protection background, bill summary and final costs
+// certificate as the project lays them out. The background's labels stand
+// above B9 and B12, which the program fills, and the narrative follows
+// from B13. The summary's claimed and allowed columns sum the
+// bill detail's table; the program writes only the assessment fee into B9
+// and C9. The certificate's wording stands around the cells the program
+// links to the front sheet (E4, E7, B9, E9, B10, E11) or writes (B7, B16,
+// B18); E13 is left for the date.
+void AddCOPLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical)
+{
+    TXLCellFormat Label;
+    Label.Bold = true;
+    Label.VAlign = xvaTop;
+    Label.Wrap = true;
+    const int LabelFormat = Book.FormatIndex(Label);
+    auto Put = [&](int Row, int Col, const QString& Text) {
+        Sheet.SetValue(Row, Col, TXLValue(Text));
+        Sheet.CellAt(Row, Col).FormatIndex = LabelFormat;
+    };
+    if (Logical == 2) {
+        Sheet.SetColumnWidth(1, 4);
+        Sheet.SetColumnWidth(2, 100);
+        Put(3, 2, u"Assessor's Comments"_s);
+        Put(8, 2, u"OPG105 overall figure of estimated costs for this period (if general management):"_s);
+        Put(11, 2, u"Non-Welfare Cases - Value and breakdown of P's assets (if known)"_s);
+        return;
+    }
+    if (Logical == 7) {
+        TXLCellFormat Money;
+        Money.NumberFormat = u"#,##0.00"_s;
+        for (TXLBorder* b : {&Money.Left, &Money.Right, &Money.Top, &Money.Bottom})
+            b->LineType = xltThin;
+        const int MoneyFormat = Book.FormatIndex(Money);
+        const int Widths[] = {28, 18, 18};
+        for (int c = 0; c < 3; ++c)
+            Sheet.SetColumnWidth(c + 1, Widths[c]);
+        Put(4, 2, u"Claimed"_s);
+        Put(4, 3, u"Allowed"_s);
+        const QString Rows[][3] = {{u"Profit Costs"_s, u"Profit Costs Claimed"_s, u"Profit Costs Allowed"_s},
+                                   {u"VAT"_s, u"VAT Claimed"_s, u"VAT Allowed"_s},
+                                   {u"Disbursements"_s, u"Disbursements Claimed"_s, u"Disbursements Allowed"_s}};
+        for (int i = 0; i < 3; ++i) {
+            Put(5 + i, 1, Rows[i][0]);
+            for (int c = 0; c < 2; ++c) {
+                Sheet.SetValue(5 + i, 2 + c,
+                               TXLValue::Formula(u"=SUM(BillDetail_List[%1])"_s.arg(Rows[i][1 + c]), TXLValue(0)));
+                Sheet.CellAt(5 + i, 2 + c).FormatIndex = MoneyFormat;
+            }
+        }
+        Put(8, 1, u"Total"_s);
+        Put(9, 1, u"Assessment Fee"_s);
+        Put(10, 1, u"Grand Total"_s);
+        for (int c = 2; c <= 3; ++c) {
+            Sheet.SetValue(8, c, TXLValue::Formula(u"=SUM(%1:%2)"_s.arg(CellReference(5, c), CellReference(7, c)),
+                                                   TXLValue(0)));
+            Sheet.SetValue(10, c, TXLValue::Formula(u"=%1+%2"_s.arg(CellReference(8, c), CellReference(9, c)),
+                                                    TXLValue(0)));
+            for (int r = 8; r <= 10; ++r)
+                Sheet.CellAt(r, c).FormatIndex = MoneyFormat;
+        }
+        Put(12, 1, u"Provisionally assessed:"_s);
+        Put(14, 1, u"By Costs Officer"_s);
+        Put(16, 1, u"Directions/comments/subject to:"_s);
+        return;
+    }
+    if (Logical == 13) {
+        Sheet.PageSetup().Landscape = false;
+        const int Widths[] = {4, 45, 4, 18, 40};
+        for (int c = 0; c < 5; ++c)
+            Sheet.SetColumnWidth(c + 1, Widths[c]);
+        Put(2, 2, u"FINAL COSTS CERTIFICATE"_s);
+        Put(2, 5, u"In the High Court of Justice"_s);
+        Put(3, 5, u"Senior Courts Costs Office"_s);
+        Put(4, 4, u"S.C.C.O. Ref:"_s);
+        Put(5, 5, u"Sent from: Court of Protection"_s);
+        Put(7, 4, u"Case No.:"_s);
+        Put(9, 4, u"Patient/Donor"_s);
+        Put(11, 4, u"Solicitors Ref."_s);
+        Put(13, 4, u"Date"_s);
+        Put(20, 2, u"Costs Officer"_s);
+        Put(21, 2, u"has assessed the total costs at"_s);
+        Put(22, 2, u"inclusive of"_s);
+        Put(22, 5, u"V.A.T."_s);
+        Put(23, 2, u"(including"_s);
+        Put(23, 5, u"for the costs of the detailed assessment)"_s);
+        Put(25, 2, u"The Senior Courts Costs Office, Court of Protection Section, Thomas More Building, Royal Courts "
+                   u"of Justice, Strand, London, WC2A 2LL is open between 10.00 a.m. and 4.30 p.m. Monday to "
+                   u"Friday. When corresponding with the court, please address forms and letters to the Court "
+                   u"Manager and quote the SCCO reference number."_s);
+        Sheet.Merge({25, 2, 25, 5});
+        Sheet.SetRowHeight(25, 60);
+    }
+}
+
 void AddCodeLists(TWorkbook& Book, TWorksheet& Sheet)
 {
     AddTitle(Book, Sheet, u"Code lists (content to be confirmed)"_s);
@@ -934,7 +1028,9 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
             for (int c = 0; c < Widths.size(); ++c)
                 Sheet.SetColumnWidth(c + 1, Widths.at(c));
         }
-        if (Desc.Family != TShippedFamily::COP)
+        if (Desc.Family == TShippedFamily::COP)
+            AddCOPLayout(Book, Sheet, s.Logical);
+        else
             AddSheetLayout(Book, Sheet, s.Logical,
                            Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt,
                            Desc.Family == TShippedFamily::Version2Alt);

@@ -281,7 +281,8 @@ TEST_F(ShippedWorkbooks, SharedNamesTablesAndChoicesAreThere)
 // writer puts the lines (sheet 6, header on row 1, two prepared rows, A to
 // X), the first sheet free for the matter block, and the table's formulas
 // working out a line's claimed and allowed figures from the fee earners'
-// rates and the parts' VAT rates.
+// rates and the parts' VAT rates; the bill summary's sums over them and
+// the final costs certificate's free cells.
 TEST_F(ShippedWorkbooks, CourtOfProtectionBillDetailWorksOutItsLines)
 {
     for (const TShippedWorkbook& w : kr::ebills::ShippedWorkbooks()) {
@@ -344,6 +345,30 @@ TEST_F(ShippedWorkbooks, CourtOfProtectionBillDetailWorksOutItsLines)
             EXPECT_DOUBLE_EQ(Detail.Value(e.Row, e.Col).Result().Number(), e.Value)
                 << Name << " row " << e.Row << " col " << e.Col;
         EXPECT_EQ(Detail.Value(2, 7).Result().AsText(), u"A"_s) << "the grade from the fee earners";
+
+        // The bill summary sums the lines, claimed and allowed, and adds the
+        // assessment fee of B9 and C9 to the grand total.
+        kr::TWorksheet& Summary = Book.Sheet(7);
+        EXPECT_TRUE(Summary.Value(9, 2).IsEmpty() && Summary.Value(9, 3).IsEmpty()) << Name;
+        Summary.SetValue(9, 2, kr::TXLValue(255.0));
+        Summary.SetValue(9, 3, kr::TXLValue(255.0));
+        EXPECT_EQ(kr::CalculateFormulas(Book), 0) << Name;
+        for (const int Col : {2, 3})
+            for (const TExpect& e : std::initializer_list<TExpect>{
+                     {5, Col, 425.0}, {6, Col, 105.0}, {7, Col, 100.0}, {8, Col, 630.0}, {10, Col, 885.0}})
+                EXPECT_DOUBLE_EQ(Summary.Value(e.Row, e.Col).Result().Number(), e.Value)
+                    << Name << " summary row " << e.Row << " col " << e.Col;
+
+        // The final costs certificate leaves free the cells the program
+        // links or writes, and E13 for the date; its wording stands beside.
+        const kr::TWorksheet& Cert = Book.Sheet(13);
+        for (const auto& [Row, Col] : std::initializer_list<std::pair<int, int>>{
+                 {4, 5}, {7, 2}, {7, 5}, {9, 2}, {9, 5}, {10, 2}, {11, 5}, {13, 5}, {16, 2}, {18, 2}})
+            EXPECT_TRUE(Cert.Value(Row, Col).IsEmpty()) << Name << " certificate row " << Row << " col " << Col;
+        EXPECT_EQ(Cert.Value(4, 4).AsText(), u"S.C.C.O. Ref:"_s) << Name;
+        EXPECT_TRUE(Cert.Value(25, 2).AsText().contains(u"Royal Courts of Justice, Strand"_s)) << Name;
+        EXPECT_TRUE(Cert.Value(25, 2).AsText().contains(u"10.00 a.m. and 4.30 p.m."_s)) << Name;
+        EXPECT_FALSE(Cert.PageSetup().Landscape) << Name;
     }
 }
 
