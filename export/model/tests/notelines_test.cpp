@@ -7,6 +7,7 @@
 #include "core/work/attlist.h"
 #include "core/work/worknotes.h"
 #include "export/model/notelines.h"
+#include "tests/support/notesoption.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "writers/rtfengine.h"
@@ -16,23 +17,12 @@
 
 namespace {
 
-class NotesOn final : public TExportWizardOptionsService
-{
-public:
-    NotesOn() { FPrevious = InstallExportWizardOptionsService(this); }
-    ~NotesOn() override { InstallExportWizardOptionsService(FPrevious); }
-    bool Notes() const override { return true; }
-
-private:
-    TExportWizardOptionsService* FPrevious = nullptr;
-};
-
 TEST(NoteLines, GatheredNotesPrintAsTyped)
 {
     RegisterWorkClasses();
     TTestKarvell App;
     TScriptedPrompt Prompts;
-    NotesOn Option;
+    TNotesOn Option;
     TAttendanceList Atts(nullptr, dtDocuments, true);
     Atts.SetListName(QStringLiteral("Documents"));
     auto* A = static_cast<TAttendance*>(Atts.Add(nullptr, -1));
