@@ -1,7 +1,7 @@
-// What the claim-form benchmarks share: the writer the forms ask for, and
-// one timed pass after another of a calculated claim written to its RTF
-// file, held to at most three times the writers' plain table of as many
-// rows on the same machine.
+// What the claim-form and case-plan benchmarks share: the writer the
+// documents ask for, and one timed pass after another of a calculated
+// document written to its RTF file, held to at most three times the
+// writers' plain table of as many rows on the same machine.
 #pragma once
 
 #include "bench/support/bigexport.h"
@@ -26,40 +26,50 @@ public:
     TkrRTFEngine* Writer = nullptr;
 };
 
-// Case holds the claim (`Claim()`), the form (`Template`) and the writer
-// source (`Source`); TableSeconds is the plain table's time, 0 if unknown.
-template <class TCase>
-void MeasureClaimFormToRTF(benchmark::State& State, TCase& C, const QString& FName, double TableSeconds)
+// One timed pass after another of Template writing the calculated Doc to
+// its RTF file FName through Source; Lines is the document's count of
+// schedule lines. TableSeconds is the plain table's time, 0 if unknown; a
+// pass of more than three times that is reported as an error.
+inline void MeasureDocumentToRTF(benchmark::State& State, TBenchWriterSource& Source, TExportingTemplate& Template,
+                                 TExportingDocument& Doc, const QString& FName, int Lines, double TableSeconds)
 {
     double Total = 0;
     for (auto _ : State) {
         const auto Start = TClock::now();
         TkrRTFEngine Rtf;
         Rtf.SetFileName(FName);
-        C.Source.Writer = &Rtf;
-        C.Template->SetTemplateVariables(&C.Claim());
-        C.Template->ApplyFontSettings();
-        C.Template->RTFExport(&C.Claim());
+        Source.Writer = &Rtf;
+        Template.SetTemplateVariables(&Doc);
+        Template.ApplyFontSettings();
+        Template.RTFExport(&Doc);
         if (!Rtf.SaveToFile())
             State.SkipWithError("save failed");
-        C.Source.Writer = nullptr;
+        Source.Writer = nullptr;
         Total += Seconds(Start);
     }
-    int Lines = 0;
-    TClaim1Schedules& S = *C.Claim().Schedules();
-    for (int p = 0; p < S.PartCount(); ++p)
-        Lines += S.ClaimPart(p)->Items()->Count();
     const double PerPass = Total / double(State.iterations());
     State.counters["schedule_lines"] = Lines;
     State.counters["bytes"] = double(QFile(FName).size());
     State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
     if (TableSeconds > 0) {
         State.counters["x_plain_table"] = PerPass / TableSeconds;
-        std::fprintf(stderr, "form %.0f ms, table %.0f ms, %.2fx, %d lines\n", PerPass * 1000, TableSeconds * 1000,
-                     PerPass / TableSeconds, Lines);
+        std::fprintf(stderr, "document %.0f ms, table %.0f ms, %.2fx, %d lines\n", PerPass * 1000,
+                     TableSeconds * 1000, PerPass / TableSeconds, Lines);
         if (PerPass > 3 * TableSeconds)
-            State.SkipWithError("the form takes more than three times the plain table");
+            State.SkipWithError("the document takes more than three times the plain table");
     }
+}
+
+// Case holds the claim (`Claim()`), the form (`Template`) and the writer
+// source (`Source`); TableSeconds is the plain table's time, 0 if unknown.
+template <class TCase>
+void MeasureClaimFormToRTF(benchmark::State& State, TCase& C, const QString& FName, double TableSeconds)
+{
+    int Lines = 0;
+    TClaim1Schedules& S = *C.Claim().Schedules();
+    for (int p = 0; p < S.PartCount(); ++p)
+        Lines += S.ClaimPart(p)->Items()->Count();
+    MeasureDocumentToRTF(State, C.Source, *C.Template, C.Claim(), FName, Lines, TableSeconds);
 }
 
 } // namespace kr::bench

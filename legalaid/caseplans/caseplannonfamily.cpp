@@ -224,7 +224,9 @@ void TCasePlanNonFamilyTemplate::ExportFASCosts(TCasePlanSchItem* Line, TRateCla
     };
     if (!Line->Description().isEmpty()) {
         Space();
-        Work += D(Line->DescriptionEx());
+        // An advocacy scheme line's description is the plan's own RTF (its
+        // claim line ends in a paragraph break); any other is the case's text.
+        Work += Line->IsFAS() ? F(Line->DescriptionEx()) : D(Line->DescriptionEx());
     } else if (Line->MiscType() == cpmProc) {
         TCasePlanExportOptions* P = ApplicationExportOptions().CasePlanEP();
         Space();

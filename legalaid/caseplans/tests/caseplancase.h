@@ -24,6 +24,7 @@
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 namespace kr::test {
@@ -136,6 +137,31 @@ public:
             W->Para(QStringLiteral("CASE MANAGEMENT HERE"), pkNone, paLeft);
     }
 };
+
+// Every table row of Rtf closes as many cells as it defines, and every
+// brace that is not text is matched.
+inline void ExpectWellFormedRows(const QString& Rtf)
+{
+    static const QRegularExpression Word(QStringLiteral("(?<!\\\\)\\\\(cellx|cell|row)(?![a-z])"));
+    int Defined = 0, Closed = 0, Row = 0;
+    for (auto It = Word.globalMatch(Rtf); It.hasNext();) {
+        const QString W = It.next().captured(1);
+        if (W == u"cellx")
+            ++Defined;
+        else if (W == u"cell")
+            ++Closed;
+        else {
+            EXPECT_EQ(Closed, Defined) << "row " << Row;
+            EXPECT_GT(Defined, 0) << "row " << Row;
+            Defined = Closed = 0;
+            ++Row;
+        }
+    }
+    EXPECT_GT(Row, 0);
+    EXPECT_EQ(Defined + Closed, 0) << "cells after the last row";
+    static const QRegularExpression Open(QStringLiteral("(?<!\\\\)\\{")), Close(QStringLiteral("(?<!\\\\)\\}"));
+    EXPECT_EQ(Rtf.count(Open), Rtf.count(Close));
+}
 
 // The first row whose text holds Part, or null.
 inline const TRTFRow* RowWith(const QList<TRTFRow>& Rows, const QString& Part)

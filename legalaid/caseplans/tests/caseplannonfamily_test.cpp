@@ -7,6 +7,7 @@
 #include "legalaid/caseplans/tests/caseplancase.h"
 
 #include "legalaid/caseplans/caseplannonfamily.h"
+#include "core/model/category.h"
 #include "legalaid/caseplanschitem.h"
 
 #include <QtCore/QRegularExpression>
@@ -202,18 +203,41 @@ TEST_F(NonFamilyPlan, TextsOfTheCaseAreWrittenAsTyped)
     const QString Odd = QStringLiteral("A {b} c\\d");
     AddPart(cppPostCasePlanFuture, 1, Odd);
     Plan->SetObjectives(Odd);
+    // The category names the stage's summary lines.
+    static_cast<TCategory*>(Cur.Bill()->Categories()->ItemAt(0))->SetDescription(QStringLiteral("Grade ") + Odd);
     Feed(*T);
-    auto* L = Future(0)->Items()->Append(
-        std::make_unique<TCasePlanSchItem>(Future(0), 0, Future(0)->Items(), dtFiles));
+    TCasePlanPart* Stage = Future(0);
+    auto* L = Stage->Items()->Append(std::make_unique<TCasePlanSchItem>(Stage, 0, Stage->Items(), dtFiles));
     L->SetDescription(QStringLiteral("Line ") + Odd);
     L->SetHeader(QStringLiteral("Header ") + Odd);
     L->SetEvent(QStringLiteral("Event ") + Odd);
     L->SetTime(60);
+    // The advocacy scheme's claim line breaks its paragraph after its words.
+    auto* FAS = Stage->Items()->Append(std::make_unique<TCasePlanFASSchItem>(Stage, 0, Stage->Items(), dtProcSteps));
+    FAS->SetDescription(QStringLiteral("Costs claimed under FAS \\par"));
+    FAS->SetEvent(QStringLiteral("Final hearing"));
+    auto* Disb = Stage->DisbsList()->Append(
+        std::make_unique<TCasePlanSchItem>(Stage, 0, Stage->DisbsList(), dtFiles));
+    Disb->SetWorkType(ewtDisb);
+    Disb->SetDescription(QStringLiteral("Fee ") + Odd);
+    Disb->SetDisbursement(kr::test::Money("55"));
     const TRTFDocument Doc = Write(*T);
     ExpectWellFormed(Doc);
+    kr::test::ExpectWellFormedRows(Rtf);
     for (const QString& Part : {QStringLiteral("Stage 1 - ") + Odd, QStringLiteral("Line ") + Odd,
                                 QStringLiteral("Header ") + Odd, QStringLiteral("Event ") + Odd, Odd + u'\n'})
         EXPECT_TRUE(Doc.Text.contains(Part)) << Part.toStdString() << "\n" << Doc.Text.toStdString();
+    const QList<TRTFRow> Rows = Doc.Rows();
+    // The stage's summary in its rates column.
+    const TRTFRow* Summary = RowWith(Rows, QStringLiteral("Disbursements"));
+    ASSERT_NE(Summary, nullptr);
+    for (const QString& Part : {QStringLiteral("Grade ") + Odd, QStringLiteral("Fee ") + Odd})
+        EXPECT_TRUE(Summary->Texts().value(4).contains(Part)) << Part.toStdString() << "\n"
+                                                               << Summary->Texts().value(4).toStdString();
+    const TRTFRow* Claim = RowWith(Rows, QStringLiteral("Costs claimed under FAS"));
+    ASSERT_NE(Claim, nullptr);
+    EXPECT_FALSE(Claim->Text().contains(QStringLiteral("\\par"))) << Claim->Text().toStdString();
+    EXPECT_GE(Claim->Cells.value(1).Paras.size(), 2) << "the paragraph break stands";
 }
 
 TEST_F(NonFamilyPlan, SummarisedFutureWorkLastsOnlyUntilTheNextExport)
