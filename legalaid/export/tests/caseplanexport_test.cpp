@@ -3,6 +3,7 @@
 // stages, the questions that can stop it and the totals file beside it.
 
 #include "export/engine/tests/exportfilefixture.h"
+#include "legalaid/export/tests/caseplanschema.h"
 
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
@@ -22,10 +23,8 @@
 #include "legalaid/procstepevents.h"
 #include "tests/support/testpaths.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
 
-#include <cstdio>
 
 namespace {
 
@@ -66,21 +65,6 @@ public:
     static inline bool Events = false;
     static inline QList<int32_t> Seen;
 };
-
-// The schema where the program looks for it: beside the test program, which
-// does not live where the program does. One rename puts it there, so that a
-// program running beside this one never finds half of it.
-void InstallCasePlanSchema()
-{
-    const QString Folder = DefaultSchemaFolder();
-    QDir().mkpath(Folder);
-    const QString Target = QDir(Folder).filePath(Q("caseplantotals.xsd"));
-    const QString Part = Target + Q(".%1.part").arg(QCoreApplication::applicationPid());
-    QFile::remove(Part);
-    if (QFile::copy(kr::test::SourceDir() + Q("/legalaid/caseplantotals.xsd"), Part)
-        && std::rename(QFile::encodeName(Part).constData(), QFile::encodeName(Target).constData()) != 0)
-        QFile::remove(Part);
-}
 
 class CasePlanExport : public kr::test::ExportRun
 {
@@ -206,7 +190,7 @@ TEST_F(CasePlanExport, NoToAQuestionWritesNothing)
 
 TEST_F(CasePlanExport, TheTotalsFileBesideTheDocumentPassesItsSchema)
 {
-    InstallCasePlanSchema();
+    kr::test::InstallCasePlanSchema();
     AddPart(cppPreCasePlan, true);
     Engine.WizardOptions().SetXMLTotals(true);
     Plan().SetWantXMLTotals(true);
