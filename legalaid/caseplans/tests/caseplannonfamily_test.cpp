@@ -10,8 +10,6 @@
 #include "core/model/category.h"
 #include "legalaid/caseplanschitem.h"
 
-#include <QtCore/QRegularExpression>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,13 +52,12 @@ struct NonFamilyPlan : kr::test::CasePlanCase
                 return i;
         return -1;
     }
+    // One section; every row closes as many cells as it defines; braces
+    // matched.
     void ExpectWellFormed(const TRTFDocument& Doc)
     {
         EXPECT_EQ(Doc.Sections.size(), 1);
-        EXPECT_EQ(Rtf.count(QRegularExpression(QStringLiteral("\\\\cell(?![a-z])"))),
-                  Rtf.count(QRegularExpression(QStringLiteral("\\\\cellx"))));
-        EXPECT_EQ(Rtf.count(QRegularExpression(QStringLiteral("(?<!\\\\)\\{"))),
-                  Rtf.count(QRegularExpression(QStringLiteral("(?<!\\\\)\\}"))));
+        kr::test::ExpectWellFormedRows(Rtf);
     }
 };
 
@@ -157,6 +154,7 @@ TEST_F(NonFamilyPlan, FutureLinesByKind)
         L->SetEvent(QStringLiteral("Trial"));
     }
     const TRTFDocument Doc = Write(*T);
+    ExpectWellFormed(Doc);
     const QList<TRTFRow> Rows = Doc.Rows();
     EXPECT_EQ(RowWith(Rows, QStringLiteral("Expert's report")), nullptr);
     EXPECT_EQ(RowWith(Rows, QStringLiteral("Court fee")), nullptr);
@@ -223,7 +221,6 @@ TEST_F(NonFamilyPlan, TextsOfTheCaseAreWrittenAsTyped)
     Disb->SetDisbursement(kr::test::Money("55"));
     const TRTFDocument Doc = Write(*T);
     ExpectWellFormed(Doc);
-    kr::test::ExpectWellFormedRows(Rtf);
     for (const QString& Part : {QStringLiteral("Stage 1 - ") + Odd, QStringLiteral("Line ") + Odd,
                                 QStringLiteral("Header ") + Odd, QStringLiteral("Event ") + Odd, Odd + u'\n'})
         EXPECT_TRUE(Doc.Text.contains(Part)) << Part.toStdString() << "\n" << Doc.Text.toStdString();
