@@ -15,6 +15,7 @@
 #include "export/options/exportphrase.h"
 #include "legalaid/caseplans/caseplantemplate.h"
 #include "legalaid/caseplanschitem.h"
+#include "tests/support/notesoption.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -275,13 +276,24 @@ TEST_F(CasePlanTemplate, AKeyEventIsShownOnceForItsLines)
     TExportingList* Items = Stage->Items();
     while (Items->Count() > 0)
         Items->Delete(0, true);
+    // The hearing's lines carry its own notes: the event, and its notes,
+    // still stand once.
+    const TNotesOn Notes;
+    TAttendance Noted;
+    Noted.Notes()->AddNote(QStringLiteral("Listed for two days"), false);
     for (const char* Event : {"Hearing", "Hearing", "Appeal", "Appeal"}) {
         auto* L = Items->Append(std::make_unique<TCasePlanSchItem>(Stage, 0, Items, dtFiles));
         L->SetEvent(QString::fromLatin1(Event));
         L->SetDescription(QStringLiteral("Work for ") + QString::fromLatin1(Event));
         L->NotesRef() << QStringLiteral("A note");
+        if (QByteArrayView(Event) == "Hearing")
+            L->AddEventNotes(&Noted);
     }
+    ASSERT_FALSE(static_cast<TCasePlanSchItem*>(Items->GetItem(1))->EventNotes().isEmpty());
     const TRTFDocument Doc = Write(*T);
+    EXPECT_EQ(Doc.Annotations.filter(QStringLiteral("Listed for two days")).size(), 1)
+        << Doc.Annotations.join(u'|').toStdString();
+    kr::test::ExpectWellFormedRows(Rtf);
     QStringList Events;
     int Spacers = 0;
     for (const TRTFRow& R : Doc.Rows())
@@ -457,44 +469,6 @@ TEST_F(CasePlanTemplate, APlanOfAnotherBillTicksItsBoxFromItsOwnPlan)
         EXPECT_EQ(Box->Checked, Ticked);
     }
     EXPECT_EQ(Part->FindOwner(u"TBill"), Own);
-}
-
-TEST_F(CasePlanTemplate, AKeyEventWithNotesIsShownOnceWithItsNotesOnce)
-{
-    AddPart(cppPostCasePlanFuture, 1, QStringLiteral("Trial"));
-    auto T = MakeTemplate<TTestStandardPlan>();
-    Feed(*T);
-    auto* Stage = static_cast<TCasePlanPart*>(Plan->Schedules()->FutureStages()->GetItem(0));
-    TExportingList* Items = Stage->Items();
-    while (Items->Count() > 0)
-        Items->Delete(0, true);
-    struct NotesExported final : TExportWizardOptionsService
-    {
-        bool Notes() const override { return true; }
-    } Exported;
-    struct Restore
-    {
-        TExportWizardOptionsService* Before;
-        ~Restore() { InstallExportWizardOptionsService(Before); }
-    } Restored{InstallExportWizardOptionsService(&Exported)};
-    TAttendance Noted;
-    Noted.Notes()->AddNote(QStringLiteral("Listed for two days"), false);
-    for (const char* Event : {"Hearing", "Hearing", "Appeal"}) {
-        auto* L = Items->Append(std::make_unique<TCasePlanSchItem>(Stage, 0, Items, dtFiles));
-        L->SetEvent(QString::fromLatin1(Event));
-        L->SetDescription(QStringLiteral("Work for ") + QString::fromLatin1(Event));
-        if (QByteArrayView(Event) == "Hearing")
-            L->AddEventNotes(&Noted);
-    }
-    ASSERT_FALSE(static_cast<TCasePlanSchItem*>(Items->GetItem(1))->EventNotes().isEmpty());
-    const TRTFDocument Doc = Write(*T);
-    QStringList Events;
-    for (const TRTFRow& R : Doc.Rows())
-        if (R.Edges() == QList<int>{2300, 5790, 7940, 10090, 11365, 12640, 14000} && !R.Texts().value(0).isEmpty())
-            Events << R.Texts().value(0);
-    EXPECT_EQ(Events, (QStringList{"Hearing", "Appeal"}));
-    EXPECT_EQ(Doc.Annotations.filter(QStringLiteral("Listed for two days")).size(), 1) << Doc.Annotations.join(u'|').toStdString();
-    ExpectWellFormedRows(Rtf);
 }
 
 } // namespace
