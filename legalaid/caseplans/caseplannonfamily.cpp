@@ -96,7 +96,9 @@ void TCasePlanNonFamilyTemplate::ExportCaseInformation(TCasePlan* Doc)
     Data(OpenTop, Doc->FundingCodeAssessment());
     Item(Box, pkNext, F("{\\b E. Case Theory}\\line"));
     Data(OpenTop, Doc->CaseTheory());
-    W->EmptyPara();
+    // No empty paragraph before the page break: with the items empty the
+    // table ends at the foot of its page, and one more paragraph there
+    // would print a page of its own.
     W->NewPage();
     W->Para(B(F("CASE ACTIVITIES AND COSTS INFORMATION")), pkNone, paLeft);
     W->EmptyPara();

@@ -134,6 +134,13 @@ TEST_F(CasePlanPDF, TheNonFamilyPlanPrintsOnLandscapePagesWithThePlansTotals)
         ++Sized;
     }
     EXPECT_EQ(Sized, Pages) << Info.toStdString();
+    // No page holds its footer alone: an empty case information ends at the
+    // foot of its page, and the costs start on the next one.
+    for (int Page = 1; Page <= Pages; ++Page) {
+        const QString On = Tool(Q("pdftotext"), {Q("-f"), QString::number(Page), Q("-l"), QString::number(Page), Pdf, Q("-")});
+        const QStringList Lines = On.split(u'\n', Qt::SkipEmptyParts).filter(QRegularExpression(Q("\\S")));
+        EXPECT_GT(Lines.size(), 3) << "page " << Page << ":\n" << On.toStdString();
+    }
 
     // The summary's case total, as the plan added it up.
     TCasePlanSchedules& S = *Plan().Schedules();
