@@ -471,4 +471,35 @@ TEST_F(CasePlanTemplate, APlanOfAnotherBillTicksItsBoxFromItsOwnPlan)
     EXPECT_EQ(Part->FindOwner(u"TBill"), Own);
 }
 
+// A user rate class has no block of its own in the work table, yet its
+// work counts in the part's totals.
+TEST_F(CasePlanTemplate, UserRateClassLinesCountInTheTotalsWithoutABlock)
+{
+    AddPart(cppPreCasePlan, 1, QStringLiteral("Before"));
+    auto T = MakeTemplate<TTestStandardPlan>();
+    Feed(*T);
+    auto* Part = static_cast<TCasePlanPart*>(Plan->Schedules()->PreCPSections()->GetItem(0));
+    TExportingList* Items = Part->Items();
+    auto* L = Items->Append(std::make_unique<TCasePlanSchItem>(Part, 0, Items, dtFiles));
+    L->SetDescription(QStringLiteral("Own class"));
+    L->SetRateClass(rcUser2);
+    L->SetRate(Currency::FromPounds(60));
+    L->SetTime(60);
+    L->SetCLS(true);
+    L->Calculate();
+    Part->Calculate();
+    ASSERT_EQ(Part->TotalProfit(), Currency::FromPounds(180));
+    const TRTFDocument Doc = Write(*T);
+    const QList<TRTFRow> Rows = Doc.Rows();
+    int WorkLines = 0;
+    for (const TRTFRow& R : Rows)
+        if (R.Edges() == QList<int>{4000, 7480, 8900, 10600, 12350, 14000} && !R.Texts().value(5).isEmpty()
+            && R.Texts().value(5) != QStringLiteral("Total Cost"))
+            ++WorkLines;
+    EXPECT_EQ(WorkLines, 1) << "the preparation line only";
+    const TRTFRow* Total = RowWith(Rows, QStringLiteral("TOTAL PROFIT COSTS"));
+    ASSERT_NE(Total, nullptr);
+    EXPECT_EQ(Total->Texts().value(3), Amount(Currency::FromPounds(180)));
+}
+
 } // namespace
