@@ -10,6 +10,7 @@
 #include "core/model/court.h"
 #include "core/model/notes.h"
 #include "core/work/attendance.h"
+#include "core/work/enhancementsettings.h"
 #include "export/options/caseplanexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "export/options/exportphrase.h"
@@ -500,6 +501,32 @@ TEST_F(CasePlanTemplate, UserRateClassLinesCountInTheTotalsWithoutABlock)
     const TRTFRow* Total = RowWith(Rows, QStringLiteral("TOTAL PROFIT COSTS"));
     ASSERT_NE(Total, nullptr);
     EXPECT_EQ(Total->Texts().value(3), Amount(Currency::FromPounds(180)));
+}
+
+TEST_F(CasePlanTemplate, TextsOfTheCaseAreWrittenAsTyped)
+{
+    const QString Odd = QStringLiteral("A {b} c\\d");
+    AddPart(cppPreCasePlan, 1, QStringLiteral("Before ") + Odd);
+    AddPart(cppPostCasePlanDone, 2, QStringLiteral("Since ") + Odd);
+    TPart* Future = AddPart(cppPostCasePlanFuture, 3, QStringLiteral("Ahead ") + Odd);
+    Att(Future->Costs()->Attendances(), QStringLiteral("Plan ") + Odd, 30);
+    Future->Costs()->SetClaimCasePlanCostsAsSeparateStage(true);
+    Cur.Bill()->Enhancement()->SetDescription(QStringLiteral("Enhanced ") + Odd);
+    auto T = MakeTemplate<TTestStandardPlan>();
+    Feed(*T);
+    auto* Since = static_cast<TCasePlanPart*>(Plan->Schedules()->PostCPSections()->GetItem(0));
+    Since->SetPartNarrativeAssignment(pnaAppendedToNarrative);
+    Since->SetPartEnhJustification(QStringLiteral("Because ") + Odd);
+    auto* Stage = static_cast<TCasePlanPart*>(Plan->Schedules()->FutureStages()->GetItem(0));
+    auto* L = Stage->Items()->Append(std::make_unique<TCasePlanSchItem>(Stage, 0, Stage->Items(), dtFiles));
+    L->SetDescription(QStringLiteral("Line ") + Odd);
+    L->SetHeader(QStringLiteral("Header ") + Odd);
+    L->SetEvent(QStringLiteral("Event ") + Odd);
+    const TRTFDocument Doc = Write(*T);
+    ExpectWellFormedRows(Rtf);
+    for (const char* Part : {"Before ", "Since ", "Stage 2 - Ahead ", "Plan ", "Enhanced ", "Because ", "Line ",
+                             "Header ", "Event "})
+        EXPECT_TRUE(Doc.Text.contains(QString::fromLatin1(Part) + Odd)) << Part << "\n" << Doc.Text.toStdString();
 }
 
 } // namespace
