@@ -7,24 +7,13 @@
 
 #include "export/columnbills/tests/pdfcheck.h"
 #include "export/engine/exportwizardoptions.h"
-#include "export/engine/tests/exportfilefixture.h"
-#include "legalaid/export/tests/caseplanschema.h"
+#include "legalaid/export/tests/caseplanexportrun.h"
 
-#include "core/bill/part.h"
-#include "core/bill/partoptions.h"
 #include "core/framework/formatpatterns.h"
-#include "core/model/category.h"
-#include "core/model/rates.h"
-#include "core/work/attendance.h"
-#include "core/work/attlist.h"
 #include "core/work/costs.h"
-#include "core/work/feeearner.h"
-#include "core/work/vat.h"
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplans/caseplanstandard.h"
 #include "legalaid/caseplanschedules.h"
-#include "legalaid/export/claimwriter.h"
-#include "legalaid/legalaidclasses.h"
 #include "tests/support/pdftools.h"
 
 #include <QtCore/QDir>
@@ -38,14 +27,12 @@ using kr::test::Tool;
 
 const char* const PlanName = "Non-Family Case Plan (LAA Format)";
 
-class CasePlanPDF : public kr::test::ExportRun
+class CasePlanPDF : public kr::test::CasePlanExportRun
 {
 protected:
     void SetUp() override
     {
-        RegisterLegalAidClasses();
-        RegisterLegalAidDocumentWriters();
-        kr::test::ExportRun::SetUp();
+        kr::test::CasePlanExportRun::SetUp();
         kr::RegisterCasePlanClasses();
         TTemplateFunding CLS;
         CLS.CLS = true;
@@ -55,13 +42,6 @@ protected:
         // The case file's name, which the footer quotes, holds RTF's own
         // characters too.
         Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Dir.filePath(Q("Harbour {v} Quay\\.krxd")));
-        TBill& Bill = *Cur.Bill();
-        auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
-        Category->SetDescription(Q("Solicitor"));
-        Category->SetCLS(true);
-        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
-        FE->SetDescription(Q("Ann Hill"));
-        FE->SetCategoryIndex(0);
         TPart* Pre = NewPart(cppPreCasePlan, Q("Investigation {early} \\ advice"));
         Att(Pre->Documents(), Q("Attending client"), 75);
         TPart* Post = NewPart(cppPostCasePlanDone, Q("Disclosure"));
@@ -76,7 +56,6 @@ protected:
         Future->Costs()->SetClaimCasePlanCostsAsSeparateStage(true);
         Plan().SetObjectives(Q("Recover damages {in full} \\ costs"));
         Plan().SetWantXMLTotals(true);
-        Choices()->SetBill(false);
         Choices()->SetCasePlan(true);
         Choices()->SetCasePlanTemplate(Q(PlanName));
         Choices()->SetFileTypeRTF(true);
@@ -86,29 +65,11 @@ protected:
     }
     TPart* NewPart(TCasePlanPartType Kind, const QString& Description)
     {
-        TBill& Bill = *Cur.Bill();
-        auto* P = !Used && Bill.Parts()->Count() == 1 ? static_cast<TPart*>(Bill.Parts()->ItemAt(0))
-                                                      : static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
-        Used = true;
-        for (int r = 0; r < P->Rates()->Count(); ++r)
-            static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(120));
-        P->VAT()->SetAmount(Currency::FromPounds(20));
+        TPart* P = AddPart(Kind);
         P->SetDescription(Description);
-        P->Options()->ExportSettings()->SetCasePlanPart(Kind);
         return P;
     }
-    static void Att(TAttendanceList* List, const QString& Work, int Minutes)
-    {
-        auto* A = static_cast<TAttendance*>(List->Add(nullptr, -1));
-        A->SetDescription(Work);
-        A->SetDate(Q("12/3/2019"));
-        A->SetRateClass(rcPreparation);
-        A->SetFeeEarnerName(Q("Ann Hill"));
-        A->SetTime(Minutes);
-    }
-    TCasePlan& Plan() { return *dynamic_cast<TCasePlan*>(Cur.Bill()->CaseDetails()->CasePlan()); }
     QString Base() const { return Dir.filePath(Q("Harbour {v} Quay\\ (%1)").arg(Q(PlanName))); }
-    bool Used = false;
 };
 
 TEST_F(CasePlanPDF, TheNonFamilyPlanPrintsOnLandscapePagesWithThePlansTotals)
