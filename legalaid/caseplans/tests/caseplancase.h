@@ -20,6 +20,7 @@
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplans/caseplanstandard.h"
 #include "legalaid/caseplanschedules.h"
+#include "legalaid/caseplanschitem.h"
 #include "legalaid/tests/claimcase.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
@@ -82,6 +83,19 @@ struct CasePlanCase : ClaimCase
         A->SetRateClass(RC);
         A->SetTime(Minutes);
         return A;
+    }
+
+    // The fed plan's parts by list, and a new line at the end of a part's
+    // lines (of List when given).
+    TCasePlanPart* Pre(int i) const { return PartAt(Plan->Schedules()->PreCPSections(), i); }
+    TCasePlanPart* Post(int i) const { return PartAt(Plan->Schedules()->PostCPSections(), i); }
+    TCasePlanPart* Future(int i) const { return PartAt(Plan->Schedules()->FutureStages(), i); }
+    static TCasePlanPart* PartAt(TExportingList* List, int i) { return static_cast<TCasePlanPart*>(List->GetItem(i)); }
+    static TCasePlanSchItem* NewLine(TCasePlanPart* Part, TExportingList* List = nullptr)
+    {
+        if (!List)
+            List = Part->Items();
+        return List->Append(std::make_unique<TCasePlanSchItem>(Part, 0, List, dtFiles));
     }
 
     template <class T>

@@ -27,7 +27,6 @@ struct NonFamilyPlan : kr::test::CasePlanCase
         kr::test::CasePlanCase::SetUp();
         T = MakeTemplate<TCasePlanNonFamilyTemplate>();
     }
-    TCasePlanPart* Future(int i) { return static_cast<TCasePlanPart*>(Plan->Schedules()->FutureStages()->GetItem(i)); }
     // The body's blocks as text, a page break as "<page>" and an empty
     // paragraph as "<empty>".
     static QStringList Blocks(const TRTFDocument& Doc)
@@ -92,11 +91,11 @@ TEST_F(NonFamilyPlan, CostsToDateTablesThenANewPageBeforeTheFutureStages)
     const TRTFRow* Costs = RowWith(Rows, QStringLiteral("Profit Costs"));
     ASSERT_NE(Costs, nullptr);
     EXPECT_EQ(Costs->Edges(), (QList<int>{9639, 14000}));
-    auto* Pre = static_cast<TCasePlanPart*>(Plan->Schedules()->PreCPSections()->GetItem(0));
+    TCasePlanPart* Earliest = Pre(0);
     const QString CostsText = Costs->Cells.value(1).Paras.value(0).Text();
-    EXPECT_TRUE(CostsText.startsWith(QStringLiteral("Profit Costs\t") + Pre->ActualProfitStrEx() + u'\n'))
+    EXPECT_TRUE(CostsText.startsWith(QStringLiteral("Profit Costs\t") + Earliest->ActualProfitStrEx() + u'\n'))
         << CostsText.toStdString();
-    EXPECT_TRUE(CostsText.contains(QStringLiteral("TOTAL COSTS\t") + Pre->NetTotalStrEx())) << CostsText.toStdString();
+    EXPECT_TRUE(CostsText.contains(QStringLiteral("TOTAL COSTS\t") + Earliest->NetTotalStrEx())) << CostsText.toStdString();
 }
 
 TEST_F(NonFamilyPlan, ConsecutiveStagesShareOneHeadingAndNoPageBreak)
@@ -143,7 +142,7 @@ TEST_F(NonFamilyPlan, FutureLinesByKind)
         {"Court fee", ewtDisb, false, "0", "0", "55", 0, "", 0, 0},
     };
     for (const Case& C : Cases) {
-        auto* L = Items->Append(std::make_unique<TCasePlanSchItem>(Future(0), 0, Items, dtFiles));
+        auto* L = NewLine(Future(0), Items);
         L->SetDescription(QString::fromUtf8(C.Description));
         L->SetWorkType(C.Kind);
         L->SetLeader(C.Leader);
@@ -205,7 +204,7 @@ TEST_F(NonFamilyPlan, TextsOfTheCaseAreWrittenAsTyped)
     static_cast<TCategory*>(Cur.Bill()->Categories()->ItemAt(0))->SetDescription(QStringLiteral("Grade ") + Odd);
     Feed(*T);
     TCasePlanPart* Stage = Future(0);
-    auto* L = Stage->Items()->Append(std::make_unique<TCasePlanSchItem>(Stage, 0, Stage->Items(), dtFiles));
+    auto* L = NewLine(Stage);
     L->SetDescription(QStringLiteral("Line ") + Odd);
     L->SetHeader(QStringLiteral("Header ") + Odd);
     L->SetEvent(QStringLiteral("Event ") + Odd);
@@ -214,8 +213,7 @@ TEST_F(NonFamilyPlan, TextsOfTheCaseAreWrittenAsTyped)
     auto* FAS = Stage->Items()->Append(std::make_unique<TCasePlanFASSchItem>(Stage, 0, Stage->Items(), dtProcSteps));
     FAS->SetDescription(QStringLiteral("Costs claimed under FAS \\par"));
     FAS->SetEvent(QStringLiteral("Final hearing"));
-    auto* Disb = Stage->DisbsList()->Append(
-        std::make_unique<TCasePlanSchItem>(Stage, 0, Stage->DisbsList(), dtFiles));
+    auto* Disb = NewLine(Stage, Stage->DisbsList());
     Disb->SetWorkType(ewtDisb);
     Disb->SetDescription(QStringLiteral("Fee ") + Odd);
     Disb->SetDisbursement(kr::test::Money("55"));

@@ -165,7 +165,7 @@ TEST_F(CasePlanTemplate, APostContractPartWithoutWorkStillTakesItsStageNumber)
     auto T = MakeTemplate<TTestStandardPlan>();
     Feed(*T);
     ASSERT_EQ(Plan->Schedules()->PostCPSections()->Count(), 1);
-    static_cast<TCasePlanPart*>(Plan->Schedules()->PostCPSections()->GetItem(0))->Items()->Clear();
+    Post(0)->Items()->Clear();
     const TRTFDocument Doc = Write(*T);
     EXPECT_FALSE(Doc.Text.contains(QStringLiteral("Costs already incurred post contract")));
     EXPECT_TRUE(Doc.Text.contains(QStringLiteral("Stage 2 - Ahead")));
@@ -253,7 +253,7 @@ TEST_F(CasePlanTemplate, TheClaimBoxIsTickedFromThePlanBeingExported)
     AddPart(cppPreCasePlan, 1);
     auto T = MakeTemplate<TTestStandardPlan>();
     Feed(*T);
-    auto* Part = static_cast<TCasePlanPart*>(Plan->Schedules()->PreCPSections()->GetItem(0));
+    auto* Part = Pre(0);
     for (bool Ticked : {false, true}) {
         Plan->SetPreContractClaim1(Ticked);
         Source.Writer.Initialise();
@@ -273,7 +273,7 @@ TEST_F(CasePlanTemplate, AKeyEventIsShownOnceForItsLines)
     AddPart(cppPostCasePlanFuture, 1, QStringLiteral("Trial"));
     auto T = MakeTemplate<TTestStandardPlan>();
     Feed(*T);
-    auto* Stage = static_cast<TCasePlanPart*>(Plan->Schedules()->FutureStages()->GetItem(0));
+    auto* Stage = Future(0);
     TExportingList* Items = Stage->Items();
     while (Items->Count() > 0)
         Items->Delete(0, true);
@@ -283,7 +283,7 @@ TEST_F(CasePlanTemplate, AKeyEventIsShownOnceForItsLines)
     TAttendance Noted;
     Noted.Notes()->AddNote(QStringLiteral("Listed for two days"), false);
     for (const char* Event : {"Hearing", "Hearing", "Appeal", "Appeal"}) {
-        auto* L = Items->Append(std::make_unique<TCasePlanSchItem>(Stage, 0, Items, dtFiles));
+        auto* L = NewLine(Stage, Items);
         L->SetEvent(QString::fromLatin1(Event));
         L->SetDescription(QStringLiteral("Work for ") + QString::fromLatin1(Event));
         L->NotesRef() << QStringLiteral("A note");
@@ -327,7 +327,7 @@ TEST_F(CasePlanTemplate, ABlankCounselFeeIsMarkedInTheTotalsItReaches)
     for (bool Mark : {true, false}) {
         SCOPED_TRACE(Mark ? "marked" : "not marked");
         Feed(*T);
-        static_cast<TCasePlanPart*>(Plan->Schedules()->PreCPSections()->GetItem(1))->SetBlankJuniorCounselCLS(true);
+        Pre(1)->SetBlankJuniorCounselCLS(true);
         Plan->SetBlankDisbMark(Mark);
         const TRTFDocument Doc = Write(*T);
         const QList<TRTFRow> Rows = Doc.Rows();
@@ -377,7 +377,7 @@ TEST_F(CasePlanTemplate, PreparationLinesGiveCountsForItemsAndWordsForTime)
         {"Fixed fee", rcPreparation, 0, "75", "0", QString(), false},
     };
     for (const Case& C : Cases) {
-        auto* L = Items->Append(std::make_unique<TCasePlanSchItem>(Costs, 0, Items, dtFiles));
+        auto* L = NewLine(Costs, Items);
         L->SetDescription(QString::fromLatin1(C.Description));
         L->SetRateClass(C.RateClass);
         L->SetRate(Currency::FromPounds(12));
@@ -409,10 +409,10 @@ TEST_F(CasePlanTemplate, ALumpSumWithoutDescriptionIsNamedByItsPhraseWithoutACou
     AddPart(cppPreCasePlan, 1, QStringLiteral("Before"));
     auto T = MakeTemplate<TTestStandardPlan>();
     Feed(*T);
-    auto* Part = static_cast<TCasePlanPart*>(Plan->Schedules()->PreCPSections()->GetItem(0));
+    auto* Part = Pre(0);
     TExportingList* Items = Part->Items();
     auto Line = [&](const QString& Description, TCourtType Court, const char* Lump) {
-        auto* L = Items->Append(std::make_unique<TCasePlanSchItem>(Part, 0, Items, dtFiles));
+        auto* L = NewLine(Part, Items);
         L->SetDescription(Description);
         L->SetRateClass(rcPreparation);
         L->SetCourt(Court);
@@ -450,7 +450,7 @@ TEST_F(CasePlanTemplate, APlanOfAnotherBillTicksItsBoxFromItsOwnPlan)
     AddPart(cppPreCasePlan, 1);
     auto T = MakeTemplate<TTestStandardPlan>();
     Feed(*T);
-    auto* Part = static_cast<TCasePlanPart*>(Plan->Schedules()->PreCPSections()->GetItem(0));
+    auto* Part = Pre(0);
     TBill* Own = Cur.Bill();
     auto* Other = dynamic_cast<TBill*>(Cur.MyFile()->Bills()->Add(nullptr, 0));
     ASSERT_NE(Other, nullptr);
@@ -479,9 +479,9 @@ TEST_F(CasePlanTemplate, UserRateClassLinesCountInTheTotalsWithoutABlock)
     AddPart(cppPreCasePlan, 1, QStringLiteral("Before"));
     auto T = MakeTemplate<TTestStandardPlan>();
     Feed(*T);
-    auto* Part = static_cast<TCasePlanPart*>(Plan->Schedules()->PreCPSections()->GetItem(0));
+    auto* Part = Pre(0);
     TExportingList* Items = Part->Items();
-    auto* L = Items->Append(std::make_unique<TCasePlanSchItem>(Part, 0, Items, dtFiles));
+    auto* L = NewLine(Part, Items);
     L->SetDescription(QStringLiteral("Own class"));
     L->SetRateClass(rcUser2);
     L->SetRate(Currency::FromPounds(60));
@@ -508,17 +508,17 @@ TEST_F(CasePlanTemplate, TextsOfTheCaseAreWrittenAsTyped)
     const QString Odd = QStringLiteral("A {b} c\\d");
     AddPart(cppPreCasePlan, 1, QStringLiteral("Before ") + Odd);
     AddPart(cppPostCasePlanDone, 2, QStringLiteral("Since ") + Odd);
-    TPart* Future = AddPart(cppPostCasePlanFuture, 3, QStringLiteral("Ahead ") + Odd);
-    Att(Future->Costs()->Attendances(), QStringLiteral("Plan ") + Odd, 30);
-    Future->Costs()->SetClaimCasePlanCostsAsSeparateStage(true);
+    TPart* Ahead = AddPart(cppPostCasePlanFuture, 3, QStringLiteral("Ahead ") + Odd);
+    Att(Ahead->Costs()->Attendances(), QStringLiteral("Plan ") + Odd, 30);
+    Ahead->Costs()->SetClaimCasePlanCostsAsSeparateStage(true);
     Cur.Bill()->Enhancement()->SetDescription(QStringLiteral("Enhanced ") + Odd);
     auto T = MakeTemplate<TTestStandardPlan>();
     Feed(*T);
-    auto* Since = static_cast<TCasePlanPart*>(Plan->Schedules()->PostCPSections()->GetItem(0));
+    auto* Since = Post(0);
     Since->SetPartNarrativeAssignment(pnaAppendedToNarrative);
     Since->SetPartEnhJustification(QStringLiteral("Because ") + Odd);
-    auto* Stage = static_cast<TCasePlanPart*>(Plan->Schedules()->FutureStages()->GetItem(0));
-    auto* L = Stage->Items()->Append(std::make_unique<TCasePlanSchItem>(Stage, 0, Stage->Items(), dtFiles));
+    auto* Stage = Future(0);
+    auto* L = NewLine(Stage);
     L->SetDescription(QStringLiteral("Line ") + Odd);
     L->SetHeader(QStringLiteral("Header ") + Odd);
     L->SetEvent(QStringLiteral("Event ") + Odd);
