@@ -206,7 +206,11 @@ void TCasePlanFamilyV3Template::ExportFutureCosts(TCasePlanPart* Part, int Stage
              Cell(8410, Box, ProfitLabel), Amount(Profit)});
     Row({}, {M(Empty(3040, Box), mtMerge), M(Empty(5040, Box), mtMerge), Empty(6500, Sides),
              Cell(8410, Box, F("Counsel's Fees")), Amount(Part->TotalCounselStrEx())});
-    Row({6500}, {Cell(8410, Box, F("Disbursements")), Amount(Part->TotalNonCounselDisbsStrEx())});
+    // The disbursements row keeps the rows' left edge, its first cells
+    // without rules: a row starting further right is drawn by the PDF
+    // converter as part of the table above it, squeezing every row.
+    Row({}, {Empty(3040), Empty(5040), Empty(6500, TClaimCell::sL), Cell(8410, Box, F("Disbursements")),
+             Amount(Part->TotalNonCounselDisbsStrEx())});
     W->NewPage();
 }
 

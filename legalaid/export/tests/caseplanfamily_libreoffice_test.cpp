@@ -13,6 +13,7 @@
 #include "core/calc/fas.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/registry.h"
+#include "core/framework/tokenservices.h"
 #include "core/framework/xmlschema/xmlschema.h"
 #include "core/model/category.h"
 #include "core/model/rates.h"
@@ -29,12 +30,14 @@
 #include "legalaid/caseplanschedules.h"
 #include "legalaid/export/claimwriter.h"
 #include "legalaid/legalaidclasses.h"
+#include "legalaid/legalaidtypes.h"
 #include "tests/support/pdftools.h"
 #include "tests/support/testpaths.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 
 #include <cstdio>
 
@@ -56,6 +59,8 @@ protected:
         kr::test::ExportRun::SetUp();
         kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Machine.path());
         kr::RegisterCasePlanClasses();
+        // The engine's options answer the plan, as in the program.
+        PreviousOptions = InstallExportWizardOptionsService(&Engine.WizardOptions());
         InstallSchema();
         TTemplateFunding CLS;
         CLS.CLS = true;
@@ -89,6 +94,7 @@ protected:
         // After it: a final hearing under the advocacy scheme, and the costs
         // of preparing the plan.
         TPart* Ahead = AddPart(cppPostCasePlanFuture);
+        Ahead->SetNatureOfProceedings(cnpChildren2010);
         Att(Ahead->Documents(), "Preparing for trial", 120);
         TProceduralStep* Trial = Hearing(Ahead, "10/06/2020", "Final hearing");
         TFAS* FAS = Trial->FAS();
@@ -106,6 +112,11 @@ protected:
         Choices()->SetCasePlan(true);
         Choices()->SetFileTypeRTF(true);
         Choices()->SetFileTypePDF(true);
+    }
+    void TearDown() override
+    {
+        InstallExportWizardOptionsService(PreviousOptions);
+        kr::test::ExportRun::TearDown();
     }
     TPart* AddPart(TCasePlanPartType Kind)
     {
@@ -140,7 +151,6 @@ protected:
     {
         auto* D = static_cast<TDisbursement*>(List->Add(nullptr, -1));
         D->SetDescription(Q(Description));
-        D->SetDate(Q("20/3/2019"));
         D->SetAmount(Currency::FromPounds(Net));
         D->SetVAT(Currency::FromPounds(Vat));
         D->SetCLS(true);
@@ -182,6 +192,7 @@ protected:
 
     bool Used = false;
     QTemporaryDir Machine;
+    TExportWizardOptionsService* PreviousOptions = nullptr;
 };
 
 TEST_F(FamilyCasePlanPDF, VersionThreeAndTheExtendedFormatAreWrittenInOneStart)
