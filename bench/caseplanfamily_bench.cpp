@@ -16,12 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
 
-using kr::bench::PeakRssKiB;
 using kr::bench::Seconds;
 
 struct TFamilyPlanCase : kr::bench::TLegalAidBigCase
@@ -79,17 +77,7 @@ void BM_FamilyCasePlanV3ToRTF(benchmark::State& State)
     for (TExportingList* List : {S.PreCPSections(), S.PostCPSections(), S.FutureStages()})
         for (int i = 0; i < List->Count(); ++i)
             Lines += static_cast<TExportingPart*>(List->GetItem(i))->Items()->Count();
-    const double PerPass = Total / double(State.iterations());
-    State.counters["plan_lines"] = Lines;
-    State.counters["bytes"] = double(QFile(FName).size());
-    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
-    if (TableSeconds > 0) {
-        State.counters["x_plain_table"] = PerPass / TableSeconds;
-        std::fprintf(stderr, "plan %.0f ms, table %.0f ms, %.2fx, %d lines\n", PerPass * 1000, TableSeconds * 1000,
-                     PerPass / TableSeconds, Lines);
-        if (PerPass > 3 * TableSeconds)
-            State.SkipWithError("the plan takes more than three times the plain table");
-    }
+    kr::bench::ReportBesideTable(State, "plan", Total / double(State.iterations()), TableSeconds, Lines, FName);
 }
 BENCHMARK(BM_FamilyCasePlanV3ToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
