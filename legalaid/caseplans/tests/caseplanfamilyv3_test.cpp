@@ -348,6 +348,44 @@ TEST_F(FamilyV3Plan, AFutureStageWritesSchemeLinesWithTheirDetailAndLeavesEmptyC
     EXPECT_TRUE(Doc.Text.contains(QStringLiteral("STAGE 1 TOTALS")));
 }
 
+TEST_F(FamilyV3Plan, AFutureStageShowsEachKeyEventOnceWithSpacersOfEightCells)
+{
+    struct Case
+    {
+        const char* Name;
+        QStringList Events;
+        QStringList Shown;
+        int Spacers;
+    } Cases[] = {
+        {"two events of two lines", {"Hearing", "Hearing", "Appeal {1}", "Appeal {1}"}, {"Hearing", "Appeal {1}"}, 1},
+        {"a new event on the last line has no spacer", {"Hearing", "Appeal"}, {"Hearing", "Appeal"}, 0},
+        {"three events", {"A", "B", "C", "C"}, {"A", "B", "C"}, 2},
+    };
+    for (const Case& C : Cases) {
+        Prepare(*T);
+        TCasePlanPart* P = AddPlanPart(cptFuture, 1);
+        for (const QString& E : C.Events) {
+            TCasePlanSchItem* L = AddLine(P, QStringLiteral("Work"));
+            L->SetEvent(E);
+            L->SetMiscType(cpmAtts);
+            L->NotesRef() << QStringLiteral("A note");
+        }
+        const TRTFDocument Doc = Written();
+        QStringList Shown;
+        int Spacers = 0;
+        // The first row of this layout is the columns' heading.
+        const QList<TRTFRow> Rows = RowsWithEdges(Doc, {2040, 5040, 6500, 8410, 10200, 11730, 12640, 14000});
+        for (qsizetype r = 1; r < Rows.size(); ++r) {
+            if (Rows[r].Text().isEmpty())
+                ++Spacers;
+            else if (!Rows[r].Texts().value(0).isEmpty())
+                Shown << Rows[r].Texts().value(0);
+        }
+        EXPECT_EQ(Shown, C.Shown) << C.Name;
+        EXPECT_EQ(Spacers, C.Spacers) << C.Name;
+    }
+}
+
 TEST_F(FamilyV3Plan, AppendixOneListsExpertsByVATAndLegalAidCounselOfThePlansOwnBill)
 {
     TCasePlanPart* Pre = AddPlanPart(cptPre, 1);

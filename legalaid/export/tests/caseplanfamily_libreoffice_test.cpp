@@ -15,7 +15,11 @@
 #include "core/framework/registry.h"
 #include "core/framework/tokenservices.h"
 #include "core/framework/xmlschema/xmlschema.h"
+#include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
 #include "core/model/category.h"
+#include "core/model/funding.h"
+#include "core/model/matter.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
@@ -105,8 +109,19 @@ protected:
         FAS->SetBoltOnAllegationsOfHarm(true);
         FAS->SetBoltOnPercentage(20);
         FAS->SetBoltOnCost(Currency::FromPounds(180));
+        FAS->SetBoltOnTravel(true);
+        FAS->SetTravelDays(1);
+        FAS->SetBoltOnTravelDistance(Q("40 {miles}"));
+        FAS->SetBoltOnTravelReasons(Q("Court \\ far"));
+        FAS->SetTravelCost(Currency::FromPounds(60));
         Att(Ahead->Costs()->Attendances(), "Drafting the plan", 60);
         Ahead->Costs()->SetClaimCasePlanCostsAsSeparateStage(true);
+
+        auto* Client = static_cast<TCaseParty*>(Bill.CaseDetails()->Matter()->Parties()->Add(nullptr, -1));
+        Client->SetPartyName(Q("Ann Harbour"));
+        Client->SetIsClient(true);
+        Client->SetCasePartyType(cptReceiving);
+        Client->CLSFundingCertificate()->SetCertificateNumber(Q("LA{7}\\9"));
 
         Choices()->SetBill(false);
         Choices()->SetCasePlan(true);
@@ -245,6 +260,8 @@ TEST_F(FamilyCasePlanPDF, VersionThreeAndTheExtendedFormatAreWrittenInOneStart)
     EXPECT_TRUE(Flat.contains(Q("Costs claimed under FAS")));
     EXPECT_FALSE(Flat.contains(Q("\\par")));
     EXPECT_TRUE(Flat.contains(Q("(2 days)")));
+    EXPECT_TRUE(Flat.contains(Q("(1 days, 40 {miles} Court \\ far)"))) << Text.toStdString();
+    EXPECT_TRUE(Flat.contains(Q("LA{7}\\9")));
     EXPECT_TRUE(Flat.contains(Q("Ms Brief {LA}")));
     const QString Old = Tool(Q("pdftotext"), {Q("-layout"), File(Extended, "pdf"), Q("-")});
     EXPECT_TRUE(Old.contains(Q("Part 1a - Costs To-Date"))) << Old.toStdString();
