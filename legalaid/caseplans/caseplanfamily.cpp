@@ -57,6 +57,24 @@ TRTFText UnidentifiedLineText(TExportingTemplate* T, TCasePlanSchItem* Line, TRa
     return F(EvaluatePhrase(T, Phrase, &Obj));
 }
 
+TClaimCell KeyEventCell(TkrRTFEngine* W, int32_t Padding, const TCasePlanSchItem* Line, const TRTFText& Event,
+                        std::span<const int32_t> Edges, uint8_t Rules, bool IsLast, QString& LastKeyEvent,
+                        TRTFText& Work)
+{
+    if (Event.Rtf() == LastKeyEvent)
+        return Empty(Edges[0], Rules);
+    if (!LastKeyEvent.isEmpty() && !IsLast) {
+        QList<TClaimCell> Spacer{Empty(Edges[0], Rules)};
+        for (size_t i = 1; i < Edges.size(); ++i)
+            Spacer << V(Empty(Edges[i], Rules), vaBottom);
+        kr::WriteRow(W, {}, Spacer, Padding);
+    }
+    LastKeyEvent = Event.Rtf();
+    if (!Line->Header().isEmpty())
+        Work += D(Line->Header()) + F("\\line\\line ");
+    return K(N(Cell(Edges[0], Rules, Event), Line->EventNotes()), pkTogether);
+}
+
 QString PercentageNote(const TExportingSchItem* Line)
 {
     if ((Line->WorkType() != ewtExpert && Line->WorkType() != ewtDisb)

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "core/model/rateclass.h"
+#include "export/model/rtfrows.h"
 #include "writers/rtftypes.h"
 
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <span>
 
 class TCasePlan;
 class TCasePlanSchItem;
@@ -28,6 +30,15 @@ TRTFText LineDescription(const TCasePlanSchItem* Line);
 // for it (counsel, expert, disbursement, else by rate class), filled for the
 // line; empty for any other line.
 TRTFText UnidentifiedLineText(TExportingTemplate* T, TCasePlanSchItem* Line, TRateClass RateClass);
+
+// The key-event cell of a future line (Edges its row's right edges, Rules
+// the line's rules): the event (the line's KeyEvent, with the line's event
+// notes) once for the lines that share it, a spacer row of empty cells
+// before a new event except on the stage's last line, and the line's
+// header opening Work under a new event. LastKeyEvent is the stage's.
+TClaimCell KeyEventCell(TkrRTFEngine* W, int32_t Padding, const TCasePlanSchItem* Line, const TRTFText& Event,
+                        std::span<const int32_t> Edges, uint8_t Rules, bool IsLast, QString& LastKeyEvent,
+                        TRTFText& Work);
 
 // " (12.5% of £80.00 claimed)" for an expert or disbursement line claimed at
 // a percentage other than 100; empty otherwise.

@@ -314,23 +314,9 @@ void TCasePlanFamilyExtendedTemplate::ExportFASCosts(TCasePlanSchItem* Line, TRa
         return;
     constexpr int32_t Edges[] = {2552, 6604, 7938, 9123, 10234, 11331, 14000};
     const uint8_t S = IsLast ? OpenTop : Sides;
-    const TRTFText Event = KeyEvent(Line);
-    bool NewEvent = false;
-    TClaimCell EventCell = Empty(Edges[0], S);
-    if (Event.Rtf() != LastKeyEvent) {
-        if (!LastKeyEvent.isEmpty() && !IsLast) {
-            QList<TClaimCell> Spacer{Empty(Edges[0], S)};
-            for (int i = 1; i < 7; ++i)
-                Spacer << V(Empty(Edges[i], S), vaBottom);
-            Row({}, Spacer);
-        }
-        EventCell = K(N(Cell(Edges[0], S, Event), Line->EventNotes()), pkTogether);
-        LastKeyEvent = Event.Rtf();
-        NewEvent = true;
-    }
     TRTFText Work;
-    if (NewEvent && !Line->Header().isEmpty())
-        Work += D(Line->Header()) + F("\\line\\line ");
+    const TClaimCell EventCell
+        = KeyEventCell(RTF(), CellPadding(), Line, KeyEvent(Line), Edges, S, IsLast, LastKeyEvent, Work);
     const QString Category = Line->CategoryNameNonDefault(QString());
     if (!Category.isEmpty())
         Work += F(Category + u' ');

@@ -260,23 +260,9 @@ void TCasePlanFamilyV3Template::ExportFASCosts(TCasePlanSchItem* Line, TRateClas
     if (!RTF() || Line->RateClass() != RateClass)
         return;
     const uint8_t S = IsLast ? OpenTop : Sides;
-    const TRTFText Event = KeyEvent(Line);
-    bool NewEvent = false;
-    TClaimCell EventCell = Empty(LineEdges[0], S);
-    if (Event.Rtf() != LastKeyEvent) {
-        if (!LastKeyEvent.isEmpty() && !IsLast) {
-            QList<TClaimCell> Spacer{Empty(LineEdges[0], S)};
-            for (int i = 1; i < 8; ++i)
-                Spacer << V(Empty(LineEdges[i], S), vaBottom);
-            Row({}, Spacer);
-        }
-        EventCell = K(N(Cell(LineEdges[0], S, Event), Line->EventNotes()), pkTogether);
-        LastKeyEvent = Event.Rtf();
-        NewEvent = true;
-    }
     TRTFText Work;
-    if (NewEvent && !Line->Header().isEmpty())
-        Work += D(Line->Header()) + F("\\line\\line ");
+    const TClaimCell EventCell
+        = KeyEventCell(RTF(), CellPadding(), Line, KeyEvent(Line), LineEdges, S, IsLast, LastKeyEvent, Work);
     if (!Line->IsFAS()) {
         // The category comes escaped from the line.
         const QString Category = Line->CategoryNameNonDefault(QString());

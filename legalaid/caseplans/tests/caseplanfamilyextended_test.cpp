@@ -291,24 +291,9 @@ TEST_F(FamilyExtendedPlan, AFutureStageShowsEachKeyEventOnceWithSpacersBetween)
         {"one event throughout", {"Hearing", "Hearing", "Hearing"}, {"Hearing"}, 0},
     };
     for (const Case& C : Cases) {
-        Prepare(*T);
-        TCasePlanPart* P = AddPlanPart(cptFuture, 1);
-        for (const QString& E : C.Events) {
-            TCasePlanSchItem* L = AddLine(P, QStringLiteral("Work"));
-            L->SetEvent(E);
-            L->SetMiscType(cpmAtts);
-        }
-        const TRTFDocument Doc = Written();
-        QStringList Shown;
-        int Spacers = 0;
-        for (const TRTFRow& R : RowsWithEdges(Doc, {2552, 6604, 7938, 9123, 10234, 11331, 14000})) {
-            if (R.Text().isEmpty())
-                ++Spacers;
-            else if (!R.Texts().value(0).isEmpty())
-                Shown << R.Texts().value(0);
-        }
-        EXPECT_EQ(Shown, C.Shown) << C.Name;
-        EXPECT_EQ(Spacers, C.Spacers) << C.Name;
+        const TKeyEvents Seen = KeyEventsOf(*T, C.Events, {2552, 6604, 7938, 9123, 10234, 11331, 14000}, false);
+        EXPECT_EQ(Seen.Shown, C.Shown) << C.Name;
+        EXPECT_EQ(Seen.Spacers, C.Spacers) << C.Name;
     }
 }
 

@@ -362,27 +362,9 @@ TEST_F(FamilyV3Plan, AFutureStageShowsEachKeyEventOnceWithSpacersOfEightCells)
         {"three events", {"A", "B", "C", "C"}, {"A", "B", "C"}, 2},
     };
     for (const Case& C : Cases) {
-        Prepare(*T);
-        TCasePlanPart* P = AddPlanPart(cptFuture, 1);
-        for (const QString& E : C.Events) {
-            TCasePlanSchItem* L = AddLine(P, QStringLiteral("Work"));
-            L->SetEvent(E);
-            L->SetMiscType(cpmAtts);
-            L->NotesRef() << QStringLiteral("A note");
-        }
-        const TRTFDocument Doc = Written();
-        QStringList Shown;
-        int Spacers = 0;
-        // The first row of this layout is the columns' heading.
-        const QList<TRTFRow> Rows = RowsWithEdges(Doc, {2040, 5040, 6500, 8410, 10200, 11730, 12640, 14000});
-        for (qsizetype r = 1; r < Rows.size(); ++r) {
-            if (Rows[r].Text().isEmpty())
-                ++Spacers;
-            else if (!Rows[r].Texts().value(0).isEmpty())
-                Shown << Rows[r].Texts().value(0);
-        }
-        EXPECT_EQ(Shown, C.Shown) << C.Name;
-        EXPECT_EQ(Spacers, C.Spacers) << C.Name;
+        const TKeyEvents Seen = KeyEventsOf(*T, C.Events, {2040, 5040, 6500, 8410, 10200, 11730, 12640, 14000}, true);
+        EXPECT_EQ(Seen.Shown, C.Shown) << C.Name;
+        EXPECT_EQ(Seen.Spacers, C.Spacers) << C.Name;
     }
 }
 

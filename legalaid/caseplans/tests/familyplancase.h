@@ -82,6 +82,37 @@ struct FamilyPlanCase : CasePlanCase
         }
     }
 
+    // A future stage of the plan with one line for each of Events (a work
+    // line at 120.00 an hour, with a note), written; the key events its
+    // lines of the layout Edges show, and the spacer rows between them. The
+    // columns' heading row of that layout, when it has one, is skipped.
+    struct TKeyEvents
+    {
+        QStringList Shown;
+        int Spacers = 0;
+    };
+    TKeyEvents KeyEventsOf(TExportingTemplate& T, const QStringList& Events, const QList<int>& Edges, bool Heading)
+    {
+        Prepare(T);
+        TCasePlanPart* P = AddPlanPart(cptFuture, 1);
+        for (const QString& E : Events) {
+            TCasePlanSchItem* L = AddLine(P, QStringLiteral("Work"));
+            L->SetEvent(E);
+            L->SetMiscType(cpmAtts);
+            L->NotesRef() << QStringLiteral("A note");
+        }
+        const TRTFDocument Doc = CalculateAndWrite(T);
+        TKeyEvents Out;
+        const QList<TRTFRow> Rows = RowsWithEdges(Doc, Edges);
+        for (qsizetype r = Heading ? 1 : 0; r < Rows.size(); ++r) {
+            if (Rows[r].Text().isEmpty())
+                ++Out.Spacers;
+            else if (!Rows[r].Texts().value(0).isEmpty())
+                Out.Shown << Rows[r].Texts().value(0);
+        }
+        return Out;
+    }
+
     // The rows whose right edges are Edges.
     static QList<TRTFRow> RowsWithEdges(const TRTFDocument& Doc, const QList<int>& Edges)
     {
