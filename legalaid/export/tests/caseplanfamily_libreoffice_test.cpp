@@ -100,7 +100,9 @@ protected:
         TPart* Ahead = AddPart(cppPostCasePlanFuture);
         Ahead->SetNatureOfProceedings(cnpChildren2010);
         Att(Ahead->Documents(), "Preparing for trial", 120);
-        TProceduralStep* Trial = Hearing(Ahead, "10/06/2020", "Final hearing");
+        TProceduralStep* Trial = Hearing(Ahead, "10/06/2020", "Final hearing {day}\\2");
+        // Its brief description is the key event; its description heads its work.
+        Trial->SetBriefDescription(Q("Final hearing"));
         TFAS* FAS = Trial->FAS();
         FAS->SetFASEnabled(true);
         FAS->SetHearingType(fhtFinal);
@@ -262,6 +264,7 @@ TEST_F(FamilyCasePlanPDF, VersionThreeAndTheExtendedFormatAreWrittenInOneStart)
     EXPECT_TRUE(Flat.contains(Q("(2 days)")));
     EXPECT_TRUE(Flat.contains(Q("(1 days, 40 {miles} Court \\ far)"))) << Text.toStdString();
     EXPECT_TRUE(Flat.contains(Q("LA{7}\\9")));
+    EXPECT_TRUE(Flat.contains(Q("Final hearing {day}\\2")));
     EXPECT_TRUE(Flat.contains(Q("Ms Brief {LA}")));
     const QString Old = Tool(Q("pdftotext"), {Q("-layout"), File(Extended, "pdf"), Q("-")});
     EXPECT_TRUE(Old.contains(Q("Part 1a - Costs To-Date"))) << Old.toStdString();
