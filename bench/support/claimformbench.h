@@ -26,6 +26,27 @@ public:
     TkrRTFEngine* Writer = nullptr;
 };
 
+// The counters of a document's timed passes (PerPass seconds each, Lines
+// lines, written to FName) beside the plain table's TableSeconds (0 if
+// unknown); a document slower than three tables fails the run.
+inline void ReportBesideTable(benchmark::State& State, const char* What, double PerPass, double TableSeconds,
+                              int Lines, const QString& FName)
+{
+    State.counters["schedule_lines"] = Lines;
+    State.counters["bytes"] = double(QFile(FName).size());
+    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
+    if (TableSeconds <= 0)
+        return;
+    State.counters["x_plain_table"] = PerPass / TableSeconds;
+    std::fprintf(stderr, "%s %.0f ms, table %.0f ms, %.2fx, %d lines\n", What, PerPass * 1000, TableSeconds * 1000,
+                 PerPass / TableSeconds, Lines);
+    if (PerPass > 3 * TableSeconds)
+        State.SkipWithError((QStringLiteral("the ") + QLatin1String(What)
+                             + QStringLiteral(" takes more than three times the plain table"))
+                                .toStdString()
+                                .c_str());
+}
+
 // One timed pass after another of Template writing the calculated Doc to
 // its RTF file FName through Source; Lines is the document's count of
 // schedule lines. TableSeconds is the plain table's time, 0 if unknown; a
@@ -47,17 +68,7 @@ inline void MeasureDocumentToRTF(benchmark::State& State, TBenchWriterSource& So
         Source.Writer = nullptr;
         Total += Seconds(Start);
     }
-    const double PerPass = Total / double(State.iterations());
-    State.counters["schedule_lines"] = Lines;
-    State.counters["bytes"] = double(QFile(FName).size());
-    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
-    if (TableSeconds > 0) {
-        State.counters["x_plain_table"] = PerPass / TableSeconds;
-        std::fprintf(stderr, "document %.0f ms, table %.0f ms, %.2fx, %d lines\n", PerPass * 1000,
-                     TableSeconds * 1000, PerPass / TableSeconds, Lines);
-        if (PerPass > 3 * TableSeconds)
-            State.SkipWithError("the document takes more than three times the plain table");
-    }
+    ReportBesideTable(State, "document", Total / double(State.iterations()), TableSeconds, Lines, FName);
 }
 
 // Case holds the claim (`Claim()`), the form (`Template`) and the writer

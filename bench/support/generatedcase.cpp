@@ -456,6 +456,21 @@ void AddDiscussionDetails(TFile& File)
     }
 }
 
+void AddCasePlanHearings(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        Part->Options()->ExportSettings()->SetCasePlanIncludeHearings(false);
+        for (int k = 1; k <= p + 1; ++k) {
+            auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+            Step->SetProcType(stHearingWithoutCounsel);
+            Step->SetDate(QStringLiteral("%1/%2/2020").arg(k + 10).arg(p + 1));
+            Step->SetDescription(QStringLiteral("Part %1 hearing %2").arg(p + 1).arg(k));
+        }
+    }
+}
+
 void AddSummaryAssessment(TFile& File)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
@@ -698,7 +713,8 @@ namespace kr::bench {
 
 std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOptions& O)
 {
-    const bool LegalAid = O.LegalAid || O.Care || O.CCMS || O.CasePlan || O.CasePlanEvents;
+    const bool CasePlan = O.CasePlan || O.CasePlanHearings;
+    const bool LegalAid = O.LegalAid || O.Care || O.CCMS || CasePlan || O.CasePlanEvents;
     BigBillShape Shape = O.Budget ? BudgetCaseShape() : BigBillShape{};
     // A Court of Protection bill's work is done by two fee earners.
     if (O.COP && !O.Budget)
@@ -723,10 +739,12 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
                 Claim->SetFormType(cftCCMS);
         }
     }
-    if (O.CounselAndExpert || O.CasePlan || O.CasePlanEvents)
+    if (O.CounselAndExpert || CasePlan || O.CasePlanEvents)
         AddCounselAndExpert(*File);
-    if (O.CasePlan || O.CasePlanEvents)
+    if (CasePlan || O.CasePlanEvents)
         AddCasePlanDetails(*File, O.CasePlanEvents);
+    if (O.CasePlanHearings)
+        AddCasePlanHearings(*File);
     if (O.Assessed)
         AddSummaryAssessment(*File);
     if (O.COP)
@@ -773,6 +791,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.LongNarrative = Take("--long-narrative");
     O.CasePlan = Take("--caseplan");
     O.CasePlanEvents = Take("--caseplan-events");
+    O.CasePlanHearings = Take("--caseplan-hearings");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }
 

@@ -76,6 +76,10 @@
 // counsel's events at a set in turn, and the first step's advocacy scheme
 // claim with two bolt-ons and travel.
 //
+// CasePlanHearings (a staged case plan implied): part n holds n hearings
+// ("Part n hearing k"), and no part's hearings are listed on the plan
+// until the export wizard's part grid says so.
+//
 // The data classes must be registered first (the case details make their
 // export documents by class name).
 #pragma once
@@ -109,6 +113,7 @@ struct TGeneratedCaseOptions
     bool LongNarrative = false;
     bool CasePlan = false;
     bool CasePlanEvents = false;
+    bool CasePlanHearings = false;
 };
 
 // A new case file of Items work items with what Options add.

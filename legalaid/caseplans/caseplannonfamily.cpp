@@ -9,6 +9,8 @@
 #include "export/options/exportoptionsphrases.h"
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplans/caseplancells.h"
+#include "legalaid/caseplans/caseplanfamilyextended.h"
+#include "legalaid/caseplans/caseplanfamilyv3.h"
 #include "legalaid/caseplanschedules.h"
 #include "legalaid/caseplanschitem.h"
 #include "writers/rtfengine.h"
@@ -316,4 +318,7 @@ void kr::RegisterCasePlanClasses()
 {
     kr::RegisterTemplateClass(QStringLiteral("TCasePlanNonFamilyTemplate"),
                               &kr::MakeTemplate<TCasePlanNonFamilyTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TCasePlanFamilyExtendedTemplate"),
+                              &kr::MakeTemplate<TCasePlanFamilyExtendedTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TCasePlanFamilyV3Template"), &kr::MakeTemplate<TCasePlanFamilyV3Template>);
 }
