@@ -122,12 +122,8 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFExport(TExportingDocument* Do
     for (TCostsBudgetOpponentBudget* O : DiscussionReports(Budget)) {
         RTF->StartSection(true);
         const TCBSectionGuard Section(RTF);
-        // A section that starts with a table and keeps the page settings of
-        // the one before would otherwise run on after it when converted.
-        if (!First)
-            RTF->BreakPageBefore();
+        RTFDiscussionReport(Budget, O, !First);
         First = false;
-        RTFDiscussionReport(Budget, O);
     }
 }
 
@@ -182,10 +178,16 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFPhaseRow(TkrRTFEngine& RTF, T
 }
 
 void TSimplifiedBudgetDiscussionReportTemplate::RTFDiscussionReport(TCostsBudget* Budget,
-                                                                   TCostsBudgetOpponentBudget* O)
+                                                                   TCostsBudgetOpponentBudget* O, bool BreakBefore)
 {
     TkrRTFEngine& RTF = *kr::ExportRTFWriter();
     RTF.NewPage();
+    // A section that starts with a table and keeps the page settings of the
+    // one before runs on after it when converted, so a later report breaks
+    // the page itself; after the page break above (which breaks only within
+    // a section that holds text) it would leave a blank page.
+    if (BreakBefore)
+        RTF.BreakPageBefore();
     TCBScratchPhrase Scratch(*this);
     const THeading H = Heading(*this, Budget, O, false);
     const TColor Claimed = PaleYellowColour(), Offered = LightAmberColour(), Label = SilverColour();

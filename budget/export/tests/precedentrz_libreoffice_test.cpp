@@ -79,11 +79,15 @@ TEST_F(PrecedentRZ, ThePrintedReportsShowTheTextsAsTyped)
     ASSERT_TRUE(Text.waitForFinished(60000));
     const QString Printed = QString::fromUtf8(Text.readAllStandardOutput());
     EXPECT_EQ(Printed.count(Q("Precedent RZ: Budget discussion report.")), 3);
-    // Each report begins a page of its own.
-    const QStringList Pages = Printed.split(u'\f');
+    // Each report begins a page of its own, and no page is left blank between them.
+    QStringList Pages = Printed.split(u'\f');
+    if (!Pages.isEmpty() && Pages.back().trimmed().isEmpty())
+        Pages.removeLast();
     int Starting = 0;
-    for (const QString& Page : Pages)
+    for (const QString& Page : Pages) {
         Starting += Page.trimmed().split(u'\n').mid(0, 2).join(u' ').contains(Q("Precedent RZ: Budget discussion report."));
+        EXPECT_FALSE(Page.trimmed().isEmpty()) << Printed.toStdString();
+    }
     EXPECT_EQ(Starting, 3) << Printed.toStdString();
     for (const char* Typed : {"Smith {A} \\ B", "\\par{x}", "Points {in braces} \\ and more", "Trial {long}"})
         EXPECT_TRUE(Printed.contains(Q(Typed))) << Typed << '\n' << Printed.toStdString();
