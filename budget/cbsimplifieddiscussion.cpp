@@ -533,7 +533,7 @@ void TSimplifiedBudgetDiscussionReportTemplate::XLSDiscussionReport(TCostsBudget
     SplitHeadings(7);
     Text(K, 7, QString(), xhaCentre, Edges("tt-t"), White);
     Text(L, 7, QString(), xhaCentre, Edges("ttt-"), Label, true);
-    Text(M, 7, QStringLiteral("Time (\xc2\xa3)"), xhaCentre, Edges("TtTt"), Label);
+    Text(M, 7, Q("Time (\xc2\xa3)"), xhaCentre, Edges("TtTt"), Label);
     Text(N, 7, QStringLiteral("Disbs"), xhaCentre, Edges("tTTt"), Label);
 
     int R = 7;

@@ -476,6 +476,8 @@ void AddOpponentDetails(TFile& File)
             Party->SetPartyName(QString::fromUtf8(Name));
             Party->SetStatus(QString::fromUtf8(Status));
             Party->SetCasePartyType(Type);
+            // The own budget's reports are headed with the client's status.
+            Party->SetIsClient(Type == cptReceiving);
         }
     // Pounds of one phase's figures; an added phase is named, else the
     // standard phase of that identifier.

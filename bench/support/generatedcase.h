@@ -59,11 +59,11 @@
 // it, a CCMC date, offers and discussions of some phases, and the second
 // added phase an interim application.
 // Opponents (a budget case only): the own budget and two opponents' budgets
-// marked for the discussion reports (receiving and paying parties added when
-// there are none): "{-}", a name without initials, with preliminary points
-// holding braces; "Smith {A} \ B" with an interim application and a
-// contingent phase of its own; offers split and as totals, and discussions
-// (one holding "\par") on some phases.
+// marked for the discussion reports (receiving and paying parties added,
+// the receiving one the client, when there are none): "{-}", a name without
+// initials, with preliminary points holding braces; "Smith {A} \ B" with an
+// interim application and a contingent phase of its own; offers split and
+// as totals, and discussions (one holding "\par") on some phases.
 // SimplifiedVariation (a budget case only): what the simplified budget's
 // variation prints: the variation without pre-action work, then two added
 // phases with a contingent phase between them, two interim applications
