@@ -118,12 +118,22 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFExport(TExportingDocument* Do
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!Budget || !RTF)
         return;
-    bool First = true;
-    for (TCostsBudgetOpponentBudget* O : DiscussionReports(Budget)) {
+    // A section that starts with a table and keeps the page settings of the
+    // one before runs on after it when LibreOffice lays it out, so each
+    // report but the first breaks the page itself. Laid out by LibreOffice
+    // (the PDF and the preview), the break ends the report before: a
+    // paragraph too small to take a line, which a full page pushes onto the
+    // next page as any break; at the start of the next report it would
+    // follow the section's closing paragraph, which a full page has already
+    // pushed over, and leave a blank page.
+    const std::vector<TCostsBudgetOpponentBudget*> Reports = DiscussionReports(Budget);
+    const bool LibreOffice = RTF->LaidOutByLibreOffice();
+    for (size_t i = 0; i < Reports.size(); ++i) {
         RTF->StartSection(true);
         const TCBSectionGuard Section(RTF);
-        RTFDiscussionReport(Budget, O, !First);
-        First = false;
+        RTFDiscussionReport(Budget, Reports[i], i > 0 && !LibreOffice);
+        if (LibreOffice && i + 1 < Reports.size())
+            RTF->BreakPageBefore();
     }
 }
 
@@ -182,10 +192,8 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFDiscussionReport(TCostsBudget
 {
     TkrRTFEngine& RTF = *kr::ExportRTFWriter();
     RTF.NewPage();
-    // A section that starts with a table and keeps the page settings of the
-    // one before runs on after it when converted, so a later report breaks
-    // the page itself; after the page break above (which breaks only within
-    // a section that holds text) it would leave a blank page.
+    // After the page break above (made only within a section that holds
+    // text), so that the two do not leave a blank page.
     if (BreakBefore)
         RTF.BreakPageBefore();
     TCBScratchPhrase Scratch(*this);

@@ -40,7 +40,7 @@ public:
     static bool IsLateStagePhase(int32_t ID) { return ID == 100 || ID == 110 || ID == 120 || ID >= 1000; }
 
     // The report of OpponentBudget, or of the own budget when it is null;
-    // BreakBefore for a report that follows another in the document.
+    // BreakBefore: it begins with a page break of its own.
     void RTFDiscussionReport(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget,
                              bool BreakBefore = false);
     void XLSDiscussionReport(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget);
