@@ -220,6 +220,24 @@ void AddPrecedentHDetails(TFile& File)
     Fee->SetPhaseAndTask(120, QString());
 }
 
+// A receiving party of that name, the claimant, and the paying party Quay
+// Holdings, the defendant, when the case has no parties; the receiving one
+// the client when ReceivingIsClient.
+void AddPartiesWhenNone(TCaseDetails& Details, const char* Receiving, bool ReceivingIsClient)
+{
+    if (Details.Matter()->Parties()->Count() != 0)
+        return;
+    for (const auto& [Name, Status, Type] : {std::tuple{Receiving, "Claimant", cptReceiving},
+                                             std::tuple{"Quay Holdings", "Defendant", cptPaying}}) {
+        auto* Party = static_cast<TCaseParty*>(Details.Matter()->Parties()->Add(nullptr, -1));
+        Party->SetPartyName(QString::fromUtf8(Name));
+        Party->SetStatus(QString::fromUtf8(Status));
+        Party->SetCasePartyType(Type);
+        if (ReceivingIsClient && Type == cptReceiving)
+            Party->SetIsClient(true);
+    }
+}
+
 // Pre-action work coded to the issue phase instead.
 void MoveOutOfPreAction(TKRWork* Work)
 {
@@ -308,15 +326,7 @@ void AddVariationDetails(TFile& File, bool WithoutPreAction)
     Budget->SetVariationDesc(QStringLiteral("The defendant amended its defence {in full} \\ late."));
     Budget->SetVariationResponse(QStringLiteral("Agreed save for the expert's conference."));
     Budget->SetShowAllParties(true);
-    TCaseDetails* Details = Bill->CaseDetails();
-    if (Details->Matter()->Parties()->Count() == 0)
-        for (const auto& [Name, Status, Type] : {std::tuple{"Harbour \\ Marine Ltd", "Claimant", cptReceiving},
-                                                 std::tuple{"Quay Holdings", "Defendant", cptPaying}}) {
-            auto* Party = static_cast<TCaseParty*>(Details->Matter()->Parties()->Add(nullptr, -1));
-            Party->SetPartyName(QString::fromUtf8(Name));
-            Party->SetStatus(QString::fromUtf8(Status));
-            Party->SetCasePartyType(Type);
-        }
+    AddPartiesWhenNone(*Bill->CaseDetails(), "Harbour \\ Marine Ltd", false);
 }
 
 // The simplified budget's variation on top of the variation without
@@ -468,17 +478,8 @@ void AddOpponentDetails(TFile& File)
     if (!Budget)
         return;
     Budget->SetIncludeOwnBudgetInDiscussion(true);
-    TCaseDetails* Details = Bill->CaseDetails();
-    if (Details->Matter()->Parties()->Count() == 0)
-        for (const auto& [Name, Status, Type] : {std::tuple{"Harbour {Marine} Ltd", "Claimant", cptReceiving},
-                                                 std::tuple{"Quay Holdings", "Defendant", cptPaying}}) {
-            auto* Party = static_cast<TCaseParty*>(Details->Matter()->Parties()->Add(nullptr, -1));
-            Party->SetPartyName(QString::fromUtf8(Name));
-            Party->SetStatus(QString::fromUtf8(Status));
-            Party->SetCasePartyType(Type);
-            // The own budget's reports are headed with the client's status.
-            Party->SetIsClient(Type == cptReceiving);
-        }
+    // The own budget's reports are headed with the client's status.
+    AddPartiesWhenNone(*Bill->CaseDetails(), "Harbour {Marine} Ltd", true);
     // Pounds of one phase's figures; an added phase is named, else the
     // standard phase of that identifier.
     struct TFigures
