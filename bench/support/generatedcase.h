@@ -58,6 +58,12 @@
 // Discussion (with PrecedentH): the budget's discussion report appended to
 // it, a CCMC date, offers and discussions of some phases, and the second
 // added phase an interim application.
+// Opponents (a budget case only): the own budget and two opponents' budgets
+// marked for the discussion reports (receiving and paying parties added,
+// the receiving one the client, when there are none): "{-}", a name without
+// initials, with preliminary points holding braces; "Smith {A} \ B" with an
+// interim application and a contingent phase of its own; offers split and
+// as totals, and discussions (one holding "\par") on some phases.
 // SimplifiedVariation (a budget case only): what the simplified budget's
 // variation prints: the variation without pre-action work, then two added
 // phases with a contingent phase between them, two interim applications
@@ -109,6 +115,7 @@ struct TGeneratedCaseOptions
     bool VariationWithoutPreAction = false;
     bool PrecedentZ = false;
     bool Discussion = false;
+    bool Opponents = false;
     bool SimplifiedVariation = false;
     bool LongNarrative = false;
     bool CasePlan = false;
@@ -122,7 +129,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
 // "--variation", "--variation-without-preaction", "--simplified-variation", "--precedentz", "--discussion",
-// "--long-narrative", "--caseplan", "--caseplan-events") out of Args into Options (Budget is left alone).
+// "--opponents", "--long-narrative", "--caseplan", "--caseplan-events") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 
