@@ -129,7 +129,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
 // "--variation", "--variation-without-preaction", "--simplified-variation", "--precedentz", "--discussion",
-// "--opponents", "--long-narrative", "--caseplan", "--caseplan-events") out of Args into Options (Budget is left alone).
+// "--opponents", "--long-narrative", "--caseplan", "--caseplan-events", "--caseplan-hearings") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 
