@@ -267,6 +267,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, Limitations,
                                                       "400", "50", "640", "200", "40"}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+// A part limited to 600 with a 50% success fee, 1,000 of profit costs in
+// three lines and 101 summarily assessed: the assessed fee 19.5421 and its
+// VAT are whole pence (19.54 and 3.91), and the lines' profit costs, fee
+// and VAT (116.092 on 580.46) come with them to the limit and the VAT on
+// it, as the bill claims the part.
+TEST_F(EBill, ALimitedPartsLinesAndAssessedFeeComeToTheLimitAndItsVat)
+{
+    TJBillPart* Ref = AddRef(1);
+    Ref->SetVatRate(Money("20"));
+    Ref->SetLimitType(ltMaximum);
+    Ref->SetLimitation(Money("600"));
+    Ref->SetSF(Money("50"));
+    std::vector<TJBillSchItem*> Lines;
+    for (const char* Amount : {"333.33", "333.33", "333.34"}) {
+        TJBillSchItem* Line = AddLine(1, Amount);
+        Line->SetVATRate(Money("20"));
+        Line->SetSFPercent(Money("50"));
+        Lines.push_back(Line);
+    }
+    auto* Hearing = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 99, S->SAC(), dtProcSteps, Ref, nullptr));
+    Hearing->SetLumpSum(Money("101"));
+    Hearing->SetVATRate(Money("20"));
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        S->Calculate(false, dtFiles);
+        SCOPED_TRACE(Pass);
+        EXPECT_EQ(Hearing->SolicitorSFAmount(), Money("19.54"));
+        EXPECT_EQ(Hearing->VatOnSolicitorSF(), Money("3.91"));
+        EXPECT_EQ(S->SACTotalSF(), Money("23.45"));
+        Currency Profit, Vat;
+        for (const TJBillSchItem* L : Lines) {
+            Profit += L->BasePC() + L->SFOnBasePC();
+            Vat += L->VatOnBasePC() + L->VatOnSFOnBasePC();
+        }
+        EXPECT_EQ(RoundMoney(Profit) + Hearing->SolicitorSFAmount(), Money("600"));
+        EXPECT_EQ(Vat + Hearing->VatOnSolicitorSF(), Money("120")) << "again the same, the pence not taken twice";
+    }
+}
+
 TEST_F(EBill, EntriesSharedByThreeLinesAreAllocatedInThirds)
 {
     AddRef(1);
