@@ -779,8 +779,10 @@ void TJBillSchedules::TakeLimitedVatPence()
         bool OneRate = true;
         for (int Pt = 0; Pt < PartCount(); ++Pt)
             for (int I = 0; I < Part(Pt)->Items()->Count(); ++I)
+                // Every line whose profit costs the limit holds, as the
+                // limitation took them.
                 if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(Pt)->Items()->GetItem(I));
-                    L && L->WorkType() == ewtProfit && !L->CLS() && L->PartNo() == Ref->PartNo()) {
+                    L && !L->CLS() && L->PartNo() == Ref->PartNo() && !L->BasePC().IsZero()) {
                     Lines.push_back(L);
                     OneRate = OneRate && L->VATRate() == Ref->VatRate();
                 }
