@@ -242,8 +242,9 @@ void TCOPEBillTemplate::ExportBillDetailRTF(TJBill* Doc)
     RTF->NewPage();
     const TColor Header = HeaderShading(Doc, 3);
     const TColor Limit = LimitationShading(Doc);
-    WriteRow(*RTF, {TRowCell{15870, BoldText("Bill Detail (print)"), paCentre, rsBottom, PageWhite}});
-    // The headings stand at the top of every page the table runs over.
+    // The title and the headings stand at the top of every page the table
+    // runs over.
+    WriteRow(*RTF, {TRowCell{15870, BoldText("Bill Detail (print)"), paCentre, rsBottom, PageWhite}}, true);
     static constexpr int32_t Edges[10] = {500, 1800, 6070, 7870, 9870, 11070, 12270, 13470, 14670, 15870};
     static constexpr const char* Headings[10] = {"No",           "Date", "Description", "Party",  "Finding Text",
                                                  "FE",           "FE Rate", "Time",     "Profit", "Disbs"};
@@ -278,13 +279,6 @@ void TCOPEBillTemplate::ExportBillDetailRTF(TJBill* Doc)
                         Boxed(Edges[9], Plain(L.DisbTotalStr()), paRight)});
     }
 }
-
-// ---- Pages written with the bill's background, summaries and final
-// certificate; until then they are empty.
-
-void TCOPEBillTemplate::ExportActivitySummaryRTF(TJBill*) {}
-void TCOPEBillTemplate::ExportCommsSummaryRTF(TJBill*) {}
-void TCOPEBillTemplate::ExportGradeSummaryRTF(TJBill*) {}
 
 // ---- Final costs certificate ------------------------------------------------------
 

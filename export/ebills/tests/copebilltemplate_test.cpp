@@ -1176,3 +1176,238 @@ TEST_F(COPEBill, TheChronologyStandsOnEverySecondRow)
     EXPECT_EQ(Rows[7].Texts(), QStringList({QString(), QString()}));
     EXPECT_EQ(Rows[8].Texts().first(), u"09/02/2024"_s);
 }
+
+// ---- Summaries -------------------------------------------------------------------
+
+namespace {
+
+// Five lines: two grades under one activity and a third activity; the
+// communications with two outside parties, one of them by two activities.
+class COPSummaries : public COPEBill
+{
+protected:
+    void SetUp() override
+    {
+        COPEBill::SetUp();
+        struct TLine
+        {
+            const char* Activity;
+            const char* Grade;
+            const char* Party;
+            int PartyOrder;
+            int Minutes;
+            const char* Rate;
+        };
+        for (const TLine& L : {TLine{"C01", "Partner", "Harbour Ltd", 1, 60, "200"},
+                               TLine{"C01", "Trainee", "Harbour Ltd", 1, 30, "100"},
+                               TLine{"C09", "Partner", "", 0, 30, "200"},
+                               TLine{"C02", "Partner", "Harbour Ltd", 1, 6, "200"},
+                               TLine{"C01", "Partner", "Quay & Co", 2, 12, "200"}}) {
+            TJBillSchItem* Line = AddWork(L.Minutes, L.Rate);
+            Line->SetActivityCode(QString::fromLatin1(L.Activity));
+            Line->SetCategoryName(QString::fromLatin1(L.Grade));
+            Line->SetPartyName(QString::fromUtf8(L.Party));
+            Line->SetPartyOrder(L.PartyOrder);
+            Line->Calculate();
+        }
+        S->Calculate(false, dtFiles);
+        ASSERT_EQ(S->ActivitySummary()->Count(), 3);
+        ASSERT_EQ(S->CommsSummary()->Count(), 2);
+        ASSERT_EQ(S->FESummary()->Count(), 2);
+    }
+    QString ActivityOf(int Group) const
+    {
+        return static_cast<TExportingSummaryItem*>(S->ActivitySummary()->GetItem(Group))->ActivityName();
+    }
+    QString CommsActivityOf(int Group, int Item) const
+    {
+        auto* G = static_cast<TExportingSummaryItem*>(S->CommsSummary()->GetItem(Group));
+        return static_cast<TExportingSummaryItem*>(G->Items()->GetItem(Item))->ActivityName();
+    }
+
+    // A row of a summary: its texts and numbers by column from A, and
+    // which cells are bold.
+    struct TRow
+    {
+        int Row;
+        QStringList Labels; // columns A and B
+        QList<double> Figures; // from column C
+        QList<int> BoldCols;
+    };
+    void ExpectRows(int Number, const QList<TRow>& Rows, const char* Name) const
+    {
+        const kr::TWorksheet& W = Sheet(Number);
+        for (const TRow& R : Rows) {
+            EXPECT_EQ(QStringList({Text(Number, R.Row, 1), Text(Number, R.Row, 2)}), R.Labels) << Name << " row " << R.Row;
+            for (int i = 0; i < R.Figures.size(); ++i)
+                EXPECT_NEAR(W.Value(R.Row, 3 + i).Number(), R.Figures[i], 1e-9) << Name << " row " << R.Row << " col " << 3 + i;
+            for (int Col = 1; Col <= 2 + int(R.Figures.size()); ++Col)
+                EXPECT_EQ(W.Format(R.Row, Col).Bold, R.BoldCols.contains(Col)) << Name << " row " << R.Row << " col " << Col;
+        }
+    }
+    static bool IsBold(const kr::test::TRTFCell& Cell)
+    {
+        bool Any = false;
+        for (const auto& P : Cell.Paras)
+            for (const auto& Run : P.Runs)
+                if (!Run.Text.trimmed().isEmpty()) {
+                    if (!Run.Bold)
+                        return false;
+                    Any = true;
+                }
+        return Any;
+    }
+};
+
+// A saved workbook leaves the three summary sheets as generated; the
+// print version always has them.
+TEST_F(COPSummaries, ASavedWorkbookKeepsTheGeneratedSheetsWhileThePrintHasThem)
+{
+    Doc->SetWantXLSSummaries(false);
+    T->ExportActivitySummaryXLS(Doc);
+    T->ExportCommsSummaryXLS(Doc);
+    T->ExportGradeSummaryXLS(Doc);
+    for (const int Number : {8, 9, 10}) {
+        for (int r = 4; r <= 12; ++r)
+            for (int c = 1; c <= 8; ++c)
+                EXPECT_TRUE(Sheet(Number).Value(r, c).IsEmpty()) << "sheet " << Number << " row " << r << " col " << c;
+        ASSERT_EQ(Sheet(Number).Tables().size(), 1);
+        EXPECT_EQ(Sheet(Number).Tables().first().Range.Bottom, 5) << "the two prepared rows";
+    }
+    T->ExportActivitySummaryRTF(Doc);
+    T->ExportCommsSummaryRTF(Doc);
+    T->ExportGradeSummaryRTF(Doc);
+    const QString Printed = Read().Text;
+    for (const QString& Title : {u"SUMMARY BY ACTIVITY"_s, u"SUMMARY OF COMMUNICATIONS"_s, u"SUMMARY BY FEE EARNER GRADE"_s})
+        EXPECT_TRUE(Printed.contains(Title)) << Title.toStdString();
+}
+
+// A group with a subtotal keeps its rows in normal weight and follows them
+// with a bold subtotal; a group without shows its rows in bold. Every row
+// repeats its claimed figures as allowed.
+TEST_F(COPSummaries, TheWorkbookSummariesGroupTheirRowsWithSubtotalsOrInBold)
+{
+    Doc->SetWantXLSSummaries(true);
+    T->ExportActivitySummaryXLS(Doc);
+    T->ExportCommsSummaryXLS(Doc);
+    T->ExportGradeSummaryXLS(Doc);
+    const QList<int> Bold = {1, 3, 4, 5, 6};
+    ExpectRows(8,
+               {{4, {ActivityOf(0), u"Partner"_s}, {240, 48, 240, 48}, {}},
+                {5, {QString(), u"Trainee"_s}, {50, 10, 50, 10}, {}},
+                {6, {ActivityOf(0) + u" Total"_s, QString()}, {290, 58, 290, 58}, Bold},
+                {7, {ActivityOf(1), u"Partner"_s}, {20, 4, 20, 4}, Bold},
+                {8, {ActivityOf(2), u"Partner"_s}, {100, 20, 100, 20}, Bold},
+                {9, {u"Grand Total"_s, QString()}, {410, 82, 410, 82}, Bold}},
+               "by activity");
+    EXPECT_EQ(Sheet(8).Tables().first().Range.Bottom, 9) << "grown by the six rows less the two prepared";
+    ExpectRows(9,
+               {{4, {u"Harbour Ltd"_s, CommsActivityOf(0, 0)}, {1.5, 250, 1.5, 250}, {}},
+                {5, {QString(), CommsActivityOf(0, 1)}, {0.1, 20, 0.1, 20}, {}},
+                {6, {u"Harbour Ltd Total"_s, QString()}, {1.6, 270, 1.6, 270}, Bold},
+                {7, {u"Quay & Co"_s, CommsActivityOf(1, 0)}, {0.2, 40, 0.2, 40}, Bold},
+                {8, {u"Grand Total"_s, QString()}, {1.8, 310, 1.8, 310}, Bold}},
+               "communications");
+    ExpectRows(10,
+               {{4, {u"Partner"_s, u"Partner"_s}, {200, 200, 1.8, 360, 1.8, 360}, {}},
+                {5, {u"Trainee"_s, u"Trainee"_s}, {100, 100, 0.5, 50, 0.5, 50}, {}}},
+               "by grade");
+    const kr::TWorksheet& Grades = Sheet(10);
+    for (int Col = 1; Col <= 4; ++Col)
+        EXPECT_TRUE(Grades.Value(6, Col).IsEmpty()) << "the grade total has no label, col " << Col;
+    const double Totals[] = {2.3, 410, 2.3, 410};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(Grades.Value(6, 5 + i).Number(), Totals[i], 1e-9) << "col " << 5 + i;
+        EXPECT_TRUE(Grades.Format(6, 5 + i).Bold);
+    }
+    EXPECT_NEAR(Sheet(8).Value(9, 3).Number(), S->ActivitySummaryTotalProfit().ToDouble(), 1e-9);
+    EXPECT_NEAR(Sheet(9).Value(8, 4).Number(), S->CommsSummaryTotalProfit().ToDouble(), 1e-9);
+    EXPECT_NEAR(Grades.Value(6, 6).Number(), S->FESummaryTotalProfit().ToDouble(), 1e-9);
+}
+
+TEST_F(COPSummaries, AnEmptyGradeSummaryWritesItsTotalRowToRowFour)
+{
+    S->FESummary()->Clear();
+    Doc->SetWantXLSSummaries(true);
+    T->ExportGradeSummaryXLS(Doc);
+    const kr::TWorksheet& Grades = Sheet(10);
+    EXPECT_EQ(Grades.Tables().first().Range.Bottom, 5) << "grown by minus one: unchanged";
+    EXPECT_TRUE(Grades.Value(4, 1).IsEmpty());
+    EXPECT_NEAR(Grades.Value(4, 6).Number(), S->FESummaryTotalProfit().ToDouble(), 1e-9);
+    EXPECT_TRUE(Grades.Format(4, 6).Bold);
+    EXPECT_TRUE(Grades.Value(5, 6).IsEmpty());
+}
+
+// In print: the same groups, the item's label never bold, the
+// communications' grand total without a label.
+TEST_F(COPSummaries, ThePrintedSummariesBoldWhatTheWorkbookDoes)
+{
+    struct TPrinted
+    {
+        QStringList Texts;
+        bool BoldLabel, BoldFigures;
+    };
+    struct TCase
+    {
+        const char* Name;
+        void (TCOPEBillTemplate::*Write)(TJBill*);
+        QList<int> Edges;
+        QStringList Headings;
+        QList<TPrinted> Rows;
+    };
+    const QString H = S->TotalStr(u"CommsSummaryTotalTimeFractionalHoursStr"_s);
+    const TCase Cases[] = {
+        {"by activity",
+         &TCOPEBillTemplate::ExportActivitySummaryRTF,
+         {5000, 6200, 7700, 9200},
+         {u"Activity Name"_s, u"FE Grade Claimed"_s, u"Claimed Profit Costs"_s, u"Claimed VAT"_s},
+         {{{ActivityOf(0), u"Partner"_s, u"240.00"_s, u"48.00"_s}, false, false},
+          {{QString(), u"Trainee"_s, u"50.00"_s, u"10.00"_s}, false, false},
+          {{ActivityOf(0) + u" Total"_s, QString(), u"290.00"_s, u"58.00"_s}, true, true},
+          {{ActivityOf(1), u"Partner"_s, u"20.00"_s, u"4.00"_s}, true, true},
+          {{ActivityOf(2), u"Partner"_s, u"100.00"_s, u"20.00"_s}, true, true},
+          {{u"Grand Total"_s, QString(), u"410.00"_s, u"82.00"_s}, true, true}}},
+        {"communications",
+         &TCOPEBillTemplate::ExportCommsSummaryRTF,
+         {3000, 6000, 7000, 9000},
+         {u"External Party Name"_s, u"Activity Name"_s, u"Claimed Time"_s, u"Claimed Profit Costs"_s},
+         {{{u"Harbour Ltd"_s, CommsActivityOf(0, 0), u"1.50"_s, u"250.00"_s}, false, false},
+          {{QString(), CommsActivityOf(0, 1), u"0.10"_s, u"20.00"_s}, false, false},
+          {{u"Harbour Ltd Total"_s, QString(), u"1.60"_s, u"270.00"_s}, true, true},
+          {{u"Quay & Co"_s, CommsActivityOf(1, 0), u"0.20"_s, u"40.00"_s}, true, true},
+          {{QString(), QString(), H, u"310.00"_s}, false, true}}},
+        {"by grade",
+         &TCOPEBillTemplate::ExportGradeSummaryRTF,
+         {2000, 4000, 5000, 8000},
+         {u"FE Grade Claimed"_s, u"FE Rate Claimed"_s, u"Claimed Time"_s, u"Claimed Profit Costs"_s},
+         {{{u"Partner"_s, u"200.00"_s, u"1.80"_s, u"360.00"_s}, false, false},
+          {{u"Trainee"_s, u"100.00"_s, u"0.50"_s, u"50.00"_s}, false, false},
+          {{u"Grand Total"_s, QString(), u"2.30"_s, u"410.00"_s}, true, true}}},
+    };
+    TShaded Shaded;
+    Shaded.SetTemplateVariables(Doc);
+    for (const TCase& C : Cases) {
+        Src.Fresh();
+        (Shaded.*C.Write)(Doc);
+        const TRTFDocument D = Read();
+        const QList<TRTFRow> Rows = D.Rows();
+        ASSERT_EQ(Rows.size(), 2 + C.Rows.size()) << C.Name;
+        EXPECT_EQ(Rows[1].Texts(), C.Headings) << C.Name;
+        EXPECT_EQ(Rows[1].Edges(), C.Edges) << C.Name;
+        EXPECT_EQ(Rows[1].Cells[0].Shading, D.ColourIndex(0x102030u + (C.Edges[0] == 5000 ? 5u : 8u))) << C.Name;
+        for (qsizetype i = 0; i < C.Rows.size(); ++i) {
+            const TRTFRow& R = Rows[2 + i];
+            const TPrinted& P = C.Rows[i];
+            EXPECT_EQ(R.Texts(), P.Texts) << C.Name << " row " << i;
+            EXPECT_EQ(R.Edges(), C.Edges) << C.Name;
+            EXPECT_EQ(R.Cells[2].Shading, 0) << C.Name;
+            if (!P.Texts[0].isEmpty())
+                EXPECT_EQ(IsBold(R.Cells[0]), P.BoldLabel) << C.Name << " row " << i;
+            if (!P.Texts[1].isEmpty())
+                EXPECT_FALSE(IsBold(R.Cells[1])) << C.Name << " row " << i << ": the item's label";
+            EXPECT_EQ(IsBold(R.Cells[3]), P.BoldFigures) << C.Name << " row " << i;
+        }
+    }
+}
+
+} // namespace
