@@ -890,7 +890,7 @@ const TReaderRow Readers[] = {
     {"D252 - Notice of commencement (Family)", ReadNotice, nullptr},
     {"Precedent S v2", ReadGrandTotalTables, nullptr},
     {"Court of Protection E-Bill", ReadCOPFrontSheet, nullptr},
-    {"Court of Protection Short Form E-Bill", ReadGrandTotalTables, nullptr},
+    {"Court of Protection Short Form E-Bill", ReadCOPFrontSheet, nullptr},
     {"E Bill Disbursement Schedule", ReadEBillDisbursements, nullptr, true},
     {"CCMS Supporting Documentation", ReadCCMSSupporting, nullptr},
     {"CLAIM1 v18", ReadClaim1, nullptr},

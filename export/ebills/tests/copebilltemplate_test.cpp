@@ -4,11 +4,21 @@
 // Template.xlsx" through the spreadsheet writer and into the print version,
 // read back cell by cell and with the RTF reader.
 
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/model/casedetails.h"
 #include "core/model/court.h"
+#include "core/model/caseparty.h"
+#include "core/model/category.h"
 #include "core/model/matter.h"
+#include "core/model/party.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/feeearner.h"
+#include "core/work/partywork.h"
 #include "export/billmodel/tests/ebillcase.h"
 #include "export/ebills/copebilltemplate.h"
 #include "export/ebills/jbilltemplates.h"
@@ -1408,6 +1418,132 @@ TEST_F(COPSummaries, ThePrintedSummariesBoldWhatTheWorkbookDoes)
             EXPECT_EQ(IsBold(R.Cells[3]), P.BoldFigures) << C.Name << " row " << i;
         }
     }
+}
+
+} // namespace
+
+// ---- Short form -------------------------------------------------------------------
+
+namespace {
+
+// A bill with two fee earners whose party work the export feeds to the
+// document as the engine does: cleared, prepared by the template, then
+// fed from the bill.
+class COPShortForm : public COPEBill
+{
+protected:
+    void SetUp() override
+    {
+        COPEBill::SetUp();
+        for (const char* Grade : {"Grade A", "Grade B"}) {
+            auto* Category = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+            Category->SetDescription(QString::fromLatin1(Grade));
+        }
+        for (const char* Name : {"Jane Smith", "Tom Brown"}) {
+            auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+            FE->SetDescription(QString::fromLatin1(Name));
+            FE->SetCategoryIndex(Bill->FeeEarners()->Count() - 1);
+        }
+        auto* Party = static_cast<TParty*>(Bill->Parties()->Add(nullptr, -1));
+        Party->SetDescription(u"Deputy"_s);
+        Pt = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+        Pt->SetDescription(u"Part one"_s);
+        Pt->Options()->ExportSettings()->Committed().JBillActualExportPart = 1;
+        for (int R = 0; R < Pt->Rates()->Count(); ++R)
+            static_cast<TRates*>(Pt->Rates()->ItemAt(R))->Preparation()->SetAmount(Money("240"));
+        ASSERT_GT(Pt->PartyWork()->Count(), 0);
+        Work = static_cast<TPartyWork*>(Pt->PartyWork()->ItemAt(0));
+    }
+    void Attend(int32_t Minutes, int32_t FeeEarner, const char* Date)
+    {
+        auto* A = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
+        A->SetRateClass(rcPreparation);
+        A->SetTime(Minutes);
+        A->SetWorkAssignmentIndex(FeeEarner);
+        A->DateF()->SetDateStr(QString::fromLatin1(Date));
+        A->SetDescription(u"Meeting the deputy"_s);
+        A->SetEntryNo(7);
+    }
+    // The document built for an export through Template.
+    QList<TJBillSchItem*> Export(TCOPEBillTemplate& Template)
+    {
+        Doc->Clear();
+        Template.SetTemplateVariables(Doc);
+        Bill->CommitExportParts(bekJBill, false);
+        bool NotClaimed = false;
+        Bill->AddWorkToJBill(NotClaimed, dtFiles);
+        QList<TJBillSchItem*> Lines;
+        for (int I = 0; S->FirstExportPart() && I < S->FirstExportPart()->Items()->Count(); ++I)
+            Lines << static_cast<TJBillSchItem*>(S->FirstExportPart()->Items()->GetItem(I));
+        return Lines;
+    }
+
+    TPart* Pt = nullptr;
+    TPartyWork* Work = nullptr;
+};
+
+TEST_F(COPShortForm, TheProgramMakesItByItsClassName)
+{
+    RegisterEBillClasses();
+    std::unique_ptr<TExportingTemplate> Made = kr::CreateTemplate(
+        u"TCOPEShortFormTemplate"_s, {u"Court of Protection Short Form E-Bill"_s, u"Electronic Bill Templates"_s});
+    auto* C = dynamic_cast<TCOPEShortFormTemplate*>(Made.get());
+    ASSERT_NE(C, nullptr) << "the class registers under its name";
+    EXPECT_TRUE(C->IsForm());
+    EXPECT_FALSE(C->WantEBillExport());
+    EXPECT_EQ(C->XLSXTemplateName(Doc, false), u"COP-E Template.xlsx"_s);
+    EXPECT_EQ(C->XLSXTemplateName(Doc, true), u"COP-E Template-P.xlsx"_s);
+}
+
+// The short form groups a part's work by fee earner and activity, its
+// description counting the items, its time theirs together and no entry
+// number; the detailed template that follows lists the same work item by
+// item again. The totals are the same.
+TEST_F(COPShortForm, TheShortFormThenTheDetailedTemplateOfOneBill)
+{
+    Attend(30, 0, "05/01/2024");
+    Attend(12, 0, "06/01/2024");
+    Attend(18, 0, "07/01/2024");
+    Attend(24, 1, "08/01/2024");
+    TCOPEShortFormTemplate Short(u"Court of Protection Short Form E-Bill"_s, u"Electronic Bill Templates"_s,
+                                 QString(), false, true, false, true, false, QString());
+    Short.ResetToDefault();
+    struct TExpect
+    {
+        const char* Name;
+        TCOPEBillTemplate* Template;
+        QStringList Descriptions;
+        QList<int32_t> Times;
+        const char* TypeStr;
+    };
+    const TExpect Cases[] = {
+        {"short form", &Short, {u"3 Personal Attendances"_s, u"1 Personal Attendance"_s}, {60, 24}, "Short Form"},
+        {"detailed", T.get(), {u"Meeting the deputy"_s, u"Meeting the deputy"_s, u"Meeting the deputy"_s,
+                               u"Meeting the deputy"_s}, {30, 12, 18, 24}, "Detailed"},
+        {"short form again", &Short, {u"3 Personal Attendances"_s, u"1 Personal Attendance"_s}, {60, 24}, "Short Form"},
+    };
+    Currency Profit;
+    for (const TExpect& C : Cases) {
+        const QList<TJBillSchItem*> Lines = Export(*C.Template);
+        QStringList Descriptions;
+        QList<int32_t> Times;
+        for (const TJBillSchItem* L : Lines) {
+            Descriptions << L->DescriptionRTF();
+            Times << L->Time();
+            EXPECT_EQ(L->ActivityCode(), u"C01"_s) << C.Name;
+            if (C.Template == &Short)
+                EXPECT_EQ(L->EntryNo(), 0) << C.Name << ": a grouped line has no entry number";
+        }
+        EXPECT_EQ(Descriptions, C.Descriptions) << C.Name;
+        EXPECT_EQ(Times, C.Times) << C.Name;
+        EXPECT_EQ(S->GroupByActivity(), C.Template == &Short) << C.Name;
+        EXPECT_TRUE(Doc->COPBillDescription().startsWith(QString::fromLatin1(C.TypeStr) + u" Bill of Costs of "_s))
+            << C.Name << ": " << Doc->COPBillDescription().toStdString();
+        if (Profit.IsZero())
+            Profit = S->ActualProfit();
+        EXPECT_EQ(S->ActualProfit(), Profit) << C.Name << ": grouping leaves the totals as they are";
+    }
+    EXPECT_EQ(Profit, Money("336")) << "84 minutes at 240.00 an hour";
 }
 
 } // namespace
