@@ -953,6 +953,13 @@ const std::vector<TAwaiting> Awaiting = {
     {"Court of Protection E-Bill", "ebill", "VAT"}, // expected 1117.06, seen 1323.61
     {"Court of Protection E-Bill", "ebill", "grand total"}, // expected 7452.80, seen 7942.10
     {"Court of Protection E-Bill", "ebill", "profit costs"}, // expected 2941.36, seen 3486.61
+    // The short form groups that work by fee earner and activity; each
+    // line's success fee, which a Court of Protection bill never has but
+    // this case's parts carry, rounds apart from the bill's.
+    {"Court of Protection Short Form E-Bill", "ebill", "VAT"}, // expected 1117.06, seen 1323.61
+    {"Court of Protection Short Form E-Bill", "ebill", "grand total"}, // expected 7452.80, seen 7942.10
+    {"Court of Protection Short Form E-Bill", "ebill", "profit costs"}, // expected 2941.36, seen 3486.60
+    {"Court of Protection Short Form E-Bill", "ebill", "total of the \"Amount of Original Bill\" row"}, // expected 7942.09, seen 7942.10
     {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 4:33 h at 250.00"}, // expected 1137.50, seen 1137.52
     {"N260A v2 - Interim Application", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52

@@ -269,6 +269,11 @@ bool TJBillSchItem::CompareAttendances(TkrDataType DT, TGridObject* Ob, bool)
     if (S->GroupByActivity()) {
         if (!SameTextOf(A->CCode(), ActivityCode()))
             return false;
+        // A line is priced by its lump sum when it has one, else by its
+        // time: a lump sum and timed work never share a line, which would
+        // drop the one or the other from the bill.
+        if (A->HasLumpSum() != HasLumpSum())
+            return false;
         const QString Code = ActivityCode().toUpper();
         if ((Code == u"C10" || Code == u"C11") && !SameRoutineDataType(DT))
             return false;

@@ -395,7 +395,9 @@ void TCOPEBillTemplate::ExportBillSummaryRTF(TJBill* Doc)
                 {R, BoldText("Allowed"), paCentre, false, true}},
                Thin, Thin);
     Figures(Plain(QStringLiteral("Profit Costs")), Plain(S->ActualProfitStr()), paRight, Thin, Thin);
-    Figures(Plain(QStringLiteral("VAT")), Plain(S->ActualProfitVatStr()), paRight, Thin, Thin);
+    // All the VAT claimed, on disbursements too, as the workbook's summary
+    // and the front sheet state it: the rows then add up to the total.
+    Figures(Plain(QStringLiteral("VAT")), Plain(S->VatTotalStr()), paRight, Thin, Thin);
     Figures(Plain(QStringLiteral("Disbursements")), Plain(S->TotalDisbsStr()), paRight, Thin, Thin);
     Figures(Plain(QStringLiteral("Total")), Plain(S->GrandTotalStr()), paRight, Thin, Heavy);
     Figures(Plain(QStringLiteral("Assessment Fee")),

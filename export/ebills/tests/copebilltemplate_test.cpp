@@ -960,7 +960,15 @@ TEST_F(COPEBill, TheWorkbookSummaryAddsTheAssessmentFeeToTheBillsFigures)
 TEST_F(COPEBill, ThePrintedSummaryClaimsTheFiguresWithTheFeeByTheCase)
 {
     AddWork(90, "250");
+    TJBillSchItem* Disb = NewLine(ewtDisb, "20");
+    Disb->SetPartRefID(0);
+    Disb->SetDisbursement(Money("100"));
+    Disb->SetVATRate(Money("20"));
+    Disb->Calculate();
+    Disb->SetVATAmount(Money("20"));
     S->Calculate(false, dtFiles);
+    ASSERT_NE(S->VatTotal(), S->ActualProfitVat()) << "VAT on the disbursement too";
+    ASSERT_EQ(S->ActualProfit() + S->VatTotal() + S->TotalDisbs(), S->GrandTotal());
     Bill->CaseDetails()->SetNOCCourtFee(Money("255"));
     TJBill Lone;
     struct TCase
@@ -982,7 +990,7 @@ TEST_F(COPEBill, ThePrintedSummaryClaimsTheFiguresWithTheFeeByTheCase)
         for (int i = 2; i <= 8; ++i)
             Lines << Rows[i].Texts().join(u'|');
         EXPECT_EQ(Lines, QStringList({u"|Claimed|Allowed"_s, u"Profit Costs|"_s + CS->ActualProfitStr() + u'|',
-                                      u"VAT|"_s + CS->ActualProfitVatStr() + u'|',
+                                      u"VAT|"_s + CS->VatTotalStr() + u'|',
                                       u"Disbursements|"_s + CS->TotalDisbsStr() + u'|',
                                       u"Total|"_s + CS->GrandTotalStr() + u'|',
                                       u"Assessment Fee|"_s + QString::fromUtf8(C.Fee) + u'|',
@@ -1153,6 +1161,43 @@ TEST_F(COPEBill, APartiesSheetWithOnlyTheProtectedPartyKeepsItsHeadings)
         Lines << R.Texts().join(u'|');
     EXPECT_EQ(Lines, QStringList({u"|PARTIES & CHRONOLOGY (where required)"_s, u"|"_s, u"Party|Name & Representative"_s,
                                   u"|"_s, u"Date|Details"_s, u"|"_s}));
+}
+
+// Each other party of the matter on a row of its own from two below the
+// heading, status then name, the chronology's heading one empty row
+// after them; in print the same, the names escaped as they go in.
+TEST_F(COPEBill, TheOtherPartiesOfTheMatterStandARowEach)
+{
+    TMatter* M = Bill->CaseDetails()->Matter();
+    const struct
+    {
+        const char* Status;
+        const char* Name;
+        TCasePartyType Type;
+    } Parties[] = {{"Protected Party", "Margaret Holt", cptProtected},
+                   {"Applicant", "Daniel {Holt}", cptReceiving},
+                   {"Respondent", "Sarah Holt \\ Trustee", cptNone}};
+    for (const auto& P : Parties) {
+        auto* Party = static_cast<TCaseParty*>(M->Parties()->Add(nullptr, -1));
+        Party->SetStatus(QString::fromUtf8(P.Status));
+        Party->SetPartyName(QString::fromUtf8(P.Name));
+        Party->SetCasePartyType(P.Type);
+    }
+    T->ExportPartiesXLS(Doc);
+    const int Number = TCOPEBillTemplate::csParties;
+    QStringList Rows;
+    for (int r = 3; r <= 8; ++r)
+        Rows << Text(Number, r, 2) + u'|' + Text(Number, r, 3);
+    EXPECT_EQ(Rows, QStringList({u"Party|Name & Representative"_s, u"|"_s, u"Applicant|Daniel {Holt}"_s,
+                                 u"Respondent|Sarah Holt \\ Trustee"_s, u"|"_s, u"Date|Details"_s}));
+    EXPECT_FALSE(Sheet(Number).Format(5, 2).Bold) << "a party's row is not a heading";
+    T->ExportPartiesRTF(Doc);
+    QStringList Lines;
+    for (const TRTFRow& R : Read().Rows())
+        Lines << R.Texts().join(u'|');
+    EXPECT_EQ(Lines, QStringList({u"|PARTIES & CHRONOLOGY (where required)"_s, u"|"_s, u"Party|Name & Representative"_s,
+                                  u"Applicant|Daniel {Holt}"_s, u"Respondent|Sarah Holt \\ Trustee"_s, u"|"_s,
+                                  u"Date|Details"_s, u"|"_s}));
 }
 
 // The chronology's lines stand on every second row from two below its
@@ -1544,6 +1589,54 @@ TEST_F(COPShortForm, TheShortFormThenTheDetailedTemplateOfOneBill)
         EXPECT_EQ(S->ActualProfit(), Profit) << C.Name << ": grouping leaves the totals as they are";
     }
     EXPECT_EQ(Profit, Money("336")) << "84 minutes at 240.00 an hour";
+}
+
+// The bill rounds each attendance of a procedural step to the penny:
+// eleven of 7 minutes at 250.00 are 29.17 each, 320.87, where their 77
+// minutes together are 320.83. The short form's one line claims the bill's
+// figure, as the detailed template's eleven do.
+TEST_F(COPShortForm, AGroupedLineClaimsTheBillsPence)
+{
+    for (int R = 0; R < Pt->Rates()->Count(); ++R)
+        static_cast<TRates*>(Pt->Rates()->ItemAt(R))->Preparation()->SetAmount(Money("250"));
+    Pt->ProceduralSteps()->Clear();
+    auto* Step = static_cast<TProceduralStep*>(Pt->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stHearingWithoutCounsel);
+    Step->DateF()->SetDateStr(u"02/03/2024"_s);
+    for (int i = 0; i < 11; ++i) {
+        auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
+        A->SetRateClass(rcPreparation);
+        A->SetTime(7);
+        A->SetWorkAssignmentIndex(0);
+    }
+    TCOPEShortFormTemplate Short(u"Court of Protection Short Form E-Bill"_s, u"Electronic Bill Templates"_s,
+                                 QString(), false, true, false, true, false, QString());
+    Short.ResetToDefault();
+    ASSERT_EQ(Export(Short).size(), 1);
+    EXPECT_EQ(S->ActualProfit(), Money("320.87"));
+    EXPECT_EQ(S->ActualProfitVat(), Money("64.17"));
+    ASSERT_EQ(Export(*T).size(), 11);
+    EXPECT_EQ(S->ActualProfit(), Money("320.87"));
+}
+
+// A lump sum is claimed as it stands and timed work by its time: grouped,
+// they keep lines of their own, so neither drops out of the bill.
+TEST_F(COPShortForm, ALumpSumKeepsALineOfItsOwn)
+{
+    Attend(30, 0, "05/01/2024");
+    auto* Lump = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
+    Lump->SetRateClass(rcPreparation);
+    Lump->SetWorkAssignmentIndex(0);
+    Lump->SetLumpSum(Money("400"));
+    Attend(30, 0, "07/01/2024");
+    TCOPEShortFormTemplate Short(u"Court of Protection Short Form E-Bill"_s, u"Electronic Bill Templates"_s,
+                                 QString(), false, true, false, true, false, QString());
+    Short.ResetToDefault();
+    const QList<TJBillSchItem*> Lines = Export(Short);
+    ASSERT_EQ(Lines.size(), 2);
+    EXPECT_EQ(S->ActualProfit(), Money("640")) << "the lump sum and an hour at 240.00";
+    const Currency Detailed = (Export(*T), S->ActualProfit());
+    EXPECT_EQ(Detailed, Money("640"));
 }
 
 } // namespace
