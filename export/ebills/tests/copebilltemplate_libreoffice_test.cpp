@@ -2,11 +2,18 @@
 // (converted to PDF and read back with pdftotext and pdfinfo): a bill
 // detail of many pages shows its title and headings at the top of every
 // page, and only the last page, the final costs certificate, is portrait.
-// Run alone with `ctest -L libreoffice`.
+// The workbook recalculated by LibreOffice: the bill summary claims the
+// bill's figures, and the final costs certificate follows a change made on
+// the front sheet. Run alone with `ctest -L libreoffice`.
 #include "export/billmodel/tests/ebillcase.h"
 #include "export/columnbills/tests/pdfcheck.h"
 #include "export/ebills/copebilltemplate.h"
 #include "export/ebills/tests/writersources.h"
+#include "export/ebills/workbooks/shippedworkbooks.h"
+#include "core/model/court.h"
+#include "core/model/matter.h"
+#include "writers/workbook.h"
+#include "writers/xlsx/xlsxworkbookreader.h"
 #include "reference/presets/presetsbase.h"
 
 #include <QtCore/QProcess>
@@ -120,6 +127,75 @@ TEST_F(COPEBillLibreOffice, TheBillDetailsHeadingsStandOnEveryPageAndTheLastPage
         EXPECT_GT(Sizes[p].width(), Sizes[p].height()) << "page " << p + 1 << " is landscape";
     EXPECT_LT(Sizes.last().width(), Sizes.last().height()) << "the final costs certificate is portrait";
     kr::test::pdf::KeepPages(Out.Pdf.value(u"COP"_s), u"copebill"_s, u"print"_s);
+}
+
+// The generated workbook filled by the writers, saved, and recalculated by
+// LibreOffice; what it read back.
+TEST_F(COPEBillLibreOffice, RecalculatedTheSummaryClaimsTheBillAndTheCertificateFollowsTheFrontSheet)
+{
+    kr::TOfficeConverter Converter;
+    Converter.SetTimeout(300000);
+    Converter.SetForceRecalculation(true);
+    if (!Converter.IsAvailable())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QTemporaryDir Dir;
+    for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
+        if (W.FileName == u"COP-E Template.xlsx"_s)
+            kr::ebills::WriteShippedWorkbook(W, Dir.path());
+    auto* M = S->LTM()->Append(std::make_unique<TJBillLTMItem>(S));
+    M->SetID(u"AB"_s);
+    M->SetRate(Money("250"));
+    AddLines(3);
+    TJBillSchItem* Disb = NewLine(ewtDisb, "20");
+    Disb->SetPartRefID(0);
+    Disb->SetPartID(u"Part 1"_s);
+    Disb->SetDisbursement(Money("100"));
+    Disb->SetVATRate(Money("20"));
+    Disb->Calculate();
+    Disb->SetVATAmount(Money("20"));
+    S->Calculate(false, dtFiles);
+    Bill->CaseDetails()->SetNOCCourtFee(Money("255"));
+    Bill->CaseDetails()->SetSCCORef(u"SC-77"_s);
+
+    struct TLayout
+    {
+        const char* Name;
+        bool Court;
+    };
+    for (const TLayout& L : {TLayout{"no court title line", false}, TLayout{"two court title lines", true}}) {
+        TCourt* Court = Bill->CaseDetails()->Matter()->Court();
+        Court->SetCourtType(L.Court ? ctHighCourt : ctUndefined);
+        if (L.Court)
+            Court->SetDivision(ctdChancery);
+        Src.XLS = std::make_unique<TkrXLSEngine>();
+        kr::OpenWorkbookFile(*Src.XLS, Dir.filePath(u"COP-E Template.xlsx"_s));
+        T->ExportMatterXLS(Doc);
+        T->ExportFeeEarnersXLS(Doc);
+        T->ExportPartsXLS(Doc);
+        T->ExportBillDetailXLS(Doc);
+        T->ExportBillSummaryXLS(Doc);
+        T->ExportFinalCertificateXLS(Doc);
+        // A change on the front sheet the certificate has not seen yet.
+        const QString RefCell = T->SCCORefCell();
+        const int RefRow = RefCell.mid(1).toInt();
+        Src.XLS->Workbook().Sheet(1).SetValue(RefRow, 4, kr::TXLValue(u"SC-99"_s));
+        const QString In = Dir.filePath(u"filled.xlsx"_s), Out = Dir.filePath(u"calc.xlsx"_s);
+        Src.XLS->Workbook().SaveXLSX(In);
+        const auto Result = Converter.Convert(In, Out, u"xlsx:Calc MS Excel 2007 XML"_s);
+        ASSERT_TRUE(Result.Ok) << Result.Error.toStdString();
+        kr::TWorkbook Calc;
+        kr::ReadWorkbookFile(Calc, Out);
+        const kr::TWorksheet& Cert = Calc.Sheet(TCOPEBillTemplate::csFinalCertificate);
+        EXPECT_EQ(Cert.Value(4, 5).Text(), u"='1. Front Sheet'!"_s + RefCell) << L.Name;
+        EXPECT_EQ(Cert.Value(4, 5).Result().AsText(), u"SC-99"_s) << L.Name;
+        const kr::TWorksheet& Summary = Calc.Sheet(TCOPEBillTemplate::csBillSummary);
+        auto Claimed = [&](int Row) { return Summary.Value(Row, 2).Result().Number(); };
+        EXPECT_NEAR(Claimed(5), S->ActualProfit().ToDouble(), 1e-9) << L.Name;
+        EXPECT_NEAR(Claimed(6), S->VatTotal().ToDouble(), 1e-9) << L.Name;
+        EXPECT_NEAR(Claimed(7), S->TotalDisbs().ToDouble(), 1e-9) << L.Name;
+        EXPECT_NEAR(Claimed(10), (S->GrandTotal() + Money("255")).ToDouble(), 1e-9) << L.Name;
+        EXPECT_NEAR(Summary.Value(10, 3).Result().Number(), Claimed(10), 1e-9) << L.Name << ": allowed as claimed";
+    }
 }
 
 } // namespace
