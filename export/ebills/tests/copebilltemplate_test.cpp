@@ -1619,24 +1619,34 @@ TEST_F(COPShortForm, AGroupedLineClaimsTheBillsPence)
     EXPECT_EQ(S->ActualProfit(), Money("320.87"));
 }
 
-// A lump sum is claimed as it stands and timed work by its time: grouped,
-// they keep lines of their own, so neither drops out of the bill.
+// A lump sum is claimed as it stands and timed work by its time: in the
+// short form each lump sum keeps a line of its own, with its text and
+// date, so that neither it nor the timed work drops out of the bill.
 TEST_F(COPShortForm, ALumpSumKeepsALineOfItsOwn)
 {
     Attend(30, 0, "05/01/2024");
-    auto* Lump = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
-    Lump->SetRateClass(rcPreparation);
-    Lump->SetWorkAssignmentIndex(0);
-    Lump->SetLumpSum(Money("400"));
+    for (const char* Fee : {"400", "150"}) {
+        auto* Lump = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
+        Lump->SetRateClass(rcPreparation);
+        Lump->SetWorkAssignmentIndex(0);
+        Lump->SetLumpSum(Money(Fee));
+        Lump->SetDescription(u"Agreed fee of "_s + QString::fromLatin1(Fee));
+        Lump->DateF()->SetDateStr(u"06/01/2024"_s);
+    }
     Attend(30, 0, "07/01/2024");
     TCOPEShortFormTemplate Short(u"Court of Protection Short Form E-Bill"_s, u"Electronic Bill Templates"_s,
                                  QString(), false, true, false, true, false, QString());
     Short.ResetToDefault();
     const QList<TJBillSchItem*> Lines = Export(Short);
-    ASSERT_EQ(Lines.size(), 2);
-    EXPECT_EQ(S->ActualProfit(), Money("640")) << "the lump sum and an hour at 240.00";
+    QStringList Descriptions;
+    for (const TJBillSchItem* L : Lines)
+        Descriptions << L->DescriptionRTF() + u'|' + L->Date()->DateStr();
+    Descriptions.sort();
+    EXPECT_EQ(Descriptions, QStringList({u"2 Personal Attendances|"_s, u"Agreed fee of 150|06/01/2024"_s,
+                                         u"Agreed fee of 400|06/01/2024"_s}));
+    EXPECT_EQ(S->ActualProfit(), Money("790")) << "the lump sums and an hour at 240.00";
     const Currency Detailed = (Export(*T), S->ActualProfit());
-    EXPECT_EQ(Detailed, Money("640"));
+    EXPECT_EQ(Detailed, Money("790"));
 }
 
 } // namespace
