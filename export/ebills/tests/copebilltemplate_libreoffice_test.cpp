@@ -5,16 +5,11 @@
 // The workbook recalculated by LibreOffice: the bill summary claims the
 // bill's figures, and the final costs certificate follows a change made on
 // the front sheet. Run alone with `ctest -L libreoffice`.
-#include "export/billmodel/tests/ebillcase.h"
 #include "export/columnbills/tests/pdfcheck.h"
-#include "export/ebills/copebilltemplate.h"
-#include "export/ebills/tests/writersources.h"
-#include "export/ebills/workbooks/shippedworkbooks.h"
+#include "export/ebills/tests/copcase.h"
 #include "core/model/court.h"
 #include "core/model/matter.h"
 #include "writers/workbook.h"
-#include "writers/xlsx/xlsxworkbookreader.h"
-#include "reference/presets/presetsbase.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
@@ -27,43 +22,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class COPEBillLibreOffice : public TEBillCase
+class COPEBillLibreOffice : public TCOPCase
 {
 protected:
-    void SetUp() override
-    {
-        App.SetPresets(&Presets);
-        TEBillCase::SetUp();
-        T = std::make_unique<TCOPEBillTemplate>(u"Court of Protection E-Bill"_s, u"Electronic Bill Templates"_s,
-                                                QString(), false, true, false, true, false, QString());
-        T->ResetToDefault();
-        T->SetTemplateVariables(Doc);
-        auto* Ref = S->PartRefs()->Append(std::make_unique<TJBillPart>(S));
-        Ref->SetIsPartRef(true);
-        Ref->SetPartNo(1);
-        Ref->SetVatRate(Money("20"));
-    }
-    void TearDown() override
-    {
-        T.reset();
-        Bill.reset();
-    }
-
     void AddLines(int Count)
     {
-        for (int i = 0; i < Count; ++i) {
-            TJBillSchItem* Line = NewLine(ewtProfit, "20");
-            Line->SetPartRefID(0);
-            Line->SetPartID(u"Part 1"_s);
-            Line->SetItemNo(Natural);
-            Line->Date()->SetDateStr(u"05/01/2024"_s);
-            Line->SetDescription(u"Attendance on deputy %1"_s.arg(i + 1));
-            Line->SetFeeEarner(u"AB"_s);
-            Line->SetVATRate(Money("20"));
-            Line->SetTime(30);
-            Line->SetRate(Money("250"));
-            Line->Calculate();
-        }
+        for (int i = 0; i < Count; ++i)
+            AddWork(30, "250")->SetDescription(u"Attendance on deputy %1"_s.arg(i + 1));
         S->Calculate(false, dtFiles);
     }
 
@@ -82,9 +47,6 @@ protected:
         return Sizes;
     }
 
-    TkrPresetsBase Presets;
-    TWriterSources Src;
-    std::unique_ptr<TCOPEBillTemplate> T;
 };
 
 TEST_F(COPEBillLibreOffice, TheBillDetailsHeadingsStandOnEveryPageAndTheLastPageIsPortrait)
@@ -98,10 +60,10 @@ TEST_F(COPEBillLibreOffice, TheBillDetailsHeadingsStandOnEveryPageAndTheLastPage
     AddLines(90);
     Src.RTF->SetDestination(wpdWPT);
     T->RTFExport(Doc);
-    QTemporaryDir Dir;
-    const QString Rtf = kr::test::pdf::SaveRTF(*Src.RTF, Dir.path(), u"COP"_s);
+    QTemporaryDir Pdfs;
+    const QString Rtf = kr::test::pdf::SaveRTF(*Src.RTF, Pdfs.path(), u"COP"_s);
     ASSERT_FALSE(Rtf.isEmpty());
-    const kr::test::pdf::TPdfTexts Out = kr::test::pdf::ConvertToText(Converter, {Rtf}, Dir.path(), true);
+    const kr::test::pdf::TPdfTexts Out = kr::test::pdf::ConvertToText(Converter, {Rtf}, Pdfs.path(), true);
     ASSERT_TRUE(Out.Error.isEmpty()) << Out.Error.toStdString();
     const QStringList Pages = Out.Text.value(u"COP"_s).split(u'\f');
 
@@ -138,10 +100,6 @@ TEST_F(COPEBillLibreOffice, RecalculatedTheSummaryClaimsTheBillAndTheCertificate
     Converter.SetForceRecalculation(true);
     if (!Converter.IsAvailable())
         GTEST_SKIP() << "LibreOffice is not installed";
-    QTemporaryDir Dir;
-    for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
-        if (W.FileName == u"COP-E Template.xlsx"_s)
-            kr::ebills::WriteShippedWorkbook(W, Dir.path());
     auto* M = S->LTM()->Append(std::make_unique<TJBillLTMItem>(S));
     M->SetID(u"AB"_s);
     M->SetRate(Money("250"));
@@ -167,8 +125,7 @@ TEST_F(COPEBillLibreOffice, RecalculatedTheSummaryClaimsTheBillAndTheCertificate
         Court->SetCourtType(L.Court ? ctHighCourt : ctUndefined);
         if (L.Court)
             Court->SetDivision(ctdChancery);
-        Src.XLS = std::make_unique<TkrXLSEngine>();
-        kr::OpenWorkbookFile(*Src.XLS, Dir.filePath(u"COP-E Template.xlsx"_s));
+        OpenWorkbook();
         T->ExportMatterXLS(Doc);
         T->ExportFeeEarnersXLS(Doc);
         T->ExportPartsXLS(Doc);

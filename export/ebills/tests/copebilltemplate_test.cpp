@@ -19,10 +19,9 @@
 #include "core/work/attlist.h"
 #include "core/work/feeearner.h"
 #include "core/work/partywork.h"
-#include "export/billmodel/tests/ebillcase.h"
 #include "export/ebills/copebilltemplate.h"
 #include "export/ebills/jbilltemplates.h"
-#include "export/ebills/tests/writersources.h"
+#include "export/ebills/tests/copcase.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/templateclasses.h"
@@ -53,11 +52,7 @@ using kr::test::TRTFRow;
 
 namespace {
 
-TCOPEBillTemplate* NewTemplate()
-{
-    return new TCOPEBillTemplate(u"Court of Protection E-Bill"_s, u"Electronic Bill Templates"_s, QString(), false,
-                                 true, false, true, false, QString());
-}
+TCOPEBillTemplate* NewTemplate() { return NewCOPTemplate(); }
 
 // Records every writer the drivers call, in order.
 class TRecording : public TCOPEBillTemplate
@@ -138,37 +133,9 @@ public:
     TColor HeaderShading(TJBill*, int32_t Table) const override { return 0x102030u + uint32_t(Table); }
 };
 
-class COPEBill : public TEBillCase
+class COPEBill : public TCOPCase
 {
 protected:
-    void SetUp() override
-    {
-        App.SetPresets(&Presets);
-        TEBillCase::SetUp();
-        ASSERT_TRUE(Dir.isValid());
-        for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
-            if (W.FileName == u"COP-E Template.xlsx"_s)
-                kr::ebills::WriteShippedWorkbook(W, Dir.path());
-        OpenWorkbook();
-        T.reset(NewTemplate());
-        T->ResetToDefault();
-        T->SetTemplateVariables(Doc);
-        auto* Ref = S->PartRefs()->Append(std::make_unique<TJBillPart>(S));
-        Ref->SetIsPartRef(true);
-        Ref->SetPartNo(1);
-        Ref->SetVatRate(Money("20"));
-    }
-    void TearDown() override
-    {
-        T.reset();
-        Bill.reset();
-    }
-
-    void OpenWorkbook()
-    {
-        Src.XLS = std::make_unique<TkrXLSEngine>();
-        kr::OpenWorkbookFile(*Src.XLS, Dir.filePath(u"COP-E Template.xlsx"_s));
-    }
     const kr::TWorksheet& Sheet(int Number) const { return Src.XLS->Workbook().Sheet(Number); }
     QString Text(int Number, int Row, int Col) const { return Sheet(Number).Value(Row, Col).AsText(); }
     TRTFDocument Read() const { return kr::test::RTFStructure(QString::fromLatin1(Src.RTF->RTFBytes())); }
@@ -188,21 +155,6 @@ protected:
         P->SetSimpleText(QString());
     }
 
-    TJBillSchItem* AddWork(int Minutes, const char* Rate)
-    {
-        TJBillSchItem* Line = NewLine(ewtProfit, "20");
-        Line->SetPartRefID(0);
-        Line->SetPartID(u"Part 1"_s);
-        Line->SetItemNo(Natural);
-        Line->Date()->SetDateStr(u"05/01/2024"_s);
-        Line->SetDescription(u"Attendance on deputy"_s);
-        Line->SetFeeEarner(u"AB"_s);
-        Line->SetVATRate(Money("20"));
-        Line->SetTime(Minutes);
-        Line->SetRate(Money(Rate));
-        Line->Calculate();
-        return Line;
-    }
 
     void AddPreset(TCertificateGroup* Group, const char* Name, TCertificateJoin Join, bool Post, bool DataBox = false)
     {
@@ -227,10 +179,6 @@ protected:
         return Out;
     }
 
-    TkrPresetsBase Presets;
-    QTemporaryDir Dir;
-    TWriterSources Src;
-    std::unique_ptr<TCOPEBillTemplate> T;
 };
 
 // ---- The class --------------------------------------------------------------------

@@ -508,6 +508,8 @@ void AddCOPTable(TWorkbook& Book, TWorksheet& Sheet, const QString& Name, const 
         };
         AddTable(Book, Sheet, Name, Columns, clNone,
                  [=](int Col) { return Col < 3 ? QString() : Hours(Col) ? u"0.00"_s : u"#,##0.00"_s; }, 3);
+        // Two lines for the headings that wrap.
+        Sheet.SetRowHeight(3, 30);
         return;
     }
     const int Header = Name == COPFeeEarnerTable ? 7 : Name == COPPartTable ? 2 : 1;
