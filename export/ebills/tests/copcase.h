@@ -72,6 +72,19 @@ protected:
         return Line;
     }
 
+    // A disbursement of the first part with VAT of its own.
+    TJBillSchItem* AddDisbursement(const char* Amount, const char* Vat)
+    {
+        TJBillSchItem* Disb = NewLine(ewtDisb, "20");
+        Disb->SetPartRefID(0);
+        Disb->SetPartID(QStringLiteral("Part 1"));
+        Disb->SetDisbursement(Money(Amount));
+        Disb->SetVATRate(Money("20"));
+        Disb->Calculate();
+        Disb->SetVATAmount(Money(Vat));
+        return Disb;
+    }
+
     TkrPresetsBase Presets;
     QTemporaryDir Dir;
     TWriterSources Src;

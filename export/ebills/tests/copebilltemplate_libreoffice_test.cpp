@@ -104,13 +104,7 @@ TEST_F(COPEBillLibreOffice, RecalculatedTheSummaryClaimsTheBillAndTheCertificate
     M->SetID(u"AB"_s);
     M->SetRate(Money("250"));
     AddLines(3);
-    TJBillSchItem* Disb = NewLine(ewtDisb, "20");
-    Disb->SetPartRefID(0);
-    Disb->SetPartID(u"Part 1"_s);
-    Disb->SetDisbursement(Money("100"));
-    Disb->SetVATRate(Money("20"));
-    Disb->Calculate();
-    Disb->SetVATAmount(Money("20"));
+    AddDisbursement("100", "20");
     S->Calculate(false, dtFiles);
     Bill->CaseDetails()->SetNOCCourtFee(Money("255"));
     Bill->CaseDetails()->SetSCCORef(u"SC-77"_s);

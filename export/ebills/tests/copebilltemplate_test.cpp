@@ -632,13 +632,7 @@ TEST_F(COPEBill, TheWorkedOutBillDetailClaimsTheBillsFigures)
     TJBillSchItem* Lump = AddWork(0, "0");
     Lump->SetLumpSum(Money("300"));
     Lump->Calculate();
-    TJBillSchItem* Disb = NewLine(ewtDisb, "20");
-    Disb->SetPartRefID(0);
-    Disb->SetPartID(u"Part 1"_s);
-    Disb->SetDisbursement(Money("100"));
-    Disb->SetVATRate(Money("20"));
-    Disb->Calculate();
-    Disb->SetVATAmount(Money("20"));
+    TJBillSchItem* Disb = AddDisbursement("100", "20");
     // Two lines of a fraction of a penny each: rounded line by line they
     // claim a penny more than the bill.
     TJBillSchItem* Short1 = AddWork(7, "250");
@@ -871,13 +865,7 @@ TEST_F(COPEBill, TheWorkbookSummaryAddsTheAssessmentFeeToTheBillsFigures)
     TJBillSchItem* Other = AddWork(30, "180");
     Other->SetFeeEarner(u"CD"_s);
     Other->Calculate();
-    TJBillSchItem* Disb = NewLine(ewtDisb, "20");
-    Disb->SetPartRefID(0);
-    Disb->SetPartID(u"Part 1"_s);
-    Disb->SetDisbursement(Money("100"));
-    Disb->SetVATRate(Money("20"));
-    Disb->Calculate();
-    Disb->SetVATAmount(Money("20"));
+    AddDisbursement("100", "20");
     S->Calculate(false, dtFiles);
     ASSERT_TRUE(S->TotalDisbs() > Currency());
     T->ExportFeeEarnersXLS(Doc);
@@ -908,12 +896,7 @@ TEST_F(COPEBill, TheWorkbookSummaryAddsTheAssessmentFeeToTheBillsFigures)
 TEST_F(COPEBill, ThePrintedSummaryClaimsTheFiguresWithTheFeeByTheCase)
 {
     AddWork(90, "250");
-    TJBillSchItem* Disb = NewLine(ewtDisb, "20");
-    Disb->SetPartRefID(0);
-    Disb->SetDisbursement(Money("100"));
-    Disb->SetVATRate(Money("20"));
-    Disb->Calculate();
-    Disb->SetVATAmount(Money("20"));
+    AddDisbursement("100", "20");
     S->Calculate(false, dtFiles);
     ASSERT_NE(S->VatTotal(), S->ActualProfitVat()) << "VAT on the disbursement too";
     ASSERT_EQ(S->ActualProfit() + S->VatTotal() + S->TotalDisbs(), S->GrandTotal());
