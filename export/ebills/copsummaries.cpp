@@ -95,14 +95,13 @@ TRowCell Cell(int32_t Edge, const TRTFText& Text, TParagraphAlignment Align = pa
 
 TRTFText Shown(const QString& Text, bool IsBold) { return IsBold ? BoldPlain(Text) : Plain(Text); }
 
-void TitleRow(TkrRTFEngine& RTF, int32_t Edge, const char* Title, TRowSides Sides)
+// A summary's page: on a new page, its title across the table (with the
+// sides given), then its shaded headings.
+void OpenPage(TkrRTFEngine& RTF, const std::array<int32_t, 4>& Edges, const char* Title, TRowSides Sides,
+              const std::array<const char*, 4>& Headings, TColor Shading)
 {
-    WriteRow(RTF, {{Edge, Bold(QString::fromLatin1(Title)), paCentre, Sides, PageWhite}});
-}
-
-void HeadingRow(TkrRTFEngine& RTF, const std::array<int32_t, 4>& Edges, const std::array<const char*, 4>& Headings,
-                TColor Shading)
-{
+    RTF.NewPage();
+    WriteRow(RTF, {{Edges[3], Bold(QString::fromLatin1(Title)), paCentre, Sides, PageWhite}});
     std::vector<TRowCell> Row;
     for (size_t c = 0; c < Edges.size(); ++c)
         Row.push_back({Edges[c], Bold(QString::fromLatin1(Headings[c])), paCentre, rsAll, Shading});
@@ -227,11 +226,9 @@ void TCOPEBillTemplate::ExportActivitySummaryRTF(TJBill* Doc)
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!RTF)
         return;
-    RTF->NewPage();
     constexpr std::array<int32_t, 4> E = {5000, 6200, 7700, 9200};
-    TitleRow(*RTF, E[3], "SUMMARY BY ACTIVITY", rsNone);
-    HeadingRow(*RTF, E, {"Activity Name", "FE Grade Claimed", "Claimed Profit Costs", "Claimed VAT"},
-               HeaderShading(Doc, 5));
+    OpenPage(*RTF, E, "SUMMARY BY ACTIVITY", rsNone,
+             {"Activity Name", "FE Grade Claimed", "Claimed Profit Costs", "Claimed VAT"}, HeaderShading(Doc, 5));
     const TJBillSchedules* S = Doc->Schedules();
     WriteGroupedPage(*RTF, E, S->ActivitySummary(),
                      {ActivityLabel, GradeLabel, [](const TExportingSummaryItem& I) {
@@ -246,11 +243,9 @@ void TCOPEBillTemplate::ExportCommsSummaryRTF(TJBill* Doc)
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!RTF)
         return;
-    RTF->NewPage();
     constexpr std::array<int32_t, 4> E = {3000, 6000, 7000, 9000};
-    TitleRow(*RTF, E[3], "SUMMARY OF COMMUNICATIONS", rsBottom);
-    HeadingRow(*RTF, E, {"External Party Name", "Activity Name", "Claimed Time", "Claimed Profit Costs"},
-               HeaderShading(Doc, 8));
+    OpenPage(*RTF, E, "SUMMARY OF COMMUNICATIONS", rsBottom,
+             {"External Party Name", "Activity Name", "Claimed Time", "Claimed Profit Costs"}, HeaderShading(Doc, 8));
     const TJBillSchedules* S = Doc->Schedules();
     WriteGroupedPage(*RTF, E, S->CommsSummary(),
                      {PartyLabel, ActivityLabel, [](const TExportingSummaryItem& I) {
@@ -266,11 +261,9 @@ void TCOPEBillTemplate::ExportGradeSummaryRTF(TJBill* Doc)
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!RTF)
         return;
-    RTF->NewPage();
     constexpr std::array<int32_t, 4> E = {2000, 4000, 5000, 8000};
-    TitleRow(*RTF, E[3], "SUMMARY BY FEE EARNER GRADE", rsBottom);
-    HeadingRow(*RTF, E, {"FE Grade Claimed", "FE Rate Claimed", "Claimed Time", "Claimed Profit Costs"},
-               HeaderShading(Doc, 8));
+    OpenPage(*RTF, E, "SUMMARY BY FEE EARNER GRADE", rsBottom,
+             {"FE Grade Claimed", "FE Rate Claimed", "Claimed Time", "Claimed Profit Costs"}, HeaderShading(Doc, 8));
     const TJBillSchedules* S = Doc->Schedules();
     TExportingList* Grades = S->FESummary();
     for (int i = 0; i < Grades->Count(); ++i) {
