@@ -961,7 +961,7 @@ const TReaderRow Readers[] = {
     {"D252 - Notice of commencement (Family)", ReadNotice, nullptr},
     {"Precedent S v2", ReadPrecedentS, nullptr},
     {"Court of Protection E-Bill", ReadCOPFrontSheet, nullptr},
-    {"Court of Protection Short Form E-Bill", ReadGrandTotalTables, nullptr},
+    {"Court of Protection Short Form E-Bill", ReadCOPFrontSheet, nullptr},
     {"E Bill Disbursement Schedule", ReadEBillDisbursements, nullptr, true},
     {"CCMS Supporting Documentation", ReadCCMSSupporting, nullptr},
     {"CLAIM1 v18", ReadClaim1, nullptr},
@@ -1036,6 +1036,13 @@ const std::vector<TAwaiting> Awaiting = {
     {"Court of Protection E-Bill", "ebill", "VAT"}, // expected 1117.06, seen 1323.61
     {"Court of Protection E-Bill", "ebill", "grand total"}, // expected 7452.80, seen 7942.10
     {"Court of Protection E-Bill", "ebill", "profit costs"}, // expected 2941.36, seen 3486.61
+    // The short form groups that work by fee earner and activity; each
+    // line's success fee, which a Court of Protection bill never has but
+    // this case's parts carry, rounds apart from the bill's.
+    {"Court of Protection Short Form E-Bill", "ebill", "VAT"}, // expected 1117.06, seen 1323.61
+    {"Court of Protection Short Form E-Bill", "ebill", "grand total"}, // expected 7452.80, seen 7942.10
+    {"Court of Protection Short Form E-Bill", "ebill", "profit costs"}, // expected 2941.36, seen 3486.60
+    {"Court of Protection Short Form E-Bill", "ebill", "total of the \"Amount of Original Bill\" row"}, // expected 7942.09, seen 7942.10
 };
 
 // --- The test --------------------------------------------------------------------------

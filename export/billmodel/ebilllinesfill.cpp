@@ -169,6 +169,11 @@ void TJBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool St
         FindPartReference(JBillPartOf(Pt));
         if (S->GroupByActivity()) {
             SetActivityCode(A->CCode());
+            // A lump sum is not counted with others: it says what it is for.
+            if (A->HasLumpSum()) {
+                Date()->Assign(A->DateF());
+                SetDescription(A->TKRWork::ExportDescription());
+            }
         } else {
             auto* Step = kr::OwnerCast<TProceduralStep>(A->FindOwner(u"TProceduralStep"));
             const QString ADate = A->Date();
@@ -268,6 +273,11 @@ bool TJBillSchItem::CompareAttendances(TkrDataType DT, TGridObject* Ob, bool)
         return false;
     if (S->GroupByActivity()) {
         if (!SameTextOf(A->CCode(), ActivityCode()))
+            return false;
+        // A line is priced by its lump sum when it has one, else by its
+        // time: a lump sum keeps a line of its own, with its own text,
+        // where sharing one would drop it or the timed work from the bill.
+        if (A->HasLumpSum() || HasLumpSum())
             return false;
         const QString Code = ActivityCode().toUpper();
         if ((Code == u"C10" || Code == u"C11") && !SameRoutineDataType(DT))

@@ -677,10 +677,13 @@ void TJBillSchedules::TakeBilledPence()
         };
         const auto [Exact, ExactVat] = Sums();
         const TTotals& T = Engine[Ref->PartNo()];
-        const auto N = int64_t(Own.size());
-        // The same work is the same to the ten-thousandth a line before
-        // either rounds; rounding alone parts them by a penny a line of
-        // profit and two of VAT (charged on rounded rows).
+        // The same work is the same to the ten-thousandth an item before
+        // either rounds; rounding alone parts them by a penny an item of
+        // profit and two of VAT (charged on rounded rows). A line that
+        // groups items (the short form's) counts each of them.
+        int64_t N = 0;
+        for (const TJBillSchItem* L : Own)
+            N += std::max<int64_t>(1, int64_t(L->ShortFormCount()) + L->ItemCount());
         const Currency Profit = T.BilledProfitIP - T.BilledCounselAttsIPNet;
         const Currency Vat = T.BilledProfitIPVAT - T.BilledCounselAttsIPVAT;
         if (!kr::WithinLineRounding(T.ProfitIPNet + T.LumpSumIPNet, Exact, N, Currency::FromRaw(1))

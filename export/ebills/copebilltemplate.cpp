@@ -3,6 +3,7 @@
 #include "core/framework/appnames.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/tokens.h"
+#include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
 #include "export/ebills/jbtemplate.h"
 #include "export/options/costsbudgetexportoptions.h"
@@ -168,4 +169,20 @@ void TCOPEBillTemplate::BuildRTFBill(TJBill* Doc)
         RTF->Para(QString(), pkNone, paLeft);
     }
     ExportFinalCertificateRTF(Doc);
+}
+
+// ---- Short form ------------------------------------------------------------
+
+const TkrClassInfo& TCOPEShortFormTemplate::StaticClass()
+{
+    static const TkrClassInfo Info{"TCOPEShortFormTemplate", &TCOPEBillTemplate::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TCOPEShortFormTemplate::ClassType() const { return StaticClass(); }
+
+void TCOPEShortFormTemplate::SetTemplateVariables(TExportingDocument* Doc)
+{
+    TCOPEBillTemplate::SetTemplateVariables(Doc);
+    if (auto* JB = dynamic_cast<TJBill*>(Doc))
+        JB->Schedules()->SetGroupByActivity(true);
 }

@@ -7,7 +7,8 @@
 // A sibling of the Precedent S base: it shares the workbook template's
 // formats and the page helpers, but has its own sheets and pages and never
 // writes an XML bill. The sheet writers are in copsheets.cpp, the print
-// version's pages in coppages.cpp.
+// version's pages in coppages.cpp, the three summaries of both in
+// copsummaries.cpp.
 #pragma once
 
 #include "export/billmodel/ebilltemplates.h"
@@ -132,4 +133,21 @@ protected:
 
 private:
     bool FInXLSExport = false;
+};
+
+// The short form of the same bill: the bill's work grouped by Court of
+// Protection activity (a line a part, fee earner and activity, its
+// description counting the items it holds) instead of item by item.
+// Everything else is the detailed bill's.
+class TCOPEShortFormTemplate : public TCOPEBillTemplate
+{
+public:
+    using TCOPEBillTemplate::TCOPEBillTemplate;
+
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
+    // The detailed bill's preparation, then the grouping by activity on the
+    // document's schedules (which clearing the document resets).
+    void SetTemplateVariables(TExportingDocument* Doc) override;
 };

@@ -239,11 +239,18 @@ void TCOPEBillTemplate::ExportBillDetailRTF(TJBill* Doc)
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!RTF)
         return;
-    RTF->NewPage();
+    // The bill detail has a section of its own, which its title and
+    // headings open: so they stand at the top of every page it runs over,
+    // both where a table's heading rows repeat and in LibreOffice, which
+    // shows a section's opening headings in its page header instead.
+    auto NextSection = [RTF] {
+        RTF->EndSection(false);
+        RTF->StartSection(true);
+    };
+    NextSection();
     const TColor Header = HeaderShading(Doc, 3);
     const TColor Limit = LimitationShading(Doc);
-    WriteRow(*RTF, {TRowCell{15870, BoldText("Bill Detail (print)"), paCentre, rsBottom, PageWhite}});
-    // The headings stand at the top of every page the table runs over.
+    WriteRow(*RTF, {TRowCell{15870, BoldText("Bill Detail (print)"), paCentre, rsBottom, PageWhite}}, true);
     static constexpr int32_t Edges[10] = {500, 1800, 6070, 7870, 9870, 11070, 12270, 13470, 14670, 15870};
     static constexpr const char* Headings[10] = {"No",           "Date", "Description", "Party",  "Finding Text",
                                                  "FE",           "FE Rate", "Time",     "Profit", "Disbs"};
@@ -251,6 +258,12 @@ void TCOPEBillTemplate::ExportBillDetailRTF(TJBill* Doc)
     for (int i = 0; i < 10; ++i)
         Heading.push_back({Edges[i], BoldText(Headings[i]), paCentre, rsAll, Header});
     WriteRow(*RTF, Heading, true);
+    // LibreOffice runs a section that opens with a table on after the
+    // section before, header and all; a hairline paragraph in front of the
+    // lines (the headings went to the page header) keeps it on pages of its
+    // own.
+    if (RTF->LaidOutByLibreOffice())
+        RTF->BreakPageBefore();
 
     TJBillSchedules* S = Doc->Schedules();
     TJBillPart* Part = S->FirstExportPart();
@@ -277,14 +290,10 @@ void TCOPEBillTemplate::ExportBillDetailRTF(TJBill* Doc)
                         Boxed(Edges[8], Plain(L.BasePCStr()), paRight),
                         Boxed(Edges[9], Plain(L.DisbTotalStr()), paRight)});
     }
+    // What follows goes on in a section like the one before the bill
+    // detail.
+    NextSection();
 }
-
-// ---- Pages written with the bill's background, summaries and final
-// certificate; until then they are empty.
-
-void TCOPEBillTemplate::ExportActivitySummaryRTF(TJBill*) {}
-void TCOPEBillTemplate::ExportCommsSummaryRTF(TJBill*) {}
-void TCOPEBillTemplate::ExportGradeSummaryRTF(TJBill*) {}
 
 // ---- Final costs certificate ------------------------------------------------------
 
@@ -362,6 +371,11 @@ void TCOPEBillTemplate::ExportBillSummaryRTF(TJBill* Doc)
     if (!RTF)
         return;
     RTF->NewPage();
+    // The page opens the section after the bill detail's, which LibreOffice
+    // would run on after the bill detail, header and all, were its first
+    // line a table's; at the top of a page the hairline adds no page.
+    if (RTF->LaidOutByLibreOffice())
+        RTF->BreakPageBefore();
     constexpr int32_t L = 2830, M = 4530, R = 6240;
     WriteRow(*RTF, {Open(R, BoldText("Bill Summary"), paCentre)});
     WriteRow(*RTF, {TRowCell{R, {}, paLeft, rsBottom, PageWhite}});
@@ -381,7 +395,9 @@ void TCOPEBillTemplate::ExportBillSummaryRTF(TJBill* Doc)
                 {R, BoldText("Allowed"), paCentre, false, true}},
                Thin, Thin);
     Figures(Plain(QStringLiteral("Profit Costs")), Plain(S->ActualProfitStr()), paRight, Thin, Thin);
-    Figures(Plain(QStringLiteral("VAT")), Plain(S->ActualProfitVatStr()), paRight, Thin, Thin);
+    // All the VAT claimed, on disbursements too, as the workbook's summary
+    // and the front sheet state it: the rows then add up to the total.
+    Figures(Plain(QStringLiteral("VAT")), Plain(S->VatTotalStr()), paRight, Thin, Thin);
     Figures(Plain(QStringLiteral("Disbursements")), Plain(S->TotalDisbsStr()), paRight, Thin, Thin);
     Figures(Plain(QStringLiteral("Total")), Plain(S->GrandTotalStr()), paRight, Thin, Heavy);
     Figures(Plain(QStringLiteral("Assessment Fee")),

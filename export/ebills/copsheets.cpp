@@ -547,14 +547,6 @@ void TCOPEBillTemplate::ExportPartsXLS(TJBill* Doc)
     }
 }
 
-// ---- Sheets written with the bill's background, summaries and final
-// certificate; until then they keep what the shipped workbook holds.
-
-void TCOPEBillTemplate::ExportActivitySummaryXLS(TJBill*) {}
-void TCOPEBillTemplate::ExportCommsSummaryXLS(TJBill*) {}
-void TCOPEBillTemplate::ExportGradeSummaryXLS(TJBill*) {}
-
-
 // ---- Final costs certificate --------------------------------------------------
 
 QString TCOPEBillTemplate::FrontSheetName() { return QStringLiteral("1. Front Sheet"); }

@@ -190,4 +190,6 @@ void RegisterEBillClasses()
     kr::RegisterJBillDisbursementScheduleClass();
     kr::RegisterClass(TCOPEBillTemplate::StaticClass());
     kr::RegisterTemplateClass(QStringLiteral("TCOPEBillTemplate"), &kr::MakeTemplate<TCOPEBillTemplate>);
+    kr::RegisterClass(TCOPEShortFormTemplate::StaticClass());
+    kr::RegisterTemplateClass(QStringLiteral("TCOPEShortFormTemplate"), &kr::MakeTemplate<TCOPEShortFormTemplate>);
 }

@@ -4,15 +4,24 @@
 // Template.xlsx" through the spreadsheet writer and into the print version,
 // read back cell by cell and with the RTF reader.
 
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/model/casedetails.h"
 #include "core/model/court.h"
+#include "core/model/caseparty.h"
+#include "core/model/category.h"
 #include "core/model/matter.h"
-#include "export/billmodel/tests/ebillcase.h"
+#include "core/model/party.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/feeearner.h"
+#include "core/work/partywork.h"
 #include "export/ebills/copebilltemplate.h"
 #include "export/ebills/jbilltemplates.h"
-#include "export/ebills/tests/writersources.h"
+#include "export/ebills/tests/copcase.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/templateclasses.h"
@@ -43,11 +52,7 @@ using kr::test::TRTFRow;
 
 namespace {
 
-TCOPEBillTemplate* NewTemplate()
-{
-    return new TCOPEBillTemplate(u"Court of Protection E-Bill"_s, u"Electronic Bill Templates"_s, QString(), false,
-                                 true, false, true, false, QString());
-}
+TCOPEBillTemplate* NewTemplate() { return NewCOPTemplate(); }
 
 // Records every writer the drivers call, in order.
 class TRecording : public TCOPEBillTemplate
@@ -128,37 +133,9 @@ public:
     TColor HeaderShading(TJBill*, int32_t Table) const override { return 0x102030u + uint32_t(Table); }
 };
 
-class COPEBill : public TEBillCase
+class COPEBill : public TCOPCase
 {
 protected:
-    void SetUp() override
-    {
-        App.SetPresets(&Presets);
-        TEBillCase::SetUp();
-        ASSERT_TRUE(Dir.isValid());
-        for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
-            if (W.FileName == u"COP-E Template.xlsx"_s)
-                kr::ebills::WriteShippedWorkbook(W, Dir.path());
-        OpenWorkbook();
-        T.reset(NewTemplate());
-        T->ResetToDefault();
-        T->SetTemplateVariables(Doc);
-        auto* Ref = S->PartRefs()->Append(std::make_unique<TJBillPart>(S));
-        Ref->SetIsPartRef(true);
-        Ref->SetPartNo(1);
-        Ref->SetVatRate(Money("20"));
-    }
-    void TearDown() override
-    {
-        T.reset();
-        Bill.reset();
-    }
-
-    void OpenWorkbook()
-    {
-        Src.XLS = std::make_unique<TkrXLSEngine>();
-        kr::OpenWorkbookFile(*Src.XLS, Dir.filePath(u"COP-E Template.xlsx"_s));
-    }
     const kr::TWorksheet& Sheet(int Number) const { return Src.XLS->Workbook().Sheet(Number); }
     QString Text(int Number, int Row, int Col) const { return Sheet(Number).Value(Row, Col).AsText(); }
     TRTFDocument Read() const { return kr::test::RTFStructure(QString::fromLatin1(Src.RTF->RTFBytes())); }
@@ -178,21 +155,6 @@ protected:
         P->SetSimpleText(QString());
     }
 
-    TJBillSchItem* AddWork(int Minutes, const char* Rate)
-    {
-        TJBillSchItem* Line = NewLine(ewtProfit, "20");
-        Line->SetPartRefID(0);
-        Line->SetPartID(u"Part 1"_s);
-        Line->SetItemNo(Natural);
-        Line->Date()->SetDateStr(u"05/01/2024"_s);
-        Line->SetDescription(u"Attendance on deputy"_s);
-        Line->SetFeeEarner(u"AB"_s);
-        Line->SetVATRate(Money("20"));
-        Line->SetTime(Minutes);
-        Line->SetRate(Money(Rate));
-        Line->Calculate();
-        return Line;
-    }
 
     void AddPreset(TCertificateGroup* Group, const char* Name, TCertificateJoin Join, bool Post, bool DataBox = false)
     {
@@ -217,10 +179,6 @@ protected:
         return Out;
     }
 
-    TkrPresetsBase Presets;
-    QTemporaryDir Dir;
-    TWriterSources Src;
-    std::unique_ptr<TCOPEBillTemplate> T;
 };
 
 // ---- The class --------------------------------------------------------------------
@@ -674,13 +632,7 @@ TEST_F(COPEBill, TheWorkedOutBillDetailClaimsTheBillsFigures)
     TJBillSchItem* Lump = AddWork(0, "0");
     Lump->SetLumpSum(Money("300"));
     Lump->Calculate();
-    TJBillSchItem* Disb = NewLine(ewtDisb, "20");
-    Disb->SetPartRefID(0);
-    Disb->SetPartID(u"Part 1"_s);
-    Disb->SetDisbursement(Money("100"));
-    Disb->SetVATRate(Money("20"));
-    Disb->Calculate();
-    Disb->SetVATAmount(Money("20"));
+    TJBillSchItem* Disb = AddDisbursement("100", "20");
     // Two lines of a fraction of a penny each: rounded line by line they
     // claim a penny more than the bill.
     TJBillSchItem* Short1 = AddWork(7, "250");
@@ -913,13 +865,7 @@ TEST_F(COPEBill, TheWorkbookSummaryAddsTheAssessmentFeeToTheBillsFigures)
     TJBillSchItem* Other = AddWork(30, "180");
     Other->SetFeeEarner(u"CD"_s);
     Other->Calculate();
-    TJBillSchItem* Disb = NewLine(ewtDisb, "20");
-    Disb->SetPartRefID(0);
-    Disb->SetPartID(u"Part 1"_s);
-    Disb->SetDisbursement(Money("100"));
-    Disb->SetVATRate(Money("20"));
-    Disb->Calculate();
-    Disb->SetVATAmount(Money("20"));
+    AddDisbursement("100", "20");
     S->Calculate(false, dtFiles);
     ASSERT_TRUE(S->TotalDisbs() > Currency());
     T->ExportFeeEarnersXLS(Doc);
@@ -950,7 +896,10 @@ TEST_F(COPEBill, TheWorkbookSummaryAddsTheAssessmentFeeToTheBillsFigures)
 TEST_F(COPEBill, ThePrintedSummaryClaimsTheFiguresWithTheFeeByTheCase)
 {
     AddWork(90, "250");
+    AddDisbursement("100", "20");
     S->Calculate(false, dtFiles);
+    ASSERT_NE(S->VatTotal(), S->ActualProfitVat()) << "VAT on the disbursement too";
+    ASSERT_EQ(S->ActualProfit() + S->VatTotal() + S->TotalDisbs(), S->GrandTotal());
     Bill->CaseDetails()->SetNOCCourtFee(Money("255"));
     TJBill Lone;
     struct TCase
@@ -972,7 +921,7 @@ TEST_F(COPEBill, ThePrintedSummaryClaimsTheFiguresWithTheFeeByTheCase)
         for (int i = 2; i <= 8; ++i)
             Lines << Rows[i].Texts().join(u'|');
         EXPECT_EQ(Lines, QStringList({u"|Claimed|Allowed"_s, u"Profit Costs|"_s + CS->ActualProfitStr() + u'|',
-                                      u"VAT|"_s + CS->ActualProfitVatStr() + u'|',
+                                      u"VAT|"_s + CS->VatTotalStr() + u'|',
                                       u"Disbursements|"_s + CS->TotalDisbsStr() + u'|',
                                       u"Total|"_s + CS->GrandTotalStr() + u'|',
                                       u"Assessment Fee|"_s + QString::fromUtf8(C.Fee) + u'|',
@@ -1145,6 +1094,43 @@ TEST_F(COPEBill, APartiesSheetWithOnlyTheProtectedPartyKeepsItsHeadings)
                                   u"|"_s, u"Date|Details"_s, u"|"_s}));
 }
 
+// Each other party of the matter on a row of its own from two below the
+// heading, status then name, the chronology's heading one empty row
+// after them; in print the same, the names escaped as they go in.
+TEST_F(COPEBill, TheOtherPartiesOfTheMatterStandARowEach)
+{
+    TMatter* M = Bill->CaseDetails()->Matter();
+    const struct
+    {
+        const char* Status;
+        const char* Name;
+        TCasePartyType Type;
+    } Parties[] = {{"Protected Party", "Margaret Holt", cptProtected},
+                   {"Applicant", "Daniel {Holt}", cptReceiving},
+                   {"Respondent", "Sarah Holt \\ Trustee", cptNone}};
+    for (const auto& P : Parties) {
+        auto* Party = static_cast<TCaseParty*>(M->Parties()->Add(nullptr, -1));
+        Party->SetStatus(QString::fromUtf8(P.Status));
+        Party->SetPartyName(QString::fromUtf8(P.Name));
+        Party->SetCasePartyType(P.Type);
+    }
+    T->ExportPartiesXLS(Doc);
+    const int Number = TCOPEBillTemplate::csParties;
+    QStringList Rows;
+    for (int r = 3; r <= 8; ++r)
+        Rows << Text(Number, r, 2) + u'|' + Text(Number, r, 3);
+    EXPECT_EQ(Rows, QStringList({u"Party|Name & Representative"_s, u"|"_s, u"Applicant|Daniel {Holt}"_s,
+                                 u"Respondent|Sarah Holt \\ Trustee"_s, u"|"_s, u"Date|Details"_s}));
+    EXPECT_FALSE(Sheet(Number).Format(5, 2).Bold) << "a party's row is not a heading";
+    T->ExportPartiesRTF(Doc);
+    QStringList Lines;
+    for (const TRTFRow& R : Read().Rows())
+        Lines << R.Texts().join(u'|');
+    EXPECT_EQ(Lines, QStringList({u"|PARTIES & CHRONOLOGY (where required)"_s, u"|"_s, u"Party|Name & Representative"_s,
+                                  u"Applicant|Daniel {Holt}"_s, u"Respondent|Sarah Holt \\ Trustee"_s, u"|"_s,
+                                  u"Date|Details"_s, u"|"_s}));
+}
+
 // The chronology's lines stand on every second row from two below its
 // heading, the date a date value and the notes the cell's comment; in
 // print each line is followed by an empty row.
@@ -1176,3 +1162,422 @@ TEST_F(COPEBill, TheChronologyStandsOnEverySecondRow)
     EXPECT_EQ(Rows[7].Texts(), QStringList({QString(), QString()}));
     EXPECT_EQ(Rows[8].Texts().first(), u"09/02/2024"_s);
 }
+
+// ---- Summaries -------------------------------------------------------------------
+
+namespace {
+
+// Five lines: two grades under one activity and a third activity; the
+// communications with two outside parties, one of them by two activities.
+class COPSummaries : public COPEBill
+{
+protected:
+    void SetUp() override
+    {
+        COPEBill::SetUp();
+        struct TLine
+        {
+            const char* Activity;
+            const char* Grade;
+            const char* Party;
+            int PartyOrder;
+            int Minutes;
+            const char* Rate;
+        };
+        for (const TLine& L : {TLine{"C01", "Partner", "Harbour Ltd", 1, 60, "200"},
+                               TLine{"C01", "Trainee", "Harbour Ltd", 1, 30, "100"},
+                               TLine{"C09", "Partner", "", 0, 30, "200"},
+                               TLine{"C02", "Partner", "Harbour Ltd", 1, 6, "200"},
+                               TLine{"C01", "Partner", "Quay & Co", 2, 12, "200"}}) {
+            TJBillSchItem* Line = AddWork(L.Minutes, L.Rate);
+            Line->SetActivityCode(QString::fromLatin1(L.Activity));
+            Line->SetCategoryName(QString::fromLatin1(L.Grade));
+            Line->SetPartyName(QString::fromUtf8(L.Party));
+            Line->SetPartyOrder(L.PartyOrder);
+            Line->Calculate();
+        }
+        S->Calculate(false, dtFiles);
+        ASSERT_EQ(S->ActivitySummary()->Count(), 3);
+        ASSERT_EQ(S->CommsSummary()->Count(), 2);
+        ASSERT_EQ(S->FESummary()->Count(), 2);
+    }
+    QString ActivityOf(int Group) const
+    {
+        return static_cast<TExportingSummaryItem*>(S->ActivitySummary()->GetItem(Group))->ActivityName();
+    }
+    QString CommsActivityOf(int Group, int Item) const
+    {
+        auto* G = static_cast<TExportingSummaryItem*>(S->CommsSummary()->GetItem(Group));
+        return static_cast<TExportingSummaryItem*>(G->Items()->GetItem(Item))->ActivityName();
+    }
+
+    // A row of a summary: its texts and numbers by column from A, and
+    // which cells are bold.
+    struct TRow
+    {
+        int Row;
+        QStringList Labels; // columns A and B
+        QList<double> Figures; // from column C
+        QList<int> BoldCols;
+    };
+    void ExpectRows(int Number, const QList<TRow>& Rows, const char* Name) const
+    {
+        const kr::TWorksheet& W = Sheet(Number);
+        for (const TRow& R : Rows) {
+            EXPECT_EQ(QStringList({Text(Number, R.Row, 1), Text(Number, R.Row, 2)}), R.Labels) << Name << " row " << R.Row;
+            for (int i = 0; i < R.Figures.size(); ++i)
+                EXPECT_NEAR(W.Value(R.Row, 3 + i).Number(), R.Figures[i], 1e-9) << Name << " row " << R.Row << " col " << 3 + i;
+            for (int Col = 1; Col <= 2 + int(R.Figures.size()); ++Col)
+                EXPECT_EQ(W.Format(R.Row, Col).Bold, R.BoldCols.contains(Col)) << Name << " row " << R.Row << " col " << Col;
+        }
+    }
+    static bool IsBold(const kr::test::TRTFCell& Cell)
+    {
+        bool Any = false;
+        for (const auto& P : Cell.Paras)
+            for (const auto& Run : P.Runs)
+                if (!Run.Text.trimmed().isEmpty()) {
+                    if (!Run.Bold)
+                        return false;
+                    Any = true;
+                }
+        return Any;
+    }
+};
+
+// A saved workbook leaves the three summary sheets as generated; the
+// print version always has them.
+TEST_F(COPSummaries, ASavedWorkbookKeepsTheGeneratedSheetsWhileThePrintHasThem)
+{
+    Doc->SetWantXLSSummaries(false);
+    T->ExportActivitySummaryXLS(Doc);
+    T->ExportCommsSummaryXLS(Doc);
+    T->ExportGradeSummaryXLS(Doc);
+    for (const int Number : {8, 9, 10}) {
+        for (int r = 4; r <= 12; ++r)
+            for (int c = 1; c <= 8; ++c)
+                EXPECT_TRUE(Sheet(Number).Value(r, c).IsEmpty()) << "sheet " << Number << " row " << r << " col " << c;
+        ASSERT_EQ(Sheet(Number).Tables().size(), 1);
+        EXPECT_EQ(Sheet(Number).Tables().first().Range.Bottom, 5) << "the two prepared rows";
+    }
+    T->ExportActivitySummaryRTF(Doc);
+    T->ExportCommsSummaryRTF(Doc);
+    T->ExportGradeSummaryRTF(Doc);
+    const QString Printed = Read().Text;
+    for (const QString& Title : {u"SUMMARY BY ACTIVITY"_s, u"SUMMARY OF COMMUNICATIONS"_s, u"SUMMARY BY FEE EARNER GRADE"_s})
+        EXPECT_TRUE(Printed.contains(Title)) << Title.toStdString();
+}
+
+// A group with a subtotal keeps its rows in normal weight and follows them
+// with a bold subtotal; a group without shows its rows in bold. Every row
+// repeats its claimed figures as allowed.
+TEST_F(COPSummaries, TheWorkbookSummariesGroupTheirRowsWithSubtotalsOrInBold)
+{
+    Doc->SetWantXLSSummaries(true);
+    T->ExportActivitySummaryXLS(Doc);
+    T->ExportCommsSummaryXLS(Doc);
+    T->ExportGradeSummaryXLS(Doc);
+    const QList<int> Bold = {1, 3, 4, 5, 6};
+    ExpectRows(8,
+               {{4, {ActivityOf(0), u"Partner"_s}, {240, 48, 240, 48}, {}},
+                {5, {QString(), u"Trainee"_s}, {50, 10, 50, 10}, {}},
+                {6, {ActivityOf(0) + u" Total"_s, QString()}, {290, 58, 290, 58}, Bold},
+                {7, {ActivityOf(1), u"Partner"_s}, {20, 4, 20, 4}, Bold},
+                {8, {ActivityOf(2), u"Partner"_s}, {100, 20, 100, 20}, Bold},
+                {9, {u"Grand Total"_s, QString()}, {410, 82, 410, 82}, Bold}},
+               "by activity");
+    EXPECT_EQ(Sheet(8).Tables().first().Range.Bottom, 9) << "grown by the six rows less the two prepared";
+    ExpectRows(9,
+               {{4, {u"Harbour Ltd"_s, CommsActivityOf(0, 0)}, {1.5, 250, 1.5, 250}, {}},
+                {5, {QString(), CommsActivityOf(0, 1)}, {0.1, 20, 0.1, 20}, {}},
+                {6, {u"Harbour Ltd Total"_s, QString()}, {1.6, 270, 1.6, 270}, Bold},
+                {7, {u"Quay & Co"_s, CommsActivityOf(1, 0)}, {0.2, 40, 0.2, 40}, Bold},
+                {8, {u"Grand Total"_s, QString()}, {1.8, 310, 1.8, 310}, Bold}},
+               "communications");
+    ExpectRows(10,
+               {{4, {u"Partner"_s, u"Partner"_s}, {200, 200, 1.8, 360, 1.8, 360}, {}},
+                {5, {u"Trainee"_s, u"Trainee"_s}, {100, 100, 0.5, 50, 0.5, 50}, {}}},
+               "by grade");
+    const kr::TWorksheet& Grades = Sheet(10);
+    for (int Col = 1; Col <= 4; ++Col)
+        EXPECT_TRUE(Grades.Value(6, Col).IsEmpty()) << "the grade total has no label, col " << Col;
+    const double Totals[] = {2.3, 410, 2.3, 410};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(Grades.Value(6, 5 + i).Number(), Totals[i], 1e-9) << "col " << 5 + i;
+        EXPECT_TRUE(Grades.Format(6, 5 + i).Bold);
+    }
+    EXPECT_NEAR(Sheet(8).Value(9, 3).Number(), S->ActivitySummaryTotalProfit().ToDouble(), 1e-9);
+    EXPECT_NEAR(Sheet(9).Value(8, 4).Number(), S->CommsSummaryTotalProfit().ToDouble(), 1e-9);
+    EXPECT_NEAR(Grades.Value(6, 6).Number(), S->FESummaryTotalProfit().ToDouble(), 1e-9);
+}
+
+TEST_F(COPSummaries, AnEmptyGradeSummaryWritesItsTotalRowToRowFour)
+{
+    S->FESummary()->Clear();
+    Doc->SetWantXLSSummaries(true);
+    T->ExportGradeSummaryXLS(Doc);
+    const kr::TWorksheet& Grades = Sheet(10);
+    EXPECT_EQ(Grades.Tables().first().Range.Bottom, 5) << "grown by minus one: unchanged";
+    EXPECT_TRUE(Grades.Value(4, 1).IsEmpty());
+    EXPECT_NEAR(Grades.Value(4, 6).Number(), S->FESummaryTotalProfit().ToDouble(), 1e-9);
+    EXPECT_TRUE(Grades.Format(4, 6).Bold);
+    EXPECT_TRUE(Grades.Value(5, 6).IsEmpty());
+}
+
+// In print: the same groups, the item's label never bold, the
+// communications' grand total without a label.
+TEST_F(COPSummaries, ThePrintedSummariesBoldWhatTheWorkbookDoes)
+{
+    struct TPrinted
+    {
+        QStringList Texts;
+        bool BoldLabel, BoldFigures;
+    };
+    struct TCase
+    {
+        const char* Name;
+        void (TCOPEBillTemplate::*Write)(TJBill*);
+        QList<int> Edges;
+        QStringList Headings;
+        QList<TPrinted> Rows;
+    };
+    const QString H = S->TotalStr(u"CommsSummaryTotalTimeFractionalHoursStr"_s);
+    const TCase Cases[] = {
+        {"by activity",
+         &TCOPEBillTemplate::ExportActivitySummaryRTF,
+         {5000, 6200, 7700, 9200},
+         {u"Activity Name"_s, u"FE Grade Claimed"_s, u"Claimed Profit Costs"_s, u"Claimed VAT"_s},
+         {{{ActivityOf(0), u"Partner"_s, u"240.00"_s, u"48.00"_s}, false, false},
+          {{QString(), u"Trainee"_s, u"50.00"_s, u"10.00"_s}, false, false},
+          {{ActivityOf(0) + u" Total"_s, QString(), u"290.00"_s, u"58.00"_s}, true, true},
+          {{ActivityOf(1), u"Partner"_s, u"20.00"_s, u"4.00"_s}, true, true},
+          {{ActivityOf(2), u"Partner"_s, u"100.00"_s, u"20.00"_s}, true, true},
+          {{u"Grand Total"_s, QString(), u"410.00"_s, u"82.00"_s}, true, true}}},
+        {"communications",
+         &TCOPEBillTemplate::ExportCommsSummaryRTF,
+         {3000, 6000, 7000, 9000},
+         {u"External Party Name"_s, u"Activity Name"_s, u"Claimed Time"_s, u"Claimed Profit Costs"_s},
+         {{{u"Harbour Ltd"_s, CommsActivityOf(0, 0), u"1.50"_s, u"250.00"_s}, false, false},
+          {{QString(), CommsActivityOf(0, 1), u"0.10"_s, u"20.00"_s}, false, false},
+          {{u"Harbour Ltd Total"_s, QString(), u"1.60"_s, u"270.00"_s}, true, true},
+          {{u"Quay & Co"_s, CommsActivityOf(1, 0), u"0.20"_s, u"40.00"_s}, true, true},
+          {{QString(), QString(), H, u"310.00"_s}, false, true}}},
+        {"by grade",
+         &TCOPEBillTemplate::ExportGradeSummaryRTF,
+         {2000, 4000, 5000, 8000},
+         {u"FE Grade Claimed"_s, u"FE Rate Claimed"_s, u"Claimed Time"_s, u"Claimed Profit Costs"_s},
+         {{{u"Partner"_s, u"200.00"_s, u"1.80"_s, u"360.00"_s}, false, false},
+          {{u"Trainee"_s, u"100.00"_s, u"0.50"_s, u"50.00"_s}, false, false},
+          {{u"Grand Total"_s, QString(), u"2.30"_s, u"410.00"_s}, true, true}}},
+    };
+    TShaded Shaded;
+    Shaded.SetTemplateVariables(Doc);
+    for (const TCase& C : Cases) {
+        Src.Fresh();
+        (Shaded.*C.Write)(Doc);
+        const TRTFDocument D = Read();
+        const QList<TRTFRow> Rows = D.Rows();
+        ASSERT_EQ(Rows.size(), 2 + C.Rows.size()) << C.Name;
+        EXPECT_EQ(Rows[1].Texts(), C.Headings) << C.Name;
+        EXPECT_EQ(Rows[1].Edges(), C.Edges) << C.Name;
+        EXPECT_EQ(Rows[1].Cells[0].Shading, D.ColourIndex(0x102030u + (C.Edges[0] == 5000 ? 5u : 8u))) << C.Name;
+        for (qsizetype i = 0; i < C.Rows.size(); ++i) {
+            const TRTFRow& R = Rows[2 + i];
+            const TPrinted& P = C.Rows[i];
+            EXPECT_EQ(R.Texts(), P.Texts) << C.Name << " row " << i;
+            EXPECT_EQ(R.Edges(), C.Edges) << C.Name;
+            EXPECT_EQ(R.Cells[2].Shading, 0) << C.Name;
+            if (!P.Texts[0].isEmpty())
+                EXPECT_EQ(IsBold(R.Cells[0]), P.BoldLabel) << C.Name << " row " << i;
+            if (!P.Texts[1].isEmpty())
+                EXPECT_FALSE(IsBold(R.Cells[1])) << C.Name << " row " << i << ": the item's label";
+            EXPECT_EQ(IsBold(R.Cells[3]), P.BoldFigures) << C.Name << " row " << i;
+        }
+    }
+}
+
+} // namespace
+
+// ---- Short form -------------------------------------------------------------------
+
+namespace {
+
+// A bill with two fee earners whose party work the export feeds to the
+// document as the engine does: cleared, prepared by the template, then
+// fed from the bill.
+class COPShortForm : public COPEBill
+{
+protected:
+    void SetUp() override
+    {
+        COPEBill::SetUp();
+        for (const char* Grade : {"Grade A", "Grade B"}) {
+            auto* Category = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
+            Category->SetDescription(QString::fromLatin1(Grade));
+        }
+        for (const char* Name : {"Jane Smith", "Tom Brown"}) {
+            auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
+            FE->SetDescription(QString::fromLatin1(Name));
+            FE->SetCategoryIndex(Bill->FeeEarners()->Count() - 1);
+        }
+        auto* Party = static_cast<TParty*>(Bill->Parties()->Add(nullptr, -1));
+        Party->SetDescription(u"Deputy"_s);
+        Pt = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+        Pt->SetDescription(u"Part one"_s);
+        Pt->Options()->ExportSettings()->Committed().JBillActualExportPart = 1;
+        for (int R = 0; R < Pt->Rates()->Count(); ++R)
+            static_cast<TRates*>(Pt->Rates()->ItemAt(R))->Preparation()->SetAmount(Money("240"));
+        ASSERT_GT(Pt->PartyWork()->Count(), 0);
+        Work = static_cast<TPartyWork*>(Pt->PartyWork()->ItemAt(0));
+    }
+    void Attend(int32_t Minutes, int32_t FeeEarner, const char* Date)
+    {
+        auto* A = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
+        A->SetRateClass(rcPreparation);
+        A->SetTime(Minutes);
+        A->SetWorkAssignmentIndex(FeeEarner);
+        A->DateF()->SetDateStr(QString::fromLatin1(Date));
+        A->SetDescription(u"Meeting the deputy"_s);
+        A->SetEntryNo(7);
+    }
+    // The document built for an export through Template.
+    QList<TJBillSchItem*> Export(TCOPEBillTemplate& Template)
+    {
+        Doc->Clear();
+        Template.SetTemplateVariables(Doc);
+        Bill->CommitExportParts(bekJBill, false);
+        bool NotClaimed = false;
+        Bill->AddWorkToJBill(NotClaimed, dtFiles);
+        QList<TJBillSchItem*> Lines;
+        for (int I = 0; S->FirstExportPart() && I < S->FirstExportPart()->Items()->Count(); ++I)
+            Lines << static_cast<TJBillSchItem*>(S->FirstExportPart()->Items()->GetItem(I));
+        return Lines;
+    }
+
+    TPart* Pt = nullptr;
+    TPartyWork* Work = nullptr;
+};
+
+TEST_F(COPShortForm, TheProgramMakesItByItsClassName)
+{
+    RegisterEBillClasses();
+    std::unique_ptr<TExportingTemplate> Made = kr::CreateTemplate(
+        u"TCOPEShortFormTemplate"_s, {u"Court of Protection Short Form E-Bill"_s, u"Electronic Bill Templates"_s});
+    auto* C = dynamic_cast<TCOPEShortFormTemplate*>(Made.get());
+    ASSERT_NE(C, nullptr) << "the class registers under its name";
+    EXPECT_TRUE(C->IsForm());
+    EXPECT_FALSE(C->WantEBillExport());
+    EXPECT_EQ(C->XLSXTemplateName(Doc, false), u"COP-E Template.xlsx"_s);
+    EXPECT_EQ(C->XLSXTemplateName(Doc, true), u"COP-E Template-P.xlsx"_s);
+}
+
+// The short form groups a part's work by fee earner and activity, its
+// description counting the items, its time theirs together and no entry
+// number; the detailed template that follows lists the same work item by
+// item again. The totals are the same.
+TEST_F(COPShortForm, TheShortFormThenTheDetailedTemplateOfOneBill)
+{
+    Attend(30, 0, "05/01/2024");
+    Attend(12, 0, "06/01/2024");
+    Attend(18, 0, "07/01/2024");
+    Attend(24, 1, "08/01/2024");
+    TCOPEShortFormTemplate Short(u"Court of Protection Short Form E-Bill"_s, u"Electronic Bill Templates"_s,
+                                 QString(), false, true, false, true, false, QString());
+    Short.ResetToDefault();
+    struct TExpect
+    {
+        const char* Name;
+        TCOPEBillTemplate* Template;
+        QStringList Descriptions;
+        QList<int32_t> Times;
+        const char* TypeStr;
+    };
+    const TExpect Cases[] = {
+        {"short form", &Short, {u"3 Personal Attendances"_s, u"1 Personal Attendance"_s}, {60, 24}, "Short Form"},
+        {"detailed", T.get(), {u"Meeting the deputy"_s, u"Meeting the deputy"_s, u"Meeting the deputy"_s,
+                               u"Meeting the deputy"_s}, {30, 12, 18, 24}, "Detailed"},
+        {"short form again", &Short, {u"3 Personal Attendances"_s, u"1 Personal Attendance"_s}, {60, 24}, "Short Form"},
+    };
+    Currency Profit;
+    for (const TExpect& C : Cases) {
+        const QList<TJBillSchItem*> Lines = Export(*C.Template);
+        QStringList Descriptions;
+        QList<int32_t> Times;
+        for (const TJBillSchItem* L : Lines) {
+            Descriptions << L->DescriptionRTF();
+            Times << L->Time();
+            EXPECT_EQ(L->ActivityCode(), u"C01"_s) << C.Name;
+            if (C.Template == &Short)
+                EXPECT_EQ(L->EntryNo(), 0) << C.Name << ": a grouped line has no entry number";
+        }
+        EXPECT_EQ(Descriptions, C.Descriptions) << C.Name;
+        EXPECT_EQ(Times, C.Times) << C.Name;
+        EXPECT_EQ(S->GroupByActivity(), C.Template == &Short) << C.Name;
+        EXPECT_TRUE(Doc->COPBillDescription().startsWith(QString::fromLatin1(C.TypeStr) + u" Bill of Costs of "_s))
+            << C.Name << ": " << Doc->COPBillDescription().toStdString();
+        if (Profit.IsZero())
+            Profit = S->ActualProfit();
+        EXPECT_EQ(S->ActualProfit(), Profit) << C.Name << ": grouping leaves the totals as they are";
+    }
+    EXPECT_EQ(Profit, Money("336")) << "84 minutes at 240.00 an hour";
+}
+
+// The bill rounds each attendance of a procedural step to the penny:
+// eleven of 7 minutes at 250.00 are 29.17 each, 320.87, where their 77
+// minutes together are 320.83. The short form's one line claims the bill's
+// figure, as the detailed template's eleven do.
+TEST_F(COPShortForm, AGroupedLineClaimsTheBillsPence)
+{
+    for (int R = 0; R < Pt->Rates()->Count(); ++R)
+        static_cast<TRates*>(Pt->Rates()->ItemAt(R))->Preparation()->SetAmount(Money("250"));
+    Pt->ProceduralSteps()->Clear();
+    auto* Step = static_cast<TProceduralStep*>(Pt->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stHearingWithoutCounsel);
+    Step->DateF()->SetDateStr(u"02/03/2024"_s);
+    for (int i = 0; i < 11; ++i) {
+        auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
+        A->SetRateClass(rcPreparation);
+        A->SetTime(7);
+        A->SetWorkAssignmentIndex(0);
+    }
+    TCOPEShortFormTemplate Short(u"Court of Protection Short Form E-Bill"_s, u"Electronic Bill Templates"_s,
+                                 QString(), false, true, false, true, false, QString());
+    Short.ResetToDefault();
+    ASSERT_EQ(Export(Short).size(), 1);
+    EXPECT_EQ(S->ActualProfit(), Money("320.87"));
+    EXPECT_EQ(S->ActualProfitVat(), Money("64.17"));
+    ASSERT_EQ(Export(*T).size(), 11);
+    EXPECT_EQ(S->ActualProfit(), Money("320.87"));
+}
+
+// A lump sum is claimed as it stands and timed work by its time: in the
+// short form each lump sum keeps a line of its own, with its text and
+// date, so that neither it nor the timed work drops out of the bill.
+TEST_F(COPShortForm, ALumpSumKeepsALineOfItsOwn)
+{
+    Attend(30, 0, "05/01/2024");
+    for (const char* Fee : {"400", "150"}) {
+        auto* Lump = static_cast<TAttendance*>(Work->Attendances()->Add(nullptr, -1));
+        Lump->SetRateClass(rcPreparation);
+        Lump->SetWorkAssignmentIndex(0);
+        Lump->SetLumpSum(Money(Fee));
+        Lump->SetDescription(u"Agreed fee of "_s + QString::fromLatin1(Fee));
+        Lump->DateF()->SetDateStr(u"06/01/2024"_s);
+    }
+    Attend(30, 0, "07/01/2024");
+    TCOPEShortFormTemplate Short(u"Court of Protection Short Form E-Bill"_s, u"Electronic Bill Templates"_s,
+                                 QString(), false, true, false, true, false, QString());
+    Short.ResetToDefault();
+    const QList<TJBillSchItem*> Lines = Export(Short);
+    QStringList Descriptions;
+    for (const TJBillSchItem* L : Lines)
+        Descriptions << L->DescriptionRTF() + u'|' + L->Date()->DateStr();
+    Descriptions.sort();
+    EXPECT_EQ(Descriptions, QStringList({u"2 Personal Attendances|"_s, u"Agreed fee of 150|06/01/2024"_s,
+                                         u"Agreed fee of 400|06/01/2024"_s}));
+    EXPECT_EQ(S->ActualProfit(), Money("790")) << "the lump sums and an hour at 240.00";
+    const Currency Detailed = (Export(*T), S->ActualProfit());
+    EXPECT_EQ(Detailed, Money("790"));
+}
+
+} // namespace

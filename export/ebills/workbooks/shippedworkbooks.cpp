@@ -173,6 +173,14 @@ TShippedWorkbook PrecedentSWorkbook(const QString& FileName, TShippedFamily Fami
 // fee earners (sheet 4, first data row 8) and the parts (sheet 5, first
 // data row 3), which the bill detail's rates are looked up in.
 const QString COPFeeEarnerTable = u"FeeEarner_List"_s, COPPartTable = u"Parts_List"_s;
+// The three summaries (sheets 8 to 10), each with its data from row 4,
+// which the program fills only for the spreadsheet preview.
+const QString COPActivityTable = u"ActivitySummary_List"_s, COPCommsTable = u"CommsSummary_List"_s,
+              COPGradeTable = u"GradeSummary_List"_s;
+bool IsCOPSummaryTable(const QString& Name)
+{
+    return Name == COPActivityTable || Name == COPCommsTable || Name == COPGradeTable;
+}
 
 TShippedWorkbook COPWorkbook(const QString& FileName, bool Preview)
 {
@@ -190,7 +198,9 @@ TShippedWorkbook COPWorkbook(const QString& FileName, bool Preview)
     w.Sheets.append({CodeListsSheet, u"Code Lists"_s, {}, true});
     for (int i = 0; i < w.Sheets.size(); ++i)
         w.Sheets[i].PartName = u"sheet%1"_s.arg(i + 1);
-    w.Tables = {{COPFeeEarnerTable, u"table1"_s, 4}, {COPPartTable, u"table2"_s, 5}, {u"BillDetail_List"_s, u"table3"_s, 6}};
+    w.Tables = {{COPFeeEarnerTable, u"table1"_s, 4},        {COPPartTable, u"table2"_s, 5},
+                {u"BillDetail_List"_s, u"table3"_s, 6}, {COPActivityTable, u"table4"_s, 8},
+                {COPCommsTable, u"table5"_s, 9},        {COPGradeTable, u"table6"_s, 10}};
     return w;
 }
 
@@ -255,6 +265,17 @@ QList<Column> COPColumns(const QString& Table)
                 {u"Rate From"_s, {}},   {u"Assessor's Comments"_s, {}}};
     if (Table == COPPartTable)
         return Plain({u"Part ID", u"Description", u"VAT Rate"});
+    // The summaries' allowed columns are the costs officer's to fill in;
+    // the program's preview starts them as the claimed figures.
+    if (Table == COPActivityTable)
+        return Plain({u"Activity Name", u"FE Grade Claimed", u"Claimed Profit Costs", u"Claimed VAT",
+                      u"Allowed Profit Costs", u"Allowed VAT"});
+    if (Table == COPCommsTable)
+        return Plain({u"External Party Name", u"Activity Name", u"Claimed Time", u"Claimed Profit Costs",
+                      u"Allowed Time", u"Allowed Profit Costs"});
+    if (Table == COPGradeTable)
+        return Plain({u"FE Grade Claimed", u"FE Grade Allowed", u"FE Rate Claimed", u"FE Rate Allowed",
+                      u"Claimed Time", u"Claimed Profit Costs", u"Allowed Time", u"Allowed Profit Costs"});
     auto Row = [](const char16_t* Col) { return u"BillDetail_List[[#This Row],["_s + QString::fromUtf16(Col) + u"]]"_s; };
     // A text of the fee earner's row: joined to "" so that an empty cell
     // gives an empty text, as every spreadsheet program agrees, not 0.
@@ -479,6 +500,18 @@ void AddTable(TWorkbook& Book, TWorksheet& Sheet, const QString& Name, const QLi
 // expect it, and the names the bill detail's look-ups use.
 void AddCOPTable(TWorkbook& Book, TWorksheet& Sheet, const QString& Name, const QList<Column>& Columns)
 {
+    if (IsCOPSummaryTable(Name)) {
+        // Labels in the first two columns, then times as hours and money
+        // (rates too) to the penny.
+        const auto Hours = [&Name](int Col) {
+            return Name == COPCommsTable ? Col == 3 || Col == 5 : Name == COPGradeTable && (Col == 5 || Col == 7);
+        };
+        AddTable(Book, Sheet, Name, Columns, clNone,
+                 [=](int Col) { return Col < 3 ? QString() : Hours(Col) ? u"0.00"_s : u"#,##0.00"_s; }, 3);
+        // Two lines for the headings that wrap.
+        Sheet.SetRowHeight(3, 30);
+        return;
+    }
     const int Header = Name == COPFeeEarnerTable ? 7 : Name == COPPartTable ? 2 : 1;
     AddTable(Book, Sheet, Name, Columns, clNone,
              Name == COPFeeEarnerTable || Name == COPPartTable ? std::function<QString(int)>() : COPNumberFormat,

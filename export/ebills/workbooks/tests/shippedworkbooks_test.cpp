@@ -369,6 +369,30 @@ TEST_F(ShippedWorkbooks, CourtOfProtectionBillDetailWorksOutItsLines)
         EXPECT_TRUE(Cert.Value(25, 2).AsText().contains(u"Royal Courts of Justice, Strand"_s)) << Name;
         EXPECT_TRUE(Cert.Value(25, 2).AsText().contains(u"10.00 a.m. and 4.30 p.m."_s)) << Name;
         EXPECT_FALSE(Cert.PageSetup().Landscape) << Name;
+
+        // The three summaries' tables hold their data from row 4 in two
+        // prepared rows, below the sheet's title, with their allowed
+        // columns beside the claimed ones.
+        struct TSummary
+        {
+            int Sheet;
+            const char16_t* Table;
+            int Columns;
+            const char16_t* Last;
+        };
+        for (const TSummary& e : {TSummary{8, u"ActivitySummary_List", 6, u"Allowed VAT"},
+                                  TSummary{9, u"CommsSummary_List", 6, u"Allowed Profit Costs"},
+                                  TSummary{10, u"GradeSummary_List", 8, u"Allowed Profit Costs"}}) {
+            const kr::TWorksheet& Sheet = Book.Sheet(e.Sheet);
+            ASSERT_EQ(Sheet.Tables().size(), 1) << Name << " sheet " << e.Sheet;
+            const kr::TXLTable& t = Sheet.Tables().first();
+            EXPECT_EQ(t.Name, QString::fromUtf16(e.Table)) << Name;
+            EXPECT_EQ(t.Range.Top, 3) << Name << " sheet " << e.Sheet << ": data from row 4";
+            EXPECT_EQ(t.Range.Bottom, 5) << Name << " sheet " << e.Sheet << ": two prepared rows";
+            ASSERT_EQ(t.Columns.size(), e.Columns) << Name << " sheet " << e.Sheet;
+            EXPECT_EQ(t.Columns.last().Name, QString::fromUtf16(e.Last)) << Name;
+            EXPECT_EQ(Sheet.Value(1, 1).AsText(), Sheet.Name()) << Name << ": the title no writer overwrites";
+        }
     }
 }
 
