@@ -107,23 +107,26 @@ void TCasePlanEventsCCFSJune2019Template::ExportDocument(TCasePlan* Doc, const s
         ExportCounselCostsPage(Doc);
         ExportCostsSummaryPage(Doc);
     });
+    // A later section opens on its own page anyway, so its page wrapper's
+    // break would write nothing; in its place a hairline paragraph starts
+    // the section, since a word processor takes a section's paper from its
+    // first paragraph and would keep the previous orientation for one that
+    // opens with a table. It also keeps every section in the document
+    // while the section's tables are still to come.
+    auto Turned = [&](const std::function<void()>& Content) {
+        Section([&] {
+            SwapPaper();
+            W->BreakPageBefore();
+            Content();
+        });
+    };
     if (WithFASSections()) {
-        Section([&] {
-            SwapPaper();
-            ExportSolicitorAdvocacyFASPage(Doc);
-        });
-        Section([&] {
-            SwapPaper();
-            ExportFASBoltOnsPage(Doc);
-        });
+        Turned([&] { ExportSolicitorAdvocacyFAS(Doc); });
+        Turned([&] { ExportFASBoltOns(Doc); });
     }
-    Section([&] {
-        SwapPaper();
-        ExportEscapedCostsPage(Doc);
-    });
-    Section([&] {
-        SwapPaper();
-        ExportPreviousProvidersPage(Doc);
+    Turned([&] { ExportEscapedCosts(Doc); });
+    Turned([&] {
+        ExportPreviousProviders(Doc);
         ExportBillingFormPage(Doc);
     });
 }

@@ -122,7 +122,7 @@ public:
     // cells of EventKindEdges.
     void ExportCostsSummary(TCasePlan* Doc);
 
-    // --- The sections of the later RTF sections
+    // --- The sections of the later RTF sections, each on a new page
     void ExportSolicitorAdvocacyFASPage(TCasePlan* Doc);
     void ExportFASBoltOnsPage(TCasePlan* Doc);
     void ExportEscapedCostsPage(TCasePlan* Doc);

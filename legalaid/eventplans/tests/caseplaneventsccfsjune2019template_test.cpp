@@ -22,6 +22,7 @@
 #include "legalaid/caseplans/caseplanwording.h"
 #include "legalaid/eventplans/caseplaneventsccfsjuniorcounseljune2019template.h"
 #include "legalaid/eventplans/caseplaneventsccfsleadingcounseljune2019template.h"
+#include "legalaid/eventplans/tests/ccfsfilledform.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
@@ -31,7 +32,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 
 namespace {
 
@@ -43,29 +43,8 @@ using kr::ccfs::TCCFSHooks;
 using TJunior = TCasePlanEventsCCFSJuniorCounselJune2019Template;
 using TLeading = TCasePlanEventsCCFSLeadingCounselJune2019Template;
 
-// A form whose sections still to come each write a marked row, so every
-// RTF section has something in it; Fail raises inside the section named.
 template <class Form>
-class TFilled final : public Form
-{
-public:
-    using Form::Form;
-    QString Fail;
-    void ExportCounselCosts(TCasePlan*) override { Mark("G"); }
-    void ExportSolicitorAdvocacyFAS(TCasePlan*) override { Mark("E"); }
-    void ExportFASBoltOns(TCasePlan*) override { Mark("Bolt-ons"); }
-    void ExportEscapedCosts(TCasePlan*) override { Mark("F"); }
-    void ExportPreviousProviders(TCasePlan*) override { Mark("H"); }
-    void ExportBillingForm(TCasePlan*) override { Mark("J"); }
-
-private:
-    void Mark(const char* Name)
-    {
-        this->ExportSimpleText(QStringLiteral("SECTION ") + QString::fromLatin1(Name));
-        if (Fail == QString::fromLatin1(Name))
-            throw std::runtime_error("section failed");
-    }
-};
+using TFilled = kr::test::TFilledCCFSForm<Form>;
 
 // The text of a cell with its line breaks kept.
 QString CellLines(const kr::test::TRTFCell& C)
@@ -346,7 +325,7 @@ TEST_F(CCFSPlan, SectionsAlternateOrientationAndThePaperComesBack)
     }
 }
 
-TEST_F(CCFSPlan, TheFormsAsTheyStandWriteTheirFirstSectionOnly)
+TEST_F(CCFSPlan, EveryLaterSectionOpensWithAParagraphThatTakesItsPaper)
 {
     AddPart(cppPreCasePlan, 1);
     for (bool Leading : {false, true}) {
@@ -357,9 +336,13 @@ TEST_F(CCFSPlan, TheFormsAsTheyStandWriteTheirFirstSectionOnly)
             T = Form<TJunior>();
         const TRTFDocument Doc = Export(*T);
         ExpectSoundRtf(Leading ? "leading" : "junior");
-        ASSERT_EQ(Doc.Sections.size(), 1);
-        EXPECT_FALSE(Doc.Sections[0].Landscape);
-        EXPECT_EQ(Source.Writer.PaperWidth(), 11907);
+        // The sections stand even before their tables are written.
+        ASSERT_EQ(Doc.Sections.size(), Leading ? 3 : 5);
+        for (qsizetype s = 1; s < Doc.Sections.size(); ++s) {
+            ASSERT_FALSE(Doc.Sections[s].Body.empty());
+            EXPECT_FALSE(Doc.Sections[s].Body.front().IsRow) << "section " << s + 1;
+            EXPECT_EQ(Doc.Sections[s].Landscape, s % 2 == 1) << "section " << s + 1;
+        }
     }
 }
 
