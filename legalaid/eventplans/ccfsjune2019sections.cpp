@@ -65,9 +65,8 @@ void TCasePlanEventsCCFSJune2019Template::ExportScheduleOfEvents(TCasePlan* Doc)
     // One fee earner's initials and price on a line.
     auto Advocate = [&](const TCasePlanSchItem& Line, kr::eventplan::TAdvocate Who, TEventFEType Kind,
                         bool FASCounsel) -> std::pair<QString, QString> {
-        if (kr::eventplan::EnabledAdvocate(Line, Who))
-            return {kr::eventplan::EnabledAdvocate(Line, Who)->InitialsEx(),
-                    Doc->EventRatesStr(Line.Events(), Kind, false)};
+        if (const TAdvocateEvent* On = kr::eventplan::EnabledAdvocate(Line, Who))
+            return {On->InitialsEx(), Doc->EventRatesStr(Line.Events(), Kind, false)};
         const TProcStepEvent* E = Line.Events();
         if (!FASCounsel || !E || !Line.EventsCounselFAS())
             return {};
