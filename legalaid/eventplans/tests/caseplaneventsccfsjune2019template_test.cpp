@@ -750,12 +750,20 @@ TEST_F(CCFSPlan, ExpertsAndDisbursementsFillTheirRowsAndCarryTheirMarks)
         const char* Name;
         int Experts, Disbs; // lines in each of the done and future parts
         int ExpertRows, DisbRows;
+        bool PartBreak; // a heading row before each current part's lines
     } Cases[] = {
-        {"none", 0, 0, 35, 34},
-        {"a few", 1, 2, 35, 34},
-        {"past the minimum", 18, 18, 36, 36},
+        {"none", 0, 0, 35, 34, false},
+        {"a few", 1, 2, 35, 34, false},
+        {"past the minimum", 18, 18, 36, 36, false},
+        // The two heading rows count towards the minimum and the total.
+        {"past the minimum with headings", 18, 17, 38, 36, true},
     };
+    kr::test::TPartBreakSwitch Switch;
+    TExportPhrase* Heading = ApplicationExportOptions().CasePlanEP()->PartHeading();
+    const QString KeptPhrase = Heading->Phrase();
+    Heading->SetPhrase(QStringLiteral("Part heading"));
     for (const Case& C : Cases) {
+        Switch.On = C.PartBreak;
         while (Cur.Bill()->Parts()->Count() > 0)
             Cur.Bill()->Parts()->Delete(0, true);
         for (auto [Kind, No] : {std::pair{cppPreCasePlan, 1}, std::pair{cppPostCasePlanFuture, 2},
@@ -788,14 +796,16 @@ TEST_F(CCFSPlan, ExpertsAndDisbursementsFillTheirRowsAndCarryTheirMarks)
         EXPECT_EQ(ExpertTotal.Edges(), (QList<int>{8280, 9410, 10380}));
         EXPECT_EQ(ExpertTotal.Cells[1].Text(), Plan->Schedules()->ExpertEventsNetAmountStrEx().trimmed());
         EXPECT_NE(ExpertTotal.Cells[2].Shading, 0);
-        int A = 0, E = 0;
+        int A = 0, E = 0, Headings = 0;
         for (const TRTFRow& R : Experts.mid(2, C.ExpertRows)) {
+            Headings += R.Text() == u"Part heading";
             const QString Name = R.Cells[0].Text();
             EXPECT_FALSE(Name.contains(u"\\3")) << C.Name;
             A += Name.endsWith(u"(A)");
             E += Name.endsWith(u"(E)");
         }
-        EXPECT_EQ(A, std::min(C.Experts, 35)) << C.Name;
+        EXPECT_EQ(Headings, C.PartBreak ? 2 : 0) << C.Name;
+        EXPECT_EQ(A, C.Experts) << C.Name;
         EXPECT_EQ(E, C.Experts) << C.Name;
         if (C.Experts) {
             EXPECT_NE(RowWith(Experts, QStringLiteral("Dr {X}\\1 (A)")), nullptr) << C.Name;
@@ -805,16 +815,22 @@ TEST_F(CCFSPlan, ExpertsAndDisbursementsFillTheirRowsAndCarryTheirMarks)
         ASSERT_GE(Disbs.size(), 3) << C.Name;
         EXPECT_EQ(Disbs[1].Edges(), (QList<int>{5270, 6520, 7770, 8960, 10380}));
         EXPECT_EQ(Disbs.size() - 3, C.DisbRows) << C.Name;
-        int DA = 0, DE = 0;
+        int DA = 0, DE = 0, DisbHeadings = 0;
         for (const TRTFRow& R : Disbs.mid(2, C.DisbRows)) {
+            if (R.Text() == u"Part heading") {
+                ++DisbHeadings;
+                continue;
+            }
             DA += R.Cells[4].Text() == u"A";
             DE += R.Cells[4].Text() == u"E";
         }
+        EXPECT_EQ(DisbHeadings, C.PartBreak ? 2 : 0) << C.Name;
         EXPECT_EQ(DA, C.Disbs) << C.Name;
         EXPECT_EQ(DE, C.Disbs) << C.Name;
         EXPECT_EQ(Disbs.last().Edges(), (QList<int>{6520, 7770, 8960, 10380}));
         EXPECT_EQ(Disbs.last().Cells[1].Text(), Plan->Schedules()->OtherDisbsEventsNetAmountStrEx().trimmed());
     }
+    Heading->SetPhrase(KeptPhrase);
 }
 
 // ---- I. The costs summary ----------------------------------------------------------------------
