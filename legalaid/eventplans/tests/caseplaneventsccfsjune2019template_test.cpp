@@ -479,6 +479,10 @@ TEST_F(CCFSPlan, CaseTextsArePaddedAndReadVerbatim)
     TMatter* Matter = Bill.CaseDetails()->Matter();
     auto* Party = static_cast<TCaseParty*>(Matter->Parties()->Add(nullptr, -1));
     Party->SetPartyName(QStringLiteral("Ann {x} \\y"));
+    Party->SetIsClient(true);
+    auto* Second = static_cast<TCaseParty*>(Matter->Parties()->Add(nullptr, -1));
+    Second->SetPartyName(QStringLiteral("Cat"));
+    Second->SetIsClient(true);
     if (Party->CLSFundingCertificate())
         Party->CLSFundingCertificate()->SetCertificateNumber(QStringLiteral("C{1}\\2"));
     struct Case
@@ -521,8 +525,13 @@ TEST_F(CCFSPlan, CaseTextsArePaddedAndReadVerbatim)
     const TRTFDocument Doc = Export(*T);
     const QList<TRTFRow> AllRows = Doc.Rows();
     EXPECT_NE(RowWith(AllRows, QStringLiteral("Firm {A}\\B")), nullptr);
-    const TRTFRow* Ann = RowWith(AllRows, QStringLiteral("Ann {x} \\y"));
-    ASSERT_NE(Ann, nullptr);
+    // The clients one a line in the title block.
+    ASSERT_GE(AllRows.size(), 5);
+    EXPECT_EQ(CellLines(AllRows[4].Cells[1]), QStringLiteral("Ann {x} \\y\nCat"));
+    const QList<TRTFRow> PartyRows = RowsBetween(Doc, QStringLiteral("Parties to the proceedings"), "D. Expert");
+    ASSERT_GE(PartyRows.size(), 3);
+    const TRTFRow* Ann = &PartyRows[2];
+    EXPECT_EQ(Ann->Cells[0].Text(), QStringLiteral("Ann {x} \\y"));
     EXPECT_EQ(Ann->Edges(), (QList<int>{5610, 10380}));
     if (Party->CLSFundingCertificate())
         EXPECT_EQ(Ann->Cells[1].Text(), QStringLiteral("C{1}\\2"));
