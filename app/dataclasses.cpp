@@ -13,6 +13,7 @@
 #include "legalaid/ccms/ccmstemplate.h"
 #include "legalaid/claimforms/claim1template.h"
 #include "legalaid/caseplans/caseplanstandard.h"
+#include "legalaid/eventplans/eventplanframe.h"
 #include "legalaid/legalaidclasses.h"
 #include "windows/editors/editorsdataclasses.h"
 
@@ -30,6 +31,7 @@ void RegisterDataClasses()
     RegisterLegalAidClasses();
     kr::RegisterClaimFormsClasses();
     kr::RegisterCasePlanClasses();
+    kr::RegisterEventPlanClasses();
     kr::RegisterCCMSSupportingDocumentationClass();
     RegisterCCMSTemplateClass();
     RegisterEditorsDataClasses();

@@ -505,6 +505,10 @@ void TCasePlan::Reset()
     TExportingDocument::Reset();
     FSummariseFutureWork = false;
     FSeparateFutureDisbs = false;
+    // Set by the forms that combine the bolt-ons and cleared by none of
+    // the templates: without this a later export of another form would
+    // depend on which forms were exported before.
+    FWantCombinedBoltOns = false;
 }
 
 void TCasePlan::Clear()

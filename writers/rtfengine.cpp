@@ -91,6 +91,26 @@ void RtfEngineAppendLatin1(Bytes& Out, QStringView Text)
     RtfEngineLatin1Into(Out.Extend(Text.size()), Text);
 }
 
+// Text as bytes with Latin-1 kept byte for byte and every character beyond
+// it as "\uN?", as cell text writes it: a section head's header and footer
+// keep their dashes and quotes.
+QByteArray RtfEngineHeadBytes(QStringView Text)
+{
+    QByteArray Out;
+    Out.reserve(Text.size());
+    for (const QChar q : Text) {
+        const char16_t c = q.unicode();
+        if (c <= 0xFF) {
+            Out.append(char(c));
+            continue;
+        }
+        Out.append("\\u");
+        Out.append(QByteArray::number(c > 32767 ? int(c) - 65536 : int(c)));
+        Out.append('?');
+    }
+    return Out;
+}
+
 constexpr char RtfEngineHexDigits[] = "0123456789ABCDEF";
 
 // Which characters a text run copies as they stand: in RTF text (below 128,
@@ -1294,7 +1314,7 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
     if (!FFooterText.IsEmpty())
         Prefix += QStringLiteral("{\\footer") + RtfEngineHeaderFooterLetter(FFooterType) + QStringLiteral(" \\pard\\plain ")
                   + FFooterText.Rtf() + u'}';
-    Section->Head.prepend(Prefix.toLatin1());
+    Section->Head.prepend(RtfEngineHeadBytes(Prefix));
     if (!FSectionNewPage) {
         // A line too short to be cut.
         Section->Bytes.Append("\\sbknone\r\n", 10);

@@ -144,6 +144,9 @@ public:
     virtual bool LettersInAtZeroRates() const { return false; }
     // Legal-aid claims describe each part before its lines (default false).
     virtual bool Claim1PartBreak() const { return false; }
+    // Events case plans head each part's rows (default false; stored, set
+    // by no control).
+    virtual bool CPEventsPartBreak() const { return false; }
     // The parts whose hearings a case plan lists (positions from 0; default
     // none) and how it lists them (default one a line).
     virtual const QList<int32_t>& CPHearingParts() const;

@@ -43,7 +43,7 @@ public:
     void SetCPHearings(TMultiItemListType Value) { FCPHearings = Value; }
     bool Claim1PartBreak() const override { return FClaim1PartBreak; }
     void SetClaim1PartBreak(bool Value) { FClaim1PartBreak = Value; }
-    bool CPEventsPartBreak() const { return FCPEventsPartBreak; }
+    bool CPEventsPartBreak() const override { return FCPEventsPartBreak; }
     void SetCPEventsPartBreak(bool Value) { FCPEventsPartBreak = Value; }
     bool LettersInAtZeroRates() const override { return FLettersInAtZeroRates; }
     void SetLettersInAtZeroRates(bool Value) { FLettersInAtZeroRates = Value; }

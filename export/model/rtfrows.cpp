@@ -18,8 +18,8 @@ void kr::WriteRow(TkrRTFEngine* W, const TClaimRow& Options, const QList<TClaimC
     auto Side = [](uint8_t Sides, uint8_t One) { return (Sides & One) ? ThinRule : NoRule; };
     for (const TClaimCell& C : Cells)
         W->CellDef(C.Edge, Side(C.Sides, TClaimCell::sL), Side(C.Sides, TClaimCell::sR),
-                   Side(C.Sides, TClaimCell::sT), Side(C.Sides, TClaimCell::sB), C.Merge, C.VAlign, 0, -1, White,
-                   Padding);
+                   Side(C.Sides, TClaimCell::sT), Side(C.Sides, TClaimCell::sB), C.Merge, C.VAlign, 0, -1,
+                   C.Shade, C.Shade == White ? Padding : C.ShadePercent);
     for (const TClaimCell& C : Cells) {
         if (C.Empty) {
             W->EmptyCell();
@@ -64,6 +64,13 @@ TClaimCell Space(int32_t Edge, uint8_t Sides) { return Cell(Edge, Sides, F(" "))
 TClaimCell Valign(TClaimCell C, TVerticalAlignment V)
 {
     C.VAlign = V;
+    return C;
+}
+
+TClaimCell Shaded(TClaimCell C, TColor Colour, int32_t Percent)
+{
+    C.Shade = Colour;
+    C.ShadePercent = Percent;
     return C;
 }
 

@@ -32,6 +32,10 @@ struct TClaimCell
     TParagraphKeep Keep = pkNone;
     // Annotation lines of the cell's text (data text; escaped when written).
     const QStringList* Notes = nullptr;
+    // The cell's background: a colour lightened to Percent of its strength
+    // (0 or 100: the colour itself); white leaves the cell unshaded.
+    TColor Shade = 0xFFFFFF;
+    int32_t ShadePercent = 0;
 };
 
 // The options of a row: left offset, height (negative: exact), keep and
@@ -62,4 +66,6 @@ TClaimCell Text(int32_t Edge, uint8_t Sides, const char* Rtf, TParagraphAlignmen
 TClaimCell Empty(int32_t Edge, uint8_t Sides = TClaimCell::sNone);
 TClaimCell Space(int32_t Edge, uint8_t Sides = TClaimCell::sNone);
 TClaimCell Valign(TClaimCell C, TVerticalAlignment V);
+// C on a background of Colour at Percent of its strength.
+TClaimCell Shaded(TClaimCell C, TColor Colour, int32_t Percent);
 } // namespace kr::claimcell

@@ -17,4 +17,16 @@ struct TCasePlanWording
 // The footer's middle paragraph: who made the plan's layout.
 extern const TCasePlanWording MakerNotice;
 
+// The care case fee scheme plans of 2019.
+// The introduction row of the title block, of the junior counsel form and
+// of the leading counsel form.
+extern const TCasePlanWording CCFSJuniorIntroduction;
+extern const TCasePlanWording CCFSLeadingIntroduction;
+// The leading counsel form's heading of its counsel fees part.
+extern const TCasePlanWording CCFSLeadingCounselFeesHeading;
+// Section D's question on the standards for experts and its request for
+// the reasons.
+extern const TCasePlanWording CCFSExpertStandardsQuestion;
+extern const TCasePlanWording CCFSExpertStandardsRequest;
+
 } // namespace kr::caseplanwording

@@ -164,8 +164,10 @@ TEST_F(CasePlanRules, TextsOfThePlan)
     Plan.SetEventsFinalCourtType(efcHigh);
     EXPECT_TRUE(Plan.FinishHC());
     Plan.SetSummariseFutureWork(true);
+    Plan.SetWantCombinedBoltOns(true);
     Plan.Reset();
     EXPECT_FALSE(Plan.SummariseFutureWork());
+    EXPECT_FALSE(Plan.WantCombinedBoltOns());
 }
 
 class CasePlanInACase : public CasePlanRules

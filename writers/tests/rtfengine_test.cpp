@@ -174,6 +174,20 @@ TEST_F(RTFEngine, PagesAndSections)
     EXPECT_NE(Section().last(), QStringLiteral("\\sbknone"));
 }
 
+TEST_F(RTFEngine, HeadersAndFootersKeepCharactersBeyondLatin1)
+{
+    // Latin-1 keeps its one byte; a dash or a curly quote becomes "\uN?"
+    // rather than "?"; so does a character beyond the basic plane.
+    Rtf.SetHeaderText(TRTFText::Fragment(QStringLiteral("Caf\u00e9 \u201cA\u201d")));
+    Rtf.SetFooterText(TRTFText::Fragment(QStringLiteral("VHCC \u2013 Plan \U0001F600")));
+    Rtf.StartSection(true);
+    Rtf.Para(QStringLiteral("a"), pkNone, paLeft);
+    Rtf.EndSection(false);
+    const QByteArray Head = Rtf.aRTF().back().first();
+    EXPECT_TRUE(Head.contains("{\\header\\pard Caf\xe9 \\u8220?A\\u8221?\\par}")) << Head.constData();
+    EXPECT_TRUE(Head.contains("{\\footer \\pard\\plain VHCC \\u8211? Plan \\u-10179?\\u-8704?}")) << Head.constData();
+}
+
 TEST_F(RTFEngine, HeaderShapesDependOnTheDestination)
 {
     Rtf.SetDraftWatermark(true);

@@ -1,0 +1,121 @@
+// Section B, the schedule of events, of the care case fee scheme's leading
+// counsel plan for the generated 100,000-item legal-aid case, every line a
+// row with the solicitor's, the leader's and the junior's events, beside the
+// writers' plain table of 100,000 rows on the same machine. The section's
+// time is held to at most three times the table's.
+#include "bench/support/benchcase.h"
+#include "bench/support/claimformbench.h"
+#include "bench/support/legalaidcase.h"
+#include "bench/support/rtftable.h"
+#include "export/options/exportoptionsclasses.h"
+#include "legalaid/caseplanschedules.h"
+#include "legalaid/caseplanschitem.h"
+#include "legalaid/eventplans/caseplaneventsccfsleadingcounseljune2019template.h"
+#include "legalaid/procstepevents.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Lines = 100000;
+
+// The plan fed as the case plan's writer feeds it for the leading form,
+// its current parts then holding Lines event lines in all.
+struct TScheduleCase : kr::bench::TLegalAidBigCase
+{
+    TScheduleCase() : TLegalAidBigCase(100000)
+    {
+        RegisterExportOptionsClasses();
+        kr::InstallExportRTFWriterSource(&Source);
+        Template = CreateExportingTemplate<TCasePlanEventsCCFSLeadingCounselJune2019Template>(
+            QStringLiteral("CCFS Leading Counsel Case Plan (July 2019)"), QStringLiteral("Legal Aid Case Plans"),
+            FormDir.path(), true, false, false, false, false, QString());
+        TCasePlan& Plan = CasePlan();
+        Plan.Reset();
+        Plan.Clear();
+        Template->SetTemplateVariables(&Plan);
+        TBill* Bill = Cur.Bill();
+        Bill->CommitExportParts(bekCasePlan, false);
+        bool NotClaimed = false;
+        Bill->AddWorkToCasePlan(NotClaimed, dtFiles);
+        Plan.Schedules()->Sort();
+        std::vector<TCasePlanPart*> Parts;
+        TExportingList* List = Plan.Schedules()->Parts();
+        int Have = 0;
+        for (int p = 0; p < List->Count(); ++p)
+            if (auto* P = static_cast<TCasePlanPart*>(List->GetItem(p)); P->PartType() != cptPrevSol) {
+                Parts.push_back(P);
+                Have += P->Items()->Count();
+            }
+        // The generated case has few procedural steps: event lines make up
+        // the rest, spread over the current parts.
+        for (int n = Have; n < Lines && !Parts.empty(); ++n) {
+            TCasePlanPart* EP = Parts[size_t(n) % Parts.size()];
+            auto Line = std::make_unique<TCasePlanSchItem>(EP, n, EP->Items(), dtProcSteps);
+            Line->SetCLS(true);
+            Line->Date()->SetDateStr(QStringLiteral("12/03/2019"));
+            Line->SetDescription(QStringLiteral("Hearing %1").arg(n));
+            EP->Items()->Append(std::move(Line));
+        }
+        for (TCasePlanPart* EP : Parts)
+            for (int i = 0; i < EP->Items()->Count(); ++i) {
+                TProcStepEvent* E = static_cast<TCasePlanSchItem*>(EP->Items()->GetItem(i))->Events();
+                const QString Names[] = {QStringLiteral("Ann Hill"), QStringLiteral("Queen Counsel"),
+                                         QStringLiteral("Junior Jones")};
+                TAdvocateEvent* Who[] = {E->Solicitor(), E->LeadingCounsel(), E->JuniorCounsel()};
+                for (int a = 0; a < 3; ++a) {
+                    Who[a]->SetEventType(etAttendance);
+                    Who[a]->SetName(Names[a]);
+                }
+                ++Written;
+            }
+    }
+    QTemporaryDir FormDir;
+    kr::bench::TBenchWriterSource Source;
+    std::unique_ptr<TCasePlanEventsCCFSLeadingCounselJune2019Template> Template;
+    int Written = 0;
+};
+
+TScheduleCase& Case() { return kr::bench::BenchCase<TScheduleCase>(); }
+
+double TableSeconds = 0;
+
+void BM_PlainRTFTable(benchmark::State& State) { TableSeconds = kr::bench::PlainRTFTable(State); }
+BENCHMARK(BM_PlainRTFTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CCFSLeadingScheduleOfEvents(benchmark::State& State)
+{
+    TScheduleCase& C = Case();
+    const QString FName = C.FormDir.filePath(QStringLiteral("Big Case (schedule of events).rtf"));
+    double Total = 0;
+    for (auto _ : State) {
+        const auto Start = kr::bench::TClock::now();
+        TkrRTFEngine Rtf;
+        Rtf.SetFileName(FName);
+        C.Source.Writer = &Rtf;
+        C.Template->ApplyFontSettings();
+        Rtf.StartSection(true);
+        C.Template->ExportScheduleOfEvents(&C.CasePlan());
+        Rtf.EndSection(false);
+        if (!Rtf.SaveToFile())
+            State.SkipWithError("save failed");
+        C.Source.Writer = nullptr;
+        Total += kr::bench::Seconds(Start);
+    }
+    const double PerPass = Total / double(State.iterations());
+    State.counters["rows"] = C.Written;
+    State.counters["bytes"] = double(QFile(FName).size());
+    State.counters["peak_rss_MiB"] = kr::bench::PeakRssKiB() / 1024.0;
+    if (TableSeconds > 0) {
+        State.counters["x_plain_table"] = PerPass / TableSeconds;
+        std::fprintf(stderr, "section %.0f ms, table %.0f ms, %.2fx, %d rows\n", PerPass * 1000, TableSeconds * 1000,
+                     PerPass / TableSeconds, C.Written);
+        if (PerPass > 3 * TableSeconds)
+            State.SkipWithError("the section takes more than three times the plain table");
+    }
+}
+BENCHMARK(BM_CCFSLeadingScheduleOfEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

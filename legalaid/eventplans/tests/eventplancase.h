@@ -1,0 +1,104 @@
+// What the events case-plan tests share: the case-plan case with the bill's
+// fee earner as solicitor ("Earner", initials "E"), a junior counsel and a
+// leading counsel with account numbers, event rates for all three, and
+// helpers that add a procedural step with its advocates' events and the
+// step's disbursements. Plans are fed through the bill as the case plan's
+// writer feeds them.
+#pragma once
+
+#include "core/bill/part.h"
+#include "core/framework/tokenservices.h"
+#include "core/work/counsel.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/feeearner.h"
+#include "legalaid/caseplanevents.h"
+#include "legalaid/eventrates.h"
+#include "legalaid/caseplans/tests/caseplancase.h"
+#include "legalaid/procstepevents.h"
+
+namespace kr::test {
+
+// The wizard's part-break switch as a test sets it.
+struct TPartBreakSwitch final : TExportWizardOptionsService
+{
+    bool On = false;
+    TExportWizardOptionsService* Previous = nullptr;
+    TPartBreakSwitch() { Previous = InstallExportWizardOptionsService(this); }
+    ~TPartBreakSwitch() override { InstallExportWizardOptionsService(Previous); }
+    bool Notes() const override { return false; }
+    bool CPEventsPartBreak() const override { return On; }
+};
+
+struct EventPlanCase : CasePlanCase
+{
+    void SetUp() override
+    {
+        CasePlanCase::SetUp();
+        TBill& Bill = *Cur.Bill();
+        static_cast<TFeeEarner*>(Bill.FeeEarners()->ItemAt(0))->SetInitials(QStringLiteral("E"));
+        AddCounsel("Junior Jones", "1JJ01A", false);
+        AddCounsel("Queen Counsel", "2QC02B", true);
+        Plan->SolicitorEventRate(0)->SetEvent(Money("100"));
+        Plan->JuniorEventRate(0)->SetEvent(Money("300"));
+        Plan->LeaderEventRate(0)->SetEvent(Money("500"));
+        Plan->SetSolicitorEventsDescription(QStringLiteral("Solicitor"));
+        Plan->SetJuniorCounselEventsDescription(QStringLiteral("Junior"));
+        Plan->SetLeadingCounselEventsDescription(QStringLiteral("Leader"));
+    }
+    TCounsel* AddCounsel(const char* Name, const char* Account, bool Leader)
+    {
+        auto* C = static_cast<TCounsel*>(Cur.Bill()->Counsel()->Add(nullptr, -1));
+        C->SetDescription(QString::fromLatin1(Name));
+        C->SetAccountNumber(QString::fromLatin1(Account));
+        C->SetCLS(true);
+        C->SetLeader(Leader);
+        return C;
+    }
+    // A bill part of the kind without work of its own, exported as plan
+    // part Number.
+    TPart* EventsPart(TCasePlanPartType Kind, int Number) { return AddPart(Kind, Number, QString()); }
+    // A hearing with counsel on Date, its solicitor, leader and junior
+    // attending as the flags say (each named, so each has initials).
+    TProceduralStep* Hearing(TPart* P, const QString& Brief, bool Sol, bool Leader, bool Junior,
+                             const char* Date = "12/3/2019")
+    {
+        auto* St = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+        St->SetBriefDescription(Brief);
+        St->SetDescription(Brief);
+        St->SetDate(QString::fromLatin1(Date));
+        St->SetProcType(stHearingWithCounsel);
+        TProcStepEvent* E = Events(St);
+        if (Sol) {
+            E->Solicitor()->SetEventType(etAttendance);
+            E->Solicitor()->SetName(QStringLiteral("Earner"));
+        }
+        if (Leader) {
+            E->LeadingCounsel()->SetEventType(etAttendance);
+            E->LeadingCounsel()->SetName(QStringLiteral("Queen Counsel"));
+        }
+        if (Junior) {
+            E->JuniorCounsel()->SetEventType(etAttendance);
+            E->JuniorCounsel()->SetName(QStringLiteral("Junior Jones"));
+        }
+        return St;
+    }
+    static TProcStepEvent* Events(TProceduralStep* St) { return dynamic_cast<TProcStepEvent*>(St->Events()); }
+    // A disbursement of the step; Counsel: the counsel at that position
+    // (a graduated-fee counsel line when the step pays counsel so).
+    static TDisbursement* Disb(TProceduralStep* St, const QString& Description, const char* Amount, const char* Vat,
+                               int Counsel = -1)
+    {
+        auto* D = static_cast<TDisbursement*>(St->Disbursements()->Add(nullptr, -1));
+        D->SetDescription(Description);
+        D->SetCLS(true);
+        if (Counsel >= 0)
+            D->SetCounselAssignmentIndex(Counsel);
+        D->SetAmount(Money(Amount));
+        D->SetVAT(Money(Vat));
+        return D;
+    }
+    TCasePlanPart* PlanPart(int i) { return static_cast<TCasePlanPart*>(Plan->Schedules()->Parts()->GetItem(i)); }
+};
+
+} // namespace kr::test
