@@ -17,4 +17,11 @@ struct TCasePlanWording
 // The footer's middle paragraph: who made the plan's layout.
 extern const TCasePlanWording MakerNotice;
 
+// The single-advocate form: D's three paragraphs and I's note on changes
+// of the agreed events.
+extern const TCasePlanWording SingleAdvocateExpertStandards;
+extern const TCasePlanWording SingleAdvocateExpertAuthority;
+extern const TCasePlanWording SingleAdvocateJointInstruction;
+extern const TCasePlanWording SingleAdvocateEventsChange;
+
 } // namespace kr::caseplanwording
