@@ -121,28 +121,41 @@ void TCasePlanEventsSingleAdvocatev1Template::ExportSections(TCasePlan* Doc)
     // Each later section turns the paper before anything is written; the
     // writer records the paper when the section ends. A section that
     // raises leaves the paper as it was then.
-    Section([&] {
-        SwapPaperOrientation();
-        ExportExpertInvoicesPage(Doc);
-    });
-    Section([&] {
-        SwapPaperOrientation();
+    auto Later = [this](const std::function<void()>& Pages) {
+        Section([&] {
+            SwapPaperOrientation();
+            FSectionOpening = true;
+            Pages();
+        });
+        FSectionOpening = false;
+    };
+    Later([&] { ExportExpertInvoicesPage(Doc); });
+    Later([&] {
         ExportJointExpertsPage(Doc);
         ExportOtherDisbursementsPage(Doc);
     });
-    Section([&] {
-        SwapPaperOrientation();
+    Later([&] {
         ExportSolicitorFASPage(Doc);
         ExportBoltOnsPage(Doc);
         ExportEscapedCostsPage(Doc);
     });
-    Section([&] {
-        SwapPaperOrientation();
+    Later([&] {
         ExportCounselClaimsPage(Doc);
         ExportPreviousSolicitorsPage(Doc);
         ExportCostsSummaryPage(Doc);
         ExportFinalPaymentPage(Doc);
     });
+}
+
+void TCasePlanEventsSingleAdvocatev1Template::PageBreak()
+{
+    TkrRTFEngine* W = RTF();
+    if (FSectionOpening) {
+        W->BreakPageBefore();
+        FSectionOpening = false;
+    } else {
+        W->NewPage();
+    }
 }
 
 void TCasePlanEventsSingleAdvocatev1Template::ExportFrontPage(TCasePlan* Doc)
@@ -153,38 +166,38 @@ void TCasePlanEventsSingleAdvocatev1Template::ExportFrontPage(TCasePlan* Doc)
 
 void TCasePlanEventsSingleAdvocatev1Template::ExportScheduleOfEventsPage(TCasePlan* Doc)
 {
-    RTF()->NewPage();
+    PageBreak();
     ExportScheduleOfEvents(Doc);
 }
 
 void TCasePlanEventsSingleAdvocatev1Template::ExportCaseManagementPage(TCasePlan* Doc)
 {
-    RTF()->NewPage();
+    PageBreak();
     ExportCaseManagement(Doc);
     ExportExpertStandards(Doc);
 }
 
 void TCasePlanEventsSingleAdvocatev1Template::ExportExpertInvoicesPage(TCasePlan* Doc)
 {
-    RTF()->NewPage();
+    PageBreak();
     ExportExpertInvoices(Doc);
 }
 
 void TCasePlanEventsSingleAdvocatev1Template::ExportJointExpertsPage(TCasePlan* Doc)
 {
-    RTF()->NewPage();
+    PageBreak();
     ExportJointExperts(Doc);
 }
 
 void TCasePlanEventsSingleAdvocatev1Template::ExportOtherDisbursementsPage(TCasePlan* Doc)
 {
-    RTF()->NewPage();
+    PageBreak();
     ExportOtherDisbursements(Doc);
 }
 
 void TCasePlanEventsSingleAdvocatev1Template::ExportCostsSummaryPage(TCasePlan* Doc)
 {
-    RTF()->NewPage();
+    PageBreak();
     ExportCostsSummary(Doc);
     ExportBillingConfirmation(Doc);
 }

@@ -41,8 +41,8 @@ public:
     // Exchanges the writer's paper width and height; nothing else changes.
     static void SwapPaperOrientation();
 
-    // --- Page routines: a page break (ignored at a section's start), then
-    // the section routines of the page.
+    // --- Page routines: a page break (none at a section's start), then the
+    // section routines of the page.
     void ExportFrontPage(TCasePlan* Doc); // no page break of its own
     void ExportScheduleOfEventsPage(TCasePlan* Doc);
     void ExportCaseManagementPage(TCasePlan* Doc);
@@ -73,6 +73,11 @@ public:
 
 protected:
     void ExportSections(TCasePlan* Doc) override;
+    // The page break a page routine starts with. At the start of a later
+    // section, which begins on a new page of its own, it is a 1-point
+    // paragraph instead: LibreOffice drops a section break, and with it the
+    // section's paper, when the section opens with a table.
+    void PageBreak();
 
     // The pages of sections E to H and J, which the rest of the form fills;
     // until then they write nothing (so the form is not offered).
@@ -84,6 +89,8 @@ protected:
     virtual void ExportFinalPaymentPage(TCasePlan*) {}
 
 private:
+    // A later section has begun and nothing is on its page yet.
+    bool FSectionOpening = false;
     // The lines of one part in B; gives the rows written.
     int ExportScheduleLines(TCasePlan* Doc, TCasePlanPart* Part);
     // The event rows of one advocate's tallies in I, kind by kind.

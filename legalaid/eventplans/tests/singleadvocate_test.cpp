@@ -45,7 +45,7 @@ protected:
     {
         if (!MarkLaterPages)
             return;
-        RTF()->NewPage();
+        PageBreak();
         ExportSimpleText(QString::fromLatin1(Text));
     }
     void ExportSolicitorFASPage(TCasePlan*) override { Mark("PAGE E"); }
@@ -146,10 +146,17 @@ TEST_F(SingleAdvocate, FiveSectionsAlternateTheirPaperAndEachStartsWithoutABlank
             EXPECT_EQ(S.RightMargin, 720);
             EXPECT_EQ(S.TopMargin, 1134);
             EXPECT_EQ(S.BottomMargin, 1134);
-            ASSERT_FALSE(S.Body.empty());
-            // No page break before the section's first content.
-            EXPECT_TRUE(S.Body.front().IsRow) << C.Name << " " << s;
-            EXPECT_EQ(S.Body.front().Text(), QString::fromLatin1(Opens[s])) << C.Name << " " << s;
+            // No page break before the section's first table; a later
+            // section opens with one empty paragraph.
+            size_t First = 0;
+            while (First < S.Body.size() && !S.Body[First].IsRow) {
+                EXPECT_FALSE(S.Body[First].Para.PageBreak) << C.Name << " " << s;
+                EXPECT_TRUE(S.Body[First].Text().isEmpty()) << C.Name << " " << s;
+                ++First;
+            }
+            ASSERT_LT(First, S.Body.size());
+            EXPECT_EQ(First, s == 0 ? 0u : 1u) << C.Name << " " << s;
+            EXPECT_EQ(S.Body[First].Text(), QString::fromLatin1(Opens[s])) << C.Name << " " << s;
             int n = 0;
             for (const auto& B : S.Body)
                 n += !B.IsRow && B.Para.PageBreak;
@@ -573,6 +580,8 @@ TEST_F(SingleAdvocate, TheCostsSummaryWritesOneRowPerTallyAndKindAndEveryAmountR
     for (const Case& C : Cases) {
         ClearParts();
         TPart* P = EventsPart(cppPreCasePlan, 1);
+        Plan->SetSolicitorEventsUplift(C.Uplift);
+        Plan->SetJuniorCounselEventsUplift(C.Uplift);
         if (C.Events)
             Hearing(P, QStringLiteral("IRH"), true, false, true);
         else
@@ -620,9 +629,14 @@ TEST_F(SingleAdvocate, TheCostsSummaryWritesOneRowPerTallyAndKindAndEveryAmountR
             Expect << QStringLiteral("Number of Events") << QStringLiteral("Over-run Days");
         EXPECT_EQ(Kinds.mid(0, Expect.size()), Expect) << C.Name << ": " << Kinds.join(u'|').toStdString();
         // The uplift's row only when there is one.
-        const bool Uplift = Plan->Schedules()->SolicitorUplift() != Currency();
-        EXPECT_EQ(RowWith(Rows, QStringLiteral("Uplift @ 5%")) != nullptr, Uplift || Plan->Schedules()->JuniorCounselUplift() != Currency())
-            << C.Name;
+        const bool SolUplift = Plan->Schedules()->SolicitorUplift() != Currency();
+        const bool JunUplift = Plan->Schedules()->JuniorCounselUplift() != Currency();
+        EXPECT_EQ(SolUplift && JunUplift, C.Uplift) << C.Name;
+        EXPECT_EQ(RowsLabelled(Rows, QStringLiteral("Uplift @ 5%")), int(SolUplift) + int(JunUplift)) << C.Name;
+        if (const TRTFRow* U = RowWith(Rows, QStringLiteral("Uplift @ 5%")))
+            EXPECT_EQ(U->Texts(), (QStringList{QStringLiteral("Uplift @ 5%"), QString(), QString(),
+                                               Plan->Schedules()->SolicitorUpliftStr(),
+                                               Plan->Schedules()->SolicitorUpliftVatStr()}));
         // Every amount row, zero or not.
         const TCasePlanSchedules* S = Plan->Schedules();
         const std::pair<const char*, QStringList> Amounts[] = {
