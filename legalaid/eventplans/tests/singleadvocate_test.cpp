@@ -31,6 +31,7 @@ class TTestSingleAdvocate final : public TCasePlanEventsSingleAdvocatev1Template
 public:
     using TCasePlanEventsSingleAdvocatev1Template::TCasePlanEventsSingleAdvocatev1Template;
     bool MarkLaterPages = false;
+    bool ThrowInE = false;
     std::function<void(TTestSingleAdvocate&, TCasePlan*)> Only;
 
 protected:
@@ -48,7 +49,12 @@ protected:
         PageBreak();
         ExportSimpleText(QString::fromLatin1(Text));
     }
-    void ExportSolicitorFASPage(TCasePlan*) override { Mark("PAGE E"); }
+    void ExportSolicitorFASPage(TCasePlan*) override
+    {
+        Mark("PAGE E");
+        if (ThrowInE)
+            throw std::runtime_error("accessor failed");
+    }
     void ExportBoltOnsPage(TCasePlan*) override { Mark("PAGE BOLT-ONS"); }
     void ExportEscapedCostsPage(TCasePlan*) override { Mark("PAGE F"); }
     void ExportCounselClaimsPage(TCasePlan*) override { Mark("PAGE G"); }
@@ -175,11 +181,35 @@ TEST_F(SingleAdvocate, FiveSectionsAlternateTheirPaperAndEachStartsWithoutABlank
         ASSERT_GT(D_, C_);
         for (int i = C_; i < int(First.size()); ++i)
             EXPECT_FALSE(!First[i].IsRow && First[i].Para.PageBreak) << i;
-        EXPECT_TRUE(First.back().Text().startsWith(QStringLiteral("D")) || First.back().Text().isEmpty());
+        // The reasons row, D's ninth, is the section's last row.
+        int LastRow = int(First.size()) - 1;
+        while (LastRow > 0 && !First[LastRow].IsRow)
+            --LastRow;
+        EXPECT_EQ(D_ + 7, LastRow);
         // The writer's paper is the template's own again.
         EXPECT_EQ(Source.Writer.PaperWidth(), C.Width) << C.Name;
         EXPECT_EQ(Source.Writer.PaperHeight(), C.Height) << C.Name;
     }
+}
+
+TEST_F(SingleAdvocate, AnErrorInASectionClosesItAndWritesNoLaterOne)
+{
+    Hearing(EventsPart(cppPreCasePlan, 1), QStringLiteral("IRH"), true, false, true);
+    auto T = Form();
+    T->MarkLaterPages = true;
+    T->ThrowInE = true;
+    Feed(*T);
+    Source.Writer.Initialise();
+    T->ApplyFontSettings();
+    EXPECT_THROW(T->RTFExport(Plan), std::runtime_error);
+    Rtf = QString::fromLatin1(Source.Writer.RTFBytes());
+    ExpectSoundRtf();
+    const TRTFDocument Doc = kr::test::RTFStructure(Rtf);
+    ASSERT_EQ(Doc.Sections.size(), 4);
+    EXPECT_TRUE(Doc.Sections[3].Landscape);
+    EXPECT_FALSE(Doc.Text.contains(QStringLiteral("I. Costs Summary")));
+    // The paper as the failed section left it.
+    EXPECT_EQ(Source.Writer.PaperWidth(), 16834);
 }
 
 TEST_F(SingleAdvocate, ADocumentThatIsNoCasePlanGetsNoSection)
