@@ -227,6 +227,23 @@ TEST_F(SingleAdvocatePDF, TheFormsSectionsAndFiguresReachThePDF)
     EXPECT_TRUE(All.contains(Q(Share))) << All.toStdString();
     EXPECT_FALSE(All.contains(Q("true"))) << "a ticked box shows no word";
 
+    // The other disbursements keep their 34 rows' space for hand entries
+    // (at least a text line each) between the column heads and the total.
+    int Others = -1;
+    for (int p = 1; p <= Pages && Others < 0; ++p)
+        if (PageText(p).contains(Q("Other Disbursements")))
+            Others = p;
+    ASSERT_GT(Others, 0);
+    const QString Boxes = Tool(Q("pdftotext"), {Q("-f"), QString::number(Others), Q("-l"), QString::number(Others),
+                                                Q("-bbox"), Pdf, Q("-")});
+    auto Top = [&](const char* Word) {
+        const QRegularExpression W(Q("yMin=\"([\\d.]+)\"[^>]*>%1<").arg(Q(Word)));
+        const auto M = W.match(Boxes);
+        return M.hasMatch() ? M.captured(1).toDouble() : -1.0;
+    };
+    ASSERT_GT(Top("office"), 0) << Boxes.toStdString();
+    EXPECT_GT(Top("TOTAL") - Top("office"), 34 * 10.0);
+
 }
 
 } // namespace
