@@ -113,6 +113,8 @@ void TCasePlanEventsSingleAdvocatev1Template::SwapPaperOrientation()
 
 void TCasePlanEventsSingleAdvocatev1Template::ExportSections(TCasePlan* Doc)
 {
+    // An export that failed may have left the mark set.
+    FSectionOpening = false;
     Section([&] {
         ExportFrontPage(Doc);
         ExportScheduleOfEventsPage(Doc);
