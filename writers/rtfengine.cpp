@@ -1212,7 +1212,9 @@ void TkrRTFEngine::NewPageCompact()
 
 void TkrRTFEngine::BreakPageBefore()
 {
-    AddToSection(QStringLiteral("\\pard\\plain\\pagebb\\fs2\\par"));
+    // The hairline size in a group of its own: it must not carry on into
+    // what follows (an empty cell after it would shrink to a hairline).
+    AddToSection(QStringLiteral("\\pard\\plain\\pagebb{\\fs2\\par}"));
 }
 
 void TkrRTFEngine::StartSection(bool StartNewPage)

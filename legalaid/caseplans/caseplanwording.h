@@ -28,5 +28,11 @@ extern const TCasePlanWording CCFSLeadingCounselFeesHeading;
 // the reasons.
 extern const TCasePlanWording CCFSExpertStandardsQuestion;
 extern const TCasePlanWording CCFSExpertStandardsRequest;
+// The single-advocate form: D's three paragraphs and I's note on changes
+// of the agreed events.
+extern const TCasePlanWording SingleAdvocateExpertStandards;
+extern const TCasePlanWording SingleAdvocateExpertAuthority;
+extern const TCasePlanWording SingleAdvocateJointInstruction;
+extern const TCasePlanWording SingleAdvocateEventsChange;
 
 } // namespace kr::caseplanwording

@@ -1,0 +1,139 @@
+// The schedule of events of the single-advocate form for the generated
+// 100,000-item legal-aid case with 100,000 hearings in its plan, every one a
+// row, written to its RTF file beside the writers' plain table of 100,000
+// rows on the same machine. The schedule's time is held to at most three
+// times the table's.
+#include "bench/support/benchcase.h"
+#include "bench/support/claimformbench.h"
+#include "bench/support/legalaidcase.h"
+#include "bench/support/rtftable.h"
+#include "core/bill/bill.h"
+#include "export/options/exportoptionsclasses.h"
+#include "legalaid/caseplan.h"
+#include "legalaid/caseplanschedules.h"
+#include "legalaid/caseplanschitem.h"
+#include "legalaid/eventplans/singleadvocate.h"
+#include "legalaid/eventrates.h"
+#include "legalaid/procstepevents.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Hearings = 100000;
+
+// The form with its schedule of events alone in its section.
+class TScheduleOnly final : public TCasePlanEventsSingleAdvocatev1Template
+{
+public:
+    using TCasePlanEventsSingleAdvocatev1Template::TCasePlanEventsSingleAdvocatev1Template;
+
+protected:
+    void ExportSections(TCasePlan* Doc) override
+    {
+        Section([&] { ExportScheduleOfEvents(Doc); });
+    }
+};
+
+// The plan fed once as the case plan's writer feeds it, then given its
+// hearings: the solicitor at every one, junior counsel at every other.
+struct TScheduleCase : kr::bench::TLegalAidBigCase
+{
+    TScheduleCase() : TLegalAidBigCase(100000)
+    {
+        RegisterExportOptionsClasses();
+        kr::InstallExportRTFWriterSource(&Source);
+        Template = CreateExportingTemplate<TScheduleOnly>(QStringLiteral("Single Advocate"),
+                                                          QStringLiteral("Legal Aid Case Plans"), Dir.path(), true,
+                                                          false, false, false, false, QString());
+        TCasePlan& Plan = CasePlan();
+        Plan.SolicitorEventRate(0)->SetEvent(Currency::FromPounds(100));
+        Plan.JuniorEventRate(0)->SetEvent(Currency::FromPounds(300));
+        Plan.Reset();
+        Plan.Clear();
+        Template->SetTemplateVariables(&Plan);
+        TBill* Bill = Cur.Bill();
+        Bill->CommitExportParts(bekCasePlan, false);
+        bool NotClaimed = false;
+        Bill->AddWorkToCasePlan(NotClaimed, dtFiles);
+        Plan.Schedules()->Sort();
+        TExportingList* Parts = Plan.Schedules()->Parts();
+        TCasePlanPart* Part = nullptr;
+        for (int p = 0; p < Parts->Count() && !Part; ++p) {
+            auto* P = static_cast<TCasePlanPart*>(Parts->GetItem(p));
+            if (P->PartType() != cptPrevSol)
+                Part = P;
+        }
+        if (!Part)
+            return;
+        for (int i = 0; i < Hearings; ++i) {
+            auto Line = std::make_unique<TCasePlanSchItem>(Part, i + 1, Part->Items(), dtProcSteps);
+            Line->SetCLS(true);
+            Line->Date()->SetDateStr(QStringLiteral("%1/3/2019").arg(1 + i % 28));
+            Line->SetDescription(QStringLiteral("Hearing %1 {listed}").arg(i));
+            TProcStepEvent* E = Line->Events();
+            E->SetProcEventType(i % 5 ? petInterim : petFinal);
+            E->Solicitor()->SetEventType(etAttendance);
+            E->Solicitor()->SetName(QStringLiteral("Earner"));
+            if (i % 2) {
+                E->JuniorCounsel()->SetEventType(etAttendance);
+                E->JuniorCounsel()->SetName(QStringLiteral("Junior"));
+            } else {
+                Line->SetEventsCounselFAS(true);
+            }
+            Line->SetPreAgreed(i % 3 == 0);
+            Part->Items()->Append(std::move(Line));
+        }
+        Rows = Part->Items()->Count();
+    }
+    QTemporaryDir Dir;
+    kr::bench::TBenchWriterSource Source;
+    std::unique_ptr<TScheduleOnly> Template;
+    int Rows = 0;
+};
+
+TScheduleCase& Case() { return kr::bench::BenchCase<TScheduleCase>(); }
+
+double TableSeconds = 0;
+
+void BM_PlainRTFTable(benchmark::State& State) { TableSeconds = kr::bench::PlainRTFTable(State); }
+BENCHMARK(BM_PlainRTFTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SingleAdvocateScheduleToRTF(benchmark::State& State)
+{
+    TScheduleCase& C = Case();
+    const QString FName = C.Dir.filePath(QStringLiteral("Big Case (Single Advocate).rtf"));
+    TCasePlan& Plan = C.CasePlan();
+    double Total = 0;
+    for (auto _ : State) {
+        const auto Start = kr::bench::TClock::now();
+        TkrRTFEngine Rtf;
+        Rtf.SetFileName(FName);
+        C.Source.Writer = &Rtf;
+        C.Template->ApplyFontSettings();
+        C.Template->RTFExport(&Plan);
+        if (!Rtf.SaveToFile())
+            State.SkipWithError("save failed");
+        C.Source.Writer = nullptr;
+        Total += kr::bench::Seconds(Start);
+    }
+    const double PerPass = Total / double(State.iterations());
+    State.counters["rows"] = C.Rows;
+    State.counters["bytes"] = double(QFile(FName).size());
+    State.counters["peak_rss_MiB"] = kr::bench::PeakRssKiB() / 1024.0;
+    if (TableSeconds > 0) {
+        State.counters["x_plain_table"] = PerPass / TableSeconds;
+        std::fprintf(stderr, "schedule %.0f ms, table %.0f ms, %.2fx, %d rows\n", PerPass * 1000, TableSeconds * 1000,
+                     PerPass / TableSeconds, C.Rows);
+        if (PerPass > 3 * TableSeconds)
+            State.SkipWithError("the schedule takes more than three times the plain table");
+    }
+}
+BENCHMARK(BM_SingleAdvocateScheduleToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
