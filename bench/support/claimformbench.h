@@ -26,6 +26,25 @@ public:
     TkrRTFEngine* Writer = nullptr;
 };
 
+// The counters of Total seconds of document passes written to FName beside
+// the plain table's TableSeconds (0 if unknown), and the limit of three
+// times the table.
+inline void ReportBesideTable(benchmark::State& State, double Total, const char* LinesName, int Lines,
+                              const QString& FName, double TableSeconds, const char* What)
+{
+    const double PerPass = Total / double(State.iterations());
+    State.counters[LinesName] = Lines;
+    State.counters["bytes"] = double(QFile(FName).size());
+    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
+    if (TableSeconds > 0) {
+        State.counters["x_plain_table"] = PerPass / TableSeconds;
+        std::fprintf(stderr, "%s %.1f ms, table %.0f ms, %.3fx, %d lines\n", What, PerPass * 1000, TableSeconds * 1000,
+                     PerPass / TableSeconds, Lines);
+        if (PerPass > 3 * TableSeconds)
+            State.SkipWithError("the document takes more than three times the plain table");
+    }
+}
+
 // Case holds the claim (`Claim()`), the form (`Template`) and the writer
 // source (`Source`); TableSeconds is the plain table's time, 0 if unknown.
 template <class TCase>
@@ -49,17 +68,7 @@ void MeasureClaimFormToRTF(benchmark::State& State, TCase& C, const QString& FNa
     TClaim1Schedules& S = *C.Claim().Schedules();
     for (int p = 0; p < S.PartCount(); ++p)
         Lines += S.ClaimPart(p)->Items()->Count();
-    const double PerPass = Total / double(State.iterations());
-    State.counters["schedule_lines"] = Lines;
-    State.counters["bytes"] = double(QFile(FName).size());
-    State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
-    if (TableSeconds > 0) {
-        State.counters["x_plain_table"] = PerPass / TableSeconds;
-        std::fprintf(stderr, "form %.0f ms, table %.0f ms, %.2fx, %d lines\n", PerPass * 1000, TableSeconds * 1000,
-                     PerPass / TableSeconds, Lines);
-        if (PerPass > 3 * TableSeconds)
-            State.SkipWithError("the form takes more than three times the plain table");
-    }
+    ReportBesideTable(State, Total, "schedule_lines", Lines, FName, TableSeconds, "form");
 }
 
 } // namespace kr::bench

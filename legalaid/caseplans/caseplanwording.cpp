@@ -11,7 +11,7 @@ const TCasePlanWording MakerNotice{
 
 const TCasePlanWording EventsFooterNotice{
     "page footer, after the form's name",
-    "Prepared by the costs program in the events layout; figures from the bill."};
+    "Costs program layout"};
 
 const TCasePlanWording EventsDisbursementsNote{
     "section G, note under the tables",

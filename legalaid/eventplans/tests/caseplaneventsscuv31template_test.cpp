@@ -232,9 +232,9 @@ TEST_F(EventsCasePlans, EachFormsFooterIsRebuiltOverAStoredOne)
                                         + QString(33, u' ')
                                         + QString::fromUtf8(kr::caseplanwording::EventsFooterNotice.Rtf) + u' ');
             EXPECT_FALSE(First.PageNumber);
-            ASSERT_NE(First.RunWith(QStringLiteral("Prepared")), nullptr);
-            EXPECT_TRUE(First.RunWith(QStringLiteral("Prepared"))->Italic);
-            EXPECT_EQ(First.RunWith(QStringLiteral("Prepared"))->FontSize, 16);
+            ASSERT_NE(First.RunWith(QStringLiteral("Costs program")), nullptr);
+            EXPECT_TRUE(First.RunWith(QStringLiteral("Costs program"))->Italic);
+            EXPECT_EQ(First.RunWith(QStringLiteral("Costs program"))->FontSize, 16);
         } else {
             EXPECT_TRUE(First.Text().startsWith(
                 QStringLiteral("1st April 2014 \tVHCC \u2013 Care Case Fee Scheme \u2013 Two Counsel Case Plan (HCCT) "
