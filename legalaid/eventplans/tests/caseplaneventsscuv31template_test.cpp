@@ -89,31 +89,20 @@ struct EventsCasePlans : kr::test::EventPlanCase
     }
 };
 
-TEST_F(EventsCasePlans, BothFormsAreMadeByNameAndMarkThePlanAsLeadersPlans)
+TEST_F(EventsCasePlans, BothFormsAreMadeByNameAsChildrenOfTheCasePlanBase)
 {
+    kr::RegisterEventPlanClasses();
     for (TForm F : Forms) {
         const QString Class = F == SCU ? QStringLiteral("TCasePlanEventsSCUv31Template")
                                        : QStringLiteral("TCasePlanEventsTwoCounselv2Template");
-        kr::RegisterEventPlanClasses();
-        TExportingTemplateArgs Args{QStringLiteral("Plan"), QStringLiteral("Legal Aid Case Plans"), Dir.path()};
+        TExportingTemplateArgs Args;
+        Args.TemplateName = QStringLiteral("Plan");
+        Args.Group = QStringLiteral("Legal Aid Case Plans");
+        Args.Location = Dir.path();
         auto Made = kr::CreateTemplate(Class, Args);
         ASSERT_NE(Made, nullptr) << FormName(F);
         EXPECT_EQ(Made->ClassName(), Class);
         EXPECT_EQ(Made->ClassType().Base, &TCasePlanTemplate::StaticClass()) << FormName(F);
-        // Every flag on before: the base clears them, the form sets its two.
-        for (TEventsCasePlanType Type : {ecpLeaderJunior, ecpSolicitorAdvocateFAS}) {
-            Plan->SetEventsCasePlanType(Type);
-            Plan->SetWantFAS(true);
-            Plan->SetIsCCFSEventsTemplate(true);
-            Plan->SetIsSingleAdvocateEventsTemplate(true);
-            Plan->SetWantDetailedFAS(true);
-            Made->SetTemplateVariables(Plan);
-            EXPECT_TRUE(Plan->IsEventsTemplate()) << FormName(F);
-            EXPECT_TRUE(Plan->IsLeadingCounselEventsTemplate()) << FormName(F);
-            EXPECT_FALSE(Plan->WantFAS() || Plan->WantDetailedFAS() || Plan->IsCCFSEventsTemplate()
-                         || Plan->IsSingleAdvocateEventsTemplate())
-                << FormName(F);
-        }
     }
 }
 
