@@ -10,6 +10,7 @@
 #include "legalaid/eventplans/caseplaneventsscuv31template.h"
 #include "legalaid/eventplans/caseplaneventstwocounselv2template.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -212,6 +213,12 @@ TEST_F(EventsCasePlans, EachFormsFooterIsRebuiltOverAStoredOne)
     for (TForm F : Forms) {
         auto T = Form(F);
         T->SetFooterText(QStringLiteral("Stored footer\\par"));
+        ASSERT_TRUE(T->SaveUserSettings());
+        T->SetHasChanged(false);
+        QFile Settings(T->SettingsFilePath());
+        ASSERT_TRUE(Settings.open(QIODevice::ReadOnly));
+        const QByteArray Saved = Settings.readAll();
+        Settings.close();
         const TRTFDocument Doc = Export(*T);
         ASSERT_EQ(Doc.Sections[0].Footer.size(), 2) << FormName(F);
         const kr::test::TRTFPara& First = Doc.Sections[0].Footer[0];
@@ -233,6 +240,9 @@ TEST_F(EventsCasePlans, EachFormsFooterIsRebuiltOverAStoredOne)
             EXPECT_EQ(First.Runs[0].FontSize, 18);
         }
         EXPECT_EQ(T->FooterText(), QStringLiteral("Stored footer\\par"));
+        EXPECT_FALSE(T->HasChanged());
+        ASSERT_TRUE(Settings.open(QIODevice::ReadOnly));
+        EXPECT_EQ(Settings.readAll(), Saved) << FormName(F);
     }
 }
 
