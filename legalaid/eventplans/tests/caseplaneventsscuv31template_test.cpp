@@ -11,7 +11,6 @@
 #include "legalaid/eventplans/caseplaneventstwocounselv2template.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -77,16 +76,6 @@ struct EventsCasePlans : kr::test::EventPlanCase
         for (const TRTFRow& R : Rows)
             n += R.Text().isEmpty();
         return n;
-    }
-    void ExpectSound(const TRTFDocument& Doc, const std::string& Where)
-    {
-        EXPECT_EQ(Doc.Sections.size(), 1) << Where;
-        EXPECT_EQ(Rtf.count(u'{'), Rtf.count(u'}')) << Where;
-        EXPECT_EQ(Rtf.count(QRegularExpression(QStringLiteral("\\\\cell(?![a-z])"))),
-                  Rtf.count(QRegularExpression(QStringLiteral("\\\\cellx"))))
-            << Where;
-        for (const TRTFRow& R : Doc.Rows())
-            EXPECT_GT(R.Cells.size(), 0) << Where;
     }
 };
 

@@ -17,6 +17,10 @@
 #include "legalaid/caseplans/tests/caseplancase.h"
 #include "legalaid/procstepevents.h"
 
+#include <QtCore/QRegularExpression>
+
+#include <string>
+
 namespace kr::test {
 
 // The wizard's part-break switch as a test sets it.
@@ -99,6 +103,31 @@ struct EventPlanCase : CasePlanCase
         return D;
     }
     TCasePlanPart* PlanPart(int i) { return static_cast<TCasePlanPart*>(Plan->Schedules()->Parts()->GetItem(i)); }
+
+    // Every template flag of the plan on (the base clears all but the
+    // combined bolt-ons).
+    void SetEveryFlag()
+    {
+        Plan->SetIsEventsTemplate(true);
+        Plan->SetIsLeadingCounselEventsTemplate(true);
+        Plan->SetWantFAS(true);
+        Plan->SetWantDetailedFAS(true);
+        Plan->SetIsSingleAdvocateEventsTemplate(true);
+        Plan->SetIsCCFSEventsTemplate(true);
+        Plan->SetWantCombinedBoltOns(true);
+    }
+    // The last document written is one section of balanced groups, each
+    // row with as many cells as cell definitions, none without cells.
+    void ExpectSound(const TRTFDocument& Doc, const std::string& Where)
+    {
+        EXPECT_EQ(Doc.Sections.size(), 1) << Where;
+        EXPECT_EQ(Rtf.count(u'{'), Rtf.count(u'}')) << Where;
+        EXPECT_EQ(Rtf.count(QRegularExpression(QStringLiteral("\\\\cell(?![a-z])"))),
+                  Rtf.count(QRegularExpression(QStringLiteral("\\\\cellx"))))
+            << Where;
+        for (const TRTFRow& R : Doc.Rows())
+            EXPECT_GT(R.Cells.size(), 0) << Where;
+    }
 };
 
 } // namespace kr::test

@@ -45,15 +45,7 @@ TEST_F(EventPlanMarks, EachFormMarksThePlanByItsRowForEveryKindOfPlan)
         ASSERT_NE(T, nullptr) << R.Class;
         for (TEventsCasePlanType Type : Types) {
             Plan->SetEventsCasePlanType(Type);
-            // Every flag on before: the base clears all but the combined
-            // bolt-ons.
-            Plan->SetIsEventsTemplate(true);
-            Plan->SetIsLeadingCounselEventsTemplate(true);
-            Plan->SetWantFAS(true);
-            Plan->SetWantDetailedFAS(true);
-            Plan->SetIsSingleAdvocateEventsTemplate(true);
-            Plan->SetIsCCFSEventsTemplate(true);
-            Plan->SetWantCombinedBoltOns(true);
+            SetEveryFlag();
             T->SetTemplateVariables(Plan);
             const bool Flags[7] = {Plan->IsEventsTemplate(),  Plan->IsLeadingCounselEventsTemplate(),
                                    Plan->WantFAS(),           Plan->WantDetailedFAS(),
