@@ -21,7 +21,6 @@
 
 namespace {
 
-using kr::bench::Seconds;
 
 struct TEventsPlanCase : kr::bench::TLegalAidBigCase
 {
@@ -68,26 +67,13 @@ void BM_SCUEventsPlanToRTF(benchmark::State& State)
     TEventsPlanCase& C = Case();
     const QString FName = C.FormDir.filePath(QStringLiteral("Big Case (SCU Events Case Plan).rtf"));
     TCasePlan& Plan = C.CasePlan();
-    double Total = 0;
-    for (auto _ : State) {
-        const auto Start = kr::bench::TClock::now();
-        TkrRTFEngine Rtf;
-        Rtf.SetFileName(FName);
-        C.Source.Writer = &Rtf;
-        C.Template->ApplyFontSettings();
-        C.Template->RTFExport(&Plan);
-        if (!Rtf.SaveToFile())
-            State.SkipWithError("save failed");
-        C.Source.Writer = nullptr;
-        Total += Seconds(Start);
-    }
     int Lines = 0;
     TExportingList* Parts = Plan.Schedules()->Parts();
     for (int p = 0; p < Parts->Count(); ++p) {
         auto* Part = static_cast<TExportingPart*>(Parts->GetItem(p));
         Lines += Part->Items()->Count() + Part->DisbsList()->Count();
     }
-    kr::bench::ReportBesideTable(State, Total, "plan_lines", Lines, FName, TableSeconds, "plan");
+    kr::bench::MeasureDocumentToRTF(State, C.Source, *C.Template, Plan, FName, Lines, TableSeconds);
 }
 BENCHMARK(BM_SCUEventsPlanToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -118,16 +118,22 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFExport(TExportingDocument* Do
     TkrRTFEngine* RTF = kr::ExportRTFWriter();
     if (!Budget || !RTF)
         return;
-    bool First = true;
-    for (TCostsBudgetOpponentBudget* O : DiscussionReports(Budget)) {
+    // A section that starts with a table and keeps the page settings of the
+    // one before runs on after it when LibreOffice lays it out, so each
+    // report but the first breaks the page itself. Laid out by LibreOffice
+    // (the PDF and the preview), the break ends the report before: a
+    // paragraph too small to take a line, which a full page pushes onto the
+    // next page as any break; at the start of the next report it would
+    // follow the section's closing paragraph, which a full page has already
+    // pushed over, and leave a blank page.
+    const std::vector<TCostsBudgetOpponentBudget*> Reports = DiscussionReports(Budget);
+    const bool LibreOffice = RTF->LaidOutByLibreOffice();
+    for (size_t i = 0; i < Reports.size(); ++i) {
         RTF->StartSection(true);
         const TCBSectionGuard Section(RTF);
-        // A section that starts with a table and keeps the page settings of
-        // the one before would otherwise run on after it when converted.
-        if (!First)
+        RTFDiscussionReport(Budget, Reports[i], i > 0 && !LibreOffice);
+        if (LibreOffice && i + 1 < Reports.size())
             RTF->BreakPageBefore();
-        First = false;
-        RTFDiscussionReport(Budget, O);
     }
 }
 
@@ -182,10 +188,14 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFPhaseRow(TkrRTFEngine& RTF, T
 }
 
 void TSimplifiedBudgetDiscussionReportTemplate::RTFDiscussionReport(TCostsBudget* Budget,
-                                                                   TCostsBudgetOpponentBudget* O)
+                                                                   TCostsBudgetOpponentBudget* O, bool BreakBefore)
 {
     TkrRTFEngine& RTF = *kr::ExportRTFWriter();
     RTF.NewPage();
+    // After the page break above (made only within a section that holds
+    // text), so that the two do not leave a blank page.
+    if (BreakBefore)
+        RTF.BreakPageBefore();
     TCBScratchPhrase Scratch(*this);
     const THeading H = Heading(*this, Budget, O, false);
     const TColor Claimed = PaleYellowColour(), Offered = LightAmberColour(), Label = SilverColour();
@@ -531,7 +541,7 @@ void TSimplifiedBudgetDiscussionReportTemplate::XLSDiscussionReport(TCostsBudget
     SplitHeadings(7);
     Text(K, 7, QString(), xhaCentre, Edges("tt-t"), White);
     Text(L, 7, QString(), xhaCentre, Edges("ttt-"), Label, true);
-    Text(M, 7, QStringLiteral("Time (\xc2\xa3)"), xhaCentre, Edges("TtTt"), Label);
+    Text(M, 7, Q("Time (\xc2\xa3)"), xhaCentre, Edges("TtTt"), Label);
     Text(N, 7, QStringLiteral("Disbs"), xhaCentre, Edges("tTTt"), Label);
 
     int R = 7;

@@ -39,8 +39,10 @@ public:
     static bool IsPreActionPhase(int32_t ID) { return ID == 20; }
     static bool IsLateStagePhase(int32_t ID) { return ID == 100 || ID == 110 || ID == 120 || ID >= 1000; }
 
-    // The report of OpponentBudget, or of the own budget when it is null.
-    void RTFDiscussionReport(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget);
+    // The report of OpponentBudget, or of the own budget when it is null;
+    // BreakBefore: it begins with a page break of its own.
+    void RTFDiscussionReport(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget,
+                             bool BreakBefore = false);
     void XLSDiscussionReport(TCostsBudget* Budget, TCostsBudgetOpponentBudget* OpponentBudget);
 
     // Of the workbook last written: the sheet row of the last report's

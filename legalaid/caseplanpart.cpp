@@ -17,6 +17,7 @@
 #include "legalaid/caseplanevents.h"
 #include "legalaid/eventrates.h"
 #include "legalaid/procstepevents.h"
+#include "writers/rtftypes.h"
 
 #include <algorithm>
 
@@ -504,6 +505,9 @@ void TCasePlanPart::Sort()
 
 QString TCasePlanPart::PartSummary() const
 {
+    // The summary is RTF: names and descriptions typed by the user go in as
+    // data text, so that a brace or backslash in them stays text.
+    auto Plain = [](const QString& Text) { return TRTFText::Plain(Text).Rtf(); };
     const QString NL = QStringLiteral("\r\n");
     const QString TAB = QStringLiteral("\t");
     QString S = NL;
@@ -526,10 +530,10 @@ QString TCasePlanPart::PartSummary() const
         for (size_t i = 0; i < Sol.size(); ++i) {
             const TExportingSchItem* L = Sol[i];
             const bool Last = i + 1 == Sol.size();
-            S += L->CategoryName().isEmpty() ? QStringLiteral("Other work:") : L->CategoryName();
+            S += L->CategoryName().isEmpty() ? QStringLiteral("Other work:") : Plain(L->CategoryName());
             if (!L->HasLumpSum()) {
                 if (const QString RC = L->RateClassStr(); !RC.isEmpty())
-                    S += QStringLiteral(" (") + RC + QLatin1Char(')');
+                    S += QStringLiteral(" (") + Plain(RC) + QLatin1Char(')');
                 S += QStringLiteral(" - ") + L->TimeStr() + QStringLiteral(" @ \u00A3") + L->RateStr();
                 if (!L->EnhRate().IsZero())
                     S += QStringLiteral(" + ") + L->EnhRateStr();
@@ -557,7 +561,7 @@ QString TCasePlanPart::PartSummary() const
             if (L->HasLumpSum())
                 S += QStringLiteral(" Other Fees");
             else
-                S += QLatin1Char(' ') + L->RateClassStr() + QStringLiteral(" - ") + L->TimeStr()
+                S += QLatin1Char(' ') + Plain(L->RateClassStr()) + QStringLiteral(" - ") + L->TimeStr()
                      + QStringLiteral(" @ \u00A3") + L->RateStr();
             S += QStringLiteral("    ") + TAB + QStringLiteral("{\\b") + (Last ? QStringLiteral("\\ul") : QString())
                  + QLatin1Char(' ') + (L->HasLumpSum() ? L->LumpSumStr() : L->CounselStr()) + QLatin1Char('}') + NL;
@@ -573,7 +577,7 @@ QString TCasePlanPart::PartSummary() const
         const TGridItem* LastOfList =
             DisbsList()->Count() > 0 ? DisbsList()->GetItem(DisbsList()->Count() - 1) : nullptr;
         for (TExportingSchItem* L : Disbs) {
-            S += L->Description();
+            S += Plain(L->Description());
             if (L->Percentage() != Currency::FromPounds(100))
                 S += QStringLiteral(" (") + FormatMoneyPattern(L->Percentage(), QStringLiteral("xx.o"), 0)
                      + QStringLiteral("% of ")

@@ -247,6 +247,8 @@ QString TCasePlanSchItem::DescriptionWorkDoneLSCFam() const
     return Text + (HasLumpSum() ? CPLLumpSumText(Self) : CPLCourtSuffix(Self));
 }
 
+QString TCasePlanSchItem::CourtSuffix() const { return CPLCourtSuffix(const_cast<TCasePlanSchItem&>(*this)); }
+
 QString TCasePlanSchItem::RateStrEx() const { return HasLumpSum() ? QString() : TExportingSchItem::RateStrEx(); }
 QString TCasePlanSchItem::TimeStrEx() const { return HasLumpSum() ? QString() : TExportingSchItem::TimeStrEx(); }
 

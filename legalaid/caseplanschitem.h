@@ -124,6 +124,10 @@ public:
     QString DescriptionWorkDone() const;
     // The older family wording: category, lump sum description or court.
     QString DescriptionWorkDoneLSCFam() const;
+    // A space and the court phrase naming the line's court, where the plan's
+    // work lies in more than one court and the line has a court; else
+    // empty. Plain text.
+    QString CourtSuffix() const;
     QString RateStrEx() const override;
     QString TimeStrEx() const override;
     // Empty without a case plan; the blank mark for an expert recorded

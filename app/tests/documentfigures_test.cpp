@@ -776,8 +776,9 @@ void ReadClaim1(const TLines& L, TCheck& C)
 }
 
 // The first table whose "Grand Total" row adds the rows above it, column
-// by column (a blank cell is none); its last amount is the bill's total.
-void ReadGrandTotalTables(const TLines& L, TCheck& C)
+// by column (a blank cell is none): its figures by the headings of their
+// columns, and its last amount. Null when there is none.
+std::optional<TMoney> GrandTotalTable(const TLines& L, TCheck& C)
 {
     for (int i = 0; i < L.size(); ++i) {
         if (L[i].Label() != u"Grand Total")
@@ -791,17 +792,17 @@ void ReadGrandTotalTables(const TLines& L, TCheck& C)
         if (Rows.isEmpty())
             continue;
         const TLine& G = L[i];
-        // The figures by the headings of their columns.
+        TMoney M;
         if (const int Head = Rows.first() - 1; Head >= 0) {
             const QStringList& H = L[Head].Cells;
             const auto Col = [&](const char* Heading) {
                 return PrintedPence(G.Cells.value(int(H.indexOf(QLatin1String(Heading))))).value_or(0);
             };
             if (H.contains(QStringLiteral("Base Profit Costs"))) {
-                C.Figure(TFigure::Profit, Col("Base Profit Costs") + Col("Solicitor's Success Fees"));
-                C.Figure(TFigure::Counsel, Col("Counsel's Base Fees") + Col("Counsel's Success Fees"));
-                C.Figure(TFigure::Disbs, Col("Other Disbs"));
-                C.Figure(TFigure::VAT, Col("Total VAT"));
+                M.Profit = Col("Base Profit Costs") + Col("Solicitor's Success Fees");
+                M.Counsel = Col("Counsel's Base Fees") + Col("Counsel's Success Fees");
+                M.Disbs = Col("Other Disbs");
+                M.VAT = Col("Total VAT");
             }
         }
         for (int c = 1; c < G.Cells.size(); ++c) {
@@ -813,10 +814,80 @@ void ReadGrandTotalTables(const TLines& L, TCheck& C)
                 Col.append(PrintedPence(L[j].Cells.value(c)).value_or(0));
             C.Adds(QStringLiteral("the \"Grand Total\" column %1").arg(c), Col, Printed);
         }
-        C.Figure(TFigure::Total, G.Last());
-        return;
+        M.Total = G.Last().value_or(0);
+        return M;
     }
     C.Missing(QStringLiteral("the \"Grand Total\" table"));
+    return std::nullopt;
+}
+
+// The table's figures are the bill's.
+void ReadGrandTotalTables(const TLines& L, TCheck& C)
+{
+    const std::optional<TMoney> M = GrandTotalTable(L, C);
+    if (!M)
+        return;
+    C.Figure(TFigure::Profit, M->Profit);
+    C.Figure(TFigure::Counsel, M->Counsel);
+    C.Figure(TFigure::Disbs, M->Disbs);
+    C.Figure(TFigure::VAT, M->VAT);
+    C.Figure(TFigure::Total, M->Total);
+}
+
+// Precedent S: the main summaries' "Grand Total" rows state the bill but
+// the success fees on the costs summarily assessed, which the table of
+// those costs states (solicitor's, counsel's and the VAT on each, in its
+// columns 10, 11, 13 and 14, their total in 15) and each summary's "Total
+// Bill" block adds back: the bill's total. The bill's profit costs, counsel
+// and VAT are the grand total row's and the table's together.
+void ReadPrecedentS(const TLines& L, TCheck& C)
+{
+    const std::optional<TMoney> Table = GrandTotalTable(L, C);
+    const int Base = Find(L, QStringLiteral("Total Base Costs Summarily Assessed"));
+    const int Fees = Find(L, QStringLiteral("Total Success Fees including VAT"), Base + 1);
+    int Head = Base;
+    while (Head > 0 && !L[Head].Cells.contains(QStringLiteral("Hearing Description")))
+        --Head;
+    if (!Table || Base < 0 || Fees < 0 || Head <= 0) {
+        C.Missing(QStringLiteral("the table of costs as summarily assessed"));
+        return;
+    }
+    // Rows of fifteen cells; the totals row's label spans the first four.
+    const auto At = [&L](int Row, int Col) { return PrintedPence(L[Row].Cells.value(Col - 1)).value_or(0); };
+    const auto Total = [&](int Col) { return PrintedPence(L[Fees].Cells.value(Col - 4)); };
+    for (const auto& [Col, What] : {std::pair{10, "solicitor's success fees"}, {11, "counsel's success fees"},
+                                    {13, "VAT on the solicitor's success fees"},
+                                    {14, "VAT on counsel's success fees"}, {15, "success fees with VAT"}}) {
+        QList<TPence> Rows;
+        for (int r = Head + 1; r < Base; ++r)
+            Rows.append(At(r, Col));
+        C.Adds(QStringLiteral("the summarily assessed costs' ") + QLatin1String(What), Rows, Total(Col));
+    }
+    for (int r = Head + 1; r < Base; ++r)
+        C.Adds(QStringLiteral("the summarily assessed costs' row %1").arg(r - Head),
+               {At(r, 10), At(r, 11), At(r, 13), At(r, 14)}, PrintedPence(L[r].Cells.value(14)));
+    const TPence SolSF = Total(10).value_or(0), CslSF = Total(11).value_or(0),
+                 Vat = Total(13).value_or(0) + Total(14).value_or(0), All = Total(15).value_or(0);
+    C.Figure(TFigure::Profit, Table->Profit + SolSF);
+    C.Figure(TFigure::Counsel, Table->Counsel + CslSF);
+    C.Figure(TFigure::Disbs, Table->Disbs);
+    C.Figure(TFigure::VAT, Table->VAT + Vat);
+    // Each summary's block: the success fees as the table totals them, and
+    // the grand total with them.
+    int Blocks = 0;
+    for (int i = 0; i < L.size(); ++i) {
+        if (L[i].Label() != u"Total Bill")
+            continue;
+        const int Fee = i + 1 < L.size() && L[i + 1].Label().startsWith(u"Success Fees on Summarily Assessed") ? i + 1
+                                                                                                              : -1;
+        C.Same(QStringLiteral("the success fees on summarily assessed costs above summary %1").arg(Blocks + 1), All,
+               Fee < 0 ? std::nullopt : L[Fee].Last());
+        C.Adds(QStringLiteral("the \"Total Bill\" of summary %1").arg(Blocks + 1), {Table->Total, All}, L[i].Last());
+        if (Blocks++ == 0)
+            C.Figure(TFigure::Total, L[i].Last());
+    }
+    if (Blocks == 0)
+        C.Missing(QStringLiteral("the \"Total Bill\""));
 }
 
 // The phase breakdown: for each phase, the costs incurred before and after
@@ -888,7 +959,7 @@ const TReaderRow Readers[] = {
     {"N260B v2 - Trial", ReadN260ABv2, nullptr, true},
     {"N252 - Notice of commencement", ReadNotice, nullptr},
     {"D252 - Notice of commencement (Family)", ReadNotice, nullptr},
-    {"Precedent S v2", ReadGrandTotalTables, nullptr},
+    {"Precedent S v2", ReadPrecedentS, nullptr},
     {"Court of Protection E-Bill", ReadCOPFrontSheet, nullptr},
     {"Court of Protection Short Form E-Bill", ReadGrandTotalTables, nullptr},
     {"E Bill Disbursement Schedule", ReadEBillDisbursements, nullptr, true},
@@ -941,32 +1012,30 @@ struct TAwaiting
 };
 
 const std::vector<TAwaiting> Awaiting = {
+    // Kept by decision: where every row a statement or claim prints is time
+    // at a rate, the pence its own rounding of those rows leaves from the
+    // engine's total go into its largest row, so that its total stays the
+    // bill's; that row's amount is then a few pence off its hours times its
+    // rate.
     {"N260 - Statement of Costs for Summary Assessment", "ip", "row (a) (number) 4:33 h at 250.00"}, // expected 1137.50, seen 1137.52
     {"N260A v2 - Interim Application", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260B v2 - Trial", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"D252 - Notice of commencement (Family)", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
-    {"N252 - Notice of commencement", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
-    // The Court of Protection bill states a part's limit as a note line and
-    // claims the work unlimited, for the costs officer to reduce.
-    {"Court of Protection E-Bill", "ebill", "VAT"}, // expected 1117.06, seen 1323.61
-    {"Court of Protection E-Bill", "ebill", "grand total"}, // expected 7452.80, seen 7942.10
-    {"Court of Protection E-Bill", "ebill", "profit costs"}, // expected 2941.36, seen 3486.61
     {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 4:33 h at 250.00"}, // expected 1137.50, seen 1137.52
     {"N260A v2 - Interim Application", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
     {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"Precedent S v2", "ebill", "VAT"}, // expected 1117.06, seen 1102.06
-    {"Precedent S v2", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
-    {"Precedent S v2", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
-    {"Precedent S v2 Alt", "ebill", "VAT"}, // expected 1117.06, seen 1102.06
-    {"Precedent S v2 Alt", "ebill", "counsel"}, // expected 2512.50, seen 2437.50
-    {"Precedent S v2 Alt", "ebill", "grand total"}, // expected 7452.80, seen 7362.80
     {"CLAIM1 v18", "la", "row 30 0:42 h at 250.00"}, // expected 175.00, seen 174.99
     {"CCMS Supporting Documentation", "ccms", "row 29 0:39 h at 250.00"}, // expected 162.50, seen 162.49
     {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 13:03 h at 250.00"}, // expected 3262.50, seen 3262.52
     {"N260A v2 - Interim Application", "budget", "row Unassigned A 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
     {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
+    // Kept by decision: the Court of Protection bill states a part's limit
+    // as a note line and claims the work unlimited, for the costs officer
+    // to reduce.
+    {"Court of Protection E-Bill", "ebill", "VAT"}, // expected 1117.06, seen 1323.61
+    {"Court of Protection E-Bill", "ebill", "grand total"}, // expected 7452.80, seen 7942.10
+    {"Court of Protection E-Bill", "ebill", "profit costs"}, // expected 2941.36, seen 3486.61
 };
 
 // --- The test --------------------------------------------------------------------------

@@ -1,7 +1,7 @@
-// What the claim-form benchmarks share: the writer the forms ask for, and
-// one timed pass after another of a calculated claim written to its RTF
-// file, held to at most three times the writers' plain table of as many
-// rows on the same machine.
+// What the claim-form and case-plan benchmarks share: the writer the
+// documents ask for, and one timed pass after another of a calculated
+// document written to its RTF file, held to at most three times the
+// writers' plain table of as many rows on the same machine.
 #pragma once
 
 #include "bench/support/bigexport.h"
@@ -26,23 +26,49 @@ public:
     TkrRTFEngine* Writer = nullptr;
 };
 
-// The counters of Total seconds of document passes written to FName beside
-// the plain table's TableSeconds (0 if unknown), and the limit of three
-// times the table.
-inline void ReportBesideTable(benchmark::State& State, double Total, const char* LinesName, int Lines,
-                              const QString& FName, double TableSeconds, const char* What)
+// The counters of a document's timed passes (PerPass seconds each, Lines
+// lines, written to FName) beside the plain table's TableSeconds (0 if
+// unknown); a document slower than three tables fails the run.
+inline void ReportBesideTable(benchmark::State& State, const char* What, double PerPass, double TableSeconds,
+                              int Lines, const QString& FName)
 {
-    const double PerPass = Total / double(State.iterations());
-    State.counters[LinesName] = Lines;
+    State.counters["schedule_lines"] = Lines;
     State.counters["bytes"] = double(QFile(FName).size());
     State.counters["peak_rss_MiB"] = PeakRssKiB() / 1024.0;
-    if (TableSeconds > 0) {
-        State.counters["x_plain_table"] = PerPass / TableSeconds;
-        std::fprintf(stderr, "%s %.1f ms, table %.0f ms, %.3fx, %d lines\n", What, PerPass * 1000, TableSeconds * 1000,
-                     PerPass / TableSeconds, Lines);
-        if (PerPass > 3 * TableSeconds)
-            State.SkipWithError("the document takes more than three times the plain table");
+    if (TableSeconds <= 0)
+        return;
+    State.counters["x_plain_table"] = PerPass / TableSeconds;
+    std::fprintf(stderr, "%s %.0f ms, table %.0f ms, %.2fx, %d lines\n", What, PerPass * 1000, TableSeconds * 1000,
+                 PerPass / TableSeconds, Lines);
+    if (PerPass > 3 * TableSeconds)
+        State.SkipWithError((QStringLiteral("the ") + QLatin1String(What)
+                             + QStringLiteral(" takes more than three times the plain table"))
+                                .toStdString()
+                                .c_str());
+}
+
+// One timed pass after another of Template writing the calculated Doc to
+// its RTF file FName through Source; Lines is the document's count of
+// schedule lines. TableSeconds is the plain table's time, 0 if unknown; a
+// pass of more than three times that is reported as an error.
+inline void MeasureDocumentToRTF(benchmark::State& State, TBenchWriterSource& Source, TExportingTemplate& Template,
+                                 TExportingDocument& Doc, const QString& FName, int Lines, double TableSeconds)
+{
+    double Total = 0;
+    for (auto _ : State) {
+        const auto Start = TClock::now();
+        TkrRTFEngine Rtf;
+        Rtf.SetFileName(FName);
+        Source.Writer = &Rtf;
+        Template.SetTemplateVariables(&Doc);
+        Template.ApplyFontSettings();
+        Template.RTFExport(&Doc);
+        if (!Rtf.SaveToFile())
+            State.SkipWithError("save failed");
+        Source.Writer = nullptr;
+        Total += Seconds(Start);
     }
+    ReportBesideTable(State, "document", Total / double(State.iterations()), TableSeconds, Lines, FName);
 }
 
 // Case holds the claim (`Claim()`), the form (`Template`) and the writer
@@ -50,25 +76,11 @@ inline void ReportBesideTable(benchmark::State& State, double Total, const char*
 template <class TCase>
 void MeasureClaimFormToRTF(benchmark::State& State, TCase& C, const QString& FName, double TableSeconds)
 {
-    double Total = 0;
-    for (auto _ : State) {
-        const auto Start = TClock::now();
-        TkrRTFEngine Rtf;
-        Rtf.SetFileName(FName);
-        C.Source.Writer = &Rtf;
-        C.Template->SetTemplateVariables(&C.Claim());
-        C.Template->ApplyFontSettings();
-        C.Template->RTFExport(&C.Claim());
-        if (!Rtf.SaveToFile())
-            State.SkipWithError("save failed");
-        C.Source.Writer = nullptr;
-        Total += Seconds(Start);
-    }
     int Lines = 0;
     TClaim1Schedules& S = *C.Claim().Schedules();
     for (int p = 0; p < S.PartCount(); ++p)
         Lines += S.ClaimPart(p)->Items()->Count();
-    ReportBesideTable(State, Total, "schedule_lines", Lines, FName, TableSeconds, "form");
+    MeasureDocumentToRTF(State, C.Source, *C.Template, C.Claim(), FName, Lines, TableSeconds);
 }
 
 } // namespace kr::bench

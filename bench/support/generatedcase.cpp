@@ -4,6 +4,7 @@
 
 #include "bench/support/bigbill.h"
 #include "budget/costsbudget.h"
+#include "budget/opponentbudget.h"
 #include "core/bill/bill.h"
 #include "core/casefile/file.h"
 #include "core/framework/currency.h"
@@ -219,6 +220,24 @@ void AddPrecedentHDetails(TFile& File)
     Fee->SetPhaseAndTask(120, QString());
 }
 
+// A receiving party of that name, the claimant, and the paying party Quay
+// Holdings, the defendant, when the case has no parties; the receiving one
+// the client when ReceivingIsClient.
+void AddPartiesWhenNone(TCaseDetails& Details, const char* Receiving, bool ReceivingIsClient)
+{
+    if (Details.Matter()->Parties()->Count() != 0)
+        return;
+    for (const auto& [Name, Status, Type] : {std::tuple{Receiving, "Claimant", cptReceiving},
+                                             std::tuple{"Quay Holdings", "Defendant", cptPaying}}) {
+        auto* Party = static_cast<TCaseParty*>(Details.Matter()->Parties()->Add(nullptr, -1));
+        Party->SetPartyName(QString::fromUtf8(Name));
+        Party->SetStatus(QString::fromUtf8(Status));
+        Party->SetCasePartyType(Type);
+        if (ReceivingIsClient && Type == cptReceiving)
+            Party->SetIsClient(true);
+    }
+}
+
 // Pre-action work coded to the issue phase instead.
 void MoveOutOfPreAction(TKRWork* Work)
 {
@@ -307,15 +326,7 @@ void AddVariationDetails(TFile& File, bool WithoutPreAction)
     Budget->SetVariationDesc(QStringLiteral("The defendant amended its defence {in full} \\ late."));
     Budget->SetVariationResponse(QStringLiteral("Agreed save for the expert's conference."));
     Budget->SetShowAllParties(true);
-    TCaseDetails* Details = Bill->CaseDetails();
-    if (Details->Matter()->Parties()->Count() == 0)
-        for (const auto& [Name, Status, Type] : {std::tuple{"Harbour \\ Marine Ltd", "Claimant", cptReceiving},
-                                                 std::tuple{"Quay Holdings", "Defendant", cptPaying}}) {
-            auto* Party = static_cast<TCaseParty*>(Details->Matter()->Parties()->Add(nullptr, -1));
-            Party->SetPartyName(QString::fromUtf8(Name));
-            Party->SetStatus(QString::fromUtf8(Status));
-            Party->SetCasePartyType(Type);
-        }
+    AddPartiesWhenNone(*Bill->CaseDetails(), "Harbour \\ Marine Ltd", false);
 }
 
 // The simplified budget's variation on top of the variation without
@@ -452,6 +463,101 @@ void AddDiscussionDetails(TFile& File)
             if (Phase->PhaseID() >= 1000 && ++Added == 2)
                 Phase->SetPhaseType(bptInterimApp);
             break;
+        }
+    }
+}
+
+void AddCasePlanHearings(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        Part->Options()->ExportSettings()->SetCasePlanIncludeHearings(false);
+        for (int k = 1; k <= p + 1; ++k) {
+            auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+            Step->SetProcType(stHearingWithoutCounsel);
+            Step->SetDate(QStringLiteral("%1/%2/2020").arg(k + 10).arg(p + 1));
+            Step->SetDescription(QStringLiteral("Part %1 hearing %2").arg(p + 1).arg(k));
+        }
+    }
+}
+
+// Two opponents' budgets for the discussion reports beside the own budget:
+// "{-}" (a name of no words, so no initials) with preliminary points, and
+// "Smith {A} \ B" with an interim application and a contingent phase; each
+// has offers (split and as a total only) and discussions on some phases.
+void AddOpponentDetails(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    auto* Budget = dynamic_cast<TCostsBudget*>(Bill->CaseDetails()->CostsBudget());
+    if (!Budget)
+        return;
+    Budget->SetIncludeOwnBudgetInDiscussion(true);
+    // The own budget's reports are headed with the client's status.
+    AddPartiesWhenNone(*Bill->CaseDetails(), "Harbour {Marine} Ltd", true);
+    // Pounds of one phase's figures; an added phase is named, else the
+    // standard phase of that identifier.
+    struct TFigures
+    {
+        int32_t ID;
+        const char* Added;
+        TBudgetPhaseType Type;
+        int IncurredProfit, IncurredDisbs, AnticipatedProfit, AnticipatedDisbs, AnticipatedCounsel;
+        int OfferedProfit, OfferedDisbs, OfferedTotal;
+        const char* Discussion;
+    };
+    const struct
+    {
+        const char* Name;
+        const char* Points;
+        std::initializer_list<TFigures> Phases;
+    } Opponents[] = {
+        {"{-}",
+         "Points {1} to {3}: the hourly rates are too high \\ see the schedule of rates.",
+         {{20, nullptr, bptStandard, 2400, 150, 0, 0, 0, 0, 0, 0, ""},
+          {30, nullptr, bptStandard, 1200, 0, 3500, 400, 0, 2000, 300, 0, "Too many hours {two fee earners}"},
+          {80, nullptr, bptStandard, 0, 0, 6000, 0, 1500, 0, 0, 5000, "Four witnesses, not six."},
+          {120, nullptr, bptStandard, 0, 0, 12000, 2500, 8000, 0, 0, 0, ""}}},
+        {"Smith {A} \\ B",
+         nullptr,
+         {{30, nullptr, bptStandard, 900, 0, 2000, 0, 0, 1500, 0, 0, "See \\par below"},
+          {70, nullptr, bptStandard, 0, 0, 4000, 250, 0, 0, 0, 0, ""},
+          {0, "Strike-out application {part}", bptInterimApp, 600, 0, 1800, 0, 0, 1200, 0, 0, "One hearing only"},
+          {0, "Expert \\ joint meeting", bptContingent, 0, 0, 1100, 900, 0, 0, 0, 1500, "Only if the experts differ."}}},
+    };
+    for (const auto& O : Opponents) {
+        auto* OB = static_cast<TOpponentBudget*>(Bill->OpponentBudgets()->Add(nullptr, -1));
+        OB->SetOpponentName(QString::fromUtf8(O.Name));
+        OB->SetIncludeInDiscussion(true);
+        if (O.Points) {
+            OB->SetShowPreliminaryPoints(true);
+            OB->SetPreliminaryPoints(QString::fromUtf8(O.Points));
+        }
+        // The standard phases as a new opponent budget gets them.
+        TBill::CreateDefaultPhases(OB->Phases());
+        for (const TFigures& F : O.Phases) {
+            TCostsBudgetPhase* Phase = nullptr;
+            if (F.Added) {
+                // A new phase is contingent until its type is changed.
+                Phase = static_cast<TCostsBudgetPhase*>(OB->Phases()->Add(nullptr, -1));
+                Phase->SetPhaseName(QString::fromUtf8(F.Added));
+                Phase->SetPhaseType(F.Type);
+            } else {
+                for (int i = 0; i < OB->Phases()->Count() && !Phase; ++i)
+                    if (auto* P = static_cast<TCostsBudgetPhase*>(OB->Phases()->GetItem(i)); P->PhaseID() == F.ID)
+                        Phase = P;
+            }
+            if (!Phase)
+                continue;
+            Phase->SetOSIncurredProfit(Currency::FromPounds(F.IncurredProfit));
+            Phase->SetOSIncurredNonCounselDisbs(Currency::FromPounds(F.IncurredDisbs));
+            Phase->SetOSAnticipatedProfit(Currency::FromPounds(F.AnticipatedProfit));
+            Phase->SetOSAnticipatedNonCounselDisbs(Currency::FromPounds(F.AnticipatedDisbs));
+            Phase->SetOSAnticipatedCounsel(Currency::FromPounds(F.AnticipatedCounsel));
+            Phase->SetOfferedProfit(Currency::FromPounds(F.OfferedProfit));
+            Phase->SetOfferedNonCounselDisbs(Currency::FromPounds(F.OfferedDisbs));
+            Phase->SetOffered(Currency::FromPounds(F.OfferedTotal));
+            Phase->SetDiscussion(QString::fromUtf8(F.Discussion));
         }
     }
 }
@@ -698,7 +804,8 @@ namespace kr::bench {
 
 std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOptions& O)
 {
-    const bool LegalAid = O.LegalAid || O.Care || O.CCMS || O.CasePlan || O.CasePlanEvents;
+    const bool CasePlan = O.CasePlan || O.CasePlanHearings;
+    const bool LegalAid = O.LegalAid || O.Care || O.CCMS || CasePlan || O.CasePlanEvents;
     BigBillShape Shape = O.Budget ? BudgetCaseShape() : BigBillShape{};
     // A Court of Protection bill's work is done by two fee earners.
     if (O.COP && !O.Budget)
@@ -723,10 +830,12 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
                 Claim->SetFormType(cftCCMS);
         }
     }
-    if (O.CounselAndExpert || O.CasePlan || O.CasePlanEvents)
+    if (O.CounselAndExpert || CasePlan || O.CasePlanEvents)
         AddCounselAndExpert(*File);
-    if (O.CasePlan || O.CasePlanEvents)
+    if (CasePlan || O.CasePlanEvents)
         AddCasePlanDetails(*File, O.CasePlanEvents);
+    if (O.CasePlanHearings)
+        AddCasePlanHearings(*File);
     if (O.Assessed)
         AddSummaryAssessment(*File);
     if (O.COP)
@@ -743,6 +852,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         AddPrecedentZDetails(*File);
     if (O.Discussion && O.PrecedentH && O.Budget)
         AddDiscussionDetails(*File);
+    if (O.Opponents && O.Budget)
+        AddOpponentDetails(*File);
     if (O.LongNarrative) {
         auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
         QString Line;
@@ -770,9 +881,11 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.SimplifiedVariation = Take("--simplified-variation");
     O.PrecedentZ = Take("--precedentz");
     O.Discussion = Take("--discussion");
+    O.Opponents = Take("--opponents");
     O.LongNarrative = Take("--long-narrative");
     O.CasePlan = Take("--caseplan");
     O.CasePlanEvents = Take("--caseplan-events");
+    O.CasePlanHearings = Take("--caseplan-hearings");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }
 

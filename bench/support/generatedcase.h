@@ -58,6 +58,12 @@
 // Discussion (with PrecedentH): the budget's discussion report appended to
 // it, a CCMC date, offers and discussions of some phases, and the second
 // added phase an interim application.
+// Opponents (a budget case only): the own budget and two opponents' budgets
+// marked for the discussion reports (receiving and paying parties added,
+// the receiving one the client, when there are none): "{-}", a name without
+// initials, with preliminary points holding braces; "Smith {A} \ B" with an
+// interim application and a contingent phase of its own; offers split and
+// as totals, and discussions (one holding "\par") on some phases.
 // SimplifiedVariation (a budget case only): what the simplified budget's
 // variation prints: the variation without pre-action work, then two added
 // phases with a contingent phase between them, two interim applications
@@ -75,6 +81,10 @@
 // "SCU" and "VHCC", every step a hearing with the solicitor's and junior
 // counsel's events at a set in turn, and the first step's advocacy scheme
 // claim with two bolt-ons and travel.
+//
+// CasePlanHearings (a staged case plan implied): part n holds n hearings
+// ("Part n hearing k"), and no part's hearings are listed on the plan
+// until the export wizard's part grid says so.
 //
 // The data classes must be registered first (the case details make their
 // export documents by class name).
@@ -105,10 +115,12 @@ struct TGeneratedCaseOptions
     bool VariationWithoutPreAction = false;
     bool PrecedentZ = false;
     bool Discussion = false;
+    bool Opponents = false;
     bool SimplifiedVariation = false;
     bool LongNarrative = false;
     bool CasePlan = false;
     bool CasePlanEvents = false;
+    bool CasePlanHearings = false;
 };
 
 // A new case file of Items work items with what Options add.
@@ -117,7 +129,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
 // "--variation", "--variation-without-preaction", "--simplified-variation", "--precedentz", "--discussion",
-// "--long-narrative", "--caseplan", "--caseplan-events") out of Args into Options (Budget is left alone).
+// "--opponents", "--long-narrative", "--caseplan", "--caseplan-events", "--caseplan-hearings") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 

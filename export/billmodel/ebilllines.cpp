@@ -348,18 +348,27 @@ QString TJBillSACItem::SolicitorSFPercentageStr() const { return FPartRef ? FPar
 Currency TJBillSACItem::CounselSFPercentage() const { return FCslLTM ? FCslLTM->CounselSF() : Currency(); }
 QString TJBillSACItem::CounselSFPercentageStr() const { return FCslLTM ? FCslLTM->CounselSFStr() : QString(); }
 
+// Each amount of the row is whole pence, so that the table's columns add
+// up as printed. The solicitor's fee is worked on the share of the assessed
+// profit costs its part recovers: the part's limitation holds that fee too,
+// as the bill limits the part's profit costs with every success fee worked
+// on them.
 Currency TJBillSACItem::SolicitorSFAmount() const
 {
-    return FPartRef ? PercentOf(LumpSum(), FPartRef->SF()) : Currency();
+    if (!FPartRef)
+        return Currency();
+    const Currency Allowed =
+        FSFShare == 100.0 ? LumpSum() : Currency::FromDouble(LumpSum().ToDouble() * FSFShare / 100.0);
+    return RoundMoney(PercentOf(Allowed, FPartRef->SF()));
 }
 
 Currency TJBillSACItem::CounselSFAmount() const
 {
-    return FCslLTM ? PercentOf(Counsel(), FCslLTM->CounselSF()) : Currency();
+    return FCslLTM ? RoundMoney(PercentOf(Counsel(), FCslLTM->CounselSF())) : Currency();
 }
 
-Currency TJBillSACItem::VatOnSolicitorSF() const { return PercentOf(SolicitorSFAmount(), VATRate()); }
-Currency TJBillSACItem::VatOnCounselSF() const { return PercentOf(CounselSFAmount(), VATRate()); }
+Currency TJBillSACItem::VatOnSolicitorSF() const { return RoundMoney(PercentOf(SolicitorSFAmount(), VATRate())); }
+Currency TJBillSACItem::VatOnCounselSF() const { return RoundMoney(PercentOf(CounselSFAmount(), VATRate())); }
 
 Currency TJBillSACItem::TotalSF() const
 {

@@ -324,10 +324,15 @@ public:
     QString VatOnCounselSFStr() const;
     Currency TotalSF() const;
     QString TotalSFStr() const;
+    // The share (a percentage) of the assessed profit costs the solicitor's
+    // success fee is worked on: what the part's limitation leaves.
+    double SFShare() const { return FSFShare; }
+    void SetSFShare(double Percent) { FSFShare = Percent; }
 
 private:
     TJBillPart* FPartRef = nullptr;
     TJBillLTMItem* FCslLTM = nullptr;
+    double FSFShare = 100.0;
 };
 
 // One member of the bill's legal team: a fee earner, counsel or the costs

@@ -7,6 +7,7 @@
 #include "core/framework/classinfo.h"
 #include "core/framework/karvell.h"
 #include "core/framework/kroptions.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/ownercast.h"
 #include "core/framework/prompt.h"
 #include "core/framework/texthelpers.h"
@@ -576,13 +577,16 @@ void TJBillSchedules::AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBill
 void TJBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
 {
     TExportingSchedules::Calculate(false, DT);
+    FLimitedToAmount.clear();
     AllocateEntries();
-    if (CalcCDFees)
-        TotalSAC();
     const TJBill* Doc = JBill();
     if (Doc && Doc->WantLimitation())
         ApplyLimitation();
+    // After the limitation, whose share of a part the success fee on the
+    // part's summarily assessed costs takes.
+    TotalSAC();
     TakeBilledPence();
+    TakeLimitedVatPence();
     CreateSummaries();
     RollUpSummaries();
     CalculateIPTotals();
@@ -703,17 +707,26 @@ void TJBillSchedules::ApplyLimitation()
         for (int I = 0; I < Part(P)->Items()->Count(); ++I)
             if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(P)->Items()->GetItem(I)))
                 AddToPartSummary(L, true);
+    for (int I = 0; I < FSAC->Count(); ++I)
+        if (auto* Row = kr::OwnerCast<TJBillSACItem>(FSAC->GetItem(I)))
+            Row->SetSFShare(100.0);
     for (int R = 0; R < FPartRefs->Count(); ++R) {
         TJBillPart* Ref = PartRef(R);
         const Currency L = Ref->Limitation();
         if (L.IsZero())
             continue;
         const Currency P = Ref->PartRefProfitPreLimitation();
+        const std::vector<TJBillSACItem*> Assessed = SACOf(*Ref);
+        Currency AssessedProfit;
+        for (const TJBillSACItem* Row : Assessed)
+            AssessedProfit += Row->LumpSum();
         // A limit of an amount caps the part's profit costs together with
-        // the success fee worked on them, as the bill caps them: the lines
-        // keep the share that brings base and fee to the limit. A limit of
-        // a percentage scales base and fee alike.
-        const double Whole = P.ToDouble() * (1.0 + Ref->SF().ToDouble() / 100.0);
+        // the success fee worked on them, as the bill caps them: the fee on
+        // the part's profit costs and on those summarily assessed in it.
+        // The lines and the assessed costs' fee keep the share that brings
+        // them to the limit. A limit of a percentage scales them alike.
+        const double Fee = Ref->SF().ToDouble() / 100.0;
+        const double Whole = P.ToDouble() + (P + AssessedProfit).ToDouble() * Fee;
         const auto Ratio = [&]() { return Whole == 0 ? 100.0 : L.ToDouble() / Whole * 100.0; };
         bool Applies = false;
         switch (Ref->LimitType()) {
@@ -737,6 +750,18 @@ void TJBillSchedules::ApplyLimitation()
             Ref->SetActualProfitWhereLimited(P);
             Ref->SetRecoverablePercentage(Ratio());
         }
+        Currency AssessedFee;
+        for (TJBillSACItem* Row : Assessed) {
+            Row->SetSFShare(Ref->RecoverablePercentage());
+            AssessedFee += Row->SolicitorSFAmount();
+        }
+        // The assessed costs' fee is whole pence a row: the lines take what
+        // it leaves of the limit, so that the two come to the limit.
+        if (Ref->LimitType() != ltPercentage) {
+            FLimitedToAmount.push_back(Ref);
+            if (!AssessedFee.IsZero() && !P.IsZero())
+                Ref->SetRecoverablePercentage((L - AssessedFee).ToDouble() / (P.ToDouble() * (1.0 + Fee)) * 100.0);
+        }
         for (int Pt = 0; Pt < PartCount(); ++Pt)
             for (int I = 0; I < Part(Pt)->Items()->Count(); ++I)
                 if (auto* Line = kr::OwnerCast<TJBillSchItem>(Part(Pt)->Items()->GetItem(I));
@@ -745,6 +770,46 @@ void TJBillSchedules::ApplyLimitation()
                     Line->Calculate();
                 }
     }
+}
+
+void TJBillSchedules::TakeLimitedVatPence()
+{
+    for (TJBillPart* Ref : FLimitedToAmount) {
+        std::vector<TJBillSchItem*> Lines;
+        bool OneRate = true;
+        for (int Pt = 0; Pt < PartCount(); ++Pt)
+            for (int I = 0; I < Part(Pt)->Items()->Count(); ++I)
+                // Every line whose profit costs the limit holds, as the
+                // limitation took them.
+                if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(Pt)->Items()->GetItem(I));
+                    L && !L->CLS() && L->PartNo() == Ref->PartNo() && !L->BasePC().IsZero()) {
+                    Lines.push_back(L);
+                    OneRate = OneRate && L->VATRate() == Ref->VatRate();
+                }
+        if (Lines.empty() || !OneRate)
+            continue;
+        Currency Vat, AssessedVat;
+        for (const TJBillSchItem* L : Lines)
+            Vat += L->VatOnBasePC() + L->VatOnSFOnBasePC() - L->BilledVatPence();
+        for (const TJBillSACItem* Row : SACOf(*Ref))
+            AssessedVat += Row->VatOnSolicitorSF();
+        const Currency Left = RoundMoney(kr::VatAtRate(Ref->Limitation(), Ref->VatRate())) - AssessedVat - Vat;
+        TJBillSchItem* Largest = *std::max_element(Lines.begin(), Lines.end(), [](const TJBillSchItem* A,
+                                                                                   const TJBillSchItem* B) {
+            return A->BasePC() < B->BasePC();
+        });
+        Largest->SetBilledPence(Largest->BilledPence(), Left);
+        Largest->Calculate();
+    }
+}
+
+std::vector<TJBillSACItem*> TJBillSchedules::SACOf(const TJBillPart& Ref) const
+{
+    std::vector<TJBillSACItem*> Rows;
+    for (int I = 0; I < FSAC->Count(); ++I)
+        if (auto* Row = kr::OwnerCast<TJBillSACItem>(FSAC->GetItem(I)); Row && Row->PartRef() == &Ref)
+            Rows.push_back(Row);
+    return Rows;
 }
 
 void TJBillSchedules::TotalSAC()
@@ -921,6 +986,7 @@ void TJBillSchedules::Clear()
     for (TExportingList* List : {FLTM.get(), FChronology.get(), FBudgetPhases.get(), FSAC.get(), FPartRefs.get(),
                                  FPhaseSummary.get(), FCommsSummary.get(), FActivitySummary.get(), FFESummary.get()})
         List->Clear();
+    FLimitedToAmount.clear();
     if (TJBill* Doc = JBill())
         Doc->SetAltCommsSummary(false);
     FGroupByActivity = false;

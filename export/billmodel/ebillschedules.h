@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TBill;
 class TJBill;
@@ -150,6 +151,9 @@ public:
                + FPhaseSummaryTotalVat + FPhaseSummaryTotalATEIPremium;
     }
     Currency PhaseSummaryTotalBill() const { return PhaseSummaryTotalCosts() + FSACTotalSF; }
+    // The whole claim: the grand total and the success fees on the costs
+    // summarily assessed, which the bill claims with the part's costs.
+    Currency TotalBill() const { return IsCOP() ? GrandTotalIP() + FSACTotalSF : PhaseSummaryTotalBill(); }
     // Minutes as hours to four places, ties to even.
     Currency PhaseSummaryTotalTimeFractionalHours() const;
     Currency CommsSummaryTotalTimeFractionalHours() const;
@@ -162,6 +166,10 @@ public:
     QString TotalStr(const QString& Name) const;
 
     // ---- Overrides ----------------------------------------------------------
+    // "GRANDTOTALIP" is the whole claim (TotalBill), as a notice quotes it;
+    // every other name as the schedules answer it.
+    TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                 const QString& Obj, const QString& Field, const QString& Format) override;
     TFeedSchedulesKind FeedKind() const override { return TFeedSchedulesKind::JBill; }
     void Calculate(bool CalcCDFees, TkrDataType DT) override;
     void CalculateCDFees() override;
@@ -194,17 +202,25 @@ private:
     void AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBillPart* Ref);
     void AllocateEntries();
     void ApplyLimitation();
+    // The rows of the costs summarily assessed in the part Ref.
+    std::vector<TJBillSACItem*> SACOf(const TJBillPart& Ref) const;
     // Each part that no limitation changed states the profit costs and VAT
     // of the bill of costs: its lines add up every item exactly, while the
     // bill rounds each of its lines and rows to the penny, so the pence
     // between the two go onto the part's largest line. A part whose lines
     // are not the bill's work to within rounding keeps its own sums.
     void TakeBilledPence();
+    // A part limited to an amount states the VAT the bill charges on the
+    // limit: its lines and its summarily assessed costs' success fee come
+    // to it, the pence of their own rounding on its largest line.
+    void TakeLimitedVatPence();
     void TotalSAC();
     void RollUpSummaries();
     void CalculateIPTotals();
     void SortSummaries();
 
+    // The parts whose limitation of an amount applies, this calculation.
+    std::vector<TJBillPart*> FLimitedToAmount;
     std::unique_ptr<TExportingList> FLTM;
     std::unique_ptr<TExportingList> FChronology;
     std::unique_ptr<TExportingList> FBudgetPhases;

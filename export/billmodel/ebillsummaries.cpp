@@ -545,6 +545,14 @@ Currency TJBillSchedules::PhaseSummaryTotalTimeFractionalHours() const { return 
 Currency TJBillSchedules::CommsSummaryTotalTimeFractionalHours() const { return HoursOf(FCommsSummaryTotalTime); }
 Currency TJBillSchedules::FESummaryTotalTimeFractionalHours() const { return HoursOf(FFESummaryTotalTime); }
 
+TDataAnswer TJBillSchedules::TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
+                                              const QString& Obj, const QString& Field, const QString& Format)
+{
+    if (Field == u"GRANDTOTALIP")
+        return TDataAnswer::RTF(MarkedMoney(TotalBill(), false, Format, 0));
+    return TExportingSchedules::TranslateDataObj(T, PreText, PostText, Obj, Field, Format);
+}
+
 QString TJBillSchedules::TotalStr(const QString& Name) const
 {
     struct TEntry

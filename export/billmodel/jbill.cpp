@@ -242,7 +242,8 @@ QString TJBill::COPTemplateTypeStr() const
     return FSchedules->GroupByActivity() ? QStringLiteral("Short Form") : QStringLiteral("Detailed");
 }
 
-Currency TJBill::GrandTotalIP() { return FSchedules->GrandTotalIP(); }
+// The whole claim, with the success fees on the costs summarily assessed.
+Currency TJBill::GrandTotalIP() { return FSchedules->TotalBill(); }
 
 bool TJBill::AnyPartRef(TPartNarrativeAssignment Assignment) const
 {

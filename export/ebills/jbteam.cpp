@@ -63,11 +63,14 @@ const QString& FixedFormula()
     return F;
 }
 // A part claimed with a success fee and limited to an amount: the limit
-// caps the profit costs with their success fee, so the share allowed is the
-// limit over the profit incurred grown by the fee.
+// caps the profit costs with their success fee, the fee on the part's
+// summarily assessed profit costs among them, so the share allowed is the
+// limit over the profit incurred grown by the fee on it and on those.
 const QString& WithFeeFormula(TLimitationType Type)
 {
-    static const QString Grown = QStringLiteral("(Funding_List[Profit Costs incurred]*(1+Funding_List[Success Fee %]))");
+    static const QString Grown = QStringLiteral(
+        "(Funding_List[Profit Costs incurred]+(Funding_List[Profit Costs incurred]+IFERROR(SUMIF(SAC_Table[Part "
+        "ID],Funding_List[Part ID],SAC_Table[Profit Costs Allowed]),0))*Funding_List[Success Fee %])");
     static const QString Share = QStringLiteral("Funding_List[Indemnity Principle Limit ]/") + Grown;
     static const QString Maximum = QStringLiteral("IF(AND(Funding_List[Indemnity Principle Limit ]>0, "
                                                   "Funding_List[Indemnity Principle Limit ]<")
@@ -470,11 +473,14 @@ void TJBTemplate::ExportSACXLSXi(TJBill* Doc)
     static const QString Formulas[] = {
         QStringLiteral("IF(ISNA(VLOOKUP([Part ID],FundingList,3,FALSE)),0,VLOOKUP([Part ID],FundingList,3,FALSE))"),
         QStringLiteral("IF(ISNA(VLOOKUP([Counsel],LTMList,8,FALSE)),0,VLOOKUP([Counsel],LTMList,8,FALSE))"),
-        QStringLiteral("[Profit Costs Allowed]*[Solicitor''s Success Fee %]"),
-        QStringLiteral("[Counsel Fees Allowed]*[Counsel Success Fee %]"),
+        // Whole pence, the solicitor's fee on the share of the assessed
+        // profit costs the part recovers.
+        QStringLiteral("ROUND([Profit Costs Allowed]*[Solicitor''s Success Fee %]*IF(ISNA(VLOOKUP([Part "
+                       "ID],FundingList,7,FALSE)),1,VLOOKUP([Part ID],FundingList,7,FALSE)),2)"),
+        QStringLiteral("ROUND([Counsel Fees Allowed]*[Counsel Success Fee %],2)"),
         QStringLiteral("IF(ISNA(VLOOKUP([Part ID],FundingList,4,FALSE)),0,VLOOKUP([Part ID],FundingList,4,FALSE))"),
-        QStringLiteral("[Solicitor''s Success Fee]*[VAT %]"),
-        QStringLiteral("[Counsel''s Success Fee]*[VAT %]"),
+        QStringLiteral("ROUND([Solicitor''s Success Fee]*[VAT %],2)"),
+        QStringLiteral("ROUND([Counsel''s Success Fee]*[VAT %],2)"),
         QStringLiteral("[Solicitor''s Success Fee]+[Counsel''s Success Fee]+[VAT on Solicitor''s Success "
                        "Fee]+[VAT on Counsel''s Success Fee]")};
     auto StyleOf = [&](int c) -> const TXLSXiStyle& {

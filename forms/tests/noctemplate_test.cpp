@@ -18,7 +18,11 @@
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
 #include "core/model/solicitor.h"
+#include "export/billmodel/ebilllines.h"
+#include "export/billmodel/ebillpart.h"
+#include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/exportingbill.h"
+#include "export/billmodel/jbill.h"
 #include "export/model/exportingdocument.h"
 #include "export/model/templateclasses.h"
 #include "forms/formsclasses.h"
@@ -287,6 +291,30 @@ TEST_F(NOCForms, TheNoticeFigures)
     const QString Text = Written(*N252).Text;
     EXPECT_TRUE(Text.contains(Q("will be \u00A31,234.00 (together"))) << Text.toStdString();
     EXPECT_TRUE(Text.contains(Q("in the total amount of \u00A3140.00. "))) << Text.toStdString();
+}
+
+// An electronic bill claims the success fees on the costs summarily
+// assessed on top of its grand total: the notice quotes the whole, as the
+// bill's "Total Bill" states it, and the amount payable adds the fee to it.
+TEST_F(NOCForms, AnElectronicBillsNoticeQuotesItsTotalBill)
+{
+    auto* EBill = dynamic_cast<TJBill*>(Details->JBill());
+    ASSERT_NE(EBill, nullptr);
+    TJBillSchedules* S = EBill->Schedules();
+    auto* Ref = S->PartRefs()->Append(std::make_unique<TJBillPart>(S));
+    Ref->SetIsPartRef(true);
+    Ref->SetPartNo(1);
+    Ref->SetSF(Currency::FromPounds(50));
+    auto* Hearing = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 1, S->SAC(), dtProcSteps, Ref, nullptr));
+    Hearing->SetLumpSum(Currency::FromPounds(600));
+    Hearing->SetVATRate(Currency::FromPounds(20));
+    S->Calculate(false, dtFiles);
+    ASSERT_EQ(S->SACTotalSF(), Currency::FromPounds(360));
+    Details->SetNOCCourtFee(Currency::FromPounds(1234));
+    auto N252 = Make<TN252>("N252 - Notice of commencement");
+    const QString Text = Written(*N252, EBill).Text;
+    EXPECT_TRUE(Text.contains(Q("The Bill totals* \u00A3360.00.  "))) << Text.toStdString();
+    EXPECT_TRUE(Text.contains(Q("will be \u00A31,594.00 (together"))) << Text.toStdString();
 }
 
 TEST_F(NOCForms, TheServiceAddressLeavesOutWhatTheFirmHasNot)

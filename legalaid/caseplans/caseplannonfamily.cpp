@@ -9,6 +9,8 @@
 #include "export/options/exportoptionsphrases.h"
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplans/caseplancells.h"
+#include "legalaid/caseplans/caseplanfamilyextended.h"
+#include "legalaid/caseplans/caseplanfamilyv3.h"
 #include "legalaid/caseplanschedules.h"
 #include "legalaid/caseplanschitem.h"
 #include "writers/rtfengine.h"
@@ -96,7 +98,9 @@ void TCasePlanNonFamilyTemplate::ExportCaseInformation(TCasePlan* Doc)
     Data(OpenTop, Doc->FundingCodeAssessment());
     Item(Box, pkNext, F("{\\b E. Case Theory}\\line"));
     Data(OpenTop, Doc->CaseTheory());
-    W->EmptyPara();
+    // No empty paragraph before the page break: with the items empty the
+    // table ends at the foot of its page, and one more paragraph there
+    // would print a page of its own.
     W->NewPage();
     W->Para(B(F("CASE ACTIVITIES AND COSTS INFORMATION")), pkNone, paLeft);
     W->EmptyPara();
@@ -224,7 +228,9 @@ void TCasePlanNonFamilyTemplate::ExportFASCosts(TCasePlanSchItem* Line, TRateCla
     };
     if (!Line->Description().isEmpty()) {
         Space();
-        Work += D(Line->DescriptionEx());
+        // An advocacy scheme line's description is the plan's own RTF (its
+        // claim line ends in a paragraph break); any other is the case's text.
+        Work += Line->IsFAS() ? F(Line->DescriptionEx()) : D(Line->DescriptionEx());
     } else if (Line->MiscType() == cpmProc) {
         TCasePlanExportOptions* P = ApplicationExportOptions().CasePlanEP();
         Space();
@@ -312,4 +318,7 @@ void kr::RegisterCasePlanClasses()
 {
     kr::RegisterTemplateClass(QStringLiteral("TCasePlanNonFamilyTemplate"),
                               &kr::MakeTemplate<TCasePlanNonFamilyTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TCasePlanFamilyExtendedTemplate"),
+                              &kr::MakeTemplate<TCasePlanFamilyExtendedTemplate>);
+    kr::RegisterTemplateClass(QStringLiteral("TCasePlanFamilyV3Template"), &kr::MakeTemplate<TCasePlanFamilyV3Template>);
 }

@@ -416,11 +416,9 @@ TRTFText TCasePlanStandardTemplate::WorkLineDescription(TCasePlanSchItem* Line)
                                                : Phrase(Phrases()->UnidentifiedLumpSum(), Line);
         return Text;
     }
-    TCasePlan* Plan = Line->OwningCasePlan();
-    TCasePlanSchedules* S = Plan ? Plan->Schedules() : nullptr;
-    if (S && S->MultipleCourts() && Line->Court() != ctUndefined && Line->Court() != ctNonContentious)
-        Text += F(" ") + Phrase(Phrases()->Court(), Line);
-    return Text;
+    // The court phrase names the line's court, which the line's own tokens
+    // do not give.
+    return Text + D(Line->CourtSuffix());
 }
 
 void TCasePlanStandardTemplate::ExportTotals(TCasePlanPart* Part, const TRTFText&, const TRTFText& TotalLabel,

@@ -66,10 +66,21 @@ protected:
         OB->SetOpponentName(Name);
         OB->SetIncludeInDiscussion(true);
         for (const TOpponentPhase& P : Phases) {
-            auto* Phase = static_cast<TCostsBudgetPhase*>(OB->Phases()->Add(nullptr, -1));
-            Phase->SetPhaseID(P.ID);
-            Phase->SetPhaseType(P.Kind);
-            Phase->SetPhaseName(P.ID < 1000 ? PhaseOf(P.ID)->PhaseName() : Q("Added %1").arg(P.ID));
+            // A standard phase as a new opponent budget gets it: a phase made
+            // by adding one is contingent and cannot be made standard.
+            TCostsBudgetPhase* Phase = nullptr;
+            if (P.Kind == bptStandard) {
+                auto Made = TCostsBudgetPhase::CreateStandardPhase(P.ID, PhaseOf(P.ID)->PhaseName(), OB->Phases());
+                Phase = Made.get();
+                OB->Phases()->Add(Phase, -1);
+                if (OB->Phases()->IndexOf(Phase) >= 0)
+                    Made.release();
+            } else {
+                Phase = static_cast<TCostsBudgetPhase*>(OB->Phases()->Add(nullptr, -1));
+                Phase->SetPhaseID(P.ID);
+                Phase->SetPhaseType(P.Kind);
+                Phase->SetPhaseName(Q("Added %1").arg(P.ID));
+            }
             Phase->SetOSIncurredProfit(Currency::FromPounds(P.Incurred));
             Phase->SetOSAnticipatedProfit(Currency::FromPounds(P.Anticipated));
             Phase->SetOfferedProfit(Currency::FromPounds(P.Offered));

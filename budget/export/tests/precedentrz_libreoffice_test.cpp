@@ -2,7 +2,8 @@
 // workbook recalculated (every cached value is what LibreOffice computes on
 // every sheet, and the totals the model's figures of each report) and the
 // RTF document's PDF (three reports, data text that holds RTF's own
-// characters printed as typed). Run alone with `ctest -L libreoffice`.
+// characters printed as typed; no blank page after a report that fills its
+// page). Run alone with `ctest -L libreoffice`.
 
 #include "budget/export/tests/precedentrzfixture.h"
 
@@ -79,14 +80,47 @@ TEST_F(PrecedentRZ, ThePrintedReportsShowTheTextsAsTyped)
     ASSERT_TRUE(Text.waitForFinished(60000));
     const QString Printed = QString::fromUtf8(Text.readAllStandardOutput());
     EXPECT_EQ(Printed.count(Q("Precedent RZ: Budget discussion report.")), 3);
-    // Each report begins a page of its own.
-    const QStringList Pages = Printed.split(u'\f');
+    // Each report begins a page of its own, and no page is left blank between them.
+    QStringList Pages = Printed.split(u'\f');
+    if (!Pages.isEmpty() && Pages.back().trimmed().isEmpty())
+        Pages.removeLast();
     int Starting = 0;
-    for (const QString& Page : Pages)
+    for (const QString& Page : Pages) {
         Starting += Page.trimmed().split(u'\n').mid(0, 2).join(u' ').contains(Q("Precedent RZ: Budget discussion report."));
+        EXPECT_FALSE(Page.trimmed().isEmpty()) << Printed.toStdString();
+    }
     EXPECT_EQ(Starting, 3) << Printed.toStdString();
     for (const char* Typed : {"Smith {A} \\ B", "\\par{x}", "Points {in braces} \\ and more", "Trial {long}"})
         EXPECT_TRUE(Printed.contains(Q(Typed))) << Typed << '\n' << Printed.toStdString();
+}
+
+TEST_F(PrecedentRZ, AReportThatFillsItsPageLeavesNoBlankPageInThePDF)
+{
+    kr::TOfficeConverter Converter;
+    const QString PdfToText = QStandardPaths::findExecutable(Q("pdftotext"));
+    if (!Converter.IsAvailable() || PdfToText.isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    ThreeReports();
+    // The own report's issue comment grows about a line at a time until the
+    // report takes a second page: on the way the report fills its first
+    // page to within less than a line.
+    QString Comment = Q("Too many hours");
+    for (int Step = 0; Step < 60; ++Step) {
+        PhaseOf(30)->SetDiscussion(Comment);
+        Comment += Q(" and the hours spent");
+        ASSERT_NE(Export(edtPDF, ".pdf"), nullptr) << Prompts.Messages.join(u'|').toStdString();
+        QProcess Text;
+        Text.start(PdfToText, {Q("-layout"), File(".pdf"), Q("-")});
+        ASSERT_TRUE(Text.waitForFinished(60000));
+        QStringList Pages = QString::fromUtf8(Text.readAllStandardOutput()).split(u'\f');
+        if (!Pages.isEmpty() && Pages.back().trimmed().isEmpty())
+            Pages.removeLast();
+        for (int p = 0; p < Pages.size(); ++p)
+            EXPECT_FALSE(Pages[p].trimmed().isEmpty()) << "page " << p + 1 << " at step " << Step;
+        if (Pages.size() > 3)
+            return;
+    }
+    ADD_FAILURE() << "the own report never took a second page";
 }
 
 } // namespace

@@ -310,6 +310,11 @@ TEST_F(PrecedentRZ, EachReportHasItsOwnSheetNamedAfterItsPartyWithItsOwnPrintAre
     }
     const QString Points = Q("Points {in braces} \\ and more");
     EXPECT_EQ(W.Sheet(2).Value(8, 2).AsText(), Points);
+    // The sub-headings of row 7, the pound sign as written.
+    const QStringList Heads{Q("Claimed"), Q("Time £"), Q("Counsel £"), Q("Disbs £"), Q("Offered"), Q("Time £"),
+                            Q("Counsel £"), Q("Disbs £"), QString(), QString(), Q("Time (£)"), Q("Disbs")};
+    for (int c = 3; c <= 14; ++c)
+        EXPECT_EQ(W.Sheet(1).Value(7, c).AsText(), Heads[c - 3]) << c;
 }
 
 TEST_F(PrecedentRZ, TheSheetsFiguresAddUpToTheTotalsAndTheSummaryFollowsThem)

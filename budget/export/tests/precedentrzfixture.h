@@ -40,18 +40,10 @@ protected:
         }
         TOpponentBudget* S = Smith();
         S->SetPreliminaryPoints(Q("Points {in braces} \\ and more"));
-        TOpponentBudget* W = Opponent(Q("(-)"), {{20, bptStandard, 50, 60, 40, ""},
-                                                   {120, bptStandard, 10, 700, 0, "Trial {long}"},
-                                                   {1001, bptInterimApp, 5, 300, 200, ""},
-                                                   {1002, bptContingent, 7, 400, 100, ""}});
-        // A phase cannot be made standard again once made, and a new one is
-        // contingent: the opponents' phases of the standard scheme are
-        // marked as phases of their own so that the aggregates leave them
-        // out.
-        for (TOpponentBudget* OB : {S, W})
-            for (int i = 0; i < OB->Phases()->Count(); ++i)
-                if (auto* P = static_cast<TCostsBudgetPhase*>(OB->Phases()->GetItem(i)); P->PhaseID() < 1000)
-                    P->SetPhaseType(bptAdditional);
+        Opponent(Q("(-)"), {{20, bptStandard, 50, 60, 40, ""},
+                            {120, bptStandard, 10, 700, 0, "Trial {long}"},
+                            {1001, bptInterimApp, 5, 300, 200, ""},
+                            {1002, bptContingent, 7, 400, 100, ""}});
     }
     QString File(const char* Ext) const { return Dir.filePath(Q("rz") + Q(Ext)); }
     TSimplifiedBudgetDiscussionReportTemplate* Export(TExportDocType Type, const char* Ext)

@@ -194,6 +194,11 @@ struct TLimitCase
     // limit of an amount caps the two together, as the bill caps them.
     const char* SF = "0";
     const char* WithFee = nullptr;
+    // Profit costs summarily assessed in the part, and the success fee on
+    // them: the limit holds it too (WithFee is then the line's base and
+    // fee with this fee).
+    const char* Assessed = nullptr;
+    const char* AssessedFee = nullptr;
 };
 
 class Limitations : public EBill, public ::testing::WithParamInterface<TLimitCase>
@@ -209,12 +214,25 @@ TEST_P(Limitations, OnProfitOfOneThousand)
     Ref->SetSF(Money(C.SF));
     TJBillSchItem* Line = AddLine(1, "1000");
     Line->SetSFPercent(Money(C.SF));
+    TJBillSACItem* Hearing = nullptr;
+    if (C.Assessed) {
+        Hearing = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 99, S->SAC(), dtProcSteps, Ref, nullptr));
+        Hearing->SetLumpSum(Money(C.Assessed));
+        // Another part's assessed costs are not this part's.
+        TJBillPart* Other = AddRef(2);
+        Other->SetSF(Money(C.SF));
+        S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 100, S->SAC(), dtProcSteps, Other, nullptr))
+            ->SetLumpSum(Money("5000"));
+    }
     S->Calculate(false, dtFiles);
-    EXPECT_DOUBLE_EQ(Ref->RecoverablePercentage(), C.Recoverable);
-    EXPECT_DOUBLE_EQ(Line->FundingPercentAllowed(), C.Recoverable);
+    EXPECT_NEAR(Ref->RecoverablePercentage(), C.Recoverable, 1e-9);
+    EXPECT_NEAR(Line->FundingPercentAllowed(), C.Recoverable, 1e-9);
     EXPECT_EQ(Line->BasePC(), Money(C.BasePC));
     EXPECT_EQ(Ref->PartRefProfit(), Money(C.BasePC));
-    EXPECT_EQ(Line->BasePC() + Line->SFOnBasePC(), Money(C.WithFee ? C.WithFee : C.BasePC));
+    const Currency AssessedFee = Hearing ? Hearing->SolicitorSFAmount() : Currency();
+    if (Hearing)
+        EXPECT_EQ(AssessedFee, Money(C.AssessedFee));
+    EXPECT_EQ(Line->BasePC() + Line->SFOnBasePC() + AssessedFee, Money(C.WithFee ? C.WithFee : C.BasePC));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Limitations,
@@ -232,8 +250,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, Limitations,
                                            TLimitCase{"FixedWithFee", ltFixed, "750", 50.0, "500", "50", "750"},
                                            // A percentage scales base and fee alike.
                                            TLimitCase{"PercentageWithFee", ltPercentage, "40", 40.0, "400", "50",
-                                                      "600"}),
+                                                      "600"},
+                                           // The fee on 200 assessed: 1,000 + 1,200 x 50% grown, 600 of 1,600.
+                                           TLimitCase{"MaximumBelowWithFeeOnAssessedCosts", ltMaximum, "600", 37.5,
+                                                      "375", "50", "600", "200", "37.5"},
+                                           // Below the profit and its own fee, above with the assessed fee.
+                                           TLimitCase{"MaximumAboveProfitAndFeeWithFeeOnAssessedCosts", ltMaximum,
+                                                      "1560", 97.5, "975", "50", "1560", "200", "97.5"},
+                                           // 600 of 1,550: the assessed fee 19.3548 is 19.35, and the line
+                                           // takes the rest of the limit, 580.65 of 1,500.
+                                           TLimitCase{"MaximumWithAssessedFeeInPence", ltMaximum, "600", 38.71,
+                                                      "387.10", "50", "600", "100", "19.35"},
+                                           TLimitCase{"MaximumAboveAllWithFeeOnAssessedCosts", ltMaximum, "1600",
+                                                      100.0, "1000", "50", "1600", "200", "100"},
+                                           TLimitCase{"PercentageWithFeeOnAssessedCosts", ltPercentage, "40", 40.0,
+                                                      "400", "50", "640", "200", "40"}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// A part limited to 600 with a 50% success fee, 1,000 of profit costs in
+// three lines and 101 summarily assessed: the assessed fee 19.5421 and its
+// VAT are whole pence (19.54 and 3.91), and the lines' profit costs, fee
+// and VAT (116.092 on 580.46) come with them to the limit and the VAT on
+// it, as the bill claims the part.
+TEST_F(EBill, ALimitedPartsLinesAndAssessedFeeComeToTheLimitAndItsVat)
+{
+    TJBillPart* Ref = AddRef(1);
+    Ref->SetVatRate(Money("20"));
+    Ref->SetLimitType(ltMaximum);
+    Ref->SetLimitation(Money("600"));
+    Ref->SetSF(Money("50"));
+    std::vector<TJBillSchItem*> Lines;
+    for (const char* Amount : {"333.33", "333.33", "333.34"}) {
+        TJBillSchItem* Line = AddLine(1, Amount);
+        Line->SetVATRate(Money("20"));
+        Line->SetSFPercent(Money("50"));
+        Lines.push_back(Line);
+    }
+    auto* Hearing = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 99, S->SAC(), dtProcSteps, Ref, nullptr));
+    Hearing->SetLumpSum(Money("101"));
+    Hearing->SetVATRate(Money("20"));
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        S->Calculate(false, dtFiles);
+        SCOPED_TRACE(Pass);
+        EXPECT_EQ(Hearing->SolicitorSFAmount(), Money("19.54"));
+        EXPECT_EQ(Hearing->VatOnSolicitorSF(), Money("3.91"));
+        EXPECT_EQ(S->SACTotalSF(), Money("23.45"));
+        Currency Profit, Vat;
+        for (const TJBillSchItem* L : Lines) {
+            Profit += L->BasePC() + L->SFOnBasePC();
+            Vat += L->VatOnBasePC() + L->VatOnSFOnBasePC();
+        }
+        EXPECT_EQ(RoundMoney(Profit) + Hearing->SolicitorSFAmount(), Money("600"));
+        EXPECT_EQ(Vat + Hearing->VatOnSolicitorSF(), Money("120")) << "again the same, the pence not taken twice";
+    }
+}
 
 TEST_F(EBill, EntriesSharedByThreeLinesAreAllocatedInThirds)
 {

@@ -80,11 +80,13 @@ const QList<TTableColumn>& Version2SACColumns()
     {u"DisbursementsAllowed"_s, {}},
     {u"Solicitor's Success Fee %"_s, uR"(IF(ISNA(VLOOKUP(SAC_Table[Part ID],FundingList,3,FALSE)),0,VLOOKUP(SAC_Table[Part ID],FundingList,3,FALSE)))"_s},
     {u"Counsel Success Fee %"_s, uR"(IF(ISNA(VLOOKUP(SAC_Table[Counsel],LTMList,9,FALSE)),0,VLOOKUP(SAC_Table[Counsel],LTMList,9,FALSE)))"_s},
-    {u"Solicitor's Success Fee"_s, uR"(SAC_Table[Profit Costs Allowed]*SAC_Table[Solicitor''s Success Fee %])"_s},
-    {u"Counsel's Success Fee"_s, uR"(SAC_Table[Counsel Fees Allowed]*SAC_Table[Counsel Success Fee %])"_s},
+    // Whole pence, the solicitor's fee on the share of the assessed profit
+    // costs the part recovers.
+    {u"Solicitor's Success Fee"_s, uR"(ROUND(SAC_Table[Profit Costs Allowed]*SAC_Table[Solicitor''s Success Fee %]*IF(ISNA(VLOOKUP(SAC_Table[Part ID],FundingList,7,FALSE)),1,VLOOKUP(SAC_Table[Part ID],FundingList,7,FALSE)),2))"_s},
+    {u"Counsel's Success Fee"_s, uR"(ROUND(SAC_Table[Counsel Fees Allowed]*SAC_Table[Counsel Success Fee %],2))"_s},
     {u"VAT %"_s, uR"(IF(ISNA(VLOOKUP(SAC_Table[Part ID],FundingList,4,FALSE)),0,VLOOKUP(SAC_Table[Part ID],FundingList,4,FALSE)))"_s},
-    {u"VAT on Solicitor's Success Fee"_s, uR"(SAC_Table[Solicitor''s Success Fee]*SAC_Table[VAT %])"_s},
-    {u"VAT on Counsel's Success Fee"_s, uR"(SAC_Table[Counsel''s Success Fee]*SAC_Table[VAT %])"_s},
+    {u"VAT on Solicitor's Success Fee"_s, uR"(ROUND(SAC_Table[Solicitor''s Success Fee]*SAC_Table[VAT %],2))"_s},
+    {u"VAT on Counsel's Success Fee"_s, uR"(ROUND(SAC_Table[Counsel''s Success Fee]*SAC_Table[VAT %],2))"_s},
     {u"Total Success Fees inc VAT"_s, uR"(SAC_Table[Solicitor''s Success Fee]+SAC_Table[Counsel''s Success Fee]+SAC_Table[VAT on Solicitor''s Success Fee]+SAC_Table[VAT on Counsel''s Success Fee])"_s},
     };
     return List;

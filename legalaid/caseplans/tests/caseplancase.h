@@ -20,10 +20,12 @@
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplans/caseplanstandard.h"
 #include "legalaid/caseplanschedules.h"
+#include "legalaid/caseplanschitem.h"
 #include "legalaid/tests/claimcase.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 namespace kr::test {
@@ -83,6 +85,19 @@ struct CasePlanCase : ClaimCase
         return A;
     }
 
+    // The fed plan's parts by list, and a new line at the end of a part's
+    // lines (of List when given).
+    TCasePlanPart* Pre(int i) const { return PartAt(Plan->Schedules()->PreCPSections(), i); }
+    TCasePlanPart* Post(int i) const { return PartAt(Plan->Schedules()->PostCPSections(), i); }
+    TCasePlanPart* Future(int i) const { return PartAt(Plan->Schedules()->FutureStages(), i); }
+    static TCasePlanPart* PartAt(TExportingList* List, int i) { return static_cast<TCasePlanPart*>(List->GetItem(i)); }
+    static TCasePlanSchItem* NewLine(TCasePlanPart* Part, TExportingList* List = nullptr)
+    {
+        if (!List)
+            List = Part->Items();
+        return List->Append(std::make_unique<TCasePlanSchItem>(Part, 0, List, dtFiles));
+    }
+
     template <class T>
     std::unique_ptr<T> MakeTemplate()
     {
@@ -136,6 +151,31 @@ public:
             W->Para(QStringLiteral("CASE MANAGEMENT HERE"), pkNone, paLeft);
     }
 };
+
+// Every table row of Rtf closes as many cells as it defines, and every
+// brace that is not text is matched.
+inline void ExpectWellFormedRows(const QString& Rtf)
+{
+    static const QRegularExpression Word(QStringLiteral("(?<!\\\\)\\\\(cellx|cell|row)(?![a-z])"));
+    int Defined = 0, Closed = 0, Row = 0;
+    for (auto It = Word.globalMatch(Rtf); It.hasNext();) {
+        const QString W = It.next().captured(1);
+        if (W == u"cellx")
+            ++Defined;
+        else if (W == u"cell")
+            ++Closed;
+        else {
+            EXPECT_EQ(Closed, Defined) << "row " << Row;
+            EXPECT_GT(Defined, 0) << "row " << Row;
+            Defined = Closed = 0;
+            ++Row;
+        }
+    }
+    EXPECT_GT(Row, 0);
+    EXPECT_EQ(Defined + Closed, 0) << "cells after the last row";
+    static const QRegularExpression Open(QStringLiteral("(?<!\\\\)\\{")), Close(QStringLiteral("(?<!\\\\)\\}"));
+    EXPECT_EQ(Rtf.count(Open), Rtf.count(Close));
+}
 
 // The first row whose text holds Part, or null.
 inline const TRTFRow* RowWith(const QList<TRTFRow>& Rows, const QString& Part)

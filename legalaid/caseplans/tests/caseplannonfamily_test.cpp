@@ -7,9 +7,8 @@
 #include "legalaid/caseplans/tests/caseplancase.h"
 
 #include "legalaid/caseplans/caseplannonfamily.h"
+#include "core/model/category.h"
 #include "legalaid/caseplanschitem.h"
-
-#include <QtCore/QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +27,6 @@ struct NonFamilyPlan : kr::test::CasePlanCase
         kr::test::CasePlanCase::SetUp();
         T = MakeTemplate<TCasePlanNonFamilyTemplate>();
     }
-    TCasePlanPart* Future(int i) { return static_cast<TCasePlanPart*>(Plan->Schedules()->FutureStages()->GetItem(i)); }
     // The body's blocks as text, a page break as "<page>" and an empty
     // paragraph as "<empty>".
     static QStringList Blocks(const TRTFDocument& Doc)
@@ -53,13 +51,12 @@ struct NonFamilyPlan : kr::test::CasePlanCase
                 return i;
         return -1;
     }
+    // One section; every row closes as many cells as it defines; braces
+    // matched.
     void ExpectWellFormed(const TRTFDocument& Doc)
     {
         EXPECT_EQ(Doc.Sections.size(), 1);
-        EXPECT_EQ(Rtf.count(QRegularExpression(QStringLiteral("\\\\cell(?![a-z])"))),
-                  Rtf.count(QRegularExpression(QStringLiteral("\\\\cellx"))));
-        EXPECT_EQ(Rtf.count(QRegularExpression(QStringLiteral("(?<!\\\\)\\{"))),
-                  Rtf.count(QRegularExpression(QStringLiteral("(?<!\\\\)\\}"))));
+        kr::test::ExpectWellFormedRows(Rtf);
     }
 };
 
@@ -94,11 +91,11 @@ TEST_F(NonFamilyPlan, CostsToDateTablesThenANewPageBeforeTheFutureStages)
     const TRTFRow* Costs = RowWith(Rows, QStringLiteral("Profit Costs"));
     ASSERT_NE(Costs, nullptr);
     EXPECT_EQ(Costs->Edges(), (QList<int>{9639, 14000}));
-    auto* Pre = static_cast<TCasePlanPart*>(Plan->Schedules()->PreCPSections()->GetItem(0));
+    TCasePlanPart* Earliest = Pre(0);
     const QString CostsText = Costs->Cells.value(1).Paras.value(0).Text();
-    EXPECT_TRUE(CostsText.startsWith(QStringLiteral("Profit Costs\t") + Pre->ActualProfitStrEx() + u'\n'))
+    EXPECT_TRUE(CostsText.startsWith(QStringLiteral("Profit Costs\t") + Earliest->ActualProfitStrEx() + u'\n'))
         << CostsText.toStdString();
-    EXPECT_TRUE(CostsText.contains(QStringLiteral("TOTAL COSTS\t") + Pre->NetTotalStrEx())) << CostsText.toStdString();
+    EXPECT_TRUE(CostsText.contains(QStringLiteral("TOTAL COSTS\t") + Earliest->NetTotalStrEx())) << CostsText.toStdString();
 }
 
 TEST_F(NonFamilyPlan, ConsecutiveStagesShareOneHeadingAndNoPageBreak)
@@ -145,7 +142,7 @@ TEST_F(NonFamilyPlan, FutureLinesByKind)
         {"Court fee", ewtDisb, false, "0", "0", "55", 0, "", 0, 0},
     };
     for (const Case& C : Cases) {
-        auto* L = Items->Append(std::make_unique<TCasePlanSchItem>(Future(0), 0, Items, dtFiles));
+        auto* L = NewLine(Future(0), Items);
         L->SetDescription(QString::fromUtf8(C.Description));
         L->SetWorkType(C.Kind);
         L->SetLeader(C.Leader);
@@ -156,6 +153,7 @@ TEST_F(NonFamilyPlan, FutureLinesByKind)
         L->SetEvent(QStringLiteral("Trial"));
     }
     const TRTFDocument Doc = Write(*T);
+    ExpectWellFormed(Doc);
     const QList<TRTFRow> Rows = Doc.Rows();
     EXPECT_EQ(RowWith(Rows, QStringLiteral("Expert's report")), nullptr);
     EXPECT_EQ(RowWith(Rows, QStringLiteral("Court fee")), nullptr);
@@ -202,18 +200,39 @@ TEST_F(NonFamilyPlan, TextsOfTheCaseAreWrittenAsTyped)
     const QString Odd = QStringLiteral("A {b} c\\d");
     AddPart(cppPostCasePlanFuture, 1, Odd);
     Plan->SetObjectives(Odd);
+    // The category names the stage's summary lines.
+    static_cast<TCategory*>(Cur.Bill()->Categories()->ItemAt(0))->SetDescription(QStringLiteral("Grade ") + Odd);
     Feed(*T);
-    auto* L = Future(0)->Items()->Append(
-        std::make_unique<TCasePlanSchItem>(Future(0), 0, Future(0)->Items(), dtFiles));
+    TCasePlanPart* Stage = Future(0);
+    auto* L = NewLine(Stage);
     L->SetDescription(QStringLiteral("Line ") + Odd);
     L->SetHeader(QStringLiteral("Header ") + Odd);
     L->SetEvent(QStringLiteral("Event ") + Odd);
     L->SetTime(60);
+    // The advocacy scheme's claim line breaks its paragraph after its words.
+    auto* FAS = Stage->Items()->Append(std::make_unique<TCasePlanFASSchItem>(Stage, 0, Stage->Items(), dtProcSteps));
+    FAS->SetDescription(QStringLiteral("Costs claimed under FAS \\par"));
+    FAS->SetEvent(QStringLiteral("Final hearing"));
+    auto* Disb = NewLine(Stage, Stage->DisbsList());
+    Disb->SetWorkType(ewtDisb);
+    Disb->SetDescription(QStringLiteral("Fee ") + Odd);
+    Disb->SetDisbursement(kr::test::Money("55"));
     const TRTFDocument Doc = Write(*T);
     ExpectWellFormed(Doc);
     for (const QString& Part : {QStringLiteral("Stage 1 - ") + Odd, QStringLiteral("Line ") + Odd,
                                 QStringLiteral("Header ") + Odd, QStringLiteral("Event ") + Odd, Odd + u'\n'})
         EXPECT_TRUE(Doc.Text.contains(Part)) << Part.toStdString() << "\n" << Doc.Text.toStdString();
+    const QList<TRTFRow> Rows = Doc.Rows();
+    // The stage's summary in its rates column.
+    const TRTFRow* Summary = RowWith(Rows, QStringLiteral("Disbursements"));
+    ASSERT_NE(Summary, nullptr);
+    for (const QString& Part : {QStringLiteral("Grade ") + Odd, QStringLiteral("Fee ") + Odd})
+        EXPECT_TRUE(Summary->Texts().value(4).contains(Part)) << Part.toStdString() << "\n"
+                                                               << Summary->Texts().value(4).toStdString();
+    const TRTFRow* Claim = RowWith(Rows, QStringLiteral("Costs claimed under FAS"));
+    ASSERT_NE(Claim, nullptr);
+    EXPECT_FALSE(Claim->Text().contains(QStringLiteral("\\par"))) << Claim->Text().toStdString();
+    EXPECT_GE(Claim->Cells.value(1).Paras.size(), 2) << "the paragraph break stands";
 }
 
 TEST_F(NonFamilyPlan, SummarisedFutureWorkLastsOnlyUntilTheNextExport)

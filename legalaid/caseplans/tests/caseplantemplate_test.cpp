@@ -4,9 +4,19 @@
 
 #include "legalaid/caseplans/tests/caseplancase.h"
 
+#include "core/framework/formatpatterns.h"
 #include "core/framework/krxml.h"
 #include "core/framework/timeentry.h"
+#include "core/model/court.h"
+#include "core/model/notes.h"
+#include "core/work/attendance.h"
+#include "core/work/enhancementsettings.h"
+#include "export/options/caseplanexportoptions.h"
+#include "export/options/exportoptionsphrases.h"
+#include "export/options/exportphrase.h"
 #include "legalaid/caseplans/caseplantemplate.h"
+#include "legalaid/caseplanschitem.h"
+#include "tests/support/notesoption.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
@@ -136,11 +146,9 @@ TEST_F(CasePlanTemplate, StagesAreNumberedOverPostContractAndFutureParts)
     }
     EXPECT_EQ(Plan->Schedules()->CostsPart()->PartNo(), 6);
     EXPECT_EQ(Doc.Sections.size(), 1);
-    EXPECT_EQ(Rtf.count(u'{'), Rtf.count(u'}'));
     for (const TRTFRow& R : Doc.Rows())
         EXPECT_GT(R.Cells.size(), 0);
-    EXPECT_EQ(Rtf.count(QRegularExpression(QStringLiteral("\\\\cell(?![a-z])"))),
-              Rtf.count(QRegularExpression(QStringLiteral("\\\\cellx"))));
+    kr::test::ExpectWellFormedRows(Rtf);
 
     // The preparation table: an hour and a half of preparation in words.
     const QList<TRTFRow> Rows = Doc.Rows();
@@ -157,7 +165,7 @@ TEST_F(CasePlanTemplate, APostContractPartWithoutWorkStillTakesItsStageNumber)
     auto T = MakeTemplate<TTestStandardPlan>();
     Feed(*T);
     ASSERT_EQ(Plan->Schedules()->PostCPSections()->Count(), 1);
-    static_cast<TCasePlanPart*>(Plan->Schedules()->PostCPSections()->GetItem(0))->Items()->Clear();
+    Post(0)->Items()->Clear();
     const TRTFDocument Doc = Write(*T);
     EXPECT_FALSE(Doc.Text.contains(QStringLiteral("Costs already incurred post contract")));
     EXPECT_TRUE(Doc.Text.contains(QStringLiteral("Stage 2 - Ahead")));
@@ -245,7 +253,7 @@ TEST_F(CasePlanTemplate, TheClaimBoxIsTickedFromThePlanBeingExported)
     AddPart(cppPreCasePlan, 1);
     auto T = MakeTemplate<TTestStandardPlan>();
     Feed(*T);
-    auto* Part = static_cast<TCasePlanPart*>(Plan->Schedules()->PreCPSections()->GetItem(0));
+    auto* Part = Pre(0);
     for (bool Ticked : {false, true}) {
         Plan->SetPreContractClaim1(Ticked);
         Source.Writer.Initialise();
@@ -265,17 +273,28 @@ TEST_F(CasePlanTemplate, AKeyEventIsShownOnceForItsLines)
     AddPart(cppPostCasePlanFuture, 1, QStringLiteral("Trial"));
     auto T = MakeTemplate<TTestStandardPlan>();
     Feed(*T);
-    auto* Stage = static_cast<TCasePlanPart*>(Plan->Schedules()->FutureStages()->GetItem(0));
+    auto* Stage = Future(0);
     TExportingList* Items = Stage->Items();
     while (Items->Count() > 0)
         Items->Delete(0, true);
+    // The hearing's lines carry its own notes: the event, and its notes,
+    // still stand once.
+    const TNotesOn Notes;
+    TAttendance Noted;
+    Noted.Notes()->AddNote(QStringLiteral("Listed for two days"), false);
     for (const char* Event : {"Hearing", "Hearing", "Appeal", "Appeal"}) {
-        auto* L = Items->Append(std::make_unique<TCasePlanSchItem>(Stage, 0, Items, dtFiles));
+        auto* L = NewLine(Stage, Items);
         L->SetEvent(QString::fromLatin1(Event));
         L->SetDescription(QStringLiteral("Work for ") + QString::fromLatin1(Event));
         L->NotesRef() << QStringLiteral("A note");
+        if (QByteArrayView(Event) == "Hearing")
+            L->AddEventNotes(&Noted);
     }
+    ASSERT_FALSE(static_cast<TCasePlanSchItem*>(Items->GetItem(1))->EventNotes().isEmpty());
     const TRTFDocument Doc = Write(*T);
+    EXPECT_EQ(Doc.Annotations.filter(QStringLiteral("Listed for two days")).size(), 1)
+        << Doc.Annotations.join(u'|').toStdString();
+    kr::test::ExpectWellFormedRows(Rtf);
     QStringList Events;
     int Spacers = 0;
     for (const TRTFRow& R : Doc.Rows())
@@ -290,6 +309,224 @@ TEST_F(CasePlanTemplate, AKeyEventIsShownOnceForItsLines)
     EXPECT_EQ(Spacers, 1);
     for (int i = 0; i < Items->Count(); ++i)
         EXPECT_EQ(static_cast<TExportingSchItem*>(Items->GetItem(i))->NaturalOrder(), i);
+}
+
+} // namespace
+
+namespace {
+
+using kr::test::ExpectWellFormedRows;
+
+QString Amount(Currency A) { return FormatMoneyPattern(A, QString(), 0); }
+
+TEST_F(CasePlanTemplate, ABlankCounselFeeIsMarkedInTheTotalsItReaches)
+{
+    AddPart(cppPreCasePlan, 1, QStringLiteral("First"));
+    AddPart(cppPreCasePlan, 2, QStringLiteral("Second"));
+    auto T = MakeTemplate<TTestStandardPlan>();
+    for (bool Mark : {true, false}) {
+        SCOPED_TRACE(Mark ? "marked" : "not marked");
+        Feed(*T);
+        Pre(1)->SetBlankJuniorCounselCLS(true);
+        Plan->SetBlankDisbMark(Mark);
+        const TRTFDocument Doc = Write(*T);
+        const QList<TRTFRow> Rows = Doc.Rows();
+        const QString Blank = TCasePlanSchedules::BlankFigureMark().simplified();
+        const QString Profit = Amount(Currency::FromPounds(240));
+        const QString None = Amount(Currency());
+        for (const char* Label : {"Total Pre-Contract Costs", "Total Case Costs"}) {
+            const TRTFRow* R = RowWith(Rows, QString::fromLatin1(Label));
+            ASSERT_NE(R, nullptr) << Label;
+            const QStringList Expected = Mark ? QStringList{Profit, Blank, None, Blank}
+                                              : QStringList{Profit, None, None, Profit};
+            EXPECT_EQ(R->Texts().mid(1), Expected) << Label;
+        }
+    }
+}
+
+TEST_F(CasePlanTemplate, PreparationLinesGiveCountsForItemsAndWordsForTime)
+{
+    TPart* P = AddPart(cppPostCasePlanFuture, 1, QStringLiteral("Ahead"));
+    Att(P->Costs()->Attendances(), QStringLiteral("Drafting the plan"), 30);
+    P->Costs()->SetClaimCasePlanCostsAsSeparateStage(true);
+    auto T = MakeTemplate<TTestStandardPlan>();
+    Feed(*T);
+    TCasePlanPart* Costs = Plan->Schedules()->CostsPart();
+    ASSERT_NE(Costs, nullptr);
+    TExportingList* Items = Costs->Items();
+    while (Items->Count() > 0)
+        Items->Delete(0, true);
+    struct Case
+    {
+        const char* Description;
+        TRateClass RateClass;
+        int Time;
+        const char* Lump;
+        const char* Enh;
+        QString Hours;
+        bool Rated;
+    } Cases[] = {
+        {"Calls", rcTC, 4, "0", "0", QStringLiteral("4"), true},
+        {"Letters out", rcLO, 3, "0", "0", QStringLiteral("3"), true},
+        {"Letters in", rcLI, 2, "0", "0", QStringLiteral("2"), true},
+        {"Routine letters", rcRLO, 5, "0", "0", QStringLiteral("5"), true},
+        {"Emails", rcEmail, 6, "0", "0", QStringLiteral("6"), true},
+        {"Attending", rcPreparation, 90, "0", "0", MinutesToWords(90), true},
+        {"Waiting", rcTW, 45, "0", "0", MinutesToWords(45), true},
+        {"Enhanced", rcPreparation, 60, "0", "50", MinutesToWords(60), true},
+        {"Fixed fee", rcPreparation, 0, "75", "0", QString(), false},
+    };
+    for (const Case& C : Cases) {
+        auto* L = NewLine(Costs, Items);
+        L->SetDescription(QString::fromLatin1(C.Description));
+        L->SetRateClass(C.RateClass);
+        L->SetRate(Currency::FromPounds(12));
+        L->SetTime(C.Time);
+        L->SetLumpSum(kr::test::Money(C.Lump));
+        L->SetEnhRate(kr::test::Money(C.Enh));
+        L->Calculate();
+        ASSERT_TRUE(L->HasProfit()) << C.Description;
+    }
+    const TRTFDocument Doc = Write(*T);
+    const QList<TRTFRow> Rows = Doc.Rows();
+    for (int i = 0; i < int(std::size(Cases)); ++i) {
+        const Case& C = Cases[i];
+        const auto* L = static_cast<TCasePlanSchItem*>(Items->GetItem(i));
+        const TRTFRow* R = RowWith(Rows, QString::fromLatin1(C.Description));
+        ASSERT_NE(R, nullptr) << C.Description;
+        EXPECT_EQ(R->Edges(), (QList<int>{6237, 8080, 10206, 12091, 14000})) << C.Description;
+        EXPECT_EQ(R->Texts().value(1), C.Hours.simplified()) << C.Description;
+        QString Rate = C.Rated ? L->RateStrEx() : QString();
+        if (C.Rated && !L->EnhRate().IsZero())
+            Rate += QStringLiteral(" plus ") + L->EnhRateStr();
+        EXPECT_EQ(R->Texts().value(2), Rate) << C.Description;
+        EXPECT_EQ(R->Texts().value(3), Amount(L->Profit())) << C.Description;
+    }
+}
+
+TEST_F(CasePlanTemplate, ALumpSumWithoutDescriptionIsNamedByItsPhraseWithoutACourt)
+{
+    AddPart(cppPreCasePlan, 1, QStringLiteral("Before"));
+    auto T = MakeTemplate<TTestStandardPlan>();
+    Feed(*T);
+    auto* Part = Pre(0);
+    TExportingList* Items = Part->Items();
+    auto Line = [&](const QString& Description, TCourtType Court, const char* Lump) {
+        auto* L = NewLine(Part, Items);
+        L->SetDescription(Description);
+        L->SetRateClass(rcPreparation);
+        L->SetCourt(Court);
+        L->SetRate(Currency::FromPounds(120));
+        L->SetTime(60);
+        L->SetLumpSum(kr::test::Money(Lump));
+        L->Calculate();
+        return L;
+    };
+    // Lines in two courts: the timed one names its court.
+    Line(QString(), ctCountyCourt, "80");
+    Line(QStringLiteral("Timed work"), ctHighCourt, "0");
+    ASSERT_TRUE(Plan->Schedules()->MultipleCourts());
+    Part->Calculate();
+    const TRTFDocument Doc = Write(*T);
+    const QList<TRTFRow> Rows = Doc.Rows();
+    const QString Phrase = ApplicationExportOptions().CasePlanEP()->UnidentifiedLumpSum()->Phrase();
+    ASSERT_FALSE(Phrase.isEmpty());
+    const TRTFRow* Lump = RowWith(Rows, Phrase);
+    ASSERT_NE(Lump, nullptr) << Doc.Text.toStdString();
+    EXPECT_EQ(Lump->Texts().value(1), Phrase);
+    EXPECT_FALSE(Lump->Text().contains(QStringLiteral("in the")));
+    // A timed line shows no description, only where its court is.
+    const TRTFRow* Timed = RowWith(Rows, QStringLiteral("in the "));
+    ASSERT_NE(Timed, nullptr) << Doc.Text.toStdString();
+    EXPECT_EQ(Timed->Texts().value(1), QStringLiteral("in the ") + TCourt::CourtTypeText(ctHighCourt))
+        << Timed->Text().toStdString();
+    ExpectWellFormedRows(Rtf);
+}
+
+// The plan exported is not always the current bill's: the claim box and
+// every figure come from the plan itself.
+TEST_F(CasePlanTemplate, APlanOfAnotherBillTicksItsBoxFromItsOwnPlan)
+{
+    AddPart(cppPreCasePlan, 1);
+    auto T = MakeTemplate<TTestStandardPlan>();
+    Feed(*T);
+    auto* Part = Pre(0);
+    TBill* Own = Cur.Bill();
+    auto* Other = dynamic_cast<TBill*>(Cur.MyFile()->Bills()->Add(nullptr, 0));
+    ASSERT_NE(Other, nullptr);
+    ASSERT_EQ(Cur.Bill(), Other);
+    auto* OtherPlan = dynamic_cast<TCasePlan*>(Other->CaseDetails()->CasePlan());
+    ASSERT_NE(OtherPlan, nullptr);
+    ASSERT_NE(OtherPlan, Plan);
+    for (bool Ticked : {false, true}) {
+        Plan->SetPreContractClaim1(Ticked);
+        OtherPlan->SetPreContractClaim1(!Ticked);
+        Source.Writer.Initialise();
+        Source.Writer.SetDoFormFields(true);
+        T->ExportTotals(Part, TRTFText(), TRTFText::Plain(QStringLiteral("TOTAL")), true);
+        const TRTFDocument Doc = kr::test::RTFStructure(QString::fromLatin1(Source.Writer.RTFBytes()));
+        const auto* Box = Doc.FindField(QStringLiteral("PreContractClaim1Box"));
+        ASSERT_NE(Box, nullptr) << Ticked;
+        EXPECT_EQ(Box->Checked, Ticked);
+    }
+    EXPECT_EQ(Part->FindOwner(u"TBill"), Own);
+}
+
+// A user rate class has no block of its own in the work table, yet its
+// work counts in the part's totals.
+TEST_F(CasePlanTemplate, UserRateClassLinesCountInTheTotalsWithoutABlock)
+{
+    AddPart(cppPreCasePlan, 1, QStringLiteral("Before"));
+    auto T = MakeTemplate<TTestStandardPlan>();
+    Feed(*T);
+    auto* Part = Pre(0);
+    TExportingList* Items = Part->Items();
+    auto* L = NewLine(Part, Items);
+    L->SetDescription(QStringLiteral("Own class"));
+    L->SetRateClass(rcUser2);
+    L->SetRate(Currency::FromPounds(60));
+    L->SetTime(60);
+    L->SetCLS(true);
+    L->Calculate();
+    Part->Calculate();
+    ASSERT_EQ(Part->TotalProfit(), Currency::FromPounds(180));
+    const TRTFDocument Doc = Write(*T);
+    const QList<TRTFRow> Rows = Doc.Rows();
+    int WorkLines = 0;
+    for (const TRTFRow& R : Rows)
+        if (R.Edges() == QList<int>{4000, 7480, 8900, 10600, 12350, 14000} && !R.Texts().value(5).isEmpty()
+            && R.Texts().value(5) != QStringLiteral("Total Cost"))
+            ++WorkLines;
+    EXPECT_EQ(WorkLines, 1) << "the preparation line only";
+    const TRTFRow* Total = RowWith(Rows, QStringLiteral("TOTAL PROFIT COSTS"));
+    ASSERT_NE(Total, nullptr);
+    EXPECT_EQ(Total->Texts().value(3), Amount(Currency::FromPounds(180)));
+}
+
+TEST_F(CasePlanTemplate, TextsOfTheCaseAreWrittenAsTyped)
+{
+    const QString Odd = QStringLiteral("A {b} c\\d");
+    AddPart(cppPreCasePlan, 1, QStringLiteral("Before ") + Odd);
+    AddPart(cppPostCasePlanDone, 2, QStringLiteral("Since ") + Odd);
+    TPart* Ahead = AddPart(cppPostCasePlanFuture, 3, QStringLiteral("Ahead ") + Odd);
+    Att(Ahead->Costs()->Attendances(), QStringLiteral("Plan ") + Odd, 30);
+    Ahead->Costs()->SetClaimCasePlanCostsAsSeparateStage(true);
+    Cur.Bill()->Enhancement()->SetDescription(QStringLiteral("Enhanced ") + Odd);
+    auto T = MakeTemplate<TTestStandardPlan>();
+    Feed(*T);
+    auto* Since = Post(0);
+    Since->SetPartNarrativeAssignment(pnaAppendedToNarrative);
+    Since->SetPartEnhJustification(QStringLiteral("Because ") + Odd);
+    auto* Stage = Future(0);
+    auto* L = NewLine(Stage);
+    L->SetDescription(QStringLiteral("Line ") + Odd);
+    L->SetHeader(QStringLiteral("Header ") + Odd);
+    L->SetEvent(QStringLiteral("Event ") + Odd);
+    const TRTFDocument Doc = Write(*T);
+    ExpectWellFormedRows(Rtf);
+    for (const char* Part : {"Before ", "Since ", "Stage 2 - Ahead ", "Plan ", "Enhanced ", "Because ", "Line ",
+                             "Header ", "Event "})
+        EXPECT_TRUE(Doc.Text.contains(QString::fromLatin1(Part) + Odd)) << Part << "\n" << Doc.Text.toStdString();
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 #include "legalaid/caseplans/tests/caseplancase.h"
 #include "legalaid/procstepevents.h"
 
-#include <QtCore/QRegularExpression>
 
 #include <string>
 
@@ -116,17 +115,12 @@ struct EventPlanCase : CasePlanCase
         Plan->SetIsCCFSEventsTemplate(true);
         Plan->SetWantCombinedBoltOns(true);
     }
-    // The last document written is one section of balanced groups, each
-    // row with as many cells as cell definitions, none without cells.
+    // The last document written is one section of well-formed rows.
     void ExpectSound(const TRTFDocument& Doc, const std::string& Where)
     {
-        EXPECT_EQ(Doc.Sections.size(), 1) << Where;
-        EXPECT_EQ(Rtf.count(u'{'), Rtf.count(u'}')) << Where;
-        EXPECT_EQ(Rtf.count(QRegularExpression(QStringLiteral("\\\\cell(?![a-z])"))),
-                  Rtf.count(QRegularExpression(QStringLiteral("\\\\cellx"))))
-            << Where;
-        for (const TRTFRow& R : Doc.Rows())
-            EXPECT_GT(R.Cells.size(), 0) << Where;
+        SCOPED_TRACE(Where);
+        EXPECT_EQ(Doc.Sections.size(), 1);
+        ExpectWellFormedRows(Rtf);
     }
 };
 

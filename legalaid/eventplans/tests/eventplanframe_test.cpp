@@ -14,7 +14,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
-#include <QtCore/QRegularExpression>
 
 #include <gtest/gtest.h>
 

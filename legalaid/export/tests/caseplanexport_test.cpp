@@ -2,30 +2,16 @@
 // template: the parts whose hearings it lists, the bill's work in its
 // stages, the questions that can stop it and the totals file beside it.
 
-#include "export/engine/tests/exportfilefixture.h"
+#include "legalaid/export/tests/caseplanexportrun.h"
 
-#include "core/bill/part.h"
-#include "core/bill/partoptions.h"
 #include "core/framework/registry.h"
-#include "core/framework/xmlschema/xmlschema.h"
-#include "core/model/category.h"
-#include "core/model/rates.h"
-#include "core/work/attendance.h"
-#include "core/work/attlist.h"
-#include "core/work/feeearner.h"
-#include "core/work/vat.h"
 #include "export/engine/exportwizardoptions.h"
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplanschedules.h"
-#include "legalaid/export/claimwriter.h"
-#include "legalaid/legalaidclasses.h"
 #include "legalaid/procstepevents.h"
-#include "tests/support/testpaths.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
 
-#include <cstdio>
 
 namespace {
 
@@ -67,29 +53,12 @@ public:
     static inline QList<int32_t> Seen;
 };
 
-// The schema where the program looks for it: beside the test program, which
-// does not live where the program does. One rename puts it there, so that a
-// program running beside this one never finds half of it.
-void InstallCasePlanSchema()
-{
-    const QString Folder = DefaultSchemaFolder();
-    QDir().mkpath(Folder);
-    const QString Target = QDir(Folder).filePath(Q("caseplantotals.xsd"));
-    const QString Part = Target + Q(".%1.part").arg(QCoreApplication::applicationPid());
-    QFile::remove(Part);
-    if (QFile::copy(kr::test::SourceDir() + Q("/legalaid/caseplantotals.xsd"), Part)
-        && std::rename(QFile::encodeName(Part).constData(), QFile::encodeName(Target).constData()) != 0)
-        QFile::remove(Part);
-}
-
-class CasePlanExport : public kr::test::ExportRun
+class CasePlanExport : public kr::test::CasePlanExportRun
 {
 protected:
     void SetUp() override
     {
-        RegisterLegalAidClasses();
-        RegisterLegalAidDocumentWriters();
-        kr::test::ExportRun::SetUp();
+        kr::test::CasePlanExportRun::SetUp();
         kr::TRegistry::SetStorageFolder(kr::TRegistryRoot::LocalMachine, Machine.path());
         ASSERT_TRUE(kr::RegisterTemplateClass(Q("TCasePlanNonFamilyTemplate"), &kr::MakeTemplate<TTestCasePlan>));
         TTemplateFunding CLS;
@@ -99,41 +68,21 @@ protected:
                   nullptr);
         TTestCasePlan::Events = false;
         TTestCasePlan::Seen.clear();
-        TBill& Bill = *Cur.Bill();
-        auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
-        Category->SetDescription(Q("Solicitor"));
-        Category->SetCLS(true);
-        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
-        FE->SetDescription(Q("Ann Hill"));
-        FE->SetCategoryIndex(0);
-        Choices()->SetBill(false);
     }
     void TearDown() override
     {
         kr::UnregisterTemplateClass(Q("TCasePlanNonFamilyTemplate"));
-        kr::test::ExportRun::TearDown();
+        kr::test::CasePlanExportRun::TearDown();
     }
+    // A part of an hour's work, whose hearings the plan lists or not.
     TPart* AddPart(TCasePlanPartType Kind, bool Hearings)
     {
-        TBill& Bill = *Cur.Bill();
-        auto* P = !Used && Bill.Parts()->Count() == 1 ? static_cast<TPart*>(Bill.Parts()->ItemAt(0))
-                                                      : static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
-        Used = true;
-        for (int r = 0; r < P->Rates()->Count(); ++r)
-            static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(120));
-        P->VAT()->SetAmount(Currency::FromPounds(20));
-        P->Options()->ExportSettings()->SetCasePlanPart(Kind);
+        TPart* P = kr::test::CasePlanExportRun::AddPart(Kind);
         P->Options()->ExportSettings()->SetCasePlanIncludeHearings(Hearings);
-        auto* A = static_cast<TAttendance*>(P->Documents()->Add(nullptr, -1));
-        A->SetDescription(Q("Work"));
-        A->SetDate(Q("12/3/2019"));
-        A->SetFeeEarnerName(Q("Ann Hill"));
-        A->SetTime(60);
+        Att(P->Documents(), Q("Work"), 60);
         return P;
     }
-    TCasePlan& Plan() { return *dynamic_cast<TCasePlan*>(Cur.Bill()->CaseDetails()->CasePlan()); }
     QString File() const { return Dir.filePath(Q("Harbour v Quay (Test Case Plan).rtf")); }
-    bool Used = false;
     QTemporaryDir Machine;
 };
 
@@ -206,7 +155,7 @@ TEST_F(CasePlanExport, NoToAQuestionWritesNothing)
 
 TEST_F(CasePlanExport, TheTotalsFileBesideTheDocumentPassesItsSchema)
 {
-    InstallCasePlanSchema();
+    kr::test::InstallCasePlanSchema();
     AddPart(cppPreCasePlan, true);
     Engine.WizardOptions().SetXMLTotals(true);
     Plan().SetWantXMLTotals(true);
