@@ -34,5 +34,19 @@ extern const TCasePlanWording SingleAdvocateExpertStandards;
 extern const TCasePlanWording SingleAdvocateExpertAuthority;
 extern const TCasePlanWording SingleAdvocateJointInstruction;
 extern const TCasePlanWording SingleAdvocateEventsChange;
+// The events case plans (two counsel).
+// The special cases unit plan's footer: the notice after the form's name.
+extern const TCasePlanWording EventsFooterNotice;
+// Section G's guidance note under the disbursements tables, of the special
+// cases unit plan and of the two-counsel plan.
+extern const TCasePlanWording EventsDisbursementsNote;
+extern const TCasePlanWording TwoCounselDisbursementsNote;
+// The three answers of the notes on completion (converted as text: line
+// breaks and characters beyond ASCII become RTF).
+extern const TCasePlanWording EventsAnswerEventsChange;
+extern const TCasePlanWording EventsAnswerDisbursementsDetail;
+extern const TCasePlanWording EventsAnswerBilling;
+// The two-counsel plan's instruction under section F's heading.
+extern const TCasePlanWording TwoCounselScheduleInstruction;
 
 } // namespace kr::caseplanwording

@@ -117,3 +117,20 @@ TEST(ExportWizardOptions, TemporaryNotesUndoOnlyTheirOwnSwitch)
     Options.AddCPHearingPart(0);
     EXPECT_EQ(Options.CPHearingParts(), QList<int32_t>{0});
 }
+
+TEST(ExportWizardOptions, TheStoredEventsPartBreakReachesTheSharedHelpers)
+{
+    // No control sets it: only a settings file does, and the case plans read
+    // it through the options service.
+    TXmlDocument Doc;
+    Doc.LoadFromBytes("<ExportWizardSettings><CPEventsPartBreak>true</CPEventsPartBreak></ExportWizardSettings>");
+    TExportWizardOptions Options;
+    const TExportWizardOptionsService& Service = Options;
+    EXPECT_FALSE(Service.CPEventsPartBreak());
+    Options.LoadSettings(Doc.Root());
+    EXPECT_TRUE(Service.CPEventsPartBreak());
+    TExportWizardOptionsService* Before = InstallExportWizardOptionsService(&Options);
+    EXPECT_TRUE(ExportWizardOptions().CPEventsPartBreak());
+    InstallExportWizardOptionsService(Before);
+    EXPECT_FALSE(ExportWizardOptions().CPEventsPartBreak()) << "the headless service";
+}

@@ -17,6 +17,9 @@
 #include "legalaid/caseplans/tests/caseplancase.h"
 #include "legalaid/procstepevents.h"
 
+
+#include <string>
+
 namespace kr::test {
 
 // The wizard's part-break switch as a test sets it.
@@ -99,6 +102,26 @@ struct EventPlanCase : CasePlanCase
         return D;
     }
     TCasePlanPart* PlanPart(int i) { return static_cast<TCasePlanPart*>(Plan->Schedules()->Parts()->GetItem(i)); }
+
+    // Every template flag of the plan on (the base clears all but the
+    // combined bolt-ons).
+    void SetEveryFlag()
+    {
+        Plan->SetIsEventsTemplate(true);
+        Plan->SetIsLeadingCounselEventsTemplate(true);
+        Plan->SetWantFAS(true);
+        Plan->SetWantDetailedFAS(true);
+        Plan->SetIsSingleAdvocateEventsTemplate(true);
+        Plan->SetIsCCFSEventsTemplate(true);
+        Plan->SetWantCombinedBoltOns(true);
+    }
+    // The last document written is one section of well-formed rows.
+    void ExpectSound(const TRTFDocument& Doc, const std::string& Where)
+    {
+        SCOPED_TRACE(Where);
+        EXPECT_EQ(Doc.Sections.size(), 1);
+        ExpectWellFormedRows(Rtf);
+    }
 };
 
 } // namespace kr::test

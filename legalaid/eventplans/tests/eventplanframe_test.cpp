@@ -14,7 +14,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
-#include <QtCore/QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -70,14 +69,6 @@ struct EventPlanFrame : kr::test::EventPlanCase
                 Out << P.Text();
         return Out;
     }
-    void ExpectSoundRtf(const TRTFDocument& Doc, const std::string& Where)
-    {
-        EXPECT_EQ(Doc.Sections.size(), 1) << Where;
-        EXPECT_EQ(Rtf.count(u'{'), Rtf.count(u'}')) << Where;
-        EXPECT_EQ(Rtf.count(QRegularExpression(QStringLiteral("\\\\cell(?![a-z])"))),
-                  Rtf.count(QRegularExpression(QStringLiteral("\\\\cellx"))))
-            << Where;
-    }
 };
 
 TEST_F(EventPlanFrame, EveryFormIsAnA4PortraitPageInOneSection)
@@ -93,7 +84,7 @@ TEST_F(EventPlanFrame, EveryFormIsAnA4PortraitPageInOneSection)
     EXPECT_EQ(T->DefaultFontSize(), 22);
     T->Body = [](TTestEventsForm& F, TCasePlan*) { F.ExportSimpleText(QStringLiteral("{\\b Simple}")); };
     const TRTFDocument Doc = Export(*T);
-    ExpectSoundRtf(Doc, "simple text");
+    ExpectSound(Doc, "simple text");
     const auto& S = Doc.Sections[0];
     EXPECT_EQ(S.PaperWidth, 11907);
     EXPECT_EQ(S.PaperHeight, 16834);
@@ -122,15 +113,8 @@ TEST_F(EventPlanFrame, MarksThePlanByTheFormsTableForEveryKindOfPlan)
         for (TMark Kind : Kinds) {
             T->PlanMarks = {Kind, Kind, Kind, Kind, Kind, Kind, Kind};
             Plan->SetEventsCasePlanType(Type);
-            // Every flag set before: the base clears all but the combined
-            // bolt-ons, which a form leaves as they were.
-            Plan->SetIsEventsTemplate(true);
-            Plan->SetIsLeadingCounselEventsTemplate(true);
-            Plan->SetWantFAS(true);
-            Plan->SetWantDetailedFAS(true);
-            Plan->SetIsSingleAdvocateEventsTemplate(true);
-            Plan->SetIsCCFSEventsTemplate(true);
-            Plan->SetWantCombinedBoltOns(true);
+            // A form that leaves the combined bolt-ons leaves them on.
+            SetEveryFlag();
             T->SetTemplateVariables(Plan);
             const bool FAS = Type == ecpSolicitorAdvocateFAS;
             const bool Want = Kind == TMark::Set || (Kind == TMark::FASType && FAS);
@@ -176,7 +160,7 @@ TEST_F(EventPlanFrame, ASectionIsClosedWhenItsContentRaises)
     EXPECT_THROW(T->RTFExport(Plan), std::runtime_error);
     Rtf = QString::fromLatin1(Source.Writer.RTFBytes());
     const TRTFDocument Doc = kr::test::RTFStructure(Rtf);
-    ExpectSoundRtf(Doc, "raised");
+    ExpectSound(Doc, "raised");
     EXPECT_TRUE(Doc.Text.contains(QStringLiteral("Before")));
 }
 
@@ -464,7 +448,7 @@ TEST_F(EventPlanFrame, TheCounselClaimsFormListsTheCurrentPartsCounselLines)
             static_cast<TCasePlanSchItem*>(Disbs->GetItem(0))->SetCounselExpenses(true);
         }
         const TRTFDocument Doc = Write(*T);
-        ExpectSoundRtf(Doc, C.Name);
+        ExpectSound(Doc, C.Name);
         const QList<TRTFRow> Rows = Doc.Rows();
         ASSERT_GE(Rows.size(), 4) << C.Name;
         EXPECT_EQ(Rows[0].Cells[0].Paras[0].Align, C.Spec.HeadingAlign == paLeft ? 'l' : 'c') << C.Name;
