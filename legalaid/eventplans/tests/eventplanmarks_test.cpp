@@ -5,7 +5,10 @@
 
 #include "legalaid/eventplans/tests/eventplancase.h"
 
+#include "legalaid/eventplans/caseplaneventsccfsjuniorcounseljune2019template.h"
+#include "legalaid/eventplans/caseplaneventsccfsleadingcounseljune2019template.h"
 #include "legalaid/eventplans/eventplanframe.h"
+#include "legalaid/eventplans/singleadvocate.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +34,22 @@ TEST_F(EventPlanMarks, EachFormMarksThePlanByItsRowForEveryKindOfPlan)
     } Rows[] = {
         {"TCasePlanEventsSCUv31Template", {On, On, Keep, Keep, Keep, Keep, Keep}},
         {"TCasePlanEventsTwoCounselv2Template", {On, On, Keep, Keep, Keep, Keep, Keep}},
+        {"TCasePlanEventsCCFSJuniorCounselJune2019Template", {On, Keep, FAS, FAS, Keep, On, On}},
+        {"TCasePlanEventsCCFSLeadingCounselJune2019Template", {On, On, FAS, FAS, Keep, On, On}},
+        {"TCasePlanEventsSingleAdvocatev1Template", {On, Off, FAS, FAS, On, On, Keep}},
     };
     const TEventsCasePlanType Types[] = {ecpUnknown,         ecpSingleCounsel,     ecpLeaderJunior,
                                          ecpTwoJunior,       ecpLeaderSolicitor,   ecpSeniorJunior,
                                          ecpSolicitorAdvocate, ecpSolicitorAdvocateFAS};
     kr::RegisterEventPlanClasses();
+    // The forms not offered yet are known to the factory only as a test
+    // registers them.
+    ASSERT_TRUE(kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsCCFSJuniorCounselJune2019Template"),
+                                          &kr::MakeTemplate<TCasePlanEventsCCFSJuniorCounselJune2019Template>));
+    ASSERT_TRUE(kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsCCFSLeadingCounselJune2019Template"),
+                                          &kr::MakeTemplate<TCasePlanEventsCCFSLeadingCounselJune2019Template>));
+    ASSERT_TRUE(kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsSingleAdvocatev1Template"),
+                                          &kr::MakeTemplate<TCasePlanEventsSingleAdvocatev1Template>));
     for (const Row& R : Rows) {
         TExportingTemplateArgs Args;
         Args.TemplateName = QStringLiteral("Plan");
