@@ -1017,7 +1017,7 @@ private:
                 return;
             break;
         }
-        Cell.Value = TXLValue::Formula(Cell.Value.Text(), Stored(v));
+        Cell.Value.SetResult(Stored(v));
     }
 
     static TXLValue Stored(const TValue& v)
