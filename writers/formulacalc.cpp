@@ -1,13 +1,16 @@
 #include "writers/formulacalc.h"
 
 #include "writers/workbook.h"
+#include "core/framework/sidebyside.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QString>
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -800,39 +803,101 @@ class TCalculator
 public:
     explicit TCalculator(TWorkbook& Book) : FBook(Book)
     {
-        // One pass over the sheets' cells: each sheet's cells row by row,
-        // in column order, with what a reference reads of a value (its kind
-        // and number) and a formula's cached result beside it; each formula
-        // numbered for its value and parsed (a column's cells mostly share
-        // one formula text).
+        // Each sheet's cells row by row, in column order, with what a
+        // reference reads of a value (its kind and number) and a formula's
+        // cached result beside it; each formula numbered for its value.
+        // Large sheets are read in blocks of rows side by side: once to
+        // count, once to fill each block's own place.
+        struct TBlock
+        {
+            int Sheet;
+            std::map<std::pair<int, int>, TXLCell>::iterator From, To;
+            size_t Cells = 0, Formulas = 0; // counted, then where they go
+            int Rows = 0, Cols = 0;
+        };
+        std::vector<TBlock> Blocks;
+        constexpr size_t BlockCells = size_t(1) << 16;
+        const int Threads = std::clamp(UsableCores(), 1, 8);
         for (int i = 1; i <= Book.SheetCount(); ++i) {
             FSheetIndex.insert(Book.Sheet(i).Name().toLower(), i);
-            int Rows = 0, Cols = 0;
-            auto& Cells = const_cast<std::map<std::pair<int, int>, TXLCell>&>(Book.Sheet(i).Cells());
-            TSheetCells Sheet;
-            Sheet.Cells.reserve(Cells.size());
-            Sheet.RowStart.assign(Cells.empty() ? 1 : size_t(Cells.rbegin()->first.first) + 2, 0);
-            for (auto& [At, Cell] : Cells) {
-                Rows = std::max(Rows, At.first);
-                Cols = std::max(Cols, At.second);
-                const TXLValueKind Kind = Cell.Value.Kind();
-                TCellAt c{At.second, -1, Kind, TXLValueKind::Empty, Cell.Value.Number(), 0, &Cell};
-                if (Kind == TXLValueKind::Formula) {
-                    c.Formula = int(FMemo.size());
-                    c.ResultKind = Cell.Value.Result().Kind();
-                    c.ResultNumber = Cell.Value.Result().Number();
-                    FMemo.push_back({TState::NotYet, ParsedInColumn(At.second, Cell.Value.Text()), {}});
-                }
-                Sheet.Cells.push_back(c);
-                ++Sheet.RowStart[size_t(At.first) + 1];
-            }
-            for (size_t r = 1; r < Sheet.RowStart.size(); ++r)
-                Sheet.RowStart[r] += Sheet.RowStart[r - 1];
-            FExtent.push_back({Rows, Cols});
-            FSheets.push_back(std::move(Sheet));
             for (const TXLTable& t : Book.Sheet(i).Tables())
                 FTables.insert(t.Name.toLower(), {i, &t});
+            auto& Cells = const_cast<std::map<std::pair<int, int>, TXLCell>&>(Book.Sheet(i).Cells());
+            // Cells beyond the sheet's last row or column cannot be
+            // referred to (nor saved).
+            const int LastRow = Cells.empty() ? 0 : std::clamp(Cells.rbegin()->first.first, 0, MaxRow);
+            TSheetCells& Sheet = FSheets.emplace_back();
+            Sheet.RowStart.assign(size_t(LastRow) + 2, 0);
+            const int Count = Cells.size() < 2 * BlockCells ? 1 : Threads * 2;
+            auto From = Cells.begin();
+            for (int k = 1; k <= Count; ++k) {
+                const auto To = k == Count ? Cells.end()
+                                           : Cells.lower_bound({int(int64_t(LastRow + 1) * k / Count), INT_MIN});
+                Blocks.push_back({i, From, To});
+                From = To;
+            }
         }
+        const auto Read = [&](TBlock& b, bool Fill) {
+            TSheetCells& Sheet = FSheets[size_t(b.Sheet - 1)];
+            TCellAt* Out = Fill ? Sheet.Cells.get() + b.Cells : nullptr;
+            size_t Formula = b.Formulas;
+            size_t Cells = 0, Formulas = 0;
+            for (auto It = b.From; It != b.To; ++It) {
+                const auto& [At, Cell] = *It;
+                if (At.first < 0 || At.first > MaxRow || At.second < 0 || At.second > MaxCol)
+                    continue;
+                const TXLValueKind Kind = Cell.Value.Kind();
+                ++Cells;
+                Formulas += Kind == TXLValueKind::Formula;
+                if (!Fill)
+                    continue;
+                b.Rows = std::max(b.Rows, At.first);
+                b.Cols = std::max(b.Cols, At.second);
+                TCellAt c{&It->second, Cell.Value.Number(), -1, int16_t(At.second), uint8_t(Kind)};
+                if (Kind == TXLValueKind::Formula) {
+                    c.Formula = int32_t(Formula);
+                    const TXLValue& Result = Cell.Value.Result();
+                    const QString& Text = Cell.Value.Text();
+                    new (&FMemo[Formula++]) TMemo{TState::NotYet, uint8_t(Result.Kind()), int32_t(Text.size()), Result.Number(),
+                                                  Text.constData(), {}};
+                }
+                *Out++ = c;
+                // Blocks hold whole rows: no other writes this row's count.
+                ++Sheet.RowStart[size_t(At.first) + 1];
+            }
+            if (!Fill) {
+                b.Cells = Cells;
+                b.Formulas = Formulas;
+            }
+        };
+        const auto Side = [&](bool Fill) {
+            RunSideBySide(Blocks.size(), Threads, [&](size_t k) { Read(Blocks[k], Fill); });
+        };
+        Side(false);
+        // Each block's place among its sheet's cells and the formulas.
+        size_t Formulas = 0;
+        std::vector<size_t> SheetCells(FSheets.size(), 0);
+        for (TBlock& b : Blocks) {
+            const size_t c = b.Cells, f = b.Formulas;
+            b.Cells = SheetCells[size_t(b.Sheet - 1)];
+            b.Formulas = Formulas;
+            SheetCells[size_t(b.Sheet - 1)] += c;
+            Formulas += f;
+        }
+        for (size_t s = 0; s < FSheets.size(); ++s)
+            FSheets[s].Cells.reset(new TCellAt[std::max<size_t>(SheetCells[s], 1)]);
+        FMemo.Allocate(Formulas);
+        Side(true);
+        FMemo.Constructed();
+        FExtent.assign(FSheets.size(), {0, 0});
+        for (const TBlock& b : Blocks) {
+            auto& [Rows, Cols] = FExtent[size_t(b.Sheet - 1)];
+            Rows = std::max(Rows, b.Rows);
+            Cols = std::max(Cols, b.Cols);
+        }
+        for (TSheetCells& Sheet : FSheets)
+            for (size_t r = 1; r < Sheet.RowStart.size(); ++r)
+                Sheet.RowStart[r] += Sheet.RowStart[r - 1];
     }
 
     int Run()
@@ -850,7 +915,7 @@ public:
                         ++Failed;
                         continue;
                     }
-                    Store(c, *v);
+                    Store(*c.Cell, FMemo[size_t(c.Formula)], *v);
                 }
         }
         return Failed;
@@ -866,57 +931,93 @@ private:
     {
         int Sheet, Row, Col;
     };
-    // A cell of a row: its column, its formula's number (-1 for a value),
-    // its value's kind and number.
+    // A cell of a row: the cell, its value's number, its formula's number
+    // (-1 for a value), its column and its value's kind; small, as there
+    // is one for every cell of the workbook.
     struct TCellAt
     {
-        int Col;
-        int Formula;
-        TXLValueKind Kind, ResultKind;
-        double Number, ResultNumber;
         TXLCell* Cell;
+        double Number;
+        int32_t Formula;
+        int16_t Col;
+        uint8_t Kind; // a TXLValueKind
+        TXLValueKind ValueKind() const { return TXLValueKind(Kind); }
     };
+    static_assert(sizeof(TCellAt) == 24);
     // A sheet's cells, row after row; row r's are from RowStart[r] to
     // RowStart[r + 1].
     struct TSheetCells
     {
-        std::vector<TCellAt> Cells;
+        std::unique_ptr<TCellAt[]> Cells;
         std::vector<size_t> RowStart;
     };
     enum class TState : uint8_t { NotYet, Busy, Done, Failed };
     struct TMemo
     {
         TState State = TState::NotYet;
-        const TNode* Parsed = nullptr; // null: parsed when first needed
+        // The formula's cached result as the cell held it: its kind and
+        // number; where the formula's text is stored and its length.
+        uint8_t Result = uint8_t(TXLValueKind::Empty); // a TXLValueKind
+        int32_t TextSize = 0;
+        double ResultNumber = 0;
+        const QChar* Text = nullptr;
         TValue Value;
+        TXLValueKind ResultKind() const { return TXLValueKind(Result); }
+    };
+    static_assert(sizeof(TMemo) == 64);
+    // The formulas' memos, one for each formula cell in the order of the
+    // sheets' cells, made in place by the blocks that read them.
+    class TMemos
+    {
+    public:
+        TMemos() = default;
+        TMemos(const TMemos&) = delete;
+        TMemos& operator=(const TMemos&) = delete;
+        ~TMemos()
+        {
+            if (FConstructed)
+                std::destroy_n(FItems, FCount);
+            ::operator delete(FItems);
+        }
+        void Allocate(size_t Count)
+        {
+            FItems = static_cast<TMemo*>(::operator new(std::max<size_t>(Count, 1) * sizeof(TMemo)));
+            FCount = Count;
+        }
+        void Constructed() { FConstructed = true; }
+        TMemo& operator[](size_t i) { return FItems[i]; }
+
+    private:
+        TMemo* FItems = nullptr;
+        size_t FCount = 0;
+        bool FConstructed = false;
     };
 
     // The value as the cell keeps it; a cell that already holds it (the
     // figure its writer gave) is left alone.
-    static void Store(const TCellAt& At, const TValue& v)
+    static void Store(TXLCell& Cell, const TMemo& m, const TValue& v)
     {
-        TXLCell& Cell = *At.Cell;
         switch (v.Kind) {
         case TKind::Number:
         case TKind::Empty: {
             const double n = v.Kind == TKind::Number ? v.Number : 0.0;
-            if (At.ResultKind == TXLValueKind::Number && std::memcmp(&n, &At.ResultNumber, sizeof n) == 0)
+            if (m.ResultKind() == TXLValueKind::Number && std::memcmp(&n, &m.ResultNumber, sizeof n) == 0)
                 return;
             break;
         }
         case TKind::Text:
         case TKind::Error: {
             const TXLValueKind Kind = v.Kind == TKind::Text ? TXLValueKind::Text : TXLValueKind::Error;
-            if (At.ResultKind == Kind && Cell.Value.Result().Text() == v.Text)
+            if (m.ResultKind() == Kind && Cell.Value.Result().Text() == v.Text)
                 return;
             break;
         }
         case TKind::Boolean:
-            if (At.ResultKind == TXLValueKind::Boolean && (At.ResultNumber != 0) == (v.Number != 0))
+            if (m.ResultKind() == TXLValueKind::Boolean && (m.ResultNumber != 0) == (v.Number != 0))
                 return;
             break;
         }
-        Cell.Value = TXLValue::Formula(Cell.Value.Text(), Stored(v));
+        Cell.Value.SetResult(Stored(v));
     }
 
     static TXLValue Stored(const TValue& v)
@@ -946,12 +1047,22 @@ private:
             return nullptr; // failed, or a circular reference
         m.State = TState::Busy;
         try {
-            const TNode& n = m.Parsed ? *m.Parsed : Parsed(At.Cell->Value.Text());
+            // The column's formula, known by where its text is stored,
+            // without reading the cell again.
+            const TNode* n = nullptr;
+            if (size_t(At.Col) < FColumnParsed.size()) {
+                const auto& [Data, Size, Node] = FColumnParsed[size_t(At.Col)];
+                if (Node && Data == m.Text && Size == m.TextSize)
+                    n = Node;
+            }
+            if (!n)
+                n = ParsedInColumn(At.Col, At.Cell->Value.Text());
+            if (!n)
+                throw TUnknown();
             // A formula that gives an empty cell (a look-up of a blank) is
             // saved as 0 but stays blank to the criteria that read it, as a
             // recalculation has it.
-            TValue v = Scalar(Eval(n, {Sheet, Row, At.Col}), {Sheet, Row, At.Col});
-            // FMemo does not grow during the run: m stays valid.
+            TValue v = Scalar(Eval(*n, {Sheet, Row, At.Col}), {Sheet, Row, At.Col});
             m.Value = std::move(v);
             m.State = TState::Done;
             return &m.Value;
@@ -1004,10 +1115,20 @@ private:
         const TSheetCells& Cells = FSheets[size_t(Sheet - 1)];
         if (Row < 0 || size_t(Row) + 1 >= Cells.RowStart.size())
             return nullptr;
-        const auto Begin = Cells.Cells.begin() + ptrdiff_t(Cells.RowStart[size_t(Row)]);
-        const auto End = Cells.Cells.begin() + ptrdiff_t(Cells.RowStart[size_t(Row) + 1]);
-        const auto f = std::lower_bound(Begin, End, Col, [](const TCellAt& c, int Col) { return c.Col < Col; });
-        return f != End && f->Col == Col ? &*f : nullptr;
+        const TCellAt* Begin = Cells.Cells.get() + Cells.RowStart[size_t(Row)];
+        const TCellAt* End = Cells.Cells.get() + Cells.RowStart[size_t(Row) + 1];
+        if (Begin == End || Col < Begin->Col)
+            return nullptr;
+        // A row's columns rise by one at least: the cell is at or before
+        // the place it would have without gaps, found by stepping back over
+        // the few gaps rows mostly have, else by halving.
+        const TCellAt* f = Begin + std::min<ptrdiff_t>(Col - Begin->Col, End - Begin - 1);
+        for (int Steps = 0; f->Col > Col; --f)
+            if (++Steps == 8) {
+                f = std::lower_bound(Begin, f, Col, [](const TCellAt& c, int Col) { return c.Col < Col; });
+                break;
+            }
+        return f->Col == Col ? f : nullptr;
     }
 
     TValue CellValue(int Sheet, int Row, int Col)
@@ -1015,7 +1136,7 @@ private:
         const TCellAt* Found = CellAt(Sheet, Row, Col);
         if (!Found)
             return {};
-        switch (Found->Kind) {
+        switch (Found->ValueKind()) {
         case TXLValueKind::Empty:
             return {};
         case TXLValueKind::Number:
@@ -1958,7 +2079,7 @@ private:
     std::vector<std::pair<int, int>> FExtent;
     std::vector<TSheetCells> FSheets;
     QHash<QString, TTableAt> FTables;
-    std::vector<TMemo> FMemo;
+    TMemos FMemo;
     std::vector<std::tuple<const QChar*, qsizetype, const TNode*>> FColumnParsed;
     std::unordered_map<QString, TNodePtr> FParsed;
     // Keyed by the text's storage, which the copy kept beside it holds, so

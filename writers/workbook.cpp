@@ -56,6 +56,12 @@ const TXLValue& TXLValue::Result() const
     return FResult ? *FResult : None;
 }
 
+void TXLValue::SetResult(TXLValue Value)
+{
+    if (FKind == TXLValueKind::Formula)
+        FResult = std::make_shared<const TXLValue>(std::move(Value));
+}
+
 QString TXLValue::AsText() const
 {
     switch (FKind) {

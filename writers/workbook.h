@@ -90,6 +90,8 @@ public:
     const TXLRichText& Runs() const { return FRuns; }
     // A formula's computed value (Empty for anything else).
     const TXLValue& Result() const;
+    // Of a formula: its computed value replaced, the formula kept.
+    void SetResult(TXLValue Value);
     // The text a reader sees: the text, the runs joined, the number.
     QString AsText() const;
 

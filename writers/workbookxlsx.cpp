@@ -217,6 +217,9 @@ public:
         for (const TXLDefinedName& n : FBook.DefinedNames())
             XlsxCheck(workbook_define_name(FOut, FStr(n.Name), FStr(u'=' + n.RefersTo)),
                       "Defining a name");
+        // Every text is placed: the index is not held while the rows are
+        // written.
+        FSharedStrings = {};
     }
 
 private:
@@ -287,8 +290,16 @@ private:
         return Id;
     }
 
+    // The text's place in the shared strings, found first among the texts
+    // already placed (a workbook repeats its texts down the columns); the
+    // strings' count of uses, which the part states, counts it as the
+    // library would.
     uint32_t SharedString(const QString& Text)
     {
+        if (const auto Known = FSharedStrings.constFind(Text); Known != FSharedStrings.cend()) {
+            ++FOut->sst->string_count;
+            return Known.value();
+        }
         std::string Utf8;
         XlsxAppendXmlText(Utf8, Text, false);
         // The library's own limit of a cell's text, counted as it counts
@@ -300,6 +311,7 @@ private:
         struct sst_element* e = lxw_get_sst_index(FOut->sst, Utf8.c_str(), LXW_FALSE);
         if (!e)
             XlsxCheck(LXW_ERROR_MEMORY_MALLOC_FAILED, "Writing a cell");
+        FSharedStrings.insert(Text, e->index);
         return e->index;
     }
 
@@ -622,6 +634,7 @@ private:
     XlsxStrings FStr;
     std::unordered_map<int, lxw_format*> FFormats;
     QHash<QString, lxw_format*> FRunFormats;
+    QHash<QString, uint32_t> FSharedStrings;
     lxw_format* FDefault = nullptr;
     std::unordered_map<int, int32_t> FXf;
     std::vector<TXlsxSheetPlan> FPlans;

@@ -292,7 +292,9 @@ bool XlsxPackageDeflateChunked(const std::vector<std::string_view>& Pieces, QByt
     std::vector<QByteArray> Out(Chunks.size());
     std::vector<uLong> Crcs(Chunks.size());
     std::atomic<bool> Failed{false};
-    kr::XlsxParallel(Chunks.size(), [&](size_t i) {
+    // A piece holds little beside its own compressor, so compressing
+    // takes more cores than the other work does.
+    kr::RunSideBySide(Chunks.size(), std::clamp(kr::UsableCores(), 1, 16), [&](size_t i) {
         const TChunk& c = Chunks[i];
         const auto* In = reinterpret_cast<const Bytef*>(Pieces[c.Piece].data() + c.From);
         // The window before the chunk, gathered back over the pieces.
@@ -329,6 +331,7 @@ bool XlsxPackageDeflateChunked(const std::vector<std::string_view>& Pieces, QByt
         const int Result = Ok ? deflate(&z, Last ? Z_FINISH : Z_SYNC_FLUSH) : Z_STREAM_ERROR;
         Ok = Result == (Last ? Z_STREAM_END : Z_OK) && z.avail_in == 0;
         Piece.resize(Piece.size() - qsizetype(z.avail_out));
+        Piece.squeeze();
         deflateEnd(&z);
         if (!Ok)
             Failed = true;

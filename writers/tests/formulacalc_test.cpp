@@ -123,4 +123,55 @@ TEST_F(FormulaCalc, FormulasGiveWhatASpreadsheetGives)
     }
 }
 
+// A sheet large enough to be read in blocks side by side: every formula
+// reads its own row, sums and look-ups run across the blocks, and a late
+// row refers back to the first.
+TEST(FormulaCalcLarge, ASheetReadInBlocksGivesEveryRowItsValue)
+{
+    constexpr int N = 70000; // two cells a row: past the size read in blocks
+    kr::TWorkbook Book;
+    Book.NewFile(2);
+    kr::TWorksheet& Big = Book.Sheet(1);
+    Big.SetName(QStringLiteral("Big"));
+    Big.SetValue(1, 1, QStringLiteral("N"));
+    Big.SetValue(1, 2, QStringLiteral("Twice"));
+    const QString Twice = QStringLiteral("=[@N]*2");
+    for (int r = 2; r <= N + 1; ++r) {
+        Big.SetValue(r, 1, double(r - 1));
+        Big.SetValue(r, 2, TXLValue::Formula(Twice, 0.0));
+    }
+    Big.SetValue(N + 1, 3, TXLValue::Formula(QStringLiteral("=B2+A%1").arg(N + 1), 0.0));
+    kr::TXLTable t;
+    t.Name = QStringLiteral("Numbers");
+    t.Range = {1, 1, N + 1, 2};
+    Big.Tables().append(t);
+    kr::TWorksheet& Sums = Book.Sheet(2);
+    Sums.SetName(QStringLiteral("Sums"));
+    const struct
+    {
+        const char* Formula;
+        double Expected;
+    } Cases[] = {
+        {"=SUM(Big!B:B)", double(N) * (N + 1)},
+        {"=COUNTIF(Numbers[Twice],\">100000\")", N - 50000},
+        {"=VLOOKUP(69995,Big!A:B,2,FALSE)", 139990},
+        {"=MATCH(35000,Numbers[N],0)", 35000},
+    };
+    int Row = 1;
+    for (const auto& c : Cases)
+        Sums.SetValue(Row++, 1, TXLValue::Formula(QString::fromLatin1(c.Formula), 0.0));
+
+    EXPECT_EQ(kr::CalculateFormulas(Book), 0);
+    int Wrong = 0;
+    for (int r = 2; r <= N + 1; ++r)
+        Wrong += Big.Value(r, 2).Result().Number() != 2.0 * (r - 1);
+    EXPECT_EQ(Wrong, 0);
+    EXPECT_EQ(Big.Value(N + 1, 3).Result().Number(), 2.0 + N);
+    Row = 1;
+    for (const auto& c : Cases) {
+        SCOPED_TRACE(c.Formula);
+        EXPECT_EQ(Sums.Value(Row++, 1).Result().Number(), c.Expected);
+    }
+}
+
 } // namespace
