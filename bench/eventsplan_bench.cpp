@@ -5,7 +5,7 @@
 // writers' plain table of 100,000 rows on the same machine. The plan's time
 // is held to at most three times the table's.
 #include "bench/support/benchcase.h"
-#include "bench/support/claimformbench.h"
+#include "bench/support/eventsplanbench.h"
 #include "bench/support/legalaidcase.h"
 #include "bench/support/rtftable.h"
 #include "core/bill/part.h"
@@ -20,8 +20,6 @@
 
 
 namespace {
-
-using kr::bench::Seconds;
 
 struct TEventsPlanCase : kr::bench::TLegalAidBigCase
 {
@@ -42,14 +40,7 @@ struct TEventsPlanCase : kr::bench::TLegalAidBigCase
         Template = CreateExportingTemplate<TCasePlanEventsSCUv31Template>(
             QStringLiteral("SCU Events Case Plan - 2 Counsel v3.1"), QStringLiteral("Legal Aid Case Plans"),
             FormDir.path(), true, false, false, false, false, QString());
-        TCasePlan& Plan = CasePlan();
-        Plan.Reset();
-        Plan.Clear();
-        Template->SetTemplateVariables(&Plan);
-        Bill->CommitExportParts(bekCasePlan, false);
-        bool NotClaimed = false;
-        Bill->AddWorkToCasePlan(NotClaimed, dtFiles);
-        Plan.Schedules()->Sort();
+        kr::bench::FeedEventsPlan(Bill, CasePlan(), *Template);
     }
     QTemporaryDir FormDir;
     kr::bench::TBenchWriterSource Source;
@@ -68,26 +59,7 @@ void BM_SCUEventsPlanToRTF(benchmark::State& State)
     TEventsPlanCase& C = Case();
     const QString FName = C.FormDir.filePath(QStringLiteral("Big Case (SCU Events Case Plan).rtf"));
     TCasePlan& Plan = C.CasePlan();
-    double Total = 0;
-    for (auto _ : State) {
-        const auto Start = kr::bench::TClock::now();
-        TkrRTFEngine Rtf;
-        Rtf.SetFileName(FName);
-        C.Source.Writer = &Rtf;
-        C.Template->ApplyFontSettings();
-        C.Template->RTFExport(&Plan);
-        if (!Rtf.SaveToFile())
-            State.SkipWithError("save failed");
-        C.Source.Writer = nullptr;
-        Total += Seconds(Start);
-    }
-    int Lines = 0;
-    TExportingList* Parts = Plan.Schedules()->Parts();
-    for (int p = 0; p < Parts->Count(); ++p) {
-        auto* Part = static_cast<TExportingPart*>(Parts->GetItem(p));
-        Lines += Part->Items()->Count() + Part->DisbsList()->Count();
-    }
-    kr::bench::ReportBesideTable(State, Total, "plan_lines", Lines, FName, TableSeconds, "plan");
+    kr::bench::EventsPlanToRTF(State, C.Source, *C.Template, Plan, FName, TableSeconds);
 }
 BENCHMARK(BM_SCUEventsPlanToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -7,7 +7,7 @@
 // rows on the same machine. The plan's time is held to at most three times
 // the table's.
 #include "bench/support/benchcase.h"
-#include "bench/support/claimformbench.h"
+#include "bench/support/eventsplanbench.h"
 #include "bench/support/legalaidcase.h"
 #include "bench/support/rtftable.h"
 #include "core/bill/part.h"
@@ -22,8 +22,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-using kr::bench::Seconds;
 
 struct TSolAdvPlanCase : kr::bench::TLegalAidBigCase
 {
@@ -47,15 +45,8 @@ struct TSolAdvPlanCase : kr::bench::TLegalAidBigCase
         Template = CreateExportingTemplate<TCasePlanEventsSolAdvv2Template>(
             QStringLiteral("VHCC Events Case Plan - Solicitor Advocate v2"), QStringLiteral("Legal Aid Case Plans"),
             FormDir.path(), true, false, false, false, false, QString());
-        TCasePlan& Plan = CasePlan();
-        Plan.SetEventsCasePlanType(ecpSolicitorAdvocateFAS);
-        Plan.Reset();
-        Plan.Clear();
-        Template->SetTemplateVariables(&Plan);
-        Bill->CommitExportParts(bekCasePlan, false);
-        bool NotClaimed = false;
-        Bill->AddWorkToCasePlan(NotClaimed, dtFiles);
-        Plan.Schedules()->Sort();
+        CasePlan().SetEventsCasePlanType(ecpSolicitorAdvocateFAS);
+        kr::bench::FeedEventsPlan(Bill, CasePlan(), *Template);
     }
     QTemporaryDir FormDir;
     kr::bench::TBenchWriterSource Source;
@@ -76,26 +67,7 @@ void BM_SolAdvocatePlanToRTF(benchmark::State& State)
     TCasePlan& Plan = C.CasePlan();
     if (!Plan.Schedules()->HasEventsFAS())
         State.SkipWithError("the plan holds no scheme payments");
-    double Total = 0;
-    for (auto _ : State) {
-        const auto Start = kr::bench::TClock::now();
-        TkrRTFEngine Rtf;
-        Rtf.SetFileName(FName);
-        C.Source.Writer = &Rtf;
-        C.Template->ApplyFontSettings();
-        C.Template->RTFExport(&Plan);
-        if (!Rtf.SaveToFile())
-            State.SkipWithError("save failed");
-        C.Source.Writer = nullptr;
-        Total += Seconds(Start);
-    }
-    int Lines = 0;
-    TExportingList* Parts = Plan.Schedules()->Parts();
-    for (int p = 0; p < Parts->Count(); ++p) {
-        auto* Part = static_cast<TCasePlanPart*>(Parts->GetItem(p));
-        Lines += Part->Items()->Count() + Part->DisbsList()->Count() + Part->EventsFAS()->Count();
-    }
-    kr::bench::ReportBesideTable(State, Total, "plan_lines", Lines, FName, TableSeconds, "plan");
+    kr::bench::EventsPlanToRTF(State, C.Source, *C.Template, Plan, FName, TableSeconds);
 }
 BENCHMARK(BM_SolAdvocatePlanToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
