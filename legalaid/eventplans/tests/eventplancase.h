@@ -17,6 +17,10 @@
 #include "legalaid/caseplans/tests/caseplancase.h"
 #include "legalaid/procstepevents.h"
 
+#include <QtCore/QRegularExpression>
+
+#include <gtest/gtest.h>
+
 namespace kr::test {
 
 // The wizard's part-break switch as a test sets it.
@@ -99,6 +103,46 @@ struct EventPlanCase : CasePlanCase
         return D;
     }
     TCasePlanPart* PlanPart(int i) { return static_cast<TCasePlanPart*>(Plan->Schedules()->Parts()->GetItem(i)); }
+
+    // --- Reading a written plan back
+    void ClearParts()
+    {
+        while (Cur.Bill()->Parts()->Count() > 0)
+            Cur.Bill()->Parts()->Delete(0, true);
+    }
+    // The rows after the one holding From, up to the one holding To.
+    static QList<TRTFRow> RowsBetween(const QList<TRTFRow>& Rows, const QString& From, const QString& To)
+    {
+        QList<TRTFRow> Out;
+        bool In = false;
+        for (const TRTFRow& R : Rows) {
+            if (In && R.Text().contains(To))
+                break;
+            if (In)
+                Out << R;
+            else if (R.Text().contains(From))
+                In = true;
+        }
+        return Out;
+    }
+    // The first cell's text as written (blanks not run together).
+    static QString Label(const TRTFRow& R) { return R.Cells.value(0).Paras.value(0).Text(); }
+    static int BlankRows(const QList<TRTFRow>& Rows)
+    {
+        int n = 0;
+        for (const TRTFRow& R : Rows)
+            n += R.Text().isEmpty();
+        return n;
+    }
+    // One section, balanced braces, a cell mark for every cell edge.
+    void ExpectSound(const TRTFDocument& Doc, const std::string& Where)
+    {
+        EXPECT_EQ(Doc.Sections.size(), 1) << Where;
+        EXPECT_EQ(Rtf.count(u'{'), Rtf.count(u'}')) << Where;
+        EXPECT_EQ(Rtf.count(QRegularExpression(QStringLiteral("\\\\cell(?![a-z])"))),
+                  Rtf.count(QRegularExpression(QStringLiteral("\\\\cellx"))))
+            << Where;
+    }
 };
 
 } // namespace kr::test

@@ -14,8 +14,6 @@
 #include "legalaid/eventplans/caseplaneventssoladvv2template.h"
 #include "legalaid/eventplans/caseplaneventsvhccv2template.h"
 
-#include <QtCore/QRegularExpression>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,11 +50,6 @@ struct OneCounselPlans : kr::test::EventPlanCase
         }
         return nullptr;
     }
-    void ClearParts()
-    {
-        while (Cur.Bill()->Parts()->Count() > 0)
-            Cur.Bill()->Parts()->Delete(0, true);
-    }
     // A hearing whose advocacy-scheme claim is on, costing Cost.
     TProceduralStep* FASHearing(TPart* P, const QString& Brief, const char* Cost, const char* Date = "12/3/2019")
     {
@@ -67,42 +60,12 @@ struct OneCounselPlans : kr::test::EventPlanCase
         St->FAS()->SetCost(Money(Cost));
         return St;
     }
-    static QList<TRTFRow> RowsBetween(const QList<TRTFRow>& Rows, const QString& From, const QString& To)
-    {
-        QList<TRTFRow> Out;
-        bool In = false;
-        for (const TRTFRow& R : Rows) {
-            if (In && R.Text().contains(To))
-                break;
-            if (In)
-                Out << R;
-            else if (R.Text().contains(From))
-                In = true;
-        }
-        return Out;
-    }
-    static QString Label(const TRTFRow& R) { return R.Cells.value(0).Paras.value(0).Text(); }
     static QStringList Labels(const QList<TRTFRow>& Rows)
     {
         QStringList Out;
         for (const TRTFRow& R : Rows)
             Out << Label(R);
         return Out;
-    }
-    static int BlankRows(const QList<TRTFRow>& Rows)
-    {
-        int n = 0;
-        for (const TRTFRow& R : Rows)
-            n += R.Text().isEmpty();
-        return n;
-    }
-    void ExpectSound(const TRTFDocument& Doc, const std::string& Where)
-    {
-        EXPECT_EQ(Doc.Sections.size(), 1) << Where;
-        EXPECT_EQ(Rtf.count(u'{'), Rtf.count(u'}')) << Where;
-        EXPECT_EQ(Rtf.count(QRegularExpression(QStringLiteral("\\\\cell(?![a-z])"))),
-                  Rtf.count(QRegularExpression(QStringLiteral("\\\\cellx"))))
-            << Where;
     }
     static QStringList FooterTexts(const TRTFDocument& Doc)
     {
