@@ -5,7 +5,7 @@
 // writers' plain table of 100,000 rows on the same machine. The plan's time
 // is held to at most three times the table's.
 #include "bench/support/benchcase.h"
-#include "bench/support/claimformbench.h"
+#include "bench/support/eventsplanbench.h"
 #include "bench/support/legalaidcase.h"
 #include "bench/support/rtftable.h"
 #include "core/bill/part.h"
@@ -18,9 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
-
 
 struct TEventsPlanCase : kr::bench::TLegalAidBigCase
 {
@@ -41,14 +39,7 @@ struct TEventsPlanCase : kr::bench::TLegalAidBigCase
         Template = CreateExportingTemplate<TCasePlanEventsSCUv31Template>(
             QStringLiteral("SCU Events Case Plan - 2 Counsel v3.1"), QStringLiteral("Legal Aid Case Plans"),
             FormDir.path(), true, false, false, false, false, QString());
-        TCasePlan& Plan = CasePlan();
-        Plan.Reset();
-        Plan.Clear();
-        Template->SetTemplateVariables(&Plan);
-        Bill->CommitExportParts(bekCasePlan, false);
-        bool NotClaimed = false;
-        Bill->AddWorkToCasePlan(NotClaimed, dtFiles);
-        Plan.Schedules()->Sort();
+        kr::bench::FeedEventsPlan(Bill, CasePlan(), *Template);
     }
     QTemporaryDir FormDir;
     kr::bench::TBenchWriterSource Source;
@@ -67,13 +58,7 @@ void BM_SCUEventsPlanToRTF(benchmark::State& State)
     TEventsPlanCase& C = Case();
     const QString FName = C.FormDir.filePath(QStringLiteral("Big Case (SCU Events Case Plan).rtf"));
     TCasePlan& Plan = C.CasePlan();
-    int Lines = 0;
-    TExportingList* Parts = Plan.Schedules()->Parts();
-    for (int p = 0; p < Parts->Count(); ++p) {
-        auto* Part = static_cast<TExportingPart*>(Parts->GetItem(p));
-        Lines += Part->Items()->Count() + Part->DisbsList()->Count();
-    }
-    kr::bench::MeasureDocumentToRTF(State, C.Source, *C.Template, Plan, FName, Lines, TableSeconds);
+    kr::bench::EventsPlanToRTF(State, C.Source, *C.Template, Plan, FName, TableSeconds);
 }
 BENCHMARK(BM_SCUEventsPlanToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 

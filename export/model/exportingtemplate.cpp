@@ -287,6 +287,9 @@ void TExportingTemplate::LoadSettingsFromNode(TXmlNode Node)
     kr::ReadOptionBool(Node, "FormProtection", FFormProtection);
     kr::ReadOptionBool(Node, "FormShading", FFormShading);
     kr::ReadOptionInt(Node, "CellPadding", FCellPadding);
+    // The page texts typed in the template's settings.
+    ReadString(Node, "HeaderText", FHeaderText);
+    ReadString(Node, "FooterText", FFooterText);
     // The funding flags, versions, group and preview template come from the
     // template's registry entry, not from this file.
     if (const TXmlNode Phrases = Node.FindChild(PhrasesNode)) {
@@ -322,6 +325,12 @@ void TExportingTemplate::SaveSettingsToNode(TXmlNode Node)
     kr::WriteOptionBool(Node, "FormProtection", FFormProtection);
     kr::WriteOptionBool(Node, "FormShading", FFormShading);
     kr::WriteOptionInt(Node, "CellPadding", FCellPadding);
+    // Only when typed: a file of a template without page texts stays as it
+    // was written before they were kept.
+    if (!FHeaderText.isEmpty())
+        kr::WriteOptionString(Node, "HeaderText", FHeaderText);
+    if (!FFooterText.isEmpty())
+        kr::WriteOptionString(Node, "FooterText", FFooterText);
     kr::WriteOptionBool(Node, "CLS", FISCLS);
     kr::WriteOptionBool(Node, "InterPartes", FISIP);
     kr::WriteOptionBool(Node, "SplitCLSIP", FSplitCLSIP);

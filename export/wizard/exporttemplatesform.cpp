@@ -181,7 +181,11 @@ TExportTemplatesForm::TExportTemplatesForm(TExportTemplateRegistry& Engine, QWid
     FPageControl->addTab(BuildPageSetupPage(), QStringLiteral("Page Setup"));
     FPageControl->addTab(BuildColumnsPage(), QStringLiteral("Columns && Lines"));
     FPageControl->addTab(BuildRepairPage(), QStringLiteral("Repair"));
-    connect(FTreeView, &QTreeWidget::currentItemChanged, this, [this] { TreeViewClick(); });
+    // The pages show the selected template: a click makes the item current
+    // before it selects it, so a page filled on the current change would
+    // show the template selected before (and a box typed into then would
+    // carry that template's text into this one).
+    connect(FTreeView, &QTreeWidget::itemSelectionChanged, this, [this] { TreeViewClick(); });
     connect(FPageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
     {

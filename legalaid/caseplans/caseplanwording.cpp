@@ -96,4 +96,20 @@ const TCasePlanWording TwoCounselScheduleInstruction{
     "anticipated column for events still to come, and list each person in the \\u8220?Team Personnel\\u8221? "
     "section. When billing, list all actual events and the main-hearing days that over-ran or under-ran."};
 
+// The events case plans (one counsel and solicitor advocate).
+
+const TCasePlanWording EventsPreContractGuidance{
+    "section A, the pre-contract estimate",
+    "Estimate your likely costs for all work done in this case up to the date the LAA were notified this matter "
+    "would become a high cost case. Give all such work at the LAA's rates before any conversion to events, "
+    "excluding VAT and including disbursements and counsel's fees. Where a previous solicitor acted for the same "
+    "client, include that firm's costs so far as they are known."};
+
+const TCasePlanWording VHCCEventsChangeNote{
+    "section J, the note under the confirmation",
+    "What happens if the number of agreed events changes? \\line\\line A case plan is agreed on the basis of the "
+    "current known listing. If further interim hearings are listed, the agreed costs rise by their number times "
+    "the event fee. If the main hearing runs for fewer or more days than agreed, the agreed price is adjusted by "
+    "the refresher rate for each day under or over. See the Events Model Information Pack."};
+
 } // namespace kr::caseplanwording

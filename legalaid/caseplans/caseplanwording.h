@@ -49,4 +49,10 @@ extern const TCasePlanWording EventsAnswerBilling;
 // The two-counsel plan's instruction under section F's heading.
 extern const TCasePlanWording TwoCounselScheduleInstruction;
 
+// The events case plans (one counsel and solicitor advocate).
+// Section A's guidance on the pre-contract estimate.
+extern const TCasePlanWording EventsPreContractGuidance;
+// Section J's closing note on a change in the number of agreed events.
+extern const TCasePlanWording VHCCEventsChangeNote;
+
 } // namespace kr::caseplanwording

@@ -1,6 +1,11 @@
 // The events case plans the template factory makes by class name.
 #include "legalaid/eventplans/caseplaneventsscuv31template.h"
 #include "legalaid/eventplans/caseplaneventstwocounselv2template.h"
+// The one-counsel and solicitor-advocate plans.
+#include "legalaid/eventplans/caseplaneventsonecounselv3template.h"
+#include "legalaid/eventplans/caseplaneventssoladvv1template.h"
+#include "legalaid/eventplans/caseplaneventssoladvv2template.h"
+#include "legalaid/eventplans/caseplaneventsvhccv2template.h"
 
 #include "export/model/exportingtemplate.h"
 
@@ -10,4 +15,13 @@ void kr::RegisterEventPlanClasses()
                               &kr::MakeTemplate<TCasePlanEventsSCUv31Template>);
     kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsTwoCounselv2Template"),
                               &kr::MakeTemplate<TCasePlanEventsTwoCounselv2Template>);
+    // The one-counsel and solicitor-advocate plans.
+    kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsVHCCv2Template"),
+                              &kr::MakeTemplate<TCasePlanEventsVHCCv2Template>);
+    kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsOneCounselv3Template"),
+                              &kr::MakeTemplate<TCasePlanEventsOneCounselv3Template>);
+    kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsSolAdvv1Template"),
+                              &kr::MakeTemplate<TCasePlanEventsSolAdvv1Template>);
+    kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsSolAdvv2Template"),
+                              &kr::MakeTemplate<TCasePlanEventsSolAdvv2Template>);
 }

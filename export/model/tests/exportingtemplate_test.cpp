@@ -121,6 +121,7 @@ TEST_F(ExportingTemplate, SettingsFileHasTheLayoutAndReadsBack)
     T.SetCellPadding(60);
     T.SetFormShading(true);
     T.SetHidden(true);
+    T.SetFooterText(Q("{\\b Typed} footer \u2013 {x}"));
     TExportPhrase* Court = T.ExportOptions()->BillEP()->FSCourt();
     Court->SetPhrase(Q("In the court of {x}"));
     Court->SetUseLocal(true);
@@ -152,6 +153,9 @@ TEST_F(ExportingTemplate, SettingsFileHasTheLayoutAndReadsBack)
     EXPECT_EQ(Again->CellPadding(), 60);
     EXPECT_TRUE(Again->FormShading());
     EXPECT_TRUE(Again->Hidden());
+    EXPECT_EQ(Again->FooterText(), Q("{\\b Typed} footer \u2013 {x}"));
+    EXPECT_TRUE(Again->HeaderText().isEmpty());
+    EXPECT_FALSE(Child(Doc, "HeaderText")) << "no element for a text never typed";
     EXPECT_FALSE(Again->HasChanged());
     EXPECT_TRUE(Again->ExportOptions()->BillEP()->FSCourt()->UseLocal());
     EXPECT_EQ(Again->ExportOptions()->BillEP()->FSCourt()->InternalPhrase(), Q("In the court of {x}"));

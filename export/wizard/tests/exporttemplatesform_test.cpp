@@ -283,6 +283,28 @@ TEST_F(ExportTemplatesForm, LengthsSizesAndOrientation)
     EXPECT_EQ(Bill->HeaderLineTop(), 566);
 }
 
+TEST_F(ExportTemplatesForm, AClickedTemplateShowsItsOwnFooter)
+{
+    TExportingTemplate* First = Install("3 Column IP Bill", "T3ColTable", "Column Bill Templates");
+    TExportingTemplate* Second = Install("4 Column IP Bill", "T3ColTable", "Column Bill Templates");
+    First->SetFooterText(Q("First footer"));
+    Second->SetFooterText(Q("Second footer"));
+    auto F = Open();
+    Select(*F, "3 Column IP Bill");
+    F->PageControl()->setCurrentIndex(TExportTemplatesForm::pgPageSetup);
+    auto* Footer = Child<QPlainTextEdit>(*F, "FooterTextBox");
+    EXPECT_EQ(Footer->toPlainText(), Q("First footer"));
+    // As a mouse click does it: the item made current first, selected after.
+    QItemSelectionModel* Selection = F->TreeView()->selectionModel();
+    const QModelIndex Index = F->TreeView()->indexFromItem(Node(*F, Q("4 Column IP Bill")));
+    Selection->setCurrentIndex(Index, QItemSelectionModel::NoUpdate);
+    Selection->select(Index, QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(Footer->toPlainText(), Q("Second footer"));
+    Footer->setPlainText(Q("Typed"));
+    EXPECT_EQ(Second->FooterText(), Q("Typed"));
+    EXPECT_EQ(First->FooterText(), Q("First footer"));
+}
+
 TEST_F(ExportTemplatesForm, CopiesAreNumberedAndRegistered)
 {
     TExportingTemplate* Source = Install("3 Column IP Bill", "T3ColTable", "Column Bill Templates");

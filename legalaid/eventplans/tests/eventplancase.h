@@ -17,6 +17,9 @@
 #include "legalaid/caseplans/tests/caseplancase.h"
 #include "legalaid/procstepevents.h"
 
+#include <QtCore/QRegularExpression>
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -103,6 +106,36 @@ struct EventPlanCase : CasePlanCase
     }
     TCasePlanPart* PlanPart(int i) { return static_cast<TCasePlanPart*>(Plan->Schedules()->Parts()->GetItem(i)); }
 
+    // --- Reading a written plan back
+    void ClearParts()
+    {
+        while (Cur.Bill()->Parts()->Count() > 0)
+            Cur.Bill()->Parts()->Delete(0, true);
+    }
+    // The rows after the one holding From, up to the one holding To.
+    static QList<TRTFRow> RowsBetween(const QList<TRTFRow>& Rows, const QString& From, const QString& To)
+    {
+        QList<TRTFRow> Out;
+        bool In = false;
+        for (const TRTFRow& R : Rows) {
+            if (In && R.Text().contains(To))
+                break;
+            if (In)
+                Out << R;
+            else if (R.Text().contains(From))
+                In = true;
+        }
+        return Out;
+    }
+    // The first cell's text as written (blanks not run together).
+    static QString Label(const TRTFRow& R) { return R.Cells.value(0).Paras.value(0).Text(); }
+    static int BlankRows(const QList<TRTFRow>& Rows)
+    {
+        int n = 0;
+        for (const TRTFRow& R : Rows)
+            n += R.Text().isEmpty();
+        return n;
+    }
     // Every template flag of the plan on (the base clears all but the
     // combined bolt-ons).
     void SetEveryFlag()
