@@ -42,8 +42,17 @@ namespace {
 // The size of the cases: enough items that the documents' own rounding of
 // their lines and rows shows in pence (at 24 or 30 the rows of hours at a
 // rate and the e-bill's phase columns still agree), few enough for a quick
-// run.
-constexpr int CaseItems = 40;
+// run. KARVELL_DOCUMENT_FIGURES_ITEMS sets another size for a run by hand;
+// the awaiting list below is this size's, so at another every disagreement
+// fails.
+constexpr int DefaultCaseItems = 40;
+
+int CaseItems()
+{
+    bool Ok = false;
+    const int N = qEnvironmentVariableIntValue("KARVELL_DOCUMENT_FIGURES_ITEMS", &Ok);
+    return Ok && N > 0 ? N : DefaultCaseItems;
+}
 
 // --- The cases ----------------------------------------------------------------
 
@@ -1129,7 +1138,7 @@ protected:
         App.SetBudgetEdition(O.Budget);
         CaseName = Q(C.Name) + (O.Budget ? Q(".krxq") : Q(".krxd"));
         const QString Name = Dir.filePath(CaseName);
-        ASSERT_TRUE(kr::bench::MakeGeneratedCase(CaseItems, O)->SaveFile(Q("User Save"), -1, Name, true));
+        ASSERT_TRUE(kr::bench::MakeGeneratedCase(CaseItems(), O)->SaveFile(Q("User Save"), -1, Name, true));
         ASSERT_NO_FATAL_FAILURE(Load(Name));
         Choices()->SetFileTypeRTF(true);
     }
@@ -1186,6 +1195,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     }
 
     std::set<std::pair<QString, QString>> Seen;
+    const bool ListedSize = CaseItems() == DefaultCaseItems;
     int Read = 0;
     for (const auto& [Kind, Template] : OfferedTemplates(Engine, *Cur.Bill(), IsBudgetCase(Case))) {
         SCOPED_TRACE(Template.toStdString());
@@ -1234,7 +1244,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
             for (const TFinding& F : Check.Findings) {
                 Seen.insert({Document, F.Figure});
                 bool Listed = false;
-                for (const TAwaiting& A : Awaiting)
+                for (const TAwaiting& A : ListedSize ? Awaiting : std::vector<TAwaiting>())
                     Listed |= Document == QLatin1String(A.Document) && QByteArray(A.Case) == Case.Name &&
                               F.Figure == QLatin1String(A.Figure);
                 // The table's entries, for the awaiting list.
@@ -1251,7 +1261,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     }
     EXPECT_GT(Read, 0);
     // A listed disagreement that no longer shows: its mend has landed.
-    for (const TAwaiting& A : Awaiting)
+    for (const TAwaiting& A : ListedSize ? Awaiting : std::vector<TAwaiting>())
         if (QByteArray(A.Case) == Case.Name && !Seen.count({QString::fromUtf8(A.Document), QString::fromUtf8(A.Figure)}))
             ADD_FAILURE() << "\"" << A.Document << "\" (case " << A.Case << ") now prints its " << A.Figure
                           << " as the rule gives it: delete its entry from the awaiting list";

@@ -11,6 +11,7 @@
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
+#include "export/model/exportingtotalsitem.h"
 
 #include <cmath>
 
@@ -360,6 +361,28 @@ Currency TJBillSACItem::SolicitorSFAmount() const
     const Currency Allowed =
         FSFShare == 100.0 ? LumpSum() : Currency::FromDouble(LumpSum().ToDouble() * FSFShare / 100.0);
     return RoundMoney(PercentOf(Allowed, FPartRef->SF()));
+}
+
+void TJBillSACItem::SetTarnwickFee(TExportingTotalsItem* Line, Currency Fee, Currency Vat)
+{
+    FTarnwickLine = Line;
+    FTarnwickFee = Fee;
+    FTarnwickVat = Vat;
+    FTarnwickMoved = FTarnwickVatMoved = Currency();
+}
+
+void TJBillSACItem::TakeTarnwickFee()
+{
+    if (!FTarnwickLine)
+        return;
+    // Unlimited, the line keeps the fee as the feed worked it.
+    const bool Limited = FSFShare != 100.0;
+    const Currency Moved = Limited ? SolicitorSFAmount() - FTarnwickFee : Currency();
+    const Currency VatMoved = Limited ? VatOnSolicitorSF() - FTarnwickVat : Currency();
+    FTarnwickLine->SetSF(FTarnwickLine->SF() - FTarnwickMoved + Moved);
+    FTarnwickLine->SetSFVat(FTarnwickLine->SFVat() - FTarnwickVatMoved + VatMoved);
+    FTarnwickMoved = Moved;
+    FTarnwickVatMoved = VatMoved;
 }
 
 Currency TJBillSACItem::CounselSFAmount() const

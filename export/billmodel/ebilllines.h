@@ -24,6 +24,7 @@
 #include <memory>
 
 class TDisbursement;
+class TExportingTotalsItem;
 class TJBill;
 class TCounsel;
 class TJBillLTMItem;
@@ -328,11 +329,23 @@ public:
     // success fee is worked on: what the part's limitation leaves.
     double SFShare() const { return FSFShare; }
     void SetSFShare(double Percent) { FSFShare = Percent; }
+    // The totals processor's line that took the row's solicitor's success
+    // fee when the bill was fed, and that fee and its VAT as it took them
+    // (on the whole of the assessed profit costs).
+    void SetTarnwickFee(TExportingTotalsItem* Line, Currency Fee, Currency Vat);
+    // Gives that line the fee the row claims (what the part's limitation
+    // leaves) in place of the fee it took: the same after any number of
+    // calculations. Nothing without a line.
+    void TakeTarnwickFee();
 
 private:
     TJBillPart* FPartRef = nullptr;
     TJBillLTMItem* FCslLTM = nullptr;
     double FSFShare = 100.0;
+    TExportingTotalsItem* FTarnwickLine = nullptr;
+    Currency FTarnwickFee, FTarnwickVat;
+    // What the line's fee and VAT have been changed by.
+    Currency FTarnwickMoved, FTarnwickVatMoved;
 };
 
 // One member of the bill's legal team: a fee earner, counsel or the costs

@@ -284,13 +284,13 @@ void TJBillTotalsItem::AddItem(TJBillSchItem* Line)
     FSFVat += Line->VatOnSFOnBasePC();
 }
 
-void TJBillTotalsItem::AddProc(TProceduralStep* Step, TExportingDocument*)
+std::pair<Currency, Currency> TJBillTotalsItem::AddProc(TProceduralStep* Step, TExportingDocument*)
 {
     auto* BillPart = Step ? dynamic_cast<TPart*>(Step->FindOwner(u"TPart")) : nullptr;
     auto* Bill = BillPart ? dynamic_cast<TBill*>(BillPart->FindOwner(u"TBill")) : nullptr;
     const TSummaryAssessmentDetails* SAS = Step ? Step->SummaryAssessmentDetails() : nullptr;
     if (!Bill || !SAS)
-        return;
+        return {};
     FSASProfit += SAS->Profit();
     FSASProfitVat += SAS->ProfitVat();
     FSASDisbs += SAS->Disbs();
@@ -304,10 +304,11 @@ void TJBillTotalsItem::AddProc(TProceduralStep* Step, TExportingDocument*)
                     ? dynamic_cast<TSuccessFee*>(Bill->SuccessFees()->GetItem(Index))
                     : nullptr;
     if (!Fee || SAS->Profit().IsZero())
-        return;
+        return {};
     const Currency SF = PercentRoundedOnce(SAS->Profit(), Fee->Percentage());
+    const Currency Vat = BillPart->VAT() ? BillPart->VAT()->VatOn(SF) : Currency();
     FSF += SF;
-    if (BillPart->VAT())
-        FSFVat += BillPart->VAT()->VatOn(SF);
+    FSFVat += Vat;
     FWantSAS = true;
+    return {SF, Vat};
 }

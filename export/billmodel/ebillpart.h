@@ -17,6 +17,8 @@
 
 #include <QtCore/QString>
 
+#include <utility>
+
 class TJBill;
 class TJBillSchItem;
 class TJBillSchedules;
@@ -186,6 +188,6 @@ public:
     void AddItem(TJBillSchItem* Line);
     // A procedural step's summarily assessed amounts and, where its part
     // carries one of the bill's success fees, that success fee on its
-    // profit costs with the part's VAT.
-    void AddProc(TProceduralStep* Step, TExportingDocument* Doc);
+    // profit costs with the part's VAT; the fee and VAT it added.
+    std::pair<Currency, Currency> AddProc(TProceduralStep* Step, TExportingDocument* Doc);
 };

@@ -549,14 +549,16 @@ bool TJBillSchedules::AddProc(TGridItem* Ob)
     Row->SetDisbursement(SAD->Disbs());
     Row->SetCounsel(SAD->Counsel());
     if (TarnwickTotals() && Ref)
-        AddTarnwickProc(Step, Bill, Ref);
+        AddTarnwickProc(Step, Bill, Ref, Row);
     return false;
 }
 
-void TJBillSchedules::AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBillPart* Ref)
+void TJBillSchedules::AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBillPart* Ref, TJBillSACItem* Row)
 {
-    if (TJBillTotalsItem* Totals = Ref->FindTarnwickTotals(Step, rcPreparation))
-        Totals->AddProc(Step, Document());
+    if (TJBillTotalsItem* Totals = Ref->FindTarnwickTotals(Step, rcPreparation)) {
+        const auto [Fee, Vat] = Totals->AddProc(Step, Document());
+        Row->SetTarnwickFee(Totals, Fee, Vat);
+    }
     const TSummaryAssessmentDetails* SAD = Step->SummaryAssessmentDetails();
     TCounsel* Counsel = SAD->CounselAssignmentIndex() >= 0 ? Bill->CounselFromCA(SAD->CounselAssignmentIndex()) : nullptr;
     TJBillPart* EP = FirstExportPart();
@@ -831,6 +833,8 @@ void TJBillSchedules::TotalSAC()
         FSACVatOnSolSF += Row->VatOnSolicitorSF();
         FSACVatOnCslSF += Row->VatOnCounselSF();
         FSACTotalSF += Row->TotalSF();
+        // The totals processor claims the fee the bill claims.
+        Row->TakeTarnwickFee();
     }
 }
 

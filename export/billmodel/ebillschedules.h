@@ -199,7 +199,7 @@ private:
     int32_t NextNumber();
     // The totals processor's lines of a step's summarily assessed costs:
     // on its part reference, and counsel's success fee on them.
-    void AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBillPart* Ref);
+    void AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBillPart* Ref, TJBillSACItem* Row);
     void AllocateEntries();
     void ApplyLimitation();
     // The rows of the costs summarily assessed in the part Ref.

@@ -271,7 +271,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Limitations,
 // three lines and 101 summarily assessed: the assessed fee 19.5421 and its
 // VAT are whole pence (19.54 and 3.91), and the lines' profit costs, fee
 // and VAT (116.092 on 580.46) come with them to the limit and the VAT on
-// it, as the bill claims the part.
+// it, as the bill claims the part. The totals processor's line, which took
+// the fee on the whole 101 when the bill was fed (50.50 and its VAT 10.10),
+// claims the bill's fee.
 TEST_F(EBill, ALimitedPartsLinesAndAssessedFeeComeToTheLimitAndItsVat)
 {
     TJBillPart* Ref = AddRef(1);
@@ -289,6 +291,10 @@ TEST_F(EBill, ALimitedPartsLinesAndAssessedFeeComeToTheLimitAndItsVat)
     auto* Hearing = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 99, S->SAC(), dtProcSteps, Ref, nullptr));
     Hearing->SetLumpSum(Money("101"));
     Hearing->SetVATRate(Money("20"));
+    TExportingTotalsItem Totals;
+    Totals.SetSF(Money("57.50"));
+    Totals.SetSFVat(Money("11.50"));
+    Hearing->SetTarnwickFee(&Totals, Money("50.50"), Money("10.10"));
     for (int Pass = 0; Pass < 2; ++Pass) {
         S->Calculate(false, dtFiles);
         SCOPED_TRACE(Pass);
@@ -302,7 +308,15 @@ TEST_F(EBill, ALimitedPartsLinesAndAssessedFeeComeToTheLimitAndItsVat)
         }
         EXPECT_EQ(RoundMoney(Profit) + Hearing->SolicitorSFAmount(), Money("600"));
         EXPECT_EQ(Vat + Hearing->VatOnSolicitorSF(), Money("120")) << "again the same, the pence not taken twice";
+        // The line's other fee (7.00 and its VAT 1.40) stays.
+        EXPECT_EQ(Totals.SF(), Money("26.54"));
+        EXPECT_EQ(Totals.SFVat(), Money("5.31"));
     }
+    // Without the limit the line claims the fee as the feed worked it.
+    Ref->SetLimitation(Currency());
+    S->Calculate(false, dtFiles);
+    EXPECT_EQ(Totals.SF(), Money("57.50"));
+    EXPECT_EQ(Totals.SFVat(), Money("11.50"));
 }
 
 TEST_F(EBill, EntriesSharedByThreeLinesAreAllocatedInThirds)
