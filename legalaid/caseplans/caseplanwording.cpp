@@ -31,5 +31,17 @@ const TCasePlanWording CCFSExpertStandardsRequest{
     "section D, row 6",
     "If any of the experts do not meet the standards please provide a copy of an authority from the LAA, or "
     "explain why the expert was instructed all the same."};
+const TCasePlanWording CCFSCertification{
+    "section J, certification",
+    "I certify, on behalf of the payee, that the information provided is correct. The work claimed has not been, "
+    "and will not be, the subject of any other claim to the Legal Aid Agency. Where the costs are to be assessed by "
+    "the Legal Aid Agency and the legally aided client has a financial interest in the assessment, I certify that a "
+    "copy of the bill has been given to the client with an explanation of their rights, and that either 21 days "
+    "have passed since or the client has confirmed in writing (copy attached) that they will make no "
+    "representations on the bill."};
+const TCasePlanWording CCFSAuthorisedLitigator{
+    "section J, note under the signature",
+    "(Authorised Litigator.  The solicitor or litigator instructed must have a valid practising certificate. The "
+    "Legal Aid Agency will not pay for any work done while the litigator has no valid practising certificate.)"};
 
 } // namespace kr::caseplanwording

@@ -28,5 +28,9 @@ extern const TCasePlanWording CCFSLeadingCounselFeesHeading;
 // the reasons.
 extern const TCasePlanWording CCFSExpertStandardsQuestion;
 extern const TCasePlanWording CCFSExpertStandardsRequest;
+// The care case fee scheme forms' billing form: the payee's certification
+// and the note under the signature.
+extern const TCasePlanWording CCFSCertification;
+extern const TCasePlanWording CCFSAuthorisedLitigator;
 
 } // namespace kr::caseplanwording

@@ -157,6 +157,7 @@ void TCasePlanEventsCCFSJune2019Template::ExportCounselCostsPage(TCasePlan* Doc)
 {
     NewPage();
     ExportCounselCosts(Doc);
+    ExportCounselEventsCosts(Doc);
 }
 
 void TCasePlanEventsCCFSJune2019Template::ExportCostsSummaryPage(TCasePlan* Doc)
