@@ -105,7 +105,7 @@ void TCasePlanEventsCCFSJune2019Template::ExportCounselCosts(TCasePlan* Doc)
             if (Line->WorkType() != ewtCounselDisb || Line->CounselExpenses())
                 continue;
             Row({}, {Cell(1080, Box, Fs18(Phrase(Phrases->Date(), Line) + Mark)), Cell(3290, Box, Fs18(Line->Event())),
-                     Cell(6240, Box, Fs18(Line->FeeEarner())), Cell(7660, Box, Fs18(Line->CounselAccNo())),
+                     Cell(6240, Box, Fs18(Line->FeeEarnerName())), Cell(7660, Box, Fs18(Line->CounselAccNo())),
                      Cell(9070, Box, Fs18(Line->CounselStrEx()), paRight),
                      Cell(TableEdge, Box, Fs18(Line->VatAmountStrEx()), paRight)});
             ++n;
