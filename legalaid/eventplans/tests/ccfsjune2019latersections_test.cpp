@@ -192,6 +192,8 @@ TEST_F(CCFSLater, CounselDisbursementsAndSchemeClaimsKeepToTheirTables)
         TProceduralStep* St = Hearing(P, QStringLiteral("IRH"), true, true, true);
         Disb(St, QStringLiteral("Junior brief"), "40", "8", 0);
         Disb(St, QStringLiteral("Leader brief"), "90", "18", 1);
+        Plan->SetJuniorCounselEventsDescription(Braces + u'J');
+        Plan->SetLeadingCounselEventsDescription(Braces + u'L');
         auto T = Fed<TLeading>();
         // Mark each counsel's line as an expense or a scheme claim.
         TExportingList* Disbs = PlanPart(0)->DisbsList();
@@ -210,8 +212,8 @@ TEST_F(CCFSLater, CounselDisbursementsAndSchemeClaimsKeepToTheirTables)
         const QList<TRTFRow> Totals = Rows.mid(12);
         ASSERT_EQ(Totals.size(), C.Subtotals ? 3 : 1) << C.Name;
         if (C.Subtotals) {
-            EXPECT_EQ(Totals[0].Cells[0].Text(), QStringLiteral("Junior Total"));
-            EXPECT_EQ(Totals[1].Cells[0].Text(), QStringLiteral("Leader Total"));
+            EXPECT_EQ(Totals[0].Cells[0].Text(), Braces + QStringLiteral("J Total"));
+            EXPECT_EQ(Totals[1].Cells[0].Text(), Braces + QStringLiteral("L Total"));
         }
         EXPECT_EQ(Totals.last().Cells[1].Text(), Plan->Schedules()->CounselExpensesEventsAmountStrEx().trimmed());
     }
