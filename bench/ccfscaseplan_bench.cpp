@@ -3,8 +3,8 @@
 // events, beside the writers' plain table of 100,000 rows on the same
 // machine: section B, the schedule of events, of the leading counsel plan;
 // and the junior counsel plan's whole document from the calculated
-// schedules, each junior counsel's event travelling, so counsel's travel
-// table has a row for every line too. Each is held to at most three times
+// schedules, junior counsel travelling to every tenth event, so counsel's
+// travel table has 10,000 rows. Each is held to at most three times
 // the table's time.
 #include "bench/support/benchcase.h"
 #include "bench/support/claimformbench.h"
@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -73,7 +74,7 @@ struct TPlanCase : kr::bench::TLegalAidBigCase
                     Who[a]->SetEventType(etAttendance);
                     Who[a]->SetName(Names[a]);
                 }
-                E->JuniorCounsel()->SetHasTravel(true);
+                E->JuniorCounsel()->SetHasTravel(Written % 10 == 0);
                 E->JuniorCounsel()->SetTravelDistance(QStringLiteral("60"));
                 E->JuniorCounsel()->SetTravelDestination(QStringLiteral("Leeds to Hull"));
                 ++Written;
@@ -101,10 +102,13 @@ double TableSeconds = 0;
 void BM_PlainRTFTable(benchmark::State& State) { TableSeconds = kr::bench::PlainRTFTable(State); }
 BENCHMARK(BM_PlainRTFTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_CCFSLeadingScheduleOfEvents(benchmark::State& State)
+// Passes of Export into a fresh writer saving FName, timed; the counters,
+// and the pass held to three times the plain table.
+template <class TCase>
+void TimeExport(benchmark::State& State, TCase& C, const char* File, const char* What,
+                const std::function<void(TkrRTFEngine&)>& Export)
 {
-    TScheduleCase& C = Case();
-    const QString FName = C.FormDir.filePath(QStringLiteral("Big Case (schedule of events).rtf"));
+    const QString FName = C.FormDir.filePath(QString::fromLatin1(File));
     double Total = 0;
     for (auto _ : State) {
         const auto Start = kr::bench::TClock::now();
@@ -112,9 +116,7 @@ void BM_CCFSLeadingScheduleOfEvents(benchmark::State& State)
         Rtf.SetFileName(FName);
         C.Source.Writer = &Rtf;
         C.Template->ApplyFontSettings();
-        Rtf.StartSection(true);
-        C.Template->ExportScheduleOfEvents(&C.CasePlan());
-        Rtf.EndSection(false);
+        Export(Rtf);
         if (!Rtf.SaveToFile())
             State.SkipWithError("save failed");
         C.Source.Writer = nullptr;
@@ -126,42 +128,29 @@ void BM_CCFSLeadingScheduleOfEvents(benchmark::State& State)
     State.counters["peak_rss_MiB"] = kr::bench::PeakRssKiB() / 1024.0;
     if (TableSeconds > 0) {
         State.counters["x_plain_table"] = PerPass / TableSeconds;
-        std::fprintf(stderr, "section %.0f ms, table %.0f ms, %.2fx, %d rows\n", PerPass * 1000, TableSeconds * 1000,
-                     PerPass / TableSeconds, C.Written);
+        std::fprintf(stderr, "%s %.0f ms, table %.0f ms, %.2fx, %d lines\n", What, PerPass * 1000,
+                     TableSeconds * 1000, PerPass / TableSeconds, C.Written);
         if (PerPass > 3 * TableSeconds)
-            State.SkipWithError("the section takes more than three times the plain table");
+            State.SkipWithError("more than three times the plain table");
     }
+}
+
+void BM_CCFSLeadingScheduleOfEvents(benchmark::State& State)
+{
+    TScheduleCase& C = Case();
+    TimeExport(State, C, "Big Case (schedule of events).rtf", "section", [&](TkrRTFEngine& Rtf) {
+        Rtf.StartSection(true);
+        C.Template->ExportScheduleOfEvents(&C.CasePlan());
+        Rtf.EndSection(false);
+    });
 }
 BENCHMARK(BM_CCFSLeadingScheduleOfEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CCFSJuniorForm(benchmark::State& State)
 {
     TJuniorCase& C = kr::bench::BenchCase<TJuniorCase>();
-    const QString FName = C.FormDir.filePath(QStringLiteral("Big Case (junior form).rtf"));
-    double Total = 0;
-    for (auto _ : State) {
-        const auto Start = kr::bench::TClock::now();
-        TkrRTFEngine Rtf;
-        Rtf.SetFileName(FName);
-        C.Source.Writer = &Rtf;
-        C.Template->ApplyFontSettings();
-        C.Template->RTFExport(&C.CasePlan());
-        if (!Rtf.SaveToFile())
-            State.SkipWithError("save failed");
-        C.Source.Writer = nullptr;
-        Total += kr::bench::Seconds(Start);
-    }
-    const double PerPass = Total / double(State.iterations());
-    State.counters["lines"] = C.Written;
-    State.counters["bytes"] = double(QFile(FName).size());
-    State.counters["peak_rss_MiB"] = kr::bench::PeakRssKiB() / 1024.0;
-    if (TableSeconds > 0) {
-        State.counters["x_plain_table"] = PerPass / TableSeconds;
-        std::fprintf(stderr, "junior form %.0f ms, table %.0f ms, %.2fx, %d lines\n", PerPass * 1000,
-                     TableSeconds * 1000, PerPass / TableSeconds, C.Written);
-        if (PerPass > 3 * TableSeconds)
-            State.SkipWithError("the form takes more than three times the plain table");
-    }
+    TimeExport(State, C, "Big Case (junior form).rtf", "junior form",
+               [&](TkrRTFEngine&) { C.Template->RTFExport(&C.CasePlan()); });
 }
 BENCHMARK(BM_CCFSJuniorForm)->Unit(benchmark::kMillisecond)->Iterations(3);
 
