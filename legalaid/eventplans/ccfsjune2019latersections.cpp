@@ -14,6 +14,7 @@
 #include "legalaid/caseplans/caseplanwording.h"
 #include "legalaid/caseplanschedules.h"
 #include "legalaid/caseplanschitem.h"
+#include "legalaid/eventplans/eventplanescapedwork.h"
 #include "legalaid/claim1schedules.h"
 #include "legalaid/procstepevents.h"
 #include "writers/rtfengine.h"
@@ -44,22 +45,6 @@ QList<TClaimCell> BlankCells(std::initializer_list<int32_t> Edges, uint8_t Sides
 }
 
 TCasePlanSchItem* PlanLineAt(TExportingList* List, int i) { return static_cast<TCasePlanSchItem*>(List->GetItem(i)); }
-
-const TExportPhrase* UnidentifiedByClass(TCasePlanExportOptions* P, TRateClass RateClass)
-{
-    switch (RateClass) {
-    case rcPreparation: return P->UnidentifiedPreparation();
-    case rcAdvocacy: return P->UnidentifiedAdvocacy();
-    case rcCounsel: return P->UnidentifiedCounsel();
-    case rcTW: return P->UnidentifiedTW();
-    case rcTC: return P->UnidentifiedTC();
-    case rcLO: return P->UnidentifiedLO();
-    case rcLI: return P->UnidentifiedLI();
-    case rcRLO: return P->UnidentifiedrLO();
-    case rcEmail: return P->UnidentifiedEmail();
-    default: return nullptr;
-    }
-}
 
 // The two subtotal rows (only when both counsel had lines), then the net
 // total row, on the three cells ending at the two edges and the table's.
@@ -337,65 +322,31 @@ void TCasePlanEventsCCFSJune2019Template::ExportEscapedCosts(TCasePlan* Doc)
     TCasePlanPart* Escaped = S ? S->EscapedPart() : nullptr;
     TExportingList* Items = Escaped ? Escaped->Items() : nullptr;
     const int Count = Items ? Items->Count() : 0;
-    TCasePlanExportOptions* Phrases = CasePlanPhrases();
-    QString Group;
-    for (int i = 0; i < Count; ++i) {
-        TCasePlanSchItem* Line = PlanLineAt(Items, i);
-        const bool Last = i == Count - 1;
-        const uint8_t Rules = Last ? OpenTop : Sides;
-        // The group is the plain event text, so that the lines of one event
-        // with notes stay one group under one annotated event cell.
-        const TRTFText Date = Phrase(Phrases->Date(), Line);
-        const bool Dated = Line->MiscType() == cpmProc && !Date.IsEmpty();
-        const QString Plain = (Dated ? Date.Rtf() + QStringLiteral(" - ") : QString()) + Line->Event();
-        const bool NewGroup = Plain != Group;
-        TClaimCell First = V(Empty(Edges[0], Rules), vaTop);
-        if (NewGroup) {
-            if (!Group.isEmpty() && !Last)
-                Blank(false);
-            const TRTFText Event = (Dated ? Date + F(" - ") : TRTFText()) + D(Line->Event());
-            First = K(N(V(Cell(Edges[0], Rules, Fs18(Event)), vaTop), Line->EventNotes()), pkTogether);
-            Group = Plain;
-        }
-        TRTFText Work;
-        if (NewGroup && !Line->Header().isEmpty())
-            Work += D(Line->Header()) + F("\\line\\line ");
-        const QString Category = Line->CategoryNameNonDefault(QString());
-        if (!Category.isEmpty())
-            Work += F(Category + u' ');
-        if (!Line->Description().isEmpty()) {
-            Work += D(Line->DescriptionEx());
-        } else if (Line->MiscType() == cpmProc) {
-            TCasePlanExportOptions* App = ApplicationExportOptions().CasePlanEP();
-            const TExportPhrase* Unidentified = Line->HasCounsel()        ? App->UnidentifiedCounselFee()
-                                                : Line->HasExpert()       ? App->UnidentifiedExpert()
-                                                : Line->HasDisbursement() ? App->UnidentifiedDisb()
-                                                                          : UnidentifiedByClass(App, Line->RateClass());
-            Work += Phrase(Unidentified, Line);
-        }
-        auto Amount = [&](int32_t E, const QString& Text) {
-            return K(V(Cell(E, Rules, Fs18(Text), paRight), vaBottom), pkTogether);
-        };
-        auto Absent = [&](int32_t E) { return V(Empty(E, Rules), vaBottom); };
-        const bool Untimed = Line->IsFAS() && Line->Time() == 0;
-        const bool Profit = !Line->Profit().IsZero();
-        QString Disb;
-        if (Line->WorkType() == ewtDisb || Line->WorkType() == ewtExpert) {
-            Disb = Line->WorkType() == ewtDisb ? Line->DisbursementStrEx() : Line->ExpertStrEx();
-            if (Line->Percentage() != Currency::FromPounds(100))
-                Disb += QStringLiteral(" (") + FormatMoneyPattern(Line->Percentage(), QStringLiteral("xx.o"), 0)
-                        + QStringLiteral("% of ")
-                        + FormatMoneyPattern(Line->OriginalDisbursement(), QStringLiteral("\u00A3txx.oo"), 0)
-                        + QStringLiteral(" claimed)");
-        }
-        Row({}, {First, K(N(V(Cell(Edges[1], Rules, Fs18(Work)), vaBottom), Line->Notes()), pkTogether),
-                 Amount(7200, Line->WorkType() == ewtProfit && !Untimed ? Line->TimeStrEx() : QString()),
-                 Profit ? Amount(8340, Line->RateStrEx()) : Absent(8340),
-                 Amount(9030, Profit ? Line->EnhRateStrEx() : QString()),
-                 Profit ? Amount(10430, Line->profitStrEx()) : Absent(10430),
-                 Amount(11850, Line->WorkType() == ewtCounselAtts && !Untimed ? Line->TimeStrEx() : QString()),
-                 Amount(13270, Line->CounselStrEx()), Amount(Edge, Disb)});
-    }
+    kr::eventplan::WalkEscapedLines(
+        Items, [&](const TExportPhrase* P, TkrObj* Data) { return Phrase(P, Data); }, [&] { Blank(false); },
+        [&](const kr::eventplan::TEscapedLine& E) {
+            TCasePlanSchItem* Line = E.Line;
+            const uint8_t Rules = E.Last ? OpenTop : Sides;
+            const TClaimCell First =
+                E.NewGroup ? K(N(V(Cell(Edges[0], Rules, Fs18(E.Event)), vaTop), Line->EventNotes()), pkTogether)
+                           : V(Empty(Edges[0], Rules), vaTop);
+            auto Amount = [&](int32_t At, const QString& Text) {
+                return K(V(Cell(At, Rules, Fs18(Text), paRight), vaBottom), pkTogether);
+            };
+            auto Absent = [&](int32_t At) { return V(Empty(At, Rules), vaBottom); };
+            const bool Untimed = Line->IsFAS() && Line->Time() == 0;
+            const bool Profit = !Line->Profit().IsZero();
+            const QString Disb = Line->WorkType() == ewtDisb     ? Line->DisbursementStrEx()
+                                 : Line->WorkType() == ewtExpert ? Line->ExpertStrEx()
+                                                                 : QString();
+            Row({}, {First, K(N(V(Cell(Edges[1], Rules, Fs18(E.Work)), vaBottom), Line->Notes()), pkTogether),
+                     Amount(7200, Line->WorkType() == ewtProfit && !Untimed ? Line->TimeStrEx() : QString()),
+                     Profit ? Amount(8340, Line->RateStrEx()) : Absent(8340),
+                     Amount(9030, Profit ? Line->EnhRateStrEx() : QString()),
+                     Profit ? Amount(10430, Line->profitStrEx()) : Absent(10430),
+                     Amount(11850, Line->WorkType() == ewtCounselAtts && !Untimed ? Line->TimeStrEx() : QString()),
+                     Amount(13270, Line->CounselStrEx()), Amount(Edge, Disb + kr::eventplan::PartClaimNote(*Line))});
+        });
     if (Count == 0) {
         for (int i = 0; i < 21; ++i)
             Blank(i == 20);
@@ -456,11 +407,10 @@ void TCasePlanEventsCCFSJune2019Template::ExportPreviousProvider(TCasePlanPart* 
     Amounts("Disbursements \\line", Box, &TCasePlanPart::PrevSolDisbsStr, &TCasePlanPart::PrevSolVatDisbsStr);
     Amounts("Counsel - please tick as appropriate", OpenBottom, &TCasePlanPart::PrevSolCounselStr,
             &TCasePlanPart::PrevSolVatCounselStr);
-    const bool FAS = Part && Part->PrevSolCounselFAS();
-    const bool Events = Part && Part->PrevSolCounselEvents();
-    Row({}, {Cell(1530, Lft | Bot, Tick("FAS", "PrCsSolFAS", FAS && !Events)),
-             Cell(3230, Bot, Tick("Events", "PrevCslEvents", Events && !FAS)),
-             Cell(6580, Rgt | Bot, Tick("Both Claimed", "PrevCslBoth", FAS && Events)), Empty(8240, OpenTop),
+    const kr::eventplan::TCounselCharging Charged = kr::eventplan::CounselCharging(Part);
+    Row({}, {Cell(1530, Lft | Bot, Tick("FAS", "PrCsSolFAS", Charged.FAS)),
+             Cell(3230, Bot, Tick("Events", "PrevCslEvents", Charged.Events)),
+             Cell(6580, Rgt | Bot, Tick("Both Claimed", "PrevCslBoth", Charged.Both)), Empty(8240, OpenTop),
              Empty(TableEdge, OpenTop)});
     Amounts("{\\b Total Costs \\line}", Box, &TCasePlanPart::PrevSolTotalStr, &TCasePlanPart::PrevSolVatTotalStr);
     Row({}, {Text(TableEdge, Box,
@@ -474,11 +424,8 @@ void TCasePlanEventsCCFSJune2019Template::ExportPreviousProvider(TCasePlanPart* 
         TExportingList* Hearings = Part->EventsPrevSolHearings();
         for (int i = 0; i < Hearings->Count(); ++i) {
             TCasePlanSchItem* Line = PlanLineAt(Hearings, i);
-            const bool Sol = Line->EventsPrevSolSolicitor();
-            const bool Counsel = Line->EventsPrevSolCounsel();
-            const char* Who = Sol && Counsel ? "Both" : Sol ? "Solicitor" : Counsel ? "Counsel" : "";
             Row({}, {Cell(2210, Box, Phrase(Phrases->Date(), Line)), Cell(6580, Box, D(Line->Description())),
-                     Text(TableEdge, Box, Who)});
+                     Text(TableEdge, Box, kr::eventplan::PreviousHearingAttendance(*Line))});
             ++n;
         }
     }
