@@ -1,8 +1,11 @@
-// Section B, the schedule of events, of the care case fee scheme's leading
-// counsel plan for the generated 100,000-item legal-aid case, every line a
-// row with the solicitor's, the leader's and the junior's events, beside the
-// writers' plain table of 100,000 rows on the same machine. The section's
-// time is held to at most three times the table's.
+// The care case fee scheme plans for the generated 100,000-item legal-aid
+// case, every line a row with the solicitor's, the leader's and the junior's
+// events, beside the writers' plain table of 100,000 rows on the same
+// machine: section B, the schedule of events, of the leading counsel plan;
+// and the junior counsel plan's whole document from the calculated
+// schedules, junior counsel travelling to every tenth event, so counsel's
+// travel table has 10,000 rows. Each is held to at most three times
+// the table's time.
 #include "bench/support/benchcase.h"
 #include "bench/support/claimformbench.h"
 #include "bench/support/legalaidcase.h"
@@ -10,28 +13,30 @@
 #include "export/options/exportoptionsclasses.h"
 #include "legalaid/caseplanschedules.h"
 #include "legalaid/caseplanschitem.h"
+#include "legalaid/eventplans/caseplaneventsccfsjuniorcounseljune2019template.h"
 #include "legalaid/eventplans/caseplaneventsccfsleadingcounseljune2019template.h"
 #include "legalaid/procstepevents.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 constexpr int Lines = 100000;
 
-// The plan fed as the case plan's writer feeds it for the leading form,
-// its current parts then holding Lines event lines in all.
-struct TScheduleCase : kr::bench::TLegalAidBigCase
+// The plan fed as the case plan's writer feeds it for Form, its current
+// parts then holding Lines event lines in all.
+template <class Form>
+struct TPlanCase : kr::bench::TLegalAidBigCase
 {
-    TScheduleCase() : TLegalAidBigCase(100000)
+    explicit TPlanCase(const char* Name) : TLegalAidBigCase(100000)
     {
         RegisterExportOptionsClasses();
         kr::InstallExportRTFWriterSource(&Source);
-        Template = CreateExportingTemplate<TCasePlanEventsCCFSLeadingCounselJune2019Template>(
-            QStringLiteral("CCFS Leading Counsel Case Plan (July 2019)"), QStringLiteral("Legal Aid Case Plans"),
-            FormDir.path(), true, false, false, false, false, QString());
+        Template = CreateExportingTemplate<Form>(QString::fromLatin1(Name), QStringLiteral("Legal Aid Case Plans"),
+                                                 FormDir.path(), true, false, false, false, false, QString());
         TCasePlan& Plan = CasePlan();
         Plan.Reset();
         Plan.Clear();
@@ -69,13 +74,25 @@ struct TScheduleCase : kr::bench::TLegalAidBigCase
                     Who[a]->SetEventType(etAttendance);
                     Who[a]->SetName(Names[a]);
                 }
+                E->JuniorCounsel()->SetHasTravel(Written % 10 == 0);
+                E->JuniorCounsel()->SetTravelDistance(QStringLiteral("60"));
+                E->JuniorCounsel()->SetTravelDestination(QStringLiteral("Leeds to Hull"));
                 ++Written;
             }
     }
     QTemporaryDir FormDir;
     kr::bench::TBenchWriterSource Source;
-    std::unique_ptr<TCasePlanEventsCCFSLeadingCounselJune2019Template> Template;
+    std::unique_ptr<Form> Template;
     int Written = 0;
+};
+
+struct TScheduleCase : TPlanCase<TCasePlanEventsCCFSLeadingCounselJune2019Template>
+{
+    TScheduleCase() : TPlanCase("CCFS Leading Counsel Case Plan (July 2019)") {}
+};
+struct TJuniorCase : TPlanCase<TCasePlanEventsCCFSJuniorCounselJune2019Template>
+{
+    TJuniorCase() : TPlanCase("CCFS Junior Counsel Case Plan (June 2019)") {}
 };
 
 TScheduleCase& Case() { return kr::bench::BenchCase<TScheduleCase>(); }
@@ -85,10 +102,13 @@ double TableSeconds = 0;
 void BM_PlainRTFTable(benchmark::State& State) { TableSeconds = kr::bench::PlainRTFTable(State); }
 BENCHMARK(BM_PlainRTFTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_CCFSLeadingScheduleOfEvents(benchmark::State& State)
+// Passes of Export into a fresh writer saving FName, timed; the counters,
+// and the pass held to three times the plain table.
+template <class TCase>
+void TimeExport(benchmark::State& State, TCase& C, const char* File, const char* What,
+                const std::function<void(TkrRTFEngine&)>& Export)
 {
-    TScheduleCase& C = Case();
-    const QString FName = C.FormDir.filePath(QStringLiteral("Big Case (schedule of events).rtf"));
+    const QString FName = C.FormDir.filePath(QString::fromLatin1(File));
     double Total = 0;
     for (auto _ : State) {
         const auto Start = kr::bench::TClock::now();
@@ -96,9 +116,7 @@ void BM_CCFSLeadingScheduleOfEvents(benchmark::State& State)
         Rtf.SetFileName(FName);
         C.Source.Writer = &Rtf;
         C.Template->ApplyFontSettings();
-        Rtf.StartSection(true);
-        C.Template->ExportScheduleOfEvents(&C.CasePlan());
-        Rtf.EndSection(false);
+        Export(Rtf);
         if (!Rtf.SaveToFile())
             State.SkipWithError("save failed");
         C.Source.Writer = nullptr;
@@ -110,12 +128,30 @@ void BM_CCFSLeadingScheduleOfEvents(benchmark::State& State)
     State.counters["peak_rss_MiB"] = kr::bench::PeakRssKiB() / 1024.0;
     if (TableSeconds > 0) {
         State.counters["x_plain_table"] = PerPass / TableSeconds;
-        std::fprintf(stderr, "section %.0f ms, table %.0f ms, %.2fx, %d rows\n", PerPass * 1000, TableSeconds * 1000,
-                     PerPass / TableSeconds, C.Written);
+        std::fprintf(stderr, "%s %.0f ms, table %.0f ms, %.2fx, %d lines\n", What, PerPass * 1000,
+                     TableSeconds * 1000, PerPass / TableSeconds, C.Written);
         if (PerPass > 3 * TableSeconds)
-            State.SkipWithError("the section takes more than three times the plain table");
+            State.SkipWithError("more than three times the plain table");
     }
 }
+
+void BM_CCFSLeadingScheduleOfEvents(benchmark::State& State)
+{
+    TScheduleCase& C = Case();
+    TimeExport(State, C, "Big Case (schedule of events).rtf", "section", [&](TkrRTFEngine& Rtf) {
+        Rtf.StartSection(true);
+        C.Template->ExportScheduleOfEvents(&C.CasePlan());
+        Rtf.EndSection(false);
+    });
+}
 BENCHMARK(BM_CCFSLeadingScheduleOfEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CCFSJuniorForm(benchmark::State& State)
+{
+    TJuniorCase& C = kr::bench::BenchCase<TJuniorCase>();
+    TimeExport(State, C, "Big Case (junior form).rtf", "junior form",
+               [&](TkrRTFEngine&) { C.Template->RTFExport(&C.CasePlan()); });
+}
+BENCHMARK(BM_CCFSJuniorForm)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -111,5 +111,17 @@ const TCasePlanWording VHCCEventsChangeNote{
     "current known listing. If further interim hearings are listed, the agreed costs rise by their number times "
     "the event fee. If the main hearing runs for fewer or more days than agreed, the agreed price is adjusted by "
     "the refresher rate for each day under or over. See the Events Model Information Pack."};
+const TCasePlanWording CCFSCertification{
+    "section J, certification",
+    "I certify, on behalf of the payee, that the information provided is correct. The work claimed has not been, "
+    "and will not be, the subject of any other claim to the Legal Aid Agency. Where the costs are to be assessed by "
+    "the Legal Aid Agency and the legally aided client has a financial interest in the assessment, I certify that a "
+    "copy of the bill has been given to the client with an explanation of their rights, and that either 21 days "
+    "have passed since or the client has confirmed in writing (copy attached) that they will make no "
+    "representations on the bill."};
+const TCasePlanWording CCFSAuthorisedLitigator{
+    "section J, note under the signature",
+    "(Authorised Litigator.  The solicitor or litigator instructed must have a valid practising certificate. The "
+    "Legal Aid Agency will not pay for any work done while the litigator has no valid practising certificate.)"};
 
 } // namespace kr::caseplanwording

@@ -54,5 +54,9 @@ extern const TCasePlanWording TwoCounselScheduleInstruction;
 extern const TCasePlanWording EventsPreContractGuidance;
 // Section J's closing note on a change in the number of agreed events.
 extern const TCasePlanWording VHCCEventsChangeNote;
+// The care case fee scheme forms' billing form: the payee's certification
+// and the note under the signature.
+extern const TCasePlanWording CCFSCertification;
+extern const TCasePlanWording CCFSAuthorisedLitigator;
 
 } // namespace kr::caseplanwording

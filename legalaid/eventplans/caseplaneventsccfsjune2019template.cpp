@@ -111,8 +111,7 @@ void TCasePlanEventsCCFSJune2019Template::ExportDocument(TCasePlan* Doc, const s
     // break would write nothing; in its place a hairline paragraph starts
     // the section, since a word processor takes a section's paper from its
     // first paragraph and would keep the previous orientation for one that
-    // opens with a table. It also keeps every section in the document
-    // while the section's tables are still to come.
+    // opens with a table.
     auto Turned = [&](const std::function<void()>& Content) {
         Section([&] {
             SwapPaper();
@@ -157,6 +156,7 @@ void TCasePlanEventsCCFSJune2019Template::ExportCounselCostsPage(TCasePlan* Doc)
 {
     NewPage();
     ExportCounselCosts(Doc);
+    ExportCounselEventsCosts(Doc);
 }
 
 void TCasePlanEventsCCFSJune2019Template::ExportCostsSummaryPage(TCasePlan* Doc)

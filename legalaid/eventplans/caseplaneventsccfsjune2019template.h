@@ -129,16 +129,29 @@ public:
     void ExportPreviousProvidersPage(TCasePlan* Doc);
     void ExportBillingFormPage(TCasePlan* Doc);
 
-    // The sections still to be written: counsel costs (G), solicitor
-    // advocacy under the scheme (E) and its bolt-ons, escaped costs (F),
-    // previous providers (H) and the billing form (J). They write nothing
-    // yet, which is why neither form is offered by the template factory.
-    virtual void ExportCounselCosts(TCasePlan*) {}
-    virtual void ExportSolicitorAdvocacyFAS(TCasePlan*) {}
-    virtual void ExportFASBoltOns(TCasePlan*) {}
-    virtual void ExportEscapedCosts(TCasePlan*) {}
-    virtual void ExportPreviousProviders(TCasePlan*) {}
-    virtual void ExportBillingForm(TCasePlan*) {}
+    // --- The later sections
+    // G: its heading and part 1; in a form that wants counsel under the
+    // scheme, the table of counsel's scheme claims and a page break.
+    virtual void ExportCounselCosts(TCasePlan* Doc);
+    // G, part 2: counsel's travel, a spacer, counsel's disbursements.
+    void ExportCounselEventsCosts(TCasePlan* Doc);
+    void ExportCounselTravel(TCasePlan* Doc);
+    void ExportCounselDisbursements(TCasePlan* Doc);
+    // E: the solicitor's advocacy under the scheme (landscape), then its
+    // bolt-ons (portrait). Both leave the schedules' nature of proceedings
+    // at the last part's.
+    virtual void ExportSolicitorAdvocacyFAS(TCasePlan* Doc);
+    virtual void ExportFASBoltOns(TCasePlan* Doc);
+    // F: the escaped work, grouped by event.
+    virtual void ExportEscapedCosts(TCasePlan* Doc);
+    // H: one sheet for each previous provider, or one blank sheet.
+    virtual void ExportPreviousProviders(TCasePlan* Doc);
+    // One sheet (Part null: the blank one); every sheet after the first of
+    // the section starts on a new page.
+    void ExportPreviousProvider(TCasePlanPart* Part);
+    // J: written with the writer's form fields on, which are as they were
+    // afterwards.
+    virtual void ExportBillingForm(TCasePlan* Doc);
 
 protected:
     // The document in its RTF sections: the first portrait; then, when
@@ -150,6 +163,8 @@ protected:
     void ExportDocument(TCasePlan* Doc, const std::function<bool()>& WithFASSections);
 
 private:
+    // Whether a previous provider's sheet was written in this section.
+    bool FProviderSheetWritten = false;
     // The walk over the plan's parts for the tables of these forms: each
     // part's heading row in 9 points, then Lines; gives the rows written.
     int WalkFormParts(TCasePlan* Doc, const std::function<int(TCasePlanPart*, int)>& Lines);

@@ -8,6 +8,8 @@
 #include "legalaid/eventplans/caseplaneventsvhccv2template.h"
 
 #include "export/model/exportingtemplate.h"
+#include "legalaid/eventplans/caseplaneventsccfsjuniorcounseljune2019template.h"
+#include "legalaid/eventplans/caseplaneventsccfsleadingcounseljune2019template.h"
 
 void kr::RegisterEventPlanClasses()
 {
@@ -24,4 +26,9 @@ void kr::RegisterEventPlanClasses()
                               &kr::MakeTemplate<TCasePlanEventsSolAdvv1Template>);
     kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsSolAdvv2Template"),
                               &kr::MakeTemplate<TCasePlanEventsSolAdvv2Template>);
+    // The care case fee scheme plans of 2019.
+    kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsCCFSJuniorCounselJune2019Template"),
+                              &kr::MakeTemplate<TCasePlanEventsCCFSJuniorCounselJune2019Template>);
+    kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsCCFSLeadingCounselJune2019Template"),
+                              &kr::MakeTemplate<TCasePlanEventsCCFSLeadingCounselJune2019Template>);
 }

@@ -820,7 +820,7 @@ TEST_F(CCFSPlan, ExpertsAndDisbursementsFillTheirRowsAndCarryTheirMarks)
             EXPECT_NE(RowWith(Experts, QStringLiteral("Dr {X}\\1 (A)")), nullptr) << C.Name;
             EXPECT_EQ(Doc.Annotations.count(QStringLiteral("Expert note")), 2 * C.Experts) << C.Name;
         }
-        QList<TRTFRow> Disbs = RowsBetween(Doc, QStringLiteral("Disbursements"), "I. Costs");
+        QList<TRTFRow> Disbs = RowsBetween(Doc, QStringLiteral("Disbursements"), "G. Counsel Costs");
         ASSERT_GE(Disbs.size(), 3) << C.Name;
         EXPECT_EQ(Disbs[1].Edges(), (QList<int>{5270, 6520, 7770, 8960, 10380}));
         EXPECT_EQ(Disbs.size() - 3, C.DisbRows) << C.Name;

@@ -5,8 +5,6 @@
 
 #include "legalaid/eventplans/tests/eventplancase.h"
 
-#include "legalaid/eventplans/caseplaneventsccfsjuniorcounseljune2019template.h"
-#include "legalaid/eventplans/caseplaneventsccfsleadingcounseljune2019template.h"
 #include "legalaid/eventplans/eventplanframe.h"
 #include "legalaid/eventplans/singleadvocate.h"
 
@@ -42,12 +40,8 @@ TEST_F(EventPlanMarks, EachFormMarksThePlanByItsRowForEveryKindOfPlan)
                                          ecpTwoJunior,       ecpLeaderSolicitor,   ecpSeniorJunior,
                                          ecpSolicitorAdvocate, ecpSolicitorAdvocateFAS};
     kr::RegisterEventPlanClasses();
-    // The forms not offered yet are known to the factory only as a test
-    // registers them.
-    ASSERT_TRUE(kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsCCFSJuniorCounselJune2019Template"),
-                                          &kr::MakeTemplate<TCasePlanEventsCCFSJuniorCounselJune2019Template>));
-    ASSERT_TRUE(kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsCCFSLeadingCounselJune2019Template"),
-                                          &kr::MakeTemplate<TCasePlanEventsCCFSLeadingCounselJune2019Template>));
+    // The single-advocate form, not offered yet, is known to the factory
+    // only as a test registers it.
     ASSERT_TRUE(kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsSingleAdvocatev1Template"),
                                           &kr::MakeTemplate<TCasePlanEventsSingleAdvocatev1Template>));
     for (const Row& R : Rows) {

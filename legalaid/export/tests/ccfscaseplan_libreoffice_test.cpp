@@ -2,10 +2,10 @@
 // leading counsel, for a case with scheme events, both counsel, experts and
 // parties, in RTF and PDF: the PDF's pages turn as the document's sections
 // do, and show the form's title, the certification of the events and the
-// costs summary's totals as the plan computed them. The forms are registered
-// by the test with their sections still to come each writing a marked row.
-// The PDFs and a picture of each first page stay in the test's output
-// folder to be looked at.
+// costs summary's totals as the plan computed them, counsel's travel, the
+// bolt-ons, the escaped work's totals and the billing form's fields, case
+// texts with braces and backslashes as typed. The PDFs and a picture of each
+// page stay in the test's output folder to be looked at.
 
 #include "export/engine/exportwizardoptions.h"
 #include "export/engine/tests/exportfilefixture.h"
@@ -26,7 +26,8 @@
 #include "legalaid/caseplanschedules.h"
 #include "legalaid/eventplans/caseplaneventsccfsjuniorcounseljune2019template.h"
 #include "legalaid/eventplans/caseplaneventsccfsleadingcounseljune2019template.h"
-#include "legalaid/eventplans/tests/ccfsfilledform.h"
+#include "legalaid/claim1.h"
+#include "legalaid/eventplans/eventplanframe.h"
 #include "legalaid/eventrates.h"
 #include "legalaid/export/claimwriter.h"
 #include "legalaid/legalaidclasses.h"
@@ -65,10 +66,7 @@ protected:
         RegisterLegalAidClasses();
         RegisterLegalAidDocumentWriters();
         kr::test::ExportRun::SetUp();
-        ASSERT_TRUE(kr::RegisterTemplateClass(
-            Q(Forms[0].Class), &kr::MakeTemplate<kr::test::TFilledCCFSForm<TCasePlanEventsCCFSJuniorCounselJune2019Template>>));
-        ASSERT_TRUE(kr::RegisterTemplateClass(
-            Q(Forms[1].Class), &kr::MakeTemplate<kr::test::TFilledCCFSForm<TCasePlanEventsCCFSLeadingCounselJune2019Template>>));
+        kr::RegisterEventPlanClasses();
         TTemplateFunding CLS;
         CLS.CLS = true;
         for (const TForm& F : Forms)
@@ -125,6 +123,16 @@ protected:
             E->LeadingCounsel()->SetName(Q("Queen Counsel"));
             E->JuniorCounsel()->SetEventType(etAttendance);
             E->JuniorCounsel()->SetName(Q("Junior Jones"));
+            for (TAdvocateEvent* A : {E->JuniorCounsel(), E->LeadingCounsel()}) {
+                A->SetHasTravel(true);
+                A->SetTravelDistance(Q("60"));
+                A->SetTravelDestination(Q("Leeds {A} \\ Hull"));
+                A->SetTravelNet(Currency::FromPounds(64));
+            }
+            St->FAS()->SetBoltOnAllegationsOfHarm(true);
+            St->FAS()->SetBoltOnTravel(true);
+            St->FAS()->SetBoltOnTravelDistance(Q("45"));
+            St->FAS()->SetBoltOnTravelReasons(Q("York {B} \\ Selby"));
             St->FAS()->SetFASEnabled(true);
             St->FAS()->SetCost(Currency::FromPounds(150));
             auto* D = static_cast<TDisbursement*>(St->Disbursements()->Add(nullptr, -1));
@@ -134,6 +142,10 @@ protected:
             D->SetPayee(Q("Dr Stone"));
             D->SetAmount(Currency::FromPounds(900));
         }
+        P.SetDistantCounselJustification(Q("No local {counsel} \\ free"));
+        auto* Claim = dynamic_cast<TClaim1*>(Bill.CaseDetails()->CLAIM1());
+        Claim->SetCertificationName(Q("Ann {Hill} \\ Partner"));
+        Claim->SetFurtherClaims(cbNo);
         Choices()->SetBill(false);
         Choices()->SetCasePlan(true);
         Choices()->SetFileTypeRTF(true);
@@ -191,11 +203,19 @@ TEST_F(CCFSCasePlanPDF, BothFormsTurnTheirPagesAndShowThePlansFigures)
                                       S->ExpertEventsNetAmountStrEx().trimmed()})
             EXPECT_TRUE(Flat.contains(Figure)) << Figure.toStdString();
         EXPECT_TRUE(Flat.contains(Q("Total Costs ") + S->TotalEventsAmountStrEx().trimmed())) << Text.toStdString();
+        for (const char* Heading : {"G. Counsel Costs", "Counsel - Travel Time Claims", "FAS Bolt-ons",
+                                    "F. Costs that have escaped CCFS", "H. Costs of previously instructed Providers",
+                                    "J. Non CCMS billing form"})
+            EXPECT_TRUE(Flat.contains(Q(Heading))) << Heading;
+        for (const char* Typed : {"Leeds {A} \\ Hull", "No local {counsel} \\ free", "York {B} \\ Selby",
+                                  "Ann {Hill} \\ Partner"})
+            EXPECT_TRUE(Flat.contains(Q(Typed))) << Typed << "\n" << Text.toStdString();
+        EXPECT_TRUE(Flat.contains(Q("Net Total ") + S->CounselTravelEventsAmountStr().trimmed())) << Text.toStdString();
+        EXPECT_TRUE(Flat.contains(Q("Net Totals ") + S->EscapedProfitStr().trimmed())) << Text.toStdString();
         const QString Name = QFileInfo(Base).fileName();
         QFile::copy(Base + Q(".pdf"), QDir(Kept).filePath(Name + Q(".pdf")));
         QFile::copy(Base + Q(".rtf"), QDir(Kept).filePath(Name + Q(".rtf")));
-        Tool(Q("pdftoppm"), {Q("-png"), Q("-r"), Q("60"), Q("-f"), Q("1"), Q("-l"), Q("1"), Base + Q(".pdf"),
-                             QDir(Kept).filePath(Name)});
+        Tool(Q("pdftoppm"), {Q("-png"), Q("-r"), Q("60"), Base + Q(".pdf"), QDir(Kept).filePath(Name)});
     }
 }
 
