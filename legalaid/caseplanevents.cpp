@@ -1,17 +1,15 @@
 #include "legalaid/caseplanevents.h"
 
 #include "core/framework/classinfo.h"
-#include "core/framework/formatpatterns.h"
 #include "core/framework/texthelpers.h"
 #include "core/work/attlist.h"
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplanschitem.h"
 #include "legalaid/eventrates.h"
+#include "legalaid/legalaidtypes.h"
 #include "legalaid/procstepevents.h"
 
 namespace {
-
-QString TallyMoneyText(Currency Value) { return FormatMoneyPattern(Value, QString(), 0); }
 
 int32_t TallyAddCount(int32_t A, int32_t B) { return kr::CheckedAdd32(A, B, QStringLiteral("TCasePlanEventItem")); }
 
@@ -31,12 +29,12 @@ const TkrClassInfo& TCasePlanEventItem::ClassType() const { return StaticClass()
 
 int32_t TCasePlanEventItem::TotalItems() const { return TallyAddCount(FActualItems, FAnticipatedItems); }
 
-QString TCasePlanEventItem::RateStr() const { return TallyMoneyText(FRate); }
-QString TCasePlanEventItem::NetAmountStr() const { return TallyMoneyText(FNetAmount); }
-QString TCasePlanEventItem::VATAmountStr() const { return TallyMoneyText(FVATAmount); }
-QString TCasePlanEventItem::TravelNetStr() const { return TallyMoneyText(FTravelNet); }
-QString TCasePlanEventItem::TravelVATStr() const { return TallyMoneyText(FTravelVAT); }
-QString TCasePlanEventItem::TotalAmountStr() const { return TallyMoneyText(TotalAmount()); }
+QString TCasePlanEventItem::RateStr() const { return CasePlanMoneyText(FRate); }
+QString TCasePlanEventItem::NetAmountStr() const { return CasePlanMoneyText(FNetAmount); }
+QString TCasePlanEventItem::VATAmountStr() const { return CasePlanMoneyText(FVATAmount); }
+QString TCasePlanEventItem::TravelNetStr() const { return CasePlanMoneyText(FTravelNet); }
+QString TCasePlanEventItem::TravelVATStr() const { return CasePlanMoneyText(FTravelVAT); }
+QString TCasePlanEventItem::TotalAmountStr() const { return CasePlanMoneyText(TotalAmount()); }
 
 void TCasePlanEventItem::AddEvent(Currency aRate, TCPType PartType, TCasePlan* Plan, const QString& AccountNumber,
                                   Currency aTravelNet, Currency aTravelVAT)

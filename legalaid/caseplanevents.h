@@ -56,8 +56,8 @@ public:
     // Net plus VAT, without uplift or travel.
     Currency TotalAmount() const { return FNetAmount + FVATAmount; }
 
-    // Texts for the templates: money by the default pattern, counts as
-    // plain numbers ("0" for none).
+    // Texts for the templates: money by the default pattern with "0.00"
+    // for zero, counts as plain numbers ("0" for none).
     QString RateStr() const;
     QString NetAmountStr() const;
     QString VATAmountStr() const;

@@ -1,11 +1,11 @@
 // The figures the case-plan templates ask of the schedules, in one table.
 //
-// Every figure has a value (money), a money text (its name and "Str") and,
-// where amounts of its kind may be left blank, a blank-aware text ("StrEx":
-// the blank mark when the plan marks blanks and one of the figure's flags is
-// set). The members of TCasePlanSchedules and the walk the tests make are
-// both generated from these lists, so a figure cannot have a value without
-// its texts or a text that reads another figure.
+// Every figure has a value (money), a money text (its name and "Str"; "0.00"
+// for zero, never blank) and, where amounts of its kind may be left blank, a
+// blank-aware text ("StrEx": the blank mark when the plan marks blanks and
+// one of the figure's flags is set). The members of TCasePlanSchedules and
+// the walk the tests make are both generated from these lists, so a figure
+// cannot have a value without its texts or a text that reads another figure.
 //
 // The names stand as the templates know them, irregularities kept on
 // purpose: the net disbursement-events texts spell "NEt", and the names mix

@@ -16,6 +16,7 @@
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplanevents.h"
 #include "legalaid/eventrates.h"
+#include "legalaid/legalaidtypes.h"
 #include "legalaid/procstepevents.h"
 #include "writers/rtftypes.h"
 
@@ -85,14 +86,14 @@ TCasePlan* TCasePlanPart::OwningCasePlan() const
     return kr::OwnerCast<TCasePlan>(const_cast<TCasePlanPart*>(this)->FindOwner(u"TCasePlan"));
 }
 
-QString TCasePlanPart::PrevSolProfitStr() const { return CPPMoney(FPrevSolProfit); }
-QString TCasePlanPart::PrevSolDisbsStr() const { return CPPMoney(FPrevSolDisbs); }
-QString TCasePlanPart::PrevSolCounselStr() const { return CPPMoney(FPrevSolCounsel); }
-QString TCasePlanPart::PrevSolTotalStr() const { return CPPMoney(PrevSolTotal()); }
-QString TCasePlanPart::PrevSolVatProfitStr() const { return CPPMoney(FPrevSolVatProfit); }
-QString TCasePlanPart::PrevSolVatDisbsStr() const { return CPPMoney(FPrevSolVatDisbs); }
-QString TCasePlanPart::PrevSolVatCounselStr() const { return CPPMoney(FPrevSolVatCounsel); }
-QString TCasePlanPart::PrevSolVatTotalStr() const { return CPPMoney(PrevSolVatTotal()); }
+QString TCasePlanPart::PrevSolProfitStr() const { return CasePlanMoneyText(FPrevSolProfit); }
+QString TCasePlanPart::PrevSolDisbsStr() const { return CasePlanMoneyText(FPrevSolDisbs); }
+QString TCasePlanPart::PrevSolCounselStr() const { return CasePlanMoneyText(FPrevSolCounsel); }
+QString TCasePlanPart::PrevSolTotalStr() const { return CasePlanMoneyText(PrevSolTotal()); }
+QString TCasePlanPart::PrevSolVatProfitStr() const { return CasePlanMoneyText(FPrevSolVatProfit); }
+QString TCasePlanPart::PrevSolVatDisbsStr() const { return CasePlanMoneyText(FPrevSolVatDisbs); }
+QString TCasePlanPart::PrevSolVatCounselStr() const { return CasePlanMoneyText(FPrevSolVatCounsel); }
+QString TCasePlanPart::PrevSolVatTotalStr() const { return CasePlanMoneyText(PrevSolVatTotal()); }
 
 #define KR_CP_PART_COUNT(Name, Test)                                                                                  \
     int32_t TCasePlanPart::Name() const                                                                               \

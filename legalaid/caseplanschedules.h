@@ -115,6 +115,7 @@ public:
     void SetPrevSolVatCounsel(Currency Value) { FPrevSolVatCounsel = Value; }
     Currency PrevSolTotal() const { return FPrevSolProfit + FPrevSolDisbs + FPrevSolCounsel; }
     Currency PrevSolVatTotal() const { return FPrevSolVatProfit + FPrevSolVatDisbs + FPrevSolVatCounsel; }
+    // The amounts as money texts, "0.00" for zero.
     QString PrevSolProfitStr() const;
     QString PrevSolDisbsStr() const;
     QString PrevSolCounselStr() const;

@@ -5,7 +5,6 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
-#include "core/framework/formatpatterns.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/tokens.h"
 #include "core/framework/krxml.h"
@@ -18,6 +17,7 @@
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplanevents.h"
 #include "legalaid/eventrates.h"
+#include "legalaid/legalaidtypes.h"
 
 #include <map>
 #include <optional>
@@ -26,8 +26,6 @@ namespace {
 
 // The costs draftsman's lines sort after every category.
 constexpr int32_t CPCDraftsmanCategoryOrder = 0x7FFFFFFD;
-
-QString CPCMoney(Currency Amount) { return FormatMoneyPattern(Amount, QString(), 0); }
 
 std::vector<TCasePlanPart*> CPCPartsOf(const TExportingList* List)
 {
@@ -66,12 +64,12 @@ QString TCasePlanSchedules::BlankAware(bool Flags, Currency Value) const
     const TCasePlan* Plan = OwningCasePlan();
     if (Plan && Plan->BlankDisbMark() && Flags)
         return BlankFigureMark();
-    return CPCMoney(Value);
+    return CasePlanMoneyText(Value);
 }
 
 #define KR_CP_FIGURE(Value, Text, Expr)                                                                               \
     Currency TCasePlanSchedules::Value() const { return Expr; }                                                       \
-    QString TCasePlanSchedules::Text##Str() const { return CPCMoney(Value()); }
+    QString TCasePlanSchedules::Text##Str() const { return CasePlanMoneyText(Value()); }
 #define KR_CP_BLANKABLE(Value, Text, Expr, Flags)                                                                     \
     KR_CP_FIGURE(Value, Text, Expr)                                                                                   \
     bool TCasePlanSchedules::Text##Blank() const { return Flags; }                                                   \

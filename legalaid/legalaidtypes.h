@@ -21,6 +21,11 @@ constexpr E LegalAidEnumOrFallback(int64_t Value, E Last, E Fallback)
 // Money texts of the legal-aid data: empty for zero, otherwise exactly two
 // decimals without grouping ("50.00").
 QString LegalAidMoneyStr(Currency Amount);
+// Money texts of the case plan's exported figures (the schedules, their
+// parts and the event tallies): the default money pattern, rounded by the
+// rounding option, and "0.00" for zero, so that a plan's amount rows are
+// never left blank.
+QString CasePlanMoneyText(Currency Amount);
 // Reads a typed amount: an empty text is 0; a text that is no number leaves
 // Amount as it was and gives false, so that the window can say so.
 bool LegalAidReadMoney(const QString& Text, Currency& Amount);

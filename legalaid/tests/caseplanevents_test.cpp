@@ -6,6 +6,7 @@
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplanevents.h"
 #include "legalaid/caseplanschedules.h"
+#include "legalaid/claim1schedules.h"
 #include "legalaid/eventrates.h"
 #include "legalaid/procstepevents.h"
 #include "legalaid/tests/claimcase.h"
@@ -250,6 +251,64 @@ TEST_F(CasePlanTally, UpliftAndVatToTheTenThousandth)
     I.SetTravelNet(Money("7"));
     EXPECT_EQ(I.TotalAmount(), Money("12"));
     EXPECT_EQ(I.TotalAmountStr(), QStringLiteral("12.00"));
+}
+
+// Every money text a plan prints for a tally, a previous solicitor's part or
+// a scheme hearing: two decimals, no thousands separator, and "0.00" for
+// zero so that no amount row is left blank.
+TEST_F(CasePlanTally, MoneyTextsShowZeroAndNoGrouping)
+{
+    auto* Hearing = static_cast<TClaim1FASSchItem*>(Part->EventsFAS()->Append(
+        std::make_unique<TClaim1FASSchItem>(Part, 0, Part->EventsFAS(), dtProcSteps)));
+    const struct
+    {
+        const char* Amount;
+        const char* Text;
+    } Cases[] = {{"0", "0.00"}, {"0.05", "0.05"}, {"7", "7.00"}, {"1234.5", "1234.50"}, {"-0.5", "-0.50"}, {"-1234.56", "-1234.56"}};
+    for (const auto& C : Cases) {
+        const Currency A = Money(C.Amount);
+        const QString Want = QString::fromLatin1(C.Text);
+        TCasePlanEventItem I;
+        I.SetRate(A);
+        I.SetNetAmount(A);
+        I.SetVATAmount(A);
+        I.SetTravelNet(A);
+        I.SetTravelVAT(A);
+        Part->SetPrevSolProfit(A);
+        Part->SetPrevSolDisbs(A);
+        Part->SetPrevSolCounsel(A);
+        Part->SetPrevSolVatProfit(A);
+        Part->SetPrevSolVatDisbs(A);
+        Part->SetPrevSolVatCounsel(A);
+        Hearing->SetBoltOnCost(A);
+        Hearing->SetBundleCost(A);
+        Hearing->SetSettlementFee(A);
+        Hearing->SetTravelFee(A);
+        const std::pair<const char*, QString> Texts[] = {
+            {"RateStr", I.RateStr()},
+            {"NetAmountStr", I.NetAmountStr()},
+            {"VATAmountStr", I.VATAmountStr()},
+            {"TravelNetStr", I.TravelNetStr()},
+            {"TravelVATStr", I.TravelVATStr()},
+            {"PrevSolProfitStr", Part->PrevSolProfitStr()},
+            {"PrevSolDisbsStr", Part->PrevSolDisbsStr()},
+            {"PrevSolCounselStr", Part->PrevSolCounselStr()},
+            {"PrevSolVatProfitStr", Part->PrevSolVatProfitStr()},
+            {"PrevSolVatDisbsStr", Part->PrevSolVatDisbsStr()},
+            {"PrevSolVatCounselStr", Part->PrevSolVatCounselStr()},
+            {"BoltOnCostStr", Hearing->BoltOnCostStr()},
+            {"BundleCostStr", Hearing->BundleCostStr()},
+            {"SettlementFeeStr", Hearing->SettlementFeeStr()},
+            {"TravelFeeStr", Hearing->TravelFeeStr()},
+        };
+        for (const auto& [Name, Text] : Texts)
+            EXPECT_EQ(Text, Want) << Name << " of " << C.Amount;
+        // The totals are sums of the same amounts, written the same way.
+        const Currency Three = A + A + A;
+        EXPECT_EQ(Part->PrevSolTotalStr(), Three.ToFixedText(2)) << C.Amount;
+        EXPECT_EQ(Part->PrevSolVatTotalStr(), Three.ToFixedText(2)) << C.Amount;
+        EXPECT_EQ(I.TotalAmountStr(), (A + A).ToFixedText(2)) << C.Amount;
+    }
 }
 
 } // namespace

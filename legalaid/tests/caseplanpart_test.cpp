@@ -258,7 +258,9 @@ TEST_F(CasePlanStage, EveryFigureAndItsTexts)
         Plan->SetBlankDisbMark(MarkBlanks);
         for (const TCasePlanSchedules::TFigure& F : TCasePlanSchedules::Figures()) {
             const Currency Value = (S.*F.Value)();
-            EXPECT_EQ((S.*F.Str)(), FormatMoneyPattern(Value, QString(), 0)) << F.Name;
+            // Whole pence here, so the rounding option leaves every text as
+            // two decimals; a zero figure prints "0.00", never a blank cell.
+            EXPECT_EQ((S.*F.Str)(), Value.ToFixedText(2)) << F.Name;
             if (F.StrEx)
                 EXPECT_EQ((S.*F.StrEx)(), MarkBlanks && (S.*F.Blank)() ? Mark : (S.*F.Str)()) << F.Name;
         }
@@ -271,7 +273,7 @@ TEST_F(CasePlanStage, EveryFigureAndItsTexts)
     EXPECT_EQ(S.OtherDisbsEventsNetAmountStrEx(), S.OtherDisbsEventsNetAmountStr());
     EXPECT_EQ(S.CounselFGFEventsAmountStrEx(), S.CounselFGFEventsAmountStr());
     EXPECT_EQ(S.CounselFGFEventsAmount(), Money("40"));
-    EXPECT_EQ(S.DisbursementEventsNEtAmountStr(), FormatMoneyPattern(Money("12.5"), QString(), 0));
+    EXPECT_EQ(S.DisbursementEventsNEtAmountStr(), QStringLiteral("12.50"));
     // The three kinds of part in the counts: all, actual and anticipated.
     Plan->Schedules()->Clear();
     for (TCPType Kind : {cptPre, cptFuture, cptPrevSol}) {

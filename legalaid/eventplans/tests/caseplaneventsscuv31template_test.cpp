@@ -497,6 +497,25 @@ TEST_F(EventsCasePlans, TwoSolicitorBandsShareTheirEventsLabelOnlyInTheTwoCounse
     }
 }
 
+TEST_F(EventsCasePlans, ZeroAmountsInTheCostsSummaryPrintAsNoughtPoundsNoughtPence)
+{
+    // One hearing of the solicitor alone: no leader, no disbursements.
+    Hearing(EventsPart(cppPreCasePlan, 1), QStringLiteral("IRH"), true, false, false);
+    for (TForm F : Forms) {
+        auto T = Form(F);
+        const TRTFDocument Doc = Export(*T);
+        const QList<TRTFRow> H =
+            RowsBetween(Doc.Rows(), QStringLiteral("H. Costs Summary"), QStringLiteral("I. Case Management"));
+        const QString Label = F == SCU ? QStringLiteral("Disbursements") : QStringLiteral("Disbursements (excluding VAT)");
+        const TRTFRow* Disbs = RowWith(H, Label);
+        ASSERT_NE(Disbs, nullptr) << FormName(F);
+        EXPECT_EQ(Disbs->Texts(), (QStringList{Label, QStringLiteral("0.00")})) << FormName(F);
+        const TRTFRow* Costs = RowWith(H, QStringLiteral("Total Costs"));
+        ASSERT_NE(Costs, nullptr) << FormName(F);
+        EXPECT_EQ(Costs->Texts().value(1), QStringLiteral("100.00")) << FormName(F);
+    }
+}
+
 // ---- Section I, Form J and the notes -----------------------------------------------------------
 
 TEST_F(EventsCasePlans, CaseManagementTheClaimsFormAndTheNotes)
