@@ -1262,6 +1262,34 @@ protected:
     }
 };
 
+// The activity and grade summaries hold the fee earners' work alone: a
+// disbursement, counsel's fees and the note of a part's limit add no row
+// of their own, nor anything to the totals.
+TEST_F(COPSummaries, LinesWithoutProfitCostsStayOutOfTheActivityAndGradeSummaries)
+{
+    const Currency Profit = S->ActivitySummaryTotalProfit(), Vat = S->ActivitySummaryTotalProfitVat();
+    const Currency GradeProfit = S->FESummaryTotalProfit();
+    AddDisbursement("100", "20");
+    TJBillSchItem* Counsel = NewLine(ewtCounselDisb, "20");
+    Counsel->SetPartRefID(0);
+    Counsel->SetCategoryName(u"Counsel"_s);
+    Counsel->SetCounsel(Money("300"));
+    Counsel->Calculate();
+    TJBillSchItem* Limit = NewLine(ewtProfit, "20");
+    Limit->SetPartRefID(0);
+    Limit->SetIsCOPLimitation(true);
+    Limit->Calculate();
+    S->Calculate(false, dtFiles);
+    EXPECT_EQ(S->ActivitySummary()->Count(), 3);
+    for (int g = 0; g < S->ActivitySummary()->Count(); ++g)
+        EXPECT_FALSE(ActivityOf(g).isEmpty()) << "group " << g;
+    EXPECT_EQ(S->FESummary()->Count(), 2);
+    EXPECT_EQ(S->CommsSummary()->Count(), 2);
+    EXPECT_EQ(S->ActivitySummaryTotalProfit(), Profit);
+    EXPECT_EQ(S->ActivitySummaryTotalProfitVat(), Vat);
+    EXPECT_EQ(S->FESummaryTotalProfit(), GradeProfit);
+}
+
 // A saved workbook leaves the three summary sheets as generated; the
 // print version always has them.
 TEST_F(COPSummaries, ASavedWorkbookKeepsTheGeneratedSheetsWhileThePrintHasThem)
