@@ -1268,7 +1268,11 @@ QString TkrRTFEngine::ColumnLinesRTF() const
 
 QString TkrRTFEngine::HeaderRTF(const QByteArray& PageHeading) const
 {
-    QString Out = QStringLiteral("{\\header") + RtfEngineHeaderFooterLetter(FHeaderType) + QStringLiteral("\\pard ") + FHeaderText.Rtf();
+    // A header starts from nothing the body set: without \plain its text,
+    // the headings below it too, has no font of the table, which LibreOffice
+    // shows in a serif face instead of the document's own.
+    QString Out = QStringLiteral("{\\header") + RtfEngineHeaderFooterLetter(FHeaderType) + QStringLiteral("\\pard\\plain ")
+                  + FHeaderText.Rtf();
     if (FDestination != wpdWPT) {
         if (FDraftWatermark)
             Out += WatermarkRTF();

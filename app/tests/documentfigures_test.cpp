@@ -1051,7 +1051,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"Court of Protection Short Form E-Bill", "ebill", "VAT"}, // expected 1117.06, seen 1323.61
     {"Court of Protection Short Form E-Bill", "ebill", "grand total"}, // expected 7452.80, seen 7942.10
     {"Court of Protection Short Form E-Bill", "ebill", "profit costs"}, // expected 2941.36, seen 3486.60
-    {"Court of Protection Short Form E-Bill", "ebill", "total of the \"Amount of Original Bill\" row"}, // expected 7942.09, seen 7942.10
 };
 
 // --- The test --------------------------------------------------------------------------

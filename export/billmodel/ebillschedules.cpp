@@ -89,6 +89,15 @@ bool TJBillSchedules::IsCOP() const
     return B && B->JBillType() == jbtCOP;
 }
 
+Currency TJBillSchedules::GetGrandTotal() const
+{
+    if (!IsCOP())
+        return TExportingSchedules::GetGrandTotal();
+    // Each figure keeps the pence of its lines' four decimals, which added
+    // first could round the total a penny away from its printed parts.
+    return RoundMoney(ActualProfit()) + RoundMoney(TotalDisbs()) + RoundMoney(VatTotal());
+}
+
 bool TJBillSchedules::BudgetHasBeenSet() const
 {
     auto* Self = const_cast<TJBillSchedules*>(this);

@@ -194,6 +194,9 @@ protected:
                           TGridObject*& EP2) override;
     bool WantsCombine(TPart* Pt, TkrDataType DT, TGridItem* Work) override;
     bool IsEBillPart(TExportingPart*) const override { return true; }
+    // A Court of Protection bill prints its total beside its profit costs,
+    // disbursements and VAT: the sum of the three to the penny, as printed.
+    Currency GetGrandTotal() const override;
 
 private:
     int32_t NextNumber();

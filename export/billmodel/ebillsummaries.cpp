@@ -76,10 +76,17 @@ void TJBillSchedules::CreateSummaries()
                 AddToPartSummary(Line, false);
                 AddToCommsSummary(Line);
             } else {
+                // The activity and grade summaries are of the fee earners'
+                // profit costs: a disbursement, counsel's fees or the note
+                // of a part's limit claims none and would stand as a row of
+                // nothing.
+                const bool FeeEarnersWork = Line->WorkType() == ewtProfit && !Line->IsCOPLimitation();
                 AddToPartSummary(Line, false);
-                AddToActivitySummary(Line);
+                if (FeeEarnersWork)
+                    AddToActivitySummary(Line);
                 AddToCOPCommsSummary(Line);
-                AddToFESummary(Line);
+                if (FeeEarnersWork)
+                    AddToFESummary(Line);
             }
         }
     FPartRefs->StableSort([](TGridItem* A, TGridItem* B) {

@@ -147,7 +147,7 @@ TEST_F(RTFEngine, PagesAndSections)
     EXPECT_EQ(Section().first(),
               QStringLiteral("\\sectd\\pgwsxn11909\\pghsxn16834\\marglsxn1800\\margrsxn1800\\margtsxn1440"
                              "\\margbsxn1440\\headery700\\footery0\\titlepg\\sectlinegrid360\\sectdefaultcl"
-                             "\\pard\\plain {\\header\\pard \\par}{\\footerf \\pard\\plain Page}"));
+                             "\\pard\\plain {\\header\\pard\\plain \\par}{\\footerf \\pard\\plain Page}"));
 
     Rtf.StartSection(false);
     Rtf.EndSection(false);
@@ -184,7 +184,7 @@ TEST_F(RTFEngine, HeadersAndFootersKeepCharactersBeyondLatin1)
     Rtf.Para(QStringLiteral("a"), pkNone, paLeft);
     Rtf.EndSection(false);
     const QByteArray Head = Rtf.aRTF().back().first();
-    EXPECT_TRUE(Head.contains("{\\header\\pard Caf\xe9 \\u8220?A\\u8221?\\par}")) << Head.constData();
+    EXPECT_TRUE(Head.contains("{\\header\\pard\\plain Caf\xe9 \\u8220?A\\u8221?\\par}")) << Head.constData();
     EXPECT_TRUE(Head.contains("{\\footer \\pard\\plain VHCC \\u8211? Plan \\u-10179?\\u-8704?}")) << Head.constData();
 }
 
@@ -626,13 +626,13 @@ TEST(RTFEngineTables, HeadingRowsGoIntoThePageHeaderForLibreOffice)
             if (Line.startsWith(QStringLiteral("\\trowd")))
                 Body << Line.mid(Line.indexOf(QStringLiteral("{\\fs24 ")) + 7).section(u'}', 0, 0);
         if (To == wpdWord) {
-            EXPECT_EQ(Header, QStringLiteral("{\\header\\pard Firm\\par}"));
+            EXPECT_EQ(Header, QStringLiteral("{\\header\\pard\\plain Firm\\par}"));
             EXPECT_EQ(Body, QStringList({"VAT", "Costs", "first", "VAT", "Costs", "second", "VAT", "Total", "third"}));
             EXPECT_TRUE(Lines[1].contains(QStringLiteral("\\trhdr")));
             continue;
         }
         // Below the header's own line, closed by a paragraph no one sees.
-        EXPECT_TRUE(Header.startsWith(QStringLiteral("{\\header\\pard Firm\\par \\trowd\\trrh684\\trhdr"))) << Header.toStdString();
+        EXPECT_TRUE(Header.startsWith(QStringLiteral("{\\header\\pard\\plain Firm\\par \\trowd\\trrh684\\trhdr"))) << Header.toStdString();
         EXPECT_TRUE(Header.endsWith(QStringLiteral("\\row\\pard\\plain\\v\\fs2\\sl-20\\slmult0\\par}"))) << Header.toStdString();
         EXPECT_EQ(Header.count(QStringLiteral("\\row")), 2);
         EXPECT_LT(Header.indexOf(QStringLiteral("VAT")), Header.indexOf(QStringLiteral("Costs")));

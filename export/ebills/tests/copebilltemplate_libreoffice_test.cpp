@@ -1,7 +1,8 @@
 // The Court of Protection bill's print version as LibreOffice lays it out
 // (converted to PDF and read back with pdftotext and pdfinfo): a bill
 // detail of many pages shows its title and headings at the top of every
-// page, and only the last page, the final costs certificate, is portrait.
+// page, in the bill's own font like the rest of the bill, and only the last
+// page, the final costs certificate, is portrait.
 // The workbook recalculated by LibreOffice: the bill summary claims the
 // bill's figures, and the final costs certificate follows a change made on
 // the front sheet. Run alone with `ctest -L libreoffice`.
@@ -47,6 +48,19 @@ protected:
         return Sizes;
     }
 
+    // The fonts the PDF embeds, as pdffonts names them, less the subset tag.
+    static QStringList PdfFonts(const QString& Pdf)
+    {
+        QProcess P;
+        P.start(u"pdffonts"_s, {Pdf});
+        P.waitForFinished(60000);
+        QStringList Fonts;
+        const QStringList Lines = QString::fromUtf8(P.readAllStandardOutput()).split(u'\n');
+        for (qsizetype i = 2; i < Lines.size(); ++i)
+            if (const QString Name = Lines[i].section(u' ', 0, 0, QString::SectionSkipEmpty); !Name.isEmpty())
+                Fonts << Name.section(u'+', -1);
+        return Fonts;
+    }
 };
 
 TEST_F(COPEBillLibreOffice, TheBillDetailsHeadingsStandOnEveryPageAndTheLastPageIsPortrait)
@@ -55,10 +69,12 @@ TEST_F(COPEBillLibreOffice, TheBillDetailsHeadingsStandOnEveryPageAndTheLastPage
     Converter.SetTimeout(300000);
     if (const QString Missing = kr::test::pdf::MissingTools(Converter); !Missing.isEmpty())
         GTEST_SKIP() << Missing.toStdString();
-    if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty())
-        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    if (QStandardPaths::findExecutable(u"pdfinfo"_s).isEmpty() || QStandardPaths::findExecutable(u"pdffonts"_s).isEmpty())
+        GTEST_SKIP() << "pdfinfo or pdffonts (poppler-utils) is not installed";
     AddLines(90);
     Src.RTF->SetDestination(wpdWPT);
+    // The writer takes the bill's font as an export run gives it.
+    T->ApplyFontSettings();
     T->RTFExport(Doc);
     QTemporaryDir Pdfs;
     const QString Rtf = kr::test::pdf::SaveRTF(*Src.RTF, Pdfs.path(), u"COP"_s);
@@ -88,6 +104,13 @@ TEST_F(COPEBillLibreOffice, TheBillDetailsHeadingsStandOnEveryPageAndTheLastPage
     for (qsizetype p = 0; p + 1 < Sizes.size(); ++p)
         EXPECT_GT(Sizes[p].width(), Sizes[p].height()) << "page " << p + 1 << " is landscape";
     EXPECT_LT(Sizes.last().width(), Sizes.last().height()) << "the final costs certificate is portrait";
+
+    // One family throughout: the page header's headings too, where a font
+    // the header never chose falls back to a serif face.
+    const QStringList Fonts = PdfFonts(Out.Pdf.value(u"COP"_s));
+    ASSERT_FALSE(Fonts.isEmpty());
+    for (const QString& Font : Fonts)
+        EXPECT_EQ(Font.section(u'-', 0, 0), Fonts.first().section(u'-', 0, 0)) << Fonts.join(u", "_s).toStdString();
     kr::test::pdf::KeepPages(Out.Pdf.value(u"COP"_s), u"copebill"_s, u"print"_s);
 }
 

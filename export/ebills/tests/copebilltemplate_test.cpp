@@ -444,6 +444,23 @@ TEST_F(COPEBill, TheFrontSheetSummaryStatesTheBillsTotals)
     EXPECT_EQ(It->Edges(), QList<int>({2830, 4880, 7260, 9180, 11900}));
 }
 
+// Lines keep four decimals: profit costs of 4.1667, a disbursement of
+// 10.0049 and VAT of 0.8349 print as 4.17, 10.00 and 0.83, and their total
+// as 15.00, the sum of what is printed, not 15.01 from the exact figures.
+TEST_F(COPEBill, TheFrontSheetSummaryAddsUpToItsPrintedTotal)
+{
+    AddWork(1, "250");
+    AddDisbursement("10.0049", "0.0016");
+    S->Calculate(false, dtFiles);
+    ASSERT_EQ(S->ActualProfit() + S->TotalDisbs() + S->VatTotal(), Money("15.0065"));
+    T->ExportFrontSheetRTF(Doc);
+    const QList<TRTFRow> Rows = Read().Rows();
+    const auto It = std::find_if(Rows.begin(), Rows.end(),
+                                 [](const TRTFRow& R) { return R.Texts().value(0) == u"Amount of Original Bill"_s; });
+    ASSERT_NE(It, Rows.end());
+    EXPECT_EQ(It->Texts().mid(1), QStringList({u"4.17"_s, u"10.00"_s, u"0.83"_s, u"15.00"_s}));
+}
+
 // ---- Certificates -------------------------------------------------------------------
 
 TEST_F(COPEBill, APresetGroupWritesItsSectionsWithTheirSigningBoxes)
@@ -1244,6 +1261,34 @@ protected:
         return Any;
     }
 };
+
+// The activity and grade summaries hold the fee earners' work alone: a
+// disbursement, counsel's fees and the note of a part's limit add no row
+// of their own, nor anything to the totals.
+TEST_F(COPSummaries, LinesWithoutProfitCostsStayOutOfTheActivityAndGradeSummaries)
+{
+    const Currency Profit = S->ActivitySummaryTotalProfit(), Vat = S->ActivitySummaryTotalProfitVat();
+    const Currency GradeProfit = S->FESummaryTotalProfit();
+    AddDisbursement("100", "20");
+    TJBillSchItem* Counsel = NewLine(ewtCounselDisb, "20");
+    Counsel->SetPartRefID(0);
+    Counsel->SetCategoryName(u"Counsel"_s);
+    Counsel->SetCounsel(Money("300"));
+    Counsel->Calculate();
+    TJBillSchItem* Limit = NewLine(ewtProfit, "20");
+    Limit->SetPartRefID(0);
+    Limit->SetIsCOPLimitation(true);
+    Limit->Calculate();
+    S->Calculate(false, dtFiles);
+    EXPECT_EQ(S->ActivitySummary()->Count(), 3);
+    for (int g = 0; g < S->ActivitySummary()->Count(); ++g)
+        EXPECT_FALSE(ActivityOf(g).isEmpty()) << "group " << g;
+    EXPECT_EQ(S->FESummary()->Count(), 2);
+    EXPECT_EQ(S->CommsSummary()->Count(), 2);
+    EXPECT_EQ(S->ActivitySummaryTotalProfit(), Profit);
+    EXPECT_EQ(S->ActivitySummaryTotalProfitVat(), Vat);
+    EXPECT_EQ(S->FESummaryTotalProfit(), GradeProfit);
+}
 
 // A saved workbook leaves the three summary sheets as generated; the
 // print version always has them.
