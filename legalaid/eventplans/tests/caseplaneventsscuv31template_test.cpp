@@ -32,11 +32,6 @@ struct EventsCasePlans : kr::test::EventPlanCase
             return MakeTemplate<TCasePlanEventsSCUv31Template>();
         return MakeTemplate<TCasePlanEventsTwoCounselv2Template>();
     }
-    void ClearParts()
-    {
-        while (Cur.Bill()->Parts()->Count() > 0)
-            Cur.Bill()->Parts()->Delete(0, true);
-    }
     // A past part with a hearing of all three advocates and a future part
     // with a final hearing of the solicitor and the junior.
     void TwoParts()
@@ -46,36 +41,12 @@ struct EventsCasePlans : kr::test::EventPlanCase
         TPart* Ahead = EventsPart(cppPostCasePlanFuture, 2);
         Hearing(Ahead, QStringLiteral("Final"), true, false, true, "12/9/2019");
     }
-    // The rows after the one holding From, up to the one holding To.
-    static QList<TRTFRow> RowsBetween(const QList<TRTFRow>& Rows, const QString& From, const QString& To)
-    {
-        QList<TRTFRow> Out;
-        bool In = false;
-        for (const TRTFRow& R : Rows) {
-            if (In && R.Text().contains(To))
-                break;
-            if (In)
-                Out << R;
-            else if (R.Text().contains(From))
-                In = true;
-        }
-        return Out;
-    }
-    // The first cell's text as written (blanks not run together).
-    static QString Label(const TRTFRow& R) { return R.Cells.value(0).Paras.value(0).Text(); }
     static const TRTFRow* RowLabelled(const QList<TRTFRow>& Rows, const QString& Text)
     {
         for (const TRTFRow& R : Rows)
             if (Label(R) == Text)
                 return &R;
         return nullptr;
-    }
-    static int BlankRows(const QList<TRTFRow>& Rows)
-    {
-        int n = 0;
-        for (const TRTFRow& R : Rows)
-            n += R.Text().isEmpty();
-        return n;
     }
 };
 
