@@ -830,19 +830,6 @@ std::optional<TMoney> GrandTotalTable(const TLines& L, TCheck& C)
     return std::nullopt;
 }
 
-// The table's figures are the bill's.
-void ReadGrandTotalTables(const TLines& L, TCheck& C)
-{
-    const std::optional<TMoney> M = GrandTotalTable(L, C);
-    if (!M)
-        return;
-    C.Figure(TFigure::Profit, M->Profit);
-    C.Figure(TFigure::Counsel, M->Counsel);
-    C.Figure(TFigure::Disbs, M->Disbs);
-    C.Figure(TFigure::VAT, M->VAT);
-    C.Figure(TFigure::Total, M->Total);
-}
-
 // Precedent S: the main summaries' "Grand Total" rows state the bill but
 // the success fees on the costs summarily assessed, which the table of
 // those costs states (solicitor's, counsel's and the VAT on each, in its

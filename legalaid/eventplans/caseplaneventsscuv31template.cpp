@@ -150,8 +150,9 @@ void TCasePlanEventsSCUv31Template::ExportScheduleOfEvents(TCasePlan* Doc)
             int Edge = 2;
             for (TAdvocate Who : {TAdvocate::Solicitor, TAdvocate::LeadingCounsel, TAdvocate::JuniorCounsel}) {
                 const TAdvocateCells A = AdvocateCells(*Line, Who, Future);
-                Cells << Cell(ScheduleEdges[Edge++], Box, D(A.Anticipated), paCentre)
-                      << Cell(ScheduleEdges[Edge++], Box, D(A.Actual), paCentre);
+                Cells << Cell(ScheduleEdges[Edge], Box, D(A.Anticipated), paCentre)
+                      << Cell(ScheduleEdges[Edge + 1], Box, D(A.Actual), paCentre);
+                Edge += 2;
             }
             Row({}, Cells);
         }

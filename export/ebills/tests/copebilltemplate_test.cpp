@@ -193,8 +193,10 @@ TEST_F(COPEBill, TheProgramMakesItAFormWithoutAnXMLBill)
     EXPECT_TRUE(Bare->WantEBillExport());
 
     RegisterEBillClasses();
-    std::unique_ptr<TExportingTemplate> Made =
-        kr::CreateTemplate(u"TCOPEBillTemplate"_s, {u"Court of Protection E-Bill"_s, u"Electronic Bill Templates"_s});
+    TExportingTemplateArgs Args;
+    Args.TemplateName = u"Court of Protection E-Bill"_s;
+    Args.Group = u"Electronic Bill Templates"_s;
+    std::unique_ptr<TExportingTemplate> Made = kr::CreateTemplate(u"TCOPEBillTemplate"_s, Args);
     auto* C = dynamic_cast<TCOPEBillTemplate*>(Made.get());
     ASSERT_NE(C, nullptr) << "the class registers under its name";
     EXPECT_TRUE(C->IsForm());
@@ -1506,8 +1508,10 @@ protected:
 TEST_F(COPShortForm, TheProgramMakesItByItsClassName)
 {
     RegisterEBillClasses();
-    std::unique_ptr<TExportingTemplate> Made = kr::CreateTemplate(
-        u"TCOPEShortFormTemplate"_s, {u"Court of Protection Short Form E-Bill"_s, u"Electronic Bill Templates"_s});
+    TExportingTemplateArgs Args;
+    Args.TemplateName = u"Court of Protection Short Form E-Bill"_s;
+    Args.Group = u"Electronic Bill Templates"_s;
+    std::unique_ptr<TExportingTemplate> Made = kr::CreateTemplate(u"TCOPEShortFormTemplate"_s, Args);
     auto* C = dynamic_cast<TCOPEShortFormTemplate*>(Made.get());
     ASSERT_NE(C, nullptr) << "the class registers under its name";
     EXPECT_TRUE(C->IsForm());

@@ -422,7 +422,7 @@ TEST_F(CCFSLater, EscapedLinesTextsHeaderUndatedEventsAndThePercentageNote)
     First->SetHeader(QStringLiteral("Head {1}"));
     TCasePlanSchItem* Second = EscapedLine(Braces, QString());
     Second->SetHeader(QStringLiteral("Not shown"));
-    TCasePlanSchItem* Other = EscapedLine(QStringLiteral("Letters"), QString(), cpmCosts);
+    EscapedLine(QStringLiteral("Letters"), QString(), cpmCosts);
     TCasePlanSchItem* Expert = EscapedLine(QStringLiteral("Report"), QStringLiteral("Expert report"));
     Expert->SetWorkType(ewtExpert);
     Expert->SetExpert(Money("500"));

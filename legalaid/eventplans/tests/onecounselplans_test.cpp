@@ -94,7 +94,10 @@ TEST_F(OneCounselPlans, EachIsMadeByNameAndMarksThePlanForEveryKindOfPlan)
     };
     kr::RegisterEventPlanClasses();
     for (const Case& C : Cases) {
-        TExportingTemplateArgs Args{QStringLiteral("Plan"), QStringLiteral("Legal Aid Case Plans"), Dir.path()};
+        TExportingTemplateArgs Args;
+        Args.TemplateName = QStringLiteral("Plan");
+        Args.Group = QStringLiteral("Legal Aid Case Plans");
+        Args.Location = Dir.path();
         auto Made = kr::CreateTemplate(QString::fromLatin1(C.Class), Args);
         ASSERT_NE(Made, nullptr) << C.Class;
         EXPECT_EQ(Made->ClassName(), QString::fromLatin1(C.Class));
