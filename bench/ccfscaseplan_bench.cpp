@@ -19,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -122,17 +121,7 @@ void TimeExport(benchmark::State& State, TCase& C, const char* File, const char*
         C.Source.Writer = nullptr;
         Total += kr::bench::Seconds(Start);
     }
-    const double PerPass = Total / double(State.iterations());
-    State.counters["rows"] = C.Written;
-    State.counters["bytes"] = double(QFile(FName).size());
-    State.counters["peak_rss_MiB"] = kr::bench::PeakRssKiB() / 1024.0;
-    if (TableSeconds > 0) {
-        State.counters["x_plain_table"] = PerPass / TableSeconds;
-        std::fprintf(stderr, "%s %.0f ms, table %.0f ms, %.2fx, %d lines\n", What, PerPass * 1000,
-                     TableSeconds * 1000, PerPass / TableSeconds, C.Written);
-        if (PerPass > 3 * TableSeconds)
-            State.SkipWithError("more than three times the plain table");
-    }
+    kr::bench::ReportBesideTable(State, What, Total / double(State.iterations()), TableSeconds, C.Written, FName);
 }
 
 void BM_CCFSLeadingScheduleOfEvents(benchmark::State& State)

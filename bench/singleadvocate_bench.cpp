@@ -16,12 +16,10 @@
 #include "legalaid/eventrates.h"
 #include "legalaid/procstepevents.h"
 
-#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 
 namespace {
 
@@ -122,17 +120,7 @@ void BM_SingleAdvocateScheduleToRTF(benchmark::State& State)
         C.Source.Writer = nullptr;
         Total += kr::bench::Seconds(Start);
     }
-    const double PerPass = Total / double(State.iterations());
-    State.counters["rows"] = C.Rows;
-    State.counters["bytes"] = double(QFile(FName).size());
-    State.counters["peak_rss_MiB"] = kr::bench::PeakRssKiB() / 1024.0;
-    if (TableSeconds > 0) {
-        State.counters["x_plain_table"] = PerPass / TableSeconds;
-        std::fprintf(stderr, "schedule %.0f ms, table %.0f ms, %.2fx, %d rows\n", PerPass * 1000, TableSeconds * 1000,
-                     PerPass / TableSeconds, C.Rows);
-        if (PerPass > 3 * TableSeconds)
-            State.SkipWithError("the schedule takes more than three times the plain table");
-    }
+    kr::bench::ReportBesideTable(State, "schedule", Total / double(State.iterations()), TableSeconds, C.Rows, FName);
 }
 BENCHMARK(BM_SingleAdvocateScheduleToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
