@@ -38,6 +38,10 @@ public:
     static const TkrClassInfo& StaticClass();
     const TkrClassInfo& ClassType() const override;
 
+    // The phrase that stands for a line of the class without description
+    // (the events plans' escaped lines ask it too).
+    static const TExportPhrase* UnidentifiedPhrase(TRateClass RateClass);
+
     // --- The export
     // The footer of this export (page number, the maker's notice, the date
     // and the case file's reference), set on the export's writer only: the
@@ -96,8 +100,6 @@ protected:
     void Row(const TClaimRow& Options, const QList<TClaimCell>& Cells);
     // A case-plan phrase filled for Data.
     TRTFText Phrase(const TExportPhrase* P, TkrObj* Data);
-    // The phrase that stands for a line of the class without description.
-    static const TExportPhrase* UnidentifiedPhrase(TRateClass RateClass);
     // The key event of a future line, before its annotation; Escape for
     // the plans that write the event as data text.
     static TRTFText KeyEvent(const TCasePlanSchItem* Line);

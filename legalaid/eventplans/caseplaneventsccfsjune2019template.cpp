@@ -206,21 +206,5 @@ void TCasePlanEventsCCFSJune2019Template::ExportCaseInformationPage(TCasePlan* D
 int TCasePlanEventsCCFSJune2019Template::WalkFormParts(TCasePlan* Doc,
                                                        const std::function<int(TCasePlanPart*, int)>& Lines)
 {
-    TCasePlanSchedules* S = Doc->Schedules();
-    if (!S)
-        return 0;
-    int Written = 0;
-    TExportingList* Parts = S->Parts();
-    for (int p = 0; p < Parts->Count(); ++p) {
-        auto* Part = static_cast<TCasePlanPart*>(Parts->GetItem(p));
-        if (Part->PartType() == cptPrevSol)
-            continue;
-        const TRTFText Heading = PartHeadingText(Doc, Part);
-        if (!Heading.IsEmpty()) {
-            Row({}, {Cell(TableEdge, Box, F("\\fs18 ") + Heading)});
-            ++Written;
-        }
-        Written += Lines(Part, Written);
-    }
-    return Written;
+    return WalkParts(Doc, TableEdge, F("\\fs18 "), Lines);
 }

@@ -3,28 +3,9 @@
 #include "core/framework/formatpatterns.h"
 #include "export/options/caseplanexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
+#include "legalaid/caseplans/caseplanstandard.h"
 #include "legalaid/caseplanschedules.h"
 #include "legalaid/caseplanschitem.h"
-
-namespace {
-
-const TExportPhrase* UnidentifiedByClass(TCasePlanExportOptions* P, TRateClass RateClass)
-{
-    switch (RateClass) {
-    case rcPreparation: return P->UnidentifiedPreparation();
-    case rcAdvocacy: return P->UnidentifiedAdvocacy();
-    case rcCounsel: return P->UnidentifiedCounsel();
-    case rcTW: return P->UnidentifiedTW();
-    case rcTC: return P->UnidentifiedTC();
-    case rcLO: return P->UnidentifiedLO();
-    case rcLI: return P->UnidentifiedLI();
-    case rcRLO: return P->UnidentifiedrLO();
-    case rcEmail: return P->UnidentifiedEmail();
-    default: return nullptr;
-    }
-}
-
-} // namespace
 
 void kr::eventplan::WalkEscapedLines(TExportingList* Items, const TPhraseText& Phrase,
                                      const std::function<void()>& Blank,
@@ -61,7 +42,7 @@ void kr::eventplan::WalkEscapedLines(TExportingList* Items, const TPhraseText& P
             const TExportPhrase* Unidentified = Line->HasCounsel()        ? App->UnidentifiedCounselFee()
                                                 : Line->HasExpert()       ? App->UnidentifiedExpert()
                                                 : Line->HasDisbursement() ? App->UnidentifiedDisb()
-                                                                          : UnidentifiedByClass(App, Line->RateClass());
+                                                                          : TCasePlanStandardTemplate::UnidentifiedPhrase(Line->RateClass());
             Out.Work += Phrase(Unidentified, Line);
         }
         Row(Out);

@@ -250,6 +250,12 @@ TRTFText TCasePlanEventsFrame::PartHeadingText(TCasePlan* Doc, TCasePlanPart* Pa
 int TCasePlanEventsFrame::WalkParts(TCasePlan* Doc, int32_t HeadingEdge,
                                     const std::function<int(TCasePlanPart*)>& Lines)
 {
+    return WalkParts(Doc, HeadingEdge, TRTFText(), [&Lines](TCasePlanPart* Part, int) { return Lines(Part); });
+}
+
+int TCasePlanEventsFrame::WalkParts(TCasePlan* Doc, int32_t HeadingEdge, const TRTFText& HeadingPrefix,
+                                    const std::function<int(TCasePlanPart*, int)>& Lines)
+{
     TCasePlanSchedules* S = Doc->Schedules();
     if (!S)
         return 0;
@@ -261,10 +267,10 @@ int TCasePlanEventsFrame::WalkParts(TCasePlan* Doc, int32_t HeadingEdge,
             continue;
         const TRTFText Heading = PartHeadingText(Doc, Part);
         if (!Heading.IsEmpty()) {
-            Row({}, {Cell(HeadingEdge, Box, Heading)});
+            Row({}, {Cell(HeadingEdge, Box, HeadingPrefix + Heading)});
             ++Written;
         }
-        Written += Lines(Part);
+        Written += Lines(Part, Written);
     }
     return Written;
 }

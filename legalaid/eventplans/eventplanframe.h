@@ -216,6 +216,10 @@ public:
     // (one cell Edge wide, all borders) when it has one, then Lines writes
     // the part's rows and gives how many. Gives the rows written in all.
     int WalkParts(TCasePlan* Doc, int32_t HeadingEdge, const std::function<int(TCasePlanPart*)>& Lines);
+    // The same walk for forms whose heading text opens with HeadingPrefix
+    // and whose rows are told how many the walk had written before them.
+    int WalkParts(TCasePlan* Doc, int32_t HeadingEdge, const TRTFText& HeadingPrefix,
+                  const std::function<int(TCasePlanPart*, int)>& Lines);
     // Blank rows of Cells until Written rows reach Minimum.
     void PadRows(int Written, int Minimum, const QList<TClaimCell>& Cells);
 
