@@ -1188,6 +1188,9 @@ TEST(RTFEngineMemory, ADocumentMadeAfterABiggerOneHoldsOnlyItsOwnBytes)
 {
     auto Small = [] {
         TkrRTFEngine Rtf;
+        // The head carries the minute it was made in: a fixed clock keeps the
+        // two documents' heads alike when a minute turns between them.
+        Rtf.SetClock([] { return QDateTime(QDate(2026, 3, 4), QTime(9, 5, 30)); });
         Rtf.Para(QStringLiteral("A short letter"), pkNone, paLeft);
         return Rtf.RTFBytes();
     };
