@@ -236,7 +236,9 @@ TEST_F(FamilyCasePlanPDF, VersionThreeAndTheExtendedFormatAreWrittenInOneStart)
     // A choice stored under the older name writes the same plan.
     QFile::rename(File(V3, "rtf"), Dir.filePath(Q("first.rtf")));
     ASSERT_TRUE(Export("Family Case Plan (LSC Format v.3)")) << Prompts.Messages.join(u'|').toStdString();
-    EXPECT_EQ(Read(File(V3, "rtf")), Rtf) << Listing().join(u'|').toStdString();
+    // The creation minute aside, which the writer stamps on each export.
+    const auto Unstamped = [](QString Text) { return Text.remove(QRegularExpression(Q("\\\\creatim[^}]*"))); };
+    EXPECT_EQ(Unstamped(Read(File(V3, "rtf"))), Unstamped(Rtf)) << Listing().join(u'|').toStdString();
 
     // The superseded format, once the user says Yes.
     const qsizetype Asked = Prompts.Questions.size();
