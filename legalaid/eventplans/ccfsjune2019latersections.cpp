@@ -192,7 +192,7 @@ void TCasePlanEventsCCFSJune2019Template::ExportCounselDisbursements(TCasePlan* 
 void TCasePlanEventsCCFSJune2019Template::ExportSolicitorAdvocacyFAS(TCasePlan* Doc)
 {
     constexpr int32_t Edge = 15250;
-    constexpr int32_t Edges[] = {1250, 2210, 3520, 4760, 6180, 7320, 8730, 10040, 11280, 12590, 13840, Edge};
+    const QList<int32_t> Edges{1250, 2210, 3520, 4760, 6180, 7320, 8730, 10040, 11280, 12590, 13840, Edge};
     const char* Heads[] = {"\\b\\fs18 Date of Hearing",
                            "\\b\\fs18 Type of Judge\\par HCJD/CJL/C",
                            "\\b\\fs18 Interim/ Final Advocates Meeting or FDR",
@@ -214,29 +214,11 @@ void TCasePlanEventsCCFSJune2019Template::ExportSolicitorAdvocacyFAS(TCasePlan* 
         HeadCells << Text(Edges[i], Box, Heads[i], paCentre);
     Row({}, HeadCells);
     TCasePlanSchedules* S = Doc->Schedules();
-    TCasePlanExportOptions* Phrases = CasePlanPhrases();
-    int n = 0;
-    kr::eventplan::WalkSchemeParts(S, &TCasePlanPart::EventsFAS, [&](TCasePlanPart* Part, TExportingList* FAS,
-                                                                     bool Heading) {
-        if (Heading) {
-            Row({0, 0, pkTogether, false},
-                {K(N(V(Cell(Edge, OpenTop, F("{\\fs18 ") + Phrase(Phrases->PartHeading(), Part) + F("}")), vaCentre),
-                     Part->Notes()),
-                   pkTogether)});
-            ++n;
-        }
-        for (int i = 0; i < FAS->Count(); ++i) {
-            auto* Line = static_cast<TClaim1FASSchItem*>(FAS->GetItem(i));
-            const QString Texts[] = {QString(),           Line->CourtJudgeStr(),   Line->HearingTypeStr(),
-                                     QString::number(Line->Time()), Line->HearingUnitsStr(), Line->RateStrEx(),
-                                     Line->BasicStrEx(),  Line->BoltOnCostStr(),   Line->BundleCostStr(),
-                                     Line->SettlementFeeStr(), Line->TravelFeeStr(), Line->profitStrEx()};
-            QList<TClaimCell> Cells{Cell(Edges[0], Box, Fs18(Phrase(Phrases->Date(), Line)), paCentre)};
-            for (int c = 1; c < 12; ++c)
-                Cells << Cell(Edges[c], Box, Fs18(Texts[c]), paCentre);
-            Row({}, Cells);
-            ++n;
-        }
+    const int n = WriteSchemeHearings(Doc, Edges, 0, [](const TClaim1FASSchItem& Line) {
+        return QStringList{Line.CourtJudgeStr(),   Line.HearingTypeStr(),   QString::number(Line.Time()),
+                           Line.HearingUnitsStr(), Line.RateStrEx(),        Line.BasicStrEx(),
+                           Line.BoltOnCostStr(),   Line.BundleCostStr(),    Line.SettlementFeeStr(),
+                           Line.TravelFeeStr(),    Line.profitStrEx()};
     });
     QList<TClaimCell> Blank;
     for (int32_t E : Edges)

@@ -25,7 +25,7 @@ constexpr uint8_t RightTop = TClaimCell::sR | TClaimCell::sT;
 constexpr uint8_t LeftOnly = TClaimCell::sL;
 
 // E's table: fourteen columns, 14440 wide.
-constexpr int32_t FASEdges[] = {1360, 2150, 3170, 4190, 4990, 5950, 7140, 8110, 9070, 10090, 11220, 12190, 13040, 14440};
+const QList<int32_t> FASEdges{1360, 2150, 3170, 4190, 4990, 5950, 7140, 8110, 9070, 10090, 11220, 12190, 13040, 14440};
 constexpr int32_t FASEdge = 14440;
 // The bolt-on tables.
 constexpr int32_t BoltOnEdge = 13600;
@@ -98,42 +98,13 @@ void TCasePlanEventsSingleAdvocatev1Template::ExportSolicitorFAS(TCasePlan* Doc)
         HeadCells << Text(FASEdges[c], Box, Heads[c], paCentre);
     Row({}, HeadCells);
     TCasePlanSchedules* S = Doc->Schedules();
-    TCasePlanExportOptions* Phrases = CasePlanPhrases();
-    int n = 0;
-    kr::eventplan::WalkSchemeParts(S, &TCasePlanPart::EventsFAS, [&](TCasePlanPart* Part, TExportingList* FAS,
-                                                                     bool Heading) {
-        // The heading stands in from the table's edge and keeps with its
-        // hearings.
-        if (Heading) {
-            Row({366, 0, pkTogether, false},
-                {K(N(V(Cell(FASEdge, OpenTop, F("{\\fs18 ") + Phrase(Phrases->PartHeading(), Part) + F("}")),
-                       vaCentre),
-                     Part->Notes()),
-                   pkTogether)});
-            ++n;
-        }
-        for (int i = 0; i < FAS->Count(); ++i) {
-            auto* Line = static_cast<TClaim1FASSchItem*>(FAS->GetItem(i));
-            const QString Texts[] = {QString(),
-                                     Line->CourtJudgeStr(),
-                                     Line->HearingTypeStr(),
-                                     QString::number(Line->Time()),
-                                     Line->HearingUnitsStr(),
-                                     Line->RateStrEx(),
-                                     Line->BasicStrEx(),
-                                     Line->BoltOnPercentageStr(),
-                                     Line->BoltOnCostStr(),
-                                     Line->BundleCostStr(),
-                                     Line->SettlementFeeStr(),
-                                     Line->TravelFeeStr(),
-                                     Line->VatAmountStr(),
-                                     Line->profitStrEx()};
-            QList<TClaimCell> Cells{Cell(FASEdges[0], Box, Small(Phrase(Phrases->Date(), Line)), paCentre)};
-            for (int c = 1; c < 14; ++c)
-                Cells << Cell(FASEdges[c], Box, Small(D(Texts[c])), paCentre);
-            Row({}, Cells);
-            ++n;
-        }
+    // The part headings stand in from the table's edge.
+    const int n = WriteSchemeHearings(Doc, FASEdges, 366, [](const TClaim1FASSchItem& Line) {
+        return QStringList{Line.CourtJudgeStr(),   Line.HearingTypeStr(),   QString::number(Line.Time()),
+                           Line.HearingUnitsStr(), Line.RateStrEx(),        Line.BasicStrEx(),
+                           Line.BoltOnPercentageStr(), Line.BoltOnCostStr(), Line.BundleCostStr(),
+                           Line.SettlementFeeStr(), Line.TravelFeeStr(),    Line.VatAmountStr(),
+                           Line.profitStrEx()};
     });
     QList<TClaimCell> Blank;
     for (int32_t E : FASEdges)

@@ -187,21 +187,6 @@ protected:
         Choices()->SetFileTypeRTF(true);
         Choices()->SetFileTypePDF(true);
     }
-    // The orientation of each run of pages of the PDF ("P", "L").
-    static QString Runs(const QString& Pdf)
-    {
-        const QString Info = Tool(Q("pdfinfo"), {Q("-f"), Q("1"), Q("-l"), QString::number(PdfPages(Pdf)), Pdf});
-        static const QRegularExpression Size(Q("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)"));
-        QString Out;
-        for (auto M = Size.globalMatch(Info); M.hasNext();) {
-            const auto Match = M.next();
-            const QChar Kind = Match.captured(1).toDouble() > Match.captured(2).toDouble() ? u'L' : u'P';
-            if (Out.isEmpty() || Out.back() != Kind)
-                Out += Kind;
-        }
-        return Out;
-    }
-
     static constexpr const char* FirstFirm = "Old {Firm} \\ LLP";
     static constexpr const char* Reasons = "Authority {LAA/12} granted \\ see letter";
     static constexpr const char* Share = "{50}\\%";
@@ -354,7 +339,7 @@ TEST_F(SingleAdvocatePDF, CreateBillWritesTheWholeFormOfASchemeCaseInOneLibreOff
     EXPECT_EQ(Raw.count(u'{'), Raw.count(u'}'));
     EXPECT_EQ(Raw.count(QRegularExpression(Q("\\\\cell(?![a-z])"))), Raw.count(QRegularExpression(Q("\\\\cellx"))));
     // The sections' paper, portrait and landscape in turn.
-    EXPECT_EQ(Runs(Pdf), Q("PLPLP"));
+    EXPECT_EQ(kr::test::PageRuns(Pdf), Q("PLPLP"));
 
     const TCasePlanSchedules& S = *Plan().Schedules();
     ASSERT_TRUE(S.HasEventsFAS());
