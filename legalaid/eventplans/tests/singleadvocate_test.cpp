@@ -862,23 +862,29 @@ TEST_F(SingleAdvocate, BoltOnsAndTravelArePaddedToFiveAndSevenAndKeepTheirTextsV
         int BoltOns[2]; // of each of two parts
         int Travel[2];
         const char* Phrase;
-        int Headings; // in each table
+        int Headings; // in each table; -1: one for each part with lines
+        int Parts = 2;
     } Cases[] = {
         {"none", false, {0, 0}, {0, 0}, "Heading", 0},
         {"three bolt-ons, travel in the first part", false, {3, 0}, {3, 0}, "Heading", 0},
         {"six bolt-ons, seven travel lines", false, {4, 2}, {5, 2}, "Heading", 0},
         {"part breaks: a heading for each part with lines", true, {1, 2}, {0, 1}, "Heading", -1},
         {"part breaks, an empty heading", true, {1, 0}, {1, 0}, "", 1},
+        {"part breaks, one part only", true, {2, 0}, {2, 0}, "Heading", 0, 1},
     };
     for (const Case& C : Cases) {
         Switch.On = C.PartBreak;
         TPhraseSwap Heading(ApplicationExportOptions().CLAIM1EP()->PartHeading(), QString::fromLatin1(C.Phrase));
         ClearParts();
         Hearing(EventsPart(cppPreCasePlan, 1), QStringLiteral("IRH"), true, false, false);
-        Hearing(EventsPart(cppPostCasePlanFuture, 2), QStringLiteral("Final"), true, false, false);
+        const int Parts = C.Parts;
+        if (Parts > 1)
+            Hearing(EventsPart(cppPostCasePlanFuture, 2), QStringLiteral("Final"), true, false, false);
         const QList<TRTFRow> Rows = RowsOf(&TCasePlanEventsSingleAdvocatev1Template::ExportBoltOns, [&] {
-            for (int p = 0; p < 2; ++p) {
+            ASSERT_EQ(Plan->Schedules()->Parts()->Count(), Parts);
+            for (int p = 0; p < Parts; ++p) {
                 TCasePlanPart* Part = PlanPart(p);
+                Part->SetNatureOfProceedings(uint8_t(p == 0 ? cnpCare2010 : cnpPrivatelaw));
                 for (auto [List, Count] : {std::pair{Part->EventsBoltOns(), C.BoltOns[p]},
                                            std::pair{Part->EventsTravelBoltOns(), C.Travel[p]}}) {
                     List->Clear();
@@ -891,6 +897,8 @@ TEST_F(SingleAdvocate, BoltOnsAndTravelArePaddedToFiveAndSevenAndKeepTheirTextsV
                 }
             }
         });
+        // Left at the last part's by the travel table's walk.
+        EXPECT_EQ(Plan->Schedules()->NatureOfProceedings(), uint8_t(Parts > 1 ? cnpPrivatelaw : cnpCare2010)) << C.Name;
         const int BoltOns = C.BoltOns[0] + C.BoltOns[1], Travel = C.Travel[0] + C.Travel[1];
         auto Headed = [&](const int (&Counts)[2]) {
             return C.Headings >= 0 ? (Counts[0] || Counts[1] ? C.Headings : 0) : int(Counts[0] > 0) + int(Counts[1] > 0);
