@@ -146,6 +146,7 @@ protected:
     void BuildSchemeCase()
     {
         TBill& Bill = *Cur.Bill();
+        static_cast<TCategory*>(Bill.Categories()->ItemAt(Bill.Categories()->Count() - 1))->SetDescription(Q(Grade));
         for (int c = 2; c <= 6; ++c) {
             auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
             Counsel->SetDescription(Q("Counsel %1").arg(c));
@@ -188,6 +189,7 @@ protected:
         Choices()->SetFileTypePDF(true);
     }
     static constexpr const char* FirstFirm = "Old {Firm} \\ LLP";
+    static constexpr const char* Grade = "Solicitor {A} \\ grade";
     static constexpr const char* Reasons = "Authority {LAA/12} granted \\ see letter";
     static constexpr const char* Share = "{50}\\%";
     bool Used = false;
@@ -363,7 +365,7 @@ TEST_F(SingleAdvocatePDF, CreateBillWritesTheWholeFormOfASchemeCaseInOneLibreOff
         << Text.toStdString();
     // The case's texts as typed.
     for (const char* Typed : {"York {B} \\ Selby", "45 {mi} \\ B", "Appeal {to} \\ CA", "Grounds {draft} \\ settled",
-                              FirstFirm, "Second Firm", "Earlier {first} hearing"})
+                              FirstFirm, "Second Firm", "Earlier {first} hearing", Grade})
         EXPECT_TRUE(Flat.contains(Q(Typed))) << Typed << "\n" << Text.toStdString();
 }
 
