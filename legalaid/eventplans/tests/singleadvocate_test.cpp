@@ -29,6 +29,7 @@
 namespace {
 
 using kr::test::RowWith;
+using kr::test::TNotesOn;
 using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
 
@@ -946,27 +947,6 @@ TEST_F(SingleAdvocate, BoltOnsAndTravelArePaddedToFiveAndSevenAndKeepTheirTextsV
 
 // ---- F -----------------------------------------------------------------------------------------------
 
-// An escaped line of the fed plan's escaped part.
-TCasePlanSchItem* EscapedLine(TCasePlan* Plan, const QString& Event, const QString& Description,
-                              TCasePlanMiscType Kind = cpmProc, TExportWorkType Work = ewtProfit)
-{
-    TCasePlanPart* EP = Plan->Schedules()->EscapedPart();
-    auto Line = std::make_unique<TCasePlanSchItem>(EP, 0, EP->Items(), dtProcSteps);
-    Line->SetEvent(Event);
-    Line->SetDescription(Description);
-    Line->SetMiscType(Kind);
-    Line->SetWorkType(Work);
-    return static_cast<TCasePlanSchItem*>(EP->Items()->Append(std::move(Line)));
-}
-
-// The wizard's notes switch on, so that event notes are taken.
-struct TNotesOn final : TExportWizardOptionsService
-{
-    TExportWizardOptionsService* Previous = InstallExportWizardOptionsService(this);
-    ~TNotesOn() override { InstallExportWizardOptionsService(Previous); }
-    bool Notes() const override { return true; }
-    bool CPEventsPartBreak() const override { return false; }
-};
 
 TEST_F(SingleAdvocate, EscapedWorkGroupsByEventUnderOneEventCellWithBlankRowsBetweenGroups)
 {
@@ -999,7 +979,7 @@ TEST_F(SingleAdvocate, EscapedWorkGroupsByEventUnderOneEventCellWithBlankRowsBet
             Plan->Schedules()->EscapedPart()->SetHearingCount(3);
             int n = 0;
             for (const Line& L : C.Lines) {
-                TCasePlanSchItem* Item = EscapedLine(Plan, QString::fromLatin1(L.Event),
+                TCasePlanSchItem* Item = EscapedLine(QString::fromLatin1(L.Event),
                                                      QStringLiteral("Work %1").arg(++n), cpmCosts);
                 Item->SetHeader(QStringLiteral("Head %1").arg(n));
                 if (L.Notes) {
@@ -1090,7 +1070,7 @@ TEST_F(SingleAdvocate, EscapedLinesFillTheirCellsByKindOfWorkAndPrintCaseTextsVe
     int n = 0;
     for (const Case& C : Cases) {
         // Each line an event of its own, dated.
-        TCasePlanSchItem* L = EscapedLine(Plan, Braces + QString::number(n++), Braces, C.Kind, C.Work);
+        TCasePlanSchItem* L = EscapedLine(Braces + QString::number(n++), Braces, C.Kind, C.Work);
         L->SetHeader(QStringLiteral("Head {h} \\ %1").arg(n));
         L->SetCategoryName(QStringLiteral("Cat {c} \\"));
         L->SetIsFAS(C.FAS);
@@ -1149,7 +1129,7 @@ TEST_F(SingleAdvocate, AProceduralLineWithAnEmptyDateShowsItsEventAloneAndAnUnna
     TPhraseSwap Unnamed(ApplicationExportOptions().CasePlanEP()->UnidentifiedCounselFee(), QStringLiteral("<UNNAMED>"));
     const QList<TRTFRow> Rows = RowsOf(&TCasePlanEventsSingleAdvocatev1Template::ExportEscapedCosts, [&] {
         for (auto [Event, Kind] : {std::pair{"Appeal", cpmProc}, std::pair{"Letters", cpmCosts}}) {
-            TCasePlanSchItem* L = EscapedLine(Plan, QString::fromLatin1(Event), QString(), Kind, ewtCounselDisb);
+            TCasePlanSchItem* L = EscapedLine(QString::fromLatin1(Event), QString(), Kind, ewtCounselDisb);
             L->SetCounsel(Money("250"));
         }
     });
