@@ -192,24 +192,6 @@ protected:
     }
     // The event notes are taken.
     TNotesOn NotesOn;
-    // A care case's part exported as plan part Number.
-    TPart* EventsPart(TCasePlanPartType Kind, int Number)
-    {
-        TPart* P = AddPart(Kind);
-        P->SetNatureOfProceedings(cnpCare2010);
-        TPartExportSettings* Settings = P->Options()->ExportSettings();
-        Settings->SetCasePlanExport(etSpecificPart);
-        Settings->SetCasePlanExportPart(Number);
-        return P;
-    }
-    static TProceduralStep* Step(TPart* P, const char* Brief, const char* Date)
-    {
-        auto* St = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
-        St->SetBriefDescription(Q(Brief));
-        St->SetDescription(Q(Brief));
-        St->SetDate(Q(Date));
-        return St;
-    }
     static TDisbursement* Disb(TProceduralStep* St, const char* Description, int Pounds)
     {
         auto* D = static_cast<TDisbursement*>(St->Disbursements()->Add(nullptr, -1));
