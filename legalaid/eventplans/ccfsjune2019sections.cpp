@@ -16,8 +16,13 @@ using namespace kr::ccfs;
 
 namespace {
 
-// "\fs18 " and the text.
-TRTFText Small(const TRTFText& Text) { return F("\\fs18 ") + Text; }
+// "\fs18 " and the text; the prefix made once, as the schedule of events
+// writes it into every cell of a row an event.
+TRTFText Small(const TRTFText& Text)
+{
+    static const TRTFText Prefix = F("\\fs18 ");
+    return Prefix + Text;
+}
 TRTFText Small(const QString& DataText) { return Small(D(DataText)); }
 
 QList<TClaimCell> EmptyCells(std::initializer_list<int32_t> Edges)
