@@ -123,14 +123,7 @@ protected:
         TPart* Hearings = EventsPart(cppPreCasePlan, 1);
         for (const char* Brief : {"Case management hearing", "Issues resolution hearing"}) {
             TProceduralStep* St = Step(Hearings, Brief, "12/3/2019");
-            St->SetProcType(stHearingWithCounsel);
-            auto* E = dynamic_cast<TProcStepEvent*>(St->Events());
-            E->Solicitor()->SetEventType(etAttendance);
-            E->Solicitor()->SetName(Q("Ann Hill"));
-            E->LeadingCounsel()->SetEventType(etAttendance);
-            E->LeadingCounsel()->SetName(Q("Queen Counsel"));
-            E->JuniorCounsel()->SetEventType(etAttendance);
-            E->JuniorCounsel()->SetName(Q("Junior Jones"));
+            TProcStepEvent* E = Attended(St, true);
             for (TAdvocateEvent* A : {E->JuniorCounsel(), E->LeadingCounsel()}) {
                 A->SetHasTravel(true);
                 A->SetTravelDistance(Q("60"));
@@ -164,13 +157,7 @@ protected:
         Previous->SetPrevSolProfitVat(Currency::FromPounds(240));
         Previous->SetPrevSolEvents(true);
         Previous->SetPrevSolCounselFAS(true);
-        TProceduralStep* Earlier = Step(Previous, "Earlier {hearing} \\ one", "1/2/2019");
-        Earlier->SetProcType(stHearingWithCounsel);
-        auto* E = dynamic_cast<TProcStepEvent*>(Earlier->Events());
-        E->Solicitor()->SetEventType(etAttendance);
-        E->Solicitor()->SetName(Q("Ann Hill"));
-        E->JuniorCounsel()->SetEventType(etAttendance);
-        E->JuniorCounsel()->SetName(Q("Junior Jones"));
+        Attended(Step(Previous, "Earlier {hearing} \\ one", "1/2/2019"), false);
 
         P.SetDistantCounselJustification(Q("No local {counsel} \\ free"));
         auto* Claim = dynamic_cast<TClaim1*>(Bill.CaseDetails()->CLAIM1());
@@ -192,6 +179,20 @@ protected:
     }
     // The event notes are taken.
     TNotesOn NotesOn;
+    // St a hearing with counsel that the solicitor, the junior and, with
+    // Leader, the leader attended.
+    static TProcStepEvent* Attended(TProceduralStep* St, bool Leader)
+    {
+        St->SetProcType(stHearingWithCounsel);
+        auto* E = dynamic_cast<TProcStepEvent*>(St->Events());
+        for (auto [A, Name] : {std::pair{E->Solicitor(), "Ann Hill"}, std::pair{E->JuniorCounsel(), "Junior Jones"},
+                               std::pair{Leader ? E->LeadingCounsel() : nullptr, "Queen Counsel"}})
+            if (A) {
+                A->SetEventType(etAttendance);
+                A->SetName(Q(Name));
+            }
+        return E;
+    }
     static TDisbursement* Disb(TProceduralStep* St, const char* Description, int Pounds)
     {
         auto* D = static_cast<TDisbursement*>(St->Disbursements()->Add(nullptr, -1));
