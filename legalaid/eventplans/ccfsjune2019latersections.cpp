@@ -134,9 +134,6 @@ void TCasePlanEventsCCFSJune2019Template::ExportCounselTravel(TCasePlan* Doc)
     // Counsel are the plan's bill's: found once for the table, not through
     // every event's owners.
     const auto* Bill = dynamic_cast<const TBill*>(Doc->FindOwner(u"TBill"));
-    auto CounselOf = [Bill](const TAdvocateEvent* A) {
-        return Bill && A->AssignmentIndex() >= 0 ? Bill->CounselFromCA(A->AssignmentIndex()) : nullptr;
-    };
     bool JuniorSeen = false;
     bool LeaderSeen = false;
     const int Written = WalkFormParts(Doc, [&](TCasePlanPart* Part, int) {
@@ -150,7 +147,7 @@ void TCasePlanEventsCCFSJune2019Template::ExportCounselTravel(TCasePlan* Doc)
             auto Travel = [&](const TAdvocateEvent* A, bool& Seen) {
                 if (!A || !A->Enabled() || !A->HasTravel())
                     return;
-                const TCounsel* Counsel = CounselOf(A);
+                const auto* Counsel = dynamic_cast<const TCounsel*>(A->GetAdvocate(Bill));
                 Row({}, {Cell(1250, Box, Fs18(Phrase(Phrases->Date(), Line))),
                          Cell(3520, Box, Fs18(Counsel ? Counsel->Description() : QString())),
                          Cell(4650, Box, Fs18(Counsel ? Counsel->AccountNumber() : QString())),
