@@ -14,6 +14,8 @@
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
 #include "core/work/vat.h"
 #include "legalaid/caseplan.h"
@@ -95,6 +97,15 @@ protected:
         St->SetDescription(QString::fromUtf8(Brief));
         St->SetDate(QString::fromUtf8(Date));
         return St;
+    }
+    // A legal-aid disbursement of St of whole pounds, without VAT.
+    static TDisbursement* Disb(TProceduralStep* St, const char* Description, int Pounds)
+    {
+        auto* D = static_cast<TDisbursement*>(St->Disbursements()->Add(nullptr, -1));
+        D->SetDescription(QString::fromUtf8(Description));
+        D->SetCLS(true);
+        D->SetAmount(Currency::FromPounds(Pounds));
+        return D;
     }
     // Minutes of preparation by the fee earner in List.
     static TAttendance* Att(TAttendanceList* List, const QString& Work, int Minutes)

@@ -193,14 +193,6 @@ protected:
             }
         return E;
     }
-    static TDisbursement* Disb(TProceduralStep* St, const char* Description, int Pounds)
-    {
-        auto* D = static_cast<TDisbursement*>(St->Disbursements()->Add(nullptr, -1));
-        D->SetDescription(Q(Description));
-        D->SetCLS(true);
-        D->SetAmount(Currency::FromPounds(Pounds));
-        return D;
-    }
     // Exports form Name alone, to RTF and PDF in one start of LibreOffice;
     // the files' name without extension.
     QString Export(const char* Name)
