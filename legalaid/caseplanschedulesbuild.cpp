@@ -191,6 +191,9 @@ void TCasePlanSchedules::AddEventsLine(TProceduralStep* Step, TProcStepEvent* Ev
         Copy->Solicitor()->SetEventType(etAttendance);
     if (!Plan->IsLeadingCounselEventsTemplate() && Copy->LeadingCounsel()->Enabled()) {
         Copy->LeadingCounsel()->SetEventType(etNone);
+        // The dropped leader's travel goes with the event: the plan neither
+        // lists it nor may count it in its totals.
+        Copy->LeadingCounsel()->SetHasTravel(false);
         FLeadingCounselWarning = true;
     }
     const bool VatOn = BillPart->VAT() && BillPart->VAT()->EffectivelyEnabled();

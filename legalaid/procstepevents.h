@@ -11,6 +11,7 @@
 #include "core/model/proceventbill.h"
 #include "core/model/recordeditem.h"
 
+class TBill;
 class TKRWork;
 #include "legalaid/legalaidtypes.h"
 
@@ -76,6 +77,10 @@ public:
     // The assigned person (counsel or fee earner) and their texts; empty
     // when none.
     TKRWork* GetAdvocate() const;
+    // The same of Bill, the bill this event belongs to, which the caller
+    // already holds: a writer of many events need not look for it through
+    // each event's owners.
+    TKRWork* GetAdvocate(const TBill* Bill) const;
     QString Name() const;
     // By name: an unknown name asks whether to create the person (not
     // during an undo or redo) and, on Yes, adds them to the bill's list;
@@ -83,6 +88,7 @@ public:
     void SetName(const QString& Value);
     QString Initials() const;
     QString InitialsEx() const;
+    QString InitialsEx(const TBill* Bill) const;
     QString AccountNo() const;
     QString TravelNetStr() const;
     void SetTravelNetStr(const QString& Value);

@@ -95,9 +95,10 @@ bool TAdvocateEvent::StepHasCounselFGF() const
     return Step && Step->CounselFGF();
 }
 
-TKRWork* TAdvocateEvent::GetAdvocate() const
+TKRWork* TAdvocateEvent::GetAdvocate() const { return GetAdvocate(StepEventBill(this)); }
+
+TKRWork* TAdvocateEvent::GetAdvocate(const TBill* Bill) const
 {
-    const TBill* Bill = StepEventBill(this);
     if (!Bill || FAssignmentIndex < 0)
         return nullptr;
     if (FIsCounsel)
@@ -111,9 +112,10 @@ QString TAdvocateEvent::Name() const
     return Person ? Person->Description() : QString();
 }
 
-QString TAdvocateEvent::Initials() const
+namespace {
+
+QString AdvocateInitials(const TKRWork* Person)
 {
-    const TKRWork* Person = GetAdvocate();
     if (const auto* Counsel = dynamic_cast<const TCounsel*>(Person))
         return Counsel->Initials();
     if (const auto* FeeEarner = dynamic_cast<const TFeeEarner*>(Person))
@@ -121,11 +123,13 @@ QString TAdvocateEvent::Initials() const
     return QString();
 }
 
-QString TAdvocateEvent::InitialsEx() const
-{
-    const QString Text = Initials();
-    return Text.isEmpty() ? QStringLiteral("X") : Text;
-}
+QString InitialsOrX(const QString& Text) { return Text.isEmpty() ? QStringLiteral("X") : Text; }
+
+} // namespace
+
+QString TAdvocateEvent::Initials() const { return AdvocateInitials(GetAdvocate()); }
+QString TAdvocateEvent::InitialsEx() const { return InitialsOrX(Initials()); }
+QString TAdvocateEvent::InitialsEx(const TBill* Bill) const { return InitialsOrX(AdvocateInitials(GetAdvocate(Bill))); }
 
 QString TAdvocateEvent::AccountNo() const
 {

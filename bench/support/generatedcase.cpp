@@ -11,6 +11,7 @@
 #include "core/model/casedetails.h"
 #include "core/model/category.h"
 #include "core/model/caseparty.h"
+#include "core/model/funding.h"
 #include "core/model/court.h"
 #include "legalaid/caseplan.h"
 #include "legalaid/claim1.h"
@@ -752,6 +753,24 @@ void AddCasePlanDetails(TFile& File, bool Events)
     }
 }
 
+// The firm's legal-aid account number and two clients with certificates.
+void AddLAAAccounts(TFile& File)
+{
+    const QString Account = QStringLiteral("2N345P");
+    for (int Box = 1; Box <= Account.size(); ++Box)
+        File.Solicitor()->SetSupplierNo(Box, Account.mid(Box - 1, 1));
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    for (const auto& [Name, Certificate] :
+         {std::pair{"Ann Harbour", "1HB001A"}, std::pair{"Ben Harbour", "2HB002B {b} \\ 2"}}) {
+        auto* Party = static_cast<TCaseParty*>(Bill->CaseDetails()->Matter()->Parties()->Add(nullptr, -1));
+        Party->SetPartyName(QString::fromLatin1(Name));
+        Party->SetStatus(QStringLiteral("Respondent"));
+        Party->SetCasePartyType(cptReceiving);
+        Party->SetIsClient(true);
+        Party->CLSFundingCertificate()->SetCertificateNumber(QString::fromLatin1(Certificate));
+    }
+}
+
 // A deputyship: the protected party and two others, the Court of
 // Protection's case number and the costs office's reference, the court's
 // preset certificate group, a lump sum and a part limited to a maximum (the
@@ -861,6 +880,10 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
             Line += QStringLiteral("Word%1 ").arg(i % 1000, 3, 10, QLatin1Char('0'));
         Bill->SetNarrative(Bill->Narrative() + QStringLiteral("\r\n") + Line.left(33000));
     }
+    // Last, so that the options that add parties only to a case without
+    // any still find none.
+    if (O.LAAAccounts)
+        AddLAAAccounts(*File);
     return File;
 }
 
@@ -886,6 +909,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.CasePlan = Take("--caseplan");
     O.CasePlanEvents = Take("--caseplan-events");
     O.CasePlanHearings = Take("--caseplan-hearings");
+    O.LAAAccounts = Take("--laa-accounts");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }
 

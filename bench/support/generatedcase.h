@@ -82,6 +82,11 @@
 // counsel's events at a set in turn, and the first step's advocacy scheme
 // claim with two bolt-ons and travel.
 //
+// LAAAccounts: the solicitor firm's legal-aid account number "2N345P" (one
+// character a box) and two clients, each with a legal-aid certificate, the
+// second one's number holding RTF's own characters: what the billing forms
+// print as the account number and the other certificates.
+//
 // CasePlanHearings (a staged case plan implied): part n holds n hearings
 // ("Part n hearing k"), and no part's hearings are listed on the plan
 // until the export wizard's part grid says so.
@@ -121,6 +126,7 @@ struct TGeneratedCaseOptions
     bool CasePlan = false;
     bool CasePlanEvents = false;
     bool CasePlanHearings = false;
+    bool LAAAccounts = false;
 };
 
 // A new case file of Items work items with what Options add.
@@ -129,7 +135,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 // Takes the command's options ("--notices", "--legalaid", "--care",
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
 // "--variation", "--variation-without-preaction", "--simplified-variation", "--precedentz", "--discussion",
-// "--opponents", "--long-narrative", "--caseplan", "--caseplan-events", "--caseplan-hearings") out of Args into Options (Budget is left alone).
+// "--opponents", "--long-narrative", "--caseplan", "--caseplan-events", "--caseplan-hearings",
+// "--laa-accounts") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 

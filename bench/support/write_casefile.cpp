@@ -2,7 +2,7 @@
 //   kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] [--counsel] [--sas] [--cop]
 //                     [--ebill] [--precedenth] [--variation] [--variation-without-preaction]
 //                     [--simplified-variation] [--precedentz] [--discussion] [--long-narrative] [--caseplan]
-//                     [--caseplan-events] [--caseplan-hearings] [--opponents]
+//                     [--caseplan-events] [--caseplan-hearings] [--opponents] [--laa-accounts]
 //   (items: 100000 unless given)
 // A file named .krxq is the budget case. What each option adds is told in
 // generatedcase.h.
@@ -27,7 +27,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] "
                              "[--counsel] [--sas] [--cop] [--ebill] [--precedenth] [--variation] "
                              "[--variation-without-preaction] [--simplified-variation] [--precedentz] [--discussion] "
-                             "[--long-narrative] [--caseplan] [--caseplan-events] [--caseplan-hearings] [--opponents]\n");
+                             "[--long-narrative] [--caseplan] [--caseplan-events] [--caseplan-hearings] [--opponents] "
+                             "[--laa-accounts]\n");
         return 2;
     }
     bool Ok = true;

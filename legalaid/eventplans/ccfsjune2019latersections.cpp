@@ -4,7 +4,10 @@
 // billing form (J).
 #include "legalaid/eventplans/caseplaneventsccfsjune2019template.h"
 
+#include "core/bill/bill.h"
 #include "core/framework/formatpatterns.h"
+#include "core/framework/tokenservices.h"
+#include "core/work/counsel.h"
 #include "export/options/caseplanexportoptions.h"
 #include "export/options/claim1exportoptions.h"
 #include "export/options/exportoptionsphrases.h"
@@ -30,7 +33,13 @@ constexpr uint8_t Top = TClaimCell::sT;
 constexpr uint8_t Bot = TClaimCell::sB;
 constexpr TColor Grey = 0x808080;
 
-TRTFText Fs18(const TRTFText& Text) { return F("\\fs18 ") + Text; }
+// The size prefix made once: a form writes it into every cell of tables of
+// as many rows as the case has events.
+TRTFText Fs18(const TRTFText& Text)
+{
+    static const TRTFText Prefix = F("\\fs18 ");
+    return Prefix + Text;
+}
 TRTFText Fs18(const QString& DataText) { return Fs18(D(DataText)); }
 // "{\b\fs18 " + Text + "}".
 TRTFText BoldFs18(const TRTFText& Text) { return F("{\\b\\fs18 ") + Text + F("}"); }
@@ -122,6 +131,9 @@ void TCasePlanEventsCCFSJune2019Template::ExportCounselTravel(TCasePlan* Doc)
              Cell(9300, Box, F("{\\fs18 {\\b Net Cost (\xC2\xA3)} (the rate is ") + CounselTravelRate() + F(")}")),
              Text(TableEdge, Box, "{\\fs18 {\\b VAT (\xC2\xA3)} (if applicable)}")});
     TCasePlanExportOptions* Phrases = CasePlanPhrases();
+    // Counsel are the plan's bill's: found once for the table, not through
+    // every event's owners.
+    const auto* Bill = dynamic_cast<const TBill*>(Doc->FindOwner(u"TBill"));
     bool JuniorSeen = false;
     bool LeaderSeen = false;
     const int Written = WalkFormParts(Doc, [&](TCasePlanPart* Part, int) {
@@ -135,8 +147,11 @@ void TCasePlanEventsCCFSJune2019Template::ExportCounselTravel(TCasePlan* Doc)
             auto Travel = [&](const TAdvocateEvent* A, bool& Seen) {
                 if (!A || !A->Enabled() || !A->HasTravel())
                     return;
-                Row({}, {Cell(1250, Box, Fs18(Phrase(Phrases->Date(), Line))), Cell(3520, Box, Fs18(A->Name())),
-                         Cell(4650, Box, Fs18(A->AccountNo())), Cell(5610, Box, Fs18(A->TravelDistance())),
+                const auto* Counsel = dynamic_cast<const TCounsel*>(A->GetAdvocate(Bill));
+                Row({}, {Cell(1250, Box, Fs18(Phrase(Phrases->Date(), Line))),
+                         Cell(3520, Box, Fs18(Counsel ? Counsel->Description() : QString())),
+                         Cell(4650, Box, Fs18(Counsel ? Counsel->AccountNumber() : QString())),
+                         Cell(5610, Box, Fs18(A->TravelDistance())),
                          Cell(8050, Box, Fs18(A->TravelDestination())),
                          Cell(9300, Box, Fs18(A->TravelNetStr()), paRight),
                          Cell(TableEdge, Box, Fs18(A->TravelVatStr()), paRight)});

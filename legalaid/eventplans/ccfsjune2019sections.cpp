@@ -2,6 +2,7 @@
 // disbursements, and the costs summary.
 #include "legalaid/eventplans/caseplaneventsccfsjune2019template.h"
 
+#include "core/bill/bill.h"
 #include "export/options/caseplanexportoptions.h"
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplanevents.h"
@@ -16,8 +17,13 @@ using namespace kr::ccfs;
 
 namespace {
 
-// "\fs18 " and the text.
-TRTFText Small(const TRTFText& Text) { return F("\\fs18 ") + Text; }
+// "\fs18 " and the text; the prefix made once, as the schedule of events
+// writes it into every cell of a row an event.
+TRTFText Small(const TRTFText& Text)
+{
+    static const TRTFText Prefix = F("\\fs18 ");
+    return Prefix + Text;
+}
 TRTFText Small(const QString& DataText) { return Small(D(DataText)); }
 
 QList<TClaimCell> EmptyCells(std::initializer_list<int32_t> Edges)
@@ -62,11 +68,14 @@ void TCasePlanEventsCCFSJune2019Template::ExportScheduleOfEvents(TCasePlan* Doc)
     Row({}, Second);
 
     TCasePlanExportOptions* Phrases = CasePlanPhrases();
+    // The advocates are the plan's bill's: found once for the schedule, not
+    // through every event's owners.
+    const auto* Bill = dynamic_cast<const TBill*>(Doc->FindOwner(u"TBill"));
     // One fee earner's initials and price on a line.
     auto Advocate = [&](const TCasePlanSchItem& Line, kr::eventplan::TAdvocate Who, TEventFEType Kind,
                         bool FASCounsel) -> std::pair<QString, QString> {
         if (const TAdvocateEvent* On = kr::eventplan::EnabledAdvocate(Line, Who))
-            return {On->InitialsEx(), Doc->EventRatesStr(Line.Events(), Kind, false)};
+            return {On->InitialsEx(Bill), Doc->EventRatesStr(Line.Events(), Kind, false)};
         const TProcStepEvent* E = Line.Events();
         if (!FASCounsel || !E || !Line.EventsCounselFAS())
             return {};

@@ -1,7 +1,9 @@
 // The generated case files of the case plans (the generator's --caseplan and
 // --caseplan-events) fed to their plan: every stage, the previous solicitor,
 // the escaped costs, the events and the advocacy scheme have something in
-// them, so that the case-plan templates write from these files.
+// them, so that the case-plan templates write from these files; with
+// --laa-accounts the billing form has an account number and another
+// certificate to print.
 
 #include "bench/support/generatedcase.h"
 #include "core/bill/bill.h"
@@ -36,10 +38,11 @@ struct GeneratedCasePlan : ::testing::Test
         Previous = InstallCurrent(&Cur);
     }
     void TearDown() override { InstallCurrent(Previous); }
-    TCasePlanSchedules& Fed(bool Events)
+    TCasePlanSchedules& Fed(bool Events, bool Accounts = false)
     {
         kr::bench::TGeneratedCaseOptions O;
         (Events ? O.CasePlanEvents : O.CasePlan) = true;
+        O.LAAAccounts = Accounts;
         Cur.SetMyFile(kr::bench::MakeGeneratedCase(600, O));
         TBill* Bill = Cur.Bill();
         auto* Plan = dynamic_cast<TCasePlan*>(Bill->CaseDetails()->CasePlan());
@@ -73,6 +76,17 @@ TEST_F(GeneratedCasePlan, AnEventsPlanHasEventsPreviousSolicitorsEscapedCostsAnd
     EXPECT_GT(S.CounselJuniorOverallEventsAmount(), Currency());
     EXPECT_TRUE(S.HasEventsFAS());
     EXPECT_FALSE(S.LeadingCounselWarning());
+}
+
+TEST_F(GeneratedCasePlan, TheAccountsOptionGivesTheBillingFormsAccountAndOtherCertificate)
+{
+    for (bool Accounts : {false, true}) {
+        Fed(true, Accounts);
+        auto* Plan = dynamic_cast<TCasePlan*>(Cur.Bill()->CaseDetails()->CasePlan());
+        EXPECT_EQ(Plan->LAAAccountno(), Accounts ? QStringLiteral("2N345P") : QString());
+        EXPECT_EQ(Plan->NonMainCertificateNos(), Accounts ? QStringLiteral("2HB002B {b} \\ 2") : QString());
+        EXPECT_EQ(Plan->MultiCertificateYes(), Accounts);
+    }
 }
 
 } // namespace

@@ -509,6 +509,29 @@ TEST_F(CasePlanFeed, ExportedTotalsOfBothKindsPassTheSchema)
     }
 }
 
+TEST_F(CasePlanFeed, TheLeadersTravelGoesWithTheLeadersEventDroppedFromAJuniorPlan)
+{
+    Plan->SetIsEventsTemplate(true);
+    Plan->SetIsCCFSEventsTemplate(true);
+    TProcStepEvent* E = Events(Step(AddPart(cppPreCasePlan), "IRH"));
+    for (auto [A, Net] : {std::pair{E->JuniorCounsel(), "64"}, std::pair{E->LeadingCounsel(), "80"}}) {
+        A->SetEventType(etAttendance);
+        A->SetHasTravel(true);
+        A->SetTravelNet(Money(Net));
+    }
+    for (bool Leaders : {false, true}) {
+        Plan->SetIsLeadingCounselEventsTemplate(Leaders);
+        Feed();
+        S().Calculate(true, dtFiles);
+        EXPECT_EQ(S().LeadingCounselWarning(), !Leaders);
+        EXPECT_EQ(S().JuniorCounselTravelEventsAmount(), Money("64")) << Leaders;
+        EXPECT_EQ(S().LeadingCounselTravelEventsAmount(), Leaders ? Money("80") : Currency()) << Leaders;
+        EXPECT_EQ(S().CounselTravelEventsAmount(), Leaders ? Money("144") : Money("64")) << Leaders;
+    }
+    // The step keeps what was typed.
+    EXPECT_TRUE(E->LeadingCounsel()->HasTravel());
+}
+
 TEST_F(CasePlanFeed, ClearForgetsTheLastExportsMarks)
 {
     S().PreTots()->BlankDisb = true;

@@ -1,7 +1,8 @@
 // What the tests that export a case plan share: a case file whose bill has
 // a legal-aid grade and fee earner, parts the test adds at 120.00 an hour
-// in the stage it names, and the totals schema put where the program looks
-// for it.
+// in the stage it names (or as a numbered part of an events plan of a care
+// case) with their procedural steps, and the totals schema put where the
+// program looks for it.
 #pragma once
 
 #include "export/engine/tests/exportfilefixture.h"
@@ -13,6 +14,8 @@
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
 #include "core/work/feeearner.h"
 #include "core/work/vat.h"
 #include "legalaid/caseplan.h"
@@ -73,6 +76,36 @@ protected:
         P->VAT()->SetAmount(Currency::FromPounds(20));
         P->Options()->ExportSettings()->SetCasePlanPart(Kind);
         return P;
+    }
+    // A part of a care case in the plan's stage Kind, exported as the plan's
+    // part Number.
+    TPart* EventsPart(TCasePlanPartType Kind, int Number)
+    {
+        TPart* P = AddPart(Kind);
+        P->SetNatureOfProceedings(cnpCare2010);
+        TPartExportSettings* Settings = P->Options()->ExportSettings();
+        Settings->SetCasePlanExport(etSpecificPart);
+        Settings->SetCasePlanExportPart(Number);
+        return P;
+    }
+    // A procedural step of P on Date, its brief description and its
+    // description Brief.
+    static TProceduralStep* Step(TPart* P, const char* Brief, const char* Date)
+    {
+        auto* St = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+        St->SetBriefDescription(QString::fromUtf8(Brief));
+        St->SetDescription(QString::fromUtf8(Brief));
+        St->SetDate(QString::fromUtf8(Date));
+        return St;
+    }
+    // A legal-aid disbursement of St of whole pounds, without VAT.
+    static TDisbursement* Disb(TProceduralStep* St, const char* Description, int Pounds)
+    {
+        auto* D = static_cast<TDisbursement*>(St->Disbursements()->Add(nullptr, -1));
+        D->SetDescription(QString::fromUtf8(Description));
+        D->SetCLS(true);
+        D->SetAmount(Currency::FromPounds(Pounds));
+        return D;
     }
     // Minutes of preparation by the fee earner in List.
     static TAttendance* Att(TAttendanceList* List, const QString& Work, int Minutes)
