@@ -571,35 +571,59 @@ void TExportingBillPart::CalculateItems()
 
 // ---- A bill's rows parted among its phases ------------------------------------
 
+namespace {
+
+// One list of a row's work: its lines, its summary (none for a party's
+// routines, added up one by one) and where in the row it lies.
+struct TRowLines
+{
+    TExportingList* Items;
+    TExportingList* Summary;
+    QString Where;
+};
+
+// The lists of Row's work as the calculation adds them up; Party: a
+// party's work, whose category lines are told apart by fee earner (ByFE)
+// or category.
+std::vector<TRowLines> LinesOfRow(TExportingBillContainerItem* Row, bool Party, bool ByFE)
+{
+    using TKind = TExportingBillPartyCatSchItem::TKind;
+    std::vector<TRowLines> Out;
+    if (!Party) {
+        Out.push_back({Row->Items(), Row->Summary(), QString()});
+        return Out;
+    }
+    for (int j = 0; j < Row->Items()->Count(); ++j)
+        if (auto* Cat = kr::OwnerCast<TExportingBillPartyCatSchItem>(Row->Items()->GetItem(j))) {
+            const QString CatKey = (ByFE ? Cat->FeeEarnerName() : Cat->CategoryName()).toLower() + u'|';
+            for (int K = TExportingBillPartyCatSchItem::kAtts; K <= TExportingBillPartyCatSchItem::kMisc; ++K)
+                if (TExportingList* L = Cat->KindList(static_cast<TKind>(K)); L->Count() > 0)
+                    Out.push_back({L, Cat->KindSummary(static_cast<TKind>(K)), CatKey + QString::number(K)});
+            if (Cat->Routines()->Count() > 0)
+                Out.push_back({Cat->Routines(), nullptr, CatKey});
+        }
+    return Out;
+}
+
+} // namespace
+
 TBillCalcObj TExportingBillPart::RowAmounts(TExportingBillContainerItem* Row, bool Party)
 {
+    const TExportingBill* EB = ExportingBill();
     TBillCalcObj Sum;
-    const auto Add = [&](TExportingList* Items, TExportingList* Summary) {
+    for (const TRowLines& L : LinesOfRow(Row, Party, EB && EB->GroupWorkByFeeEarner())) {
         TBillCalcObj Main;
         TBillCalcObj Counsel;
-        if (ClaimTypeInForce() == bacSummary && Summary)
-            AddUpSummary(Summary, Main, Counsel);
-        else
-            AddUpItems(Items, Main, Counsel, false);
+        if (!L.Summary) {
+            TRoutineSection Switch(FSectionInForce);
+            AddUpItems(L.Items, Main, Counsel, false);
+        } else if (ClaimTypeInForce() == bacSummary) {
+            AddUpSummary(L.Summary, Main, Counsel);
+        } else {
+            AddUpItems(L.Items, Main, Counsel, false);
+        }
         Sum.Merge(Main);
         Sum.Merge(Counsel);
-    };
-    if (!Party) {
-        Add(Row->Items(), Row->Summary());
-        return Sum;
-    }
-    using TKind = TExportingBillPartyCatSchItem::TKind;
-    for (int j = 0; j < Row->Items()->Count(); ++j) {
-        auto* Cat = kr::OwnerCast<TExportingBillPartyCatSchItem>(Row->Items()->GetItem(j));
-        if (!Cat)
-            continue;
-        for (int K = TExportingBillPartyCatSchItem::kAtts; K <= TExportingBillPartyCatSchItem::kMisc; ++K)
-            if (TExportingList* L = Cat->KindList(static_cast<TKind>(K)); L->Count() > 0)
-                Add(L, Cat->KindSummary(static_cast<TKind>(K)));
-        if (Cat->Routines()->Count() > 0) {
-            TRoutineSection Switch(FSectionInForce);
-            Add(Cat->Routines(), nullptr);
-        }
     }
     return Sum;
 }
@@ -610,7 +634,6 @@ void TExportingBillPart::ShareSplitRowsPence()
     if (!EB)
         return;
     const bool ByFE = EB->GroupWorkByFeeEarner();
-    using TKind = TExportingBillPartyCatSchItem::TKind;
     // The row lists in the order the calculation takes them: a party's work
     // or other rows, the section of the other rows, and whether the rows
     // fold into the work done.
@@ -683,33 +706,8 @@ void TExportingBillPart::ShareSplitRowsPence()
         }
     }
     const bool WorkDone = EB->WorkDoneSection();
-    // One list of a row's work: its lines, its summary (none for the
-    // routines, added up one by one) and where in the row it lies.
-    struct TLines
-    {
-        TExportingList* Items;
-        TExportingList* Summary;
-        QString Where;
-    };
-    const auto LinesOf = [&](TExportingBillContainerItem* Row, bool Party) {
-        std::vector<TLines> Out;
-        if (!Party) {
-            Out.push_back({Row->Items(), Row->Summary(), QString()});
-            return Out;
-        }
-        for (int j = 0; j < Row->Items()->Count(); ++j)
-            if (auto* Cat = kr::OwnerCast<TExportingBillPartyCatSchItem>(Row->Items()->GetItem(j))) {
-                const QString CatKey = (ByFE ? Cat->FeeEarnerName() : Cat->CategoryName()).toLower() + u'|';
-                for (int K = TExportingBillPartyCatSchItem::kAtts; K <= TExportingBillPartyCatSchItem::kMisc; ++K)
-                    if (TExportingList* L = Cat->KindList(static_cast<TKind>(K)); L->Count() > 0)
-                        Out.push_back({L, Cat->KindSummary(static_cast<TKind>(K)), CatKey + QString::number(K)});
-                if (Cat->Routines()->Count() > 0)
-                    Out.push_back({Cat->Routines(), nullptr, CatKey});
-            }
-        return Out;
-    };
     // The only line of work a summary line stands for prints in its stead.
-    const auto OnlyItem = [](const TLines& L) -> TExportingBillSchItem* {
+    const auto OnlyItem = [](const TRowLines& L) -> TExportingBillSchItem* {
         if (!L.Summary || L.Summary->Count() != 1)
             return nullptr;
         TExportingBillSchItem* Only = nullptr;
@@ -728,11 +726,11 @@ void TExportingBillPart::ShareSplitRowsPence()
         return L->Basic() + L->Counsel();
     };
     for (TGroup& G : Groups) {
-        std::vector<std::vector<TLines>> PieceLines;
+        std::vector<std::vector<TRowLines>> PieceLines;
         for (const TPiece& P : G.Pieces) {
             P.Row->SetVatPence({});
-            PieceLines.push_back(LinesOf(P.Row, G.Party));
-            for (const TLines& L : PieceLines.back())
+            PieceLines.push_back(LinesOfRow(P.Row, G.Party, ByFE));
+            for (const TRowLines& L : PieceLines.back())
                 for (TExportingList* List : {L.Items, L.Summary})
                     for (int n = 0; List && n < List->Count(); ++n)
                         if (TExportingBillSchItem* Line = kr::billmodel::BillLineAt(List, n)) {
@@ -749,7 +747,7 @@ void TExportingBillPart::ShareSplitRowsPence()
             TBillPartSection InForce(*G.Pieces[p].Sub, G.Pieces[p].Section);
             if (G.Pieces[p].Sub->ClaimTypeInForce() != bacSummary)
                 continue;
-            for (const TLines& L : PieceLines[p])
+            for (const TRowLines& L : PieceLines[p])
                 for (int n = 0; L.Summary && n < L.Summary->Count(); ++n)
                     if (TExportingBillSchItem* Line = kr::billmodel::BillLineAt(L.Summary, n);
                         Line && Line->EnhType() == estNone)
@@ -782,8 +780,8 @@ void TExportingBillPart::ShareSplitRowsPence()
             Largest->SetLumpSum(OwnLump);
             Largest->SetSplitPence(Whole - Pieces);
         }
-        for (const std::vector<TLines>& Lists : PieceLines)
-            for (const TLines& L : Lists)
+        for (const std::vector<TRowLines>& Lists : PieceLines)
+            for (const TRowLines& L : Lists)
                 if (TExportingBillSchItem* Only = OnlyItem(L))
                     Only->SetSplitPence(kr::billmodel::BillLineAt(L.Summary, 0)->SplitPence());
         // Rows folded into the work done are charged VAT there.
@@ -825,9 +823,9 @@ void TExportingBillPart::ShareSplitRowsPence()
         TBillPartSection InForce(*Into.Sub, Into.Section);
         const bool Summary = Into.Sub->ClaimTypeInForce() == bacSummary;
         TExportingBillSchItem* Lead = nullptr;
-        const TLines* LeadList = nullptr;
+        const TRowLines* LeadList = nullptr;
         Currency LeadSize;
-        for (const TLines& L : PieceLines[Largest]) {
+        for (const TRowLines& L : PieceLines[Largest]) {
             TExportingList* List = Summary && L.Summary ? L.Summary : L.Items;
             for (int n = 0; n < List->Count(); ++n) {
                 TExportingBillSchItem* Line = kr::billmodel::BillLineAt(List, n);
