@@ -30,6 +30,7 @@
 
 #include <QtCore/QRegularExpression>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -41,11 +42,12 @@ namespace {
 
 // The size of the cases: enough items that the documents' own rounding of
 // their lines and rows shows in pence (at 24 or 30 the rows of hours at a
-// rate and the e-bill's phase columns still agree), few enough for a quick
-// run. KARVELL_DOCUMENT_FIGURES_ITEMS sets another size for a run by hand;
-// the awaiting list below is this size's, so at another every disagreement
-// fails.
-constexpr int DefaultCaseItems = 40;
+// rate and the e-bill's phase columns still agree; at 40 a bill grouped by
+// phase parts no party's work into pieces that round apart), few enough for
+// a quick run. KARVELL_DOCUMENT_FIGURES_ITEMS sets another size for a run by
+// hand; the awaiting list below is this size's, so at another every
+// disagreement fails.
+constexpr int DefaultCaseItems = 60;
 
 int CaseItems()
 {
@@ -447,6 +449,53 @@ void ReadColumnBill(const TLines& L, TCheck& C)
     C.Figure(TFigure::Disbs, M.Disbs);
     C.Figure(TFigure::Total, M.Total);
     C.Adds(QStringLiteral("the summary"), {M.Profit, M.VAT, M.Counsel, M.Disbs}, M.Total);
+}
+
+// A bill grouped by phase prints each phase's rows and, under them, their
+// total ("Total Pre Budget", "Total Budgeted", "Total Non-Budgeted"): each
+// column adds up to its total. The three-column layout puts the VAT, the
+// disbursements and the profit costs after a row's words and its amount.
+void ReadPhaseColumnBill(const TLines& L, TCheck& C)
+{
+    ReadColumnBill(L, C);
+    const auto Columns = [](const TLine& Line) {
+        // After the row's words (a step's total has none) and its amount.
+        const QString Label = Line.Label();
+        qsizetype c = Label.isEmpty() ? 0 : Line.Cells.indexOf(Label) + 1;
+        while (Label.isEmpty() && c < Line.Cells.size() && Line.Cells[c].isEmpty())
+            ++c;
+        if (c < Line.Cells.size() && Line.Cells[c].startsWith(u'£'))
+            ++c;
+        QList<TPence> Out;
+        for (; c < Line.Cells.size(); ++c)
+            Out.append(PrintedPence(Line.Cells[c]).value_or(0));
+        Out.resize(3, 0);
+        return Out;
+    };
+    static const char* const Names[] = {"VAT", "disbursements", "profit costs"};
+    QString Phase;
+    std::array<QList<TPence>, 3> Rows;
+    for (const TLine& Line : L) {
+        const QString Label = Line.Label();
+        if ((Label.startsWith(u"Part ") && Label.contains(u" - ")) || Label == u"SUMMARY") {
+            Phase = Label == u"SUMMARY" ? QString() : Label;
+            Rows = {};
+            continue;
+        }
+        if (Phase.isEmpty())
+            continue;
+        const QList<TPence> Cols = Columns(Line);
+        const bool Total = Label.startsWith(u"Total ");
+        for (int c = 0; c < 3; ++c) {
+            if (Total)
+                C.Adds(QStringLiteral("%1 \"%2\" %3").arg(Phase, Label, QLatin1String(Names[c])), Rows[size_t(c)],
+                       Cols[c]);
+            else
+                Rows[size_t(c)].append(Cols[c]);
+        }
+        if (Total)
+            Rows = {};
+    }
 }
 
 // The breakdown family: a "Profit Costs" section of rows and its total
@@ -944,6 +993,8 @@ struct TReaderRow
 
 const TReaderRow Readers[] = {
     {"Phase Breakdown", ReadPhaseBreakdown, nullptr},
+    {"3 Column IP Phase Bill", ReadPhaseColumnBill, nullptr},
+    {"3 Column IP-LA Phase Bill", ReadPhaseColumnBill, nullptr},
     {"3 Column ", ReadColumnBill, nullptr},
     {"4 Column ", ReadColumnBill, nullptr},
     {"6 Column ", ReadColumnBill, nullptr},
@@ -1013,31 +1064,31 @@ const std::vector<TAwaiting> Awaiting = {
     // engine's total go into its largest row, so that its total stays the
     // bill's; that row's amount is then a few pence off its hours times its
     // rate.
-    {"N260 - Statement of Costs for Summary Assessment", "ip", "row (a) (number) 4:33 h at 250.00"}, // expected 1137.50, seen 1137.52
-    {"N260A v2 - Interim Application", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260B v2 - Trial", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 4:33 h at 250.00"}, // expected 1137.50, seen 1137.52
-    {"N260A v2 - Interim Application", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 2.75 h at 250.00"}, // expected 687.50, seen 687.52
-    {"CLAIM1 v18", "la", "row 30 0:42 h at 250.00"}, // expected 175.00, seen 174.99
-    {"CCMS Supporting Documentation", "ccms", "row 29 0:39 h at 250.00"}, // expected 162.50, seen 162.49
-    {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 13:03 h at 250.00"}, // expected 3262.50, seen 3262.52
-    {"N260A v2 - Interim Application", "budget", "row Unassigned A 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
-    {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 11.25 h at 250.00"}, // expected 2812.50, seen 2812.52
+    {"N260 - Statement of Costs for Summary Assessment", "ip", "row (a) (number) 9:12 h at 250.00"}, // expected 2300.00, seen 2300.03
+    {"N260A v2 - Interim Application", "ip", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
+    {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
+    {"N260B v2 - Trial", "ip", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
+    {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 9:12 h at 250.00"}, // expected 2300.00, seen 2300.03
+    {"N260A v2 - Interim Application", "ebill", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
+    {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
+    {"CLAIM1 v18", "la", "row 48 1:03 h at 250.00"}, // expected 262.50, seen 262.48
+    {"CCMS Supporting Documentation", "ccms", "row 48 1:03 h at 250.00"}, // expected 262.50, seen 262.48
+    {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 17:42 h at 250.00"}, // expected 4425.00, seen 4425.03
+    {"N260A v2 - Interim Application", "budget", "row Unassigned A 14.00 h at 250.00"}, // expected 3500.00, seen 3500.03
+    {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 14.00 h at 250.00"}, // expected 3500.00, seen 3500.03
     // Kept by decision: the Court of Protection bill states a part's limit
     // as a note line and claims the work unlimited, for the costs officer
     // to reduce.
-    {"Court of Protection E-Bill", "ebill", "VAT"}, // expected 1117.06, seen 1323.61
-    {"Court of Protection E-Bill", "ebill", "grand total"}, // expected 7452.80, seen 7942.10
-    {"Court of Protection E-Bill", "ebill", "profit costs"}, // expected 2941.36, seen 3486.61
+    {"Court of Protection E-Bill", "ebill", "VAT"}, // expected 1574.39, seen 2013.54
+    {"Court of Protection E-Bill", "ebill", "grand total"}, // expected 10196.94, seen 12081.85
+    {"Court of Protection E-Bill", "ebill", "profit costs"}, // expected 5186.03, seen 6894.29
     // The short form groups that work by fee earner and activity; each
     // line's success fee, which a Court of Protection bill never has but
     // this case's parts carry, rounds apart from the bill's.
-    {"Court of Protection Short Form E-Bill", "ebill", "VAT"}, // expected 1117.06, seen 1323.61
-    {"Court of Protection Short Form E-Bill", "ebill", "grand total"}, // expected 7452.80, seen 7942.10
-    {"Court of Protection Short Form E-Bill", "ebill", "profit costs"}, // expected 2941.36, seen 3486.60
+    {"Court of Protection Short Form E-Bill", "ebill", "VAT"}, // expected 1574.39, seen 2013.54
+    {"Court of Protection Short Form E-Bill", "ebill", "grand total"}, // expected 10196.94, seen 12081.84
+    {"Court of Protection Short Form E-Bill", "ebill", "profit costs"}, // expected 5186.03, seen 6894.28
 };
 
 // --- The test --------------------------------------------------------------------------

@@ -113,6 +113,12 @@ void TExportingBillContainerItem::CalculateVat()
     FEnhVat = RoundMoney(kr::billmodel::PercentOf(FContainerEnhAmount, R));
     FAdvVat = RoundMoney(kr::billmodel::PercentOf(FAdvAmount, R));
     FCoreVat = RoundMoney(kr::billmodel::PercentOf(FCoreAmount, R));
+    FVat += FVatPence.Vat;
+    FVATCLS += FVatPence.CLS;
+    FVATIP += FVatPence.IP;
+    FEnhVat += FVatPence.Enh;
+    FAdvVat += FVatPence.Adv;
+    FCoreVat += FVatPence.Core;
 }
 
 // ---- Counts ----------------------------------------------------------------

@@ -90,8 +90,19 @@ public:
     // Every total, amount and VAT and the scheme fees to 0 (not the
     // success-fee amounts).
     void ClearTotals();
-    // The VAT of each amount at the line's VAT rate, each to the penny.
+    // The VAT of each amount at the line's VAT rate, each to the penny, and
+    // the row's VAT pence added.
     void CalculateVat() override;
+    // Pence the row's VAT takes beyond its own rounding: a bill grouped by
+    // phase parts a row of the bill among its phases, and the largest piece
+    // takes the pence between the pieces' VAT and the whole row's, so the
+    // pieces' VAT adds up to the bill's row.
+    struct TVatPence
+    {
+        Currency Vat, CLS, IP, Core, Adv, Enh;
+    };
+    const TVatPence& VatPence() const { return FVatPence; }
+    void SetVatPence(const TVatPence& V) { FVatPence = V; }
 
     // ---- Counts (ClaimType 0 all, 1 inter partes, 2 legal aid) ----------
     int AttsCount(int ClaimType) const;
@@ -172,6 +183,7 @@ private:
     Currency FCoreVat, FAdvVat, FEnhVat;
     Currency FAmountForSF, FAmountForCSF;
     Currency FFASAmount;
+    TVatPence FVatPence;
     TBillTotalType FTotalType = bttWhole;
     mutable uint64_t FWidthWalk = 0;
     mutable Currency FWidthAmount;

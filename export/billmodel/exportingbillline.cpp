@@ -465,6 +465,8 @@ void TExportingBillSchItem::Calculate()
 {
     if (FEnhType == estNone) {
         CalculateBasic();
+        if (!FSplitPence.IsZero())
+            (WorkType() == ewtCounselAtts ? FCounsel : FBasic) += FSplitPence;
         CalculateProfit();
         CalculateTotal();
         return;
@@ -508,4 +510,5 @@ void TExportingBillSchItem::CalculateVat()
         TExportingSchItem::CalculateVat();
     else
         FVATAmount = kr::billmodel::PercentOf(FEnhAmount, VATRate());
+    FVATAmount += FSplitVatPence;
 }

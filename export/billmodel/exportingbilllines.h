@@ -237,6 +237,15 @@ public:
     void SetRoundEnhAmount(bool V) { FRoundEnhAmount = V; }
     bool RoundProfit() const { return FRoundProfit; }
     void SetRoundProfit(bool V) { FRoundProfit = V; }
+    // Pence the line's amount takes beyond its own rounding: the bill rounds
+    // a summary line once, and a bill grouped by phase that parts it among
+    // its phases gives its largest piece the pence between the pieces'
+    // rounding and the whole line's, so the pieces add up to the bill's line.
+    // Its VAT likewise, where the line prints the row's VAT.
+    Currency SplitPence() const { return FSplitPence; }
+    void SetSplitPence(Currency V) { FSplitPence = V; }
+    Currency SplitVatPence() const { return FSplitVatPence; }
+    void SetSplitVatPence(Currency V) { FSplitVatPence = V; }
     // Held only by routine lines.
     const std::vector<TRoutineFE>& RoutineFEs() const;
     bool WantSchCLSRates() const { return FWantSchCLSRates; }
@@ -361,6 +370,7 @@ private:
     std::unique_ptr<std::vector<TRoutineFE>> FRoutineFEs;
     Currency FEnhOn;
     Currency FEnhOnTheory;
+    Currency FSplitPence, FSplitVatPence;
     int32_t FPeriodicEnhDisplayIndex = -1;
     int32_t FPhaseID = 0;
     kr::billmodel::TOwnerBillMemo FOwnerBill;

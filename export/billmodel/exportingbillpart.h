@@ -206,7 +206,9 @@ private:
     bool SeparateEnhInForce() const;
 
     // Calculation steps
-    void AddUpItems(TExportingList* List, TBillCalcObj& Main, TBillCalcObj& Counsel);
+    // With DisbTotals off, the disbursement lines are left out of the part's
+    // totals (a list only looked at).
+    void AddUpItems(TExportingList* List, TBillCalcObj& Main, TBillCalcObj& Counsel, bool DisbTotals = true);
     void AddUpSummary(TExportingList* List, TBillCalcObj& Main, TBillCalcObj& Counsel);
     void SortSummary(TExportingList* List, bool ByFeeEarner);
     void CalculateContainer(TExportingBillContainerItem* Row, bool FoldsIntoWorkDone);
@@ -223,6 +225,15 @@ private:
     // other takes the pence between its phases' rounding and the bill's on
     // its largest phase.
     void ShareProfitAmongPhases();
+    // Grouped by bill phase, a row of the bill (a procedural step, a
+    // party's work, the documents) is parted among the phases its work lies
+    // in, and each piece rounds its summary lines and its VAT apart: the
+    // largest piece of each takes the pence between the pieces and the row
+    // the bill of costs prints, so that the phases add up to the bill.
+    void ShareSplitRowsPence();
+    // The amounts Row's lines give it as its calculation adds them up, the
+    // part's totals left as they are; Party: a party's work.
+    TBillCalcObj RowAmounts(TExportingBillContainerItem* Row, bool Party);
 
     // Summaries
     void ContainerEnhAndSummaries(TExportingList* Rows, TExportingBillSectionProperties* Section);

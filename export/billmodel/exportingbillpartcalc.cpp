@@ -17,6 +17,8 @@
 #include "export/billmodel/exportingbillschedules.h"
 #include "export/billmodel/partyworklines.h"
 
+#include <QtCore/QHash>
+
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -98,7 +100,7 @@ private:
 
 // ---- Adding up lists -------------------------------------------------------
 
-void TExportingBillPart::AddUpItems(TExportingList* List, TBillCalcObj& Main, TBillCalcObj& Counsel)
+void TExportingBillPart::AddUpItems(TExportingList* List, TBillCalcObj& Main, TBillCalcObj& Counsel, bool DisbTotals)
 {
     const bool Round = ClaimTypeInForce() == bacAmounts;
     for (int i = 0; i < List->Count(); ++i) {
@@ -128,6 +130,8 @@ void TExportingBillPart::AddUpItems(TExportingList* List, TBillCalcObj& Main, TB
             Acc.IncCoreCLS(L->Basic() + L->Counsel());
         }
     }
+    if (!DisbTotals)
+        return;
     for (int i = 0; i < List->Count(); ++i) {
         TExportingSchItem::PrefetchLineAt(List, i + 2);
         if (auto* L = kr::OwnerCast<TExportingSchItem>(List->GetItem(i)))
@@ -516,6 +520,7 @@ void TExportingBillPart::CalculateItems()
     if (!EB)
         return;
     if (PartsByPhase() == pbpBill) {
+        ShareSplitRowsPence();
         for (int i = 0; i < FPhases->Count(); ++i) {
             auto* Ph = kr::OwnerCast<TExportingBillPhase>(FPhases->GetItem(i));
             if (!Ph)
@@ -562,6 +567,285 @@ void TExportingBillPart::CalculateItems()
     CalculatePartyWork(FPartyWorkAfterSF.get(), false, HasSuccessFee());
     CalculateContainers(FCostsList.get(), EB->CostsProperties(), false, true);
     CalculatePartyWork(FPartyWorkAfterCosts.get(), false, HasSuccessFee());
+}
+
+// ---- A bill's rows parted among its phases ------------------------------------
+
+namespace {
+
+// One list of a row's work: its lines, its summary (none for a party's
+// routines, added up one by one) and where in the row it lies.
+struct TRowLines
+{
+    TExportingList* Items;
+    TExportingList* Summary;
+    QString Where;
+};
+
+// The lists of Row's work as the calculation adds them up; Party: a
+// party's work, whose category lines are told apart by fee earner (ByFE)
+// or category.
+std::vector<TRowLines> LinesOfRow(TExportingBillContainerItem* Row, bool Party, bool ByFE)
+{
+    using TKind = TExportingBillPartyCatSchItem::TKind;
+    std::vector<TRowLines> Out;
+    if (!Party) {
+        Out.push_back({Row->Items(), Row->Summary(), QString()});
+        return Out;
+    }
+    for (int j = 0; j < Row->Items()->Count(); ++j)
+        if (auto* Cat = kr::OwnerCast<TExportingBillPartyCatSchItem>(Row->Items()->GetItem(j))) {
+            const QString CatKey = (ByFE ? Cat->FeeEarnerName() : Cat->CategoryName()).toLower() + u'|';
+            for (int K = TExportingBillPartyCatSchItem::kAtts; K <= TExportingBillPartyCatSchItem::kMisc; ++K)
+                if (TExportingList* L = Cat->KindList(static_cast<TKind>(K)); L->Count() > 0)
+                    Out.push_back({L, Cat->KindSummary(static_cast<TKind>(K)), CatKey + QString::number(K)});
+            if (Cat->Routines()->Count() > 0)
+                Out.push_back({Cat->Routines(), nullptr, CatKey});
+        }
+    return Out;
+}
+
+} // namespace
+
+TBillCalcObj TExportingBillPart::RowAmounts(TExportingBillContainerItem* Row, bool Party)
+{
+    const TExportingBill* EB = ExportingBill();
+    TBillCalcObj Sum;
+    for (const TRowLines& L : LinesOfRow(Row, Party, EB && EB->GroupWorkByFeeEarner())) {
+        TBillCalcObj Main;
+        TBillCalcObj Counsel;
+        if (!L.Summary) {
+            TRoutineSection Switch(FSectionInForce);
+            AddUpItems(L.Items, Main, Counsel, false);
+        } else if (ClaimTypeInForce() == bacSummary) {
+            AddUpSummary(L.Summary, Main, Counsel);
+        } else {
+            AddUpItems(L.Items, Main, Counsel, false);
+        }
+        Sum.Merge(Main);
+        Sum.Merge(Counsel);
+    }
+    return Sum;
+}
+
+void TExportingBillPart::ShareSplitRowsPence()
+{
+    TExportingBill* EB = ExportingBill();
+    if (!EB)
+        return;
+    const bool ByFE = EB->GroupWorkByFeeEarner();
+    // The row lists in the order the calculation takes them: a party's work
+    // or other rows, the section of the other rows, and whether the rows
+    // fold into the work done.
+    struct TSlot
+    {
+        TExportingList* List;
+        TExportingBillSectionProperties* Section;
+        bool Party, Folds;
+    };
+    struct TPiece
+    {
+        TExportingBillPart* Sub;
+        TExportingBillContainerItem* Row;
+        TExportingBillSectionProperties* Section;
+    };
+    struct TGroup
+    {
+        bool Party = false, Folds = false;
+        std::vector<TPiece> Pieces;
+    };
+    std::vector<TGroup> Groups;
+    QHash<QString, size_t> GroupOf;
+    for (int i = 0; i < FPhases->Count(); ++i) {
+        auto* Ph = kr::OwnerCast<TExportingBillPhase>(FPhases->GetItem(i));
+        if (!Ph)
+            continue;
+        for (TExportingBillPart* Sub : {Ph->IncurredPart(), Ph->AnticipatedPart(), Ph->NonBudgetedPart()}) {
+            const TSlot Slots[] = {
+                {Sub->FPartyWorkBeforeProc.get(), nullptr, true, false},
+                {Sub->FProcSteps.get(), EB->ProcProperties(), false, false},
+                {Sub->FPartyWorkAfterProc.get(), nullptr, true, false},
+                {Sub->FPartyWork.get(), nullptr, true, true},
+                {Sub->FDocumentsList.get(), EB->DocsProperties(), false, true},
+                {Sub->FPartyWorkAfterDocuments.get(), nullptr, true, true},
+                {Sub->FTWList.get(), EB->TWProperties(), false, true},
+                {Sub->FPartyWorkAfterTW.get(), nullptr, true, true},
+                {Sub->FPartyWorkAfterDisbs.get(), nullptr, true, false},
+                {Sub->FPartyWorkAfterWorkDone.get(), nullptr, true, false},
+                {Sub->FPartyWorkAfterSF.get(), nullptr, true, false},
+                {Sub->FCostsList.get(), EB->CostsProperties(), false, false},
+                {Sub->FPartyWorkAfterCosts.get(), nullptr, true, false},
+            };
+            for (int s = 0; s < int(std::size(Slots)); ++s) {
+                const TSlot& Slot = Slots[s];
+                for (int r = 0; r < Slot.List->Count(); ++r) {
+                    auto* Row = kr::OwnerCast<TExportingBillContainerItem>(Slot.List->GetItem(r));
+                    if (!Row)
+                        continue;
+                    // The keys the part finds its rows by.
+                    QString Key = QString::number(s) + u'|' + QString::number(Row->VATRate().Raw()) + u'|';
+                    TExportingBillSectionProperties* Section = Slot.Section;
+                    if (auto* PW = kr::OwnerCast<TExportingBillPartyWorkSchItem>(Row)) {
+                        Key += PW->PartyName();
+                        Section = Sub->PartySection(PW->PartyPosition());
+                    } else if (auto* Step = kr::OwnerCast<TExportingBillProcSchItem>(Row)) {
+                        // A summarily assessed step or one under the family
+                        // advocacy scheme is not added up from its lines.
+                        if (Step->SAS || Step->FAS())
+                            continue;
+                        Key += QString::number(Step->ProcID());
+                    }
+                    auto At = GroupOf.constFind(Key);
+                    if (At == GroupOf.constEnd()) {
+                        At = GroupOf.insert(Key, Groups.size());
+                        Groups.push_back({Slot.Party, Slot.Folds, {}});
+                    }
+                    Groups[At.value()].Pieces.push_back({Sub, Row, Section});
+                }
+            }
+        }
+    }
+    const bool WorkDone = EB->WorkDoneSection();
+    // The only line of work a summary line stands for prints in its stead.
+    const auto OnlyItem = [](const TRowLines& L) -> TExportingBillSchItem* {
+        if (!L.Summary || L.Summary->Count() != 1)
+            return nullptr;
+        TExportingBillSchItem* Only = nullptr;
+        for (int n = 0; n < L.Items->Count(); ++n)
+            if (TExportingBillSchItem* Line = kr::billmodel::BillLineAt(L.Items, n);
+                Line && !kr::billmodel::IsDisbWork(Line->WorkType())) {
+                if (Only)
+                    return nullptr;
+                Only = Line;
+            }
+        return Only;
+    };
+    const auto Amount = [](TExportingBillSchItem* L) {
+        L->SetRoundBasic(true);
+        L->Calculate();
+        return L->Basic() + L->Counsel();
+    };
+    for (TGroup& G : Groups) {
+        std::vector<std::vector<TRowLines>> PieceLines;
+        for (const TPiece& P : G.Pieces) {
+            P.Row->SetVatPence({});
+            PieceLines.push_back(LinesOfRow(P.Row, G.Party, ByFE));
+            for (const TRowLines& L : PieceLines.back())
+                for (TExportingList* List : {L.Items, L.Summary})
+                    for (int n = 0; List && n < List->Count(); ++n)
+                        if (TExportingBillSchItem* Line = kr::billmodel::BillLineAt(List, n)) {
+                            Line->SetSplitPence(Currency());
+                            Line->SetSplitVatPence(Currency());
+                        }
+        }
+        if (G.Pieces.size() < 2)
+            continue;
+        // The summary lines of the same work in each piece: the bill
+        // rounds them as one line, the pieces' time (or sums) at its rate.
+        QHash<QString, std::vector<TExportingBillSchItem*>> Same;
+        for (size_t p = 0; p < G.Pieces.size(); ++p) {
+            TBillPartSection InForce(*G.Pieces[p].Sub, G.Pieces[p].Section);
+            if (G.Pieces[p].Sub->ClaimTypeInForce() != bacSummary)
+                continue;
+            for (const TRowLines& L : PieceLines[p])
+                for (int n = 0; L.Summary && n < L.Summary->Count(); ++n)
+                    if (TExportingBillSchItem* Line = kr::billmodel::BillLineAt(L.Summary, n);
+                        Line && Line->EnhType() == estNone)
+                        Same[L.Where + u'|' + QString::number(int(Line->CLS())) + u'|' +
+                             QString::number(int(Line->WorkType())) + u'|' + QString::number(int(Line->RateClass())) +
+                             u'|' + QString::number(Line->Rate().Raw()) + u'|' +
+                             QString::number(int(Line->HasLumpSum())) + u'|' +
+                             (ByFE ? Line->FeeEarnerName() : Line->CategoryName())]
+                            .push_back(Line);
+        }
+        for (const std::vector<TExportingBillSchItem*>& Lines : Same) {
+            if (Lines.size() < 2)
+                continue;
+            Currency Pieces, Lump;
+            int32_t Time = 0;
+            TExportingBillSchItem* Largest = Lines.front();
+            for (TExportingBillSchItem* L : Lines) {
+                Pieces += Amount(L);
+                Time += L->Time();
+                Lump += L->LumpSum();
+                if (L->Time() > Largest->Time() || L->LumpSum() > Largest->LumpSum())
+                    Largest = L;
+            }
+            const int32_t OwnTime = Largest->Time();
+            const Currency OwnLump = Largest->LumpSum();
+            Largest->SetTime(Time);
+            Largest->SetLumpSum(Lump);
+            const Currency Whole = Amount(Largest);
+            Largest->SetTime(OwnTime);
+            Largest->SetLumpSum(OwnLump);
+            Largest->SetSplitPence(Whole - Pieces);
+        }
+        for (const std::vector<TRowLines>& Lists : PieceLines)
+            for (const TRowLines& L : Lists)
+                if (TExportingBillSchItem* Only = OnlyItem(L))
+                    Only->SetSplitPence(kr::billmodel::BillLineAt(L.Summary, 0)->SplitPence());
+        // Rows folded into the work done are charged VAT there.
+        if (G.Folds && WorkDone)
+            continue;
+        const Currency Rate = G.Pieces.front().Row->VATRate();
+        const auto Vat = [Rate](Currency A) { return RoundMoney(kr::billmodel::PercentOf(A, Rate)); };
+        TBillCalcObj Whole;
+        TExportingBillContainerItem::TVatPence Pence;
+        size_t Largest = 0;
+        Currency LargestSize;
+        for (size_t p = 0; p < G.Pieces.size(); ++p) {
+            const TPiece& P = G.Pieces[p];
+            TBillPartSection InForce(*P.Sub, P.Section);
+            const TBillCalcObj A = P.Sub->RowAmounts(P.Row, G.Party);
+            Whole.Merge(A);
+            Pence.Vat -= Vat(A.Profit());
+            Pence.CLS -= Vat(A.ProfitCLS());
+            Pence.IP -= Vat(A.ProfitIP);
+            Pence.Core -= Vat(A.CoreCLS);
+            Pence.Adv -= Vat(A.AdvocacyCLS);
+            Pence.Enh -= Vat(A.EnhCLS);
+            const Currency Size = A.Profit() < Currency() ? -A.Profit() : A.Profit();
+            if (p == 0 || Size > LargestSize) {
+                Largest = p;
+                LargestSize = Size;
+            }
+        }
+        Pence.Vat += Vat(Whole.Profit());
+        Pence.CLS += Vat(Whole.ProfitCLS());
+        Pence.IP += Vat(Whole.ProfitIP);
+        Pence.Core += Vat(Whole.CoreCLS);
+        Pence.Adv += Vat(Whole.AdvocacyCLS);
+        Pence.Enh += Vat(Whole.EnhCLS);
+        const TPiece& Into = G.Pieces[Largest];
+        Into.Row->SetVatPence(Pence);
+        // A row of one line prints that line's VAT: the line the row's
+        // largest amount is on takes the pence too.
+        TBillPartSection InForce(*Into.Sub, Into.Section);
+        const bool Summary = Into.Sub->ClaimTypeInForce() == bacSummary;
+        TExportingBillSchItem* Lead = nullptr;
+        const TRowLines* LeadList = nullptr;
+        Currency LeadSize;
+        for (const TRowLines& L : PieceLines[Largest]) {
+            TExportingList* List = Summary && L.Summary ? L.Summary : L.Items;
+            for (int n = 0; n < List->Count(); ++n) {
+                TExportingBillSchItem* Line = kr::billmodel::BillLineAt(List, n);
+                if (!Line || Line->EnhType() != estNone || kr::billmodel::IsDisbWork(Line->WorkType()))
+                    continue;
+                const Currency A = Line->Basic() + Line->Counsel();
+                const Currency Size = A < Currency() ? -A : A;
+                if (!Lead || Size > LeadSize) {
+                    Lead = Line;
+                    LeadList = &L;
+                    LeadSize = Size;
+                }
+            }
+        }
+        if (!Lead)
+            continue;
+        Lead->SetSplitVatPence(Pence.Vat);
+        if (TExportingBillSchItem* Only = Summary ? OnlyItem(*LeadList) : nullptr)
+            Only->SetSplitVatPence(Pence.Vat);
+    }
 }
 
 Currency TExportingBillPart::CounselFeesForSF(int32_t CA) const

@@ -286,9 +286,9 @@ TEST_F(AddWorkToBill, APartsLimitationIsSharedAmongItsPhasesInThePhaseSummary)
 
 // Grouped by bill phase, each phase rounds its own rows: the bill's
 // documents, a minute at 250.00 an hour in each of two phases, are 8.33 in
-// one summary line and 4.17 in each phase. In the phase summary alone the
-// phases take the bill's figure, the penny on the larger one; a bill that
-// prints its phases keeps their sum.
+// one summary line and 4.17 in each phase on its own. The phases take the
+// bill's figure, the penny off one of them, in the phase summary alone as
+// in a bill that prints its phases.
 TEST_F(AddWorkToBill, ThePhasesOfAPartAddUpToTheBillsProfitCosts)
 {
     Doc->SetForceBudgetPhases(true);
@@ -308,7 +308,103 @@ TEST_F(AddWorkToBill, ThePhasesOfAPartAddUpToTheBillsProfitCosts)
 
     Doc->SetForceBudgetPhases(false);
     Feed(pbpBill);
-    EXPECT_EQ(S->PreBudgetCosts(), Currency::FromPence(834));
+    EXPECT_EQ(S->PreBudgetCosts(), Currency::FromPence(833));
+}
+
+// A party's work in two or three phases: the bill rounds the party's row
+// once (94 minutes at 170.00 an hour are 266.33, its VAT 53.27), each phase
+// its own piece (41 and 53 minutes, 116.17 and 150.17, VAT 23.23 and
+// 30.03). The largest piece takes the pence between, in its amount and its
+// VAT, so the pieces add up to the bill's row and the part's totals are the
+// bill's; a limited part is limited once, on the whole.
+TEST_F(AddWorkToBill, APartysWorkPartedAmongPhasesAddsUpToTheBillsRow)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::vector<int> Minutes; // in phases 20, 30 and 40
+        bool Vat;
+        int LimitPounds; // 0: not limited
+    } const Cases[] = {
+        {"two phases", {41, 53}, true, 0},
+        {"three phases", {41, 53, 47}, true, 0},
+        {"no VAT", {41, 53}, false, 0},
+        {"a limited part", {41, 53}, true, 200},
+    };
+    static_cast<TParty*>(Bill->Parties()->Add(nullptr, -1))->SetDescription(QStringLiteral("Claimant"));
+    Bill->CostsBudgetPhases()->Clear();
+    for (int ID : {20, 30, 40}) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Bill->CostsBudgetPhases()->Add(nullptr, -1));
+        Phase->SetPhaseID(ID);
+        Phase->SetPhaseName(QStringLiteral("Phase %1").arg(ID));
+    }
+    Doc->SetPhaseSummaryGrouping(0);
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        Bill->Parts()->Clear();
+        TPart* P = AddPart();
+        static_cast<TRates*>(P->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPounds(170));
+        P->VAT()->SetEnabled(C.Vat);
+        P->VAT()->SetAmount(C.Vat ? Currency::FromPounds(20) : Currency());
+        if (C.LimitPounds > 0) {
+            P->IPLimitation()->SetLimitType(ltMaximum);
+            P->IPLimitation()->SetAmount(Currency::FromPounds(C.LimitPounds));
+            P->IPLimitation()->SetLimitBill(lbAll);
+        }
+        ASSERT_NE(P->PartyWorkAt(0), nullptr);
+        int Phase = 20;
+        for (int M : C.Minutes) {
+            Hour(P->PartyWorkAt(0)->Attendances(), "Attendance", M)->SetActualPhase(Phase);
+            Phase += 10;
+        }
+
+        Feed();
+        const TExportingBillPartyWorkSchItem* Row = OnlyPartyLine(P);
+        ASSERT_NE(Row, nullptr);
+        const Currency Whole = Row->Amount(), WholeVat = Row->Vat();
+        int All = 0;
+        for (int M : C.Minutes)
+            All += M;
+        EXPECT_EQ(Whole, Currency::FromPence((All * 17000 + 30) / 60)) << "the bill rounds the party's row once";
+        const Currency Actual = BillPart(0)->ActualProfitIP(), ActualVat = BillPart(0)->ActualProfitIPVat();
+
+        Feed(pbpBill);
+        TExportingBillPart* Part = BillPart(0);
+        ASSERT_NE(Part, nullptr);
+        Currency Sum, SumVat;
+        int Pieces = 0, Off = 0;
+        const TPartyPosition At = P->PartyWorkAt(0)->Party()->PartyPosition();
+        for (int i = 0; i < Part->Phases()->Count(); ++i) {
+            auto* Ph = dynamic_cast<TExportingBillPhase*>(Part->Phases()->GetItem(i));
+            ASSERT_NE(Ph, nullptr);
+            for (TExportingBillPart* Sub : {Ph->IncurredPart(), Ph->AnticipatedPart(), Ph->NonBudgetedPart()}) {
+                TExportingList* Lines = Sub->PartyWorkList(At);
+                for (int j = 0; Lines && j < Lines->Count(); ++j) {
+                    auto* Piece = dynamic_cast<TExportingBillPartyWorkSchItem*>(Lines->GetItem(j));
+                    ASSERT_NE(Piece, nullptr);
+                    ++Pieces;
+                    Sum += Piece->Amount();
+                    SumVat += Piece->Vat();
+                    const Currency Own = Currency::FromPence((C.Minutes[size_t(Ph->PhaseID() / 10 - 2)] * 17000 + 30) / 60);
+                    if (Piece->Amount() != Own)
+                        ++Off;
+                }
+            }
+        }
+        EXPECT_EQ(Pieces, int(C.Minutes.size()));
+        EXPECT_EQ(Off, 1) << "only the largest piece is off its own rounding";
+        EXPECT_EQ(Sum, Whole);
+        EXPECT_EQ(SumVat, WholeVat);
+        EXPECT_EQ(Part->TotalProfitIP(), Whole);
+        EXPECT_EQ(Part->TotalProfitIPVat(), WholeVat);
+        EXPECT_EQ(Part->ActualProfitIP(), Actual);
+        EXPECT_EQ(Part->ActualProfitIPVat(), ActualVat);
+        EXPECT_EQ(Part->ProfitLimitedIP(), C.LimitPounds > 0);
+        if (C.LimitPounds > 0)
+            EXPECT_EQ(Actual, Currency::FromPounds(C.LimitPounds));
+        if (!C.Vat)
+            EXPECT_TRUE(WholeVat.IsZero());
+    }
 }
 
 // The legal-aid schedule of a phase bill calculates its own copies of the
