@@ -139,3 +139,36 @@ void THunspellSpeller::AddWord(const QString& Word)
         File.write((W + QLatin1Char('\n')).toUtf8());
     File.commit();
 }
+
+TBackgroundSpeller::TBackgroundSpeller(TOpener Open)
+    : FOpening([this, Open = std::move(Open)] { FOpened = Open ? Open() : nullptr; })
+{
+}
+
+TBackgroundSpeller::~TBackgroundSpeller() { Opened(); }
+
+TSpeller* TBackgroundSpeller::Opened() const
+{
+    // The first caller joins the thread; any other waits until it has, and
+    // the join orders the thread's write of the speller before every read.
+    std::call_once(FJoined, [this] { FOpening.join(); });
+    return FOpened.get();
+}
+
+bool TBackgroundSpeller::Known(const QString& Word) const
+{
+    const TSpeller* Speller = Opened();
+    return !Speller || Speller->Accept(Word);
+}
+
+QStringList TBackgroundSpeller::Suggestions(const QString& Word) const
+{
+    const TSpeller* Speller = Opened();
+    return Speller ? Speller->Suggestions(Word) : QStringList();
+}
+
+void TBackgroundSpeller::AddWord(const QString& Word)
+{
+    if (TSpeller* Speller = Opened())
+        Speller->AddWord(Word);
+}

@@ -11,7 +11,10 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class TSpeller
 {
@@ -73,4 +76,35 @@ private:
     THunspellSpeller();
     struct Impl;
     std::unique_ptr<Impl> D;
+};
+
+// A speller opened on a thread of its own, so that loading a dictionary
+// keeps nobody waiting until a word is first checked: every question waits
+// for the opening, then goes to the speller it opened. Words ignored or
+// added are kept here, so every grid, editor and the spelling command that
+// share it agree. When nothing could be opened (no dictionary), every word
+// is accepted and none has suggestions.
+class TBackgroundSpeller final : public TSpeller
+{
+public:
+    using TOpener = std::function<std::unique_ptr<TSpeller>()>;
+    // Starts Open on its thread at once.
+    explicit TBackgroundSpeller(TOpener Open);
+    // Waits for an opening still under way.
+    ~TBackgroundSpeller() override;
+    TBackgroundSpeller(const TBackgroundSpeller&) = delete;
+    TBackgroundSpeller& operator=(const TBackgroundSpeller&) = delete;
+
+    // The speller opened, waiting for it; null when none could be.
+    TSpeller* Opened() const;
+    QStringList Suggestions(const QString& Word) const override;
+    void AddWord(const QString& Word) override;
+
+protected:
+    bool Known(const QString& Word) const override;
+
+private:
+    std::unique_ptr<TSpeller> FOpened;
+    mutable std::thread FOpening;
+    mutable std::once_flag FJoined;
 };
