@@ -19,6 +19,14 @@
 
 #include <utility>
 
+namespace {
+
+// Long enough for the window to be up and idle, short of a user's first
+// word.
+constexpr int SpellerOpeningDelayMs = 1000;
+
+} // namespace
+
 void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
 {
     FInitialising = true;
@@ -43,8 +51,8 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     // The run writes and opens files by the wizard options the export
     // wizard records and the settings file keeps.
     FExportEngine.SetWizardOptions(&KR.ExportWizardOptions());
-    // The dictionary loads beside the rest of the start; the first word
-    // checked waits for it.
+    // The dictionary loads on a thread of its own once the window has
+    // shown (or at the first word checked, which waits for it).
     FSpeller = std::make_unique<TBackgroundSpeller>(
         [Learning = QDir(KR.SettingsFolder()).filePath(QStringLiteral("Learning Dictionary.dic"))] {
             return std::unique_ptr<TSpeller>(
@@ -71,6 +79,7 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     else if (!CaseFile.isEmpty())
         QTimer::singleShot(0, FAutoSaveTimer.get(), [this, CaseFile] { DoLoad(CaseFile); });
     StartAutoSave();
+    QTimer::singleShot(SpellerOpeningDelayMs, FAutoSaveTimer.get(), [this] { FSpeller->Start(); });
     FInitialising = false;
 }
 

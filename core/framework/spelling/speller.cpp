@@ -140,18 +140,43 @@ void THunspellSpeller::AddWord(const QString& Word)
     File.commit();
 }
 
-TBackgroundSpeller::TBackgroundSpeller(TOpener Open)
-    : FOpening([this, Open = std::move(Open)] { FOpened = Open ? Open() : nullptr; })
+TBackgroundSpeller::TBackgroundSpeller(TOpener Open) : FOpen(std::move(Open)) {}
+
+TBackgroundSpeller::~TBackgroundSpeller()
 {
+    std::lock_guard<std::mutex> Hold(FLock);
+    if (FStarted && !FJoined)
+        FOpening.join();
 }
 
-TBackgroundSpeller::~TBackgroundSpeller() { Opened(); }
+void TBackgroundSpeller::Start() { Begin(); }
+
+void TBackgroundSpeller::Begin() const
+{
+    std::lock_guard<std::mutex> Hold(FLock);
+    if (FStarted)
+        return;
+    FStarted = true;
+    FOpening = std::thread([this] { FOpened = FOpen ? FOpen() : nullptr; });
+}
+
+bool TBackgroundSpeller::Started() const
+{
+    std::lock_guard<std::mutex> Hold(FLock);
+    return FStarted;
+}
 
 TSpeller* TBackgroundSpeller::Opened() const
 {
-    // The first caller joins the thread; any other waits until it has, and
-    // the join orders the thread's write of the speller before every read.
-    std::call_once(FJoined, [this] { FOpening.join(); });
+    Begin();
+    // Whoever asks first joins the thread, any other waits on the lock
+    // until it has; the join orders the thread's write of the speller
+    // before every read.
+    std::lock_guard<std::mutex> Hold(FLock);
+    if (!FJoined) {
+        FOpening.join();
+        FJoined = true;
+    }
     return FOpened.get();
 }
 

@@ -79,23 +79,28 @@ private:
 };
 
 // A speller opened on a thread of its own, so that loading a dictionary
-// keeps nobody waiting until a word is first checked: every question waits
-// for the opening, then goes to the speller it opened. Words ignored or
-// added are kept here, so every grid, editor and the spelling command that
-// share it agree. When nothing could be opened (no dictionary), every word
-// is accepted and none has suggestions.
+// keeps nobody waiting: the opening starts when asked (Start), or at the
+// first question at the latest, and every question waits for it, then goes
+// to the speller it opened. Words ignored or added are kept here, so every
+// grid, editor and the spelling command that share it agree. When nothing
+// could be opened (no dictionary), every word is accepted and none has
+// suggestions.
 class TBackgroundSpeller final : public TSpeller
 {
 public:
     using TOpener = std::function<std::unique_ptr<TSpeller>()>;
-    // Starts Open on its thread at once.
     explicit TBackgroundSpeller(TOpener Open);
-    // Waits for an opening still under way.
+    // Waits for an opening under way.
     ~TBackgroundSpeller() override;
     TBackgroundSpeller(const TBackgroundSpeller&) = delete;
     TBackgroundSpeller& operator=(const TBackgroundSpeller&) = delete;
 
-    // The speller opened, waiting for it; null when none could be.
+    // Starts the opening on its thread unless it has started.
+    void Start();
+    // Whether the opening has started.
+    bool Started() const;
+    // The speller opened, starting the opening and waiting for it; null
+    // when none could be.
     TSpeller* Opened() const;
     QStringList Suggestions(const QString& Word) const override;
     void AddWord(const QString& Word) override;
@@ -104,7 +109,12 @@ protected:
     bool Known(const QString& Word) const override;
 
 private:
-    std::unique_ptr<TSpeller> FOpened;
+    void Begin() const;
+
+    TOpener FOpen;
+    mutable std::unique_ptr<TSpeller> FOpened;
+    mutable std::mutex FLock;
     mutable std::thread FOpening;
-    mutable std::once_flag FJoined;
+    mutable bool FStarted = false;
+    mutable bool FJoined = false;
 };

@@ -77,14 +77,18 @@ TEST(BackgroundSpeller, OpensWithoutKeepingItsMakerWaitingThenAnswersThroughWhat
     std::promise<void> Release;
     std::shared_future<void> Released = Release.get_future().share();
     TWordList* List = nullptr;
-    // The opening cannot finish before the speller is made: a constructor
-    // that waited for it would never return.
+    // The opening cannot finish before it has been started: a start that
+    // waited for it would never return.
     TBackgroundSpeller Speller([Released, &List]() -> std::unique_ptr<TSpeller> {
         Released.wait();
         auto Made = std::make_unique<TWordList>(QStringList{QStringLiteral("colour")});
         List = Made.get();
         return Made;
     });
+    EXPECT_FALSE(Speller.Started());
+    Speller.Start();
+    Speller.Start();
+    EXPECT_TRUE(Speller.Started());
     Release.set_value();
     EXPECT_TRUE(Speller.Accept(QStringLiteral("colour"))) << "the first question waits for the opening";
     ASSERT_EQ(Speller.Opened(), List);
@@ -99,13 +103,21 @@ TEST(BackgroundSpeller, OpensWithoutKeepingItsMakerWaitingThenAnswersThroughWhat
     EXPECT_FALSE(List->Accept(QStringLiteral("Karvellish")));
 }
 
+// Never started, the first question opens it.
 TEST(BackgroundSpeller, NothingOpenedAcceptsEveryWordAndSuggestsNone)
 {
-    TBackgroundSpeller Speller([] { return std::unique_ptr<TSpeller>(); });
+    int Openings = 0;
+    TBackgroundSpeller Speller([&Openings] {
+        ++Openings;
+        return std::unique_ptr<TSpeller>();
+    });
+    EXPECT_TRUE(Speller.Accept(QStringLiteral("colr")));
+    EXPECT_EQ(Openings, 1);
     EXPECT_EQ(Speller.Opened(), nullptr);
     EXPECT_TRUE(Speller.Accept(QStringLiteral("atendance")));
     EXPECT_TRUE(Speller.Suggestions(QStringLiteral("atendance")).isEmpty());
     Speller.AddWord(QStringLiteral("atendance"));
+    EXPECT_EQ(Openings, 1);
 }
 
 } // namespace
