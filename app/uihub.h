@@ -152,7 +152,8 @@ public:
     // The spelling checker with the British English dictionary and the
     // user's learning dictionary ("Learning Dictionary.dic" in the settings
     // folder); none when no dictionary is installed. It opens on a thread
-    // of its own from the start; asking waits for the opening.
+    // of its own a moment after the start; asking waits for the opening
+    // (and starts it when it has not started).
     TSpeller* Speller() const;
     // Start-up texts on the splash or the status bar.
     std::function<void(const QString& Text)> Progress;

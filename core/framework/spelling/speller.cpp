@@ -168,6 +168,9 @@ bool TBackgroundSpeller::Started() const
 
 TSpeller* TBackgroundSpeller::Opened() const
 {
+    // Every word a grid paints comes here: once open, no lock.
+    if (FReady.load(std::memory_order_acquire))
+        return FOpened.get();
     Begin();
     // Whoever asks first joins the thread, any other waits on the lock
     // until it has; the join orders the thread's write of the speller
@@ -176,6 +179,7 @@ TSpeller* TBackgroundSpeller::Opened() const
     if (!FJoined) {
         FOpening.join();
         FJoined = true;
+        FReady.store(true, std::memory_order_release);
     }
     return FOpened.get();
 }

@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -117,4 +118,6 @@ private:
     mutable std::thread FOpening;
     mutable bool FStarted = false;
     mutable bool FJoined = false;
+    // Joined, read without the lock: the speller opened is there to use.
+    mutable std::atomic<bool> FReady{false};
 };
