@@ -12,6 +12,13 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 
+TSpeller* TUI::Speller() const
+{
+    // The grids were given the speller before it opened; the spelling
+    // command says there is no dictionary when it found none.
+    return FSpeller && FSpeller->Opened() ? FSpeller.get() : nullptr;
+}
+
 TUI::~TUI()
 {
     // No tick or input may reach the hub while it goes.

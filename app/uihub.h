@@ -24,6 +24,7 @@ class QTimer;
 class TKarvell;
 class TPreviewForm;
 class TSpeller;
+class TBackgroundSpeller;
 class TSplashScreen;
 class TAppRedactService;
 class TFile;
@@ -150,8 +151,10 @@ public:
     bool NoAlphaBlend() const { return FNoAlphaBlend; }
     // The spelling checker with the British English dictionary and the
     // user's learning dictionary ("Learning Dictionary.dic" in the settings
-    // folder); none when no dictionary is installed.
-    TSpeller* Speller() const { return FSpeller.get(); }
+    // folder); none when no dictionary is installed. It opens on a thread
+    // of its own a moment after the start; asking waits for the opening
+    // (and starts it when it has not started).
+    TSpeller* Speller() const;
     // Start-up texts on the splash or the status bar.
     std::function<void(const QString& Text)> Progress;
     // The start-up splash (uisplash.cpp): made and shown, with the
@@ -309,7 +312,7 @@ private:
     std::unique_ptr<QTimer> FAutoSaveTimer;
     std::unique_ptr<QTimer> FIdleTimer;
     std::unique_ptr<QObject> FInputFilter;
-    std::unique_ptr<TSpeller> FSpeller;
+    std::unique_ptr<TBackgroundSpeller> FSpeller;
     // The grid frames' services over the speller (after it, so it goes
     // first; shared only so that this header needs no more of it).
     std::shared_ptr<TProgramGridFrameServices> FGridFrameServices;

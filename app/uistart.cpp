@@ -19,6 +19,14 @@
 
 #include <utility>
 
+namespace {
+
+// Long enough for the window to be up and idle, short of a user's first
+// word.
+constexpr int SpellerOpeningDelayMs = 1000;
+
+} // namespace
+
 void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
 {
     FInitialising = true;
@@ -34,17 +42,22 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     if (!Current->MyFile())
         Current->NewFile();
     KR.SetFixedPaths();
-    if (Progress)
-        Progress(QStringLiteral("Reading export templates"));
-    FExportEngine.CheckExportTemplates();
+    // Read when first needed (a template list, the wizard, a preview):
+    // the start shows none of them.
+    FExportEngine.DeferExportTemplates();
     kr::StartupMark("templates");
     // The run asks its questions about templates of the installed ones.
     FExportEngine.SetTemplateQueries(&FTemplateQueries);
     // The run writes and opens files by the wizard options the export
     // wizard records and the settings file keeps.
     FExportEngine.SetWizardOptions(&KR.ExportWizardOptions());
-    FSpeller = THunspellSpeller::Open(THunspellSpeller::SystemDictionaryFolder(),
-                                      QDir(KR.SettingsFolder()).filePath(QStringLiteral("Learning Dictionary.dic")));
+    // The dictionary loads on a thread of its own once the window has
+    // shown (or at the first word checked, which waits for it).
+    FSpeller = std::make_unique<TBackgroundSpeller>(
+        [Learning = QDir(KR.SettingsFolder()).filePath(QStringLiteral("Learning Dictionary.dic"))] {
+            return std::unique_ptr<TSpeller>(
+                THunspellSpeller::Open(THunspellSpeller::SystemDictionaryFolder(), Learning));
+        });
     FGridFrameServices = std::make_shared<TProgramGridFrameServices>(FSpeller.get());
     kr::StartupMark("speller");
     TKRGlobal::CreateEnhancementCache();
@@ -66,6 +79,7 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     else if (!CaseFile.isEmpty())
         QTimer::singleShot(0, FAutoSaveTimer.get(), [this, CaseFile] { DoLoad(CaseFile); });
     StartAutoSave();
+    QTimer::singleShot(SpellerOpeningDelayMs, FAutoSaveTimer.get(), [this] { FSpeller->Start(); });
     FInitialising = false;
 }
 

@@ -1,6 +1,7 @@
 // The program's start: the command line's switches and case file, the hub's
 // start-up in an empty home folder opening the file named on the command
-// line, and the crash report a dying process leaves for the next start.
+// line (the templates left to their first use), and the crash report a dying
+// process leaves for the next start.
 
 #include "app/commandline.h"
 #include "app/crashhandler.h"
@@ -111,17 +112,17 @@ TEST_F(StartUp, AFirstStartOpensTheCommandLinesFile)
     EXPECT_FALSE(Hub.Initialising());
     EXPECT_TRUE(Hub.BasicBill());
     EXPECT_TRUE(QFileInfo(kr::SettingsDir()).isDir());
-    EXPECT_EQ(Texts, QStringList{"Reading export templates"});
+    EXPECT_TRUE(Texts.isEmpty()) << "the templates are read at their first use";
+    EXPECT_FALSE(Hub.ExportEngine().ExportTemplatesChecked());
     EXPECT_TRUE(Current->MyFile()->Filename().isEmpty()) << "a new file until the event loop runs";
     EXPECT_TRUE(Hub.AutoSaveTimerActive()) << "autosave is on by default";
     if (QFileInfo::exists(THunspellSpeller::SystemDictionaryFolder() + "/en_GB.dic")) {
         ASSERT_NE(Hub.Speller(), nullptr);
         EXPECT_TRUE(Hub.Speller()->Accept("colour"));
     }
-    {
-        kr::TRegistry Reg;
-        EXPECT_TRUE(Reg.KeyExists(R"(\Software\Karvell\Export Templates)"));
-    }
+    EXPECT_FALSE(kr::TRegistry().KeyExists(R"(\Software\Karvell\Export Templates)"));
+    EXPECT_FALSE(Hub.ExportEngine().ExportTemplates().empty());
+    EXPECT_TRUE(kr::TRegistry().KeyExists(R"(\Software\Karvell\Export Templates)")) << "installed at the first use";
     EXPECT_TRUE(kr::test::WaitUntil([] { return !Current->MyFile()->Filename().isEmpty(); }))
         << "the command line's file opens from the event loop";
     EXPECT_EQ(Current->MyFile()->Filename(), Case);

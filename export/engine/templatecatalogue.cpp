@@ -395,6 +395,8 @@ TExportingTemplate* TExportTemplateRegistry::InstallExportTemplate(const QString
                                                                    const QString& PreviewTemplate,
                                                                    const QString& Location)
 {
+    // Installed into the list as read, never into one a check still waits to fill.
+    EnsureExportTemplates();
     Progress(QStringLiteral("Installing New Export Template - ") + TemplateName);
     std::unique_ptr<TExportingTemplate> T =
         CreateExportTemplate(ClassName, Group, Location, TemplateName, PreviewTemplate, Funding.CLS, Funding.IP,

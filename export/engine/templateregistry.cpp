@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -141,8 +142,15 @@ void TExportTemplateRegistry::Progress(const QString& Text)
     BusyMessage().DisplayMessage(QStringLiteral("-"), Text, QStringLiteral("-"));
 }
 
+const TExportTemplateRegistry::TTemplateList& TExportTemplateRegistry::ExportTemplates() const
+{
+    EnsureExportTemplates();
+    return FExportTemplates;
+}
+
 TExportingTemplate* TExportTemplateRegistry::AddExportTemplate(std::unique_ptr<TExportingTemplate> Template)
 {
+    EnsureExportTemplates();
     if (!Template)
         return nullptr;
     FExportTemplates.push_back(std::move(Template));
@@ -151,7 +159,42 @@ TExportingTemplate* TExportTemplateRegistry::AddExportTemplate(std::unique_ptr<T
 
 // Start-up
 
+void TExportTemplateRegistry::DeferExportTemplates()
+{
+    std::lock_guard<std::recursive_mutex> Hold(FCheckLock);
+    FCheckPending.store(true, std::memory_order_release);
+}
+
+bool TExportTemplateRegistry::EnsureExportTemplates() const
+{
+    if (!FCheckPending.load(std::memory_order_acquire))
+        return true;
+    std::lock_guard<std::recursive_mutex> Hold(FCheckLock);
+    // Another thread's check finished while this one waited, or this
+    // thread is inside the check and reaches the list through its own
+    // operations.
+    if (!FCheckPending.load(std::memory_order_acquire) || FChecking)
+        return FCheckResult;
+    FChecking = true;
+    // The registry itself is never const: only its queries are.
+    FCheckResult = const_cast<TExportTemplateRegistry*>(this)->RunCheck();
+    FChecking = false;
+    FCheckPending.store(false, std::memory_order_release);
+    return FCheckResult;
+}
+
 bool TExportTemplateRegistry::CheckExportTemplates()
+{
+    std::lock_guard<std::recursive_mutex> Hold(FCheckLock);
+    // Done now, a deferred check has nothing left to do.
+    const bool Inside = std::exchange(FChecking, true);
+    FCheckResult = RunCheck();
+    FChecking = Inside;
+    FCheckPending.store(false, std::memory_order_release);
+    return FCheckResult;
+}
+
+bool TExportTemplateRegistry::RunCheck()
 {
     TBusyMessageScope Busy(QStringLiteral("Export Templates"), QStringLiteral("Reading export templates"),
                            QString());
@@ -296,6 +339,7 @@ void TExportTemplateRegistry::InstalledTemplates(TTemplateNames& sl, const QStri
         QStringLiteral("N260 - Statement of Costs for Summary Assessment"), QStringLiteral("N260A - Interim Application"),
         QStringLiteral("N260B - Trial"), QStringLiteral("N260A v2 - Interim Application"),
         QStringLiteral("N260B v2 - Trial")};
+    EnsureExportTemplates();
     sl.clear();
     const QString Older = OlderGroupName(Group);
     const bool BudgetStatementsOnly =
@@ -320,6 +364,7 @@ void TExportTemplateRegistry::InstalledTemplates(TTemplateNames& sl, const QStri
 
 TExportingTemplate* TExportTemplateRegistry::Find(const QString& TemplateName) const
 {
+    EnsureExportTemplates();
     for (const std::unique_ptr<TExportingTemplate>& T : FExportTemplates)
         if (RegistrySameName(T->Name(), TemplateName))
             return T.get();

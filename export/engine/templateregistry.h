@@ -1,8 +1,9 @@
 // The installed export templates: the registry entries each user's
-// templates are kept in, the template objects read from them at start-up,
-// the built-in catalogue that brings the entries up to date, the lists of
-// templates offered for each kind of document, and the exchange files users
-// pass templates around in.
+// templates are kept in, the template objects read from them (at start-up,
+// or at their first use when the start leaves them), the built-in catalogue
+// that brings the entries up to date, the lists of templates offered for
+// each kind of document, and the exchange files users pass templates
+// around in.
 //
 // The export engine is this registry plus the export run; callers reach the
 // operations as the engine's own (Engine.FindTemplate(...)).
@@ -19,7 +20,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace kr {
@@ -70,7 +73,8 @@ public:
     void SetRunningVersion(int Value) { FRunningVersion = Value; }
 
     // --- The template list
-    const TTemplateList& ExportTemplates() const { return FExportTemplates; }
+    // Runs a check left to the first use first (see DeferExportTemplates).
+    const TTemplateList& ExportTemplates() const;
     // Appends a template made outside the registry (a copy); owned from here.
     TExportingTemplate* AddExportTemplate(std::unique_ptr<TExportingTemplate> Template);
 
@@ -82,6 +86,19 @@ public:
     // template class runs the catalogue again. False when the root key
     // cannot be opened.
     bool CheckExportTemplates();
+    // Leaves the start-up check to the first use that needs the templates:
+    // every operation below that reads or changes the template list runs it
+    // first, once, so the start does not wait for templates it does not
+    // show and no caller ever sees the list before it is read. A caller on
+    // another thread waits for a check under way. What the check shows or
+    // asks (progress, a settings file that cannot be read, a template of
+    // the user's own) comes at that first use.
+    void DeferExportTemplates();
+    // Runs a deferred check now; the result of the check that ran (true when
+    // none was waiting).
+    bool EnsureExportTemplates() const;
+    // Whether the check has run (or none was deferred).
+    bool ExportTemplatesChecked() const { return !FCheckPending.load(std::memory_order_acquire); }
     // Fills the list from the registry; the stored "Version", or -1 when
     // there is none or the root key cannot be opened. Reading never changes
     // "Version".
@@ -206,6 +223,8 @@ protected:
     static void Progress(const QString& Text);
 
 private:
+    // The start-up check's work, whoever asks for it.
+    bool RunCheck();
     // One catalogue row checked: found and its settings file made when
     // missing, or installed. The rows of a step, those checked before its
     // upgrades (First) or after them.
@@ -223,4 +242,10 @@ private:
     // A settings file was converted to the current layout while the
     // templates were read.
     bool FSettingsConverted = false;
+    // The deferred check: waiting, under way on the thread holding the lock
+    // (its own calls pass through), and its result.
+    mutable std::recursive_mutex FCheckLock;
+    mutable std::atomic<bool> FCheckPending{false};
+    mutable bool FChecking = false;
+    mutable bool FCheckResult = true;
 };

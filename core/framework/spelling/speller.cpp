@@ -139,3 +139,65 @@ void THunspellSpeller::AddWord(const QString& Word)
         File.write((W + QLatin1Char('\n')).toUtf8());
     File.commit();
 }
+
+TBackgroundSpeller::TBackgroundSpeller(TOpener Open) : FOpen(std::move(Open)) {}
+
+TBackgroundSpeller::~TBackgroundSpeller()
+{
+    std::lock_guard<std::mutex> Hold(FLock);
+    if (FStarted && !FJoined)
+        FOpening.join();
+}
+
+void TBackgroundSpeller::Start() { Begin(); }
+
+void TBackgroundSpeller::Begin() const
+{
+    std::lock_guard<std::mutex> Hold(FLock);
+    if (FStarted)
+        return;
+    FStarted = true;
+    FOpening = std::thread([this] { FOpened = FOpen ? FOpen() : nullptr; });
+}
+
+bool TBackgroundSpeller::Started() const
+{
+    std::lock_guard<std::mutex> Hold(FLock);
+    return FStarted;
+}
+
+TSpeller* TBackgroundSpeller::Opened() const
+{
+    // Every word a grid paints comes here: once open, no lock.
+    if (FReady.load(std::memory_order_acquire))
+        return FOpened.get();
+    Begin();
+    // Whoever asks first joins the thread, any other waits on the lock
+    // until it has; the join orders the thread's write of the speller
+    // before every read.
+    std::lock_guard<std::mutex> Hold(FLock);
+    if (!FJoined) {
+        FOpening.join();
+        FJoined = true;
+        FReady.store(true, std::memory_order_release);
+    }
+    return FOpened.get();
+}
+
+bool TBackgroundSpeller::Known(const QString& Word) const
+{
+    const TSpeller* Speller = Opened();
+    return !Speller || Speller->Accept(Word);
+}
+
+QStringList TBackgroundSpeller::Suggestions(const QString& Word) const
+{
+    const TSpeller* Speller = Opened();
+    return Speller ? Speller->Suggestions(Word) : QStringList();
+}
+
+void TBackgroundSpeller::AddWord(const QString& Word)
+{
+    if (TSpeller* Speller = Opened())
+        Speller->AddWord(Word);
+}

@@ -11,7 +11,11 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class TSpeller
 {
@@ -73,4 +77,47 @@ private:
     THunspellSpeller();
     struct Impl;
     std::unique_ptr<Impl> D;
+};
+
+// A speller opened on a thread of its own, so that loading a dictionary
+// keeps nobody waiting: the opening starts when asked (Start), or at the
+// first question at the latest, and every question waits for it, then goes
+// to the speller it opened. Words ignored or added are kept here, so every
+// grid, editor and the spelling command that share it agree. When nothing
+// could be opened (no dictionary), every word is accepted and none has
+// suggestions.
+class TBackgroundSpeller final : public TSpeller
+{
+public:
+    using TOpener = std::function<std::unique_ptr<TSpeller>()>;
+    explicit TBackgroundSpeller(TOpener Open);
+    // Waits for an opening under way.
+    ~TBackgroundSpeller() override;
+    TBackgroundSpeller(const TBackgroundSpeller&) = delete;
+    TBackgroundSpeller& operator=(const TBackgroundSpeller&) = delete;
+
+    // Starts the opening on its thread unless it has started.
+    void Start();
+    // Whether the opening has started.
+    bool Started() const;
+    // The speller opened, starting the opening and waiting for it; null
+    // when none could be.
+    TSpeller* Opened() const;
+    QStringList Suggestions(const QString& Word) const override;
+    void AddWord(const QString& Word) override;
+
+protected:
+    bool Known(const QString& Word) const override;
+
+private:
+    void Begin() const;
+
+    TOpener FOpen;
+    mutable std::unique_ptr<TSpeller> FOpened;
+    mutable std::mutex FLock;
+    mutable std::thread FOpening;
+    mutable bool FStarted = false;
+    mutable bool FJoined = false;
+    // Joined, read without the lock: the speller opened is there to use.
+    mutable std::atomic<bool> FReady{false};
 };

@@ -1,12 +1,16 @@
 // The installed templates' registry: the start-up check on an empty store
 // and on stores older programs left (version ranges, repairs, old-style
 // entries), the version raised only once the catalogue is complete, the
-// lookups and group lists, and the machine-wide totals switch.
+// lookups and group lists, the check left to the first use, and the
+// machine-wide totals switch.
 
 #include "export/engine/exportengine.h"
 
 #include "core/framework/appversion.h"
 #include "export/engine/tests/templatefixture.h"
+
+#include <functional>
+#include <thread>
 
 using namespace kr::test;
 using kr::TRegistry;
@@ -326,6 +330,141 @@ TEST_F(TemplateRegistry, TheTotalsSwitchIsTheMachineKeyAlone)
     TRegistry Machine(TRegistryRoot::LocalMachine);
     ASSERT_TRUE(Machine.OpenKey(R"(\Software\Karvell\Tarnwick)", true));
     EXPECT_TRUE(TExportEngine::TarnwickTotals());
+}
+
+// A check left to the first use runs at that use, whichever way the
+// templates are reached, and the use sees what a check at the start gives:
+// the whole catalogue on an empty store, the installed templates after.
+TEST_F(TemplateRegistry, ADeferredCheckRunsAtTheFirstUseOfAnyKind)
+{
+    const struct
+    {
+        const char* Use;
+        std::function<void(TExportEngine&)> Run;
+    } Uses[] = {
+        {"the list", [](TExportEngine& E) { (void)E.ExportTemplates(); }},
+        {"a group list",
+         [](TExportEngine& E) {
+             TTemplateNames sl;
+             E.GetBillTemplates(sl, false, true, true, true, true);
+             EXPECT_FALSE(sl.isEmpty());
+         }},
+        {"a lookup", [](TExportEngine& E) { EXPECT_NE(E.FindTemplate(Q("3 Column IP Bill"), true), nullptr); }},
+        {"an existence test", [](TExportEngine& E) { EXPECT_TRUE(E.TemplateExists(Q("Front Sheet"))); }},
+        {"a kind test", [](TExportEngine& E) { EXPECT_TRUE(E.IsCLAIM1Template(Q("CLAIM1 v18"))); }},
+        {"a kind's default",
+         [](TExportEngine& E) {
+             QString Name = Q("Bundle Sheet");
+             E.DefaultTemplateFor(Name, edMisc);
+             EXPECT_EQ(Name, Q("Bundle Sheet"));
+         }},
+        {"a copy's name",
+         [](TExportEngine& E) { EXPECT_EQ(E.UniqueTemplateName(Q("Front Sheet")), Q("Front Sheet 2")); }},
+        {"an install",
+         [](TExportEngine& E) {
+             EXPECT_NE(E.InstallExportTemplate(Q("Own Sheet"), Q("TFrontSheetTableTemplate"), Q("Front & Back Sheets"),
+                                               0, TTemplateFunding{true, true, false, false, false}, QString(),
+                                               QString()),
+                       nullptr);
+         }},
+    };
+    for (const auto& U : Uses) {
+        SCOPED_TRACE(U.Use);
+        const int Before = EntryCount();
+        TExportEngine Engine;
+        Engine.DeferExportTemplates();
+        EXPECT_FALSE(Engine.ExportTemplatesChecked());
+        EXPECT_EQ(EntryCount(), Before) << "nothing read or installed before the use";
+        U.Run(Engine);
+        EXPECT_TRUE(Engine.ExportTemplatesChecked());
+        EXPECT_EQ(Version(), kr::AppFullVersion());
+        EXPECT_EQ(int(Engine.ExportTemplates().size()), EntryCount());
+        EXPECT_GE(EntryCount(), 120);
+    }
+    EXPECT_EQ(FBusy.Shown.count(Q("Export Templates|Reading export templates|")), int(std::size(Uses)))
+        << "one check a start";
+}
+
+// What changed in the registry between the start and the first use is what
+// the use sees: an entry added, and one retired.
+TEST_F(TemplateRegistry, ADeferredCheckReadsTheRegistryAsItIsAtTheFirstUse)
+{
+    {
+        TExportEngine Earlier;
+        ASSERT_TRUE(Earlier.CheckExportTemplates());
+    }
+    TExportEngine Engine;
+    Engine.DeferExportTemplates();
+    Seed(Q("Own Bill"), {{"ClassName", Q("T3ColTable")}, {"TemplateGroup", Q("Column Bill Templates")}, {"CLS", 0},
+                         {"IP", 1}, {"SplitCLSIP", 0}, {"COP", 0}, {"Crim", 0}});
+    Seed(Q("Front Sheet"), {{"EndAt", 500000000}});
+    TTemplateNames sl;
+    Engine.GetBillTemplates(sl, false, false, true, false, false);
+    EXPECT_TRUE(Names(sl).contains(Q("Own Bill")));
+    EXPECT_FALSE(Engine.TemplateExists(Q("Front Sheet")));
+}
+
+// A settings file or the registry's own file damaged: a check at the first
+// use shows what a check at the start showed, and lists the same templates.
+TEST_F(TemplateRegistry, DamagedFilesGiveTheSameMessagesAtTheFirstUseAsAtTheStart)
+{
+    {
+        TExportEngine Earlier;
+        ASSERT_TRUE(Earlier.CheckExportTemplates());
+    }
+    const QString Settings = QDir(kr::ExportTemplateSettingsDir()).filePath(Q("3 Column IP Bill.xml"));
+    const QString RegistryFile = QDir(FUser.path()).filePath(Q("Karvell/Registry.ini"));
+    ASSERT_TRUE(QFile::exists(RegistryFile));
+    const auto Damage = [](const QString& Path, const QByteArray& Bytes) {
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        File.write(Bytes);
+    };
+    const struct
+    {
+        const char* Damaged;
+        std::function<void()> Do;
+        QStringList Messages;
+    } Cases[] = {
+        {"a settings file", [&] { Damage(Settings, "<TTable3Col><PaperWidth>12"); },
+         {Q("The settings of the template \"3 Column IP Bill\" could not be read - using defaults instead.")}},
+        {"the registry file", [&] { Damage(RegistryFile, QByteArray("[Software\\Kar\x01\xff\n=\n[", 18)); }, {}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Damaged);
+        QStringList Listed[2];
+        for (const bool Deferred : {false, true}) {
+            C.Do();
+            FPrompts.Messages.clear();
+            TExportEngine Engine;
+            if (Deferred) {
+                Engine.DeferExportTemplates();
+                EXPECT_TRUE(FPrompts.Messages.isEmpty()) << "nothing shown at the start";
+            } else {
+                Engine.CheckExportTemplates();
+            }
+            for (const auto& T : Engine.ExportTemplates())
+                Listed[Deferred] << T->Name();
+            EXPECT_EQ(FPrompts.Messages, C.Messages) << (Deferred ? "at the first use" : "at the start");
+        }
+        EXPECT_EQ(Listed[1], Listed[0]);
+    }
+}
+
+// A use on another thread while the check runs waits for it, and the check
+// runs once.
+TEST_F(TemplateRegistry, AUseOnAnotherThreadWaitsForTheCheckUnderWay)
+{
+    TExportEngine Engine;
+    Engine.DeferExportTemplates();
+    size_t OnThread = 0;
+    std::thread Other([&] { OnThread = Engine.ExportTemplates().size(); });
+    TTemplateNames sl;
+    Engine.GetFrontSheetTemplates(sl, false, true, true, true, true);
+    Other.join();
+    EXPECT_EQ(OnThread, 120u);
+    EXPECT_TRUE(Names(sl).contains(Q("Front Sheet")));
+    EXPECT_EQ(FBusy.Shown.count(Q("Export Templates|Reading export templates|")), 1);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // Word splitting, and the Hunspell checker with the British dictionary: what
-// it accepts, what it suggests, and the user's own words kept in a file.
+// it accepts, what it suggests, and the user's own words kept in a file; a
+// checker opened on a thread of its own answering once it is open.
 #include "core/framework/spelling/speller.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace {
 
@@ -54,6 +57,67 @@ TEST(Speller, MissingDictionaryGivesNoChecker)
 {
     QTemporaryDir Dir;
     EXPECT_FALSE(THunspellSpeller::Open(Dir.path(), QString()));
+}
+
+// A word list standing for a dictionary; the words added are recorded.
+class TWordList final : public TSpeller
+{
+public:
+    explicit TWordList(QStringList Words) : FWords(std::move(Words)) {}
+    QStringList Suggestions(const QString& Word) const override { return {Word + QStringLiteral("?")}; }
+    void AddWord(const QString& Word) override { FWords << Word; }
+    QStringList FWords;
+
+protected:
+    bool Known(const QString& Word) const override { return FWords.contains(Word); }
+};
+
+TEST(BackgroundSpeller, OpensWithoutKeepingItsMakerWaitingThenAnswersThroughWhatItOpened)
+{
+    std::promise<void> Release;
+    std::shared_future<void> Released = Release.get_future().share();
+    TWordList* List = nullptr;
+    // The opening cannot finish before it has been started: a start that
+    // waited for it would never return.
+    TBackgroundSpeller Speller([Released, &List]() -> std::unique_ptr<TSpeller> {
+        Released.wait();
+        auto Made = std::make_unique<TWordList>(QStringList{QStringLiteral("colour")});
+        List = Made.get();
+        return Made;
+    });
+    EXPECT_FALSE(Speller.Started());
+    Speller.Start();
+    Speller.Start();
+    EXPECT_TRUE(Speller.Started());
+    Release.set_value();
+    EXPECT_TRUE(Speller.Accept(QStringLiteral("colour"))) << "the first question waits for the opening";
+    ASSERT_EQ(Speller.Opened(), List);
+    EXPECT_FALSE(Speller.Accept(QStringLiteral("color")));
+    EXPECT_EQ(Speller.Suggestions(QStringLiteral("color")), QStringList{QStringLiteral("color?")});
+    Speller.AddWord(QStringLiteral("Brevanese"));
+    EXPECT_TRUE(List->FWords.contains(QStringLiteral("Brevanese"))) << "added to the opened speller's list";
+    EXPECT_TRUE(Speller.Accept(QStringLiteral("Brevanese")));
+    // Ignored words are the shared speller's, whoever asks.
+    Speller.IgnoreAll(QStringLiteral("Karvellish"));
+    EXPECT_TRUE(Speller.Accept(QStringLiteral("Karvellish")));
+    EXPECT_FALSE(List->Accept(QStringLiteral("Karvellish")));
+}
+
+// Never started, the first question opens it.
+TEST(BackgroundSpeller, NothingOpenedAcceptsEveryWordAndSuggestsNone)
+{
+    int Openings = 0;
+    TBackgroundSpeller Speller([&Openings] {
+        ++Openings;
+        return std::unique_ptr<TSpeller>();
+    });
+    EXPECT_TRUE(Speller.Accept(QStringLiteral("colr")));
+    EXPECT_EQ(Openings, 1);
+    EXPECT_EQ(Speller.Opened(), nullptr);
+    EXPECT_TRUE(Speller.Accept(QStringLiteral("atendance")));
+    EXPECT_TRUE(Speller.Suggestions(QStringLiteral("atendance")).isEmpty());
+    Speller.AddWord(QStringLiteral("atendance"));
+    EXPECT_EQ(Openings, 1);
 }
 
 } // namespace
