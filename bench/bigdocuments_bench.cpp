@@ -3,9 +3,12 @@
 // `kr_write_casefile FILE 20000 --ebill --notices --counsel --sas` writes
 // it), each as "Create Bill" makes it: the RTF written for LibreOffice, and
 // the PDF (the RTF of the PDF route converted by LibreOffice headless).
-// Beside each, a plain table of as many rows and the same number of columns
-// on the same paper through the same writer and the same converter: the goal is each document
-// within twice the table's time and RTF size.
+// Beside each, a plain table of as many rows and the same number of
+// columns on the same paper through the same writer and the same
+// converter: the goal is each document within twice the table's time and
+// RTF size. A document's time is its whole export run, the feed and
+// calculation of the bill's work as well as the writing; the table's is
+// the writing alone.
 //
 // KARVELL_BENCH_ITEMS gives another size of case; KARVELL_BENCH_KEEP_PDF_DIR
 // names a folder that keeps each document's RTF for LibreOffice, its PDF
