@@ -196,27 +196,45 @@ void BM_PlainTable(benchmark::State& State)
 }
 BENCHMARK(BM_PlainTable)->ArgName("document")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The file of D in the case's folder: its name's first word, the items and
+// Tail ("Precedent-20000.rtf").
+QString DocumentFile(const TDocumentsCase& C, const TDocument& D, const QString& Tail)
+{
+    return C.Dir.filePath(QStringLiteral("%1-%2").arg(QString::fromUtf8(D.Name).section(u' ', 0, 0)).arg(Items())
+                          + Tail);
+}
+
+// One timed pass after another of D written as FName of Type (the RTF for
+// LibreOffice); the seconds of a pass, or -1 when a pass wrote nothing.
+double TimedWrites(benchmark::State& State, TDocumentsCase& C, const TDocument& D, const QString& FName,
+                   TExportDocType Type)
+{
+    double Total = 0;
+    for (auto _ : State) {
+        QFile::remove(FName);
+        const auto Start = TClock::now();
+        if (!C.Write(D, FName, Type, LibreOfficeProgram) || !QFileInfo::exists(FName)) {
+            State.SkipWithError("no document written");
+            return -1;
+        }
+        Total += Seconds(Start);
+    }
+    State.SetLabel(D.Name);
+    return Total / double(State.iterations());
+}
+
 // The document's RTF written for LibreOffice, as "Create Bill" saves it.
 void BM_DocumentRTF(benchmark::State& State)
 {
     const TDocument& D = Documents[State.range(0)];
     TDocumentsCase& C = Case();
-    const QString Name = QString::fromUtf8(D.Name).section(u' ', 0, 0);
-    const QString Rtf = C.Dir.filePath(QStringLiteral("%1-%2.rtf").arg(Name).arg(Items()));
-    double Total = 0;
-    for (auto _ : State) {
-        QFile::remove(Rtf);
-        const auto Start = TClock::now();
-        if (!C.Write(D, Rtf, edtRTF, LibreOfficeProgram)) {
-            State.SkipWithError("no RTF written");
-            return;
-        }
-        Total += Seconds(Start);
-    }
-    State.SetLabel(D.Name);
+    const QString Rtf = DocumentFile(C, D, QStringLiteral(".rtf"));
+    const double PerPass = TimedWrites(State, C, D, Rtf, edtRTF);
+    if (PerPass < 0)
+        return;
     Keep(Rtf, QFileInfo(Rtf).fileName());
     const TMeasure& T = Tables[int(State.range(0))];
-    Report(State, D.Name, Total / double(State.iterations()), double(QFileInfo(Rtf).size()), T.RTFSeconds, T.Bytes);
+    Report(State, D.Name, PerPass, double(QFileInfo(Rtf).size()), T.RTFSeconds, T.Bytes);
 }
 BENCHMARK(BM_DocumentRTF)->ArgName("document")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -230,29 +248,20 @@ void BM_DocumentToPDF(benchmark::State& State)
         State.SkipWithError("LibreOffice is not installed");
         return;
     }
-    const QString Name = QString::fromUtf8(D.Name).section(u' ', 0, 0);
-    const QString Pdf = C.Dir.filePath(QStringLiteral("%1-%2.pdf").arg(Name).arg(Items()));
-    double Total = 0;
-    for (auto _ : State) {
-        QFile::remove(Pdf);
-        const auto Start = TClock::now();
-        if (!C.Write(D, Pdf, edtPDF, LibreOfficeProgram) || !QFileInfo::exists(Pdf)) {
-            State.SkipWithError("no PDF written");
-            return;
-        }
-        Total += Seconds(Start);
-    }
-    const QString Route = C.Dir.filePath(QStringLiteral("%1-%2-pdf.rtf").arg(Name).arg(Items()));
+    const QString Pdf = DocumentFile(C, D, QStringLiteral(".pdf"));
+    const double PerPass = TimedWrites(State, C, D, Pdf, edtPDF);
+    if (PerPass < 0)
+        return;
+    const QString Route = DocumentFile(C, D, QStringLiteral("-pdf.rtf"));
     if (!C.Write(D, Route, edtRTF, PdfRouteProgram)) {
         State.SkipWithError("no RTF written");
         return;
     }
-    State.SetLabel(D.Name);
     State.counters["pages"] = PdfPages(Pdf);
     Keep(Pdf, QFileInfo(Pdf).fileName());
     Keep(Route, QFileInfo(Route).fileName());
     const TMeasure& T = Tables[int(State.range(0))];
-    Report(State, D.Name, Total / double(State.iterations()), double(QFileInfo(Route).size()), T.PDFSeconds, T.Bytes);
+    Report(State, D.Name, PerPass, double(QFileInfo(Route).size()), T.PDFSeconds, T.Bytes);
 }
 BENCHMARK(BM_DocumentToPDF)->ArgName("document")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
