@@ -100,15 +100,7 @@ struct TPdfCase : kr::bench::TBigExportCase
 // Seconds a pass, by layout and size, for the ratios.
 std::map<std::pair<bool, int64_t>, double> PassSeconds;
 
-void Keep(const QString& From, const QString& Name)
-{
-    const char* Dir = std::getenv("KARVELL_BENCH_KEEP_PDF_DIR");
-    if (!Dir)
-        return;
-    const QString To = QDir(QString::fromLocal8Bit(Dir)).filePath(Name);
-    QFile::remove(To);
-    QFile::copy(From, To);
-}
+void Keep(const QString& From, const QString& Name) { kr::bench::KeepForComparison(From, Name); }
 
 void BM_BillToPDF(benchmark::State& State)
 {

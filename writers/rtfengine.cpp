@@ -778,29 +778,36 @@ TRTFParaStyle* TkrRTFEngine::FindStyle(const QString& Desc) const
 }
 
 // --- Text runs
+// An empty text stays empty: a group round nothing shows nothing.
 
 void TkrRTFEngine::Bold(TRTFText& s)
 {
-    s = TRTFText::Fragment(QStringLiteral("{\\b ") + s.Rtf() + u'}');
+    if (!s.IsEmpty())
+        s = TRTFText::Fragment(QStringLiteral("{\\b ") + s.Rtf() + u'}');
 }
 
 void TkrRTFEngine::Italic(TRTFText& s)
 {
-    s = TRTFText::Fragment(QStringLiteral("{\\i ") + s.Rtf() + u'}');
+    if (!s.IsEmpty())
+        s = TRTFText::Fragment(QStringLiteral("{\\i ") + s.Rtf() + u'}');
 }
 
 void TkrRTFEngine::Underlined(TRTFText& s)
 {
-    s = TRTFText::Fragment(QStringLiteral("{\\ul ") + s.Rtf() + u'}');
+    if (!s.IsEmpty())
+        s = TRTFText::Fragment(QStringLiteral("{\\ul ") + s.Rtf() + u'}');
 }
 
 void TkrRTFEngine::BoldUnderlined(TRTFText& s)
 {
-    s = TRTFText::Fragment(QStringLiteral("{\\b\\ul ") + s.Rtf() + u'}');
+    if (!s.IsEmpty())
+        s = TRTFText::Fragment(QStringLiteral("{\\b\\ul ") + s.Rtf() + u'}');
 }
 
 void TkrRTFEngine::Font(TRTFText& s, int32_t Size, const QString& FontName)
 {
+    if (s.IsEmpty())
+        return;
     QString Out = QStringLiteral("{");
     if (!FontName.isEmpty() && FontName.compare(FDefaultFontName, Qt::CaseInsensitive) != 0)
         Out += FontID(FontName);
@@ -1712,6 +1719,8 @@ void TkrRTFEngine::ComposeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow
         FRowHead.Size = Head.Size();
         std::memcpy(FRowHead.Bytes, Head.Data(), size_t(Head.Size()));
     }
+    if (LaidOutByLibreOffice())
+        CompactCellParagraphs();
     // The row in one piece for the wrap into its section: its opening and
     // definitions go in front of its cells' text.
     FCellText.Append("\\row", 4);
@@ -1732,6 +1741,153 @@ void TkrRTFEngine::ComposeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow
     }
     FCellText.Prepend(FCellDefs.Data(), FCellDefs.Size());
     FCellText.Prepend(FRowHead.Bytes, FRowHead.Size);
+}
+
+namespace {
+
+// The paragraph words a cell's opening may hold after "\\pard\\intbl":
+// indents, tab stops, alignment and keep.
+bool IsCellParagraphWord(std::string_view Name)
+{
+    static constexpr std::string_view Words[] = {"li", "ri", "fi", "tx", "tqr", "tqc", "tqdec", "tql",
+                                                 "ql", "qc", "qr", "qj", "keep", "keepn"};
+    for (std::string_view W : Words)
+        if (Name == W)
+            return true;
+    return false;
+}
+
+// The control words of text that touch only its characters (and so leave
+// the paragraph's format as the cell's opening set it).
+bool IsCharacterWord(std::string_view Name)
+{
+    static constexpr std::string_view Words[] = {"b",   "i",     "ul",  "ulnone", "fs",    "f",          "cf",
+                                                 "line", "tab", "plain", "u", "uc", "super", "sub", "nosupersub",
+                                                 "strike", "chpgn", "emdash", "endash", "bullet", "lquote",
+                                                 "rquote", "ldblquote", "rdblquote", "enspace", "emspace"};
+    for (std::string_view W : Words)
+        if (Name == W)
+            return true;
+    return false;
+}
+
+// Where the control word at Data[At] ("\\" then letters, then an optional
+// signed number) ends, with its name; a control symbol ("\\~", "\\'xx")
+// has an empty name.
+size_t ControlWordEnd(std::string_view Data, size_t At, std::string_view& Name)
+{
+    size_t i = At + 1;
+    while (i < Data.size() && Data[i] >= 'a' && Data[i] <= 'z')
+        ++i;
+    Name = Data.substr(At + 1, i - At - 1);
+    if (Name.empty())
+        return std::min(Data.size(), i + (i < Data.size() && Data[i] == '\'' ? 3 : 1));
+    if (i < Data.size() && Data[i] == '-')
+        ++i;
+    while (i < Data.size() && Data[i] >= '0' && Data[i] <= '9')
+        ++i;
+    return i;
+}
+
+// Whether a cell's text sets nothing of its paragraph: text, groups and
+// character words only.
+bool SetsOnlyCharacters(std::string_view Text)
+{
+    for (size_t i = Text.find('\\'); i != std::string_view::npos; i = Text.find('\\', i)) {
+        std::string_view Name;
+        const size_t End = ControlWordEnd(Text, i, Name);
+        if (Name.empty()) {
+            const char c = i + 1 < Text.size() ? Text[i + 1] : 0;
+            if (c != '\'' && c != '\\' && c != '{' && c != '}' && c != '~' && c != '-' && c != '_')
+                return false;
+        } else if (!IsCharacterWord(Name)) {
+            return false;
+        }
+        i = End;
+    }
+    return true;
+}
+
+} // namespace
+
+void TkrRTFEngine::CompactCellParagraphs()
+{
+    // A cell's paragraph keeps the format of the one before it until a
+    // "\\pard": where LibreOffice reads the document, a cell whose opening
+    // would give the same format as the cell before it in the row leaves
+    // its opening out, and one that differs from it in alignment alone
+    // gives only its alignment. The first cell of a row keeps its opening,
+    // as does a cell after one whose text sets a paragraph word of its own.
+    // On the PDF route an empty cell's alignment shows nowhere, so an empty
+    // cell of the same keep and stops as the one before it is the bare
+    // "\\cell".
+    constexpr std::string_view Head = "\\pard\\intbl";
+    constexpr std::string_view CellWord = "\\cell";
+    char* Data = FCellText.MutableData();
+    const std::string_view In(Data, size_t(FCellText.Size()));
+    size_t r = 0, w = 0;
+    // The paragraph words in force (alignment apart), and its alignment
+    // word (empty: left, as "\\pard" leaves it).
+    std::string Rest, Align;
+    bool Known = false;
+    const auto Put = [&](std::string_view Bytes) {
+        std::memmove(Data + w, Bytes.data(), Bytes.size());
+        w += Bytes.size();
+    };
+    while (r < In.size()) {
+        // The cell's text ends at its "\\cell" (no text holds one: a
+        // backslash of the text is escaped).
+        size_t CellEnd = In.find(CellWord, r);
+        if (CellEnd == std::string_view::npos) {
+            Put(In.substr(r));
+            r = In.size();
+            break;
+        }
+        if (In.substr(r, Head.size()) != Head) {
+            Put(In.substr(r, CellEnd + CellWord.size() - r));
+            r = CellEnd + CellWord.size();
+            Known = false;
+            continue;
+        }
+        // The opening's words, alignment apart, and its alignment.
+        size_t e = r + Head.size();
+        std::string CellRest, CellAlign;
+        while (e < CellEnd && In[e] == '\\') {
+            std::string_view Name;
+            const size_t End = ControlWordEnd(In, e, Name);
+            if (Name.empty() || !IsCellParagraphWord(Name))
+                break;
+            const std::string_view Word = In.substr(e, End - e);
+            if (Name == "ql" || Name == "qc" || Name == "qr" || Name == "qj")
+                CellAlign = Name == "ql" ? std::string() : std::string(Word);
+            else
+                CellRest += Word;
+            e = End;
+        }
+        // The space that ends the words belongs to the opening.
+        const size_t TextFrom = e < CellEnd && In[e] == ' ' ? e + 1 : e;
+        const std::string_view Text = In.substr(TextFrom, CellEnd - TextFrom);
+        const bool Empty = Text.empty();
+        if (Known && CellRest == Rest && (CellAlign == Align || (Empty && FDestination == wpdWPT))) {
+            // The same format: the opening is left out.
+        } else if (Known && CellRest == Rest) {
+            Put(CellAlign.empty() ? std::string_view("\\ql") : std::string_view(CellAlign));
+            if (!Empty)
+                Put(" ");
+            Align = CellAlign;
+        } else {
+            Put(In.substr(r, TextFrom - r));
+            Rest = std::move(CellRest);
+            Align = std::move(CellAlign);
+        }
+        // Read before the text moves over itself.
+        const bool OnlyCharacters = SetsOnlyCharacters(Text);
+        Put(Text);
+        Put(CellWord);
+        Known = OnlyCharacters;
+        r = CellEnd + CellWord.size();
+    }
+    FCellText.Shrink(qsizetype(r - w));
 }
 
 namespace {
@@ -1784,14 +1940,16 @@ void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
         FRunRightEdge = std::max(FRunRightEdge, Right);
     }
     FSeamMayFollow = !HeaderRow && Keep != pkNext;
-    // Definitions are left out only on the PDF and preview route, and only
-    // straight after a row of this section with the same definitions: no
-    // seam, paragraph or heading rows (held ones would come first) between.
-    const bool SameTable = FDestination == wpdWPT && !HeaderRow && FLinesAdded == FLinesAtLastRow
-                           && FHeldHeading.empty();
+    // Definitions are left out only where LibreOffice reads the document
+    // (the PDF and preview route, and a file for LibreOffice; Word wants
+    // every row's own), and only straight after a row of this section with
+    // the same definitions: no seam, paragraph or heading rows (held ones
+    // would come first) between.
+    const bool Omits = LaidOutByLibreOffice() && !HeaderRow;
+    const bool SameTable = Omits && FLinesAdded == FLinesAtLastRow && FHeldHeading.empty();
     if (!SameTable)
         FLastRowDefs.clear();
-    ComposeRow(LeftPos, RowHeight, HeaderRow, Keep, Padding, FDestination == wpdWPT && !HeaderRow);
+    ComposeRow(LeftPos, RowHeight, HeaderRow, Keep, Padding, Omits);
     AddLine(FCellText.Data(), FCellText.Size(), FCellText.MayHoldRawCR());
     FLinesAtLastRow = FLinesAdded;
     InitialiseCells();

@@ -374,6 +374,9 @@ private:
         }
         // Gives back bytes Extend made room for and the caller did not use.
         void Shrink(qsizetype Unused) { FSize -= Unused; }
+        // The bytes held, to be rewritten in place (then Shrink to the size
+        // kept).
+        char* MutableData() { return FData; }
         // Empty again, keeping its memory for what comes next.
         void Clear() { FSize = 0; }
         const char* Data() const { return FData; }
@@ -418,6 +421,9 @@ private:
         }
         // Gives back bytes Extend made room for and the caller did not use.
         void Shrink(qsizetype Unused) { FSize -= Unused; }
+        // The bytes held, to be rewritten in place (then Shrink to the size
+        // kept).
+        char* MutableData() { return FData; }
         // Puts Size bytes at Data in front of the bytes held.
         void Prepend(const char* Data, qsizetype Size)
         {
@@ -615,6 +621,10 @@ private:
     // those of FLastRowDefs, and keeps them there otherwise.
     void ComposeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow, TParagraphKeep Keep, int32_t Padding,
                     bool OmitSameDefs = false);
+    // Leaves out of the cells gathered for the row (FCellText) what each
+    // cell's paragraph would repeat of the one before it (rule in the
+    // source).
+    void CompactCellParagraphs();
     // The opening and definitions of the row just before, when the next
     // row may leave out the same (empty when it may not).
     QByteArray FLastRowDefs;

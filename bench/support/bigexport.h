@@ -22,6 +22,8 @@
 #include "writers/rtfengine.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 
@@ -32,6 +34,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace kr::bench {
@@ -61,6 +64,18 @@ inline long RssNowKiB()
         std::fclose(F);
     }
     return Resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Copies From into the folder KARVELL_BENCH_KEEP_PDF_DIR names, as Name, to
+// compare the documents of two builds; nothing when it names none.
+inline void KeepForComparison(const QString& From, const QString& Name)
+{
+    const char* Dir = std::getenv("KARVELL_BENCH_KEEP_PDF_DIR");
+    if (!Dir)
+        return;
+    const QString To = QDir(QString::fromLocal8Bit(Dir)).filePath(Name);
+    QFile::remove(To);
+    QFile::copy(From, To);
 }
 
 // Registry, settings and the open case of a generated file of Items, kept

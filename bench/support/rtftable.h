@@ -19,24 +19,27 @@ namespace kr::bench {
 inline constexpr int RtfTableRows = 100000;
 inline constexpr int RtfTableColumns = 6;
 
-// The cells' texts, made before the writer sees them.
-inline std::vector<QString> RTFTableTexts()
+// The cells' texts of a table of Rows rows and Columns columns, made before
+// the writer sees them.
+inline std::vector<QString> RTFTableTexts(int Rows = RtfTableRows, int Columns = RtfTableColumns)
 {
     std::vector<QString> Texts;
-    Texts.reserve(RtfTableRows * RtfTableColumns);
-    for (int r = 0; r < RtfTableRows; ++r)
-        for (int c = 0; c < RtfTableColumns; ++c)
+    Texts.reserve(size_t(Rows) * size_t(Columns));
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Columns; ++c)
             Texts.push_back(QStringLiteral("Item %1 col %2").arg(r).arg(c));
     return Texts;
 }
 
-// Every row into Rtf, the first cell left-aligned and the others right.
-inline void WriteRTFTable(TkrRTFEngine& Rtf, const std::vector<QString>& Texts)
+// Every row into Rtf, the first cell left-aligned and the others right,
+// each column Width twips wide.
+inline void WriteRTFTable(TkrRTFEngine& Rtf, const std::vector<QString>& Texts, int Rows = RtfTableRows,
+                          int Columns = RtfTableColumns, int32_t Width = 1500)
 {
-    for (int r = 0; r < RtfTableRows; ++r) {
-        for (int c = 0; c < RtfTableColumns; ++c) {
-            Rtf.CellDef(1500 * (c + 1), 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
-            Rtf.CellContents(Texts[size_t(r * RtfTableColumns + c)], pkNone, c == 0 ? paLeft : paRight);
+    for (int r = 0; r < Rows; ++r) {
+        for (int c = 0; c < Columns; ++c) {
+            Rtf.CellDef(Width * (c + 1), 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+            Rtf.CellContents(Texts[size_t(r) * size_t(Columns) + size_t(c)], pkNone, c == 0 ? paLeft : paRight);
         }
         Rtf.MakeRow(0, 0, false, pkNone, -1);
     }

@@ -118,7 +118,10 @@ QString RowFormula(const QString& Table, const QString& Formula)
 
 QString Escaped(const QString& Text) { return TRTFText::Plain(Text).Rtf(); }
 
-TRTFText Bold(const QString& Rtf) { return TRTFText::Fragment(QStringLiteral("{\\b ") + Rtf + QStringLiteral("}")); }
+TRTFText Bold(const QString& Rtf)
+{
+    return Rtf.isEmpty() ? TRTFText() : TRTFText::Fragment(QStringLiteral("{\\b ") + Rtf + QStringLiteral("}"));
+}
 TRTFText BoldPlain(const QString& Text) { return Bold(TRTFText::Plain(Text).Rtf()); }
 
 void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells, bool Heading, int32_t Height)

@@ -53,7 +53,8 @@ struct TRowCell
 void WriteRow(TkrRTFEngine& RTF, const std::vector<TRowCell>& Cells, bool Heading = false, int32_t Height = 0);
 std::vector<TRowCell> EmptyCells(std::initializer_list<int32_t> Edges, TRowSides Sides, TColor Colour);
 
-// "{\b " Rtf "}"; BoldPlain escapes its data text first.
+// "{\b " Rtf "}" (an empty Rtf stays empty: a group round nothing shows
+// nothing); BoldPlain escapes its data text first.
 TRTFText Bold(const QString& Rtf);
 TRTFText BoldPlain(const QString& Text);
 // The writer's sheet of a logical sheet made active, with zero values

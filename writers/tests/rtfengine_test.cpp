@@ -540,11 +540,12 @@ TEST(RTFEngineTables, ARunBeginsWithAWidestRow)
     EXPECT_EQ(Seams(Two), (QList<std::pair<int, QString>>{{2 * N - 1, QStringLiteral("11282")}}));
 }
 
-// For the PDF route a row whose opening and definitions are those of the
-// row just before it leaves them out (LibreOffice takes the row before's);
+// Where LibreOffice reads the document (the PDF route and a file for
+// LibreOffice) a row whose opening and definitions are those of the row
+// just before it leaves them out (LibreOffice takes the row before's);
 // after anything else between, in another section, or for another shape
-// they are given again. Every other destination has them on every row.
-TEST(RTFEngineTables, ThePDFRouteGivesARunOfOneShapeItsDefinitionsOnce)
+// they are given again. For Word every row has its own.
+TEST(RTFEngineTables, LibreOfficeGetsARunOfOneShapeItsDefinitionsOnce)
 {
     const auto Row = [](TkrRTFEngine& Rtf, int32_t Right, bool Closing = false) {
         Rtf.CellDef(1000, 0, 0, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
@@ -576,8 +577,160 @@ TEST(RTFEngineTables, ThePDFRouteGivesARunOfOneShapeItsDefinitionsOnce)
             for (const QByteArray& Line : Section)
                 if (Line.endsWith("\\row"))
                     Defined << Line.startsWith("\\trowd");
-        EXPECT_EQ(Defined, To == wpdWPT ? QList<bool>({true, false, false, true, false, true, true, true, false, true})
-                                        : QList<bool>(10, true));
+        EXPECT_EQ(Defined, To != wpdWord ? QList<bool>({true, false, false, true, false, true, true, true, false, true})
+                                         : QList<bool>(10, true));
+    }
+}
+
+// Where LibreOffice reads the document a cell leaves out of its opening
+// what it shares with the cell before it in its row: nothing when the
+// paragraph is the same, the alignment alone when only that differs, all
+// of it at a row's first cell, for other stops, keep or indent, and after
+// a cell whose text sets a paragraph word of its own. Rows sharing their
+// definitions with the row before write them once. Read back, every row
+// has the cells, edges, texts and paragraphs Word's file has.
+TEST(RTFEngineTables, LibreOfficeReadsTheSameCellsFromFewerWords)
+{
+    struct TCellCase
+    {
+        const char* Text;
+        TParagraphAlignment Alignment;
+        TParagraphKeep Keep;
+        int32_t Indent; // set in by, 0 for none
+        bool Bold;
+        const char* Opening; // written before the text where LibreOffice reads it
+    };
+    const struct
+    {
+        const char* Name;
+        int32_t Stop; // a lasting right stop before the row, 0 for none
+        std::vector<TCellCase> Cells;
+    } Rows[] = {
+        {"same paragraph",
+         0,
+         {{"a", paLeft, pkNone, 0, false, "\\pard\\intbl\\ql "},
+          {"b", paLeft, pkNone, 0, true, ""},
+          {"", paLeft, pkNone, 0, true, ""}}},
+        {"alignment alone",
+         0,
+         {{"a", paLeft, pkNone, 0, false, "\\pard\\intbl\\ql "},
+          {"1.00", paRight, pkNone, 0, false, "\\qr "},
+          {"c", paCentre, pkNone, 0, false, "\\qc "},
+          {"d", paLeft, pkNone, 0, false, "\\ql "}}},
+        {"keep and indent",
+         0,
+         {{"a", paRight, pkNone, 0, false, "\\pard\\intbl\\qr "},
+          {"b", paRight, pkTogether, 0, false, "\\pard\\intbl\\qr\\keep "},
+          {"c", paRight, pkNone, 300, false, "\\pard\\intbl\\li300\\qr "},
+          {"d", paRight, pkNone, 0, false, "\\pard\\intbl\\qr "}}},
+        {"tab stops",
+         4000,
+         {{"a\tb", paLeft, pkNone, 0, false, "\\pard\\intbl\\tqr\\tx4000\\ql "},
+          {"c", paLeft, pkNone, 0, false, ""}}},
+        {"paragraph in the text",
+         0,
+         {{"a\\par b", paLeft, pkNone, 0, false, "\\pard\\intbl\\ql "},
+          {"c", paLeft, pkNone, 0, false, "\\pard\\intbl\\ql "}}},
+    };
+    const auto Write = [&](TkrRTFEngine& Rtf) {
+        Rtf.StartSection(true);
+        for (const auto& Row : Rows) {
+            Rtf.InitialiseTabs();
+            if (Row.Stop)
+                Rtf.CreateTabStop(Row.Stop, taRight, false);
+            // Each case's row of a shape of its own.
+            const int32_t Step = 1500 + 10 * int32_t(&Row - Rows);
+            for (size_t c = 1; c <= Row.Cells.size(); ++c)
+                Rtf.CellDef(Step * int32_t(c), 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+            for (const TCellCase& C : Row.Cells) {
+                TRTFText Text = QByteArray(C.Text).contains("\\par")
+                                    ? TRTFText::Fragment(QString::fromLatin1(C.Text))
+                                    : TRTFText::Plain(QString::fromLatin1(C.Text).replace(QStringLiteral("\\t"), QStringLiteral("\t")));
+                if (C.Bold)
+                    Rtf.Bold(Text);
+                if (C.Indent)
+                    Rtf.IndentedCellContents(Text, C.Indent, C.Keep, C.Alignment);
+                else
+                    Rtf.CellContents(Text, C.Keep, C.Alignment);
+            }
+            Rtf.MakeRow(0, 0, false, pkNone, 100);
+            // The same row again: its definitions are those of the row before.
+            for (size_t c = 1; c <= Row.Cells.size(); ++c)
+                Rtf.CellDef(Step * int32_t(c), 0, 0, 0, 0, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+            for (const TCellCase& C : Row.Cells)
+                Rtf.CellContents(QString::fromLatin1(C.Text).section(u'\\', 0, 0), C.Keep, C.Alignment);
+            Rtf.MakeRow(0, 0, false, pkNone, 100);
+        }
+        Rtf.EndSection(false);
+    };
+    TkrRTFEngine Word;
+    Word.SetDestination(wpdWord);
+    Write(Word);
+    const QByteArray WordBytes = Word.RTFBytes();
+    // An empty text made bold is still empty: no group round nothing.
+    EXPECT_FALSE(WordBytes.contains("{\\b }"));
+    const std::vector<kr::test::TRTFBlock> Expected = kr::test::RTFStructure(QString::fromLatin1(WordBytes)).Sections[0].Body;
+    for (const TWPDestination To : {wpdOpenOffice, wpdWPT}) {
+        SCOPED_TRACE(int(To));
+        TkrRTFEngine Rtf;
+        Rtf.SetDestination(To);
+        Write(Rtf);
+        const QByteArray Bytes = Rtf.RTFBytes();
+        EXPECT_LT(Bytes.size(), WordBytes.size());
+        const std::vector<kr::test::TRTFBlock> Body = kr::test::RTFStructure(QString::fromLatin1(Bytes)).Sections[0].Body;
+        ASSERT_EQ(Body.size(), Expected.size());
+        for (size_t b = 0; b < Body.size(); ++b) {
+            SCOPED_TRACE(b);
+            ASSERT_TRUE(Body[b].IsRow);
+            const kr::test::TRTFRow& Got = Body[b].Row;
+            const kr::test::TRTFRow& Want = Expected[b].Row;
+            EXPECT_EQ(Got.Edges(), Want.Edges());
+            ASSERT_EQ(Got.Cells.size(), Want.Cells.size());
+            for (qsizetype c = 0; c < Got.Cells.size(); ++c) {
+                SCOPED_TRACE(c);
+                ASSERT_EQ(Got.Cells[c].Paras.size(), Want.Cells[c].Paras.size());
+                for (qsizetype p = 0; p < Got.Cells[c].Paras.size(); ++p) {
+                    const kr::test::TRTFPara& G = Got.Cells[c].Paras[p];
+                    const kr::test::TRTFPara& W = Want.Cells[c].Paras[p];
+                    EXPECT_EQ(G.Text(), W.Text());
+                    EXPECT_EQ(G.InTable, W.InTable);
+                    EXPECT_EQ(G.LeftIndent, W.LeftIndent);
+                    EXPECT_EQ(G.Tabs.size(), W.Tabs.size());
+                    // An empty paragraph's alignment shows nowhere on the PDF route.
+                    if (To != wpdWPT || !W.Text().isEmpty())
+                        EXPECT_EQ(G.Align, W.Align);
+                    for (qsizetype r = 0; r < G.Runs.size() && r < W.Runs.size(); ++r)
+                        EXPECT_TRUE(G.Runs[r].SameLook(W.Runs[r]));
+                }
+            }
+        }
+        // Each cell's opening as the table gives it, in the first of each
+        // pair of rows: the second row writes no definitions.
+        QList<QByteArray> RowLines;
+        for (const QByteArray& Line : Rtf.aRTF().back())
+            if (Line.endsWith("\\row"))
+                RowLines << Line;
+        ASSERT_EQ(RowLines.size(), 2 * qsizetype(std::size(Rows)));
+        for (size_t r = 0; r < std::size(Rows); ++r) {
+            SCOPED_TRACE(Rows[r].Name);
+            const QByteArray& Line = RowLines[qsizetype(2 * r)];
+            EXPECT_TRUE(Line.startsWith("\\trowd"));
+            EXPECT_FALSE(RowLines[qsizetype(2 * r + 1)].contains("\\cellx"));
+            QByteArray Cells = Line.mid(Line.lastIndexOf("\\cellx"));
+            Cells = Cells.mid(Cells.indexOf("\\pard"));
+            qsizetype At = 0;
+            for (const TCellCase& C : Rows[r].Cells) {
+                QByteArray Opening = C.Opening;
+                if (To == wpdWPT && !*C.Text)
+                    Opening = (&C == Rows[r].Cells.data()) ? "\\pard\\intbl" : "";
+                if (To == wpdWPT && !*C.Text && Opening.endsWith(' '))
+                    Opening.chop(1);
+                EXPECT_EQ(Cells.mid(At, Opening.size()), Opening) << C.Text << " in " << Cells.toStdString();
+                const qsizetype End = Cells.indexOf("\\cell", At);
+                ASSERT_GE(End, 0);
+                At = End + 5;
+            }
+        }
     }
 }
 
@@ -702,7 +855,10 @@ TEST_F(RTFEngine, PreviewDestinationPadsEveryRow28)
 
 // An empty cell keeps its paragraph's words and stops; for the PDF and
 // preview route, where only the look counts, a cell without stops drops
-// its alignment, which an empty paragraph shows nowhere.
+// its alignment, which an empty paragraph shows nowhere. Where LibreOffice
+// reads the document, a second cell of the same paragraph as the first is
+// the bare "\\cell" (it keeps the first's); one after a temporary stop is
+// not the same and opens its own.
 TEST_F(RTFEngine, EmptyCellsKeepTheirParagraphWordsAndStops)
 {
     // Each case: the stops set before the row, then the empty cells' texts,
@@ -748,9 +904,11 @@ TEST_F(RTFEngine, EmptyCellsKeepTheirParagraphWordsAndStops)
             Rtf.CellContents(QString(), C.Keep, C.Alignment);
             Rtf.MakeRow(0, 0, false, pkNone, -1);
             const bool Seen = To == wpdWPT;
+            const bool Same = (To == wpdWPT || To == wpdOpenOffice) && C.TempStop == 0;
             EXPECT_TRUE(Section().last().endsWith(QStringLiteral("\\cellx2000")
                                                   + QLatin1String(Seen ? C.SeenFirst : C.First)
-                                                  + QLatin1String(Seen ? C.SeenSecond : C.Second)
+                                                  + (Same ? QStringLiteral("\\cell")
+                                                          : QLatin1String(Seen ? C.SeenSecond : C.Second))
                                                   + QStringLiteral("\\row")))
                 << int(To) << " " << C.First << " / " << Section().last().toStdString();
         }

@@ -161,7 +161,7 @@ TEST_F(AllBills, TheHeadingsAreInThePageHeaderWhereLibreOfficeLaysTheBillOut)
                 continue;
             }
             EXPECT_EQ(Header.count(Q("\\row")), C.HeadingRows) << Header.toStdString();
-            EXPECT_TRUE(Header.contains(Q("\\intbl\\qc {\\fs24 VAT}\\cell"))) << Header.toStdString();
+            EXPECT_TRUE(Header.contains(Q("{\\fs24 VAT}\\cell"))) << Header.toStdString();
             EXPECT_FALSE(FirstRow.contains(Q("\\trhdr"))) << FirstRow.toStdString();
         }
 }

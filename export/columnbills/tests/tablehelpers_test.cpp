@@ -6,6 +6,7 @@
 #include "export/columnbills/tablehelpers.h"
 
 #include "writers/rtfengine.h"
+#include "writers/tests/rtfreader.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -170,7 +171,8 @@ TEST(MoneyRow, TheIndentCellGoesOnlyWhereTheWriterAllowsIt)
         const QString Row = LastLine(RTF);
         EXPECT_EQ(Row.contains(QStringLiteral("\\cellx900")), Case.IndentCell) << Case.Name;
         EXPECT_EQ(Row.contains(QStringLiteral("\\li300")), !Case.IndentCell) << Case.Name;
-        EXPECT_EQ(Row.count(QStringLiteral("\\cell\\")), Case.IndentCell ? 5 : 4) << Case.Name;
+        EXPECT_EQ(Row.count(QStringLiteral("\\cell")) - Row.count(QStringLiteral("\\cellx")), Case.IndentCell ? 5 : 4)
+            << Case.Name;
         // The description's cell is ruled on its left exactly when no indent
         // cell stands before it.
         const qsizetype End = Row.indexOf(QStringLiteral("\\cellx7087"));
@@ -221,8 +223,16 @@ TEST(UnruledRow, EmptyCellsJoinTheirNeighboursOnlyOnThePDFRoute)
         const QString Row = LastLine(RTF);
         EXPECT_EQ(All(EdgeRx, Row), Case.Edges) << Case.Name;
         EXPECT_EQ(All(IndentRx, Row), Case.Indents) << Case.Name;
-        EXPECT_TRUE(Row.contains(QStringLiteral("\\ql {\\fs24 Letter out}"))) << Case.Name;
-        EXPECT_EQ(Row.contains(QStringLiteral("\\qr {\\fs24 12.00}")), !Case.Last->IsEmpty()) << Case.Name;
+        // The description reads left-aligned, the amount right-aligned.
+        const QList<kr::test::TRTFRow> Rows = kr::test::RTFStructure(QString::fromLatin1(RTF.RTFBytes())).Rows();
+        ASSERT_FALSE(Rows.isEmpty()) << Case.Name;
+        QString Aligned;
+        for (const kr::test::TRTFCell& Cell : Rows.last().Cells)
+            for (const kr::test::TRTFPara& Para : Cell.Paras)
+                if (!Para.Text().isEmpty())
+                    Aligned += Para.Text() + u':' + QChar::fromLatin1(Para.Align) + u' ';
+        EXPECT_EQ(Aligned, Case.Last->IsEmpty() ? QStringLiteral("Letter out:l ") : QStringLiteral("Letter out:l 12.00:r "))
+            << Case.Name;
     }
 }
 

@@ -280,8 +280,10 @@ TEST_F(JBPages, ATasksPartiesAndMethodsGiveOneRowEachAndATotalRowWhenWanted)
         EXPECT_EQ(Rows.at(2).Texts().mid(1, 3), (QStringList{u"Court"_s, u"Letter"_s, u"0.50"_s}));
         EXPECT_EQ(Rows.at(3).Texts().mid(1, 2), (QStringList{QString(), u"Telephone"_s}));
         EXPECT_EQ(Rows.at(4).Texts().mid(1, 2), (QStringList{u"Insurer"_s, u"Letter"_s}));
-        // Without its total row the task's own figures are bold.
+        // Without its total row the task's own figures are bold; its empty
+        // cells are empty, with no bold group round nothing.
         EXPECT_EQ(Rows.at(2).RunWith(u"0.50"_s)->Bold, !Total);
+        EXPECT_FALSE(Src.RTF->RTFBytes().contains("{\\b }"));
         if (Total)
             EXPECT_EQ(Rows.at(5).Texts().at(0), u"Total"_s); // a task without a name
         EXPECT_EQ(Rows.last().Cells.size(), 5);
