@@ -204,20 +204,6 @@ protected:
         EXPECT_TRUE(Done) << Prompts.Messages.join(u'|').toStdString();
         return Dir.filePath(Q("Harbour v Quay (%1)").arg(Q(Name)));
     }
-    // The orientation of each run of pages of the PDF.
-    static QString Runs(const QString& Pdf)
-    {
-        const QString Info = Tool(Q("pdfinfo"), {Q("-f"), Q("1"), Q("-l"), QString::number(kr::test::PdfPages(Pdf)), Pdf});
-        static const QRegularExpression Size(Q("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)"));
-        QString Out;
-        for (auto M = Size.globalMatch(Info); M.hasNext();) {
-            const auto Match = M.next();
-            const QChar Kind = Match.captured(1).toDouble() > Match.captured(2).toDouble() ? u'L' : u'P';
-            if (Out.isEmpty() || Out.back() != Kind)
-                Out += Kind;
-        }
-        return Out;
-    }
     // The text of the page holding Heading, laid out as printed.
     static QString PageWith(const QString& Pdf, const QString& Heading)
     {
@@ -263,7 +249,7 @@ TEST_F(CCFSCasePlanPDF, BothFormsTurnTheirPagesAndShowThePlansFigures)
         TCasePlanSchedules* S = Plan().Schedules();
         ASSERT_TRUE(S->HasEventsFAS());
         ASSERT_TRUE(S->HasPrevSolParts());
-        EXPECT_EQ(Runs(Pdf), Q(F.Runs));
+        EXPECT_EQ(kr::test::PageRuns(Pdf), Q(F.Runs));
         const QString Text = Tool(Q("pdftotext"), {Q("-layout"), Pdf, Q("-")});
         const QString Flat = Text.simplified();
         EXPECT_TRUE(Flat.contains(Q(F.Title))) << Text.toStdString();
@@ -387,7 +373,7 @@ TEST_F(CCFSCasePlanPDF, TheLeadingFormWithoutSchemeHearingsWritesThreeSections)
     const QString Pdf = Export(Leading.Name) + Q(".pdf");
     ASSERT_TRUE(QFile::exists(Pdf)) << QDir(Dir.path()).entryList().join(u'|').toStdString();
     ASSERT_FALSE(Plan().Schedules()->HasEventsFAS());
-    EXPECT_EQ(Runs(Pdf), Q("PLP"));
+    EXPECT_EQ(kr::test::PageRuns(Pdf), Q("PLP"));
     const QString Flat = Tool(Q("pdftotext"), {Q("-layout"), Pdf, Q("-")}).simplified();
     EXPECT_TRUE(Flat.contains(Q(Leading.Title)));
     EXPECT_FALSE(Flat.contains(Q("FAS Bolt-ons")));
