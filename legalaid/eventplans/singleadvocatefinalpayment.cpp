@@ -71,15 +71,7 @@ void TCasePlanEventsSingleAdvocatev1Template::ExportFinalPayment(TCasePlan* Doc)
 {
     namespace w = kr::caseplanwording;
     TkrRTFEngine* W = RTF();
-    // The text fields go out as fields with their names, empty ones too;
-    // the writer's own setting comes back on every way out.
-    struct TKeepFormFields
-    {
-        TkrRTFEngine* W;
-        bool Was;
-        ~TKeepFormFields() { W->SetDoFormFields(Was); }
-    } Keep{W, W->DoFormFields()};
-    W->SetDoFormFields(true);
+    const kr::eventplan::TFormFieldsOn Fields(W);
 
     auto Spacer = [this](const TClaimRow& Options = {}) { Row(Options, {Empty(BoxEdge, Sides)}); };
     auto Question = [&](const char* Label, const char* Yes, bool YesOn, const char* No, bool NoOn) {

@@ -351,17 +351,10 @@ TEST_F(SingleAdvocateLastPages, TextFieldsHoldTheCaseTextsVerbatimAndAnEmptyFiel
                 ASSERT_FALSE(Code.isEmpty());
         }
         for (bool Was : {false, true}) {
-            auto T = MakeTemplate<TForm>();
-            Feed(*T);
-            Source.Writer.Initialise();
             Source.Writer.SetDoFormFields(Was);
-            T->ApplyFontSettings();
-            T->RTFExport(Plan);
+            const TRTFDocument Doc = Written();
             // The writer's own setting is back.
             EXPECT_EQ(Source.Writer.DoFormFields(), Was);
-            Rtf = QString::fromLatin1(Source.Writer.RTFBytes());
-            kr::test::ExpectWellFormedRows(Rtf);
-            const TRTFDocument Doc = kr::test::RTFStructure(Rtf);
             const QList<TRTFRow> Rows = FinalPayment(Doc);
             ASSERT_EQ(Rows.size(), 38);
             for (qsizetype i = 0; i < Names.size(); ++i) {
