@@ -96,23 +96,26 @@ TEST_F(SingleAdvocateLastPages, CounselClaimsOpenTheLastSectionLeftAlignedAndKee
     struct Case
     {
         const char* Name;
-        int Hearings;  // graduated-fee counsel hearings in one current part
-        bool Expense;  // the second line is counsel's expenses
-        int Listed;    // lines shown
+        int Hearings;   // graduated-fee counsel hearings
+        bool PartBreak; // over two current parts with their headings
+        bool Expense;   // the second line of the first part is counsel's expenses
+        int Listed;     // lines shown
     } Cases[] = {
-        {"no counsel lines", 0, false, 0},
-        {"two lines, one counsel's expenses", 2, true, 1},
-        {"forty lines: never cut", 40, false, 40},
+        {"no counsel lines", 0, false, false, 0},
+        {"three lines, one counsel's expenses", 3, false, true, 2},
+        {"part headings count towards the rows", 3, true, false, 3},
+        {"forty lines: never cut", 40, false, false, 40},
     };
     // The counsel's name as typed.
     static_cast<TCounsel*>(Cur.Bill()->Counsel()->ItemAt(0))->SetDescription(QStringLiteral("Counsel {J} \\ Jones"));
     for (const Case& C : Cases) {
         ClearParts();
-        TPart* P = EventsPart(cppPreCasePlan, 1);
-        if (C.Hearings == 0)
-            AddPart(cppPreCasePlan, 2);
+        kr::test::TPartBreakSwitch Switch;
+        Switch.On = C.PartBreak;
+        TPart* Parts[] = {EventsPart(cppPreCasePlan, 1), EventsPart(cppPreCasePlan, 2)};
+        const int Headings = C.PartBreak ? 2 : 0;
         for (int i = 0; i < C.Hearings; ++i)
-            CounselHearing(P, QStringLiteral("IRH {%1} \\x").arg(i));
+            CounselHearing(Parts[C.PartBreak ? i % 2 : 0], QStringLiteral("IRH {%1} \\x").arg(i));
         const TRTFDocument Doc = Written([&] {
             if (C.Expense)
                 static_cast<TCasePlanSchItem*>(PlanPart(0)->DisbsList()->GetItem(1))->SetCounselExpenses(true);
@@ -138,14 +141,20 @@ TEST_F(SingleAdvocateLastPages, CounselClaimsOpenTheLastSectionLeftAlignedAndKee
                                                 QStringLiteral("Name and Account No."),
                                                 QStringLiteral("Cost/Estimate (exclusive of VAT)")}));
         EXPECT_EQ(Rows[2].RunWith(QStringLiteral("(exclusive of VAT)"))->FontSize, 20);
-        // Heading, spacer, column heads, the lines padded to 34, total.
-        EXPECT_EQ(Rows.size(), 3 + std::max(34, C.Listed) + 1) << C.Name;
-        EXPECT_EQ(BlankRows(Rows), std::max(0, 34 - C.Listed) + 1) << C.Name; // and the spacer
+        // Heading, spacer, column heads, the part headings and lines padded
+        // to 34, total.
+        EXPECT_EQ(Rows.size(), 3 + std::max(34, C.Listed + Headings) + 1) << C.Name;
+        EXPECT_EQ(BlankRows(Rows), std::max(0, 34 - C.Listed - Headings) + 1) << C.Name; // and the spacer
+        int HeadingRows = 0;
+        for (const TRTFRow& R : Rows.mid(3))
+            HeadingRows += R.Edges() == QList<int>{10000} && !R.Text().isEmpty();
+        EXPECT_EQ(HeadingRows, Headings) << C.Name;
         int Listed = 0;
         for (const TRTFRow& R : Rows)
             if (R.Texts().value(1).startsWith(QStringLiteral("IRH"))) {
                 // Case texts as typed.
-                EXPECT_EQ(R.Texts()[1], QStringLiteral("IRH {%1} \\x").arg(Listed)) << C.Name;
+                EXPECT_TRUE(R.Texts()[1].contains(QRegularExpression(QStringLiteral("^IRH \\{\\d+\\} \\\\x$"))))
+                    << R.Texts()[1].toStdString();
                 EXPECT_EQ(R.Texts()[2], QStringLiteral("Counsel {J} \\ Jones - 1JJ01A")) << C.Name;
                 EXPECT_EQ(R.Cells[3].Paras[0].Align, 'r');
                 ++Listed;
@@ -180,6 +189,21 @@ TEST_F(SingleAdvocateLastPages, CounselClaimsDateIsTheDatePhraseAndAnEmptyPhrase
 }
 
 // ---- J ---------------------------------------------------------------------------------------
+
+TEST_F(SingleAdvocateLastPages, TheWritersFormFieldsSettingComesBackWhenAFormRaises)
+{
+    for (bool Was : {false, true}) {
+        Source.Writer.SetDoFormFields(Was);
+        EXPECT_THROW(
+            {
+                const kr::eventplan::TFormFieldsOn On(&Source.Writer);
+                EXPECT_TRUE(Source.Writer.DoFormFields());
+                throw std::runtime_error("accessor failed");
+            },
+            std::runtime_error);
+        EXPECT_EQ(Source.Writer.DoFormFields(), Was);
+    }
+}
 
 TEST_F(SingleAdvocateLastPages, CounselGroupsHoldFiveLinesEach)
 {
@@ -397,14 +421,15 @@ TEST_F(SingleAdvocateLastPages, APlanWithoutCaseDetailsLeavesTheAnswersOpen)
 TEST_F(SingleAdvocateLastPages, CounselAccountsStandInGroupsOfFiveOnlyWhenThereAreTwoOrMore)
 {
     AddPart(cppPreCasePlan, 1);
-    for (int Lines : {0, 1, 2, 5, 6, 11}) {
+    const std::pair<int, int> Cases[] = {{0, 1}, {1, 1}, {2, 1}, {5, 1}, {6, 2}, {11, 3}};
+    for (const auto& [Lines, Count] : Cases) {
         const TRTFDocument Doc = Written([&] {
             for (int i = 1; i <= Lines; ++i)
                 Plan->Schedules()->AddToCounselFeeList(QStringLiteral("AC{%1}\\").arg(i), Currency::FromPounds(100 * i));
         });
         const QList<TRTFRow> Rows = FinalPayment(Doc);
         const QList<qsizetype> Groups = AccountRows(Rows);
-        ASSERT_EQ(Groups.size(), TForm::CounselGroupCount(Lines)) << Lines;
+        ASSERT_EQ(Groups.size(), Count) << Lines;
         EXPECT_EQ(Rows.size(), 38 + 3 * (Groups.size() - 1)) << Lines;
         for (qsizetype g = 0; g < Groups.size(); ++g) {
             const TRTFRow& Accounts = Rows[Groups[g]];
