@@ -1,8 +1,10 @@
-// The schedule of events of the single-advocate form for the generated
-// 100,000-item legal-aid case with 100,000 hearings in its plan, every one a
-// row, written to its RTF file beside the writers' plain table of 100,000
-// rows on the same machine. The schedule's time is held to at most three
-// times the table's.
+// The whole single-advocate plan and final payment form for the generated
+// 100,000-item legal-aid case as a solicitor-advocate plan under the
+// advocacy scheme, from the calculated schedules to the written RTF file:
+// 100,000 hearings in its schedule of events, every one a row, every tenth a
+// hearing under the scheme with a bolt-on and exceptional travel, and 10,000
+// escaped lines; beside the writers' plain table of 100,000 rows on the same
+// machine. The form's time is held to at most three times the table's.
 #include "bench/support/benchcase.h"
 #include "bench/support/claimformbench.h"
 #include "bench/support/legalaidcase.h"
@@ -12,6 +14,7 @@
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplanschedules.h"
 #include "legalaid/caseplanschitem.h"
+#include "legalaid/claim1schedules.h"
 #include "legalaid/eventplans/singleadvocate.h"
 #include "legalaid/eventrates.h"
 #include "legalaid/procstepevents.h"
@@ -25,33 +28,22 @@ namespace {
 
 constexpr int Hearings = 100000;
 
-// The form with its schedule of events alone in its section.
-class TScheduleOnly final : public TCasePlanEventsSingleAdvocatev1Template
-{
-public:
-    using TCasePlanEventsSingleAdvocatev1Template::TCasePlanEventsSingleAdvocatev1Template;
-
-protected:
-    void ExportSections(TCasePlan* Doc) override
-    {
-        Section([&] { ExportScheduleOfEvents(Doc); });
-    }
-};
-
 // The plan fed once as the case plan's writer feeds it, then given its
-// hearings: the solicitor at every one, junior counsel at every other.
+// hearings (the solicitor at every one, junior counsel at every other), the
+// scheme hearings and the escaped lines.
 struct TScheduleCase : kr::bench::TLegalAidBigCase
 {
     TScheduleCase() : TLegalAidBigCase(100000)
     {
         RegisterExportOptionsClasses();
         kr::InstallExportRTFWriterSource(&Source);
-        Template = CreateExportingTemplate<TScheduleOnly>(QStringLiteral("Single Advocate"),
+        Template = CreateExportingTemplate<TCasePlanEventsSingleAdvocatev1Template>(QStringLiteral("Single Advocate"),
                                                           QStringLiteral("Legal Aid Case Plans"), Dir.path(), true,
                                                           false, false, false, false, QString());
         TCasePlan& Plan = CasePlan();
         Plan.SolicitorEventRate(0)->SetEvent(Currency::FromPounds(100));
         Plan.JuniorEventRate(0)->SetEvent(Currency::FromPounds(300));
+        Plan.SetEventsCasePlanType(ecpSolicitorAdvocateFAS);
         Plan.Reset();
         Plan.Clear();
         Template->SetTemplateVariables(&Plan);
@@ -86,12 +78,43 @@ struct TScheduleCase : kr::bench::TLegalAidBigCase
             }
             Line->SetPreAgreed(i % 3 == 0);
             Part->Items()->Append(std::move(Line));
+            if (i % 10 == 0)
+                AddSchemeHearing(Part, i);
+        }
+        TCasePlanPart* Escaped = Plan.Schedules()->EscapedPart();
+        for (int i = 0; i < Hearings / 10; ++i) {
+            auto Line = std::make_unique<TCasePlanSchItem>(Escaped, i + 1, Escaped->Items(), dtProcSteps);
+            Line->Date()->SetDateStr(QStringLiteral("2/10/2019"));
+            // Four lines an event.
+            Line->SetEvent(QStringLiteral("Appeal %1 {CA}").arg(i / 4));
+            Line->SetDescription(QStringLiteral("Grounds %1").arg(i));
+            Line->SetWorkType(ewtProfit);
+            Line->SetTime(30);
+            Line->SetRate(Currency::FromPounds(120));
+            Line->Calculate();
+            Escaped->Items()->Append(std::move(Line));
         }
         Rows = Part->Items()->Count();
     }
+    // A hearing under the scheme with its bolt-on and exceptional travel.
+    static void AddSchemeHearing(TCasePlanPart* Part, int i)
+    {
+        auto FAS = std::make_unique<TClaim1FASSchItem>(Part, i + 1, Part->EventsFAS(), dtProcSteps);
+        FAS->Date()->SetDateStr(QStringLiteral("%1/3/2019").arg(1 + i % 28));
+        FAS->SetTime(60);
+        FAS->SetBundleCost(Currency::FromPounds(25));
+        Part->EventsFAS()->Append(std::move(FAS));
+        for (TExportingList* List : {Part->EventsBoltOns(), Part->EventsTravelBoltOns()}) {
+            auto BoltOn = std::make_unique<TClaim1BoltOnSchItem>(Part, i + 1, List, dtProcSteps);
+            BoltOn->Date()->SetDateStr(QStringLiteral("%1/3/2019").arg(1 + i % 28));
+            BoltOn->SetDescription(QStringLiteral("B1 - Allegations of Harm"));
+            BoltOn->SetTravelDistance(QStringLiteral("45 miles"));
+            List->Append(std::move(BoltOn));
+        }
+    }
     QTemporaryDir Dir;
     kr::bench::TBenchWriterSource Source;
-    std::unique_ptr<TScheduleOnly> Template;
+    std::unique_ptr<TCasePlanEventsSingleAdvocatev1Template> Template;
     int Rows = 0;
 };
 
@@ -102,7 +125,7 @@ double TableSeconds = 0;
 void BM_PlainRTFTable(benchmark::State& State) { TableSeconds = kr::bench::PlainRTFTable(State); }
 BENCHMARK(BM_PlainRTFTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_SingleAdvocateScheduleToRTF(benchmark::State& State)
+void BM_SingleAdvocateFormToRTF(benchmark::State& State)
 {
     TScheduleCase& C = Case();
     const QString FName = C.Dir.filePath(QStringLiteral("Big Case (Single Advocate).rtf"));
@@ -120,8 +143,8 @@ void BM_SingleAdvocateScheduleToRTF(benchmark::State& State)
         C.Source.Writer = nullptr;
         Total += kr::bench::Seconds(Start);
     }
-    kr::bench::ReportBesideTable(State, "schedule", Total / double(State.iterations()), TableSeconds, C.Rows, FName);
+    kr::bench::ReportBesideTable(State, "document", Total / double(State.iterations()), TableSeconds, C.Rows, FName);
 }
-BENCHMARK(BM_SingleAdvocateScheduleToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SingleAdvocateFormToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

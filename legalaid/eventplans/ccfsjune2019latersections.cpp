@@ -5,7 +5,6 @@
 #include "legalaid/eventplans/caseplaneventsccfsjune2019template.h"
 
 #include "core/framework/formatpatterns.h"
-#include "core/framework/tokenservices.h"
 #include "export/options/caseplanexportoptions.h"
 #include "export/options/claim1exportoptions.h"
 #include "export/options/exportoptionsphrases.h"
@@ -193,7 +192,7 @@ void TCasePlanEventsCCFSJune2019Template::ExportCounselDisbursements(TCasePlan* 
 void TCasePlanEventsCCFSJune2019Template::ExportSolicitorAdvocacyFAS(TCasePlan* Doc)
 {
     constexpr int32_t Edge = 15250;
-    constexpr int32_t Edges[] = {1250, 2210, 3520, 4760, 6180, 7320, 8730, 10040, 11280, 12590, 13840, Edge};
+    const QList<int32_t> Edges{1250, 2210, 3520, 4760, 6180, 7320, 8730, 10040, 11280, 12590, 13840, Edge};
     const char* Heads[] = {"\\b\\fs18 Date of Hearing",
                            "\\b\\fs18 Type of Judge\\par HCJD/CJL/C",
                            "\\b\\fs18 Interim/ Final Advocates Meeting or FDR",
@@ -215,37 +214,12 @@ void TCasePlanEventsCCFSJune2019Template::ExportSolicitorAdvocacyFAS(TCasePlan* 
         HeadCells << Text(Edges[i], Box, Heads[i], paCentre);
     Row({}, HeadCells);
     TCasePlanSchedules* S = Doc->Schedules();
-    TCasePlanExportOptions* Phrases = CasePlanPhrases();
-    int n = 0;
-    if (S) {
-        TExportingList* Parts = S->Parts();
-        const bool Headings = ExportWizardOptions().CPEventsPartBreak() && Parts->Count() > 1;
-        for (int p = 0; p < Parts->Count(); ++p) {
-            auto* Part = static_cast<TCasePlanPart*>(Parts->GetItem(p));
-            S->SetNatureOfProceedings(Part->NatureOfProceedings());
-            TExportingList* FAS = Part->EventsFAS();
-            if (Headings && FAS->Count() > 0) {
-                Row({0, 0, pkTogether, false},
-                    {K(N(V(Cell(Edge, OpenTop, F("{\\fs18 ") + Phrase(Phrases->PartHeading(), Part) + F("}")),
-                           vaCentre),
-                         Part->Notes()),
-                       pkTogether)});
-                ++n;
-            }
-            for (int i = 0; i < FAS->Count(); ++i) {
-                auto* Line = static_cast<TClaim1FASSchItem*>(FAS->GetItem(i));
-                const QString Texts[] = {QString(),           Line->CourtJudgeStr(),   Line->HearingTypeStr(),
-                                         QString::number(Line->Time()), Line->HearingUnitsStr(), Line->RateStrEx(),
-                                         Line->BasicStrEx(),  Line->BoltOnCostStr(),   Line->BundleCostStr(),
-                                         Line->SettlementFeeStr(), Line->TravelFeeStr(), Line->profitStrEx()};
-                QList<TClaimCell> Cells{Cell(Edges[0], Box, Fs18(Phrase(Phrases->Date(), Line)), paCentre)};
-                for (int c = 1; c < 12; ++c)
-                    Cells << Cell(Edges[c], Box, Fs18(Texts[c]), paCentre);
-                Row({}, Cells);
-                ++n;
-            }
-        }
-    }
+    const int n = WriteSchemeHearings(Doc, Edges, 0, [](const TClaim1FASSchItem& Line) {
+        return QStringList{Line.CourtJudgeStr(),   Line.HearingTypeStr(),   QString::number(Line.Time()),
+                           Line.HearingUnitsStr(), Line.RateStrEx(),        Line.BasicStrEx(),
+                           Line.BoltOnCostStr(),   Line.BundleCostStr(),    Line.SettlementFeeStr(),
+                           Line.TravelFeeStr(),    Line.profitStrEx()};
+    });
     QList<TClaimCell> Blank;
     for (int32_t E : Edges)
         Blank << Empty(E, Box);
@@ -267,27 +241,21 @@ void TCasePlanEventsCCFSJune2019Template::ExportFASBoltOns(TCasePlan* Doc)
     TCasePlanSchedules* S = Doc->Schedules();
     TCasePlanExportOptions* Phrases = CasePlanPhrases();
     int n = 0;
-    if (S) {
-        TExportingList* Parts = S->Parts();
-        const bool Headings = ExportWizardOptions().CPEventsPartBreak() && Parts->Count() > 1;
-        for (int p = 0; p < Parts->Count(); ++p) {
-            auto* Part = static_cast<TCasePlanPart*>(Parts->GetItem(p));
-            S->SetNatureOfProceedings(Part->NatureOfProceedings());
-            TExportingList* BoltOns = Part->EventsBoltOns();
-            // The heading spans the first two columns and is no bolt-on row.
-            if (Headings && BoltOns->Count() > 0)
-                Row({}, {Cell(4310, Box, Fs18(Phrase(ApplicationExportOptions().CLAIM1EP()->PartHeading(), Part)),
-                              paCentre)});
-            for (int i = 0; i < BoltOns->Count(); ++i) {
-                auto* Line = static_cast<TClaim1BoltOnSchItem*>(BoltOns->GetItem(i));
-                Row({}, {Cell(1700, Box, Fs18(Phrase(Phrases->Date(), Line)), paCentre),
-                         Cell(4310, Box, Fs18(Line->Description()), paCentre),
-                         Cell(6120, Box, Fs18(Line->TravelDistance()), paCentre),
-                         Cell(TableEdge, Box, Fs18(Line->TravelDestination()), paCentre)});
-                ++n;
-            }
+    kr::eventplan::WalkSchemeParts(S, &TCasePlanPart::EventsBoltOns, [&](TCasePlanPart* Part,
+                                                                         TExportingList* BoltOns, bool Heading) {
+        // The heading spans the first two columns and is no bolt-on row.
+        if (Heading)
+            Row({}, {Cell(4310, Box, Fs18(Phrase(ApplicationExportOptions().CLAIM1EP()->PartHeading(), Part)),
+                          paCentre)});
+        for (int i = 0; i < BoltOns->Count(); ++i) {
+            auto* Line = static_cast<TClaim1BoltOnSchItem*>(BoltOns->GetItem(i));
+            Row({}, {Cell(1700, Box, Fs18(Phrase(Phrases->Date(), Line)), paCentre),
+                     Cell(4310, Box, Fs18(Line->Description()), paCentre),
+                     Cell(6120, Box, Fs18(Line->TravelDistance()), paCentre),
+                     Cell(TableEdge, Box, Fs18(Line->TravelDestination()), paCentre)});
+            ++n;
         }
-    }
+    });
     QList<TClaimCell> Blank;
     for (int32_t E : {1700, 4310, 6120, int(TableEdge)})
         Blank << Text(E, Box, " ", paCentre);

@@ -1,6 +1,7 @@
 #include "legalaid/eventplans/eventplanescapedwork.h"
 
 #include "core/framework/formatpatterns.h"
+#include "core/framework/tokenservices.h"
 #include "export/options/caseplanexportoptions.h"
 #include "export/options/exportoptionsphrases.h"
 #include "legalaid/caseplans/caseplanstandard.h"
@@ -70,4 +71,19 @@ kr::eventplan::TCounselCharging kr::eventplan::CounselCharging(const TCasePlanPa
     const bool FAS = Part && Part->PrevSolCounselFAS();
     const bool Events = Part && Part->PrevSolCounselEvents();
     return {FAS && !Events, Events && !FAS, FAS && Events};
+}
+
+void kr::eventplan::WalkSchemeParts(TCasePlanSchedules* S, TExportingList* (TCasePlanPart::*List)() const,
+                                    const std::function<void(TCasePlanPart*, TExportingList*, bool Heading)>& Lines)
+{
+    if (!S)
+        return;
+    TExportingList* Parts = S->Parts();
+    const bool Headings = ExportWizardOptions().CPEventsPartBreak() && Parts->Count() > 1;
+    for (int p = 0; p < Parts->Count(); ++p) {
+        auto* Part = static_cast<TCasePlanPart*>(Parts->GetItem(p));
+        S->SetNatureOfProceedings(Part->NatureOfProceedings());
+        TExportingList* Of = (Part->*List)();
+        Lines(Part, Of, Headings && Of->Count() > 0);
+    }
 }

@@ -1,7 +1,8 @@
 // What the events plans' escaped-work tables share, whatever their cells:
 // the walk over the escaped lines grouped by event, each line's event and
 // work texts and the note of a disbursement claimed in part; and the
-// previous providers' hearing and counsel-charging answers.
+// previous providers' hearing and counsel-charging answers; and the walk
+// over the parts of the scheme's hearing and bolt-on tables.
 #pragma once
 
 #include "writers/rtftypes.h"
@@ -11,6 +12,7 @@
 #include <functional>
 
 class TCasePlanPart;
+class TCasePlanSchedules;
 class TCasePlanSchItem;
 class TExportingList;
 class TExportPhrase;
@@ -58,5 +60,13 @@ struct TCounselCharging
     bool FAS = false, Events = false, Both = false;
 };
 TCounselCharging CounselCharging(const TCasePlanPart* Part);
+
+// For each part of S in order, of every type: the schedules' nature of
+// proceedings set to the part's (left at the last part's afterwards), then
+// Lines with the part, its list and whether the list takes a heading row
+// (the wizard's part-break switch on, the list not empty, more than one
+// part in the plan).
+void WalkSchemeParts(TCasePlanSchedules* S, TExportingList* (TCasePlanPart::*List)() const,
+                     const std::function<void(TCasePlanPart*, TExportingList*, bool Heading)>& Lines);
 
 } // namespace kr::eventplan

@@ -12,6 +12,8 @@
 #include "legalaid/caseplans/caseplancells.h"
 #include "legalaid/caseplanschedules.h"
 #include "legalaid/caseplanschitem.h"
+#include "legalaid/claim1schedules.h"
+#include "legalaid/eventplans/eventplanescapedwork.h"
 #include "legalaid/procstepevents.h"
 #include "writers/rtfengine.h"
 
@@ -313,4 +315,34 @@ void TCasePlanEventsFrame::ExportCounselClaims(TCasePlan* Doc)
     TCasePlanSchedules* S = Doc->Schedules();
     Row({}, {Text(7940, Box, "{\\b Total}", paRight),
              Cell(10000, Box, D(S ? S->CounselFGFEventsAmountStr() : QString()), paRight)});
+}
+
+int TCasePlanEventsFrame::WriteSchemeHearings(TCasePlan* Doc, const QList<int32_t>& Edges, int32_t Left,
+                                              const std::function<QStringList(const TClaim1FASSchItem&)>& Texts)
+{
+    using namespace kr::caseplancell;
+    TCasePlanExportOptions* Phrases = CasePlanPhrases();
+    const TRTFText Small = F("\\fs18 ");
+    int n = 0;
+    kr::eventplan::WalkSchemeParts(Doc->Schedules(), &TCasePlanPart::EventsFAS, [&](TCasePlanPart* Part,
+                                                                                    TExportingList* FAS, bool Heading) {
+        if (Heading) {
+            Row({Left, 0, pkTogether, false},
+                {K(N(V(Cell(Edges.last(), OpenTop, F("{\\fs18 ") + Phrase(Phrases->PartHeading(), Part) + F("}")),
+                       vaCentre),
+                     Part->Notes()),
+                   pkTogether)});
+            ++n;
+        }
+        for (int i = 0; i < FAS->Count(); ++i) {
+            auto* Line = static_cast<TClaim1FASSchItem*>(FAS->GetItem(i));
+            const QStringList Values = Texts(*Line);
+            QList<TClaimCell> Cells{Cell(Edges[0], Box, Small + Phrase(Phrases->Date(), Line), paCentre)};
+            for (int c = 1; c < Edges.size(); ++c)
+                Cells << Cell(Edges[c], Box, Small + D(Values.value(c - 1)), paCentre);
+            Row({}, Cells);
+            ++n;
+        }
+    });
+    return n;
 }

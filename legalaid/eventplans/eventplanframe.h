@@ -30,6 +30,7 @@ class TCasePlan;
 class TCasePlanEventItem;
 class TCasePlanPart;
 class TCasePlanSchItem;
+class TClaim1FASSchItem;
 class TExportPhrase;
 class TkrObj;
 class TkrRTFEngine;
@@ -238,6 +239,15 @@ public:
                   const std::function<int(TCasePlanPart*, int)>& Lines);
     // Blank rows of Cells until Written rows reach Minimum.
     void PadRows(int Written, int Minimum, const QList<TClaimCell>& Cells);
+    // The rows of a table of hearings under the advocacy scheme below its
+    // heads, part by part of every type: the part's heading row when it
+    // takes one (one cell as wide as the last of Edges, open at the top,
+    // the part heading in 9 points beside the part's notes, the row kept
+    // together and standing Left in from the margin), then for each hearing
+    // line a row of centred 9-point cells on Edges: the date phrase, then
+    // Texts of the line (one fewer than the edges). Gives the rows written.
+    int WriteSchemeHearings(TCasePlan* Doc, const QList<int32_t>& Edges, int32_t Left,
+                            const std::function<QStringList(const TClaim1FASSchItem&)>& Texts);
 
 protected:
     // The form's sections; the frame has checked the document is a plan.

@@ -10,6 +10,7 @@
 #include "export/model/exportingtemplate.h"
 #include "legalaid/eventplans/caseplaneventsccfsjuniorcounseljune2019template.h"
 #include "legalaid/eventplans/caseplaneventsccfsleadingcounseljune2019template.h"
+#include "legalaid/eventplans/singleadvocate.h"
 
 void kr::RegisterEventPlanClasses()
 {
@@ -31,4 +32,7 @@ void kr::RegisterEventPlanClasses()
                               &kr::MakeTemplate<TCasePlanEventsCCFSJuniorCounselJune2019Template>);
     kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsCCFSLeadingCounselJune2019Template"),
                               &kr::MakeTemplate<TCasePlanEventsCCFSLeadingCounselJune2019Template>);
+    // The single-advocate plan and final payment form of 2015.
+    kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsSingleAdvocatev1Template"),
+                              &kr::MakeTemplate<TCasePlanEventsSingleAdvocatev1Template>);
 }

@@ -66,6 +66,19 @@ public:
     void ExportJointExperts(TCasePlan* Doc);
     // The disbursements other than experts and counsel.
     void ExportOtherDisbursements(TCasePlan* Doc);
+    // E: the solicitor advocate's hearings under the advocacy scheme; then
+    // the bolt-ons claimed and the exceptional travel.
+    void ExportSolicitorFAS(TCasePlan* Doc);
+    void ExportBoltOns(TCasePlan* Doc);
+    // F: the escaped work grouped by event, then the count of hearings.
+    void ExportEscapedCosts(TCasePlan* Doc);
+    // The eight cells of one body row of F, empty; only the table's last
+    // row is closed below.
+    static QList<TClaimCell> DefineEscapedCostsRow(bool Bottom);
+    void ExportEscapedCostsBlankRow(bool Bottom);
+    // H: a sheet for each previous firm (one blank sheet without any), then
+    // the previous firms' total.
+    void ExportPreviousSolicitors(TCasePlan* Doc);
     // I: the costs by kind of event and by section, then the note on
     // changes of the agreed events and the confirmation signed on billing.
     void ExportCostsSummary(TCasePlan* Doc);
@@ -89,18 +102,19 @@ protected:
     // section's paper, when the section opens with a table.
     void PageBreak();
 
-    // The pages of sections E to H and J, which the rest of the form fills;
-    // until then they write nothing (so the form is not offered).
-    virtual void ExportSolicitorFASPage(TCasePlan*) {}
-    virtual void ExportBoltOnsPage(TCasePlan*) {}
-    virtual void ExportEscapedCostsPage(TCasePlan*) {}
+    // The pages of sections E to H and J.
+    virtual void ExportSolicitorFASPage(TCasePlan* Doc);
+    virtual void ExportBoltOnsPage(TCasePlan* Doc);
+    virtual void ExportEscapedCostsPage(TCasePlan* Doc);
     virtual void ExportCounselClaimsPage(TCasePlan* Doc);
-    virtual void ExportPreviousSolicitorsPage(TCasePlan*) {}
+    virtual void ExportPreviousSolicitorsPage(TCasePlan* Doc);
     virtual void ExportFinalPaymentPage(TCasePlan* Doc);
 
 private:
     // A later section has begun and nothing is on its page yet.
     bool FSectionOpening = false;
+    // One previous firm's sheet of H; the blank sheet without a part.
+    void ExportPreviousSolicitorSheet(TCasePlanPart* Part);
     // The lines of one part in B; gives the rows written.
     int ExportScheduleLines(TCasePlan* Doc, TCasePlanPart* Part);
     // The event rows of one advocate's tallies in I, kind by kind.

@@ -24,6 +24,7 @@
 namespace {
 
 using kr::test::RowWith;
+using kr::test::TNotesOn;
 using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
 
@@ -32,14 +33,6 @@ using TLeading = TCasePlanEventsCCFSLeadingCounselJune2019Template;
 
 const QString Braces = QStringLiteral("a{b}c\\d");
 
-// The wizard's notes switch on, so the event notes are taken.
-struct TNotesOn final : TExportWizardOptionsService
-{
-    TExportWizardOptionsService* Previous = InstallExportWizardOptionsService(this);
-    ~TNotesOn() override { InstallExportWizardOptionsService(Previous); }
-    bool Notes() const override { return true; }
-    bool CPEventsPartBreak() const override { return false; }
-};
 
 struct CCFSLater : kr::test::EventPlanCase
 {
@@ -91,19 +84,6 @@ struct CCFSLater : kr::test::EventPlanCase
         auto T = MakeTemplate<Form>();
         Feed(*T);
         return T;
-    }
-    // An escaped line of the plan's escaped part.
-    TCasePlanSchItem* EscapedLine(const QString& Event, const QString& Description, TCasePlanMiscType Kind = cpmProc)
-    {
-        TCasePlanPart* EP = Plan->Schedules()->EscapedPart();
-        auto Line = std::make_unique<TCasePlanSchItem>(EP, 0, EP->Items(), dtProcSteps);
-        Line->SetEvent(Event);
-        Line->SetDescription(Description);
-        Line->SetMiscType(Kind);
-        Line->SetWorkType(ewtProfit);
-        TCasePlanSchItem* Out = Line.get();
-        EP->Items()->Append(std::move(Line));
-        return Out;
     }
 };
 

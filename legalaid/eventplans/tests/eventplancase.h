@@ -36,6 +36,15 @@ struct TPartBreakSwitch final : TExportWizardOptionsService
     bool CPEventsPartBreak() const override { return On; }
 };
 
+// The wizard's notes switch on, so that event notes are taken.
+struct TNotesOn final : TExportWizardOptionsService
+{
+    TExportWizardOptionsService* Previous = InstallExportWizardOptionsService(this);
+    ~TNotesOn() override { InstallExportWizardOptionsService(Previous); }
+    bool Notes() const override { return true; }
+    bool CPEventsPartBreak() const override { return false; }
+};
+
 struct EventPlanCase : CasePlanCase
 {
     void SetUp() override
@@ -105,6 +114,18 @@ struct EventPlanCase : CasePlanCase
         return D;
     }
     TCasePlanPart* PlanPart(int i) { return static_cast<TCasePlanPart*>(Plan->Schedules()->Parts()->GetItem(i)); }
+    // A line appended to the fed plan's escaped part.
+    TCasePlanSchItem* EscapedLine(const QString& Event, const QString& Description, TCasePlanMiscType Kind = cpmProc,
+                                  TExportWorkType Work = ewtProfit)
+    {
+        TCasePlanPart* EP = Plan->Schedules()->EscapedPart();
+        auto Line = std::make_unique<TCasePlanSchItem>(EP, 0, EP->Items(), dtProcSteps);
+        Line->SetEvent(Event);
+        Line->SetDescription(Description);
+        Line->SetMiscType(Kind);
+        Line->SetWorkType(Work);
+        return static_cast<TCasePlanSchItem*>(EP->Items()->Append(std::move(Line)));
+    }
 
     // --- Reading a written plan back
     void ClearParts()

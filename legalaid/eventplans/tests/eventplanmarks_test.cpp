@@ -6,7 +6,6 @@
 #include "legalaid/eventplans/tests/eventplancase.h"
 
 #include "legalaid/eventplans/eventplanframe.h"
-#include "legalaid/eventplans/singleadvocate.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +39,6 @@ TEST_F(EventPlanMarks, EachFormMarksThePlanByItsRowForEveryKindOfPlan)
                                          ecpTwoJunior,       ecpLeaderSolicitor,   ecpSeniorJunior,
                                          ecpSolicitorAdvocate, ecpSolicitorAdvocateFAS};
     kr::RegisterEventPlanClasses();
-    // The single-advocate form, not offered yet, is known to the factory
-    // only as a test registers it.
-    ASSERT_TRUE(kr::RegisterTemplateClass(QStringLiteral("TCasePlanEventsSingleAdvocatev1Template"),
-                                          &kr::MakeTemplate<TCasePlanEventsSingleAdvocatev1Template>));
     for (const Row& R : Rows) {
         TExportingTemplateArgs Args;
         Args.TemplateName = QStringLiteral("Plan");

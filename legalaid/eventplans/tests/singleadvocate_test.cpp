@@ -1,7 +1,8 @@
 // The single-advocate plan and final payment form: its five sections of
 // alternating paper, its marks and footer, the case information, the
-// schedule of events, the expert fees, the other disbursements and the
-// costs summary.
+// schedule of events, the expert fees, the other disbursements, the
+// solicitor advocacy under the scheme with its bolt-ons, the escaped work,
+// the previous firms and the costs summary.
 
 #include "legalaid/eventplans/tests/eventplancase.h"
 
@@ -9,7 +10,14 @@
 #include "core/model/casedetails.h"
 #include "core/model/court.h"
 #include "core/model/matter.h"
+#include "core/model/notes.h"
+#include "export/options/caseplanexportoptions.h"
+#include "export/options/claim1exportoptions.h"
+#include "export/options/exportoptionsphrases.h"
+#include "export/options/exportphrase.h"
 #include "legalaid/claim1.h"
+#include "legalaid/claim1schedules.h"
+#include "legalaid/eventplans/eventplanescapedwork.h"
 #include "legalaid/eventplans/singleadvocate.h"
 
 #include <QtCore/QRegularExpression>
@@ -21,11 +29,12 @@
 namespace {
 
 using kr::test::RowWith;
+using kr::test::TNotesOn;
 using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
 
-// The form, with the pages the rest of it fills marked so that every
-// section has content, or with one routine alone in a section.
+// The form, with the pages of G and J marked, or with one routine alone in
+// a section; E may raise after its table.
 class TTestSingleAdvocate final : public TCasePlanEventsSingleAdvocatev1Template
 {
 public:
@@ -49,16 +58,13 @@ protected:
         PageBreak();
         ExportSimpleText(QString::fromLatin1(Text));
     }
-    void ExportSolicitorFASPage(TCasePlan*) override
+    void ExportSolicitorFASPage(TCasePlan* Doc) override
     {
-        Mark("PAGE E");
+        TCasePlanEventsSingleAdvocatev1Template::ExportSolicitorFASPage(Doc);
         if (ThrowInE)
             throw std::runtime_error("accessor failed");
     }
-    void ExportBoltOnsPage(TCasePlan*) override { Mark("PAGE BOLT-ONS"); }
-    void ExportEscapedCostsPage(TCasePlan*) override { Mark("PAGE F"); }
     void ExportCounselClaimsPage(TCasePlan*) override { Mark("PAGE G"); }
-    void ExportPreviousSolicitorsPage(TCasePlan*) override { Mark("PAGE H"); }
     void ExportFinalPaymentPage(TCasePlan*) override { Mark("PAGE J"); }
 };
 
@@ -140,7 +146,7 @@ TEST_F(SingleAdvocate, FiveSectionsAlternateTheirPaperAndEachStartsWithoutABlank
         ASSERT_EQ(Doc.Sections.size(), 5) << C.Name;
         // The first row of each section, and the sections' page breaks.
         const char* Opens[] = {"Public Law Children Act", "Expert Invoice details", "Expert Invoice details",
-                               "PAGE E", "PAGE G"};
+                               "E - Solicitor Advocacy Costs under Family Advocacy Scheme", "PAGE G"};
         const int Breaks[] = {2, 0, 1, 2, 3};
         for (int s = 0; s < 5; ++s) {
             const auto& S = Doc.Sections[s];
@@ -167,6 +173,28 @@ TEST_F(SingleAdvocate, FiveSectionsAlternateTheirPaperAndEachStartsWithoutABlank
             for (const auto& B : S.Body)
                 n += !B.IsRow && B.Para.PageBreak;
             EXPECT_EQ(n, Breaks[s]) << C.Name << " " << s;
+        }
+        // The later sections' tables in order, each on a page of its own.
+        const std::pair<int, QStringList> Later[] = {
+            {3, {"E - Solicitor Advocacy", "Bolt on Payments", "F. Costs that have escaped CCFS"}},
+            {4, {"PAGE G", "FORM H. Costs of previously instructed solicitors", "I. Costs Summary", "PAGE J"}},
+        };
+        for (const auto& [s, Heads] : Later) {
+            QStringList Found;
+            bool Broken = true;
+            for (const auto& B : Doc.Sections[s].Body) {
+                if (!B.IsRow) {
+                    Broken = Broken || B.Para.PageBreak || B.Text().isEmpty();
+                    continue;
+                }
+                for (const QString& Head : Heads)
+                    if (B.Row.Text().startsWith(Head)) {
+                        EXPECT_TRUE(Broken) << C.Name << ": " << Head.toStdString();
+                        Found << Head;
+                    }
+                Broken = false;
+            }
+            EXPECT_EQ(Found, Heads) << C.Name;
         }
         // D's question closes the first section, after C, on its page run.
         const auto& First = Doc.Sections[0].Body;
@@ -717,6 +745,516 @@ TEST_F(SingleAdvocate, TheBillingConfirmationFollowsTheNote)
     EXPECT_TRUE(Rows[2].RunWith(QStringLiteral("On behalf of"))->Bold);
     EXPECT_TRUE(Rows[1].Cells[0].Bottom.On && !Rows[1].Cells[0].Top.On);
     EXPECT_TRUE(Rows[3].Cells[0].Top.On && !Rows[3].Cells[0].Bottom.On);
+}
+
+// ---- E -----------------------------------------------------------------------------------------------
+
+const QString Braces = QStringLiteral("a{b}c\\d");
+
+// The export phrases a test sets, put back after it.
+struct TPhraseSwap
+{
+    TExportPhrase* Phrase;
+    QString Kept;
+    TPhraseSwap(TExportPhrase* P, const QString& Text) : Phrase(P), Kept(P->Phrase()) { P->SetPhrase(Text); }
+    ~TPhraseSwap() { Phrase->SetPhrase(Kept); }
+};
+
+TEST_F(SingleAdvocate, SchemeHearingsByPartWithShiftedHeadingsPaddingAndTotals)
+{
+    kr::test::TPartBreakSwitch Switch;
+    struct Case
+    {
+        const char* Name;
+        bool PartBreak;
+        int Parts;          // a current part, then a previous solicitor's
+        int WithLines;      // parts given FAS lines, from the first
+        const char* Phrase; // the part heading
+        int Headings;
+    } Cases[] = {
+        {"no lines", false, 2, 0, "Part heading", 0},
+        {"two parts, no part breaks", false, 2, 2, "Part heading", 0},
+        {"part breaks, one part of two with lines", true, 2, 1, "Part heading", 1},
+        {"part breaks, the previous solicitor's part with lines too", true, 2, 2, "Part heading", 2},
+        {"part breaks, one part only", true, 1, 1, "Part heading", 0},
+        {"part breaks, an empty heading", true, 2, 1, "", 1},
+    };
+    for (const Case& C : Cases) {
+        Switch.On = C.PartBreak;
+        TPhraseSwap Heading(ApplicationExportOptions().CasePlanEP()->PartHeading(), QString::fromLatin1(C.Phrase));
+        ClearParts();
+        Hearing(EventsPart(cppPreCasePlan, 1), QStringLiteral("IRH"), true, false, false);
+        if (C.Parts > 1)
+            Hearing(EventsPart(cppEventsPrevSol, 2), QStringLiteral("Old"), true, false, false);
+        const QList<TRTFRow> Rows = RowsOf(&TCasePlanEventsSingleAdvocatev1Template::ExportSolicitorFAS, [&] {
+            TCasePlanSchedules* S = Plan->Schedules();
+            ASSERT_EQ(S->Parts()->Count(), C.Parts) << C.Name;
+            for (int p = 0; p < C.Parts; ++p) {
+                TCasePlanPart* Part = PlanPart(p);
+                Part->SetNatureOfProceedings(uint8_t(p == 0 ? cnpCare2010 : cnpPrivatelaw));
+                const_cast<QStringList&>(Part->Notes()) = QStringList{QStringLiteral("Part note %1").arg(p)};
+                Part->EventsFAS()->Clear();
+                if (p >= C.WithLines)
+                    continue;
+                auto Line = std::make_unique<TClaim1FASSchItem>(Part, 0, Part->EventsFAS(), dtProcSteps);
+                Line->SetTime(45 + p);
+                Line->SetBoltOnPercentage(20);
+                Line->SetBundleCost(Money("10"));
+                Part->EventsFAS()->Append(std::move(Line));
+            }
+        });
+        TCasePlanSchedules* S = Plan->Schedules();
+        EXPECT_EQ(S->NatureOfProceedings(), uint8_t(C.Parts > 1 ? cnpPrivatelaw : cnpCare2010)) << C.Name;
+        // Three title rows, the heads, at least 19 body rows, the totals.
+        ASSERT_EQ(Rows.size(), 4 + std::max(19, C.WithLines + C.Headings) + 1) << C.Name;
+        EXPECT_EQ(Rows[0].Text(), QStringLiteral("E - Solicitor Advocacy Costs under Family Advocacy Scheme"));
+        EXPECT_TRUE(Rows[0].Cells[0].Top.On && !Rows[0].Cells[0].Bottom.On);
+        EXPECT_EQ(Rows[1].Text(), QStringLiteral("Not Required Where No FAS Fees Claimed"));
+        EXPECT_TRUE(Rows[2].Cells[0].Bottom.On && !Rows[2].Cells[0].Top.On);
+        const QList<int> Edges{1360, 2150, 3170, 4190, 4990, 5950, 7140, 8110, 9070, 10090, 11220, 12190, 13040, 14440};
+        EXPECT_EQ(Rows[3].Edges(), Edges);
+        EXPECT_EQ(Rows[3].Texts()[1], QStringLiteral("Type of Judge HCJD/ CJL/C"));
+        EXPECT_EQ(Rows[3].Texts()[13], QStringLiteral("Total (exclusive of VAT)"));
+        int Headings = 0, Lines = 0;
+        for (const TRTFRow& R : Rows.mid(4, Rows.size() - 5)) {
+            if (R.Edges() == QList<int>{14440}) {
+                ++Headings;
+                EXPECT_EQ(R.Left, 366) << C.Name;
+                EXPECT_TRUE(R.Cells[0].Bottom.On && !R.Cells[0].Top.On) << C.Name;
+                EXPECT_EQ(R.Cells[0].VAlign, 'c');
+                EXPECT_EQ(R.Text(), QString::fromLatin1(C.Phrase)) << C.Name;
+                continue;
+            }
+            ASSERT_EQ(R.Edges(), Edges) << C.Name;
+            if (R.Text().isEmpty())
+                continue;
+            auto* L = static_cast<TClaim1FASSchItem*>(PlanPart(Lines)->EventsFAS()->GetItem(0));
+            const QStringList Want{R.Texts()[0],          L->CourtJudgeStr(),   L->HearingTypeStr(),
+                                   QString::number(L->Time()), L->HearingUnitsStr(), L->RateStrEx(),
+                                   L->BasicStrEx(),       L->BoltOnPercentageStr(), L->BoltOnCostStr(),
+                                   L->BundleCostStr(),    L->SettlementFeeStr(), L->TravelFeeStr(),
+                                   L->VatAmountStr(),     L->profitStrEx()};
+            QStringList Trimmed;
+            for (const QString& W : Want)
+                Trimmed << W.simplified();
+            EXPECT_EQ(R.Texts(), Trimmed) << C.Name;
+            EXPECT_EQ(R.Cells[13].Paras[0].Align, 'c');
+            ++Lines;
+        }
+        EXPECT_EQ(Headings, C.Headings) << C.Name;
+        EXPECT_EQ(Lines, C.WithLines) << C.Name;
+        EXPECT_EQ(kr::test::RTFStructure(Rtf).Annotations.count(QStringLiteral("Part note 0")), C.Headings ? 1 : 0) << C.Name;
+        const TRTFRow& Total = Rows.last();
+        EXPECT_EQ(Total.Edges(), (QList<int>{10090, 12190, 13040, 14440}));
+        EXPECT_EQ(Total.Texts(), (QStringList{QString(), QStringLiteral("Total"), S->EventsFASVatAmountStr().trimmed(),
+                                              S->EventsFASNetAmountStr().trimmed()}));
+        EXPECT_TRUE(Total.Cells[0].Top.On && !Total.Cells[0].Left.On && !Total.Cells[0].Bottom.On);
+        EXPECT_TRUE(Total.Cells[2].Left.On && Total.Cells[3].Bottom.On);
+    }
+}
+
+TEST_F(SingleAdvocate, BoltOnsAndTravelArePaddedToFiveAndSevenAndKeepTheirTextsVerbatim)
+{
+    kr::test::TPartBreakSwitch Switch;
+    struct Case
+    {
+        const char* Name;
+        bool PartBreak;
+        int BoltOns[2]; // of each of two parts
+        int Travel[2];
+        const char* Phrase;
+        int Headings; // in each table; -1: one for each part with lines
+        int Parts = 2;
+    } Cases[] = {
+        {"none", false, {0, 0}, {0, 0}, "Heading", 0},
+        {"three bolt-ons, travel in the first part", false, {3, 0}, {3, 0}, "Heading", 0},
+        {"six bolt-ons, seven travel lines", false, {4, 2}, {5, 2}, "Heading", 0},
+        {"part breaks: a heading for each part with lines", true, {1, 2}, {0, 1}, "Heading", -1},
+        {"part breaks, an empty heading", true, {1, 0}, {1, 0}, "", 1},
+        {"part breaks, one part only", true, {2, 0}, {2, 0}, "Heading", 0, 1},
+    };
+    for (const Case& C : Cases) {
+        Switch.On = C.PartBreak;
+        TPhraseSwap Heading(ApplicationExportOptions().CLAIM1EP()->PartHeading(), QString::fromLatin1(C.Phrase));
+        ClearParts();
+        Hearing(EventsPart(cppPreCasePlan, 1), QStringLiteral("IRH"), true, false, false);
+        const int Parts = C.Parts;
+        if (Parts > 1)
+            Hearing(EventsPart(cppPostCasePlanFuture, 2), QStringLiteral("Final"), true, false, false);
+        const QList<TRTFRow> Rows = RowsOf(&TCasePlanEventsSingleAdvocatev1Template::ExportBoltOns, [&] {
+            ASSERT_EQ(Plan->Schedules()->Parts()->Count(), Parts);
+            for (int p = 0; p < Parts; ++p) {
+                TCasePlanPart* Part = PlanPart(p);
+                Part->SetNatureOfProceedings(uint8_t(p == 0 ? cnpCare2010 : cnpPrivatelaw));
+                for (auto [List, Count] : {std::pair{Part->EventsBoltOns(), C.BoltOns[p]},
+                                           std::pair{Part->EventsTravelBoltOns(), C.Travel[p]}}) {
+                    List->Clear();
+                    for (int i = 0; i < Count; ++i) {
+                        auto Line = std::make_unique<TClaim1BoltOnSchItem>(Part, 0, List, dtProcSteps);
+                        Line->SetDescription(Braces + QString::number(p));
+                        Line->SetTravelDistance(Braces + QStringLiteral(" miles"));
+                        List->Append(std::move(Line));
+                    }
+                }
+            }
+        });
+        // Left at the last part's by the travel table's walk.
+        EXPECT_EQ(Plan->Schedules()->NatureOfProceedings(), uint8_t(Parts > 1 ? cnpPrivatelaw : cnpCare2010)) << C.Name;
+        const int BoltOns = C.BoltOns[0] + C.BoltOns[1], Travel = C.Travel[0] + C.Travel[1];
+        auto Headed = [&](const int (&Counts)[2]) {
+            return C.Headings >= 0 ? (Counts[0] || Counts[1] ? C.Headings : 0) : int(Counts[0] > 0) + int(Counts[1] > 0);
+        };
+        const int BoltOnHeadings = Headed(C.BoltOns), TravelHeadings = Headed(C.Travel);
+        ASSERT_EQ(Rows.size(), 3 + BoltOnHeadings + std::max(5, BoltOns) + 3 + 1 + TravelHeadings + std::max(7, Travel))
+            << C.Name;
+        EXPECT_EQ(Rows[0].Text(), QStringLiteral("Bolt on Payments"));
+        EXPECT_EQ(Rows[2].Edges(), (QList<int>{2260, 9500}));
+        EXPECT_EQ(Rows[2].Texts()[1], QStringLiteral("Bolt on claimed (please insert relevant numbers)"));
+        const int TravelHead = 3 + BoltOnHeadings + std::max(5, BoltOns) + 3;
+        EXPECT_EQ(Rows[TravelHead - 2].Text(), QStringLiteral("Exceptional travel bolt-on"));
+        EXPECT_EQ(Rows[TravelHead].Edges(), (QList<int>{2260, 4870, 13600}));
+        EXPECT_EQ(Rows[TravelHead].Texts(), (QStringList{QStringLiteral("Date"), QStringLiteral("Distance"),
+                                                         QStringLiteral("Reasons for claim")}));
+        int Blank = 0, Lines = 0, Headings = 0;
+        for (int i = 3; i < Rows.size(); ++i) {
+            if (i >= TravelHead - 3 && i <= TravelHead)
+                continue;
+            const TRTFRow& R = Rows[i];
+            const bool InTravel = i > TravelHead;
+            if (R.Cells.size() == 1) {
+                EXPECT_EQ(R.Edges(), QList<int>{InTravel ? 13600 : 9500}) << C.Name;
+                EXPECT_EQ(R.Text(), QString::fromLatin1(C.Phrase)) << C.Name;
+                ++Headings;
+                continue;
+            }
+            EXPECT_EQ(R.Cells[0].Paras[0].Align, 'c');
+            if (R.Text().isEmpty()) {
+                // One blank in each cell.
+                EXPECT_EQ(R.Cells[1].Paras[0].Text(), QStringLiteral(" ")) << C.Name;
+                ++Blank;
+                continue;
+            }
+            ++Lines;
+            EXPECT_TRUE(R.Texts()[1].startsWith(InTravel ? Braces + QStringLiteral(" miles") : Braces)) << C.Name;
+            if (InTravel)
+                EXPECT_TRUE(R.Texts()[2].startsWith(Braces)) << C.Name;
+        }
+        EXPECT_EQ(Lines, BoltOns + Travel) << C.Name;
+        EXPECT_EQ(Headings, BoltOnHeadings + TravelHeadings) << C.Name;
+        EXPECT_EQ(Blank, std::max(0, 5 - BoltOns) + std::max(0, 7 - Travel)) << C.Name;
+    }
+}
+
+// ---- F -----------------------------------------------------------------------------------------------
+
+
+TEST_F(SingleAdvocate, EscapedWorkGroupsByEventUnderOneEventCellWithBlankRowsBetweenGroups)
+{
+    TProceduralStep* Noted = Hearing(EventsPart(cppPreCasePlan, 1), QStringLiteral("Appeal"), true, false, false);
+    Noted->Notes()->AddNote(QStringLiteral("Event note"), false);
+    struct Line
+    {
+        const char* Event;
+        bool Notes;
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<Line> Lines;
+        QStringList EventCells; // of each line's row ("" for an empty cell)
+        int Blanks;
+        int Annotations;
+    } Cases[] = {
+        {"none", {}, {}, 21, 0},
+        {"one event, three lines", {{"Hearing", false}, {"Hearing", false}, {"Hearing", false}},
+         {"Hearing", "", ""}, 0, 0},
+        {"one event with notes, two lines", {{"Appeal", true}, {"Appeal", true}}, {"Appeal", ""}, 0, 1},
+        {"two events of two lines", {{"Hearing", false}, {"Hearing", false}, {"Appeal", false}, {"Appeal", false}},
+         {"Hearing", "", "Appeal", ""}, 1, 0},
+        {"a new event at the last line", {{"Hearing", false}, {"Appeal", false}}, {"Hearing", "Appeal"}, 0, 0},
+    };
+    for (const Case& C : Cases) {
+        const QList<TRTFRow> Rows = RowsOf(&TCasePlanEventsSingleAdvocatev1Template::ExportEscapedCosts, [&] {
+            Plan->Schedules()->EscapedPart()->Items()->Clear();
+            Plan->Schedules()->EscapedPart()->SetHearingCount(3);
+            int n = 0;
+            for (const Line& L : C.Lines) {
+                TCasePlanSchItem* Item = EscapedLine(QString::fromLatin1(L.Event),
+                                                     QStringLiteral("Work %1").arg(++n), cpmCosts);
+                Item->SetHeader(QStringLiteral("Head %1").arg(n));
+                if (L.Notes) {
+                    TNotesOn NotesOn;
+                    Item->AddEventNotes(Noted);
+                }
+            }
+        });
+        ASSERT_GE(Rows.size(), 4 + 2) << C.Name;
+        EXPECT_EQ(Rows[0].Text(),
+                  QStringLiteral("F. Costs that have escaped CCFS, for example appeal work (exclusive of VAT)."));
+        EXPECT_EQ(Rows[1].Edges(), (QList<int>{2270, 5100, 9350, 15760}));
+        EXPECT_EQ(Rows[2].Edges(), (QList<int>{5100, 7080, 9350, 11900, 15760}));
+        EXPECT_EQ(Rows[2].Cells[1].VMerge, 'f');
+        EXPECT_EQ(Rows[3].Edges(), (QList<int>{5100, 7080, 9350, 11900, 13000, 13740, 15760}));
+        EXPECT_EQ(Rows[3].Cells[3].VMerge, 'm');
+        EXPECT_EQ(Rows[3].Texts().mid(4), (QStringList{QStringLiteral("Rates"), QStringLiteral("Enh (%)"),
+                                                       QStringLiteral("Total")}));
+        const QList<TRTFRow> Body = Rows.mid(4, Rows.size() - 6);
+        QStringList EventCells;
+        int Blanks = 0;
+        for (int i = 0; i < Body.size(); ++i) {
+            const TRTFRow& R = Body[i];
+            ASSERT_EQ(R.Edges(), (QList<int>{2270, 5100, 7080, 9350, 11900, 13000, 13740, 15760})) << C.Name;
+            for (const auto& Cell : R.Cells) {
+                EXPECT_TRUE(Cell.Left.On && Cell.Right.On && !Cell.Top.On) << C.Name << ", row " << i;
+                EXPECT_EQ(Cell.Bottom.On, i == Body.size() - 1) << C.Name << ", row " << i;
+            }
+            EXPECT_EQ(R.Cells[0].VAlign, 't');
+            EXPECT_EQ(R.Cells[1].VAlign, 'b');
+            if (R.Text().isEmpty()) {
+                ++Blanks;
+                continue;
+            }
+            EventCells << R.Cells[0].Text();
+            // The header stands above the work of a group's first line only.
+            EXPECT_EQ(R.Cells[1].Text().startsWith(u"Head"), !R.Cells[0].Text().isEmpty()) << C.Name;
+        }
+        EXPECT_EQ(EventCells, C.EventCells) << C.Name;
+        EXPECT_EQ(Blanks, C.Blanks) << C.Name;
+        EXPECT_EQ(kr::test::RTFStructure(Rtf).Annotations.count(QStringLiteral("Event note")), C.Annotations) << C.Name;
+        // The spacer and the count of hearings.
+        EXPECT_EQ(Rows[Rows.size() - 2].Edges(), QList<int>{15760});
+        EXPECT_FALSE(Rows[Rows.size() - 2].Cells[0].Left.On);
+        const TRTFRow& Count = Rows.last();
+        EXPECT_EQ(Count.Edges(), (QList<int>{3270, 5100, 15760}));
+        EXPECT_EQ(Count.Texts(), (QStringList{QStringLiteral("Number of Hearings + Advocates' Meetings"),
+                                              QStringLiteral("3"), QString()}));
+        EXPECT_EQ(Count.Cells[1].VAlign, 'c');
+        EXPECT_EQ(Count.Cells[1].Paras[0].Align, 'c');
+        EXPECT_TRUE(Count.Cells[2].Left.On && !Count.Cells[2].Top.On && !Count.Cells[2].Right.On);
+    }
+}
+
+TEST_F(SingleAdvocate, EscapedLinesFillTheirCellsByKindOfWorkAndPrintCaseTextsVerbatim)
+{
+    AddPart(cppPreCasePlan, 1);
+    TPhraseSwap Date(ApplicationExportOptions().CasePlanEP()->Date(), QStringLiteral("<DATE>"));
+    struct Case
+    {
+        const char* Name;
+        TExportWorkType Work;
+        TCasePlanMiscType Kind;
+        int Minutes;
+        const char* Rate;    // with the time, the profit
+        const char* Counsel; // amounts
+        const char* Disb;
+        const char* Percentage;
+        bool FAS;
+        // The cells filled: solicitor time, counsel time, disbursements,
+        // rates, enhancement, total (S: the line's own text, - empty).
+        const char* Filled;
+    } Cases[] = {
+        {"profit", ewtProfit, cpmProc, 90, "120", nullptr, nullptr, nullptr, false, "S--SSS"},
+        {"profit under the scheme without time", ewtProfit, cpmProc, 0, nullptr, nullptr, nullptr, nullptr, true,
+         "------"},
+        {"counsel's attendance", ewtCounselAtts, cpmProc, 60, nullptr, "300", nullptr, nullptr, false, "-S-S-S"},
+        {"counsel's attendance without time", ewtCounselAtts, cpmProc, 0, nullptr, "300", nullptr, nullptr, false,
+         "---S-S"},
+        {"counsel's fee", ewtCounselDisb, cpmProc, 0, nullptr, "250", nullptr, nullptr, false, "--SS--"},
+        {"expert at 50%", ewtExpert, cpmProc, 0, nullptr, nullptr, "500", "50", false, "--S---"},
+        {"disbursement at 100%", ewtDisb, cpmCosts, 0, nullptr, nullptr, "40", "100", false, "--S---"},
+    };
+    auto T = Form();
+    T->Only = [](TTestSingleAdvocate& F, TCasePlan* Doc) { F.ExportEscapedCosts(Doc); };
+    Feed(*T);
+    QList<TCasePlanSchItem*> Lines;
+    int n = 0;
+    for (const Case& C : Cases) {
+        // Each line an event of its own, dated.
+        TCasePlanSchItem* L = EscapedLine(Braces + QString::number(n++), Braces, C.Kind, C.Work);
+        L->SetHeader(QStringLiteral("Head {h} \\ %1").arg(n));
+        L->SetCategoryName(QStringLiteral("Cat {c} \\"));
+        L->SetIsFAS(C.FAS);
+        L->SetTime(C.Minutes);
+        if (C.Rate)
+            L->SetRate(Money(C.Rate));
+        if (C.Counsel)
+            L->SetCounsel(Money(C.Counsel));
+        if (C.Work == ewtExpert)
+            L->SetExpert(Money(C.Disb));
+        if (C.Work == ewtDisb)
+            L->SetDisbursement(Money(C.Disb));
+        if (C.Percentage) {
+            L->SetOriginalDisbursement(Money(C.Disb));
+            L->SetPercentage(Money(C.Percentage));
+        }
+        L->Calculate();
+        Lines << L;
+    }
+    const TRTFDocument Doc = Write(*T);
+    ExpectSoundRtf();
+    const QList<TRTFRow> Rows = Doc.Rows();
+    for (int i = 0; i < Lines.size(); ++i) {
+        const Case& C = Cases[i];
+        TCasePlanSchItem* L = Lines[i];
+        const TRTFRow* R = RowWith(Rows, Braces + QString::number(i));
+        ASSERT_NE(R, nullptr) << C.Name;
+        // The date only for a procedural step's line.
+        EXPECT_EQ(R->Cells[0].Text(), (C.Kind == cpmProc ? QStringLiteral("<DATE> - ") : QString()) + Braces
+                                          + QString::number(i))
+            << C.Name;
+        EXPECT_EQ(R->Cells[1].Text(), QStringLiteral("Head {h} \\ %1 Cat {c} \\ ").arg(i + 1).simplified() + u' ' + Braces)
+            << C.Name;
+        const QString Disb = C.Work == ewtCounselDisb ? L->CounselStrEx()
+                             : C.Work == ewtExpert    ? L->ExpertStrEx()
+                             : C.Work == ewtDisb      ? L->DisbursementStrEx()
+                                                      : QString();
+        const QString Own[6] = {L->TimeStrEx(), L->TimeStrEx(), Disb + kr::eventplan::PartClaimNote(*L),
+                                L->RateStrEx(), L->EnhRateStrEx(),
+                                L->HasProfit() ? L->profitStrEx() : L->CounselStrEx()};
+        for (int c = 0; c < 6; ++c) {
+            const QString Want = C.Filled[c] == 'S' ? Own[c].simplified() : QString();
+            EXPECT_EQ(R->Cells[2 + c].Text(), Want) << C.Name << ", cell " << 2 + c;
+            if (!Want.isEmpty())
+                EXPECT_EQ(R->Cells[2 + c].Paras[0].Align, 'r') << C.Name;
+        }
+        if (C.Percentage)
+            EXPECT_EQ(R->Cells[4].Text().contains(u"% of "), QByteArray(C.Percentage) != "100") << C.Name;
+    }
+}
+
+TEST_F(SingleAdvocate, AProceduralLineWithAnEmptyDateShowsItsEventAloneAndAnUnnamedLineItsKindOfWork)
+{
+    AddPart(cppPreCasePlan, 1);
+    TPhraseSwap Date(ApplicationExportOptions().CasePlanEP()->Date(), QString());
+    TPhraseSwap Unnamed(ApplicationExportOptions().CasePlanEP()->UnidentifiedCounselFee(), QStringLiteral("<UNNAMED>"));
+    const QList<TRTFRow> Rows = RowsOf(&TCasePlanEventsSingleAdvocatev1Template::ExportEscapedCosts, [&] {
+        for (auto [Event, Kind] : {std::pair{"Appeal", cpmProc}, std::pair{"Letters", cpmCosts}}) {
+            TCasePlanSchItem* L = EscapedLine(QString::fromLatin1(Event), QString(), Kind, ewtCounselDisb);
+            L->SetCounsel(Money("250"));
+        }
+    });
+    const TRTFRow* Appeal = RowWith(Rows, QStringLiteral("Appeal"));
+    ASSERT_NE(Appeal, nullptr);
+    EXPECT_EQ(Appeal->Cells[0].Text(), QStringLiteral("Appeal"));
+    EXPECT_TRUE(Appeal->Cells[1].Text().endsWith(u"<UNNAMED>")) << Appeal->Cells[1].Text().toStdString();
+    const TRTFRow* Letters = RowWith(Rows, QStringLiteral("Letters"));
+    ASSERT_NE(Letters, nullptr);
+    EXPECT_FALSE(Letters->Cells[1].Text().contains(u"<UNNAMED>"));
+}
+
+// ---- H -----------------------------------------------------------------------------------------------
+
+TEST_F(SingleAdvocate, FormHHasASheetForEachPreviousFirmOrOneBlankThenThePreviousFirmsTotal)
+{
+    struct Case
+    {
+        const char* Name;
+        int Firms;
+        bool FAS, Events;
+        const char* Ticked; // the counsel box ticked, or null
+        int Hearings;       // of the first firm
+    } Cases[] = {
+        {"no previous firm", 0, false, false, nullptr, 0},
+        {"two firms, counsel under the scheme", 2, true, false, "PrCsSolFAS", 1},
+        {"two firms, counsel by events", 2, false, true, "PrevCslEvents", 6},
+        {"one firm, counsel both ways", 1, true, true, "PrevCslBoth", 2},
+        {"one firm, counsel neither way", 1, false, false, nullptr, 3},
+    };
+    for (const Case& C : Cases) {
+        ClearParts();
+        // A current part with hearings never makes a sheet.
+        Hearing(EventsPart(cppPreCasePlan, 1), QStringLiteral("Current"), true, false, true);
+        for (int f = 0; f < C.Firms; ++f) {
+            TPart* Old = EventsPart(cppEventsPrevSol, 2 + f);
+            for (int h = 0; h < (f == 0 ? C.Hearings : 1); ++h)
+                Hearing(Old, f == 0 ? Braces + QString::number(h) : QStringLiteral("Second firm's hearing"),
+                        h % 3 != 1, false, h % 3 != 2);
+        }
+        const QList<TRTFRow> Rows = RowsOf(&TCasePlanEventsSingleAdvocatev1Template::ExportPreviousSolicitors, [&] {
+            int Sheet = 0;
+            for (int p = 0; p < Plan->Schedules()->Parts()->Count(); ++p) {
+                TCasePlanPart* Part = PlanPart(p);
+                if (Part->PartType() != cptPrevSol)
+                    continue;
+                Part->SetDescription(Sheet++ == 0 ? Braces : QStringLiteral("Second Firm"));
+                Part->SetPrevSolCounselFAS(C.FAS);
+                Part->SetPrevSolCounselEvents(C.Events);
+                Part->SetPrevSolFixedFee(true);
+            }
+            ASSERT_EQ(Sheet, C.Firms);
+        });
+        const TRTFDocument Doc = kr::test::RTFStructure(Rtf);
+        const int Sheets = std::max(1, C.Firms);
+        const int FirstHearings = std::max(5, C.Hearings);
+        const int Size = 9;
+        ASSERT_EQ(Rows.size(), 2 + Sheets * Size + FirstHearings + (Sheets - 1) * 5 + 3) << C.Name;
+        EXPECT_EQ(Rows[0].Text(), QStringLiteral("FORM H. Costs of previously instructed solicitors Not required "
+                                                 "where no previous firm instructed"));
+        EXPECT_TRUE(Rows[1].Cells[0].Top.On && Rows[1].Cells[0].Bottom.On && !Rows[1].Cells[0].Left.On);
+        // The first sheet.
+        const TRTFRow& Firm = Rows[2];
+        EXPECT_EQ(Firm.Edges(), (QList<int>{7390, 8690, 10000}));
+        EXPECT_EQ(Firm.Texts(), (QStringList{QStringLiteral("Firm instructed: ") + (C.Firms ? Braces : QString()),
+                                             QStringLiteral("Total"), QStringLiteral("VAT")})
+                                    .replaceInStrings(QRegularExpression(QStringLiteral(" $")), QString()));
+        EXPECT_EQ(Rows[3].Edges(), (QList<int>{1300, 3260, 4960, 7390, 8690, 10000}));
+        EXPECT_TRUE(Rows[3].Cells[0].Left.On && Rows[3].Cells[0].Top.On && !Rows[3].Cells[0].Right.On);
+        EXPECT_TRUE(!Rows[3].Cells[1].Left.On && Rows[3].Cells[1].Top.On);
+        EXPECT_EQ(Rows[4].Texts().value(0), QStringLiteral("Tick as appropriate"));
+        EXPECT_TRUE(Rows[4].Cells[0].Bottom.On && !Rows[4].Cells[0].Top.On);
+        EXPECT_EQ(Rows[6].Edges(), (QList<int>{1300, 2570, 3910, 7390, 8690, 10000}));
+        TCasePlanPart* First = nullptr;
+        for (int p = 0; p < Plan->Schedules()->Parts()->Count() && !First; ++p)
+            if (PlanPart(p)->PartType() == cptPrevSol)
+                First = PlanPart(p);
+        const QStringList Amounts{Rows[3].Texts()[4], Rows[3].Texts()[5], Rows[5].Texts()[1], Rows[5].Texts()[2],
+                                Rows[6].Texts()[4], Rows[6].Texts()[5], Rows[8].Texts()[1], Rows[8].Texts()[2]};
+        if (First)
+            EXPECT_EQ(Amounts, (QStringList{First->PrevSolProfitStr(), First->PrevSolVatProfitStr(),
+                                          First->PrevSolDisbsStr(), First->PrevSolVatDisbsStr(),
+                                          First->PrevSolCounselStr(), First->PrevSolVatCounselStr(),
+                                          First->PrevSolTotalStr(), First->PrevSolVatTotalStr()})
+                                 .replaceInStrings(QRegularExpression(QStringLiteral("^\\s+|\\s+$")), QString()))
+                << C.Name;
+        else
+            EXPECT_EQ(Amounts.join(QString()), QString()) << C.Name;
+        EXPECT_EQ(Rows[9].Text(), QStringLiteral("Hearings, Advocates' Meetings and Conferences with Counsel"));
+        EXPECT_EQ(Rows[10].Edges(), (QList<int>{1800, 6850, 10000}));
+        for (int h = 0; h < FirstHearings; ++h) {
+            const TRTFRow& R = Rows[11 + h];
+            ASSERT_EQ(R.Edges(), (QList<int>{1800, 6850, 10000})) << C.Name;
+            if (h >= C.Hearings) {
+                EXPECT_TRUE(R.Text().isEmpty()) << C.Name << ", row " << h;
+                continue;
+            }
+            EXPECT_EQ(R.Texts()[1], Braces + QString::number(h)) << C.Name;
+            const char* Who[] = {"Both", "Counsel", "Solicitor"};
+            EXPECT_EQ(R.Texts()[2], QString::fromLatin1(Who[h % 3])) << C.Name;
+        }
+        // Each sheet's boxes carry the same names.
+        for (const char* Box : {"PrevSolProfit", "PrevSolFF", "PrevSolEvents", "PrCsSolFAS", "PrevCslEvents", "PrevCslBoth"}) {
+            int Count = 0;
+            for (const auto& F : Doc.FormFields)
+                if (F.Name == QString::fromLatin1(Box)) {
+                    ++Count;
+                    const bool Want = C.Firms && (QByteArray(Box) == "PrevSolFF" || (C.Ticked && QByteArray(C.Ticked) == Box));
+                    EXPECT_EQ(F.Checked, Want) << C.Name << ", " << Box;
+                }
+            EXPECT_EQ(Count, Sheets) << C.Name << ", " << Box;
+        }
+        if (C.Firms == 2)
+            EXPECT_NE(RowWith(Rows, QStringLiteral("Firm instructed: Second Firm")), nullptr) << C.Name;
+        EXPECT_EQ(RowWith(Rows, QStringLiteral("Current")), nullptr) << C.Name;
+        // The closing total.
+        const TCasePlanSchedules* S = Plan->Schedules();
+        EXPECT_EQ(Rows[Rows.size() - 3].Edges(), QList<int>{8690});
+        EXPECT_EQ(Rows[Rows.size() - 2].Texts(), (QStringList{QStringLiteral("Total Previous Firms' Costs"),
+                                                              QStringLiteral("Total"), QStringLiteral("VAT")}));
+        EXPECT_EQ(Rows.last().Texts(), (QStringList{QString(), S->PrevSolEventsAmountStr().trimmed(),
+                                                    S->PrevSolEventsVatAmountStr().trimmed()}));
+        EXPECT_TRUE(Rows.last().Cells[0].Bottom.On && !Rows.last().Cells[0].Top.On);
+        EXPECT_EQ(Rows.last().Cells[1].Paras[0].Align, 'r');
+    }
 }
 
 } // namespace

@@ -2,6 +2,11 @@
 // export file writer and the case plan's writer, then made into a PDF by
 // LibreOffice: the sections' paper in the PDF, the schedule's totals and the
 // total costs as the plan's figures have them, and the user's texts as typed.
+// Then "Create Bill" with the form, listed with the superseded templates,
+// for a solicitor advocate under the advocacy scheme: hearings with bolt-ons
+// and exceptional travel in two parts, escaped work, two previous firms,
+// six counsel's fee accounts and the claim's details, written as RTF and PDF
+// in one start of LibreOffice.
 
 #include "export/engine/exportwizardoptions.h"
 #include "export/engine/tests/exportfilefixture.h"
@@ -9,7 +14,10 @@
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/model/category.h"
+#include "core/calc/fas.h"
 #include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
@@ -48,8 +56,7 @@ protected:
         RegisterLegalAidClasses();
         RegisterLegalAidDocumentWriters();
         kr::test::ExportRun::SetUp();
-        // The form is not offered yet: the test registers it.
-        ASSERT_TRUE(kr::RegisterTemplateClass(Q(FormClass), &kr::MakeTemplate<TCasePlanEventsSingleAdvocatev1Template>));
+        kr::RegisterEventPlanClasses();
         TTemplateFunding CLS;
         CLS.CLS = true;
         ASSERT_NE(Engine.InstallExportTemplate(Q(FormName), Q(FormClass), Q("Legal Aid Case Plans"), 0, CLS, QString(),
@@ -78,11 +85,6 @@ protected:
         Claim().SetMOJStandardsJustification(Q(Reasons));
         Claim().SetJointExperts(Q("Psychiatrist|Mother|Smith & Co|C123|") + Q(Share) + Q("|"));
     }
-    void TearDown() override
-    {
-        kr::UnregisterTemplateClass(Q(FormClass));
-        kr::test::ExportRun::TearDown();
-    }
     TPart* EventsPart(TCasePlanPartType Kind, int Number)
     {
         TBill& Bill = *Cur.Bill();
@@ -99,7 +101,7 @@ protected:
         Settings->SetCasePlanExportPart(Number);
         return P;
     }
-    static TProceduralStep* Hearing(TPart* P, const char* Brief, const char* Date)
+    static TProceduralStep* Hearing(TPart* P, const char* Brief, const char* Date, const char* Junior = "Junior Jones")
     {
         auto* St = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
         St->SetBriefDescription(Q(Brief));
@@ -110,7 +112,7 @@ protected:
         E->Solicitor()->SetEventType(etAttendance);
         E->Solicitor()->SetName(Q("Ann Hill"));
         E->JuniorCounsel()->SetEventType(etAttendance);
-        E->JuniorCounsel()->SetName(Q("Junior Jones"));
+        E->JuniorCounsel()->SetName(Q(Junior));
         return St;
     }
     static TDisbursement* Disb(TProceduralStep* St, const char* Description, int Pounds)
@@ -126,6 +128,68 @@ protected:
     TClaim1& Claim() { return *dynamic_cast<TClaim1*>(Cur.Bill()->CaseDetails()->CLAIM1()); }
     QString Base() const { return Dir.filePath(Q("Harbour v Quay (%1)").arg(Q(FormName))); }
 
+    // A scheme hearing of the step with a bolt-on and exceptional travel.
+    static void Scheme(TProceduralStep* St, int Pounds, const char* Distance, const char* Reasons)
+    {
+        TFAS* FAS = St->FAS();
+        FAS->SetFASEnabled(true);
+        FAS->SetCost(Currency::FromPounds(Pounds));
+        FAS->SetBoltOnAllegationsOfHarm(true);
+        FAS->SetBoltOnTravel(true);
+        FAS->SetBoltOnTravelDistance(Q(Distance));
+        FAS->SetBoltOnTravelReasons(Q(Reasons));
+    }
+    // The case under the advocacy scheme: the scheme hearings in a past and
+    // a future part, five more counsel each at one hearing of the past
+    // part (six fee accounts), escaped work, two previous firms with their
+    // hearings, and the claim's details.
+    void BuildSchemeCase()
+    {
+        TBill& Bill = *Cur.Bill();
+        static_cast<TCategory*>(Bill.Categories()->ItemAt(Bill.Categories()->Count() - 1))->SetDescription(Q(Grade));
+        for (int c = 2; c <= 6; ++c) {
+            auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
+            Counsel->SetDescription(Q("Counsel %1").arg(c));
+            Counsel->SetAccountNumber(Q("%1CC0%1A").arg(c));
+            Counsel->SetCLS(true);
+        }
+        TCasePlan& P = Plan();
+        P.SetEventsCasePlanType(ecpSolicitorAdvocateFAS);
+        TPart* Past = EventsPart(cppPreCasePlan, 1);
+        Past->SetNatureOfProceedings(cnpCare2010);
+        Scheme(Hearing(Past, "Case management hearing", "12/3/2019"), 150, "45 {mi} \\ B", "York {B} \\ Selby");
+        for (int c = 2; c <= 6; ++c)
+            Hearing(Past, Q("Hearing %1").arg(c).toLatin1().constData(), "14/3/2019",
+                    Q("Counsel %1").arg(c).toLatin1().constData());
+        TPart* Future = EventsPart(cppPostCasePlanFuture, 2);
+        Future->SetNatureOfProceedings(cnpCare2010);
+        Scheme(Hearing(Future, "Final hearing", "12/9/2019"), 420, "60", "Hull {C}");
+        TPart* Escaped = EventsPart(cppEventsEscaped, 3);
+        TProceduralStep* Appeal = Hearing(Escaped, "Appeal {to} \\ CA", "2/10/2019");
+        auto* Work = static_cast<TAttendance*>(Appeal->Attendances()->Add(nullptr, -1));
+        Work->SetDescription(Q("Grounds {draft} \\ settled"));
+        Work->SetDate(Q("2/10/2019"));
+        Work->SetFeeEarnerName(Q("Ann Hill"));
+        Work->SetTime(90);
+        for (int f = 0; f < 2; ++f) {
+            TPart* Old = EventsPart(cppEventsPrevSol, 4 + f);
+            Old->SetDescription(f == 0 ? Q(FirstFirm) : Q("Second Firm"));
+            Old->SetPrevSolProfit(Currency::FromPounds(1200 + 100 * f));
+            Old->SetPrevSolProfitVat(Currency::FromPounds(240));
+            Old->SetPrevSolDisbs(Currency::FromPounds(150));
+            Old->SetPrevSolCounsel(Currency::FromPounds(400));
+            Old->SetPrevSolEvents(true);
+            Hearing(Old, f == 0 ? "Earlier {first} hearing" : "Earlier hearing", "1/2/2019");
+        }
+        TClaim1& C = Claim();
+        C.SetCertificationName(Q("Ann {Hill} \\ Partner"));
+        C.SetFurtherClaims(cbNo);
+        Choices()->SetCasePlan(true);
+        Choices()->SetFileTypeRTF(true);
+        Choices()->SetFileTypePDF(true);
+    }
+    static constexpr const char* FirstFirm = "Old {Firm} \\ LLP";
+    static constexpr const char* Grade = "Solicitor {A} \\ grade";
     static constexpr const char* Reasons = "Authority {LAA/12} granted \\ see letter";
     static constexpr const char* Share = "{50}\\%";
     bool Used = false;
@@ -151,11 +215,10 @@ TEST_F(SingleAdvocatePDF, TheFormsSectionsAndFiguresReachThePDF)
     QFile In(Rtf);
     ASSERT_TRUE(In.open(QIODevice::ReadOnly));
     const kr::test::TRTFDocument Doc = kr::test::RTFStructure(QString::fromLatin1(In.readAll()));
-    // The landscape section of E and F has nothing in it yet, so the writer
-    // leaves it out: four sections, the invoices' alone landscape.
-    ASSERT_EQ(Doc.Sections.size(), 4);
-    for (int s = 0; s < 4; ++s)
-        EXPECT_EQ(Doc.Sections[s].Landscape, s == 1) << s;
+    // Five sections: the invoices' and E's to F's landscape.
+    ASSERT_EQ(Doc.Sections.size(), 5);
+    for (int s = 0; s < 5; ++s)
+        EXPECT_EQ(Doc.Sections[s].Landscape, s == 1 || s == 3) << s;
 
     // The PDF as the program makes it: the document written for the
     // preview's layout, then converted by LibreOffice.
@@ -244,6 +307,66 @@ TEST_F(SingleAdvocatePDF, TheFormsSectionsAndFiguresReachThePDF)
     ASSERT_GT(Top("office"), 0) << Boxes.toStdString();
     EXPECT_GT(Top("TOTAL") - Top("office"), 34 * 10.0);
 
+}
+
+TEST_F(SingleAdvocatePDF, CreateBillWritesTheWholeFormOfASchemeCaseInOneLibreOfficeStart)
+{
+    BuildSchemeCase();
+    // The form is listed with the superseded templates: asked first.
+    Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::Yes});
+    QStringList List{Q(FormName)};
+    Engine.BeginPDFBatch();
+    ASSERT_TRUE(Engine.DoExportTemplates(List, edCasePlan, false, ptNone)) << Prompts.Messages.join(u'|').toStdString();
+    Engine.EndPDFBatch();
+    ASSERT_FALSE(Prompts.Questions.isEmpty());
+    EXPECT_TRUE(Prompts.Questions.at(0).contains(Q("has been superseded"))) << Prompts.Questions.at(0).toStdString();
+    const QString Rtf = Base() + Q(".rtf");
+    const QString Pdf = Base() + Q(".pdf");
+    ASSERT_TRUE(QFile::exists(Rtf));
+    ASSERT_TRUE(QFile::exists(Pdf)) << QDir(Dir.path()).entryList().join(u'|').toStdString();
+
+    // The pages as pictures, kept beside the test's output to be looked at.
+    const QString Kept = kr::test::BinaryDir() + Q("/test-output/singleadvocate-scheme");
+    QDir(Kept).removeRecursively();
+    QDir().mkpath(Kept);
+    QFile::copy(Rtf, Kept + Q("/form.rtf"));
+    QFile::copy(Pdf, Kept + Q("/form.pdf"));
+    Tool(Q("pdftoppm"), {Q("-png"), Q("-r"), Q("60"), Pdf, Kept + Q("/page")});
+
+    QFile In(Rtf);
+    ASSERT_TRUE(In.open(QIODevice::ReadOnly));
+    const QString Raw = QString::fromLatin1(In.readAll());
+    const kr::test::TRTFDocument Doc = kr::test::RTFStructure(Raw);
+    ASSERT_EQ(Doc.Sections.size(), 5);
+    EXPECT_EQ(Raw.count(u'{'), Raw.count(u'}'));
+    EXPECT_EQ(Raw.count(QRegularExpression(Q("\\\\cell(?![a-z])"))), Raw.count(QRegularExpression(Q("\\\\cellx"))));
+    // The sections' paper, portrait and landscape in turn.
+    EXPECT_EQ(kr::test::PageRuns(Pdf), Q("PLPLP"));
+
+    const TCasePlanSchedules& S = *Plan().Schedules();
+    ASSERT_TRUE(S.HasEventsFAS());
+    ASSERT_FALSE(S.EventsFASAmount().IsZero());
+    ASSERT_EQ(S.CounselFeeList()->Count(), 6);
+    const QString Text = Tool(Q("pdftotext"), {Q("-enc"), Q("UTF-8"), Q("-layout"), Pdf, Q("-")});
+    const QString Flat = Text.simplified();
+    for (const char* Heading : {"E - Solicitor Advocacy Costs under Family Advocacy Scheme", "Bolt on Payments",
+                                "Exceptional travel bolt-on", "F. Costs that have escaped CCFS",
+                                "FORM H. Costs of previously instructed solicitors", "I. Costs Summary"})
+        EXPECT_TRUE(Flat.contains(Q(Heading))) << Heading;
+    // Section E's totals and section I's total costs as the plan has them.
+    EXPECT_TRUE(Flat.contains(Q("Total ") + S.EventsFASVatAmountStr().trimmed() + u' '
+                              + S.EventsFASNetAmountStr().trimmed()))
+        << Text.toStdString();
+    EXPECT_TRUE(Flat.contains(Q("Total Costs ") + S.TotalEventsAmountStrEx().trimmed() + u' '
+                              + S.TotalEventsVatAmountStrEx().trimmed()))
+        << Text.toStdString();
+    EXPECT_TRUE(Flat.contains(Q("Total Previous Firms' Costs")));
+    EXPECT_TRUE(Flat.contains(S.PrevSolEventsAmountStr().trimmed() + u' ' + S.PrevSolEventsVatAmountStr().trimmed()))
+        << Text.toStdString();
+    // The case's texts as typed.
+    for (const char* Typed : {"York {B} \\ Selby", "45 {mi} \\ B", "Appeal {to} \\ CA", "Grounds {draft} \\ settled",
+                              FirstFirm, "Second Firm", "Earlier {first} hearing", Grade})
+        EXPECT_TRUE(Flat.contains(Q(Typed))) << Typed << "\n" << Text.toStdString();
 }
 
 } // namespace
