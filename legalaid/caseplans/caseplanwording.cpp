@@ -124,4 +124,26 @@ const TCasePlanWording CCFSAuthorisedLitigator{
     "(Authorised Litigator.  The solicitor or litigator instructed must have a valid practising certificate. The "
     "Legal Aid Agency will not pay for any work done while the litigator has no valid practising certificate.)"};
 
+// The single-advocate form's final payment claim.
+const TCasePlanWording SingleAdvocateOutcomeCodes{
+    "single-advocate form, J, above the outcome questions (the checklist's address follows)",
+    "\\fs24 When answering the following questions, please use the relevant codes referred to in the Certificate "
+    "Outcomes Checklist. The checklist is available on the Legal Aid Agency's website: "};
+const TCasePlanWording SingleAdvocateOutcomesChecklistAddress{
+    "single-advocate form, J, the end of the instruction above the outcome questions: the checklist's web "
+    "address, to be confirmed",
+    "www.gov.uk/government/organisations/legal-aid-agency"};
+const TCasePlanWording SingleAdvocateCertification{
+    "single-advocate form, J, below the heading Certification",
+    "I certify, on behalf of the payee, that the information provided is correct. The work claimed is not, and "
+    "will not be, the subject of any other claim for remuneration from the Legal Aid Agency. Where the Legal Aid "
+    "Agency assesses the costs and the client has a financial interest in them, I certify that the client has been "
+    "given a copy of the bill with an explanation of their rights, and that either 21 days have passed or the "
+    "client has confirmed in writing (copy attached) that no representations will be made."};
+const TCasePlanWording SingleAdvocateAuthorisedLitigator{
+    "single-advocate form, J, below the signature",
+    "\\fs20 (Authorised Litigator.  The solicitor or litigator instructed must have a valid practising certificate. "
+    "The Legal Aid Agency will not pay for any work done while the litigator held no valid practising "
+    "certificate.)"};
+
 } // namespace kr::caseplanwording

@@ -58,5 +58,12 @@ extern const TCasePlanWording VHCCEventsChangeNote;
 // and the note under the signature.
 extern const TCasePlanWording CCFSCertification;
 extern const TCasePlanWording CCFSAuthorisedLitigator;
+// The single-advocate form's final payment claim: the instruction above
+// the outcome questions and the web address that ends it, the payee's
+// certification and the note on the authorised litigator.
+extern const TCasePlanWording SingleAdvocateOutcomeCodes;
+extern const TCasePlanWording SingleAdvocateOutcomesChecklistAddress;
+extern const TCasePlanWording SingleAdvocateCertification;
+extern const TCasePlanWording SingleAdvocateAuthorisedLitigator;
 
 } // namespace kr::caseplanwording

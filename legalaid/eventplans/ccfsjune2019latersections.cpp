@@ -422,15 +422,7 @@ void TCasePlanEventsCCFSJune2019Template::ExportBillingForm(TCasePlan* Doc)
 {
     namespace w = kr::caseplanwording;
     TkrRTFEngine* W = RTF();
-    // Every text field goes out with its name, empty ones too; the writer's
-    // own setting comes back on every way out.
-    struct TKeepFormFields
-    {
-        TkrRTFEngine* W;
-        bool Was;
-        ~TKeepFormFields() { W->SetDoFormFields(Was); }
-    } Keep{W, W->DoFormFields()};
-    W->SetDoFormFields(true);
+    const kr::eventplan::TFormFieldsOn Fields(W);
 
     auto Question = [&](const char* Label, const char* Yes, bool YesOn, const char* No, bool NoOn) {
         Row({}, {Text(6300, Box, Label), Cell(8280, Box, F("Yes ") + W->Checkbox(QString::fromLatin1(Yes), YesOn)),

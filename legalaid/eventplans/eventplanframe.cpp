@@ -51,6 +51,13 @@ void kr::eventplan::MarkPlan(TCasePlan& Plan, const TPlanMarks& M)
     Plan.SetWantCombinedBoltOns(Mark(M.WantCombinedBoltOns, Plan.WantCombinedBoltOns(), FAS));
 }
 
+kr::eventplan::TFormFieldsOn::TFormFieldsOn(TkrRTFEngine* W) : FW(W), FWas(W->DoFormFields())
+{
+    FW->SetDoFormFields(true);
+}
+
+kr::eventplan::TFormFieldsOn::~TFormFieldsOn() { FW->SetDoFormFields(FWas); }
+
 TRTFText kr::eventplan::FooterRTF(const TFooterSpec& Spec, TExportingDocument* Doc, const QString& FontRTF)
 {
     QString Out;

@@ -165,6 +165,22 @@ enum class TAdvocate : uint8_t { Solicitor, LeadingCounsel, JuniorCounsel };
 const TAdvocateEvent* EnabledAdvocate(const TCasePlanSchItem& Line, TAdvocate Who);
 TAdvocateCells AdvocateCells(const TCasePlanSchItem& Line, TAdvocate Who, bool FuturePart);
 
+// The writer's form fields on while the object lives, so that every text
+// field of a form goes out as a field with its name, empty ones too; the
+// writer's own setting comes back on every way out.
+class TFormFieldsOn
+{
+public:
+    explicit TFormFieldsOn(TkrRTFEngine* W);
+    ~TFormFieldsOn();
+    TFormFieldsOn(const TFormFieldsOn&) = delete;
+    TFormFieldsOn& operator=(const TFormFieldsOn&) = delete;
+
+private:
+    TkrRTFEngine* FW;
+    bool FWas;
+};
+
 } // namespace kr::eventplan
 
 class TCasePlanEventsFrame : public TCasePlanTemplate

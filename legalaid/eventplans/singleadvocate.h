@@ -83,6 +83,16 @@ public:
     // changes of the agreed events and the confirmation signed on billing.
     void ExportCostsSummary(TCasePlan* Doc);
     void ExportBillingConfirmation(TCasePlan* Doc);
+    // G: counsel's fees under the advocacy scheme, the frame's counsel
+    // claims form with this form's heading, cost column and 34 rows.
+    kr::eventplan::TCounselClaimsSpec CounselClaimsSpec() const override;
+    // J: the claim for final payment, one framed box of check boxes and
+    // text fields filled from the claim, written with the writer's form
+    // fields on (its own setting back after).
+    void ExportFinalPayment(TCasePlan* Doc);
+    // The groups of five counsel columns J writes for Lines counsel
+    // accounts: one for up to five, else (Lines - 1) / 5 + 1.
+    static int CounselGroupCount(int Lines);
 
 protected:
     void ExportSections(TCasePlan* Doc) override;
@@ -96,9 +106,9 @@ protected:
     virtual void ExportSolicitorFASPage(TCasePlan* Doc);
     virtual void ExportBoltOnsPage(TCasePlan* Doc);
     virtual void ExportEscapedCostsPage(TCasePlan* Doc);
-    virtual void ExportCounselClaimsPage(TCasePlan*) {}
+    virtual void ExportCounselClaimsPage(TCasePlan* Doc);
     virtual void ExportPreviousSolicitorsPage(TCasePlan* Doc);
-    virtual void ExportFinalPaymentPage(TCasePlan*) {}
+    virtual void ExportFinalPaymentPage(TCasePlan* Doc);
 
 private:
     // A later section has begun and nothing is on its page yet.

@@ -12,6 +12,8 @@
 #include "export/engine/tests/exportfilefixture.h"
 
 #include "core/bill/part.h"
+#include "core/casefile/file.h"
+#include "core/model/solicitor.h"
 #include "core/bill/partoptions.h"
 #include "core/model/category.h"
 #include "core/calc/fas.h"
@@ -312,6 +314,9 @@ TEST_F(SingleAdvocatePDF, TheFormsSectionsAndFiguresReachThePDF)
 TEST_F(SingleAdvocatePDF, CreateBillWritesTheWholeFormOfASchemeCaseInOneLibreOfficeStart)
 {
     BuildSchemeCase();
+    // The firm's account number, a field of J, as typed.
+    ASSERT_NE(Cur.MyFile()->Solicitor(), nullptr);
+    Cur.MyFile()->Solicitor()->SetSupplierNo(1, Q("0A{1}\\"));
     // The form is listed with the superseded templates: asked first.
     Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::Yes});
     QStringList List{Q(FormName)};
@@ -367,6 +372,28 @@ TEST_F(SingleAdvocatePDF, CreateBillWritesTheWholeFormOfASchemeCaseInOneLibreOff
     for (const char* Typed : {"York {B} \\ Selby", "45 {mi} \\ B", "Appeal {to} \\ CA", "Grounds {draft} \\ settled",
                               FirstFirm, "Second Firm", "Earlier {first} hearing", Grade})
         EXPECT_TRUE(Flat.contains(Q(Typed))) << Typed << "\n" << Text.toStdString();
+
+    // J, the form's last pages (portrait): the six counsel accounts in two
+    // groups of five with their amounts as the plan has them, and the
+    // certifying name and the account number as typed in their fields.
+    const qsizetype J = Flat.indexOf(Q("J. Only to be used on conclusion of the case for final payment"));
+    ASSERT_GE(J, 0) << Text.toStdString();
+    const QString Final = Flat.mid(J);
+    EXPECT_EQ(Final.count(QRegularExpression(Q("Account number(?!:)"))), 2) << Final.toStdString();
+    QStringList Accounts, Amounts;
+    for (int Line = 1; Line <= 6; ++Line) {
+        Accounts << Plan().GetCounselAccount(Line);
+        Amounts << Plan().GetCounselAmount(Line);
+        ASSERT_FALSE(Accounts.last().isEmpty() || Amounts.last().isEmpty()) << Line;
+    }
+    EXPECT_TRUE(Final.contains(Q("Account number ") + Accounts.mid(0, 5).join(u' ') + Q(" Amount ")
+                               + Amounts.mid(0, 5).join(u' ')))
+        << Final.toStdString();
+    EXPECT_TRUE(Final.contains(Q("Account number ") + Accounts[5] + Q(" Amount ") + Amounts[5] + Q(" Certification")))
+        << Final.toStdString();
+    EXPECT_TRUE(Final.contains(Q("Name: Ann {Hill} \\ Partner"))) << Final.toStdString();
+    EXPECT_TRUE(Final.contains(Q("Account number: 0A{1}\\ Date of final work"))) << Final.toStdString();
+    EXPECT_FALSE(Final.contains(Q("true"))) << "a ticked box shows no word";
 }
 
 } // namespace
