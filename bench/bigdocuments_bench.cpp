@@ -220,27 +220,50 @@ bool WritePlainTable(const TDocument& D, const std::vector<QString>& Texts, int 
     return Writer.SaveToFile();
 }
 
+// One timed pass after another of the plain table beside D written to Rtf
+// and, given a Converter, converted to Pdf; the seconds of a pass, or -1
+// when one failed.
+double TimedTables(benchmark::State& State, const TDocument& D, const QString& Rtf,
+                   kr::TOfficeConverter* Converter = nullptr, const QString& Pdf = QString())
+{
+    const int Rows = int(Items());
+    const std::vector<QString> Texts = kr::bench::RTFTableTexts(Rows, D.Columns);
+    double Total = 0;
+    for (auto _ : State) {
+        if (Converter)
+            QFile::remove(Pdf);
+        const auto Start = TClock::now();
+        if (!WritePlainTable(D, Texts, Rows, Rtf)) {
+            State.SkipWithError("save failed");
+            return -1;
+        }
+        if (Converter)
+            if (const kr::TOfficeConverter::TResult Made = Converter->ToPDF(Rtf, Pdf); !Made.Ok) {
+                State.SkipWithError(Made.Error.toStdString().c_str());
+                return -1;
+            }
+        Total += Seconds(Start);
+    }
+    State.SetLabel(D.Name);
+    return Total / double(State.iterations());
+}
+
+QString TableFile(const TDocument& D, const char* Extension)
+{
+    return Case().Dir.filePath(QStringLiteral("table-%1.%2").arg(D.Columns).arg(QLatin1String(Extension)));
+}
+
 // The plain table beside a document: its RTF's time and size.
 void BM_PlainTable(benchmark::State& State)
 {
     const TDocument& D = Documents[State.range(0)];
-    TDocumentsCase& C = Case();
-    const int Rows = int(Items());
-    const std::vector<QString> Texts = kr::bench::RTFTableTexts(Rows, D.Columns);
-    const QString Rtf = C.Dir.filePath(QStringLiteral("table-%1.rtf").arg(D.Columns));
+    const QString Rtf = TableFile(D, "rtf");
+    const double PerPass = TimedTables(State, D, Rtf);
+    if (PerPass < 0)
+        return;
     TMeasure& M = Tables[int(State.range(0))];
-    double Total = 0;
-    for (auto _ : State) {
-        const auto Start = TClock::now();
-        if (!WritePlainTable(D, Texts, Rows, Rtf)) {
-            State.SkipWithError("save failed");
-            return;
-        }
-        Total += Seconds(Start);
-    }
-    M.RTFSeconds = Total / double(State.iterations());
+    M.RTFSeconds = PerPass;
     M.Bytes = double(QFileInfo(Rtf).size());
-    State.SetLabel(D.Name);
     State.counters["rtf_s"] = M.RTFSeconds;
     State.counters["rtf_bytes"] = M.Bytes;
 }
@@ -250,35 +273,19 @@ BENCHMARK(BM_PlainTable)->ArgName("document")->Arg(0)->Arg(1)->Unit(benchmark::k
 void BM_PlainTableToPDF(benchmark::State& State)
 {
     const TDocument& D = Documents[State.range(0)];
-    TDocumentsCase& C = Case();
-    kr::TOfficeConverter& Converter = C.Engine.PDFConverter();
+    kr::TOfficeConverter& Converter = Case().Engine.PDFConverter();
     if (!Converter.IsAvailable()) {
         State.SkipWithError("LibreOffice is not installed");
         return;
     }
-    const int Rows = int(Items());
-    const std::vector<QString> Texts = kr::bench::RTFTableTexts(Rows, D.Columns);
-    const QString Rtf = C.Dir.filePath(QStringLiteral("table-%1.rtf").arg(D.Columns));
-    const QString Pdf = C.Dir.filePath(QStringLiteral("table-%1.pdf").arg(D.Columns));
+    const QString Rtf = TableFile(D, "rtf");
+    const QString Pdf = TableFile(D, "pdf");
+    const double PerPass = TimedTables(State, D, Rtf, &Converter, Pdf);
+    if (PerPass < 0)
+        return;
     TMeasure& M = Tables[int(State.range(0))];
-    double Total = 0;
-    for (auto _ : State) {
-        QFile::remove(Pdf);
-        const auto Start = TClock::now();
-        if (!WritePlainTable(D, Texts, Rows, Rtf)) {
-            State.SkipWithError("save failed");
-            return;
-        }
-        const kr::TOfficeConverter::TResult Made = Converter.ToPDF(Rtf, Pdf);
-        if (!Made.Ok) {
-            State.SkipWithError(Made.Error.toStdString().c_str());
-            return;
-        }
-        Total += Seconds(Start);
-    }
-    M.PDFSeconds = Total / double(State.iterations());
+    M.PDFSeconds = PerPass;
     M.Bytes = double(QFileInfo(Rtf).size());
-    State.SetLabel(D.Name);
     State.counters["pdf_s"] = M.PDFSeconds;
     State.counters["pages"] = PdfPages(Pdf);
 }
