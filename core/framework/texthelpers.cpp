@@ -101,9 +101,19 @@ QString StaticText(const char16_t* Text)
 
 bool SameStrings(const QString& A, const QString& B, bool CaseSensitive)
 {
-    QCollator Collator{QLocale(QLocale::English, QLocale::UnitedKingdom)};
-    Collator.setCaseSensitivity(CaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
-    return Collator.compare(A, B) == 0;
+    // The same text is equal under any collation. Other texts go to a
+    // collator made once a thread for each case rule: making one costs far
+    // more than a comparison, and a feed compares each line's names.
+    if (A == B)
+        return true;
+    const auto Made = [](Qt::CaseSensitivity Rule) {
+        QCollator Collator{QLocale(QLocale::English, QLocale::UnitedKingdom)};
+        Collator.setCaseSensitivity(Rule);
+        return Collator;
+    };
+    thread_local const QCollator Sensitive = Made(Qt::CaseSensitive);
+    thread_local const QCollator Insensitive = Made(Qt::CaseInsensitive);
+    return (CaseSensitive ? Sensitive : Insensitive).compare(A, B) == 0;
 }
 
 bool TextContains(const QString& Part, const QString& Whole)

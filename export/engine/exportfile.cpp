@@ -177,9 +177,6 @@ TExportingTemplate* kr::BillFrontSheet(const QStringList& ChosenFrontSheets, con
 
 namespace kr::exportfile {
 
-// The RTF writer made ready for the document: its file, fonts and
-// properties, the draft watermark, the footer, and the word processor the
-// file will open in.
 void SetUpRTF(TkrRTFEngine& RTF, const TExportFileRequest& R, bool Draft, bool Footer)
 {
     RTF.SetFileName(R.FName);

@@ -89,4 +89,11 @@ QString TemplateNotCreatedText(const QString& Name);
 QString TooOldForSpreadsheetPreviewText(const QString& Name);
 QString WordProcessorSortText();
 
+namespace exportfile {
+// The RTF writer made ready for the request's document as every export
+// file sets it up: its file, fonts and properties, the draft watermark,
+// the footer, and the word processor the file will open in.
+void SetUpRTF(TkrRTFEngine& RTF, const TExportFileRequest& R, bool Draft, bool Footer);
+} // namespace exportfile
+
 } // namespace kr

@@ -87,6 +87,11 @@ TEST(TextHelpers, ComparisonAndTests)
     EXPECT_FALSE(SameStrings(QStringLiteral("Sheet"), QStringLiteral("SHEET"), true));
     EXPECT_TRUE(SameStrings(QStringLiteral("Sheet"), QStringLiteral("Sheet"), true));
     EXPECT_FALSE(SameStrings(QStringLiteral("Sheet"), QStringLiteral("Sheets"), false));
+    // Each call keeps its own case rule, whatever the call before asked.
+    EXPECT_TRUE(SameStrings(QStringLiteral("Grade A"), QStringLiteral("grade a"), false));
+    EXPECT_FALSE(SameStrings(QStringLiteral("Grade A"), QStringLiteral("grade a"), true));
+    EXPECT_TRUE(SameStrings(QStringLiteral("Grade A"), QStringLiteral("GRADE A"), false));
+    EXPECT_FALSE(SameStrings(QString::fromUtf8("Caf\u00e9"), QStringLiteral("CAFE"), false));
     EXPECT_TRUE(TextContains(QStringLiteral("COSTS"), QStringLiteral("the costs of")));
     EXPECT_FALSE(TextContains(QStringLiteral("x"), QStringLiteral("abc")));
     EXPECT_EQ(LastPos(QStringLiteral("ab"), QStringLiteral("abcab")), 4);
