@@ -59,25 +59,16 @@ void BM_FamilyCasePlanV3ToRTF(benchmark::State& State)
     TFamilyPlanCase& C = Case();
     const QString FName = C.Dir.filePath(QStringLiteral("Big Case (Family Case Plan).rtf"));
     TCasePlan& Plan = C.CasePlan();
-    double Total = 0;
-    for (auto _ : State) {
-        const auto Start = kr::bench::TClock::now();
-        TkrRTFEngine Rtf;
-        Rtf.SetFileName(FName);
-        C.Source.Writer = &Rtf;
+    const double PerPass = kr::bench::TimedRTFPasses(State, C.Source, FName, [&](TkrRTFEngine&) {
         C.Template->ApplyFontSettings();
         C.Template->RTFExport(&Plan);
-        if (!Rtf.SaveToFile())
-            State.SkipWithError("save failed");
-        C.Source.Writer = nullptr;
-        Total += Seconds(Start);
-    }
+    });
     int Lines = 0;
     TCasePlanSchedules& S = *Plan.Schedules();
     for (TExportingList* List : {S.PreCPSections(), S.PostCPSections(), S.FutureStages()})
         for (int i = 0; i < List->Count(); ++i)
             Lines += static_cast<TExportingPart*>(List->GetItem(i))->Items()->Count();
-    kr::bench::ReportBesideTable(State, "plan", Total / double(State.iterations()), TableSeconds, Lines, FName);
+    kr::bench::ReportBesideTable(State, "plan", PerPass, TableSeconds, Lines, FName);
 }
 BENCHMARK(BM_FamilyCasePlanV3ToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -108,20 +108,11 @@ void TimeExport(benchmark::State& State, TCase& C, const char* File, const char*
                 const std::function<void(TkrRTFEngine&)>& Export)
 {
     const QString FName = C.FormDir.filePath(QString::fromLatin1(File));
-    double Total = 0;
-    for (auto _ : State) {
-        const auto Start = kr::bench::TClock::now();
-        TkrRTFEngine Rtf;
-        Rtf.SetFileName(FName);
-        C.Source.Writer = &Rtf;
+    const double PerPass = kr::bench::TimedRTFPasses(State, C.Source, FName, [&](TkrRTFEngine& Rtf) {
         C.Template->ApplyFontSettings();
         Export(Rtf);
-        if (!Rtf.SaveToFile())
-            State.SkipWithError("save failed");
-        C.Source.Writer = nullptr;
-        Total += kr::bench::Seconds(Start);
-    }
-    kr::bench::ReportBesideTable(State, What, Total / double(State.iterations()), TableSeconds, C.Written, FName);
+    });
+    kr::bench::ReportBesideTable(State, What, PerPass, TableSeconds, C.Written, FName);
 }
 
 void BM_CCFSLeadingScheduleOfEvents(benchmark::State& State)

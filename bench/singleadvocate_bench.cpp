@@ -130,20 +130,11 @@ void BM_SingleAdvocateFormToRTF(benchmark::State& State)
     TScheduleCase& C = Case();
     const QString FName = C.Dir.filePath(QStringLiteral("Big Case (Single Advocate).rtf"));
     TCasePlan& Plan = C.CasePlan();
-    double Total = 0;
-    for (auto _ : State) {
-        const auto Start = kr::bench::TClock::now();
-        TkrRTFEngine Rtf;
-        Rtf.SetFileName(FName);
-        C.Source.Writer = &Rtf;
+    const double PerPass = kr::bench::TimedRTFPasses(State, C.Source, FName, [&](TkrRTFEngine&) {
         C.Template->ApplyFontSettings();
         C.Template->RTFExport(&Plan);
-        if (!Rtf.SaveToFile())
-            State.SkipWithError("save failed");
-        C.Source.Writer = nullptr;
-        Total += kr::bench::Seconds(Start);
-    }
-    kr::bench::ReportBesideTable(State, "document", Total / double(State.iterations()), TableSeconds, C.Rows, FName);
+    });
+    kr::bench::ReportBesideTable(State, "document", PerPass, TableSeconds, C.Rows, FName);
 }
 BENCHMARK(BM_SingleAdvocateFormToRTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 

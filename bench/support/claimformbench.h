@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 
 namespace kr::bench {
 
@@ -47,12 +48,10 @@ inline void ReportBesideTable(benchmark::State& State, const char* What, double 
                                 .c_str());
 }
 
-// One timed pass after another of Template writing the calculated Doc to
-// its RTF file FName through Source; Lines is the document's count of
-// schedule lines. TableSeconds is the plain table's time, 0 if unknown; a
-// pass of more than three times that is reported as an error.
-inline void MeasureDocumentToRTF(benchmark::State& State, TBenchWriterSource& Source, TExportingTemplate& Template,
-                                 TExportingDocument& Doc, const QString& FName, int Lines, double TableSeconds)
+// One timed pass after another of Write filling a fresh writer on FName,
+// which Source hands to the document, and saving it: the seconds a pass.
+inline double TimedRTFPasses(benchmark::State& State, TBenchWriterSource& Source, const QString& FName,
+                             const std::function<void(TkrRTFEngine&)>& Write)
 {
     double Total = 0;
     for (auto _ : State) {
@@ -60,15 +59,28 @@ inline void MeasureDocumentToRTF(benchmark::State& State, TBenchWriterSource& So
         TkrRTFEngine Rtf;
         Rtf.SetFileName(FName);
         Source.Writer = &Rtf;
-        Template.SetTemplateVariables(&Doc);
-        Template.ApplyFontSettings();
-        Template.RTFExport(&Doc);
+        Write(Rtf);
         if (!Rtf.SaveToFile())
             State.SkipWithError("save failed");
         Source.Writer = nullptr;
         Total += Seconds(Start);
     }
-    ReportBesideTable(State, "document", Total / double(State.iterations()), TableSeconds, Lines, FName);
+    return Total / double(State.iterations());
+}
+
+// One timed pass after another of Template writing the calculated Doc to
+// its RTF file FName through Source; Lines is the document's count of
+// schedule lines. TableSeconds is the plain table's time, 0 if unknown; a
+// pass of more than three times that is reported as an error.
+inline void MeasureDocumentToRTF(benchmark::State& State, TBenchWriterSource& Source, TExportingTemplate& Template,
+                                 TExportingDocument& Doc, const QString& FName, int Lines, double TableSeconds)
+{
+    const double PerPass = TimedRTFPasses(State, Source, FName, [&](TkrRTFEngine&) {
+        Template.SetTemplateVariables(&Doc);
+        Template.ApplyFontSettings();
+        Template.RTFExport(&Doc);
+    });
+    ReportBesideTable(State, "document", PerPass, TableSeconds, Lines, FName);
 }
 
 // Case holds the claim (`Claim()`), the form (`Template`) and the writer

@@ -28,26 +28,17 @@ inline void FeedEventsPlan(TBill* Bill, TCasePlan& Plan, TExportingTemplate& Tem
 inline void EventsPlanToRTF(benchmark::State& State, TBenchWriterSource& Source, TExportingTemplate& Template,
                             TCasePlan& Plan, const QString& FName, double TableSeconds)
 {
-    double Total = 0;
-    for (auto _ : State) {
-        const auto Start = TClock::now();
-        TkrRTFEngine Rtf;
-        Rtf.SetFileName(FName);
-        Source.Writer = &Rtf;
+    const double PerPass = TimedRTFPasses(State, Source, FName, [&](TkrRTFEngine&) {
         Template.ApplyFontSettings();
         Template.RTFExport(&Plan);
-        if (!Rtf.SaveToFile())
-            State.SkipWithError("save failed");
-        Source.Writer = nullptr;
-        Total += Seconds(Start);
-    }
+    });
     int Lines = 0;
     TExportingList* Parts = Plan.Schedules()->Parts();
     for (int p = 0; p < Parts->Count(); ++p) {
         auto* Part = static_cast<TCasePlanPart*>(Parts->GetItem(p));
         Lines += Part->Items()->Count() + Part->DisbsList()->Count() + Part->EventsFAS()->Count();
     }
-    ReportBesideTable(State, Total, "plan_lines", Lines, FName, TableSeconds, "plan");
+    ReportBesideTable(State, "plan", PerPass, TableSeconds, Lines, FName);
 }
 
 } // namespace kr::bench
