@@ -60,6 +60,7 @@ void TkrGrid::Initialise(TWindowOptions*)
     if (TCommandHub* H = Hub())
         FListDataType = H->GetListDataType(O->WindowType(), objectName(), true);
     UpdateActionVisibility();
+    FActionsSettled = true;
 }
 
 void TkrGrid::ApplySettings()

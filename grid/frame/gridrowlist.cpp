@@ -254,7 +254,7 @@ void TkrGrid::SetFormWidth()
     for (const QWidget* W : std::initializer_list<const QWidget*>{O, O->ClientArea()})
         if (const QLayout* L = W ? W->layout() : nullptr)
             Margins += L->contentsMargins().left() + L->contentsMargins().right();
-    const int Toolbars = AdvDockPanel1->isHidden() ? 0 : AdvDockPanel1->sizeHint().width();
+    const int Toolbars = !FActionsSettled || AdvDockPanel1->isHidden() ? 0 : AdvDockPanel1->sizeHint().width();
     O->SetFormWidth(std::max(FGrid->ColumnsWidthD() + GridChrome, Toolbars) + Margins);
 }
 
