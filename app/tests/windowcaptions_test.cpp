@@ -155,7 +155,7 @@ TEST_F(WindowCaptions, TheControlCentreFeeEarnersAndCounselAreNamed)
                                         std::pair{wtCounsel, "Counsel"}, std::pair{wtPreview, "Preview"}}) {
         ASSERT_TRUE(Hub.OpenWindow(Type));
         TkrForm* Opened = nullptr;
-        ASSERT_TRUE(kr::test::WaitUntil([&] {
+        ASSERT_TRUE(kr::test::WaitUntil([&, Type = Type] {
             for (TkrForm* Form : ShownForms())
                 if (Form->WindowType() == Type)
                     Opened = Form;
