@@ -26,6 +26,7 @@
 #include "writers/xlsengine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace kr::cbrows;
@@ -252,7 +253,16 @@ void TBreakdownWriter::FeeEarnerRow(TCostsBudgetSchItem* L)
     } else {
         Sheet.Put(Hrs(), r, P ? kr::TXLValue(P->AnticipatedHours()) : kr::TXLValue(), HoursLook);
         const TFx Rate = Sheet.Ref(3, r), Hours = Sheet.Ref(Hrs(), r);
-        Sheet.Put(Est(), r, TFx{Rate.Text + u'*' + Hours.Text, Rate.Value * Hours.Value}, EstimateCell());
+        // The hours at the rate rounded to the penny, as the line's amount
+        // is; the line that carries the pence its phase's rounding leaves
+        // states its amount.
+        const double Product = Rate.Value * Hours.Value;
+        const double Rounded = std::round(Product * 100.0) / 100.0;
+        if (P && Currency::FromDouble(Rounded) != P->AnticipatedAmount())
+            Sheet.Put(Est(), r, Money(P->AnticipatedAmount()), EstimateCell());
+        else
+            Sheet.Put(Est(), r, TFx{QStringLiteral("ROUND(%1*%2,2)").arg(Rate.Text, Hours.Text), Rounded},
+                      EstimateCell());
     }
     RowTotal(r);
     ++Row;

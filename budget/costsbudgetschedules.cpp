@@ -235,12 +235,52 @@ void TCostsBudgetPart::CalculateItems()
         FVariationDocumentation->Calculate();
         return;
     }
-    for (TExportingList* List : {FCategories.get(), FCounselFees.get(), FExpertFees.get(), FCourtFees.get(), DisbsList()})
+    for (TExportingList* List : {FCategories.get(), FCounselFees.get(), FExpertFees.get(), FCourtFees.get(), DisbsList()}) {
         for (int i = 0; i < List->Count(); ++i)
-            if (auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i))) {
+            if (auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i)))
                 Line->Calculate();
+        ShareLinesPence(*List);
+        for (int i = 0; i < List->Count(); ++i)
+            if (auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i)))
                 AddItemTotals(Line);
+    }
+}
+
+// Time at a rate leaves fractions of a penny in a line's amounts, and
+// every document prints the lines, the phase and the budget's totals in
+// pence: so each line's amount is rounded, and of each stage the line with
+// the largest amount takes what the lines' own rounding leaves from the
+// stage's whole (their unrounded sum, rounded once). The phase's figure is
+// then its work's amount rounded once, and its lines and every total above
+// it add up as printed.
+void TCostsBudgetPart::ShareLinesPence(TExportingList& List)
+{
+    std::array<Currency, 3> Whole, Rounded;
+    std::array<TCostsBudgetSchItem*, 3> Largest{};
+    std::array<Currency, 3> LargestAmount;
+    for (int i = 0; i < List.Count(); ++i) {
+        auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List.GetItem(i));
+        if (!Line)
+            continue;
+        std::array<Currency, 3> A = Line->TimedAmounts();
+        for (size_t s = 0; s < A.size(); ++s) {
+            Whole[s] += A[s];
+            A[s] = RoundMoney(A[s]);
+            Rounded[s] += A[s];
+            const Currency Size = A[s].IsNegative() ? Currency() - A[s] : A[s];
+            if (!Largest[s] || Size > LargestAmount[s]) {
+                Largest[s] = Line;
+                LargestAmount[s] = Size;
             }
+        }
+        Line->SetTimedAmounts(A);
+    }
+    for (size_t s = 0; s < Largest.size(); ++s)
+        if (TCostsBudgetSchItem* Line = Largest[s]; Line && RoundMoney(Whole[s]) != Rounded[s]) {
+            std::array<Currency, 3> A = Line->TimedAmounts();
+            A[s] += RoundMoney(Whole[s]) - Rounded[s];
+            Line->SetTimedAmounts(A);
+        }
 }
 
 void TCostsBudgetPart::AddItemTotals(TExportingSchItem* Item)

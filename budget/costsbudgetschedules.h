@@ -211,6 +211,9 @@ public:
     void CalculateItems() override;
     void AddItemTotals(TExportingSchItem* Item) override;
     void CalculateDisbTotals(TExportingSchItem* MyItem) override;
+    // The lines' time-based amounts of one list in pence, the pence their
+    // rounding leaves given to the largest line of each stage.
+    void ShareLinesPence(TExportingList& List);
     // The inherited order, then the category lines by category, each with
     // its documentation.
     void Sort() override;

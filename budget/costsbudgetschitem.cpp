@@ -726,6 +726,37 @@ void TCostsBudgetSchItem::Calculate()
     FTotal = FTotalAmount;
 }
 
+std::array<Currency, 3> TCostsBudgetSchItem::TimedAmounts() const
+{
+    switch (WorkType()) {
+    case ewtProfit: return {FProfit, FAnticipatedAmount, FVariationAmount};
+    case ewtCounselAtts:
+    case ewtCounselDisb: return {FCounsel, FAnticipatedCounsel, FVariationCounsel};
+    default: return {};
+    }
+}
+
+void TCostsBudgetSchItem::SetTimedAmounts(const std::array<Currency, 3>& Amounts)
+{
+    switch (WorkType()) {
+    case ewtProfit:
+        FProfit = Amounts[0];
+        FAnticipatedAmount = Amounts[1];
+        FVariationAmount = Amounts[2];
+        FTotalAmount = FProfit + FAnticipatedAmount + FAnticipatedAmount2 + FVariationAmount;
+        break;
+    case ewtCounselAtts:
+    case ewtCounselDisb:
+        FCounsel = Amounts[0];
+        FAnticipatedCounsel = Amounts[1];
+        FVariationCounsel = Amounts[2];
+        FTotalAmount = FCounsel + FAnticipatedCounsel + FAnticipatedCounsel2 + FVariationCounsel;
+        break;
+    default: return;
+    }
+    FTotal = FTotalAmount;
+}
+
 void TCostsBudgetSchItem::CalculateDocumentation()
 {
     FSDTime = 0;
@@ -982,6 +1013,10 @@ TDataAnswer TCostsBudgetOpponentBudget::TranslateDataObj(TExportingTemplate* T, 
         {"CONTINGENCYANTICIPATEDNONCOUNSELDISBS", &TOB::ContingencyAnticipatedNonCounselDisbs},
         {"CONTINGENCYANTICIPATEDPROFIT", &TOB::ContingencyAnticipatedProfit},
         {"CONTINGENCYANTICIPATEDTOTAL", &TOB::ContingencyAnticipatedTotal},
+        // The incurred totals of the interim applications and contingencies,
+        // as the budget's own line answers them: without them the row prints
+        // blank while the opponent's incurred total holds the amount.
+        {"CONTINGENCYINCURREDTOTAL", &TOB::ContingencyIncurredTotal},
         {"CONTINGENCYOFFEREDCOUNSEL", &TOB::ContingencyOfferedCounsel},
         {"CONTINGENCYOFFEREDNONCOUNSELDISBS", &TOB::ContingencyOfferedNonCounselDisbs},
         {"CONTINGENCYOFFEREDPROFIT", &TOB::ContingencyOfferedProfit},
@@ -995,6 +1030,7 @@ TDataAnswer TCostsBudgetOpponentBudget::TranslateDataObj(TExportingTemplate* T, 
         {"INTERIMAPPANTICIPATEDNONCOUNSELDISBS", &TOB::InterimAppAnticipatedNonCounselDisbs},
         {"INTERIMAPPANTICIPATEDPROFIT", &TOB::InterimAppAnticipatedProfit},
         {"INTERIMAPPANTICIPATEDTOTAL", &TOB::InterimAppAnticipatedTotal},
+        {"INTERIMAPPINCURREDTOTAL", &TOB::InterimAppIncurredTotal},
         {"INTERIMAPPOFFEREDCOUNSEL", &TOB::InterimAppOfferedCounsel},
         {"INTERIMAPPOFFEREDNONCOUNSELDISBS", &TOB::InterimAppOfferedNonCounselDisbs},
         {"INTERIMAPPOFFEREDPROFIT", &TOB::InterimAppOfferedProfit},

@@ -15,6 +15,8 @@
 // the whole budget or for one phase.
 #pragma once
 
+#include <array>
+
 #include "core/bill/budgetphase.h"
 #include "core/framework/currency.h"
 #include "export/model/exportingschitem.h"
@@ -184,6 +186,13 @@ public:
     // ---- Calculation -----------------------------------------------------------
     // The line's amounts from its time, rate and items; VAT becomes zero.
     void Calculate() override;
+    // The amounts the line's time and lump sums make, as Calculate leaves
+    // them: incurred, anticipated (its hourly part where the line has
+    // both) and variation; profit costs or counsel's fees by the line's
+    // work type, none for other lines.
+    std::array<Currency, 3> TimedAmounts() const;
+    // Those amounts set to Amounts, and the line's total with them.
+    void SetTimedAmounts(const std::array<Currency, 3>& Amounts);
     // The documentation totals: sub-lines summed, an item from its own.
     void CalculateDocumentation();
     // The documentation sub-lines by data type, then party.

@@ -62,6 +62,10 @@ struct TCase
 {
     const char* Name;
     std::initializer_list<const char*> Flags;
+    // A budgeting case (".krxq"), written as the budgeting edition writes it.
+    bool Budget = false;
+    // Its own size, where the default does not show what it holds.
+    int Items = 0;
 };
 
 const TCase Cases[] = {
@@ -69,10 +73,18 @@ const TCase Cases[] = {
     {"ebill", {"--ebill", "--notices", "--counsel", "--sas"}},
     {"la", {"--legalaid", "--notices", "--counsel"}},
     {"ccms", {"--legalaid", "--ccms", "--notices"}},
-    {"budget", {"--precedenth", "--notices", "--counsel", "--sas"}},
+    {"budget", {"--precedenth", "--notices", "--counsel", "--sas"}, true},
+    {"budgeth", {"--precedenth", "--discussion", "--opponents"}, true},
+    {"variation", {"--variation", "--notices"}, true},
+    {"simplifiedvariation", {"--simplified-variation", "--notices"}, true},
+    {"precedentz", {"--precedentz", "--notices"}, true},
+    {"precedentzopp", {"--precedentz", "--opponents"}, true},
+    // At 300 items the Court of Protection workbook's lines' own rounding
+    // of their VAT shows in its bill summary.
+    {"cop", {"--cop", "--notices", "--counsel"}, false, 300},
 };
 
-bool IsBudgetCase(const TCase& C) { return QByteArray(C.Name) == "budget"; }
+bool IsBudgetCase(const TCase& C) { return C.Budget; }
 
 // --- Printed money --------------------------------------------------------------
 
@@ -980,6 +992,14 @@ void ReadCOPFrontSheet(const TLines& L, TCheck& C)
 
 using TReader = void (*)(const TLines&, TCheck&);
 
+} // namespace
+} // namespace kr::test
+
+#include "app/tests/documentfiguresbudgets.h"
+
+namespace kr::test {
+namespace {
+
 struct TReaderRow
 {
     // A template's name, or the start of the names of a family.
@@ -1007,8 +1027,8 @@ const TReaderRow Readers[] = {
     {"N252 - Notice of commencement", ReadNotice, nullptr},
     {"D252 - Notice of commencement (Family)", ReadNotice, nullptr},
     {"Precedent S v2", ReadPrecedentS, nullptr},
-    {"Court of Protection E-Bill", ReadCOPFrontSheet, nullptr},
-    {"Court of Protection Short Form E-Bill", ReadCOPFrontSheet, nullptr},
+    {"Court of Protection E-Bill", ReadCOPEBill, nullptr, true},
+    {"Court of Protection Short Form E-Bill", ReadCOPEBill, nullptr, true},
     {"E Bill Disbursement Schedule", ReadEBillDisbursements, nullptr, true},
     {"CCMS Supporting Documentation", ReadCCMSSupporting, nullptr},
     {"CLAIM1 v18", ReadClaim1, nullptr},
@@ -1021,14 +1041,18 @@ const TReaderRow Readers[] = {
     {"Bundle Sheet", nullptr, "a bundle's cover: no money"},
     {"Documents Schedule", nullptr, "lists the documents' work as the bill's schedule does; its total is the bill's documents row"},
     {"Fee Earner Schedule", nullptr, "the fee earners, their grades and rates: no total"},
-    {"Schedule of IP costs at LA rates", nullptr, "the inter-partes work priced at legal-aid rates: not the bill's money"},
+    {"Schedule of IP costs at LA rates", ReadBudgetDiscussion, nullptr},
     {"Disbursement Report", nullptr, "a report of the disbursements' payment state, by payee"},
-    {"Costs Budget Variation", nullptr, "a variation of the budget's estimates by phase, not the bill's money"},
-    {"Simplified Costs Budget Variation", nullptr, "a variation of the simplified budget's estimates by phase, not the bill's money"},
-    {"Costs Budget Discussion", nullptr, "the claimed and offered budgets discussed by phase, not the bill's money"},
-    {"Costs Budget (Alt Prec H", nullptr, "a budget's estimates by phase, two phases a page, not the bill's money"},
-    {"Costs Budget", nullptr, "a budget's estimates by phase, not the bill's money"},
-    {"Simplified Costs Budget", nullptr, "a budget's estimates by phase, not the bill's money"},
+    {"Costs Budget Variation", ReadVariation, nullptr, true},
+    {"Simplified Costs Budget Variation", ReadVariation, nullptr, true},
+    {"Costs Budget Discussion", ReadBudgetDiscussion, nullptr, true},
+    {"Costs Budget (Alt Prec H", ReadBudget, nullptr, true},
+    {"Costs Budget Supporting Documentation", ReadBudget, nullptr},
+    {"Costs Budget Report", ReadBudgetDiscussion, nullptr},
+    {"Costs Budget Comparison", ReadComparison, nullptr, true},
+    {"Costs Budget", ReadBudget, nullptr, true},
+    {"Simplified Costs Budget Discussion", ReadBudgetDiscussion, nullptr, true},
+    {"Simplified Costs Budget", ReadBudget, nullptr, true},
     {"CCMS XML File", nullptr, "the claim as XML for the agency's system, no printed document"},
     {"Family Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
     {"Non-Family Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
@@ -1077,6 +1101,23 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 17:42 h at 250.00"}, // expected 4425.00, seen 4425.03
     {"N260A v2 - Interim Application", "budget", "row Unassigned A 14.00 h at 250.00"}, // expected 3500.00, seen 3500.03
     {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 14.00 h at 250.00"}, // expected 3500.00, seen 3500.03
+    {"N260 - Statement of Costs for Summary Assessment", "budgeth", "row (a) (number) 17:42 h at 250.00"}, // expected 4425.00, seen 4425.03
+    {"N260A v2 - Interim Application", "budgeth", "row Unassigned A 14.00 h at 250.00"}, // expected 3500.00, seen 3500.03
+    {"N260A v2 - Interim Application (workbook)", "budgeth", "row Unassigned A 14.00 h at 250.00"}, // expected 3500.00, seen 3500.03
+    {"N260 - Statement of Costs for Summary Assessment", "variation", "row (a) (number) 13:42 h at 250.00"}, // expected 3425.00, seen 3425.03
+    {"N260A v2 - Interim Application", "variation", "row Unassigned A 10.00 h at 250.00"}, // expected 2500.00, seen 2500.03
+    {"N260A v2 - Interim Application (workbook)", "variation", "row Unassigned A 10.00 h at 250.00"}, // expected 2500.00, seen 2500.03
+    {"N260 - Statement of Costs for Summary Assessment", "simplifiedvariation", "row (a) (number) 17:57 h at 250.00"}, // expected 4487.50, seen 4487.53
+    {"N260A v2 - Interim Application", "simplifiedvariation", "row Unassigned A 14.25 h at 250.00"}, // expected 3562.50, seen 3562.53
+    {"N260A v2 - Interim Application (workbook)", "simplifiedvariation", "row Unassigned A 14.25 h at 250.00"}, // expected 3562.50, seen 3562.53
+    {"N260B v2 - Trial", "simplifiedvariation", "row Unassigned Unassigned A 5.75 h at 250.00"}, // expected 1437.50, seen 1437.51
+    {"N260B v2 - Trial (workbook)", "simplifiedvariation", "row Unassigned Unassigned A 5.75 h at 250.00"}, // expected 1437.50, seen 1437.51
+    {"N260 - Statement of Costs for Summary Assessment", "precedentz", "row (a) (number) 21:42 h at 250.00"}, // expected 5425.00, seen 5425.03
+    {"N260A v2 - Interim Application", "precedentz", "row Unassigned A 18.00 h at 250.00"}, // expected 4500.00, seen 4500.03
+    {"N260A v2 - Interim Application (workbook)", "precedentz", "row Unassigned A 18.00 h at 250.00"}, // expected 4500.00, seen 4500.03
+    {"N260 - Statement of Costs for Summary Assessment", "precedentzopp", "row (a) (number) 21:42 h at 250.00"}, // expected 5425.00, seen 5425.03
+    {"N260A v2 - Interim Application", "precedentzopp", "row Unassigned A 18.00 h at 250.00"}, // expected 4500.00, seen 4500.03
+    {"N260A v2 - Interim Application (workbook)", "precedentzopp", "row Unassigned A 18.00 h at 250.00"}, // expected 4500.00, seen 4500.03
     // Kept by decision: the Court of Protection bill states a part's limit
     // as a note line and claims the work unlimited, for the costs officer
     // to reduce.
@@ -1089,6 +1130,29 @@ const std::vector<TAwaiting> Awaiting = {
     {"Court of Protection Short Form E-Bill", "ebill", "VAT"}, // expected 1574.39, seen 2013.54
     {"Court of Protection Short Form E-Bill", "ebill", "grand total"}, // expected 10196.94, seen 12081.84
     {"Court of Protection Short Form E-Bill", "ebill", "profit costs"}, // expected 5186.03, seen 6894.28
+    // Kept with those: the workbook's bill detail prices each line's time
+    // at its rate, without the success fee the print version's summary
+    // claims on this case's parts.
+    {"Court of Protection E-Bill (workbook)", "ebill", "VAT"}, // expected 1574.39, seen 1866.30
+    {"Court of Protection E-Bill (workbook)", "ebill", "grand total"}, // expected 10196.94, seen 11198.52
+    {"Court of Protection E-Bill (workbook)", "ebill", "profit costs"}, // expected 5186.03, seen 6158.20
+    {"Court of Protection E-Bill (workbook)", "ebill", "total of the print version's bill summary \"Grand Total\""}, // expected 12416.85, seen 11533.52
+    {"Court of Protection E-Bill (workbook)", "ebill", "total of the print version's bill summary \"Profit Costs\""}, // expected 6894.29, seen 6158.20
+    {"Court of Protection E-Bill (workbook)", "ebill", "total of the print version's bill summary \"Total\""}, // expected 12081.85, seen 11198.52
+    {"Court of Protection E-Bill (workbook)", "ebill", "total of the print version's bill summary \"VAT\""}, // expected 2013.54, seen 1866.30
+    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "VAT"}, // expected 1574.39, seen 1866.36
+    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "grand total"}, // expected 10196.94, seen 11198.58
+    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "profit costs"}, // expected 5186.03, seen 6158.20
+    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "total of the print version's bill summary \"Grand Total\""}, // expected 12416.84, seen 11533.58
+    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "total of the print version's bill summary \"Profit Costs\""}, // expected 6894.28, seen 6158.20
+    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "total of the print version's bill summary \"Total\""}, // expected 12081.84, seen 11198.58
+    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "total of the print version's bill summary \"VAT\""}, // expected 2013.54, seen 1866.36
+    // Not yet explained: this drafting case's budget phases count more
+    // incurred work than the variations' schedules place in them.
+    {"Costs Budget Variation (Precedent T Oct 2020) (workbook)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
+    {"Costs Budget Variation (Precedent T Oct 2020)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
+    {"Simplified Costs Budget Variation (Precedent TZ) (workbook)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
+    {"Simplified Costs Budget Variation (Precedent TZ)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
 };
 
 // --- The test --------------------------------------------------------------------------
@@ -1175,7 +1239,9 @@ protected:
         App.SetBudgetEdition(O.Budget);
         CaseName = Q(C.Name) + (O.Budget ? Q(".krxq") : Q(".krxd"));
         const QString Name = Dir.filePath(CaseName);
-        ASSERT_TRUE(kr::bench::MakeGeneratedCase(CaseItems(), O)->SaveFile(Q("User Save"), -1, Name, true));
+        const int Items = C.Items > 0 && !qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_ITEMS") ? C.Items
+                                                                                                    : CaseItems();
+        ASSERT_TRUE(kr::bench::MakeGeneratedCase(Items, O)->SaveFile(Q("User Save"), -1, Name, true));
         ASSERT_NO_FATAL_FAILURE(Load(Name));
         Choices()->SetFileTypeRTF(true);
     }

@@ -80,6 +80,9 @@ struct TLineFigures
     Currency Profit;
     Currency Vat;
     bool Carries = false;
+    // The line states its own figure, not the table's formula: the carrier
+    // of the bill's rounding both, the line with the most VAT what it takes.
+    bool OwnsProfit = false, OwnsVat = false;
 };
 
 // Bill is the bill's figure the lines' Sum should round to: taken when it
@@ -100,7 +103,10 @@ std::vector<TLineFigures> TableFigures(TExportingList& Lines, Currency BillProfi
         const auto& L = *static_cast<TJBillSchItem*>(Lines.GetItem(k));
         const Currency Disb = L.Counsel() > Currency() ? L.Counsel() : L.Disbursement();
         TLineFigures F;
-        F.Profit = RoundMoney(L.PC());
+        // Time at the rate, rounded as the table's formula rounds it.
+        F.Profit = L.HasLumpSum() ? RoundMoney(L.PC())
+                                  : Currency::FromDouble(std::round(L.Time_FractionalHours() * L.Rate().ToDouble() * 100.0) /
+                                                         100.0);
         F.Vat = L.ComplexVatClaim()
                     ? RoundMoney(L.VATAmount())
                     : RoundMoney(Currency::FromDouble((F.Profit + Disb).ToDouble() * RateFraction(L.VATRate())));
@@ -112,13 +118,33 @@ std::vector<TLineFigures> TableFigures(TExportingList& Lines, Currency BillProfi
             Carrier = k;
         Out.push_back(F);
     }
+    // Where no line carries the bill's rounding, the line with the most VAT
+    // takes what the lines' own rounding of their VAT leaves, as the
+    // largest row of any statement does.
+    const bool Billed = Carrier >= 0;
+    if (Carrier < 0)
+        for (size_t k = 0; k < Out.size(); ++k) {
+            const auto Size = [](Currency C) { return C.IsNegative() ? Currency() - C : C; };
+            if (Size(Out[k].Vat) > (Carrier < 0 ? Currency() : Size(Out[size_t(Carrier)].Vat)))
+                Carrier = int(k);
+        }
     // The line that carries the bill's rounding takes what the lines'
     // rounding leaves, so that the columns add up to the bill's figures.
     if (Carrier >= 0) {
         TLineFigures& C = Out[size_t(Carrier)];
-        C.Carries = true;
-        C.Profit += BillFigure(BillProfit, ModelProfit, Lines.Count()) - TableProfit;
-        C.Vat += BillFigure(BillVat, ModelVat, Lines.Count()) - TableVat;
+        // Only the pence of the lines' rounding: a gap of more is no
+        // rounding, and stays in sight.
+        const auto Pence = [&](Currency Gap) {
+            const Currency Size = Gap.IsNegative() ? Currency() - Gap : Gap;
+            return Size <= Currency::FromPence(Lines.Count()) ? Gap : Currency();
+        };
+        const Currency Profit = Pence(BillFigure(BillProfit, ModelProfit, Lines.Count()) - TableProfit);
+        const Currency Vat = Pence(BillFigure(BillVat, ModelVat, Lines.Count()) - TableVat);
+        C.Profit += Profit;
+        C.Vat += Vat;
+        C.Carries = Billed;
+        C.OwnsProfit = Billed || !Profit.IsZero();
+        C.OwnsVat = Billed || !Vat.IsZero() || !Profit.IsZero();
     }
     return Out;
 }
@@ -468,8 +494,8 @@ void TCOPEBillTemplate::ExportBillDetailXLS(TJBill* Doc)
         else if (Ref && Ref->VatRate() != L.VATRate())
             XLS->Cell(18, r, TXLValue(RateFraction(L.VATRate())), &Percent);
         const double PC = F.Profit.ToDouble();
-        const bool OwnProfit = Lump || F.Carries;
-        const bool OwnVat = L.ComplexVatClaim() || F.Carries;
+        const bool OwnProfit = Lump || F.OwnsProfit;
+        const bool OwnVat = L.ComplexVatClaim() || F.OwnsVat;
         if (OwnProfit) {
             XLS->Cell(19, r, TXLValue(PC), &Money);
             XLS->Formula(20, r,

@@ -64,11 +64,12 @@ TEST_F(PrecedentHWorkbook, EveryPhaseOfTheBreakdownAndTheSummaryIsThePartsFigure
                               u'=' + CellReference(TimeRow, IncCol) + u'+' + CellReference(DisbsRow, IncCol))
                         << Phase;
                     EXPECT_NEAR(Shown(Detail, DisbsRow + 1, IncCol + 3), P->NetTotal().ToDouble(), 0.02) << Phase;
-                    // Every fee earner's estimate reads the rate of column C.
+                    // Every fee earner's estimate reads the rate of column C,
+                    // rounded to the penny.
                     for (int r = 9; r < TimeRow; ++r) {
                         const QString F = Formula(Detail, r, IncCol + 2);
                         if (!F.isEmpty())
-                            EXPECT_TRUE(F.startsWith(Q("=C") + QString::number(r) + u'*')) << Phase << ' ' << r;
+                            EXPECT_TRUE(F.startsWith(Q("=ROUND(C") + QString::number(r) + u'*')) << Phase << ' ' << r;
                     }
                     ++Row;
                 }
@@ -118,7 +119,7 @@ TEST_F(PrecedentHWorkbook, TheBlocksRowsLabelsAndColumnsFollowTheVersion3Layout)
             // The labels before the disclosure phase (P..R) repeat column A..C.
             EXPECT_EQ(Formula(D, 9, LettersToNumber(Q("Q"))), Q("=B9"));
             EXPECT_EQ(D.Value(9, LettersToNumber(Q("Q"))).Result().Text(), Q("Partner"));
-            EXPECT_EQ(Formula(D, 9, LettersToNumber(Q("U"))), Q("=C9*T9"));
+            EXPECT_EQ(Formula(D, 9, LettersToNumber(Q("U"))), Q("=ROUND(C9*T9,2)"));
             EXPECT_EQ(D.Value(2, LettersToNumber(Q("P"))).Text(), Q("Court:")) << "heading labels as values";
         }
     }

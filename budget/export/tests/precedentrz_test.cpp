@@ -58,9 +58,24 @@ void ExpectFigures(const TRTFRow& Row, const std::array<Currency, 9>& Want, cons
 
 // ---- RTF --------------------------------------------------------------------------
 
+// Smith's interim application and contingency with incurred costs of
+// their own, which its report's rows of those phases state.
+void IncurInterimAndContingency(TBill& Bill)
+{
+    auto* Smith = static_cast<TOpponentBudget*>(Bill.OpponentBudgets()->GetItem(0));
+    for (int i = 0; i < Smith->Phases()->Count(); ++i) {
+        auto* Phase = static_cast<TCostsBudgetPhase*>(Smith->Phases()->ItemAt(i));
+        if (Phase->PhaseType() == bptInterimApp)
+            Phase->SetOSIncurredProfit(Currency::FromPounds(150));
+        else if (Phase->PhaseType() == bptContingent)
+            Phase->SetOSIncurredCounsel(Currency::FromPounds(275));
+    }
+}
+
 TEST_F(PrecedentRZ, TheRTFWritesAReportASectionOwnBudgetFirstWithEachRowsFiguresAndTheSummary)
 {
     ThreeReports();
+    IncurInterimAndContingency(*Cur.Bill());
     Budget().CMCDate()->SetDateStr(Q("05/06/2025"));
     const kr::test::TRTFDocument D = kr::test::RTFStructure(Rtf());
     const QList<QList<TRTFRow>> R = Reports(D.Rows());
@@ -133,7 +148,9 @@ TEST_F(PrecedentRZ, TheRTFWritesAReportASectionOwnBudgetFirstWithEachRowsFigures
     EXPECT_EQ(Mine.last().Texts(), QStringList{kr::AppID()});
 
     // An opponent's report: general points before the phases; its phases
-    // below 1000 a row each; the unanswered incurred sums one space.
+    // below 1000 a row each; its interim applications and contingencies
+    // with the incurred figures their sub-lines hold, as its total holds
+    // them.
     const QList<TRTFRow>& Smith = R[1];
     EXPECT_EQ(Smith[7].Texts(), (QStringList{Q("General points"), Q("Points {in braces} \\ and more")}));
     const std::vector<TCostsBudgetOpponentBudget*> Phases = RowPhases(O[0]);
@@ -144,10 +161,18 @@ TEST_F(PrecedentRZ, TheRTFWritesAReportASectionOwnBudgetFirstWithEachRowsFigures
     EXPECT_EQ(Smith[8].Cells[10].Text(), Q("\\par{x}"));
     const qsizetype SmithInterim = Find(Smith, Q("Interim Applications"));
     ASSERT_EQ(SmithInterim, 10);
-    for (qsizetype At : {SmithInterim, SmithInterim + 1}) {
-        EXPECT_EQ(Raw(Smith[At].Cells[1]), Q(" "));
+    const Currency Incurred[] = {O[0]->InterimAppIncurredTotal(), O[0]->ContingencyIncurredTotal()};
+    for (qsizetype k = 0; k < 2; ++k) {
+        const qsizetype At = SmithInterim + k;
+        EXPECT_NE(Incurred[k], Currency()) << At;
+        EXPECT_DOUBLE_EQ(Amount(Smith[At].Cells[1].Text()), Incurred[k].ToDouble()) << At;
         EXPECT_NE(Amount(Smith[At].Cells[2].Text()), 0.0) << At;
     }
+    // The incurred column adds up to the report's total.
+    double Column = 0;
+    for (qsizetype r = 8; r < SmithInterim + 2; ++r)
+        Column += Amount(Smith[r].Cells[1].Text());
+    EXPECT_NEAR(Column, Amount(Smith[SmithInterim + 2].Cells[1].Text()), 0.001);
     EXPECT_DOUBLE_EQ(Amount(Smith[SmithInterim + 2].Cells[7].Text()), O[0]->Offered().ToDouble());
     // Data text printed as typed.
     for (const char* Typed : {"Smith {A} \\ B", "\\par{x}", "Points {in braces} \\ and more", "Trial {long}"})
@@ -320,6 +345,7 @@ TEST_F(PrecedentRZ, EachReportHasItsOwnSheetNamedAfterItsPartyWithItsOwnPrintAre
 TEST_F(PrecedentRZ, TheSheetsFiguresAddUpToTheTotalsAndTheSummaryFollowsThem)
 {
     ThreeReports();
+    IncurInterimAndContingency(*Cur.Bill());
     const auto Read = Book();
     ASSERT_NE(Read, nullptr);
     const kr::TWorkbook& W = Read->Workbook();
@@ -382,6 +408,7 @@ TEST_F(PrecedentRZ, TheSheetsFiguresAddUpToTheTotalsAndTheSummaryFollowsThem)
             Incurred += T.InterimAppIncurredTotal() + T.ContingencyIncurredTotal();
             Claimed += T.InterimAppAnticipatedTotal() + T.ContingencyAnticipatedTotal();
             Offered += T.InterimAppOfferedTotal() + T.ContingencyOfferedTotal();
+            EXPECT_NE(T.InterimAppIncurredTotal() + T.ContingencyIncurredTotal(), Currency()) << At;
             EXPECT_DOUBLE_EQ(Shown(Sheet, Tr - 3, 2), T.InterimAppIncurredTotal().ToDouble()) << At;
             EXPECT_DOUBLE_EQ(Shown(Sheet, Tr - 2, 2), T.ContingencyIncurredTotal().ToDouble()) << At;
         }
