@@ -45,15 +45,16 @@ namespace {
 // rate and the e-bill's phase columns still agree; at 40 a bill grouped by
 // phase parts no party's work into pieces that round apart), few enough for
 // a quick run. KARVELL_DOCUMENT_FIGURES_ITEMS sets another size for a run by
-// hand; the awaiting list below is this size's, so at another every
-// disagreement fails.
+// hand; the awaiting list below is this size's (and a case's own size's),
+// so at another every disagreement fails.
 constexpr int DefaultCaseItems = 60;
 
-int CaseItems()
+// A size set for a run by hand, else none.
+int SizeByHand()
 {
     bool Ok = false;
     const int N = qEnvironmentVariableIntValue("KARVELL_DOCUMENT_FIGURES_ITEMS", &Ok);
-    return Ok && N > 0 ? N : DefaultCaseItems;
+    return Ok && N > 0 ? N : 0;
 }
 
 // --- The cases ----------------------------------------------------------------
@@ -62,7 +63,11 @@ struct TCase
 {
     const char* Name;
     std::initializer_list<const char*> Flags;
+    // Its own size, where the faults it holds show only there.
+    int Items = DefaultCaseItems;
 };
+
+int CaseItems(const TCase& C) { return SizeByHand() ? SizeByHand() : C.Items; }
 
 const TCase Cases[] = {
     {"ip", {"--notices", "--counsel", "--sas"}},
@@ -70,6 +75,9 @@ const TCase Cases[] = {
     {"la", {"--legalaid", "--notices", "--counsel"}},
     {"ccms", {"--legalaid", "--ccms", "--notices"}},
     {"budget", {"--precedenth", "--notices", "--counsel", "--sas"}},
+    // The limited electronic bill at 300 items: its parts' rows part the
+    // bill's money apart in ways the 60-item case does not show.
+    {"ebill300", {"--ebill", "--notices", "--counsel", "--sas"}, 300},
 };
 
 bool IsBudgetCase(const TCase& C) { return QByteArray(C.Name) == "budget"; }
@@ -1175,7 +1183,7 @@ protected:
         App.SetBudgetEdition(O.Budget);
         CaseName = Q(C.Name) + (O.Budget ? Q(".krxq") : Q(".krxd"));
         const QString Name = Dir.filePath(CaseName);
-        ASSERT_TRUE(kr::bench::MakeGeneratedCase(CaseItems(), O)->SaveFile(Q("User Save"), -1, Name, true));
+        ASSERT_TRUE(kr::bench::MakeGeneratedCase(CaseItems(C), O)->SaveFile(Q("User Save"), -1, Name, true));
         ASSERT_NO_FATAL_FAILURE(Load(Name));
         Choices()->SetFileTypeRTF(true);
     }
@@ -1232,7 +1240,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     }
 
     std::set<std::pair<QString, QString>> Seen;
-    const bool ListedSize = CaseItems() == DefaultCaseItems;
+    const bool ListedSize = SizeByHand() == 0;
     int Read = 0;
     for (const auto& [Kind, Template] : OfferedTemplates(Engine, *Cur.Bill(), IsBudgetCase(Case))) {
         SCOPED_TRACE(Template.toStdString());
