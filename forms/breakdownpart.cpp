@@ -949,9 +949,8 @@ void TBreakdownPart::TakeEngineFigures()
     // part states several, its base is their profit costs as the bill has
     // them (and their assessed profit where the fee is taken on it).
     if (const int32_t Fee = SuccessFeeAssignment(); Fee >= 0 && FEngineWork.Parts > 1) {
-        const TExportingDocument* Doc = ExportingDocument();
-        const bool OnSAS = Doc && Doc->SuccessFeeOnSAS();
-        SetProfitForSuccessFee(FEngineWork.ProfitForFee(Fee) + (OnSAS ? FSAC->ProfitForFee(Fee) : Currency()));
+        SetProfitForSuccessFee(ProfitForOtherSuccessFee(Fee, false));
+        SetCostsProfitForSuccessFee(ProfitForOtherSuccessFee(Fee, true));
     }
     // With several VAT rates the rows print their own VAT: the part keeps
     // its own sums.
@@ -1173,6 +1172,26 @@ void TBreakdownPart::AddCDFeeItem(TGridObject* Ob, TGridObject* Pt)
 {
     TExportingPart::AddCDFeeItem(Ob, Pt);
     (CDFeeTypeOf(Pt) == cfDisbursement ? OtherDisbs() : Costs())->Calculate();
+}
+
+std::vector<int32_t> TBreakdownPart::OtherSuccessFeeAssignments() const
+{
+    std::vector<int32_t> Fees;
+    if (!FHasEngineWork || FEngineWork.Parts < 2)
+        return Fees;
+    for (const int32_t Fee : FEngineWork.Fees())
+        if (Fee != SuccessFeeAssignment())
+            Fees.push_back(Fee);
+    return Fees;
+}
+
+Currency TBreakdownPart::ProfitForOtherSuccessFee(int32_t Fee, bool Costs) const
+{
+    const TExportingDocument* Doc = ExportingDocument();
+    if (Costs)
+        return Doc && Doc->SuccessFeeOnCostsOfAssessment() ? FEngineWork.CostsForFee(Fee) : Currency();
+    const bool OnSAS = Doc && Doc->SuccessFeeOnSAS();
+    return FEngineWork.ProfitForFee(Fee) + (OnSAS ? FSAC->ProfitForFee(Fee) : Currency());
 }
 
 TLimitBills TBreakdownPart::LimitBillType() const

@@ -137,6 +137,8 @@ public:
 
     // The statement lists no rates in full.
     bool MergedPartRatesDiffer(TPart* Pt) const override;
+    // Limits set for all documents and for summary assessment schedules.
+    TLimitBills LimitBillType() const override { return lbSAS; }
     void Clear() override;
     // The base's sort, then counsel's fees by date.
     void Sort() override;

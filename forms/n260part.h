@@ -274,6 +274,9 @@ public:
     void CalculateItems() override;
     // The merged parts' rates are never listed.
     bool MergedPartRatesDiffer(TPart*) const override { return false; }
+    // A statement for summary assessment: limits set for all documents and
+    // for summary assessment schedules apply, as on the N260A and N260B.
+    TLimitBills LimitBillType() const override { return lbSAS; }
     // The form gives each category's rate itself: no rates are listed, and
     // the categories keep their own names (a listing would number a
     // category again for each part's rates, and its work would no longer

@@ -45,15 +45,16 @@ namespace {
 // rate and the e-bill's phase columns still agree; at 40 a bill grouped by
 // phase parts no party's work into pieces that round apart), few enough for
 // a quick run. KARVELL_DOCUMENT_FIGURES_ITEMS sets another size for a run by
-// hand; the awaiting list below is this size's, so at another every
-// disagreement fails.
+// hand; the awaiting list below is this size's (and a case's own size's),
+// so at another every disagreement fails.
 constexpr int DefaultCaseItems = 60;
 
-int CaseItems()
+// A size set for a run by hand, else none.
+int SizeByHand()
 {
     bool Ok = false;
     const int N = qEnvironmentVariableIntValue("KARVELL_DOCUMENT_FIGURES_ITEMS", &Ok);
-    return Ok && N > 0 ? N : DefaultCaseItems;
+    return Ok && N > 0 ? N : 0;
 }
 
 // --- The cases ----------------------------------------------------------------
@@ -64,9 +65,11 @@ struct TCase
     std::initializer_list<const char*> Flags;
     // A budgeting case (".krxq"), written as the budgeting edition writes it.
     bool Budget = false;
-    // Its own size, where the default does not show what it holds.
-    int Items = 0;
+    // Its own size, where the faults it holds show only there.
+    int Items = DefaultCaseItems;
 };
+
+int CaseItems(const TCase& C) { return SizeByHand() ? SizeByHand() : C.Items; }
 
 const TCase Cases[] = {
     {"ip", {"--notices", "--counsel", "--sas"}},
@@ -82,6 +85,9 @@ const TCase Cases[] = {
     // At 300 items the Court of Protection workbook's lines' own rounding
     // of their VAT shows in its bill summary.
     {"cop", {"--cop", "--notices", "--counsel"}, false, 300},
+    // The limited electronic bill at 300 items: its parts' rows part the
+    // bill's money apart in ways the 60-item case does not show.
+    {"ebill300", {"--ebill", "--notices", "--counsel", "--sas"}, false, 300},
 };
 
 bool IsBudgetCase(const TCase& C) { return C.Budget; }
@@ -186,8 +192,8 @@ TLines ReadRTF(const QString& FileName)
 }
 
 // A workbook as printed: each sheet's rows in turn, each row as its cells
-// (numbers as the cached values, to the penny).
-TLines ReadWorkbook(const QString& FileName)
+// (numbers as the cached values, to the penny or to Places).
+TLines ReadWorkbook(const QString& FileName, int Places = 2)
 {
     TWorkbook Book;
     kr::ReadWorkbookFile(Book, FileName);
@@ -200,7 +206,7 @@ TLines ReadWorkbook(const QString& FileName)
                 V = V.Result();
             QString Text;
             if (V.Kind() == TXLValueKind::Number)
-                Text = QString::number(V.Number(), 'f', 2);
+                Text = QString::number(V.Number(), 'f', Places);
             else if (V.Kind() == TXLValueKind::Text)
                 Text = V.Text().trimmed();
             if (!Text.isEmpty())
@@ -947,6 +953,63 @@ void ReadPrecedentS(const TLines& L, TCheck& C)
         C.Missing(QStringLiteral("the \"Total Bill\""));
 }
 
+// Precedent S's workbook: the detailed bill's rows (from the row of its
+// headings, each row numbered in its first column) and the table of costs
+// as summarily assessed, each cell as it holds it (to four places: the
+// rows keep the ten-thousandths their print version adds up, rounding the
+// sum once). The bill's money is the detailed bill's columns with the
+// success fees of that table.
+void ReadPrecedentSWorkbook(TCheck& C, const TLines& L)
+{
+    int Detail = -1;
+    for (int i = 0; i < L.size() && Detail < 0; ++i)
+        if (L[i].Cells.contains(QStringLiteral("Item No")) && L[i].Cells.contains(QStringLiteral("Total Costs")))
+            Detail = i;
+    int Assessed = -1;
+    for (int i = 0; i < L.size() && Assessed < 0; ++i)
+        if (L[i].Cells.contains(QStringLiteral("Total Success Fees inc VAT")))
+            Assessed = i;
+    if (Detail < 0 || Assessed < 0) {
+        C.Missing(QStringLiteral("the detailed bill or the table of costs as summarily assessed"));
+        return;
+    }
+    // A column's cells by heading, over the rows below Head while Keep.
+    const auto Sum = [&L](int Head, const QString& Name, const std::function<bool(const TLine&)>& Keep) {
+        const qsizetype Col = L[Head].Cells.indexOf(Name);
+        int64_t S = 0;
+        for (int i = Head + 1; Col >= 0 && i < L.size() && Keep(L[i]); ++i)
+            S += std::llround(L[i].Cells.value(Col).toDouble() * 10000);
+        return ToPence(Currency::FromRaw(S));
+    };
+    const qsizetype ItemNo = Detail < 0 ? -1 : L[Detail].Cells.indexOf(QStringLiteral("Item No"));
+    const auto Numbered = [ItemNo](const TLine& Row) {
+        bool Ok = false;
+        Row.Cells.value(ItemNo).toDouble(&Ok);
+        return Ok;
+    };
+    const auto Fees = [&](const TLine& Row) {
+        bool Ok = false;
+        Row.Cells.value(L[Assessed].Cells.indexOf(QStringLiteral("Total Success Fees inc VAT"))).toDouble(&Ok);
+        return Ok;
+    };
+    const auto D = [&](const char* Name) { return Sum(Detail, QString::fromUtf8(Name), Numbered); };
+    const auto A = [&](const char* Name) { return Sum(Assessed, QString::fromUtf8(Name), Fees); };
+    C.Figure(TFigure::Profit, D("Total Profit Costs") + A("Solicitor's Success Fee"));
+    C.Figure(TFigure::Counsel, D("Counsel's Base Fees") + D("Counsel's Success Fee") + A("Counsel's Success Fee"));
+    C.Figure(TFigure::Disbs, D("Other Disbursements") + D("ATEI Premium"));
+    C.Figure(TFigure::VAT, D("Total VAT") + A("VAT on Solicitor's Success Fee") + A("VAT on Counsel's Success Fee"));
+    C.Figure(TFigure::Total, D("Total Costs") + A("Total Success Fees inc VAT"));
+}
+
+// Precedent S as printed, and as its workbook states it.
+void ReadPrecedentSEither(const TLines& L, TCheck& C)
+{
+    for (const TLine& Line : L)
+        if (Line.Cells.contains(QStringLiteral("Item No")) && Line.Cells.contains(QStringLiteral("Total Costs")))
+            return ReadPrecedentSWorkbook(C, L);
+    ReadPrecedentS(L, C);
+}
+
 // The phase breakdown: for each phase, the costs incurred before and after
 // the budget and their sum.
 void ReadPhaseBreakdown(const TLines& L, TCheck& C)
@@ -1026,7 +1089,7 @@ const TReaderRow Readers[] = {
     {"N260B v2 - Trial", ReadN260ABv2, nullptr, true},
     {"N252 - Notice of commencement", ReadNotice, nullptr},
     {"D252 - Notice of commencement (Family)", ReadNotice, nullptr},
-    {"Precedent S v2", ReadPrecedentS, nullptr},
+    {"Precedent S v2", ReadPrecedentSEither, nullptr, true},
     {"Court of Protection E-Bill", ReadCOPEBill, nullptr, true},
     {"Court of Protection Short Form E-Bill", ReadCOPEBill, nullptr, true},
     {"E Bill Disbursement Schedule", ReadEBillDisbursements, nullptr, true},
@@ -1118,12 +1181,20 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260 - Statement of Costs for Summary Assessment", "precedentzopp", "row (a) (number) 21:42 h at 250.00"}, // expected 5425.00, seen 5425.03
     {"N260A v2 - Interim Application", "precedentzopp", "row Unassigned A 18.00 h at 250.00"}, // expected 4500.00, seen 4500.03
     {"N260A v2 - Interim Application (workbook)", "precedentzopp", "row Unassigned A 18.00 h at 250.00"}, // expected 4500.00, seen 4500.03
+    {"N260 - Statement of Costs for Summary Assessment", "ebill300", "row (a) (number) 76:33 h at 250.00"}, // expected 19137.50, seen 19137.66
+    {"N260A v2 - Interim Application", "ebill300", "row Unassigned A 46.05 h at 250.00"}, // expected 11512.50, seen 11512.66
+    {"N260A v2 - Interim Application (workbook)", "ebill300", "row Unassigned A 46.05 h at 250.00"}, // expected 11512.50, seen 11512.66
+    {"N260B v2 - Trial", "ebill300", "row Unassigned A 7.55 h at 250.00"}, // expected 1887.50, seen 1887.66
+    {"N260B v2 - Trial (workbook)", "ebill300", "row Unassigned A 7.55 h at 250.00"}, // expected 1887.50, seen 1887.66
     // Kept by decision: the Court of Protection bill states a part's limit
     // as a note line and claims the work unlimited, for the costs officer
     // to reduce.
     {"Court of Protection E-Bill", "ebill", "VAT"}, // expected 1574.39, seen 2013.54
     {"Court of Protection E-Bill", "ebill", "grand total"}, // expected 10196.94, seen 12081.85
     {"Court of Protection E-Bill", "ebill", "profit costs"}, // expected 5186.03, seen 6894.29
+    {"Court of Protection E-Bill", "ebill300", "profit costs"}, // expected 37450.13, seen 54918.18
+    {"Court of Protection E-Bill", "ebill300", "VAT"}, // expected 8140.45, seen 11731.54
+    {"Court of Protection E-Bill", "ebill300", "grand total"}, // expected 49595.18, seen 70391.82
     // The short form groups that work by fee earner and activity; each
     // line's success fee, which a Court of Protection bill never has but
     // this case's parts carry, rounds apart from the bill's.
@@ -1153,6 +1224,28 @@ const std::vector<TAwaiting> Awaiting = {
     {"Costs Budget Variation (Precedent T Oct 2020)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
     {"Simplified Costs Budget Variation (Precedent TZ) (workbook)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
     {"Simplified Costs Budget Variation (Precedent TZ)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
+    {"Court of Protection Short Form E-Bill", "ebill300", "profit costs"}, // expected 37450.13, seen 54918.18
+    {"Court of Protection Short Form E-Bill", "ebill300", "VAT"}, // expected 8140.45, seen 11731.54
+    {"Court of Protection Short Form E-Bill", "ebill300", "grand total"}, // expected 49595.18, seen 70391.82
+    // Not mended yet: the workbook's detailed bill, its lines' cached
+    // figures added up (as its own total row adds them), parts the bill's
+    // money a few pence from its print version's summaries.
+    {"Precedent S v2 (workbook)", "ip", "profit costs"}, // expected 5782.70, seen 5782.67
+    {"Precedent S v2 (workbook)", "ip", "VAT"}, // expected 1641.22, seen 1641.25
+    {"Precedent S v2 Alt (workbook)", "ip", "profit costs"}, // expected 5782.70, seen 5782.67
+    {"Precedent S v2 Alt (workbook)", "ip", "VAT"}, // expected 1641.22, seen 1641.25
+    {"Precedent S v2 (workbook)", "ebill", "profit costs"}, // expected 5186.03, seen 5186.01
+    {"Precedent S v2 (workbook)", "ebill", "VAT"}, // expected 1574.39, seen 1574.42
+    {"Precedent S v2 (workbook)", "ebill", "grand total"}, // expected 10196.94, seen 10196.95
+    {"Precedent S v2 Alt (workbook)", "ebill", "profit costs"}, // expected 5186.03, seen 5186.01
+    {"Precedent S v2 Alt (workbook)", "ebill", "VAT"}, // expected 1574.39, seen 1574.42
+    {"Precedent S v2 Alt (workbook)", "ebill", "grand total"}, // expected 10196.94, seen 10196.95
+    {"Precedent S v2 (workbook)", "ebill300", "profit costs"}, // expected 37450.13, seen 37449.99
+    {"Precedent S v2 (workbook)", "ebill300", "VAT"}, // expected 8140.45, seen 8140.50
+    {"Precedent S v2 (workbook)", "ebill300", "grand total"}, // expected 49595.18, seen 49595.10
+    {"Precedent S v2 Alt (workbook)", "ebill300", "profit costs"}, // expected 37450.13, seen 37449.99
+    {"Precedent S v2 Alt (workbook)", "ebill300", "VAT"}, // expected 8140.45, seen 8140.50
+    {"Precedent S v2 Alt (workbook)", "ebill300", "grand total"}, // expected 49595.18, seen 49595.10
 };
 
 // --- The test --------------------------------------------------------------------------
@@ -1239,9 +1332,7 @@ protected:
         App.SetBudgetEdition(O.Budget);
         CaseName = Q(C.Name) + (O.Budget ? Q(".krxq") : Q(".krxd"));
         const QString Name = Dir.filePath(CaseName);
-        const int Items = C.Items > 0 && !qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_ITEMS") ? C.Items
-                                                                                                    : CaseItems();
-        ASSERT_TRUE(kr::bench::MakeGeneratedCase(Items, O)->SaveFile(Q("User Save"), -1, Name, true));
+        ASSERT_TRUE(kr::bench::MakeGeneratedCase(CaseItems(C), O)->SaveFile(Q("User Save"), -1, Name, true));
         ASSERT_NO_FATAL_FAILURE(Load(Name));
         Choices()->SetFileTypeRTF(true);
     }
@@ -1298,7 +1389,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     }
 
     std::set<std::pair<QString, QString>> Seen;
-    const bool ListedSize = CaseItems() == DefaultCaseItems;
+    const bool ListedSize = SizeByHand() == 0;
     int Read = 0;
     for (const auto& [Kind, Template] : OfferedTemplates(Engine, *Cur.Bill(), IsBudgetCase(Case))) {
         SCOPED_TRACE(Template.toStdString());
@@ -1338,7 +1429,8 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         // The word-processor document, and the workbook where it states the same.
         QList<std::pair<QString, TLines>> Documents{{Template, ReadRTF(Rtf)}};
         if (Row->Workbook)
-            Documents.append({Template + QStringLiteral(" (workbook)"), ReadWorkbook(Xlsx)});
+            Documents.append({Template + QStringLiteral(" (workbook)"),
+                              ReadWorkbook(Xlsx, Row->Read == ReadPrecedentSEither ? 4 : 2)});
         for (const auto& [Document, Lines] : Documents) {
             TCheck Check(Expected);
             Row->Read(Lines, Check);

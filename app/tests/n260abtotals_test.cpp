@@ -315,7 +315,8 @@ TEST_F(N260ABTotals, APartLeftOutOfTheStatementLeavesTheEnginesFiguresOfTheOther
     EXPECT_EQ(Pence(S->N260ABProfitSummaryVAT()), 492);
 }
 
-// A second part of 246.30 (VAT 49.26) limited to 100.00: its limit cuts
+// A second part of 246.30 (VAT 49.26) limited to 100.00 (for all
+// documents, or for summary assessment schedules): its limit cuts
 // that part alone, so the statement claims 24.64 + 100.00 of profit costs
 // and 4.92 + 20.00 of VAT, with the disbursement 197.56 in all. The
 // profit costs' sheet keeps its rows and their total and closes with the
@@ -331,8 +332,11 @@ TEST_F(N260ABTotals, APartsLimitationCutsThatPartAloneInEveryOutput)
     Other->IPLimitation()->SetAmount(Currency::FromPounds(100));
     Other->IPLimitation()->SetLimitType(ltMaximum);
     Choices()->SetFileTypePDF(false);
+    // A limit for all documents, or for summary assessment schedules.
+    for (const TLimitBills Kind : {lbAll, lbSAS})
     for (const char* Name : {V2Interim, "N260B v2 - Trial"}) {
-        SCOPED_TRACE(Name);
+        SCOPED_TRACE(testing::Message() << Name << ", " << kr::LimitBillStr(Kind).toStdString());
+        Other->IPLimitation()->SetLimitBill(Kind);
         Template = Q(Name);
         QStringList List{Template};
         ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone));

@@ -6,6 +6,9 @@
 #include "core/calc/totals/calctotals.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/model/exportingpart.h"
+#include "export/model/successfeeline.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>
@@ -36,8 +39,11 @@ void TEngineWork::AddPart(const TPartCalc& Calc, TLimitation* Limit, TLimitBills
     BilledVat += Part.BilledProfitIPVAT;
     CounselAtts += Part.BilledCounselAttsIPNet;
     CounselAttsVat += Part.BilledCounselAttsIPVAT;
-    Taken.push_back({Calc.SuccessFee, Part.BilledProfitForSuccessFee(), Part.BilledProfitIP, Part.BilledProfitIPVAT,
-                     Limit});
+    TTotals Costs;
+    Costs.Add(Calc.Costs);
+    const Currency ForCosts = Costs.BilledProfitForSuccessFee();
+    Taken.push_back({Calc.SuccessFee, Part.BilledProfitForSuccessFee() - ForCosts, ForCosts, Part.BilledProfitIP,
+                     Part.BilledProfitIPVAT, Limit});
     this->Kind = Kind;
     this->VatOn = VatOn;
     // The part's limit cuts the part's own profit costs, as the bill's
@@ -59,6 +65,24 @@ Currency TEngineWork::ProfitForFee(int32_t Fee) const
     return Sum;
 }
 
+Currency TEngineWork::CostsForFee(int32_t Fee) const
+{
+    Currency Sum;
+    for (const TTakenPart& P : Taken)
+        if (Fee >= 0 && P.Fee == Fee)
+            Sum += P.ForCosts;
+    return Sum;
+}
+
+std::vector<int32_t> TEngineWork::Fees() const
+{
+    std::vector<int32_t> Out;
+    for (const TTakenPart& P : Taken)
+        if (P.Fee >= 0 && std::find(Out.begin(), Out.end(), P.Fee) == Out.end())
+            Out.push_back(P.Fee);
+    return Out;
+}
+
 namespace {
 
 // Of Amount, the share Of/Whole of it, to the ten-thousandth.
@@ -74,15 +98,18 @@ Currency ShareOf(Currency Amount, Currency Of, Currency Whole)
 
 } // namespace
 
-bool TEngineWork::LimitedWithFee(int32_t Fee, Currency Amount, Currency Vat, Currency& Off, Currency& OffVat) const
+bool TEngineWork::LimitedWithFees(const std::vector<TFeeAmount>& Placed, Currency& Off, Currency& OffVat) const
 {
     Off = OffVat = Currency();
     bool Cut = false;
-    const Currency Base = ProfitForFee(Fee);
     for (const TTakenPart& P : Taken) {
-        const bool Shares = Fee >= 0 && P.Fee == Fee;
-        const Currency Whole = P.Billed + (Shares ? ShareOf(Amount, P.ForFee, Base) : Currency());
-        const Currency WholeVat = P.BilledVat + (Shares ? ShareOf(Vat, P.ForFee, Base) : Currency());
+        Currency Whole = P.Billed, WholeVat = P.BilledVat;
+        for (const TFeeAmount& F : Placed)
+            if (F.Fee >= 0 && P.Fee == F.Fee) {
+                const Currency Base = ProfitForFee(F.Fee) + CostsForFee(F.Fee);
+                Whole += ShareOf(F.Amount, P.ForFee + P.ForCosts, Base);
+                WholeVat += ShareOf(F.Vat, P.ForFee + P.ForCosts, Base);
+            }
         Currency Profit = Whole;
         if (P.Limit && !Profit.IsZero() && P.Limit->IsLimited(Profit, Kind) && Profit != Whole) {
             Off += Whole - Profit;
@@ -118,14 +145,20 @@ void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineW
     Part.TExportingPart::DoCalculatePartTotals(false);
     // The solicitor's success fees placed on the part so far belong to the
     // parts assigned to them, whose limits cap them with their fee.
-    Currency Fee, FeeVat;
+    std::vector<TEngineWork::TFeeAmount> Placed;
     for (int i = 0; i < Part.SuccessFees()->Count(); ++i)
         if (auto* SF = dynamic_cast<const TExportingSuccessFeeAmounts*>(Part.SuccessFees()->GetItem(i))) {
-            Fee += SF->SFAmount();
-            FeeVat += SF->SFVat();
+            const auto* Line = dynamic_cast<const TExportingSuccessFeeLine*>(SF);
+            const int32_t Of = Line && Line->SuccessFeeSettings().Fee >= 0 ? Line->SuccessFeeSettings().Fee
+                                                                           : Part.SuccessFeeAssignment();
+            auto At = std::find_if(Placed.begin(), Placed.end(), [Of](const auto& F) { return F.Fee == Of; });
+            if (At == Placed.end())
+                At = Placed.insert(Placed.end(), {Of, Currency(), Currency()});
+            At->Amount += SF->SFAmount();
+            At->Vat += SF->SFVat();
         }
     Currency Off, OffVat;
-    const bool Limited = Work->LimitedWithFee(Part.SuccessFeeAssignment(), Fee, FeeVat, Off, OffVat);
+    const bool Limited = Work->LimitedWithFees(Placed, Off, OffVat);
     Part.SetActualProfitCLS(Part.TotalProfitCLS());
     Part.SetActualProfitCLSVat(Part.TotalProfitCLSVat());
     Part.SetProfitLimitedCLS(false);

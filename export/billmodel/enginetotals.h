@@ -60,7 +60,10 @@ struct TEngineWork
     struct TTakenPart
     {
         int32_t Fee = -1; // the part's success fee, -1 for none
-        Currency ForFee;  // the profit costs a success fee is worked on
+        // The profit costs a success fee is worked on, and apart from them
+        // the costs of assessment, which a document takes the fee on only
+        // where it is asked to.
+        Currency ForFee, ForCosts;
         Currency Billed, BilledVat;
         TLimitation* Limit = nullptr;
     };
@@ -69,13 +72,27 @@ struct TEngineWork
     std::function<Currency(Currency)> VatOn;
 
     // The profit costs the parts assigned to success fee Fee give it to
-    // work on.
+    // work on, and their costs of assessment.
     Currency ProfitForFee(int32_t Fee) const;
-    // What each part's limitation takes off, as LimitedOff, where Fee's
-    // Amount and Vat are added to the parts assigned to it first (each its
-    // share by its profit costs): a part's limit caps its profit costs with
-    // their success fee. False when no limit cuts.
-    bool LimitedWithFee(int32_t Fee, Currency Amount, Currency Vat, Currency& Off, Currency& OffVat) const;
+    Currency CostsForFee(int32_t Fee) const;
+    // The success fees the parts are assigned to, each once, in the parts'
+    // order.
+    std::vector<int32_t> Fees() const;
+    // A success fee's amount and VAT as a document placed it.
+    struct TFeeAmount
+    {
+        int32_t Fee = -1;
+        Currency Amount, Vat;
+    };
+    // What each part's limitation takes off, as LimitedOff, where each
+    // fee's Amount and Vat are added to the parts assigned to it first
+    // (each its share by its profit costs): a part's limit caps its profit
+    // costs with their success fee. False when no limit cuts.
+    bool LimitedWithFees(const std::vector<TFeeAmount>& Placed, Currency& Off, Currency& OffVat) const;
+    bool LimitedWithFee(int32_t Fee, Currency Amount, Currency Vat, Currency& Off, Currency& OffVat) const
+    {
+        return LimitedWithFees({{Fee, Amount, Vat}}, Off, OffVat);
+    }
 
     // Adds one part's engine totals; Limit is the part's limitation (none
     // when null), Kind the document's kind of bill, and VatOn the VAT the

@@ -200,6 +200,7 @@ void TExportingSolicitorSuccessFee::ApplySuccessFeeSettings(const TSuccessFeeLin
     FLimitPercentage = Settings.LimitPercentage;
     FDamages = Settings.Damages;
     FCosts = Settings.Costs;
+    FFee = Settings.Fee;
 }
 
 TSuccessFeeLineSettings TExportingSolicitorSuccessFee::SuccessFeeSettings() const
@@ -209,6 +210,7 @@ TSuccessFeeLineSettings TExportingSolicitorSuccessFee::SuccessFeeSettings() cons
     S.LimitPercentage = FLimitPercentage;
     S.Damages = FDamages;
     S.Costs = FCosts;
+    S.Fee = FFee;
     return S;
 }
 

@@ -481,6 +481,7 @@ private:
     Currency FLimitPercentage;
     Currency FDamages;
     bool FCosts = false;
+    int32_t FFee = -1;
     std::unique_ptr<TExportingList> FDisbursements;
 };
 

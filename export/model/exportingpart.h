@@ -344,6 +344,12 @@ public:
     virtual bool HasWork(bool CheckProcs) const;
     virtual bool IsExporting(TkrObj* Pt) const;
     virtual TLimitBills LimitBillType() const { return lbAll; }
+    // The success fees, besides its own assignment, of the bill parts
+    // merged into the part, and the profit costs (or the costs of
+    // assessment) each is worked on; none where the part does not know
+    // them apart.
+    virtual std::vector<int32_t> OtherSuccessFeeAssignments() const { return {}; }
+    virtual Currency ProfitForOtherSuccessFee(int32_t, bool) const { return {}; }
     int SuccessFeeCount(bool Costs) const;
     void IncCounselSF(Currency Value, int32_t CA);
     virtual Currency CounselFeesForSF(int32_t CA) const;

@@ -452,6 +452,32 @@ void TExportingSchedules::CalculateSuccessFees()
             if (AddCounselSuccessFees(P, 0, F->Location(), A))
                 LineAdded = true;
         }
+        // The bill parts merged into the part may be assigned to other
+        // fees: each is worked on the profit costs of its own parts.
+        for (const int32_t B : P->OtherSuccessFeeAssignments()) {
+            TSuccessFee* FB = B >= 0 && B < FeeCount && B != A ? FeeAt(B) : nullptr;
+            if (!FB)
+                continue;
+            TSuccessFeeCalc& CB = Calc[static_cast<size_t>(B)];
+            const Currency Profit = P->ProfitForOtherSuccessFee(B, false);
+            const Currency Costs = P->ProfitForOtherSuccessFee(B, true);
+            if (FB->Location() == sflEachPart) {
+                TExportingSchItem* Line = AddSolicitorSuccessFee(P, FB, Profit, false, false);
+                if (!Costs.IsZero())
+                    AddSolicitorSuccessFee(P, FB, Costs, false, true);
+                P->DoCalculatePartTotals(false);
+                CB.FLastPartForEach = P;
+                CB.FLastSFForEach = Line;
+            } else {
+                CB.FProfitForSF += Profit;
+                CB.FCostsProfitForSF += Costs;
+                CB.FLastTotalProfit = Profit;
+                CB.FLastTotalCosts = Costs;
+                CB.FLastActualProfit = P->ActualProfitIP();
+                CB.FLastPartLimited = P->ProfitLimitedIP();
+                CB.FLastPart = i;
+            }
+        }
     }
 
     for (int k = 0; k < FeeCount; ++k) {
@@ -524,6 +550,7 @@ TExportingSchItem* TExportingSchedules::AddSolicitorSuccessFee(TExportingPart* P
     Settings.LimitPercentage = F->Limit() ? F->LimitPercentage() : Currency::FromPounds(100);
     Settings.Damages = F->Damages();
     Settings.Costs = IsCosts;
+    Settings.Fee = F->ListIndex();
     Currency Rate = P->VatRateLast();
     if (F->VatRate() != Currency::FromPounds(-1)) {
         Rate = F->VatRate();

@@ -24,6 +24,9 @@ struct TSuccessFeeLineSettings
     Currency LimitPercentage = Currency::FromPounds(100);
     Currency Damages;
     bool Costs = false;
+    // The bill's success fee the line is worked for (its place in the
+    // bill's list), -1 where the line does not say.
+    int32_t Fee = -1;
 };
 
 class TExportingSuccessFeeLine : public TExportingSuccessFeeAmounts

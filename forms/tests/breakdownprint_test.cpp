@@ -21,6 +21,7 @@
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
+#include "core/work/costs.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
@@ -722,6 +723,62 @@ TEST_F(BreakdownPrint, APartsSuccessFeeAndLimitStayWithThatPartInAMergedPart)
     const int SF = IndexOf(L, Q("Solicitor's success fee"));
     ASSERT_GE(SF, 0) << qPrintable(L.join(u'\n'));
     EXPECT_TRUE(L[SF].contains(Q("(on \u00A3240.00)"))) << qPrintable(L[SF]);
+}
+
+// Two bill parts stated as the breakdown's one part, each assigned to a
+// success fee of its own: the first £120.00 of work and £60.00 of costs of
+// assessment at 25%, the second £240.00 at 50%. Each fee is worked on its
+// own part's profit costs (£30.00 and £120.00), the costs of assessment
+// once, in a line of their own (£15.00) where the fee is taken on them and
+// not at all where it is not, wherever the fees are placed.
+TEST_F(BreakdownPrint, EachMergedPartsSuccessFeeIsWorkedOnThatPartAlone)
+{
+    TBill& Bill = *Cur.Bill();
+    TPart* One = PartAt(0);
+    Att(One->Documents(), 60, "Perusal");
+    Att(One->Costs()->Attendances(), 30, "Assessment");
+    TPart* Two = PartAt(1);
+    Two->Options()->ExportSettings()->SetBreakdownExportPart(1);
+    Att(Two->Documents(), 120, "Drafting");
+    for (const int Percent : {25, 50}) {
+        auto* Fee = static_cast<TSuccessFee*>(Bill.SuccessFees()->Add(nullptr, -1));
+        Fee->SetPercentage(Currency::FromPounds(Percent));
+    }
+    One->SetSuccessFeeAssignment(0);
+    Two->SetSuccessFeeAssignment(1);
+    const QString Pound = Q("\u00A3");
+    for (const TSuccessFeeLocation Where : {sflEachPart, sflEndOfBill})
+        for (const bool OnCosts : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "location " << int(Where) << ", on costs " << OnCosts);
+            for (int k = 0; k < 2; ++k)
+                static_cast<TSuccessFee*>(Bill.SuccessFees()->ItemAt(k))->SetLocation(Where);
+            B().SetSuccessFeeOnCostsOfAssessment(OnCosts);
+            auto T = Make<TBreakdownTableTemplate>();
+            const QStringList L = Lines(Written(*T));
+            ASSERT_EQ(S().PartCount(), 1);
+            const QString All = L.join(u'\n');
+            QStringList Fees;
+            for (const QString& Line : L)
+                if (Line.contains(Q("(on ")))
+                    Fees << Line;
+            struct TFee
+            {
+                const char *On, *Amount;
+            };
+            std::vector<TFee> Expected{{"120.00", "30.00"}, {"240.00", "120.00"}};
+            if (OnCosts)
+                Expected.push_back({"60.00", "15.00"});
+            EXPECT_EQ(Fees.size(), qsizetype(Expected.size())) << qPrintable(All);
+            for (const TFee& F : Expected) {
+                const int At = IndexOf(L, Q("(on ") + Pound + Q(F.On) + Q(")"));
+                ASSERT_GE(At, 0) << F.On << "\n" << qPrintable(All);
+                EXPECT_TRUE(L[At].contains(Pound + Q(F.Amount))) << qPrintable(L[At]);
+            }
+            // £420.00 of work and the fees, with VAT at 20%.
+            const int Grand = IndexOf(L, Q("Grand Total"));
+            ASSERT_GE(Grand, 0) << qPrintable(All);
+            EXPECT_TRUE(L[Grand].contains(Pound + Q(OnCosts ? "702.00" : "684.00"))) << qPrintable(All);
+        }
 }
 
 // Column positions: typed in centimetres, kept in the settings file,

@@ -621,7 +621,9 @@ TEST_F(N260Form, ARowOfTimeIsTimeAtTheRateAndTheTotalsAreTheBills)
 
 // Two parts of 200.00 each, the second limited to 100.00: the limit cuts
 // the second part's work alone, and the page adds up with the limited
-// profit costs and their VAT.
+// profit costs and their VAT. The statement is a schedule for summary
+// assessment: a limit set for all documents or for such schedules cuts, as
+// on the N260A and N260B; one set for the bills or the breakdowns does not.
 TEST_F(N260Form, APartsLimitationCutsThatPartAlone)
 {
     AddPart();
@@ -633,14 +635,21 @@ TEST_F(N260Form, APartsLimitationCutsThatPartAlone)
     TLimitation* Limit = Part(1)->IPLimitation();
     Limit->SetAmount(Pounds(100));
     Limit->SetLimitType(ltMaximum);
-    Limit->SetLimitBill(lbAll);
-    Feed();
-    const QList<TRTFRow> Rows = Written().Rows();
-    EXPECT_EQ(FigureOf(Rows, Q("Sub Total \u00A3")), Q("400.00"));
-    EXPECT_EQ(FigureOf(Rows, Q("Profit costs limited to \u00A3")), Q("300.00"));
-    EXPECT_EQ(FigureOf(Rows, Q("Total")), Q("300.00"));
-    EXPECT_EQ(FigureOf(Rows, Q("on solicitors' and counsel's fees")), Q("60.00"));
-    EXPECT_EQ(FigureOf(Rows, Q("Grand Total \u00A3")), Q("360.00"));
+    for (const TLimitBills Kind : {lbAll, lbSAS, lbBills, lbBreakdown}) {
+        SCOPED_TRACE(kr::LimitBillStr(Kind).toStdString());
+        Limit->SetLimitBill(Kind);
+        const bool Cuts = Kind == lbAll || Kind == lbSAS;
+        Feed();
+        const QList<TRTFRow> Rows = Written().Rows();
+        EXPECT_EQ(FigureOf(Rows, Q("Sub Total \u00A3")), Q("400.00"));
+        if (Cuts)
+            EXPECT_EQ(FigureOf(Rows, Q("Profit costs limited to \u00A3")), Q("300.00"));
+        else
+            EXPECT_EQ(RowWith(Rows, Q("Profit costs limited to \u00A3")), nullptr);
+        EXPECT_EQ(FigureOf(Rows, Q("Total")), Cuts ? Q("300.00") : Q("400.00"));
+        EXPECT_EQ(FigureOf(Rows, Q("on solicitors' and counsel's fees")), Cuts ? Q("60.00") : Q("80.00"));
+        EXPECT_EQ(FigureOf(Rows, Q("Grand Total \u00A3")), Cuts ? Q("360.00") : Q("480.00"));
+    }
 }
 
 // Counsel's attendances are counsel's fees at counsel's rate, in a row of
