@@ -21,7 +21,10 @@
 #include "app/tests/casedocumentsfixture.h"
 #include "bench/support/generatedcase.h"
 #include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/calc/fas.h"
 #include "core/calc/totals/calctotals.h"
+#include "core/work/costs.h"
 #include "core/work/limitation.h"
 #include "export/billmodel/enginetotals.h"
 #include "writers/tests/rtfreader.h"
@@ -62,6 +65,8 @@ struct TCase
 {
     const char* Name;
     std::initializer_list<const char*> Flags;
+    // The case is read for its case plans alone.
+    bool CasePlansOnly = false;
 };
 
 const TCase Cases[] = {
@@ -70,6 +75,10 @@ const TCase Cases[] = {
     {"la", {"--legalaid", "--notices", "--counsel"}},
     {"ccms", {"--legalaid", "--ccms", "--notices"}},
     {"budget", {"--precedenth", "--notices", "--counsel", "--sas"}},
+    {"caseplan", {"--caseplan", "--notices"}, true},
+    {"caseplanhearings", {"--caseplan-hearings", "--notices"}, true},
+    {"caseplanevents", {"--caseplan-events", "--caseplan-travel", "--notices"}, true},
+    {"caseplaneventslaa", {"--caseplan-events", "--laa-accounts", "--notices"}, true},
 };
 
 bool IsBudgetCase(const TCase& C) { return QByteArray(C.Name) == "budget"; }
@@ -978,6 +987,8 @@ void ReadCOPFrontSheet(const TLines& L, TCheck& C)
     C.Adds(QStringLiteral("the \"Amount of Original Bill\" row"), {A[0], A[1], A[2]}, A[3]);
 }
 
+#include "app/tests/documentfigures_caseplans.h"
+
 using TReader = void (*)(const TLines&, TCheck&);
 
 struct TReaderRow
@@ -1030,11 +1041,11 @@ const TReaderRow Readers[] = {
     {"Costs Budget", nullptr, "a budget's estimates by phase, not the bill's money"},
     {"Simplified Costs Budget", nullptr, "a budget's estimates by phase, not the bill's money"},
     {"CCMS XML File", nullptr, "the claim as XML for the agency's system, no printed document"},
-    {"Family Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
-    {"Non-Family Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
-    {"VHCC Events Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
-    {"SCU Events Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
-    {"CCFS ", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
+    {"Family Case Plan", ReadStagedCasePlan, nullptr},
+    {"Non-Family Case Plan", ReadStagedCasePlan, nullptr},
+    {"VHCC Events Case Plan", ReadEventsCasePlan, nullptr},
+    {"SCU Events Case Plan", ReadEventsCasePlan, nullptr},
+    {"CCFS ", ReadCCFSCasePlan, nullptr},
 };
 
 const TReaderRow* ReaderFor(const QString& Template)
@@ -1142,7 +1153,8 @@ QList<std::pair<TExportDocuments, QString>> OfferedTemplates(TExportEngine& Engi
             Add(edCostsBudget, [&](TTemplateNames& N) { Engine.GetCostsBudgetTemplates(N, false, CLS, IP, COP); });
         if (CLS) {
             Add(edCLAIM1, [&](TTemplateNames& N) { Engine.GetClaim1Templates(N, false); });
-            Add(edCasePlan, [&](TTemplateNames& N) { Engine.GetCasePlanTemplates(N, false); });
+            // Every case plan, the superseded ones too: a user may still write them.
+            Add(edCasePlan, [&](TTemplateNames& N) { Engine.GetCasePlanTemplates(N, true); });
         }
         if (CLS && IP)
             Add(edCLSSchedule, [&](TTemplateNames& N) { Engine.GetCLSScheduleTemplates(N, false, true, true); });
@@ -1242,7 +1254,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
                           << "\": add its reader, or the reason it states no money, to Readers";
             continue;
         }
-        if (!Row->Read)
+        if (!Row->Read || (Case.CasePlansOnly && Kind != edCasePlan))
             continue;
         // The spreadsheet only where it is read.
         Choices()->SetFileTypeXLS(Row->Workbook);
@@ -1273,6 +1285,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         QList<std::pair<QString, TLines>> Documents{{Template, ReadRTF(Rtf)}};
         if (Row->Workbook)
             Documents.append({Template + QStringLiteral(" (workbook)"), ReadWorkbook(Xlsx)});
+        CasePlanDocument = {Cur.Bill(), &Totals, Rtf};
         for (const auto& [Document, Lines] : Documents) {
             TCheck Check(Expected);
             Row->Read(Lines, Check);
