@@ -18,6 +18,7 @@
 
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -378,6 +379,12 @@ public:
     // the writer asks before it goes on.
     bool LeadingCounselWarning() const { return FLeadingCounselWarning; }
     int CurrentSolicitorPartsCount() const;
+    // Gives a staged plan's parts the bill's own figures of their work
+    // (the writer's, which reaches the totals engine): called once the
+    // parts are calculated, before the costs draftsman's fees are worked
+    // on their profit costs.
+    using TEngineFigures = std::function<void(TCasePlanSchedules&)>;
+    void SetEngineFigures(TEngineFigures Figures) { FEngineFigures = std::move(Figures); }
 
     // ---- Queries ---------------------------------------------------------------
     // The lines of the stage lists, then of the costs and escaped parts,
@@ -540,6 +547,7 @@ private:
     Currency FLeadingCounselUplift;
     Currency FJuniorCounselUplift;
     bool FLeadingCounselWarning = false;
+    TEngineFigures FEngineFigures;
     Currency FSolicitorEventsWithCounselAmount;
     Currency FSolicitorOverRunWithCounselAmount;
     Currency FSolicitorUnderRunWithCounselAmount;

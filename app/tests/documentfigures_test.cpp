@@ -1088,6 +1088,18 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 17:42 h at 250.00"}, // expected 4425.00, seen 4425.03
     {"N260A v2 - Interim Application", "budget", "row Unassigned A 14.00 h at 250.00"}, // expected 3500.00, seen 3500.03
     {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 14.00 h at 250.00"}, // expected 3500.00, seen 3500.03
+    // Kept by decision, as above: a staged case plan's part states the
+    // bill's profit costs of its work, the pence its lines' own rounding
+    // leaves carried by its largest line, which the family plan's summary
+    // by grade then prints beside its time and rate.
+    {"Family Case Plan (LAA Format v.3)", "la", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
+    {"Family Case Plan (LAA Format v.3)", "la", "row Grade A 2:36 h at 250.00"}, // expected 650.00, seen 650.01
+    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
+    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade A 2:36 h at 250.00"}, // expected 650.00, seen 650.01
+    {"Family Case Plan (LAA Format v.3)", "caseplan", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
+    {"Family Case Plan (LAA Format v.3)", "caseplanhearings", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
+    {"Family Case Plan (LAA Format v.3)", "caseplanevents", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
+    {"Family Case Plan (LAA Format v.3)", "caseplaneventslaa", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
     // Kept by decision: the Court of Protection bill states a part's limit
     // as a note line and claims the work unlimited, for the costs officer
     // to reduce.

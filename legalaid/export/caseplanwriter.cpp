@@ -38,10 +38,11 @@ bool AskCasePlanQuestion(const QString& Text)
 // work...). Each part of the plan takes the totals engine's legal-aid
 // profit costs and counsel's attendances of the bill parts it states, so
 // that its costs to date are the bill's.
-void TakeEngineFigures(const TBill& Bill, TCasePlan& Plan)
+void TakeEngineFigures(const TBill& Bill, TCasePlanSchedules& Schedules)
 {
-    TCasePlanSchedules* S = Plan.Schedules();
-    if (!S || Plan.IsEventsTemplate())
+    TCasePlanSchedules* S = &Schedules;
+    const TCasePlan* Plan = S->OwningCasePlan();
+    if (!Plan || Plan->IsEventsTemplate())
         return;
     TCalcGroup Totals;
     if (!kr::CalculateAsBilled(Bill, Totals) || !Totals.Bill(0))
@@ -100,14 +101,18 @@ bool TCasePlanWriter::Prepare(TDocumentCall& Call)
     Call.Document = Plan;
     T->SetTemplateVariables(Plan);
     Call.Bill.CommitExportParts(bekCasePlan, T->SplitCLSIP());
+    // The engine's figures go in before the costs draftsman's fees, which
+    // are worked on the parts' profit costs.
+    const TBill& Bill = Call.Bill;
+    Plan->Schedules()->SetEngineFigures([&Bill](TCasePlanSchedules& S) { TakeEngineFigures(Bill, S); });
     Call.Bill.AddWorkToCasePlan(Call.PartWorkNotClaimed, Call.Request.DT);
+    Plan->Schedules()->SetEngineFigures({});
     if (!FundingMixAnswer(Call, true, false))
         return false;
     // Asked even in a preview or with messages suppressed: the plan would
     // leave out work the user recorded.
     if (Plan->Schedules()->LeadingCounselWarning() && !AskCasePlanQuestion(LeadingCounselQuestion))
         return false;
-    TakeEngineFigures(Call.Bill, *Plan);
     Plan->Schedules()->Sort();
     return true;
 }
