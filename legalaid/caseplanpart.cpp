@@ -408,7 +408,7 @@ void TCasePlanPart::CalculateItems()
             Line->Calculate();
 }
 
-bool TCasePlanPart::TakeEngineFigures(Currency Profit, Currency CounselAtts)
+bool TCasePlanPart::TakeEngineFigures(Currency Profit, Currency CounselAtts, int64_t BillRows)
 {
     const TCasePlan* Plan = OwningCasePlan();
     if (!Plan || Plan->IsEventsTemplate() || (FPartType == cptFuture && Plan->SummariseFutureWork()))
@@ -438,9 +438,12 @@ bool TCasePlanPart::TakeEngineFigures(Currency Profit, Currency CounselAtts)
             if (!K.Into || std::abs(Amount.Raw()) > std::abs((Profit ? K.Into->Profit() : K.Into->Counsel()).Raw()))
                 K.Into = Line;
         }
-    const auto Gap = [](const TKind& K, Currency Engine) {
+    // Each of the plan's lines and each of the bill's rows is within half
+    // a penny of its exact amount.
+    const auto Gap = [BillRows](const TKind& K, Currency Engine) {
         const Currency G = Engine - K.Lines;
-        const bool Same = std::abs(G.Raw()) <= (K.Count + 1) * Currency::FromPence(1).Raw() && (K.Into || G.IsZero());
+        const bool Same = std::abs(G.Raw()) <= (K.Count + BillRows + 1) * Currency::FromPence(1).Raw() / 2
+                          && (K.Into || G.IsZero());
         return std::pair{Same, G};
     };
     const auto [ProfitSame, ProfitGap] = Gap(Work, Profit);

@@ -231,9 +231,10 @@ public:
     // profit costs and counsel's attendances as the totals engine has them
     // for the bill parts it states, the pence its lines (each to the penny)
     // leave from them carried by its largest line of each. False, and the
-    // lines as they are, where the two part by more than a penny a line
-    // (not the same work) or the part prints summary lines.
-    bool TakeEngineFigures(Currency Profit, Currency CounselAtts);
+    // lines as they are, where the two part by more than half a penny a
+    // line and a bill's row (BillRows, the rows the bill rounds that work
+    // in): not the same work; or where the part prints summary lines.
+    bool TakeEngineFigures(Currency Profit, Currency CounselAtts, int64_t BillRows);
 
     // The case plan the part belongs to; null outside one.
     TCasePlan* OwningCasePlan() const;

@@ -51,6 +51,7 @@ void TakeEngineFigures(const TBill& Bill, TCasePlanSchedules& Schedules)
     {
         TCasePlanPart* Part;
         Currency Profit, CounselAtts;
+        int64_t Rows;
     };
     std::vector<TFigures> Parts;
     TkrDataList* BillParts = Bill.Parts();
@@ -65,13 +66,16 @@ void TakeEngineFigures(const TBill& Bill, TCasePlanSchedules& Schedules)
             continue;
         auto It = std::find_if(Parts.begin(), Parts.end(), [Part](const TFigures& F) { return F.Part == Part; });
         if (It == Parts.end())
-            It = Parts.insert(Parts.end(), {Part, Currency(), Currency()});
+            It = Parts.insert(Parts.end(), {Part, Currency(), Currency(), 0});
         const TTotals& T = Calc->Totals;
         It->Profit += T.BilledProfitCLS - T.BilledCounselAttsCLSNet;
         It->CounselAtts += T.BilledCounselAttsCLSNet;
+        // The bill's rows: each step, each party's work, the rest of the
+        // work and the costs of assessment.
+        It->Rows += int64_t(Calc->Steps.size() + Calc->Parties.size()) + 2;
     }
     for (const TFigures& F : Parts)
-        F.Part->TakeEngineFigures(F.Profit, F.CounselAtts);
+        F.Part->TakeEngineFigures(F.Profit, F.CounselAtts, F.Rows);
 }
 
 class TCasePlanWriter final : public TDocumentWriter

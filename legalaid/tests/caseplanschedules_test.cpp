@@ -644,12 +644,28 @@ TEST_F(CasePlanFeed, AStagedPartsLinesArePenceAndTakeTheBillsFigures)
     EXPECT_EQ(Part->TotalProfit(), Rounded);
     // The bill's figure of the same work, pence apart: the part and its
     // lines give it, the largest line carrying the pence.
-    ASSERT_TRUE(Part->TakeEngineFigures(Rounded - Money("0.01"), Currency()));
+    ASSERT_TRUE(Part->TakeEngineFigures(Rounded - Money("0.01"), Currency(), 1));
     EXPECT_EQ(Part->TotalProfit(), Rounded - Money("0.01"));
     EXPECT_EQ(Lines(), Rounded - Money("0.01"));
     // A figure further off than the lines' rounding is other work: the
     // lines stand as they are, without the earlier pence.
-    EXPECT_FALSE(Part->TakeEngineFigures(Rounded + Money("10"), Currency()));
+    EXPECT_FALSE(Part->TakeEngineFigures(Rounded + Money("10"), Currency(), 1));
     EXPECT_EQ(Part->TotalProfit(), Rounded);
     EXPECT_EQ(Lines(), Rounded);
+}
+
+TEST_F(CasePlanFeed, AnEventsPlanOfAnotherSchemeCarriesNoEscapedWorkOfTheLastPlan)
+{
+    Plan->SetIsEventsTemplate(true);
+    Att(AddPart(cppEventsEscaped)->Documents(), 60);
+    Plan->SetIsCCFSEventsTemplate(true);
+    Feed();
+    S().Calculate(true, dtFiles);
+    ASSERT_EQ(S().EscapedNetTotal(), Money("120"));
+    // The next plan written, of another scheme, never works its escaped part.
+    Plan->SetIsCCFSEventsTemplate(false);
+    Feed();
+    S().Calculate(true, dtFiles);
+    EXPECT_EQ(S().EscapedNetTotal(), Currency());
+    EXPECT_EQ(S().TotalEventsAmount(), Currency());
 }
