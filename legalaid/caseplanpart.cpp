@@ -21,6 +21,8 @@
 #include "writers/rtftypes.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -404,6 +406,54 @@ void TCasePlanPart::CalculateItems()
     for (int i = 0; i < FCounselTotals->Count(); ++i)
         if (auto* Line = dynamic_cast<TExportingSchItem*>(FCounselTotals->GetItem(i)))
             Line->Calculate();
+}
+
+bool TCasePlanPart::TakeEngineFigures(Currency Profit, Currency CounselAtts, int64_t BillRows)
+{
+    const TCasePlan* Plan = OwningCasePlan();
+    if (!Plan || Plan->IsEventsTemplate() || (FPartType == cptFuture && Plan->SummariseFutureWork()))
+        return false;
+    // The lines as rounded, without pence of an earlier take; the costs
+    // draftsman's fee is the plan's own, not the bill's work.
+    struct TKind
+    {
+        Currency Lines;
+        int64_t Count = 0;
+        TCasePlanSchItem* Into = nullptr;
+    } Work, Atts;
+    for (TExportingList* List : {Items(), DisbsList()})
+        for (int i = 0; i < List->Count(); ++i) {
+            auto* Line = dynamic_cast<TCasePlanSchItem*>(List->GetItem(i));
+            if (!Line || !Line->CLS() || Line->DataType() == dtCDFees)
+                continue;
+            Line->SetEnginePence(Currency());
+            Line->Calculate();
+            const bool Profit = Line->WorkType() == ewtProfit;
+            if (!Profit && (Line->WorkType() != ewtCounselAtts || Line->HasLumpSum()))
+                continue;
+            TKind& K = Profit ? Work : Atts;
+            const Currency Amount = Profit ? Line->Profit() : Line->Counsel();
+            K.Lines += Amount;
+            ++K.Count;
+            if (!K.Into || std::abs(Amount.Raw()) > std::abs((Profit ? K.Into->Profit() : K.Into->Counsel()).Raw()))
+                K.Into = Line;
+        }
+    // Each of the plan's lines and each of the bill's rows is within half
+    // a penny of its exact amount.
+    const auto Gap = [BillRows](const TKind& K, Currency Engine) {
+        const Currency G = Engine - K.Lines;
+        const bool Same = std::abs(G.Raw()) <= (K.Count + BillRows + 1) * Currency::FromPence(1).Raw() / 2
+                          && (K.Into || G.IsZero());
+        return std::pair{Same, G};
+    };
+    const auto [ProfitSame, ProfitGap] = Gap(Work, Profit);
+    const auto [AttsSame, AttsGap] = Gap(Atts, CounselAtts);
+    if (ProfitSame && Work.Into)
+        Work.Into->SetEnginePence(ProfitGap);
+    if (AttsSame && Atts.Into)
+        Atts.Into->SetEnginePence(AttsGap);
+    Calculate();
+    return ProfitSame && AttsSame;
 }
 
 void TCasePlanPart::AddToSummaryLines(TExportingSchItem* Source)

@@ -165,6 +165,10 @@ void TCasePlanSchedules::Clear()
         List->Clear();
     FCostsPart->Clear();
     FEscapedPart->Clear();
+    // Their totals too: a plan that never calculates its escaped part (an
+    // events plan of another scheme) must not carry the last plan's.
+    FCostsPart->Calculate();
+    FEscapedPart->Calculate();
     FLeadingCounselWarning = false;
     *FPreTots = TCPSchTotals();
     *FPostTots = TCPSchTotals();

@@ -18,6 +18,7 @@
 
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -226,6 +227,14 @@ public:
     QString AdditionalDescription() const override { return QString(); }
     // The RTF summary of a summarised future stage.
     QString PartSummary() const;
+    // A staged plan's part takes the bill's figures of the same work: its
+    // profit costs and counsel's attendances as the totals engine has them
+    // for the bill parts it states, the pence its lines (each to the penny)
+    // leave from them carried by its largest line of each. False, and the
+    // lines as they are, where the two part by more than half a penny a
+    // line and a bill's row (BillRows, the rows the bill rounds that work
+    // in): not the same work; or where the part prints summary lines.
+    bool TakeEngineFigures(Currency Profit, Currency CounselAtts, int64_t BillRows);
 
     // The case plan the part belongs to; null outside one.
     TCasePlan* OwningCasePlan() const;
@@ -361,10 +370,22 @@ public:
     void AddJointExperts(const QString& Text) override;
     // A previous solicitor's amounts of the bill part, into its part.
     void AddPrevSol(TGridItem* Ob) override;
+    // The exported part of a bill part's work, never made here: null when
+    // the feed made none.
+    TCasePlanPart* ExportedPartOf(TPart* BillPart);
+    // The bill part's hearing steps (excluded ones and those on one date
+    // among them) added to the count of its exported part, when it has one.
+    void AddPartHearingCount(TPart* Part) override;
     // A leading counsel's event was left out of a plan without leaders:
     // the writer asks before it goes on.
     bool LeadingCounselWarning() const { return FLeadingCounselWarning; }
     int CurrentSolicitorPartsCount() const;
+    // Gives a staged plan's parts the bill's own figures of their work
+    // (the writer's, which reaches the totals engine): called once the
+    // parts are calculated, before the costs draftsman's fees are worked
+    // on their profit costs.
+    using TEngineFigures = std::function<void(TCasePlanSchedules&)>;
+    void SetEngineFigures(TEngineFigures Figures) { FEngineFigures = std::move(Figures); }
 
     // ---- Queries ---------------------------------------------------------------
     // The lines of the stage lists, then of the costs and escaped parts,
@@ -527,6 +548,7 @@ private:
     Currency FLeadingCounselUplift;
     Currency FJuniorCounselUplift;
     bool FLeadingCounselWarning = false;
+    TEngineFigures FEngineFigures;
     Currency FSolicitorEventsWithCounselAmount;
     Currency FSolicitorOverRunWithCounselAmount;
     Currency FSolicitorUnderRunWithCounselAmount;

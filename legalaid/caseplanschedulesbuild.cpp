@@ -196,6 +196,12 @@ void TCasePlanSchedules::AddEventsLine(TProceduralStep* Step, TProcStepEvent* Ev
         Copy->LeadingCounsel()->SetHasTravel(false);
         FLeadingCounselWarning = true;
     }
+    // A counsel without an event type has no row in the plan's travel
+    // table: the copy drops that travel, as the dropped leader's above, so
+    // that the plan's totals hold only what it lists.
+    for (TAdvocateEvent* Counsel : {Copy->JuniorCounsel(), Copy->LeadingCounsel()})
+        if (!Counsel->Enabled() && Counsel->HasTravel())
+            Counsel->SetHasTravel(false);
     const bool VatOn = BillPart->VAT() && BillPart->VAT()->EffectivelyEnabled();
     for (TAdvocateEvent* Counsel : {Copy->JuniorCounsel(), Copy->LeadingCounsel()})
         if (Counsel->HasTravel() && !VatOn)
@@ -356,6 +362,22 @@ void TCasePlanSchedules::AddPrevSol(TGridItem* Ob)
         EP->SetPrevSolVatDisbs(EP->PrevSolVatDisbs() + BillPart->PrevSolDisbsVat());
         EP->SetPrevSolVatCounsel(EP->PrevSolVatCounsel() + BillPart->PrevSolCounselVat());
     }
+}
+
+TCasePlanPart* TCasePlanSchedules::ExportedPartOf(TPart* BillPart)
+{
+    return dynamic_cast<TCasePlanPart*>(TExportingSchedules::FindPart(BillPart, dtFiles, false, false));
+}
+
+void TCasePlanSchedules::AddPartHearingCount(TPart* Part)
+{
+    // Found, never made: a part the feed made no exported part for has no
+    // stage to count on.
+    TExportingPart* Found = IsEvents() && CPBKindOf(Part) == cppEventsEscaped
+                                ? FEscapedPart.get()
+                                : TExportingSchedules::FindPart(Part, dtParts, false, false);
+    if (auto* EP = dynamic_cast<TCasePlanPart*>(Found))
+        EP->SetHearingCount(EP->HearingCount() + Part->HearingCount());
 }
 
 // ---- Where work goes --------------------------------------------------------------------------

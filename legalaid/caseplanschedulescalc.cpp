@@ -203,6 +203,8 @@ void TCasePlanSchedules::Calculate(bool CalcCDFees, TkrDataType)
     FCostsPart->Calculate();
     for (TCasePlanPart* P : CPCPartsOf(FFutureStages.get()))
         P->Calculate();
+    if (CalcCDFees && FEngineFigures)
+        FEngineFigures(*this);
     if (CalcCDFees)
         CalculateCDFees();
 }

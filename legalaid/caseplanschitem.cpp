@@ -9,6 +9,7 @@
 #include "core/calc/fas.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/formatpatterns.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/texthelpers.h"
 #include "core/framework/timeentry.h"
 #include "core/framework/tokens.h"
@@ -485,6 +486,18 @@ void TCasePlanSchItem::Calculate()
     if (Plan && Plan->IsCCFSEventsTemplate())
         if (TCasePlanSchedules* S = OwningSchedules())
             S->AddToCounselFeeList(FCounselAccNo, Counsel());
+}
+
+void TCasePlanSchItem::CalculateProfit()
+{
+    TExportingSchItem::CalculateProfit();
+    const TCasePlan* Plan = OwningCasePlan();
+    if (!Plan || Plan->IsEventsTemplate())
+        return;
+    if (WorkType() == ewtProfit)
+        FProfit = RoundMoney(FProfit) + FEnginePence;
+    else if (WorkType() == ewtCounselAtts && !HasLumpSum())
+        SetCounsel(RoundMoney(Counsel()) + FEnginePence);
 }
 
 TDataAnswer TCasePlanSchItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText,

@@ -155,6 +155,13 @@ public:
     // The line base; a counsel line of a care case fee scheme plan then
     // adds its fee to the plan's counsel fee list.
     void Calculate() override;
+    // A staged plan's line as the bill claims it: its profit costs (or
+    // counsel's attendance) to the penny, and the pence the bill's own
+    // rounding of the same work leaves from the plan's lines, where this
+    // line carries them.
+    void CalculateProfit() override;
+    Currency EnginePence() const { return FEnginePence; }
+    void SetEnginePence(Currency Value) { FEnginePence = Value; }
 
     // "STAGENO" is the stage number; every other field is the line base's.
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
@@ -167,6 +174,7 @@ private:
     void TakeStepHeading(const TProceduralStep* Step);
     QString BlankExpertMark(const QString& Plain) const;
 
+    Currency FEnginePence;
     bool FRoutine = false;
     TCourtType FCourt = ctUndefined;
     QString FEvent;

@@ -21,7 +21,10 @@
 #include "app/tests/casedocumentsfixture.h"
 #include "bench/support/generatedcase.h"
 #include "core/bill/part.h"
+#include "core/bill/partoptions.h"
+#include "core/calc/fas.h"
 #include "core/calc/totals/calctotals.h"
+#include "core/work/costs.h"
 #include "core/work/limitation.h"
 #include "export/billmodel/enginetotals.h"
 #include "writers/tests/rtfreader.h"
@@ -67,6 +70,8 @@ struct TCase
     bool Budget = false;
     // Its own size, where the faults it holds show only there.
     int Items = DefaultCaseItems;
+    // The case is read for its case plans alone.
+    bool CasePlansOnly = false;
 };
 
 int CaseItems(const TCase& C) { return SizeByHand() ? SizeByHand() : C.Items; }
@@ -88,6 +93,10 @@ const TCase Cases[] = {
     // The limited electronic bill at 300 items: its parts' rows part the
     // bill's money apart in ways the 60-item case does not show.
     {"ebill300", {"--ebill", "--notices", "--counsel", "--sas"}, false, 300},
+    {"caseplan", {"--caseplan", "--notices"}, false, DefaultCaseItems, true},
+    {"caseplanhearings", {"--caseplan-hearings", "--notices"}, false, DefaultCaseItems, true},
+    {"caseplanevents", {"--caseplan-events", "--caseplan-travel", "--notices"}, false, DefaultCaseItems, true},
+    {"caseplaneventslaa", {"--caseplan-events", "--laa-accounts", "--notices"}, false, DefaultCaseItems, true},
 };
 
 bool IsBudgetCase(const TCase& C) { return C.Budget; }
@@ -1053,6 +1062,8 @@ void ReadCOPFrontSheet(const TLines& L, TCheck& C)
     C.Adds(QStringLiteral("the \"Amount of Original Bill\" row"), {A[0], A[1], A[2]}, A[3]);
 }
 
+#include "app/tests/documentfigures_caseplans.h"
+
 using TReader = void (*)(const TLines&, TCheck&);
 
 } // namespace
@@ -1117,11 +1128,11 @@ const TReaderRow Readers[] = {
     {"Simplified Costs Budget Discussion", ReadBudgetDiscussion, nullptr, true},
     {"Simplified Costs Budget", ReadBudget, nullptr, true},
     {"CCMS XML File", nullptr, "the claim as XML for the agency's system, no printed document"},
-    {"Family Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
-    {"Non-Family Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
-    {"VHCC Events Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
-    {"SCU Events Case Plan", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
-    {"CCFS ", nullptr, "a legal-aid case plan: the estimate of future work, not the bill's"},
+    {"Family Case Plan", ReadStagedCasePlan, nullptr},
+    {"Non-Family Case Plan", ReadStagedCasePlan, nullptr},
+    {"VHCC Events Case Plan", ReadEventsCasePlan, nullptr},
+    {"SCU Events Case Plan", ReadEventsCasePlan, nullptr},
+    {"CCFS ", ReadCCFSCasePlan, nullptr},
 };
 
 const TReaderRow* ReaderFor(const QString& Template)
@@ -1186,6 +1197,18 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260A v2 - Interim Application (workbook)", "ebill300", "row Unassigned A 46.05 h at 250.00"}, // expected 11512.50, seen 11512.66
     {"N260B v2 - Trial", "ebill300", "row Unassigned A 7.55 h at 250.00"}, // expected 1887.50, seen 1887.66
     {"N260B v2 - Trial (workbook)", "ebill300", "row Unassigned A 7.55 h at 250.00"}, // expected 1887.50, seen 1887.66
+    // Kept by decision, as above: a staged case plan's part states the
+    // bill's profit costs of its work, the pence its lines' own rounding
+    // leaves carried by its largest line, which the family plan's summary
+    // by grade then prints beside its time and rate.
+    {"Family Case Plan (LAA Format v.3)", "la", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
+    {"Family Case Plan (LAA Format v.3)", "la", "row Grade A 2:36 h at 250.00"}, // expected 650.00, seen 650.01
+    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
+    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade A 2:36 h at 250.00"}, // expected 650.00, seen 650.01
+    {"Family Case Plan (LAA Format v.3)", "caseplan", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
+    {"Family Case Plan (LAA Format v.3)", "caseplanhearings", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
+    {"Family Case Plan (LAA Format v.3)", "caseplanevents", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
+    {"Family Case Plan (LAA Format v.3)", "caseplaneventslaa", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
     // Kept by decision: the Court of Protection bill states a part's limit
     // as a note line and claims the work unlimited, for the costs officer
     // to reduce.
@@ -1317,7 +1340,8 @@ QList<std::pair<TExportDocuments, QString>> OfferedTemplates(TExportEngine& Engi
             Add(edCostsBudget, [&](TTemplateNames& N) { Engine.GetCostsBudgetTemplates(N, false, CLS, IP, COP); });
         if (CLS) {
             Add(edCLAIM1, [&](TTemplateNames& N) { Engine.GetClaim1Templates(N, false); });
-            Add(edCasePlan, [&](TTemplateNames& N) { Engine.GetCasePlanTemplates(N, false); });
+            // Every case plan, the superseded ones too: a user may still write them.
+            Add(edCasePlan, [&](TTemplateNames& N) { Engine.GetCasePlanTemplates(N, true); });
         }
         if (CLS && IP)
             Add(edCLSSchedule, [&](TTemplateNames& N) { Engine.GetCLSScheduleTemplates(N, false, true, true); });
@@ -1417,7 +1441,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
                           << "\": add its reader, or the reason it states no money, to Readers";
             continue;
         }
-        if (!Row->Read)
+        if (!Row->Read || (Case.CasePlansOnly && Kind != edCasePlan))
             continue;
         // The spreadsheet only where it is read.
         Choices()->SetFileTypeXLS(Row->Workbook);
@@ -1449,6 +1473,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         if (Row->Workbook)
             Documents.append({Template + QStringLiteral(" (workbook)"),
                               ReadWorkbook(Xlsx, Row->Read == ReadPrecedentSEither ? 4 : 2)});
+        CasePlanDocument = {Cur.Bill(), &Totals, Rtf};
         for (const auto& [Document, Lines] : Documents) {
             TCheck Check(Expected);
             Row->Read(Lines, Check);

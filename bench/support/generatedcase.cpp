@@ -753,6 +753,36 @@ void AddCasePlanDetails(TFile& File, bool Events)
     }
 }
 
+// Junior counsel's travel on two hearings of the plan's own work, the
+// second with no event type for the junior.
+void AddCasePlanTravel(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    int Given = 0;
+    for (int p = 0; p < Bill->Parts()->Count() && Given < 2; ++p) {
+        auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+        if (Part->Options()->ExportSettings()->CasePlanPart() != cppPreCasePlan
+            && Part->Options()->ExportSettings()->CasePlanPart() != cppPostCasePlanFuture)
+            continue;
+        // The first step keeps its scheme claim alone.
+        for (int s = 1; s < Part->ProceduralSteps()->Count() && Given < 2; ++s) {
+            auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s));
+            auto* Events = dynamic_cast<TProcStepEvent*>(Step->Events());
+            if (!Events)
+                continue;
+            TAdvocateEvent* Junior = Events->JuniorCounsel();
+            if (Given == 1)
+                Junior->SetEventType(etNone);
+            Junior->SetHasTravel(true);
+            Junior->SetTravelDistance(QStringLiteral("%1 miles").arg(Given ? 30 : 40));
+            Junior->SetTravelDestination(QStringLiteral("Court {%1} \\ annexe").arg(Given + 1));
+            Junior->SetTravelNet(Currency::FromPounds(Given ? 48 : 64));
+            Junior->SetTravelVat(Currency::FromPence(Given ? 960 : 1280));
+            ++Given;
+        }
+    }
+}
+
 // The firm's legal-aid account number and two clients with certificates.
 void AddLAAAccounts(TFile& File)
 {
@@ -853,6 +883,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         AddCounselAndExpert(*File);
     if (CasePlan || O.CasePlanEvents)
         AddCasePlanDetails(*File, O.CasePlanEvents);
+    if (O.CasePlanEvents && O.CasePlanTravel)
+        AddCasePlanTravel(*File);
     if (O.CasePlanHearings)
         AddCasePlanHearings(*File);
     if (O.Assessed)
@@ -910,6 +942,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.CasePlanEvents = Take("--caseplan-events");
     O.CasePlanHearings = Take("--caseplan-hearings");
     O.LAAAccounts = Take("--laa-accounts");
+    O.CasePlanTravel = Take("--caseplan-travel");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }
 

@@ -82,6 +82,11 @@
 // counsel's events at a set in turn, and the first step's advocacy scheme
 // claim with two bolt-ons and travel.
 //
+// CasePlanTravel (with CasePlanEvents): junior counsel travels to two
+// hearings of the plan's own work: on the first with the junior's event
+// (£64.00, VAT £12.80) and on the second with no event type for the junior
+// (£48.00, VAT £9.60), which the plan neither lists nor counts.
+//
 // LAAAccounts: the solicitor firm's legal-aid account number "2N345P" (one
 // character a box) and two clients, each with a legal-aid certificate, the
 // second one's number holding RTF's own characters: what the billing forms
@@ -127,6 +132,7 @@ struct TGeneratedCaseOptions
     bool CasePlanEvents = false;
     bool CasePlanHearings = false;
     bool LAAAccounts = false;
+    bool CasePlanTravel = false;
 };
 
 // A new case file of Items work items with what Options add.
@@ -136,7 +142,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
 // "--variation", "--variation-without-preaction", "--simplified-variation", "--precedentz", "--discussion",
 // "--opponents", "--long-narrative", "--caseplan", "--caseplan-events", "--caseplan-hearings",
-// "--laa-accounts") out of Args into Options (Budget is left alone).
+// "--laa-accounts", "--caseplan-travel") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 

@@ -3,6 +3,7 @@
 //                     [--ebill] [--precedenth] [--variation] [--variation-without-preaction]
 //                     [--simplified-variation] [--precedentz] [--discussion] [--long-narrative] [--caseplan]
 //                     [--caseplan-events] [--caseplan-hearings] [--opponents] [--laa-accounts]
+//                     [--caseplan-travel]
 //   (items: 100000 unless given)
 // A file named .krxq is the budget case. What each option adds is told in
 // generatedcase.h.
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
                              "[--counsel] [--sas] [--cop] [--ebill] [--precedenth] [--variation] "
                              "[--variation-without-preaction] [--simplified-variation] [--precedentz] [--discussion] "
                              "[--long-narrative] [--caseplan] [--caseplan-events] [--caseplan-hearings] [--opponents] "
-                             "[--laa-accounts]\n");
+                             "[--laa-accounts] [--caseplan-travel]\n");
         return 2;
     }
     bool Ok = true;

@@ -277,6 +277,11 @@ void TCasePlanEventsSCUv31Template::ExportCostsSummary(TCasePlan* Doc)
     ExportAdvocateBlock(Doc, TAdvocate::JuniorCounsel);
     ExportAdvocateBlock(Doc, TAdvocate::LeadingCounsel);
     Row({}, {Text(7760, Box, DisbursementsLabel()), Cell(10000, Box, D(S->DisbursementEventsNEtAmountStrEx()), paRight)});
+    // The total holds the previous solicitors' costs: their row stands
+    // above it, so that the total is the sum of the rows it closes.
+    if (S->HasPRevSolEvents())
+        Row({}, {Text(7760, Box, "{\\b Previous Solicitor Costs}"),
+                 Cell(10000, Box, D(S->PrevSolEventsAmountStr()), paRight)});
     Row({}, {Text(7760, Box, "{\\b Total Costs}"), Cell(10000, Box, D(S->TotalEventsAmountStrEx()), paRight)});
     Row({}, {Empty(10000, TopAndBottom)});
 }

@@ -476,6 +476,10 @@ void TCasePlanEventsSingleAdvocatev1Template::ExportCostsSummary(TCasePlan* Doc)
     Amount("{\\b Section G - Counsel FAS (if required)}", S->CounselFGFEventsAmountStr(),
            S->CounselFGFEventsVatAmountStr());
     Amount("{\\b Counsel Disbursements}", S->CounselExpensesEventsAmountStr(), S->CounselExpensesEventsVatAmountStr());
+    // The total holds counsel's travel to the hearings: its row stands
+    // above it, so that the total is the sum of the rows it closes.
+    if (!S->CounselTravelEventsAmount().IsZero() || !S->CounselTravelEventsVatAmount().IsZero())
+        Amount("{\\b Counsel Travel}", S->CounselTravelEventsAmountStr(), S->CounselTravelEventsVatAmountStr());
 
     Spacer();
     Amount("{\\b Total Costs}", S->TotalEventsAmountStrEx(), S->TotalEventsVatAmountStrEx());

@@ -1,20 +1,25 @@
 // The case plan: the parts whose hearings it lists, the plan cleared and
 // set up, the bill's work fed to it, the funding question and, when a
 // leader's event had to be left out of a plan without leaders, the
-// question whether to go on; then the plan sorted. Its pages carry the
-// footer.
+// question whether to go on; a staged plan's parts given the bill's own
+// figures of their work; then the plan sorted. Its pages carry the footer.
 #include "legalaid/export/claimwriter.h"
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
+#include "core/calc/totals/calctotals.h"
 #include "core/framework/prompt.h"
 #include "core/model/casedetails.h"
 #include "export/engine/documentwriter.h"
 #include "export/engine/exportengine.h"
+#include "export/billmodel/enginetotals.h"
 #include "export/engine/exportwizardoptions.h"
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplanschedules.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,6 +31,51 @@ bool AskCasePlanQuestion(const QString& Text)
 {
     return Prompt().Ask(Text, TPromptKind::Confirmation, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::Yes)
            == TPromptAnswer::Yes;
+}
+
+// A staged plan states its work line by line, each to the penny; the bill
+// rounds the same work as it claims it (a procedural step, a party's
+// work...). Each part of the plan takes the totals engine's legal-aid
+// profit costs and counsel's attendances of the bill parts it states, so
+// that its costs to date are the bill's.
+void TakeEngineFigures(const TBill& Bill, TCasePlanSchedules& Schedules)
+{
+    TCasePlanSchedules* S = &Schedules;
+    const TCasePlan* Plan = S->OwningCasePlan();
+    if (!Plan || Plan->IsEventsTemplate())
+        return;
+    TCalcGroup Totals;
+    if (!kr::CalculateAsBilled(Bill, Totals) || !Totals.Bill(0))
+        return;
+    struct TFigures
+    {
+        TCasePlanPart* Part;
+        Currency Profit, CounselAtts;
+        int64_t Rows;
+    };
+    std::vector<TFigures> Parts;
+    TkrDataList* BillParts = Bill.Parts();
+    for (int i = 0; i < BillParts->Count(); ++i) {
+        auto* BillPart = dynamic_cast<TPart*>(BillParts->GetItem(i));
+        const TPartCalc* Calc = Totals.Bill(0)->Part(i);
+        if (!BillPart || !Calc || BillPart->Excluded()
+            || BillPart->Options()->ExportSettings()->CasePlanExport() == etNotExported)
+            continue;
+        TCasePlanPart* Part = S->ExportedPartOf(BillPart);
+        if (!Part)
+            continue;
+        auto It = std::find_if(Parts.begin(), Parts.end(), [Part](const TFigures& F) { return F.Part == Part; });
+        if (It == Parts.end())
+            It = Parts.insert(Parts.end(), {Part, Currency(), Currency(), 0});
+        const TTotals& T = Calc->Totals;
+        It->Profit += T.BilledProfitCLS - T.BilledCounselAttsCLSNet;
+        It->CounselAtts += T.BilledCounselAttsCLSNet;
+        // The bill's rows: each step, each party's work, the rest of the
+        // work and the costs of assessment.
+        It->Rows += int64_t(Calc->Steps.size() + Calc->Parties.size()) + 2;
+    }
+    for (const TFigures& F : Parts)
+        F.Part->TakeEngineFigures(F.Profit, F.CounselAtts, F.Rows);
 }
 
 class TCasePlanWriter final : public TDocumentWriter
@@ -55,7 +105,12 @@ bool TCasePlanWriter::Prepare(TDocumentCall& Call)
     Call.Document = Plan;
     T->SetTemplateVariables(Plan);
     Call.Bill.CommitExportParts(bekCasePlan, T->SplitCLSIP());
+    // The engine's figures go in before the costs draftsman's fees, which
+    // are worked on the parts' profit costs.
+    const TBill& Bill = Call.Bill;
+    Plan->Schedules()->SetEngineFigures([&Bill](TCasePlanSchedules& S) { TakeEngineFigures(Bill, S); });
     Call.Bill.AddWorkToCasePlan(Call.PartWorkNotClaimed, Call.Request.DT);
+    Plan->Schedules()->SetEngineFigures({});
     if (!FundingMixAnswer(Call, true, false))
         return false;
     // Asked even in a preview or with messages suppressed: the plan would

@@ -216,6 +216,17 @@ TEST_F(CasePlanInACase, TheTeamWithItsCounsel)
               QStringLiteral("A\r\nJane Roe - Junior Counsel\r\nQ{C} - Leading Counsel\r\nDr Who"));
 }
 
+TEST_F(CasePlanInACase, WithCounselIncludedAndNoTypedTeamEveryCounselIsListed)
+{
+    AddCounsel("Jane Roe", false);
+    AddCounsel("Ken Poe", false);
+    Plan->SetIncludeCounsel(true);
+    EXPECT_EQ(Plan->TeamPersonnel(true), QStringLiteral("Jane Roe - Counsel\r\nKen Poe - Counsel"));
+    // Both flags off again: the typed text, empty.
+    Plan->SetIncludeCounsel(false);
+    EXPECT_EQ(Plan->TeamPersonnel(true), QString());
+}
+
 TEST_F(CasePlanInACase, WhatItReadsFromTheCase)
 {
     TMatter* Matter = Bill->CaseDetails()->Matter();

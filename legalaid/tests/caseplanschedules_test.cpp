@@ -554,3 +554,118 @@ TEST_F(CasePlanFeed, ClearForgetsTheLastExportsMarks)
 }
 
 } // namespace
+
+TEST_F(CasePlanFeed, ACounselWithoutAnEventTypeLeavesHisTravelOutOfThePlan)
+{
+    Plan->SetIsEventsTemplate(true);
+    Plan->SetIsCCFSEventsTemplate(true);
+    Plan->SetIsLeadingCounselEventsTemplate(true);
+    TPart* P = AddPart(cppPreCasePlan);
+    TProcStepEvent* Attending = Events(Step(P, "IRH"));
+    TProcStepEvent* Absent = Events(Step(P, "FH"));
+    const struct
+    {
+        TProcStepEvent* Step;
+        TEventType Type;
+        const char* Junior;
+        const char* Leader;
+    } Steps[] = {{Attending, etAttendance, "64", "80"}, {Absent, etNone, "48", "70"}};
+    for (const auto& St : Steps)
+        for (auto [A, Net] : {std::pair{St.Step->JuniorCounsel(), St.Junior}, std::pair{St.Step->LeadingCounsel(), St.Leader}}) {
+            A->SetEventType(St.Type);
+            A->SetHasTravel(true);
+            A->SetTravelNet(Money(Net));
+            A->SetTravelVat(Money("10"));
+        }
+    Feed();
+    S().Calculate(true, dtFiles);
+    // Only the travel the plan lists (an advocate with an event) is counted.
+    EXPECT_EQ(S().JuniorCounselTravelEventsAmount(), Money("64"));
+    EXPECT_EQ(S().LeadingCounselTravelEventsAmount(), Money("80"));
+    EXPECT_EQ(S().CounselTravelEventsAmount(), Money("144"));
+    EXPECT_EQ(S().CounselTravelEventsVatAmount(), Money("20"));
+    // The step keeps what was typed.
+    EXPECT_TRUE(Absent->JuniorCounsel()->HasTravel());
+    EXPECT_EQ(Absent->JuniorCounsel()->TravelNet(), Money("48"));
+}
+
+TEST_F(CasePlanFeed, EachStageCountsTheHearingStepsOfItsBillParts)
+{
+    // Plan part 1: two hearings on one date, an excluded hearing, an
+    // advocates' meeting and a step that is no hearing.
+    TPart* Pre = AddPart(cppPreCasePlan, 1);
+    Step(Pre, "A")->SetDate(QStringLiteral("1/2/2020"));
+    Step(Pre, "B")->SetDate(QStringLiteral("1/2/2020"));
+    Step(Pre, "C")->SetExcluded(true);
+    Step(Pre, "D")->SetProcType(stAdvocatesMeeting);
+    Step(Pre, "E")->SetProcType(stConferenceWithCounsel);
+    // Plan part 2: one hearing; plan part 3: two bill parts, three hearings.
+    Step(AddPart(cppPostCasePlanDone, 2), "F");
+    TPart* FutureA = AddPart(cppPostCasePlanFuture, 3);
+    TPart* FutureB = AddPart(cppPostCasePlanFuture, 3);
+    Step(FutureA, "G");
+    Step(FutureB, "H");
+    Step(FutureB, "I")->SetProcType(stHearingWithoutCounsel);
+    for (TPart* P : {Pre, FutureA, FutureB})
+        Att(P->Documents(), 30);
+    Att(static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(1))->Documents(), 30);
+    Feed();
+    ASSERT_EQ(S().PreCPSections()->Count(), 1);
+    ASSERT_EQ(S().PostCPSections()->Count(), 1);
+    ASSERT_EQ(S().FutureStages()->Count(), 1);
+    EXPECT_EQ(At(S().PreCPSections(), 0)->HearingCount(), 4);
+    EXPECT_EQ(At(S().PostCPSections(), 0)->HearingCount(), 1);
+    EXPECT_EQ(At(S().FutureStages(), 0)->HearingCount(), 3);
+    // A second export counts afresh.
+    Feed();
+    EXPECT_EQ(At(S().FutureStages(), 0)->HearingCount(), 3);
+}
+
+TEST_F(CasePlanFeed, AStagedPartsLinesArePenceAndTakeTheBillsFigures)
+{
+    TPart* P = AddPart(cppPreCasePlan);
+    for (int r = 0; r < P->Rates()->Count(); ++r)
+        static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Money("100"));
+    for (int m : {1, 2, 4})
+        Att(P->Documents(), m)->SetDescription(QStringLiteral("Work of %1 minutes").arg(m));
+    Feed();
+    ASSERT_EQ(S().PreCPSections()->Count(), 1);
+    TCasePlanPart* Part = At(S().PreCPSections(), 0);
+    const auto Lines = [Part] {
+        Currency Sum;
+        for (int i = 0; i < Part->Items()->Count(); ++i) {
+            const Currency Profit = static_cast<TExportingSchItem*>(Part->Items()->GetItem(i))->Profit();
+            EXPECT_EQ(Profit.Raw() % 100, 0) << "each line to the penny";
+            Sum += Profit;
+        }
+        return Sum;
+    };
+    const Currency Rounded = Lines();
+    EXPECT_EQ(Part->TotalProfit(), Rounded);
+    // The bill's figure of the same work, pence apart: the part and its
+    // lines give it, the largest line carrying the pence.
+    ASSERT_TRUE(Part->TakeEngineFigures(Rounded - Money("0.01"), Currency(), 1));
+    EXPECT_EQ(Part->TotalProfit(), Rounded - Money("0.01"));
+    EXPECT_EQ(Lines(), Rounded - Money("0.01"));
+    // A figure further off than the lines' rounding is other work: the
+    // lines stand as they are, without the earlier pence.
+    EXPECT_FALSE(Part->TakeEngineFigures(Rounded + Money("10"), Currency(), 1));
+    EXPECT_EQ(Part->TotalProfit(), Rounded);
+    EXPECT_EQ(Lines(), Rounded);
+}
+
+TEST_F(CasePlanFeed, AnEventsPlanOfAnotherSchemeCarriesNoEscapedWorkOfTheLastPlan)
+{
+    Plan->SetIsEventsTemplate(true);
+    Att(AddPart(cppEventsEscaped)->Documents(), 60);
+    Plan->SetIsCCFSEventsTemplate(true);
+    Feed();
+    S().Calculate(true, dtFiles);
+    ASSERT_EQ(S().EscapedNetTotal(), Money("120"));
+    // The next plan written, of another scheme, never works its escaped part.
+    Plan->SetIsCCFSEventsTemplate(false);
+    Feed();
+    S().Calculate(true, dtFiles);
+    EXPECT_EQ(S().EscapedNetTotal(), Currency());
+    EXPECT_EQ(S().TotalEventsAmount(), Currency());
+}

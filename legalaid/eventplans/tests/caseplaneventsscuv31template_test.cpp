@@ -440,6 +440,47 @@ TEST_F(EventsCasePlans, TheCostsSummaryShowsKindsWithEventsAndTotalsUnderTheirUp
     }
 }
 
+TEST_F(EventsCasePlans, ThePreviousSolicitorsCostsHaveTheirRowAboveTheTotalCosts)
+{
+    const auto Pence = [](const QString& Text) { return qRound64(Text.toDouble() * 100); };
+    for (TForm F : Forms) {
+        for (bool Previous : {false, true}) {
+            ClearParts();
+            TwoParts();
+            if (Previous) {
+                // The previous firm's part, with the hearing it attended.
+                TPart* Before = EventsPart(cppEventsPrevSol, 3);
+                Hearing(Before, QStringLiteral("CMH"), true, false, true);
+                Before->SetPrevSolProfit(Money("1200"));
+                Before->SetPrevSolDisbs(Money("150"));
+                Before->SetPrevSolCounsel(Money("400"));
+            }
+            auto T = Form(F);
+            const TRTFDocument Doc = Export(*T);
+            const std::string Where = std::string(FormName(F)) + (Previous ? ", a previous firm" : ", none");
+            const QList<TRTFRow> H =
+                RowsBetween(Doc.Rows(), QStringLiteral("H. Costs Summary"), QStringLiteral("I. Case Management"));
+            const TRTFRow* Row = RowLabelled(H, QStringLiteral("Previous Solicitor Costs"));
+            EXPECT_EQ(Row != nullptr, Previous) << Where;
+            if (Row)
+                EXPECT_EQ(Row->Texts(), (QStringList{"Previous Solicitor Costs", "1750.00"})) << Where;
+            // The total is the sum of the amounts above it.
+            int64_t Sum = 0;
+            int64_t Total = -1;
+            for (const TRTFRow& R : H) {
+                if (Label(R) == u"Total Costs") {
+                    Total = Pence(R.Texts().value(1));
+                    break;
+                }
+                if (R.Texts().size() > 1)
+                    Sum += Pence(R.Texts().last());
+            }
+            EXPECT_EQ(Total, Sum) << Where;
+            EXPECT_EQ(Total, Pence(Plan->Schedules()->TotalEventsAmountStr())) << Where;
+        }
+    }
+}
+
 TEST_F(EventsCasePlans, TwoSolicitorBandsShareTheirEventsLabelOnlyInTheTwoCounselPlan)
 {
     TEventRate* Second = Plan->AddEventRate(ertSolicitor, true);
