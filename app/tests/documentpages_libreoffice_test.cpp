@@ -181,16 +181,10 @@ const std::vector<TPageEntry> Awaiting = {
     {"Precedent S v2", "", "blank"}, // page 2 of 41
     {"SCU Events Case Plan - 2 Counsel v3.1", "Totals 20 20 0 0 20 20", "lone line"}, // page 4 of 7
     {"VHCC Events Case Plan - 1 Counsel v2", "", "blank"}, // page 3 of 10
-    {"VHCC Events Case Plan - 1 Counsel v2", "Please indicate in the right-hand column", "lone line"}, // page 5 of 10
     {"VHCC Events Case Plan - 1 Counsel v3", "", "blank"}, // page 3 of 10
-    {"VHCC Events Case Plan - 1 Counsel v3", "Please indicate in the right-hand column", "lone line"}, // page 5 of 10
     {"VHCC Events Case Plan - 2 Counsel v2", "Totals 20 20 0 0 20 20", "lone line"}, // page 4 of 7
     {"VHCC Events Case Plan - Solicitor Advocate v1", "", "blank"}, // page 3 of 10
-    // page 5 of 10
-    {"VHCC Events Case Plan - Solicitor Advocate v1", "Please indicate in the right-hand column", "lone line"},
     {"VHCC Events Case Plan - Solicitor Advocate v2", "", "blank"}, // page 3 of 10
-    // page 5 of 10
-    {"VHCC Events Case Plan - Solicitor Advocate v2", "Please indicate in the right-hand column", "lone line"},
 };
 
 bool Matches(const TPageEntry& E, const QString& Document, const QString& Text)
