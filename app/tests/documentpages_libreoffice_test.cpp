@@ -43,14 +43,10 @@ struct TPagesCase
     std::initializer_list<const char*> Claims = {};
 };
 
-// The cases in the order a template goes to the first that is offered it;
-// ".krxq" cases are the budgeting edition's.
+// The cases in the order a template goes to the first that is offered it
+// (a later case that claims it takes it over); ".krxq" cases are the
+// budgeting edition's.
 const TPagesCase Cases[] = {
-    {"budgeth.krxq", {"--precedenth", "--discussion", "--opponents"}},
-    {"variation.krxq", {"--variation", "--notices"}, {"Costs Budget Variation"}},
-    {"simplifiedvariation.krxq", {"--simplified-variation", "--notices"}, {"Simplified Costs Budget Variation"}},
-    {"precedentz.krxq", {"--precedentz", "--notices"}, {"Simplified Costs Budget (Precedent Z)"}},
-    {"precedentzopp.krxq", {"--precedentz", "--opponents"}, {"Simplified Costs Budget Discussion"}},
     {"ip.krxd", {"--notices", "--counsel", "--sas"}},
     {"ebill.krxd", {"--ebill", "--notices", "--counsel", "--sas"}, {"Precedent S", "E Bill"}},
     {"cop.krxd", {"--cop", "--notices", "--counsel"}, {"Court of Protection"}},
@@ -59,6 +55,11 @@ const TPagesCase Cases[] = {
     {"caseplan.krxd", {"--caseplan", "--notices"}, {"Family Case Plan", "Non-Family Case Plan"}},
     {"caseplanevents.krxd", {"--caseplan-events", "--notices"}, {"VHCC ", "SCU "}},
     {"caseplaneventslaa.krxd", {"--caseplan-events", "--laa-accounts", "--notices"}, {"CCFS "}},
+    {"budgeth.krxq", {"--precedenth", "--discussion", "--opponents"}, {"Costs Budget"}},
+    {"variation.krxq", {"--variation", "--notices"}, {"Costs Budget Variation"}},
+    {"simplifiedvariation.krxq", {"--simplified-variation", "--notices"}, {"Simplified Costs Budget Variation"}},
+    {"precedentz.krxq", {"--precedentz", "--notices"}, {"Simplified Costs Budget (Precedent Z)"}},
+    {"precedentzopp.krxq", {"--precedentz", "--opponents"}, {"Simplified Costs Budget Discussion"}},
 };
 
 // What each shard writes, balanced by the pages it converts: a case's
@@ -71,9 +72,8 @@ struct TShardCase
 const std::vector<std::vector<TShardCase>> Shards = {
     {{"ip.krxd", 0, 2}, {"budgeth.krxq"}},
     {{"ip.krxd", 1, 2}, {"variation.krxq"}, {"simplifiedvariation.krxq"}},
-    {{"ebill.krxd"}, {"precedentz.krxq"}, {"precedentzopp.krxq"}},
-    {{"cop.krxd"}, {"la.krxd"}, {"ccms.krxd"}, {"caseplan.krxd"}, {"caseplanevents.krxd"},
-     {"caseplaneventslaa.krxd"}},
+    {{"ebill.krxd"}, {"cop.krxd"}, {"precedentz.krxq"}, {"precedentzopp.krxq"}},
+    {{"la.krxd"}, {"ccms.krxd"}, {"caseplan.krxd"}, {"caseplanevents.krxd"}, {"caseplaneventslaa.krxd"}},
 };
 
 const TPagesCase& CaseNamed(const QString& Name)
@@ -147,12 +147,8 @@ const std::vector<TPageEntry> Awaiting = {
     {"6 Column IP-LA Bill", "", "blank"}, // page 22 of 24
     {"6 Column IP-LA Family Fixed Fee Bill (landscape)", "", "blank"}, // page 28 of 31
     {"6 Column IP-LA Phase Bill (landscape)", "Totals 52065 60", "lone line"}, // page 33 of 36
-    // page 3 of 20
-    {"CCFS Single Advocate Plan & Final Payment Form", "Please indicate in the right-hand column", "lone line"},
     {"CCMS Supporting Documentation", "", "blank"}, // page 10 of 11
     {"CLAIM1 v18", "", "blank"}, // page 3 of 17
-    {"Costs Budget (Alt Prec H Apr 2019)", "", "blank"}, // page 14 of 14
-    {"Costs Budget (Precedent H Apr 2019)", "", "blank"}, // page 13 of 13
     {"Court of Protection E-Bill (workbook)", "", "blank"}, // page 2 of 61
     {"Court of Protection E-Bill (workbook)", "11. Certificates", "lone line"}, // page 58 of 61
     {"Court of Protection E-Bill (workbook)", "12. Notes", "lone line"}, // page 59 of 61
@@ -162,13 +158,10 @@ const std::vector<TPageEntry> Awaiting = {
     {"Court of Protection Short Form E-Bill (workbook)", "12. Notes", "lone line"}, // page 31 of 33
     {"Court of Protection Short Form E-Bill", "", "blank"}, // page 16 of 18
     {"Family Case Plan (Extended Format)", "", "blank"}, // page 10 of 11
-    {"N260 - Statement of Costs for Summary Assessment", "", "blank"}, // page 5 of 5
     {"N260A v2 - Interim Application (workbook)", "", "blank"}, // page 5 of 13
     {"N260A v2 - Interim Application", "", "blank"}, // page 2 of 7
-    {"N260A v2 - Interim Application", "Other Disbursements Total 7117.10 138.00", "lone line"}, // page 6 of 7
     {"N260B v2 - Trial (workbook)", "", "blank"}, // page 5 of 17
     {"N260B v2 - Trial", "", "blank"}, // page 2 of 9
-    {"N260B v2 - Trial", "Other Disbursements Total 7117.10 138.00", "lone line"}, // page 8 of 9
     {"Precedent S v2 (workbook)", "13. Further Information", "lone line"}, // page 25 of 105
     {"Precedent S v2 (workbook)", "2. Certificates", "lone line"}, // page 4 of 105
     {"Precedent S v2 (workbook)", "Electronic Bill of Costs", "lone line"}, // page 1 of 105
@@ -179,12 +172,14 @@ const std::vector<TPageEntry> Awaiting = {
     {"Precedent S v2 Alt (workbook)", "March 2024 and the Consent Order dated", "lone line"}, // page 3 of 108
     {"Precedent S v2 Alt", "", "blank"}, // page 2 of 44
     {"Precedent S v2", "", "blank"}, // page 2 of 41
-    {"SCU Events Case Plan - 2 Counsel v3.1", "Totals 20 20 0 0 20 20", "lone line"}, // page 4 of 7
-    {"VHCC Events Case Plan - 1 Counsel v2", "", "blank"}, // page 3 of 10
-    {"VHCC Events Case Plan - 1 Counsel v3", "", "blank"}, // page 3 of 10
-    {"VHCC Events Case Plan - 2 Counsel v2", "Totals 20 20 0 0 20 20", "lone line"}, // page 4 of 7
-    {"VHCC Events Case Plan - Solicitor Advocate v1", "", "blank"}, // page 3 of 10
-    {"VHCC Events Case Plan - Solicitor Advocate v2", "", "blank"}, // page 3 of 10
+    // page 3 of 10
+    {"VHCC Events Case Plan - 1 Counsel v2", "", "blank"},
+    // page 3 of 10
+    {"VHCC Events Case Plan - 1 Counsel v3", "", "blank"},
+    // page 3 of 10
+    {"VHCC Events Case Plan - Solicitor Advocate v1", "", "blank"},
+    // page 3 of 10
+    {"VHCC Events Case Plan - Solicitor Advocate v2", "", "blank"},
 };
 
 bool Matches(const TPageEntry& E, const QString& Document, const QString& Text)
