@@ -472,6 +472,8 @@ void TCostsBudgetTemplatev5::RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBud
     const QString ClaimedGrand = PlainRtf(FormatMoneyPattern(Incurred + ClaimedTotal, Money, 0));
     const QString OfferedGrand = PlainRtf(FormatMoneyPattern(Incurred + OfferedTotal, Money, 0));
 
+    // The post-CCMC costs summary on one page, its total row with it.
+    TRTFKeepWithNext Keep(&Rows.RTF);
     Rows.Cell(PageEdge, NoLine, NoLine, NoLine, NoLine);
     Rows.Empty();
     Rows.EndRow();
@@ -506,6 +508,8 @@ void TCostsBudgetTemplatev5::RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBud
                                    {"Budgeted", Tc, To, "Budgeted sum ordered", Thin},
                                    {"Total", ClaimedGrand, OfferedGrand, "Total", Heavy}};
     for (const TSummaryRow& S : Summary) {
+        if (&S == &Summary[std::size(Summary) - 1])
+            Rows.RTF.SetKeepWithNext(false);
         const int32_t B = S.FigureBox;
         Rows.Cell(2170, NoLine, NoLine, NoLine, NoLine);
         Rows.Cell(3353, NoLine, Thin, NoLine, NoLine);

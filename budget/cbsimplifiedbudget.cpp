@@ -246,7 +246,8 @@ void TSimplifiedCostsBudgetTemplate::WriteBudgetRTF(TCostsBudget* Budget, TkrRTF
         EndRow(RTF);
     }
 
-    // The statement of truth.
+    // The statement of truth, kept on one page with its signature block.
+    TRTFKeepWithNext Keep(&RTF);
     WideRow(RTF, AllOpen, TRTFText());
     Def(RTF, AmountGrid[2], AllOpen);
     Def(RTF, TableRight, AllOpen);
@@ -255,6 +256,7 @@ void TSimplifiedCostsBudgetTemplate::WriteBudgetRTF(TCostsBudget* Budget, TkrRTF
     EndRow(RTF);
     WideRow(RTF, AllOpen, TRTFText::Fragment(QStringLiteral("{\\i ") + Q(StatementText) + u'}'));
     WideRow(RTF, AllOpen, TRTFText::Fragment(QStringLiteral("Signed \\par ")));
+    RTF.SetKeepWithNext(false);
     WideRow(RTF, AllOpen, TRTFText::Fragment(QStringLiteral("Position \\par ")));
 }
 
@@ -503,6 +505,12 @@ void TSimplifiedCostsBudgetTemplate::WriteBudgetSheet(TCostsBudget* Budget, TkrX
     Sheet.SetHideGridLines(true);
     Page.Landscape = true;
     Page.PaperSize = 9;
+    // At the budget page's scale of 76 % columns A to H are wider than A4
+    // landscape and column H would print on a page of its own: the sheet
+    // is fitted one page wide, as its page break after column H means.
+    Page.FitToPage = true;
+    Page.PagesWide = 1;
+    Page.PagesTall = 0;
     Sheet.AddColumnBreak(H + 1);
     Sheet.AddRowBreak(Produced + 1);
 }

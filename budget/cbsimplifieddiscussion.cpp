@@ -308,7 +308,9 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFDiscussionReport(TCostsBudget
     Row.Empty();
     Row.End();
 
-    // The post-CCMC costs summary.
+    // The post-CCMC costs summary, on one page with the "Produced by" line
+    // under it.
+    TRTFKeepWithNext Keep(&RTF);
     Row.Def(PhaseColumnEdge, -1);
     Row.Def(OrderColumnEdge, -1);
     Row.Empty();
@@ -364,6 +366,7 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFDiscussionReport(TCostsBudget
     Row.Def(OrderColumnEdge, -1);
     Row.Empty();
     Row.End();
+    RTF.SetKeepWithNext(false);
     Row.Def(OrderColumnEdge, -1);
     Row.Text(TRTFText::Fragment(QStringLiteral("{\\fs16 ") + TRTFText::Plain(kr::AppID()).Rtf() + u'}'));
     Row.End();

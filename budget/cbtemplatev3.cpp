@@ -191,8 +191,11 @@ void TCostsBudgetTemplatev3::RTFExport(TExportingDocument* Doc)
         if (Budget->NeedsAddendum())
             ExportAddenda(Budget);
     }
-    if (Budget->IncludeBudgetDiscussions())
+    if (Budget->IncludeBudgetDiscussions()) {
         ExportBudgetDiscussions(Budget);
+        // The last report ends the document in a table.
+        RTF->EndAfterTable();
+    }
 }
 
 void TCostsBudgetTemplatev3::XLSExport(TExportingDocument* Doc, bool)

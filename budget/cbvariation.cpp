@@ -176,6 +176,9 @@ void SummaryCloseRTF(TCBTemplate& T, TCostsBudget& Budget, TkrRTFEngine& RTF, TV
     Put(RTF, TRTFText::Fragment(T.ExclusionsSentence(&Budget)));
     EndRow(RTF);
 
+    // The court's approval, the certificate and its signature block stay
+    // on one page with the "Produced by" line under them.
+    TRTFKeepWithNext Keep(&RTF);
     Def(RTF, 13465, {Wide, Wide, Wide, Wide}, Court);
     Def(RTF, 15850, {Wide, Wide, Wide, Wide}, Court);
     Put(RTF, Bold(QStringLiteral("Approved budget after variation")));
@@ -203,6 +206,7 @@ void SummaryCloseRTF(TCBTemplate& T, TCostsBudget& Budget, TkrRTFEngine& RTF, TV
     Def(RTF, 15850, NoEdges, White);
     Put(RTF, TRTFText());
     EndRow(RTF);
+    RTF.SetKeepWithNext(false);
     Def(RTF, 15850, NoEdges, White);
     Put(RTF, TRTFText::Fragment(QStringLiteral("{\\fs16 ") + TRTFText::Plain(kr::AppID()).Rtf() + u'}'));
     EndRow(RTF);

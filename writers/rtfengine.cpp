@@ -1224,6 +1224,11 @@ void TkrRTFEngine::BreakPageBefore()
     AddToSection(QStringLiteral("\\pard\\plain\\pagebb{\\fs2\\par}"));
 }
 
+void TkrRTFEngine::EndAfterTable()
+{
+    AddToSection(QStringLiteral("\\pard\\plain\\fs2\\sl-20\\slmult0\\par"));
+}
+
 void TkrRTFEngine::StartSection(bool StartNewPage)
 {
     // Once a document goes out to the spill file, a finished section's last

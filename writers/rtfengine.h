@@ -172,6 +172,10 @@ public:
     // LibreOffice whatever its break says. At the top of a page it adds no
     // page of its own.
     void BreakPageBefore();
+    // A hairline paragraph after a document's last table: LibreOffice ends
+    // a text that ends in a table with a paragraph of its own, which a table
+    // that fills its last page pushes on to a blank page; this one fits.
+    void EndAfterTable();
     void StartSection(bool StartNewPage);
     void EndSection(bool RestartPageNumbering);
     void AddColumnLine(int32_t Left, int32_t Right, int32_t Top, int32_t Bottom, int32_t Spacing,

@@ -18,8 +18,7 @@
 // deleted with the mend and the list only shrinks. With the environment
 // variable KARVELL_DOCUMENT_FIGURES_LIST set the test prints every
 // disagreement it finds as an entry of that list.
-#include "app/tests/casedocumentsfixture.h"
-#include "bench/support/generatedcase.h"
+#include "app/tests/generateddocuments.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/calc/fas.h"
@@ -35,7 +34,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -1291,115 +1289,15 @@ const std::vector<TAwaiting> Awaiting = {
 
 // --- The test --------------------------------------------------------------------------
 
-// The user's answers: Yes to going on, No to converting a claim form into
-// another (the case's own form is written as itself).
-class TGoOnPrompt final : public TPromptService
-{
-public:
-    TGoOnPrompt() { FPrevious = InstallPromptService(this); }
-    ~TGoOnPrompt() override { InstallPromptService(FPrevious); }
-    void ShowMessage(const QString& Text, TPromptKind) override { Messages << Text; }
-    TPromptAnswer Ask(const QString& Text, TPromptKind, const QList<TPromptAnswer>& Buttons,
-                      TPromptAnswer Default) override
-    {
-        if (Text.contains(u"convert")) {
-            Declined = true;
-            return TPromptAnswer::No;
-        }
-        return Buttons.contains(TPromptAnswer::Yes) ? TPromptAnswer::Yes : Default;
-    }
-    QStringList Messages;
-    // A claim form was not converted to the case's own.
-    bool Declined = false;
-
-private:
-    TPromptService* FPrevious = nullptr;
-};
-
-// The templates "Create Bill" offers the case, by kind.
-QList<std::pair<TExportDocuments, QString>> OfferedTemplates(TExportEngine& Engine, const TBill& Bill, bool Budget)
-{
-    const bool CLS = Bill.HasCLSWork(true), IP = Bill.HasIPWork(true), COP = Bill.ShowCLSIP() == btCOP,
-               Crim = Bill.ShowCLSIP() == btCrim;
-    QList<std::pair<TExportDocuments, TTemplateNames>> Kinds;
-    const auto Add = [&Kinds](TExportDocuments K, const std::function<void(TTemplateNames&)>& Get) {
-        TTemplateNames Names;
-        Get(Names);
-        Kinds.append({K, Names});
-    };
-    Add(edBreakdown, [&](TTemplateNames& N) { Engine.GetBreakdownTemplates(N, false, CLS, IP, COP); });
-    if (Budget)
-        Add(edCostsBudget, [&](TTemplateNames& N) { Engine.GetCostsBudgetTemplates(N, false, CLS, IP, COP); });
-    else {
-        Add(edBill, [&](TTemplateNames& N) { Engine.GetBillTemplates(N, false, CLS, IP, COP, Crim); });
-        if (IP || COP) {
-            Add(edJBill, [&](TTemplateNames& N) { Engine.GetJBillTemplates(N, false, CLS, IP, COP); });
-            Add(edJBillSchedule, [&](TTemplateNames& N) { Engine.GetJBillScheduleTemplates(N, false, CLS, IP, COP); });
-        }
-        if (IP)
-            Add(edCostsBudget, [&](TTemplateNames& N) { Engine.GetCostsBudgetTemplates(N, false, CLS, IP, COP); });
-        if (CLS) {
-            Add(edCLAIM1, [&](TTemplateNames& N) { Engine.GetClaim1Templates(N, false); });
-            // Every case plan, the superseded ones too: a user may still write them.
-            Add(edCasePlan, [&](TTemplateNames& N) { Engine.GetCasePlanTemplates(N, true); });
-        }
-        if (CLS && IP)
-            Add(edCLSSchedule, [&](TTemplateNames& N) { Engine.GetCLSScheduleTemplates(N, false, true, true); });
-        Add(edNOC, [&](TTemplateNames& N) { Engine.GetNOCTemplates(N, false, CLS, IP, COP); });
-        Add(edMisc, [&](TTemplateNames& N) { Engine.GetMiscTemplates(N, false, CLS, IP, COP, Crim); });
-        Add(edFrontSheet, [&](TTemplateNames& N) { Engine.GetFrontSheetTemplates(N, false, CLS, IP, COP, Crim); });
-        Add(edSchedule, [&](TTemplateNames& N) { Engine.GetScheduleTemplates(N, false, CLS, IP, COP, Crim); });
-        Add(edReport, [&](TTemplateNames& N) { Engine.GetReportTemplates(N, false, CLS, IP, COP, Crim); });
-    }
-    QList<std::pair<TExportDocuments, QString>> Out;
-    for (const auto& [K, Names] : Kinds)
-        for (const TNamedTemplate& N : Names)
-            Out.append({K, N.Name});
-    return Out;
-}
-
-class DocumentFigures : public CaseDocuments, public ::testing::WithParamInterface<TCase>
+class DocumentFigures : public GeneratedCaseDocuments, public ::testing::WithParamInterface<TCase>
 {
 protected:
     // The case generated as the command writes it, saved and opened again
     // as the user has it.
     void Open(const TCase& C)
     {
-        QStringList Args;
-        for (const char* F : C.Flags)
-            Args << Q(F);
-        kr::bench::TGeneratedCaseOptions O;
-        ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
-        O.Budget = IsBudgetCase(C);
-        App.SetBudgetEdition(O.Budget);
-        CaseName = Q(C.Name) + (O.Budget ? Q(".krxq") : Q(".krxd"));
-        const QString Name = Dir.filePath(CaseName);
-        ASSERT_TRUE(kr::bench::MakeGeneratedCase(CaseItems(C), O)->SaveFile(Q("User Save"), -1, Name, true));
-        ASSERT_NO_FATAL_FAILURE(Load(Name));
-        Choices()->SetFileTypeRTF(true);
+        OpenGenerated(Q(C.Name) + (IsBudgetCase(C) ? Q(".krxq") : Q(".krxd")), C.Flags, CaseItems(C));
     }
-    // One template written as "Create Bill" writes it; the files it made.
-    QStringList Write(TExportDocuments Kind, const QString& Template)
-    {
-        // Only the case file stays from one template to the next.
-        const auto Made = [this] {
-            QStringList Out;
-            for (const QString& F : QDir(Dir.path()).entryList(QDir::Files))
-                if (!F.startsWith(CaseName))
-                    Out << Dir.filePath(F);
-            return Out;
-        };
-        for (const QString& F : Made())
-            QFile::remove(F);
-        QStringList List{Template};
-        GoOn.Declined = false;
-        Engine.DoExportTemplates(List, Kind, Kind == edCLAIM1, ptNone);
-        return Made();
-    }
-    QString CaseName;
-
-    TGoOnPrompt GoOn;
-    TRecordingUI UI;
 };
 
 bool Limited(const TBill& Bill)
@@ -1433,7 +1331,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     std::set<std::pair<QString, QString>> Seen;
     const bool ListedSize = SizeByHand() == 0;
     int Read = 0;
-    for (const auto& [Kind, Template] : OfferedTemplates(Engine, *Cur.Bill(), IsBudgetCase(Case))) {
+    for (const auto& [Kind, Template] : OfferedTemplates(Engine, *Cur.Bill(), IsBudgetCase(Case), false, true)) {
         SCOPED_TRACE(Template.toStdString());
         const TReaderRow* Row = ReaderFor(Template);
         if (!Row) {

@@ -140,10 +140,20 @@ void TCasePlanEventsSCUv31Template::ExportScheduleOfEvents(TCasePlan* Doc)
         Heads << Text(ScheduleEdges[i], Box, i % 2 == 0 ? "{\\b Anticipated}" : "{\\b Actual}", paCentre);
     Row({}, Heads);
 
+    // The last event row, the blank rows and the totals stay on one page.
+    int Events = 0;
+    if (TCasePlanSchedules* S = Doc->Schedules())
+        for (int p = 0; p < S->Parts()->Count(); ++p)
+            if (auto* Part = static_cast<TCasePlanPart*>(S->Parts()->GetItem(p)); Part->PartType() != cptPrevSol)
+                Events += Part->Items()->Count();
+    TRTFKeepWithNext Keep(RTF(), false);
+    int Event = 0;
     const int Written = WalkParts(Doc, 10500, [&](TCasePlanPart* Part) {
         const bool Future = Part->PartType() == cptFuture;
         TExportingList* Items = Part->Items();
         for (int i = 0; i < Items->Count(); ++i) {
+            if (++Event == Events)
+                RTF()->SetKeepWithNext(true);
             auto* Line = static_cast<TCasePlanSchItem*>(Items->GetItem(i));
             QList<TClaimCell> Cells{Cell(1250, Box, Phrase(CasePlanPhrases()->Date(), Line)),
                                     Cell(5100, Box, D(Line->Description()))};
@@ -161,6 +171,7 @@ void TCasePlanEventsSCUv31Template::ExportScheduleOfEvents(TCasePlan* Doc)
     QList<TClaimCell> Blank;
     for (int32_t Edge : ScheduleEdges)
         Blank << Empty(Edge, Box);
+    RTF()->SetKeepWithNext(true);
     PadRows(Written, ScheduleRows, Blank);
 
     TCasePlanSchedules* S = Doc->Schedules();
@@ -171,6 +182,7 @@ void TCasePlanEventsSCUv31Template::ExportScheduleOfEvents(TCasePlan* Doc)
              Cell(8700, Box, D(S->TotalCounselLeaderOverallActualEventsStr()), paCentre),
              Cell(9600, Box, D(S->TotalCounselJuniorOverallAnticipatedEventsStr()), paCentre),
              Cell(10500, Box, D(S->TotalCounselJuniorOverallActualEventsStr()), paCentre)});
+    RTF()->SetKeepWithNext(false);
     Row({}, {Empty(10500, Box)});
 }
 

@@ -210,10 +210,13 @@ void TCasePlanEventsOneCounselBody::ExportScheduleOfEvents(TCasePlan* Doc)
         Blank << Empty(Edge, Box);
     PadRows(Written, oc::ScheduleRows, Blank);
     TCasePlanSchedules* S = Doc->Schedules();
+    // The totals and the note under them on one page.
+    TRTFKeepWithNext Keep(RTF());
     Row({}, {Text(E[1], Box, "{\\b Totals}", paRight),
              Cell(E[3], Box, D(QString::number(S->TotalSolicitorAttendanceEvents())), paCentre),
              Cell(E[5], Box, D(QString::number(S->TotalCounselJuniorOverallEvents())), paCentre), Empty(E[6], Box)});
     Row({}, {Empty(10500, TopOnly)});
+    RTF()->SetKeepWithNext(false);
     Row({}, {Text(10500, NoRules,
                   "{\\b\\fs28 Please indicate in the right-hand column if these costs have been approved in a previous "
                   "case plan.}")});

@@ -248,11 +248,14 @@ void TCasePlanEventsSingleAdvocatev1Template::ExportScheduleOfEvents(TCasePlan* 
     const int Written = WalkParts(Doc, 9400, [&](TCasePlanPart* Part) { return ExportScheduleLines(Doc, Part); });
     PadRows(Written, 32, EmptyCells(ScheduleEdges));
     TCasePlanSchedules* S = Doc->Schedules();
+    // The totals and the note under them on one page.
+    TRTFKeepWithNext Keep(RTF());
     Row({}, {Text(4200, Box, "{\\b Totals}", paRight),
              Cell(6800, Box, D(QString::number(S ? S->TotalSolicitorOverallEvents() : 0)), paCentre),
              Cell(9400, Box, D(QString::number(S ? S->TotalCounselJuniorOverallEvents() : 0)), paCentre),
              Empty(10500, Box)});
     Row({}, {Empty(10500, kr::eventplan::TopOnly)});
+    RTF()->SetKeepWithNext(false);
     Row({}, {Text(10500, NoRules,
                   "{\\b\\fs28 Please indicate in the right-hand column if these costs have been approved in a "
                   "previous CCFS Form.}")});
