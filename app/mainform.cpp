@@ -28,6 +28,7 @@
 #include "core/model/global.h"
 #include "reference/codetables/codelookup.h"
 #include "export/engine/exportengine.h"
+#include "export/engine/exportmessages.h"
 #include "export/options/billexportchoices.h"
 #include "export/wizard/exportwizard.h"
 #include "grid/gridwindows/gridwindows.h"
@@ -708,6 +709,9 @@ void TMainForm::aExportExecute()
     // The PDFs of every document are made together at the end, in one start
     // of LibreOffice.
     TExportEngine& Engine = FHub->ExportEngine();
+    // A message each document or file type would give again is said once,
+    // when the run ends.
+    TExportRunMessages Messages;
     Engine.BeginPDFBatch();
     try {
         for (kr::TCreateBillStep& Step : kr::CreateBillSteps(*Choices)) {
@@ -716,11 +720,14 @@ void TMainForm::aExportExecute()
             else
                 Engine.DoExportTemplates(Step.Templates, Step.Kind, Step.Claim1, ptNone);
         }
+        Engine.EndPDFBatch();
     } catch (...) {
         Engine.DiscardPDFBatch();
+        // What was gathered comes before the error that stopped the run.
+        Messages.Finish();
         throw;
     }
-    Engine.EndPDFBatch();
+    Messages.Finish();
 }
 
 bool TMainForm::RunExportWizard()

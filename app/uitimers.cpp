@@ -19,6 +19,7 @@
 #include "core/framework/spelling/speller.h"
 #include "core/model/eventsounds.h"
 #include "core/model/global.h"
+#include "export/engine/exportmessages.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -295,6 +296,11 @@ bool TUI::LaunchWP(const QString& FileName)
     }
     if (Why.isEmpty())
         return true;
+    // An export run names every file it could not open in one message.
+    if (TExportRunMessages* Run = TExportRunMessages::Gathering()) {
+        Run->NotOpened(FileName, Why);
+        return false;
+    }
     Prompt().ShowMessage(QStringLiteral("The file \"%1\" could not be opened: %2.\r\n\r\nYou can choose the program "
                                         "that views exported files in Options > Local Settings, on the Exported "
                                         "Documents page.")

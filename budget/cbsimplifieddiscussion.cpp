@@ -627,7 +627,11 @@ void TSimplifiedBudgetDiscussionReportTemplate::XLSDiscussionReport(TCostsBudget
         TCostsBudgetSchedules* S = Budget->Schedules();
         for (const auto& [Name, Kind] : {std::pair{QStringLiteral("Interim Applications"), bptInterimApp},
                                          std::pair{QStringLiteral("Contingencies"), bptContingent}}) {
-            const auto Fig = [&](const char16_t* Field) { return S->PhaseKindFigure(Kind, Field); };
+            // A structured binding is not captured by every compiler the
+            // project builds with: the lambda takes a copy.
+            const auto Fig = [S, PhaseKind = Kind](const char16_t* Field) {
+                return S->PhaseKindFigure(PhaseKind, Field);
+            };
             XLSPhaseRow(Name, QString(), 1000,
                      {Fig(u"IncurredTotal"), Fig(u"AnticipatedProfit"), Fig(u"AnticipatedCounsel"),
                       Fig(u"AnticipatedNonCounselDisbs"), Fig(u"OfferedProfit"), Fig(u"OfferedCounsel"),

@@ -35,6 +35,12 @@ struct XlsxStrings
         Held.push_back(std::make_unique<std::string>(XLSXEscapeForbidden(s).toStdString()));
         return Held.back()->c_str();
     }
+    // A cell's text (a run of rich text): its carriage returns escaped too.
+    const char* Cell(const QString& s)
+    {
+        Held.push_back(std::make_unique<std::string>(XLSXEscapeCellText(s).toStdString()));
+        return Held.back()->c_str();
+    }
 };
 
 lxw_color_t XlsxColour(TColor c)
@@ -377,7 +383,7 @@ private:
             std::vector<lxw_rich_string_tuple*> Pointers;
             for (qsizetype i = 0; i < Runs.size(); ++i) {
                 Tuples[size_t(i)].format = RunFormat(Runs.at(i), Cell.FormatIndex);
-                Tuples[size_t(i)].string = const_cast<char*>(FStr(Runs.at(i).Text));
+                Tuples[size_t(i)].string = const_cast<char*>(FStr.Cell(Runs.at(i).Text));
                 Pointers.push_back(&Tuples[size_t(i)]);
             }
             Pointers.push_back(nullptr);

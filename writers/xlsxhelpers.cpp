@@ -33,10 +33,11 @@ bool XlsxHelpersIsHex(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
 }
 
-// Whether Text holds "_xHHHH_" at i, which a reader would decode.
-bool XlsxHelpersEscapeAt(const QString& Text, qsizetype i)
+// Whether Text holds "_xHHHH_" at i (digits of either case): the one shape
+// the reader decodes and the writer therefore escapes when it is typed.
+bool XlsxHelpersEscapeAt(QStringView Text, qsizetype i)
 {
-    if (i + 6 >= Text.size() || Text.at(i + 1) != u'x' || Text.at(i + 6) != u'_')
+    if (i + 6 >= Text.size() || Text.at(i) != u'_' || Text.at(i + 1) != u'x' || Text.at(i + 6) != u'_')
         return false;
     for (qsizetype j = i + 2; j < i + 6; ++j)
         if (!XlsxHelpersIsHex(Text.at(j)))
@@ -49,7 +50,9 @@ void XlsxHelpersAppendCode(QString& Out, char16_t c)
     Out += QStringLiteral("_x") + QString::number(uint(c), 16).rightJustified(4, u'0').toUpper() + u'_';
 }
 
-QString XlsxHelpersEscape(const QString& Text, bool Entities, bool Quotes)
+// CellText: a carriage return too, which an XML reader would otherwise
+// fold into the line feed after it.
+QString XlsxHelpersEscape(const QString& Text, bool Entities, bool Quotes, bool CellText)
 {
     QString Out;
     Out.reserve(Text.size());
@@ -64,10 +67,10 @@ QString XlsxHelpersEscape(const QString& Text, bool Entities, bool Quotes)
         } else if (Entities && Quotes && c == u'"') {
             Out += QStringLiteral("&quot;");
         } else if (c == 0x0C) {
-            Out += QStringLiteral("\r\n");
+            Out += CellText ? QStringLiteral("_x000D_\n") : QStringLiteral("\r\n");
         } else if (c == u'_' && XlsxHelpersEscapeAt(Text, i)) {
             Out += QStringLiteral("_x005F_");
-        } else if (XlsxHelpersForbidden(c)) {
+        } else if (XlsxHelpersForbidden(c) || (CellText && c == 0x0D)) {
             XlsxHelpersAppendCode(Out, c);
         } else if (QChar::isHighSurrogate(c)) {
             if (i + 1 < Text.size() && QChar::isLowSurrogate(Text.at(i + 1).unicode())) {
@@ -107,7 +110,7 @@ QString BuiltInNumFmtCode(int Id)
 
 QString XLSXEscape(const QString& Text, bool Quotes)
 {
-    return XlsxHelpersEscape(Text, true, Quotes);
+    return XlsxHelpersEscape(Text, true, Quotes, true);
 }
 
 QString BoolToXLSX(bool Value, bool Quoted)
@@ -155,7 +158,31 @@ namespace kr {
 
 QString XLSXEscapeForbidden(const QString& Text)
 {
-    return XlsxHelpersEscape(Text, false, false);
+    return XlsxHelpersEscape(Text, false, false, false);
+}
+
+QString XLSXEscapeCellText(const QString& Text)
+{
+    return XlsxHelpersEscape(Text, false, false, true);
+}
+
+QString XLSXUnescape(QStringView Text)
+{
+    qsizetype i = Text.indexOf(QLatin1String("_x"));
+    if (i < 0)
+        return Text.toString();
+    QString Out;
+    Out.reserve(Text.size());
+    Out += Text.left(i);
+    while (i < Text.size()) {
+        if (XlsxHelpersEscapeAt(Text, i)) {
+            Out += QChar(char16_t(Text.mid(i + 2, 4).toUInt(nullptr, 16)));
+            i += 7;
+        } else {
+            Out += Text.at(i++);
+        }
+    }
+    return Out;
 }
 
 } // namespace kr

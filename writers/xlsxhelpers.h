@@ -13,10 +13,11 @@ int BuiltInNumFmtID(const QString& Code);
 // The code of a built-in id; empty for 0 and ids not in the table.
 QString BuiltInNumFmtCode(int Id);
 
-// "&", "<", ">" (and with Quotes the double quote) as entities, a form feed
-// as CR LF, and every other character XML 1.0 forbids as "_xHHHH_" (a
-// literal "_xHHHH_" in the text has its underscore written "_x005F_", so it
-// reads back as itself).
+// A cell's text as SpreadsheetML holds it: "&", "<", ">" (and with Quotes
+// the double quote) as entities, a form feed as CR LF, a carriage return
+// and every character XML 1.0 forbids as "_xHHHH_" (a literal "_xHHHH_" in
+// the text has its underscore written "_x005F_", so it reads back as
+// itself). XLSXUnescape is its reverse.
 QString XLSXEscape(const QString& Text, bool Quotes);
 // "1" or "0", in double quotes when Quoted.
 QString BoolToXLSX(bool Value, bool Quoted);
@@ -29,8 +30,17 @@ TColor IndexedColour(int Index);
 
 namespace kr {
 
-// XLSXEscape without the entities (a form feed still as CR LF): for texts
+// XLSXEscape without the entities and with a carriage return as it is (a
+// form feed still as CR LF): for attributes and other texts outside cells
 // that a library escapes as XML itself.
 QString XLSXEscapeForbidden(const QString& Text);
+// XLSXEscape without the entities: a cell's text for a library that
+// escapes the XML itself.
+QString XLSXEscapeCellText(const QString& Text);
+// A cell's text as read from SpreadsheetML: every "_xHHHH_" (four
+// hexadecimal digits of either case) becomes the UTF-16 unit it codes, so
+// "_x000D_" is a carriage return and "_x005F_" the underscore that keeps a
+// typed escape as it was typed.
+QString XLSXUnescape(QStringView Text);
 
 } // namespace kr

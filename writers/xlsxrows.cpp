@@ -191,7 +191,7 @@ void XlsxAppendXmlText(std::string& Out, QStringView Text, bool Entities)
             Flush();
         const char16_t c = *p;
         if (c < 0x80) {
-            if (c < 0x20 && c != 0x09 && c != 0x0A && c != 0x0D)
+            if (c < 0x20 && c != 0x09 && c != 0x0A)
                 break;
             if (c == u'_' && p + 1 < End && p[1] == u'x')
                 break;
@@ -227,7 +227,7 @@ void XlsxAppendXmlText(std::string& Out, QStringView Text, bool Entities)
         return;
     }
     Out.resize(Start);
-    const QByteArray Escaped = XLSXEscapeForbidden(Text.toString()).toUtf8();
+    const QByteArray Escaped = XLSXEscapeCellText(Text.toString()).toUtf8();
     if (Entities)
         XlsxRowsAppendEscaped(Out, Escaped);
     else

@@ -79,8 +79,9 @@ std::vector<std::string> XlsxSheetRows(const TWorksheet& Sheet, TXlsxSheetPlan& 
                                        const std::vector<std::pair<std::pair<int, int>, QByteArray>>& Library,
                                        const QByteArray& LibraryRef, std::string& Ref);
 
-// Text as UTF-8 with the characters XML forbids written "_xHHHH_" (as
-// XLSXEscapeForbidden gives them) and, with Entities, "&", "<" and ">" as
+// A cell's text as UTF-8 with a carriage return and the characters XML
+// forbids written "_xHHHH_" (as XLSXEscapeCellText gives them) and, with
+// Entities, "&", "<" and ">" as
 // entities, as the library writes data.
 void XlsxAppendXmlText(std::string& Out, QStringView Text, bool Entities);
 // A number as the library writes it ("%.16G").

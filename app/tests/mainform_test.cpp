@@ -23,6 +23,7 @@
 #include "core/model/global.h"
 #include "core/framework/virtualkeys.h"
 #include "export/engine/exportengine.h"
+#include "export/engine/viewerlaunch.h"
 #include "export/options/billexportchoices.h"
 #include "export/wizard/exportwizard.h"
 #include "tests/support/recordingbusymessage.h"
@@ -31,6 +32,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
@@ -655,3 +657,52 @@ TEST_F(MainFormClose, YesSavesAndAFailedSaveKeepsTheProgramOpen)
 }
 
 } // namespace
+
+// An export whose documents no viewer can open says so once, naming every
+// file written and the folder they are in; a message the run's documents
+// give again is said once.
+TEST_F(MainForm, CreateBillSaysOnceWhatEachOfItsDocumentsWouldSayAgain)
+{
+    FirstStart(false);
+    App.Options().SetExportedDocumentsPath(FDir.path());
+    App.Options().SetViewExportRTF(evSpecificApp);
+    App.Options().SetViewExportRTFPath(Path("no-such-viewer"));
+    TExportUIService* Previous = InstallExportUIService(&Hub);
+    auto F = Form(false);
+    const QStringList Written{Path("Harbour (3 Column IP Bill).rtf"), Path("Harbour (Front Sheet).rtf"),
+                              Path("Harbour (Documents Schedule).rtf")};
+    int Next = 0;
+    F->SetExportRunner([&](int, QStringList&, bool) {
+        // Each document written, then opened as the export opens it, and a
+        // message every kind gives.
+        for (int i = 0; i < 3; ++i) {
+            QFile File(Written[Next]);
+            ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+            File.write("{\\rtf1 }");
+            File.close();
+            EXPECT_FALSE(ExportUI().LaunchWP(Written[Next++]));
+            ShowMessage(QStringLiteral("\"Fee Earner Schedule\" was not written."));
+        }
+    });
+    auto* Choices = dynamic_cast<krBillExportOptions::TBillExportOptions*>(Current->Bill()->ExportOptions());
+    ASSERT_NE(Choices, nullptr);
+    Choices->SetBill(true);
+    Choices->SetBillTemplate("[3 Column IP Bill]");
+    F->SetExportWizard([] { return true; });
+    F->aExportExecute();
+    InstallExportUIService(Previous);
+    ASSERT_EQ(Prompts.Messages.size(), 2) << Prompts.Messages.join(" / ").toStdString();
+    EXPECT_EQ(Prompts.Messages[0], "\"Fee Earner Schedule\" was not written.");
+    const QString& Viewer = Prompts.Messages[1];
+    EXPECT_TRUE(Viewer.startsWith("3 files were written but could not be opened.")) << Viewer.toStdString();
+    for (const QString& Name : Written)
+        EXPECT_TRUE(Viewer.contains(QFileInfo(Name).fileName())) << Viewer.toStdString();
+    EXPECT_TRUE(Viewer.contains(QDir::toNativeSeparators(FDir.path()))) << "where they are: " << Viewer.toStdString();
+    EXPECT_TRUE(Viewer.contains("no-such-viewer")) << "why: " << Viewer.toStdString();
+
+    // Outside an export a file not opened is said at once.
+    Prompts.Messages.clear();
+    EXPECT_FALSE(Hub.LaunchWP(Written[0]));
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages[0].contains(QDir::toNativeSeparators(Written[0])));
+}

@@ -1,13 +1,12 @@
-// The README's list of the documents written against what a first start
-// installs in each edition: every template the list names is installed (in
-// the budgeting edition those of its own item), the templates of its item
-// "Only from an earlier installation" are not, and every installed template
-// outside the column bills is named.
+// The table of documents (docs/documents.md) against what a first start
+// installs in each edition: every template a row names is installed in the
+// editions its row gives ("drafting", "budgeting" or "both"), those of an
+// "earlier installation" in neither, and every installed template is named
+// in a row of its editions. The README sends its reader to the table.
 //
-// The list is read the simple way: its quoted texts, whitespace made single
-// (a name may wrap), are template names when they begin with a capital or a
-// digit and hold two words or more, save the few names of a menu command,
-// a sheet or a part of a name that the list quotes too.
+// A row is a line of the table that starts with a quoted name; its first
+// cell holds its templates' names, each in double quotes, and its second
+// the editions.
 #include "app/dataclasses.h"
 #include "export/engine/exportengine.h"
 #include "export/engine/tests/templatefixture.h"
@@ -18,44 +17,43 @@
 namespace kr::test {
 namespace {
 
-const QStringList NotTemplates{Q("Create Bill"), Q("Family Fixed Fee"), Q("Precedent H")};
-
-struct TReadmeList
+struct TDocumentTable
 {
     QStringList Drafting;  // installed by a first start of the drafting edition
     QStringList Budgeting; // of the budgeting edition
     QStringList Earlier;   // only from an earlier installation
-    QString Text;          // the whole list, whitespace made single
 };
 
-TReadmeList ReadList()
+QString ReadSource(const QString& Path)
 {
-    TReadmeList List;
-    QFile File(SourceDir() + Q("/README.md"));
-    if (!File.open(QIODevice::ReadOnly))
-        return List;
-    const QString Readme = QString::fromUtf8(File.readAll());
-    const qsizetype From = Readme.indexOf(Q("Documents written"));
-    const qsizetype To = Readme.indexOf(Q("\n\n"), From);
-    if (From < 0 || To < 0)
-        return List;
-    const QString Block = Readme.mid(From, To - From);
-    List.Text = Block.simplified();
+    QFile File(SourceDir() + Path);
+    return File.open(QIODevice::ReadOnly) ? QString::fromUtf8(File.readAll()) : QString();
+}
+
+TDocumentTable ReadTable()
+{
+    TDocumentTable Table;
     static const QRegularExpression Quoted(Q("\"([^\"]+)\""));
-    static const QRegularExpression Edition(Q("\\(\"Karvell [A-Za-z]+\"\\)"));
-    // One item a bullet: "- " at the start of a line.
-    for (const QString& Raw : Block.split(Q("\n- "))) {
-        const QString Item = Raw.simplified().remove(Edition);
-        const bool Earlier = Item.startsWith(Q("Only from an earlier installation"));
-        const bool Budgeting = Item.startsWith(Q("In the budgeting edition"));
-        for (const QRegularExpressionMatch& M : Quoted.globalMatch(Item)) {
+    for (const QString& Line : ReadSource(Q("/docs/documents.md")).split(u'\n')) {
+        if (!Line.startsWith(Q("| \"")))
+            continue;
+        const QStringList Cells = Line.split(Q(" | "));
+        if (Cells.size() < 5)
+            continue;
+        const QString Edition = Cells.at(1);
+        const bool Earlier = Edition.startsWith(Q("earlier installation"));
+        const bool Both = Edition.startsWith(Q("both"));
+        for (const QRegularExpressionMatch& M : Quoted.globalMatch(Cells.at(0))) {
             const QString Name = M.captured(1);
-            if (NotTemplates.contains(Name) || !Name.contains(u' ') || !(Name.at(0).isUpper() || Name.at(0).isDigit()))
-                continue;
-            (Earlier ? List.Earlier : Budgeting ? List.Budgeting : List.Drafting) << Name;
+            if (Earlier)
+                Table.Earlier << Name;
+            if (Both || Edition.startsWith(Q("drafting")))
+                Table.Drafting << Name;
+            if (Both || Edition.startsWith(Q("budgeting")))
+                Table.Budgeting << Name;
         }
     }
-    return List;
+    return Table;
 }
 
 class ReadmeTemplates : public TemplateStore
@@ -82,38 +80,30 @@ protected:
     }
 };
 
-TEST_F(ReadmeTemplates, TheListNamesWhatAFirstStartInstalls)
+TEST_F(ReadmeTemplates, TheTableOfDocumentsNamesWhatAFirstStartInstallsInEachEdition)
 {
-    const TReadmeList List = ReadList();
-    ASSERT_GT(List.Drafting.size(), 30) << "the README's list of documents was not found";
-    ASSERT_FALSE(List.Budgeting.isEmpty());
-    ASSERT_EQ(List.Earlier, (QStringList{Q("New Bill (Precedent S)"), Q("New Bill (Precedent S Alt)")}));
+    EXPECT_TRUE(ReadSource(Q("/README.md")).contains(Q("(docs/documents.md)"))) << "the README does not link the table";
+    const TDocumentTable Table = ReadTable();
+    ASSERT_GT(Table.Drafting.size(), 30) << "the table of documents was not found";
+    ASSERT_FALSE(Table.Budgeting.isEmpty());
+    ASSERT_EQ(Table.Earlier, (QStringList{Q("New Bill (Precedent S)"), Q("New Bill (Precedent S Alt)")}));
 
     const QStringList Drafting = FirstStart(false);
     const QStringList Budgeting = FirstStart(true);
-    for (const QString& Name : List.Drafting)
+    for (const QString& Name : Table.Drafting)
         EXPECT_TRUE(Drafting.contains(Name)) << "named but not installed: " << Name.toStdString();
-    for (const QString& Name : List.Budgeting)
+    for (const QString& Name : Table.Budgeting)
         EXPECT_TRUE(Budgeting.contains(Name)) << "named but not installed in the budgeting edition: "
                                               << Name.toStdString();
-    for (const QString& Name : List.Earlier)
+    for (const QString& Name : Table.Earlier)
         EXPECT_FALSE(Drafting.contains(Name) || Budgeting.contains(Name))
             << "installed by a first start: " << Name.toStdString();
-
-    // The other way round, outside the column bills (whose names the list
-    // gives by their parts): a name, or its stem and its bracketed or
-    // dashed ending ("(Traditional)", "- Traditional"), each quoted.
-    static const QRegularExpression Ending(Q("^(.*?) (\\(.*\\)|- Traditional)$"));
-    const auto Named = [&](const QString& Name) {
-        if (List.Text.contains(u'"' + Name + u'"'))
-            return true;
-        const QRegularExpressionMatch M = Ending.match(Name);
-        return M.hasMatch() && List.Text.contains(u'"' + M.captured(1) + u'"')
-               && List.Text.contains(u'"' + M.captured(2) + u'"');
-    };
-    for (const QString& Name : Drafting + Budgeting)
-        if (!Name.contains(Q(" Column ")))
-            EXPECT_TRUE(Named(Name)) << "installed but not named: " << Name.toStdString();
+    // The other way round: each installed template in a row of its edition.
+    for (const QString& Name : Drafting)
+        EXPECT_TRUE(Table.Drafting.contains(Name)) << "installed but not named: " << Name.toStdString();
+    for (const QString& Name : Budgeting)
+        EXPECT_TRUE(Table.Budgeting.contains(Name))
+            << "installed in the budgeting edition but not named for it: " << Name.toStdString();
 }
 
 } // namespace

@@ -37,6 +37,35 @@ inline TkrForm* OpenShownForm(TUI& Hub, TkrWindowType Type)
     return Opened;
 }
 
+// Opens the window of the kind as its command does and waits until a window
+// of that kind not among Before shows, or Done (a modal window seen
+// instead) holds: the window, or null.
+template <class TDone>
+TkrForm* OpenNewForm(TUI& Hub, TkrWindowType Type, const QList<TkrForm*>& Before, TDone Done)
+{
+    if (!Hub.OpenWindow(Type)) {
+        ADD_FAILURE() << "no window opens for " << int(Type);
+        return nullptr;
+    }
+    TkrForm* Opened = nullptr;
+    (void)WaitUntil([&] {
+        for (TkrForm* Form : ShownForms())
+            if (!Before.contains(Form) && Form->WindowType() == Type)
+                Opened = Form;
+        return Opened != nullptr || Done();
+    });
+    return Opened;
+}
+
+// Closes the windows shown that are not among Before.
+inline void CloseNewForms(const QList<TkrForm*>& Before)
+{
+    for (TkrForm* Form : ShownForms())
+        if (!Before.contains(Form))
+            Form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Closes every shown window, then takes back every opener.
 inline void CloseProgramWindows(TUI& Hub)
 {

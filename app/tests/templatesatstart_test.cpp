@@ -19,6 +19,7 @@
 #include "tests/support/scriptedprompt.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QTreeWidgetItemIterator>
@@ -87,6 +88,21 @@ protected:
         return Lines;
     }
 
+    // The start's checks in the home in use: what a first start offers,
+    // then a later start (the list in the registry's order), with the names
+    // of the templates.
+    void ExpectedOffers(QStringList& Names, QStringList (&Expected)[2])
+    {
+        for (QStringList& Lines : Expected) {
+            TExportEngine Reference;
+            ASSERT_TRUE(Reference.CheckExportTemplates());
+            if (Names.isEmpty())
+                for (const auto& T : Reference.ExportTemplates())
+                    Names << T->Name();
+            Lines = Offered(Reference, Names);
+        }
+    }
+
     // The program's start in the home folder in use; the hub stays
     // installed until Stop.
     void Start()
@@ -127,14 +143,7 @@ TEST_F(TemplatesAtStart, TheWindowsOfferWhatACheckAtTheStartGaveAfterAFirstAndAL
     Cur.NewFile();
     QStringList Names;
     QStringList Expected[2];
-    for (QStringList& Lines : Expected) {
-        TExportEngine Reference;
-        ASSERT_TRUE(Reference.CheckExportTemplates());
-        if (Names.isEmpty())
-            for (const auto& T : Reference.ExportTemplates())
-                Names << T->Name();
-        Lines = Offered(Reference, Names);
-    }
+    ExpectedOffers(Names, Expected);
     ASSERT_GT(Names.size(), 100);
 
     UseHome(FHome);
@@ -151,4 +160,40 @@ TEST_F(TemplatesAtStart, TheWindowsOfferWhatACheckAtTheStartGaveAfterAFirstAndAL
     }
     EXPECT_TRUE(kr::TRegistry().KeyExists(R"(\Software\Karvell\Export Templates)"));
     EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'\n').toStdString();
+}
+
+// A store the settings reader cannot parse at the start: the wizard and the
+// templates window offer what a first start offers, the file is kept beside
+// the new store, and the user is told once.
+TEST_F(TemplatesAtStart, AStoreThatCannotBeReadGivesTheCatalogueAndIsSaidOnce)
+{
+    UseHome(FEarlier);
+    Cur.NewFile();
+    QStringList Names;
+    QStringList Expected[2];
+    ExpectedOffers(Names, Expected);
+    QFile Good(kr::TRegistry::StorageFile(kr::TRegistryRoot::CurrentUser));
+    ASSERT_TRUE(Good.open(QIODevice::ReadOnly));
+    const QByteArray Damaged = QByteArray("\x01\x02\xff\xfe[Software\n", 14) + Good.readAll();
+
+    UseHome(FHome);
+    const QString File = kr::TRegistry::StorageFile(kr::TRegistryRoot::CurrentUser);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(File).absolutePath()));
+    {
+        QFile Out(File);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly));
+        Out.write(Damaged);
+    }
+    for (const int Which : {0, 1}) {
+        SCOPED_TRACE(Which ? "the next start" : "the start over the damaged store");
+        Prompts.Messages.clear();
+        Start();
+        const QStringList Shown = Offered(FHub->ExportEngine(), Names);
+        EXPECT_EQ(Shown.join(u'\n').toStdString(), Expected[Which].join(u'\n').toStdString());
+        Stop();
+        EXPECT_EQ(Prompts.Messages.size(), Which ? 0 : 1) << Prompts.Messages.join(u'\n').toStdString();
+    }
+    QFile Aside(File + QStringLiteral(".unreadable"));
+    ASSERT_TRUE(Aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Aside.readAll(), Damaged);
 }

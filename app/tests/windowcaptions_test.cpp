@@ -1,7 +1,8 @@
 // Every window the program opens bears a caption: each opener the program
 // registers is run as its command would run it, over a case file with a
 // bill, and every window that shows is named, never "Unknown window"; every
-// command that opens a window names it as well.
+// command that opens a window names it as well; and every window of either
+// edition opens with its toolbars whole and its column headers unclipped.
 
 #include "app/actionlist.h"
 #include "app/programwindows.h"
@@ -13,16 +14,24 @@
 #include "core/model/casedetails.h"
 #include "core/model/matter.h"
 #include "export/engine/exportengine.h"
+#include "grid/control/objectgrid.h"
+#include "grid/settings/gridcolitem.h"
 #include "tests/support/waits.h"
 #include "windows/base/krform.h"
 #include "writers/preview/previewform.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeySequence>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolBar>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -146,7 +155,7 @@ TEST_F(WindowCaptions, TheControlCentreFeeEarnersAndCounselAreNamed)
                                         std::pair{wtCounsel, "Counsel"}, std::pair{wtPreview, "Preview"}}) {
         ASSERT_TRUE(Hub.OpenWindow(Type));
         TkrForm* Opened = nullptr;
-        ASSERT_TRUE(kr::test::WaitUntil([&] {
+        ASSERT_TRUE(kr::test::WaitUntil([&, Type = Type] {
             for (TkrForm* Form : ShownForms())
                 if (Form->WindowType() == Type)
                     Opened = Form;
@@ -221,4 +230,99 @@ TEST(CommandWindows, TheBillMenuOfTheBudgetingEditionHasAnAcceleratorOnEveryRow)
             QString::fromLatin1(Budgeting && Row.BudgetCaption ? Row.BudgetCaption : Row.Caption);
         EXPECT_FALSE(QKeySequence::mnemonic(Caption).isEmpty()) << Caption.toStdString();
     }
+}
+
+namespace {
+
+// What does not fit in a window as it opens: a word of a column header wider
+// than its column (the header wraps between words and clips a word), and a
+// toolbar button folded away out of sight.
+QStringList FitFaults(QWidget* Window)
+{
+    QStringList Faults;
+    for (TObjectGrid* G : Window->findChildren<TObjectGrid*>()) {
+        if (!G->isVisibleTo(Window))
+            continue;
+        const QFontMetrics Metrics(G->font());
+        for (int D = 1; D < G->ColCountD(); ++D) {
+            TGridColItem* Col = G->ColumnSettingsD(D);
+            if (!Col || Col->ColType() <= 1)
+                continue;
+            const QString Header = G->ColumnHeader(Col);
+            for (const QString& Word : Header.split(u' ', Qt::SkipEmptyParts))
+                if (Metrics.horizontalAdvance(Word) > Col->Width() - 2 * G->CellPadding())
+                    Faults << QStringLiteral("column \"%1\" (%2 px) clips \"%3\"").arg(Header).arg(Col->Width()).arg(Word);
+        }
+    }
+    // A window as wide as the screen can grow no more: its toolbars fold
+    // what the screen has no room for.
+    const bool ScreenWide = Window->screen() && Window->frameGeometry().width() >= Window->screen()->availableGeometry().width();
+    for (QToolBar* Bar : Window->findChildren<QToolBar*>()) {
+        if (!Bar->isVisibleTo(Window) || ScreenWide)
+            continue;
+        for (QAction* A : Bar->actions()) {
+            if (!A->isVisible() || A->isSeparator())
+                continue;
+            const QWidget* Button = Bar->widgetForAction(A);
+            if (!Button || !Button->isVisible())
+                Faults << QStringLiteral("toolbar %1 folds \"%2\" away at %3 px")
+                              .arg(Bar->objectName(), A->text())
+                              .arg(Window->width());
+        }
+    }
+    return Faults;
+}
+
+} // namespace
+
+// Every window of either edition opens wide enough for its toolbars and its
+// column headers at the default font.
+TEST_F(WindowCaptions, EveryWindowOpensShowingItsToolbarsAndWholeColumnHeaders)
+{
+    QStringList Faults;
+    for (const bool Budgeting : {false, true}) {
+        App.SetBudgetEdition(Budgeting);
+        QList<TkrWindowType> Types;
+        if (Budgeting) {
+            // The windows the budgeting edition's commands open.
+            Types = {wtImportedAtts, wtImportedDisbs};
+            for (const TActionRow& Row : kr::ActionTable())
+                if ((Row.Editions & aeBudgeting) && Row.Window != wtNone && Hub.OpenerTypes().contains(Row.Window))
+                    Types << Row.Window;
+        } else {
+            Types = Hub.OpenerTypes();
+        }
+        std::sort(Types.begin(), Types.end());
+        Types.erase(std::unique(Types.begin(), Types.end()), Types.end());
+        for (TkrWindowType Type : Types) {
+            const QString Name = Hub.FullWindowName(Type) + (Budgeting ? QStringLiteral(" (budgeting)") : QString());
+            QStringList ModalFaults;
+            bool ModalSeen = false;
+            QTimer Watch;
+            QObject::connect(&Watch, &QTimer::timeout, [&] {
+                if (QWidget* Modal = QApplication::activeModalWidget()) {
+                    if (!ModalSeen) {
+                        ModalSeen = true;
+                        QCoreApplication::processEvents();
+                        ModalFaults = FitFaults(Modal);
+                    }
+                    Modal->close();
+                }
+            });
+            Watch.start(10);
+            const QList<TkrForm*> Before = ShownForms();
+            TkrForm* Opened = kr::test::OpenNewForm(Hub, Type, Before, [&] { return ModalSeen; });
+            Watch.stop();
+            QStringList Found = ModalFaults;
+            if (Opened) {
+                QCoreApplication::processEvents();
+                Found << FitFaults(Opened);
+            }
+            for (const QString& F : Found)
+                Faults << Name + QStringLiteral(": ") + F;
+            kr::test::CloseNewForms(Before);
+        }
+    }
+    App.SetBudgetEdition(false);
+    EXPECT_EQ(Faults.join(QLatin1Char('\n')).toStdString(), "");
 }

@@ -2,7 +2,8 @@
 // with the focus where typing goes (a box, a list or its grid), Ctrl+Shift+N
 // in a grid window adds a row to the grid shown, and Ctrl+Z in a box (of a
 // settings window or a grid's cell) takes back that box's typing, never an
-// edit of the bill made elsewhere, which Edit > Undo still undoes.
+// edit of the bill made elsewhere, which Edit > Undo still undoes; in a grid
+// whose cell holds no typing, Ctrl+Z and Ctrl+Y undo and redo the bill.
 
 #include "app/actionlist.h"
 #include "app/appformui.h"
@@ -18,6 +19,8 @@
 #include "core/model/category.h"
 #include "core/model/party.h"
 #include "core/work/attendance.h"
+#include "core/work/disbursement.h"
+#include "core/framework/gridcols.h"
 #include "core/work/feeearner.h"
 #include "grid/control/grideditors.h"
 #include "grid/control/objectgrid.h"
@@ -37,6 +40,8 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTextEdit>
+
+#include <functional>
 
 namespace {
 
@@ -180,22 +185,12 @@ TEST_F(WindowKeys, EveryWindowOpensWithTheKeyboardWhereTypingGoesAndCtrlShiftNAd
         });
         Watch.start(20);
         const QList<TkrForm*> Before = ShownForms();
-        ASSERT_TRUE(Hub.OpenWindow(Type)) << Name.toStdString();
-        TkrForm* Opened = nullptr;
-        (void)kr::test::WaitUntil([&] {
-            for (TkrForm* Form : ShownForms())
-                if (!Before.contains(Form) && Form->WindowType() == Type)
-                    Opened = Form;
-            return Opened != nullptr || ModalSeen;
-        });
+        TkrForm* Opened = kr::test::OpenNewForm(Hub, Type, Before, [&] { return ModalSeen; });
         if (Opened && !ModalSeen)
             for (const QString& F : Inspect(Opened))
                 Faults << Name + QStringLiteral(": ") + F;
         Watch.stop();
-        for (TkrForm* Form : ShownForms())
-            if (!Before.contains(Form))
-                Form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kr::test::CloseNewForms(Before);
     }
     EXPECT_EQ(Faults.join(QLatin1Char('\n')).toStdString(), "");
 }
@@ -262,4 +257,105 @@ TEST_F(WindowKeys, CtrlZInABoxTakesBackItsTypingAndEditUndoStillUndoesTheBill)
     EXPECT_NE(Part()->Description(), QStringLiteral("Detailed assessment"));
     EXPECT_EQ(Karvell->LastUserEditIndex(), 1);
     EXPECT_TRUE(Main.StatusText().startsWith(QStringLiteral("Undone: "))) << Main.StatusText().toStdString();
+}
+
+namespace {
+
+// A cell of a grid window edited as a user does: typed into, committed with
+// Enter, then Ctrl+Z and Ctrl+Y pressed in the grid (whose next cell's
+// editor has the focus), and typing in a cell taken back with Ctrl+Z.
+struct GridUndoCase
+{
+    const char* Name;
+    bool Budgeting;
+    TkrWindowType Window;
+    int ColType;
+    const char* Typed;
+    std::function<QString()> Stored; // the edited value as the model has it
+};
+
+} // namespace
+
+class GridUndoKeys : public WindowKeys
+{
+protected:
+    // The window's grid with the focus in the cell of ColType of the first
+    // row, its editor open; null when there is none.
+    TObjectGrid* CellOf(TkrWindowType Type, int ColType)
+    {
+        TkrForm* Form = Open(Type);
+        if (!Form || !kr::test::ShowActive(*Form))
+            return nullptr;
+        auto* Frame = dynamic_cast<TkrGrid*>(Form->GetActiveGrid());
+        if (!Frame)
+            return nullptr;
+        TObjectGrid* G = Frame->Grid();
+        G->setFocus(Qt::OtherFocusReason);
+        G->MoveCurrentCell(G->ColumnIndexD(ColType), 1, true);
+        QCoreApplication::processEvents();
+        return G->EditorShowing() ? G : nullptr;
+    }
+    static void Press(int Key)
+    {
+        QWidget* Focus = QApplication::focusWidget();
+        ASSERT_NE(Focus, nullptr);
+        QTest::keyClick(Focus, Qt::Key(Key), Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(GridUndoKeys, CtrlZAfterACommittedCellUndoesItAndCtrlYRedoesItWhileTypingIsTheCellsOwn)
+{
+    const auto Disb = [this] { return static_cast<TDisbursement*>(Part()->MiscDisbs()->GetItem(0)); };
+    const auto Earner = [this] { return static_cast<TFeeEarner*>(Cur.Bill()->FeeEarners()->GetItem(0)); };
+    const GridUndoCase Cases[] = {
+        {"Miscellaneous Disbursements", false, wtMiscDisbs, cgcAmount, "987.65",
+         [&] { return QString::number(Disb()->Amount().ToDouble(), 'f', 2); }},
+        {"Disbursements (budgeting)", true, wtImportedDisbs, cgcAmount, "123.45",
+         [&] { return QString::number(Disb()->Amount().ToDouble(), 'f', 2); }},
+        {"Fee Earners", false, wtFeeEarners, cgcDesc, "Beatrice", [&] { return Earner()->Description(); }},
+    };
+    for (const GridUndoCase& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        App.SetBudgetEdition(C.Budgeting);
+        TMainForm Main(C.Budgeting ? TEdition::Budgeting : TEdition::Drafting, &Hub);
+        TAppFormUI Keys(Main);
+        QAction* Redo = Main.Actions()->FindByName("aRedo");
+        ASSERT_NE(Redo, nullptr);
+        const QString Old = C.Stored();
+        ASSERT_NE(Old, QString::fromLatin1(C.Typed));
+
+        TObjectGrid* G = CellOf(C.Window, C.ColType);
+        ASSERT_NE(G, nullptr) << "no editor in the cell";
+        G->GridEdit()->selectAll();
+        QTest::keyClicks(G->GridEdit(), QString::fromLatin1(C.Typed));
+        QTest::keyClick(G->GridEdit(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(C.Stored(), QString::fromLatin1(C.Typed)) << "the edit was not committed";
+        ASSERT_NE(G->CurrentColD(), G->ColumnIndexD(C.ColType)) << "Enter moves to the next cell";
+
+        Press(Qt::Key_Z);
+        EXPECT_EQ(C.Stored(), Old) << "Ctrl+Z left the committed edit";
+        Main.Actions()->UpdateActions();
+        EXPECT_TRUE(Redo->isEnabled()) << "Edit > Redo has nothing to redo";
+        Press(Qt::Key_Y);
+        EXPECT_EQ(C.Stored(), QString::fromLatin1(C.Typed)) << "Ctrl+Y did not redo it";
+
+        // Typing in a cell: Ctrl+Z takes back the typing, not the bill's edit.
+        const int Journal = Karvell->LastUserEditIndex();
+        G = CellOf(C.Window, C.ColType);
+        ASSERT_NE(G, nullptr);
+        const QString Shown = G->GridEdit()->text();
+        G->GridEdit()->end(false);
+        QTest::keyClicks(G->GridEdit(), QStringLiteral("7"));
+        ASSERT_EQ(G->GridEdit()->text(), Shown + QStringLiteral("7"));
+        Press(Qt::Key_Z);
+        EXPECT_EQ(G->GridEdit()->text(), Shown);
+        EXPECT_EQ(C.Stored(), QString::fromLatin1(C.Typed));
+        EXPECT_EQ(Karvell->LastUserEditIndex(), Journal) << "the bill's history was undone";
+        for (TkrForm* Form : ShownForms())
+            Form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    App.SetBudgetEdition(false);
 }

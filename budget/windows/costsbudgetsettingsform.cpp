@@ -14,6 +14,7 @@
 #include "grid/wrappers/krcheckbox.h"
 #include "grid/wrappers/kredit.h"
 #include "hub/commandhub.h"
+#include "windows/base/mnemonics.h"
 
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSignalBlocker>
@@ -70,8 +71,11 @@ TCostsBudgetSettingsForm::TCostsBudgetSettingsForm(QWidget* Parent) : TkrModeles
     QWidget* Blank = MakePage("BlankPage", QString());
     PageLayout(pgBlank)->addWidget(new QLabel(QStringLiteral("Please select an item from the list on the left."), Blank),
                                    FPageRows[pgBlank]++, 0);
-    for (size_t i = 0; i < FPages.size(); ++i)
+    for (size_t i = 0; i < FPages.size(); ++i) {
         PageLayout(int(i))->setRowStretch(FPageRows[i], 1);
+        // Alt and a letter reaches each switch and labelled box of the page.
+        kr::GiveMnemonics(FPages[i]);
+    }
     connect(FSectionsBox, &QListWidget::currentRowChanged, this, [this] { SectionsBoxClick(); });
     setMinimumSize(830, 552);
     resize(1000, 700);

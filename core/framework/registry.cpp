@@ -1,6 +1,10 @@
 #include "core/framework/registry.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryFile>
 
 #include <algorithm>
 
@@ -168,6 +172,40 @@ void TRegistry::SetStorageFolder(TRegistryRoot Root, const QString& Folder)
     QSettings::setPath(QSettings::IniFormat, ScopeOf(Root), Folder);
 }
 
+QString TRegistry::StorageFile(TRegistryRoot Root) { return MakeStore(Root)->fileName(); }
+
+bool TRegistry::SetAsideUnreadableStore(TRegistryRoot Root, QString& Copy)
+{
+    Copy.clear();
+    const QString File = StorageFile(Root);
+    // A batch's store holds what it read until the batch ends.
+    if (BatchOf(Root).Store || !QFileInfo::exists(File))
+        return false;
+    {
+        // Read from a copy of its own: the reader keeps what it parsed of
+        // each file it has opened in this process, and would not parse an
+        // unchanged file again. Every key is asked for, since the reader
+        // parses a file's sections as they are first asked for.
+        QFile In(File);
+        QTemporaryFile Probe(QDir::temp().filePath(QStringLiteral("karvell-registry-XXXXXX.ini")));
+        if (!In.open(QIODevice::ReadOnly) || !Probe.open())
+            return false;
+        Probe.write(In.readAll());
+        Probe.close();
+        QSettings Store(Probe.fileName(), QSettings::IniFormat);
+        Store.allKeys();
+        if (Store.status() != QSettings::FormatError)
+            return false;
+    }
+    QString Aside = File + QStringLiteral(".unreadable");
+    for (int Number = 2; QFileInfo::exists(Aside); ++Number)
+        Aside = File + QStringLiteral(".unreadable.") + QString::number(Number);
+    // Moved, not copied and emptied: no moment without the whole file.
+    if (QFile::rename(File, Aside))
+        Copy = Aside;
+    return true;
+}
+
 QStringList TRegistry::AbsoluteNames(const QString& Key) const
 {
     QStringList Names = Key.startsWith(u'\\') ? QStringList() : FCurrentNames;
@@ -191,6 +229,10 @@ bool TRegistry::Resolve(const QStringList& Names, QString& Group) const
 
 bool TRegistry::OpenKey(const QString& Key, bool CanCreate)
 {
+    // A file the reader could not parse is never rewritten: the rewrite
+    // would keep only what it read.
+    if (CanCreate && FSettings->status() == QSettings::FormatError)
+        CanCreate = false;
     const QStringList Names = AbsoluteNames(Key);
     QStringList Stored;
     QString Path;
@@ -353,7 +395,7 @@ bool TRegistry::ReadBool(const QString& Name, bool Default) const
 
 bool TRegistry::Write(const QString& Name, const QString& Value)
 {
-    if (!FOpen || FReadOnly)
+    if (!FOpen || FReadOnly || FSettings->status() == QSettings::FormatError)
         return false;
     const QString Stored = StoredValueName(Name);
     if (Stored.isEmpty())

@@ -38,6 +38,18 @@ public:
 
     TRegistryRoot Root() const { return FRoot; }
 
+    // --- A store that cannot be read
+    // The file a root's keys are kept in.
+    static QString StorageFile(TRegistryRoot Root);
+    // When the settings reader cannot parse the root's file, the file is
+    // set aside whole under a free name beside it ("Registry.ini.unreadable",
+    // then "...unreadable.2" and on), so the root starts again empty and
+    // writes no longer drop what the reader could not parse. False when the
+    // file reads (or there is none). Copy is where the file went, empty when
+    // it could not be moved (it is then left as it is, and writes to it
+    // fail). Not while a batch of the root is open.
+    static bool SetAsideUnreadableStore(TRegistryRoot Root, QString& Copy);
+
     // Keys. A path starting with "\" is taken from the root, any other
     // from the open key. OpenKey makes the missing keys of the path when
     // CanCreate is set; without it, or with OpenKeyReadOnly, a missing key

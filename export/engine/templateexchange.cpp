@@ -89,6 +89,9 @@ bool TExportTemplateRegistry::ImportExportTemplates()
     QString Location;
     if (!ExportUI().InstallTemplateLocation(QFileInfo(Files.first()).absolutePath(), Location))
         return false;
+    // A check left to this first use runs before the batch: it may set an
+    // unreadable store aside, which it cannot while a batch holds it.
+    EnsureExportTemplates();
     kr::TRegistryBatch Batch;
     bool Result = false;
     bool All = false;

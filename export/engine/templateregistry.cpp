@@ -5,6 +5,7 @@
 #include "core/framework/busymessage.h"
 #include "core/framework/filehelpers.h"
 #include "core/framework/karvell.h"
+#include "core/framework/prompt.h"
 #include "core/framework/registry.h"
 #include "export/engine/viewerlaunch.h"
 #include "export/model/templateclasses.h"
@@ -196,6 +197,12 @@ bool TExportTemplateRegistry::CheckExportTemplates()
 
 bool TExportTemplateRegistry::RunCheck()
 {
+    // A store the settings reader cannot parse would give no templates, and
+    // its first write would drop what could not be read: it is set aside
+    // whole first, and the check goes on as at a first start.
+    QString Aside;
+    if (kr::TRegistry::SetAsideUnreadableStore(kr::TRegistryRoot::CurrentUser, Aside))
+        ReportUnreadableStore(Aside);
     TBusyMessageScope Busy(QStringLiteral("Export Templates"), QStringLiteral("Reading export templates"),
                            QString());
     kr::TRegistryBatch Batch;
@@ -227,6 +234,24 @@ bool TExportTemplateRegistry::RunCheck()
     if (Stored >= FRunningVersion)
         return true;
     return Reg.WriteInteger(ValVersion, FRunningVersion);
+}
+
+void TExportTemplateRegistry::ReportUnreadableStore(const QString& Aside)
+{
+    const QString File = QDir::toNativeSeparators(kr::TRegistry::StorageFile(kr::TRegistryRoot::CurrentUser));
+    if (Aside.isEmpty()) {
+        Prompt().ShowMessage(QStringLiteral("The export templates' settings file \"%1\" could not be read, and it "
+                                            "could not be set aside either. It has been left as it is, and no "
+                                            "export template can be installed until it is mended or removed.")
+                                 .arg(File),
+                             TPromptKind::Error);
+        return;
+    }
+    Prompt().ShowMessage(QStringLiteral("The export templates' settings file \"%1\" could not be read, so the "
+                                        "built-in export templates have been installed in its place. The file as "
+                                        "it was is kept as \"%2\".")
+                             .arg(File, QDir::toNativeSeparators(Aside)),
+                         TPromptKind::Warning);
 }
 
 int TExportTemplateRegistry::ReadInstalledTemplates()

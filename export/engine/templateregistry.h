@@ -225,6 +225,9 @@ protected:
 private:
     // The start-up check's work, whoever asks for it.
     bool RunCheck();
+    // Says that the store could not be read and where it was set aside
+    // (empty: it could not be).
+    static void ReportUnreadableStore(const QString& Aside);
     // One catalogue row checked: found and its settings file made when
     // missing, or installed. The rows of a step, those checked before its
     // upgrades (First) or after them.

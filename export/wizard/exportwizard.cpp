@@ -278,12 +278,16 @@ TExportWizard::TExportWizard(TExportTemplateRegistry& Engine, TExportWizardOptio
     FApplyBtn->setObjectName(QStringLiteral("ApplyBtn"));
     FApplyBtn->setAutoDefault(true);
     ArrangeButtons();
-    // On the documents page the keyboard starts on the first document shown.
+    // On the documents page the keyboard starts on the first document shown,
+    // with its focus frame drawn as after a Tab: the page is reached by
+    // keys, and a box that has the focus shows it.
     connect(Pages(), &QStackedWidget::currentChanged, this, [this](int Index) {
         if (Index != wpDocuments)
             return;
-        if (QCheckBox* First = ShownRowBoxes().value(0))
-            First->setFocus(Qt::OtherFocusReason);
+        if (QCheckBox* First = ShownRowBoxes().value(0)) {
+            setAttribute(Qt::WA_KeyboardFocusChange);
+            First->setFocus(Qt::TabFocusReason);
+        }
     });
     connect(FExportBtn, &QPushButton::clicked, this, [this] { ExportBtnClick(); });
     connect(FApplyBtn, &QPushButton::clicked, this, [this] { ApplyBtnClick(); });

@@ -23,8 +23,10 @@
 
 #include <QtCore/QScopeGuard>
 #include <QtGui/QAction>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QToolBar>
 
+#include <algorithm>
 #include <stdexcept>
 
 QToolBar* TkrGrid::ToolbarOf(TGridToolbarType Type) const
@@ -58,6 +60,7 @@ void TkrGrid::Initialise(TWindowOptions*)
     if (TCommandHub* H = Hub())
         FListDataType = H->GetListDataType(O->WindowType(), objectName(), true);
     UpdateActionVisibility();
+    FActionsSettled = true;
 }
 
 void TkrGrid::ApplySettings()
@@ -134,8 +137,27 @@ void TkrGrid::ApplyToolbarState()
 
 void TkrGrid::SetupColumns()
 {
-    if (FGridSettings)
-        ::SetupColumns(*FGridSettings, FListDataType, Karvell->BudgetEdition());
+    if (!FGridSettings)
+        return;
+    std::vector<const TGridColItem*> Before;
+    for (const auto& Col : FGridSettings->Columns())
+        Before.push_back(Col.get());
+    ::SetupColumns(*FGridSettings, FListDataType, Karvell->BudgetEdition());
+    // A column new to the settings opens wide enough for each word of its
+    // header at the grid's font (the header wraps between words, but clips
+    // a word too long for it); a width the user chose is kept.
+    const QFontMetrics Metrics(FGridSettings->FontAndColoursEnabled() ? kr::ToQFont(FGridSettings->Font())
+                                                                      : kr::ToQFont(kr::FrameOptions().GridFont()));
+    for (const auto& Col : FGridSettings->Columns()) {
+        if (std::find(Before.begin(), Before.end(), Col.get()) != Before.end() || Col->ColType() <= 1)
+            continue;
+        int Widest = 0;
+        for (const QString& Word : ColumnHeader(Col.get()).split(u' ', Qt::SkipEmptyParts))
+            Widest = std::max(Widest, Metrics.horizontalAdvance(Word));
+        const int Wanted = Widest + 2 * FGrid->CellPadding() + 2;
+        if (Col->Width() > 0 && Col->Width() < Wanted)
+            Col->SetWidth(Wanted);
+    }
 }
 
 void TkrGrid::UpdateActionVisibility()

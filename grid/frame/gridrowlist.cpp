@@ -16,6 +16,10 @@
 #include "grid/frame/virlist.h"
 
 #include <QtCore/QScopeGuard>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QStyle>
+
+#include <algorithm>
 
 TkrList* TkrGrid::BoundList() const
 {
@@ -237,8 +241,21 @@ void TkrGrid::ResetRowHeights() { FGrid->ResetRowHeights(); }
 
 void TkrGrid::SetFormWidth()
 {
-    if (TkrForm* O = Owner())
-        O->SetFormWidth(FGrid->ColumnsWidthD());
+    TkrForm* O = Owner();
+    if (!O)
+        return;
+    // Room for the columns and what stands beside them across the window:
+    // the grid's frame and the vertical scroll bar that more rows bring, and
+    // the window's margins; and never less than the frame's toolbars need,
+    // which would otherwise fold their buttons away.
+    const int GridChrome =
+        2 * FGrid->frameWidth() + FGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FGrid);
+    int Margins = 0;
+    for (const QWidget* W : std::initializer_list<const QWidget*>{O, O->ClientArea()})
+        if (const QLayout* L = W ? W->layout() : nullptr)
+            Margins += L->contentsMargins().left() + L->contentsMargins().right();
+    const int Toolbars = !FActionsSettled || AdvDockPanel1->isHidden() ? 0 : AdvDockPanel1->sizeHint().width();
+    O->SetFormWidth(std::max(FGrid->ColumnsWidthD() + GridChrome, Toolbars) + Margins);
 }
 
 void TkrGrid::UpdateOnStatusChanged()

@@ -381,6 +381,9 @@ private:
     int FUpdateCount = 0;
     bool FUseLocalFontAndColours = false;
     bool FDefaultMultiSelectMode = false;
+    // The list's actions are shown or hidden for it (by Initialise): only then
+    // do the toolbars ask for the room their buttons take.
+    bool FActionsSettled = false;
     std::unique_ptr<TkrVirList> FVList;
     // The grid's view of the settings' columns.
     std::unique_ptr<TGridList> FColumnList;

@@ -411,6 +411,38 @@ TEST_F(TranslateRows, Worksheets)
     EXPECT_EQ(Message(), u"File does not contain Worksheet 4"_qs);
 }
 
+// A workbook whose cells hold line breaks (which the workbook stores as the
+// format's escapes) gives its texts as they were typed, an escape typed as
+// text included.
+TEST_F(TranslateRows, WorkbookCellsWithLineBreaks)
+{
+    const QString Description = QStringLiteral("Attendance on client\r\nto discuss _x000D_ terms\r\n\tand costs");
+    const QString Note = QStringLiteral("first line\r\nsecond line");
+    kr::TWorkbook Book;
+    kr::TWorksheet& Sheet = Book.Sheet(1);
+    Sheet.SetValue(1, 1, "V2.3");
+    Sheet.SetValue(2, 1, "A");
+    Sheet.SetValue(2, 4, Description);
+    Sheet.SetValue(2, 5, 6.0);
+    Sheet.SetValue(3, 1, "A");
+    Sheet.SetValue(3, 4, Note);
+    Sheet.SetValue(3, 5, 12.0);
+    const QString Name = Dir.filePath(QStringLiteral("lines.xlsx"));
+    Book.SaveXLSX(Name);
+
+    TkrImportMapping Map;
+    Map.LoadDefault(imtEither, ifv23);
+    TCMSIO Importer;
+    ASSERT_TRUE(Importer.SetInputFileName(Name));
+    Importer.SetVersion(ifvUNDEF);
+    Importer.ApplyMap(&Map);
+    ASSERT_TRUE(Importer.TranslateRowsToXML()) << Message().toStdString();
+    const QList<TXmlNode> Atts = Elements(Importer.XMLTree().Root(), u"Attendance"_qs);
+    ASSERT_EQ(Atts.size(), 2);
+    EXPECT_EQ(Child(Atts[0], "Description"), Description);
+    EXPECT_EQ(Child(Atts[1], "Description"), Note);
+}
+
 TEST_F(TranslateRows, InputFiles)
 {
     struct Case

@@ -1,6 +1,7 @@
 #include "legalaid/eventplans/caseplaneventsccfsjune2019template.h"
 
 #include "ccfslogohex.h"
+#include "core/framework/classinfo.h"
 #include "core/model/krdate.h"
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplans/caseplancells.h"
@@ -20,6 +21,13 @@ QString kr::ccfs::DateText(TDateText Which, TCasePlan* Doc)
     }
     return QString();
 }
+
+const TkrClassInfo& TCasePlanEventsCCFSJune2019Template::StaticClass()
+{
+    static const TkrClassInfo Info{"TCasePlanEventsCCFSJune2019Template", &TCasePlanTemplate::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TCasePlanEventsCCFSJune2019Template::ClassType() const { return StaticClass(); }
 
 // ---- Settings ---------------------------------------------------------------------------
 

@@ -70,6 +70,11 @@ class TCasePlanEventsCCFSJune2019Template : public TCasePlanEventsFrame
 public:
     using TCasePlanEventsFrame::TCasePlanEventsFrame;
 
+    // The base of both forms: no template is made of it on its own, so it
+    // is no class the factory knows by name.
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
     // --- Settings
     // The frame's A4 portrait page with a 12-point font.
     void DefaultValues() override;

@@ -1,8 +1,17 @@
 #include "legalaid/eventplans/caseplaneventsccfsjuniorcounseljune2019template.h"
 
+#include "core/framework/classinfo.h"
 #include "legalaid/caseplans/caseplanwording.h"
 
 using namespace kr::ccfs;
+
+const TkrClassInfo& TCasePlanEventsCCFSJuniorCounselJune2019Template::StaticClass()
+{
+    static const TkrClassInfo Info{"TCasePlanEventsCCFSJuniorCounselJune2019Template",
+                                   &TCasePlanEventsCCFSJune2019Template::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TCasePlanEventsCCFSJuniorCounselJune2019Template::ClassType() const { return StaticClass(); }
 
 const TCCFSHooks& TCasePlanEventsCCFSJuniorCounselJune2019Template::Hooks()
 {

@@ -9,6 +9,9 @@ class TCasePlanEventsCCFSJuniorCounselJune2019Template : public kr::ccfs::THooke
 public:
     using THookedForm::THookedForm;
 
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
     // The form's answers to the hooks.
     static const kr::ccfs::TCCFSHooks& Hooks();
 protected:

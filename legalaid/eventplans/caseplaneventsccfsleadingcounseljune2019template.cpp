@@ -1,10 +1,19 @@
 #include "legalaid/eventplans/caseplaneventsccfsleadingcounseljune2019template.h"
 
 #include "legalaid/caseplan.h"
+#include "core/framework/classinfo.h"
 #include "legalaid/caseplans/caseplanwording.h"
 #include "legalaid/caseplanschedules.h"
 
 using namespace kr::ccfs;
+
+const TkrClassInfo& TCasePlanEventsCCFSLeadingCounselJune2019Template::StaticClass()
+{
+    static const TkrClassInfo Info{"TCasePlanEventsCCFSLeadingCounselJune2019Template",
+                                   &TCasePlanEventsCCFSJune2019Template::StaticClass(), nullptr};
+    return Info;
+}
+const TkrClassInfo& TCasePlanEventsCCFSLeadingCounselJune2019Template::ClassType() const { return StaticClass(); }
 
 const TCCFSHooks& TCasePlanEventsCCFSLeadingCounselJune2019Template::Hooks()
 {

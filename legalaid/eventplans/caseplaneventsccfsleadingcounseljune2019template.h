@@ -9,6 +9,9 @@ class TCasePlanEventsCCFSLeadingCounselJune2019Template : public kr::ccfs::THook
 public:
     using THookedForm::THookedForm;
 
+    static const TkrClassInfo& StaticClass();
+    const TkrClassInfo& ClassType() const override;
+
     // The form's answers to the hooks.
     static const kr::ccfs::TCCFSHooks& Hooks();
     // The base's marks and the leading counsel plan's.

@@ -31,6 +31,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -80,10 +81,22 @@ bool KrFormBoxTakesKey(QWidget* Focus, const QKeyEvent* Key)
     // A cell editor leaves its grid its cut, copy and paste, which act on the
     // editor's text (line breaks kept as pilcrows) or paste copied rows.
     const int Code = Key->key();
-    if (Code == Qt::Key_X || Code == Qt::Key_C || Code == Qt::Key_V)
-        for (QWidget* Up = Focus->parentWidget(); Up; Up = Up->parentWidget())
-            if (qobject_cast<TObjectGrid*>(Up))
-                return false;
+    bool InGrid = false;
+    for (QWidget* Up = Focus->parentWidget(); Up && !InGrid; Up = Up->parentWidget())
+        InGrid = qobject_cast<TObjectGrid*>(Up) != nullptr;
+    if (InGrid && (Code == Qt::Key_X || Code == Qt::Key_C || Code == Qt::Key_V))
+        return false;
+    // A cell editor opens on every cell the user moves to, so it always has
+    // the focus in a grid: its Ctrl+Z and Ctrl+Y are its own only while it
+    // holds typing to take back or to redo, and otherwise undo and redo the
+    // bill, as Edit > Undo and Redo do.
+    if (InGrid && (Code == Qt::Key_Z || Code == Qt::Key_Y)) {
+        auto* Line = qobject_cast<QLineEdit*>(Focus);
+        if (auto* Combo = qobject_cast<QComboBox*>(Focus))
+            Line = Combo->lineEdit();
+        if (!Line || !(Code == Qt::Key_Z ? Line->isUndoAvailable() : Line->isRedoAvailable()))
+            return false;
+    }
     if (!qobject_cast<QLineEdit*>(Focus) && !qobject_cast<QAbstractSpinBox*>(Focus)
         && !qobject_cast<QPlainTextEdit*>(Focus) && !qobject_cast<QTextEdit*>(Focus)) {
         auto* Combo = qobject_cast<QComboBox*>(Focus);
@@ -861,7 +874,18 @@ void TkrForm::FitToLayout()
     const QSize Needed = minimumSizeHint().boundedTo(Available.size());
     if (Needed.isValid() && (minimumWidth() < Needed.width() || minimumHeight() < Needed.height()))
         setMinimumSize(minimumSize().expandedTo(Needed));
-    const QSize Size = size().expandedTo(minimumSize()).boundedTo(Available.size());
+    QSize Size = size().expandedTo(minimumSize());
+    // A toolbar asks for no more than its fold-out button, so the layout
+    // lets it shrink: the window is widened until each row of toolbars
+    // shows all its buttons.
+    if (layout())
+        layout()->activate();
+    int Short = 0;
+    for (const QToolBar* Bar : findChildren<QToolBar*>())
+        if (const QWidget* Row = Bar->parentWidget(); Row && Bar->isVisibleTo(this) && Row->layout())
+            Short = std::max(Short, Row->layout()->sizeHint().width() - Row->width());
+    Size.setWidth(std::max(Size.width(), width() + Short));
+    Size = Size.boundedTo(Available.size());
     if (Size != size())
         resize(Size);
     const QRect Frame = frameGeometry();

@@ -304,7 +304,7 @@ TEST(XLSXHelpers, NumberFormatsBothWays)
 
 TEST(XLSXHelpers, EscapingBooleansAndColours)
 {
-    EXPECT_EQ(XLSXEscape(QStringLiteral("a&b<c>\"d'\fe"), false), QStringLiteral("a&amp;b&lt;c&gt;\"d'\r\ne"));
+    EXPECT_EQ(XLSXEscape(QStringLiteral("a&b<c>\"d'\fe"), false), QStringLiteral("a&amp;b&lt;c&gt;\"d'_x000D_\ne"));
     EXPECT_EQ(XLSXEscape(QStringLiteral("\""), true), QStringLiteral("&quot;"));
     EXPECT_EQ(XLSXEscape(QStringLiteral("tab\tv\vnul") + QChar(0) + QChar(0xFFFE), false),
               QStringLiteral("tab\tv_x000B_nul_x0000__xFFFE_"));

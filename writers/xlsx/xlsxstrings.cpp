@@ -11,13 +11,14 @@ using namespace kr::xlsx;
 
 namespace {
 
+// A "t" element's text with its escapes decoded.
 QString XlsxStringsNodeText(const pugi::xml_node& Node)
 {
     QString s;
     for (pugi::xml_node c = Node.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata)
             s += Str(c.value());
-    return s;
+    return kr::XLSXUnescape(s);
 }
 
 QString XlsxStringsT(const QString& Text, bool Preserve)

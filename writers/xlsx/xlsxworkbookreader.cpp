@@ -579,7 +579,7 @@ private:
             s.LoadTextFromXML(c.child("is"));
             Value = this->Value(s);
         } else if (Type == "str") {
-            Value = TXLValue(Text);
+            Value = TXLValue(kr::XLSXUnescape(Text));
         } else if (Type == "e") {
             Value = TXLValue::Error(Text);
         } else if (Type == "b") {

@@ -18,6 +18,7 @@
 #include "hub/tests/hubcasetest.h"
 #include "tests/support/waits.h"
 #include "tests/support/windowwaits.h"
+#include "windows/base/mnemonics.h"
 
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
@@ -210,5 +211,24 @@ TEST_F(TSettingsCase, TheBudgetingEditionHidesLocations)
     EXPECT_EQ(Get<TkrRadioGroup>("ProfitGroupingBox")->ItemIndex(), int(sdgTask));
     EXPECT_FALSE(Get<TkrRadioGroup>("ProfitGroupingBox")->Button(sdgLocation)->isVisibleTo(Form));
     EXPECT_FALSE(Get<QWidget>("ProfitPartiesBox")->isVisibleTo(Form));
+    Karvell->SetBudgetEdition(false);
+}
+
+// Alt and a letter reaches each switch and labelled box of a page, a letter
+// of its own on the page, in either edition (the budgeting edition shows the
+// default phase too).
+TEST_F(TSettingsCase, EachPagesLabelsHaveKeysOfTheirOwn)
+{
+    for (const bool Budgeting : {false, true}) {
+        Karvell->SetBudgetEdition(Budgeting);
+        delete Form;
+        Form = nullptr;
+        Open();
+        auto* Pages = Form->PageControl();
+        for (int P = 0; P < Pages->count(); ++P)
+            EXPECT_EQ(kr::MnemonicFaults(Pages->widget(P)).toStdString(), "")
+                << Pages->widget(P)->objectName().toStdString() << (Budgeting ? " (budgeting)" : "");
+    }
+    EXPECT_EQ(Get<QWidget>("ShowAllPartiesBox")->property("text").toString().count(u'&'), 1);
     Karvell->SetBudgetEdition(false);
 }

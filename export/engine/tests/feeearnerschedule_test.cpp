@@ -6,9 +6,12 @@
 #include "bench/support/bigbill.h"
 #include "core/work/feeearner.h"
 #include "export/billmodel/exportingbill.h"
+#include "export/engine/exportmessages.h"
 #include "export/engine/tests/exportfilefixture.h"
 #include "forms/formsclasses.h"
 #include "writers/tests/rtfreader.h"
+
+#include <optional>
 
 namespace kr::test {
 namespace {
@@ -74,6 +77,31 @@ TEST_F(FeeEarnerSchedule, WithNothingToListNoFileIsWrittenAndTheUserIsToldWhy)
     Bill()->SetFeeEarnerThreshold(0);
     EXPECT_TRUE(Write());
     EXPECT_TRUE(QFile::exists(FileName()));
+}
+
+// Asked for as RTF and PDF in one run, a schedule with nothing to list is
+// said to be so once; without the run's gathering each file type says it.
+TEST_F(FeeEarnerSchedule, WithNothingToListARunOfTwoFileTypesSaysSoOnce)
+{
+    Bill()->SetFeeEarnerInfoInBill(fiNone);
+    Choices()->SetFileTypeRTF(true);
+    Choices()->SetFileTypePDF(true);
+    QStringList Templates{Q("Fee Earner Schedule")};
+    for (const bool Gathered : {false, true}) {
+        SCOPED_TRACE(Gathered ? "gathered" : "said as it comes");
+        Prompts.Messages.clear();
+        {
+            std::optional<TExportRunMessages> Run;
+            if (Gathered)
+                Run.emplace();
+            EXPECT_FALSE(Engine.DoExportTemplates(Templates, edSchedule, false, ptNone));
+            if (Gathered)
+                EXPECT_TRUE(Prompts.Messages.isEmpty()) << "said before the run ended";
+        }
+        EXPECT_FALSE(QFile::exists(FileName()));
+        ASSERT_EQ(Prompts.Messages.size(), Gathered ? 1 : 2) << Prompts.Messages.join(Q(" / ")).toStdString();
+        EXPECT_TRUE(Prompts.Messages.first().contains(Q("\"Fee Earner Schedule\" was not written")));
+    }
 }
 
 } // namespace

@@ -404,6 +404,69 @@ TEST_F(TemplateRegistry, ADeferredCheckReadsTheRegistryAsItIsAtTheFirstUse)
     EXPECT_FALSE(Engine.TemplateExists(Q("Front Sheet")));
 }
 
+QString UnreadableStoreMessage(const QString& File, const QString& Aside)
+{
+    return Q("The export templates' settings file \"%1\" could not be read, so the built-in export templates have "
+             "been installed in its place. The file as it was is kept as \"%2\".")
+        .arg(File, Aside);
+}
+
+QByteArray FileBytes(const QString& Path)
+{
+    QFile File(Path);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<no file>");
+}
+
+// A store the settings reader reports malformed: the file is kept whole
+// beside it, the user is told once, and the catalogue's templates are
+// installed in its place as at a first start.
+TEST_F(TemplateRegistry, AStoreThatCannotBeReadIsKeptAsideAndTheCatalogueInstalled)
+{
+    const QString File = TRegistry::StorageFile(TRegistryRoot::CurrentUser);
+    const struct
+    {
+        const char* Damage;
+        std::function<QByteArray(QByteArray)> Do;
+    } Cases[] = {
+        {"a section header cut short",
+         [](QByteArray b) { return b.replace(b.indexOf("]\n"), 1, QByteArray()); }},
+        {"a line without \"=\"", [](QByteArray b) { return b.insert(b.indexOf('\n') + 1, "Karvell templates\n"); }},
+        {"binary garbage at the start", [](QByteArray b) { return QByteArray("\x89PNG\r\n\x1a\n\0\0\xff\xfe[[", 14) + b; }},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Damage);
+        QDir(FUser.path()).removeRecursively();
+        QDir(kr::ExportTemplateSettingsDir()).removeRecursively();
+        {
+            TExportEngine Earlier;
+            ASSERT_TRUE(Earlier.CheckExportTemplates());
+            Seed(Q("My Own Bill"), {{"ClassName", Q("T3ColTable")}, {"CLS", 1}, {"IP", 1}, {"SplitCLSIP", 0}});
+        }
+        const QByteArray Damaged = C.Do(FileBytes(File));
+        {
+            QFile Out(File);
+            ASSERT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            Out.write(Damaged);
+        }
+        FPrompts.Messages.clear();
+        TExportEngine Engine;
+        Engine.DeferExportTemplates();
+        EXPECT_EQ(Engine.ExportTemplates().size(), 120u) << "the catalogue's templates";
+        EXPECT_EQ(FPrompts.Messages, QStringList{UnreadableStoreMessage(File, File + Q(".unreadable"))});
+        EXPECT_EQ(FileBytes(File + Q(".unreadable")), Damaged) << "nothing of the file is lost";
+        EXPECT_EQ(Version(), kr::AppFullVersion());
+        EXPECT_EQ(EntryCount(), 120);
+
+        // The store now reads: the next start says nothing.
+        FPrompts.Messages.clear();
+        TExportEngine Next;
+        ASSERT_TRUE(Next.CheckExportTemplates());
+        EXPECT_EQ(Next.ExportTemplates().size(), 120u);
+        EXPECT_TRUE(FPrompts.Messages.isEmpty()) << FPrompts.Messages.join(u'\n').toStdString();
+        EXPECT_FALSE(QFile::exists(File + Q(".unreadable.2")));
+    }
+}
+
 // A settings file or the registry's own file damaged: a check at the first
 // use shows what a check at the start showed, and lists the same templates.
 TEST_F(TemplateRegistry, DamagedFilesGiveTheSameMessagesAtTheFirstUseAsAtTheStart)
@@ -424,11 +487,17 @@ TEST_F(TemplateRegistry, DamagedFilesGiveTheSameMessagesAtTheFirstUseAsAtTheStar
     {
         const char* Damaged;
         std::function<void()> Do;
-        QStringList Messages;
+        // At the start, then at the first use.
+        QStringList Messages[2];
     } Cases[] = {
-        {"a settings file", [&] { Damage(Settings, "<TTable3Col><PaperWidth>12"); },
-         {Q("The settings of the template \"3 Column IP Bill\" could not be read - using defaults instead.")}},
-        {"the registry file", [&] { Damage(RegistryFile, QByteArray("[Software\\Kar\x01\xff\n=\n[", 18)); }, {}},
+        {"a settings file",
+         [&] { Damage(Settings, "<TTable3Col><PaperWidth>12"); },
+         {{Q("The settings of the template \"3 Column IP Bill\" could not be read - using defaults instead.")},
+          {Q("The settings of the template \"3 Column IP Bill\" could not be read - using defaults instead.")}}},
+        {"the registry file",
+         [&] { Damage(RegistryFile, QByteArray("[Software\\Kar\x01\xff\n=\n[", 18)); },
+         {{UnreadableStoreMessage(RegistryFile, RegistryFile + Q(".unreadable"))},
+          {UnreadableStoreMessage(RegistryFile, RegistryFile + Q(".unreadable.2"))}}},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Damaged);
@@ -445,7 +514,7 @@ TEST_F(TemplateRegistry, DamagedFilesGiveTheSameMessagesAtTheFirstUseAsAtTheStar
             }
             for (const auto& T : Engine.ExportTemplates())
                 Listed[Deferred] << T->Name();
-            EXPECT_EQ(FPrompts.Messages, C.Messages) << (Deferred ? "at the first use" : "at the start");
+            EXPECT_EQ(FPrompts.Messages, C.Messages[Deferred]) << (Deferred ? "at the first use" : "at the start");
         }
         EXPECT_EQ(Listed[1], Listed[0]);
     }

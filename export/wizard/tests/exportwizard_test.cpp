@@ -41,6 +41,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QTableWidget>
 
 #include <functional>
@@ -543,6 +544,12 @@ TEST_F(ExportWizard, TabFollowsTheRowsAsShownAndEachTickHasAMnemonicOfItsOwn)
             EXPECT_LT(Rows[i - 1]->mapTo(&Wz, QPoint()).y(), Rows[i]->mapTo(&Wz, QPoint()).y())
                 << "ShownRowBoxes is not the order on screen at " << i;
         EXPECT_EQ(QApplication::focusWidget(), Rows.first()) << "the first row shown starts with the focus";
+        // And shows it: the style draws a focus frame only on a focus the
+        // keyboard moved.
+        QStyleOptionButton Look;
+        Look.initFrom(Rows.first());
+        EXPECT_TRUE((Look.state & QStyle::State_HasFocus) && (Look.state & QStyle::State_KeyboardFocusChange))
+            << "no focus frame is drawn";
 
         QList<QCheckBox*> Reached{Rows.first()};
         for (int Key = 0; Key < 40 && Reached.size() < Rows.size(); ++Key) {

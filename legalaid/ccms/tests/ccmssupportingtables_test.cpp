@@ -428,7 +428,7 @@ TEST_F(SupportingTables, TheCourtsTableLeavesOutTheProfitSummaryOnlyWhenAsked)
 {
     TCCMSPart* P = Full(cnpChildren2010);
     for (const auto& [LeaveOut, Lines] : {std::pair{false, 2}, std::pair{true, 1}}) {
-        const TRTFDocument D = Write([&] { T->ExportAssessedCosts(&Claim(), P, LeaveOut); });
+        const TRTFDocument D = Write([&, LeaveOut = LeaveOut] { T->ExportAssessedCosts(&Claim(), P, LeaveOut); });
         const QList<TRTFRow> Rows = Table(D, QStringLiteral("Costs Assessed By The Court"));
         ASSERT_EQ(Rows.size(), Lines + 1) << LeaveOut;
         EXPECT_EQ(Rows.last().Cells[1].Text(), QStringLiteral("Court Assess Cost LA"));

@@ -423,7 +423,7 @@ TEST_F(SingleAdvocateLastPages, CounselAccountsStandInGroupsOfFiveOnlyWhenThereA
     AddPart(cppPreCasePlan, 1);
     const std::pair<int, int> Cases[] = {{0, 1}, {1, 1}, {2, 1}, {5, 1}, {6, 2}, {11, 3}};
     for (const auto& [Lines, Count] : Cases) {
-        const TRTFDocument Doc = Written([&] {
+        const TRTFDocument Doc = Written([&, Lines = Lines] {
             for (int i = 1; i <= Lines; ++i)
                 Plan->Schedules()->AddToCounselFeeList(QStringLiteral("AC{%1}\\").arg(i), Currency::FromPounds(100 * i));
         });

@@ -57,6 +57,18 @@ void ExpectSameCells(const TWorkbook& Want, const TWorkbook& Got)
     }
 }
 
+// Texts a cell holds that the format escapes, or that look like its
+// escapes: line breaks, a tab, escapes typed as text, characters outside
+// the basic plane.
+const QStringList& EscapedTexts()
+{
+    static const QStringList Texts{
+        QStringLiteral("two\r\nlines\r\n"), QStringLiteral("\r\n"), QStringLiteral("a\ttab"),
+        QStringLiteral("typed _x000D_ here"), QStringLiteral("_x005F_x000D_"), QStringLiteral("_x00e9_ _xZZZZ_ _x"),
+        QString::fromUtf8("\xF0\x9F\x98\x80 and \xF0\x90\x8D\x88"), QStringLiteral("a\x01z")};
+    return Texts;
+}
+
 struct Case
 {
     const char* Name;
@@ -65,6 +77,30 @@ struct Case
 };
 
 const Case Cases[] = {
+    {"texts with line breaks, tabs, typed escapes and characters outside the basic plane",
+     [](TWorkbook& b) {
+         TWorksheet& s = b.Active();
+         int Row = 0;
+         for (const QString& Text : EscapedTexts()) {
+             ++Row;
+             s.SetValue(Row, 1, Text);
+             s.SetValue(Row, 2, TXLValue::Formula(QStringLiteral("=A%1").arg(Row), Text));
+             s.SetValue(Row, 3, TXLValue(kr::TXLRichText{{QStringLiteral("b\r\n"), true}, {Text}}));
+         }
+     },
+     [](const TWorkbook& b) {
+         int Row = 0;
+         for (const QString& Text : EscapedTexts()) {
+             ++Row;
+             const std::string At = Text.toStdString();
+             EXPECT_EQ(b.Sheet(1).Value(Row, 1).Text(), Text) << At;
+             EXPECT_EQ(b.Sheet(1).Value(Row, 2).Result().Text(), Text) << At;
+             const kr::TXLRichText Runs = b.Sheet(1).Value(Row, 3).Runs();
+             ASSERT_EQ(Runs.size(), 2) << At;
+             EXPECT_EQ(Runs.at(0).Text, QStringLiteral("b\r\n")) << At;
+             EXPECT_EQ(Runs.at(1).Text, Text) << At;
+         }
+     }},
     {"cells and formulas with cached results, an error among them",
      [](TWorkbook& b) {
          TWorksheet& s = b.Active();

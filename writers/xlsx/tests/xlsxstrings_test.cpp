@@ -64,6 +64,39 @@ TEST(XLSXStrings, XmlOfRunsPreservesEdgeBlanks)
               QStringLiteral("<si><t>a \"q\"</t></si>"));
 }
 
+// What the filler writes of a text reads back as the text: line breaks,
+// tabs, escapes typed as text, characters outside the basic plane, and a
+// form feed as the line break it stands for.
+TEST(XLSXStrings, TextsReadBackAsWritten)
+{
+    const std::pair<QString, QString> Cases[] = {
+        {QStringLiteral("two\r\nlines"), QStringLiteral("two\r\nlines")},
+        {QStringLiteral(" a\ttab "), QStringLiteral(" a\ttab ")},
+        {QStringLiteral("typed _x000D_"), QStringLiteral("typed _x000D_")},
+        {QStringLiteral("_x005F_x000d_"), QStringLiteral("_x005F_x000d_")},
+        {QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {QStringLiteral("form\ffeed"), QStringLiteral("form\r\nfeed")},
+        {QStringLiteral("nul") + QChar(0), QStringLiteral("nul") + QChar(0)},
+    };
+    for (const auto& [Text, Read] : Cases) {
+        for (const bool Runs : {false, true}) {
+            TXLSXiSharedString Written;
+            if (Runs) {
+                Written.Runs().emplace_back();
+                Written.Runs().back().SetBold(true);
+                Written.Runs().back().SetText(Text);
+            } else {
+                Written.SetSimpleText(Text);
+            }
+            pugi::xml_document Doc;
+            ASSERT_TRUE(Doc.load_string(Written.AsXML().toUtf8().constData()));
+            TXLSXiSharedString Back;
+            Back.LoadTextFromXML(Doc.document_element());
+            EXPECT_EQ(Back.PlainText(), Read) << Written.AsXML().toStdString();
+        }
+    }
+}
+
 TEST(XLSXStrings, EqualStringsShareAKey)
 {
     TXLSXiStyle Plain;

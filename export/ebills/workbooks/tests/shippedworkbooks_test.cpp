@@ -125,7 +125,7 @@ TEST_F(ShippedWorkbooks, LinkedSheetsCarryTheTitlesTheLinksName)
         {u"Precedent S Template v2-P.xlsx"_s, u"7. Summarily Assessed Costs"_s}};
     for (const auto& [File, Title] : SAC) {
         const QList<kr::xlsx::TBookSheet> Sheets = SheetsOf(TXLSXiPackage::FromFile(PathOf(File)));
-        EXPECT_TRUE(std::any_of(Sheets.begin(), Sheets.end(), [&](const auto& s) { return s.Name == Title; }))
+        EXPECT_TRUE(std::any_of(Sheets.begin(), Sheets.end(), [Title = Title](const auto& s) { return s.Name == Title; }))
             << File.toStdString();
     }
 }

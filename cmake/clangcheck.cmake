@@ -1,0 +1,118 @@
+# Whether clang compiles what the fuzz build compiles, for the tests of a
+# build that gcc compiles: every translation unit of the build's
+# compile_commands.json that is not a test (the libraries in their unity
+# batches, the program, the fuzz targets) is parsed by clang with
+# -fsyntax-only, through a small ninja file, so a second run checks only
+# what changed. Fails, with clang's errors, when any unit does not compile.
+#
+#   cmake -DBUILD_DIR=<build> -DCLANGXX=<clang++> [-DJOBS=<n>] -P cmake/clangcheck.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT BUILD_DIR OR NOT CLANGXX)
+    message(FATAL_ERROR "clangcheck needs BUILD_DIR and CLANGXX")
+endif()
+if(NOT JOBS)
+    execute_process(COMMAND nproc OUTPUT_VARIABLE JOBS OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+find_program(NINJA NAMES ninja ninja-build REQUIRED)
+
+set(Out "${BUILD_DIR}/clangcheck")
+file(MAKE_DIRECTORY "${Out}/pch" "${Out}/stamps")
+file(READ "${BUILD_DIR}/compile_commands.json" Db)
+string(JSON Count LENGTH "${Db}")
+
+# One argument as the shell and ninja read it.
+function(kr_check_quote Arg Var)
+    if(Arg MATCHES "^[-A-Za-z0-9_./=+:,@%]+$")
+        set(Quoted "${Arg}")
+    else()
+        string(REPLACE "'" "'\\''" Quoted "${Arg}")
+        set(Quoted "'${Quoted}'")
+    endif()
+    string(REPLACE "$" "$$" Quoted "${Quoted}")
+    set(${Var} "${Quoted}" PARENT_SCOPE)
+endfunction()
+
+# A path in a ninja build line.
+function(kr_check_path Path Var)
+    string(REPLACE "$" "$$" Escaped "${Path}")
+    string(REPLACE " " "$ " Escaped "${Escaped}")
+    string(REPLACE ":" "$:" Escaped "${Escaped}")
+    set(${Var} "${Escaped}" PARENT_SCOPE)
+endfunction()
+
+set(Ninja "ninja_required_version = 1.5\nbuilddir = ${Out}\n")
+string(APPEND Ninja "rule check\n")
+string(APPEND Ninja "  command = cd $dir && ${CLANGXX} $flags -fsyntax-only -w -MD -MF $out.d $in && touch $out\n")
+string(APPEND Ninja "  depfile = $out.d\n  deps = gcc\n  description = clang++ -fsyntax-only $in\n")
+
+set(Units 0)
+set(Seen "")
+math(EXPR Last "${Count} - 1")
+foreach(I RANGE ${Last})
+    string(JSON File GET "${Db}" ${I} file)
+    string(JSON Dir GET "${Db}" ${I} directory)
+    # The tests themselves (a test folder other than the fuzz targets', a
+    # batch of test files) and the precompiled headers.
+    if((File MATCHES "/tests/" AND NOT File MATCHES "/tests/fuzz/") OR File MATCHES "_tests_[a-z0-9]+_unity/"
+       OR File MATCHES "cmake_pch\\.hxx\\.cxx$")
+        continue()
+    endif()
+    string(JSON Command GET "${Db}" ${I} command)
+    separate_arguments(Args UNIX_COMMAND "${Command}")
+    list(POP_FRONT Args)
+    set(Flags "")
+    set(Skip FALSE)
+    set(Include FALSE)
+    foreach(A IN LISTS Args)
+        if(Skip)
+            set(Skip FALSE)
+            continue()
+        endif()
+        if(A STREQUAL "-o" OR A STREQUAL "-MT" OR A STREQUAL "-MF")
+            set(Skip TRUE)
+            continue()
+        endif()
+        if(A STREQUAL "-c" OR A STREQUAL "-MD" OR A STREQUAL "-fpch-preprocess" OR A STREQUAL "-Winvalid-pch"
+           OR A MATCHES "^-f(no-)?sanitize" OR A STREQUAL File)
+            continue()
+        endif()
+        # gcc's precompiled header lies beside the header it was made of,
+        # where clang would take it for its own: the header is read from a
+        # copy.
+        if(Include AND A MATCHES "cmake_pch\\.hxx$")
+            string(MD5 Key "${A}")
+            set(Copy "${Out}/pch/${Key}.hxx")
+            if(NOT EXISTS "${Copy}" OR "${A}" IS_NEWER_THAN "${Copy}")
+                configure_file("${A}" "${Copy}" COPYONLY)
+            endif()
+            set(A "${Copy}")
+        endif()
+        set(Include FALSE)
+        if(A STREQUAL "-include")
+            set(Include TRUE)
+        endif()
+        kr_check_quote("${A}" Quoted)
+        string(APPEND Flags " ${Quoted}")
+    endforeach()
+    # A file built twice with the same flags is checked once.
+    string(MD5 Stamp "${File}${Flags}")
+    if(Stamp IN_LIST Seen)
+        continue()
+    endif()
+    list(APPEND Seen ${Stamp})
+    kr_check_path("${Out}/stamps/${Stamp}.ok" StampPath)
+    kr_check_path("${File}" SourcePath)
+    kr_check_quote("${Dir}" QuotedDir)
+    string(APPEND Ninja "build ${StampPath}: check ${SourcePath}\n  dir = ${QuotedDir}\n  flags =${Flags}\n")
+    math(EXPR Units "${Units} + 1")
+endforeach()
+
+# Rewritten only when it changes, so ninja keeps what it knows.
+file(CONFIGURE OUTPUT "${Out}/build.ninja" CONTENT "${Ninja}" @ONLY)
+message(STATUS "clang++ -fsyntax-only over ${Units} units, ${JOBS} at a time")
+execute_process(COMMAND "${NINJA}" -f "${Out}/build.ninja" -j ${JOBS} -k 0 RESULT_VARIABLE Result)
+if(NOT Result EQUAL 0)
+    message(FATAL_ERROR "clang cannot compile the units above: the fuzz build (bash scripts/fuzz) would fail")
+endif()
