@@ -175,8 +175,11 @@ TEST_F(BreakdownPDF, TheDisbursementsStandOnOnePageWithTheirSubtotal)
         GTEST_SKIP() << "LibreOffice is not installed";
     Breakdown().SetShowDisbs(false);
     Choices()->SetBreakdownTemplate(Q("Statement of Costs IP"));
+    // The word-processor file of each step, made into PDFs in one start of
+    // LibreOffice after the last (the export's own PDF is the test above's).
+    Choices()->SetFileTypePDF(false);
     TBill& Bill = *Cur.Bill();
-    int Broken = 0;
+    QStringList Steps;
     for (int Extra = 0; Extra < 14; ++Extra) {
         SCOPED_TRACE(Extra);
         auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
@@ -192,8 +195,16 @@ TEST_F(BreakdownPDF, TheDisbursementsStandOnOnePageWithTheirSubtotal)
         QStringList List{Q("Statement of Costs IP")};
         ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
             << Prompts.Messages.join(u'\n').toStdString();
-        const QString Pdf = Dir.filePath(Q("Harbour v Quay (Statement of Costs IP).pdf"));
-        const QStringList Pages = kr::test::pdf::PdfText(Pdf).split(u'\f');
+        Steps << Dir.filePath(Q("Step %1.rtf").arg(Extra));
+        ASSERT_TRUE(QFile::rename(Dir.filePath(Q("Harbour v Quay (Statement of Costs IP).rtf")), Steps.last()));
+    }
+    const kr::test::pdf::TPdfTexts Pdfs =
+        kr::test::pdf::ConvertToText(kr::TOfficeConverter(), Steps, Dir.filePath(Q("pdf")));
+    ASSERT_TRUE(Pdfs.Error.isEmpty()) << Pdfs.Error.toStdString();
+    int Broken = 0;
+    for (int Extra = 0; Extra < 14; ++Extra) {
+        SCOPED_TRACE(Extra);
+        const QStringList Pages = Pdfs.Text.value(Q("Step %1").arg(Extra)).split(u'\f');
         ASSERT_GT(Pages.size(), 1);
         const QString Subtotal = Q("\u00A3800.00");
         for (const QString& Page : Pages) {
