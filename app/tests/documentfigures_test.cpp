@@ -1256,16 +1256,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Profit Costs\""}, // expected 54918.18, seen 48928.83
     {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Total\""}, // expected 70391.82, seen 63204.77
     {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"VAT\""}, // expected 11731.54, seen 10533.84
-    // Not yet explained: this drafting case's budget phases count more
-    // incurred work than the variations' schedules place in them.
-    {"Costs Budget Variation (Precedent T Oct 2020) (workbook)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
-    {"Costs Budget Variation (Precedent T Oct 2020)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
-    {"Simplified Costs Budget Variation (Precedent TZ) (workbook)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
-    {"Simplified Costs Budget Variation (Precedent TZ)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
-    {"Costs Budget Variation (Precedent T Oct 2020) (workbook)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
-    {"Costs Budget Variation (Precedent T Oct 2020)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
-    {"Simplified Costs Budget Variation (Precedent TZ) (workbook)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
-    {"Simplified Costs Budget Variation (Precedent TZ)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
     // Not mended yet: the workbook's detailed bill, its lines' cached
     // figures added up (as its own total row adds them), parts the bill's
     // money a few pence from its print version's summaries.
