@@ -476,6 +476,96 @@ void ReadColumnBill(const TLines& L, TCheck& C)
     C.Adds(QStringLiteral("the summary"), {M.Profit, M.VAT, M.Counsel, M.Disbs}, M.Total);
 }
 
+// The schedule of the inter partes costs at legal aid rates: each part's
+// rows (the VAT, disbursements and profit costs after a row's words) and
+// their total (a row without words), the summary's row of each part and
+// their total, and the bill breakdown under it, which adds up and states
+// the summary's total. Its profit costs are the inter partes work priced
+// at legal aid rates, so none of its figures is the bill's own money.
+void ReadLARatesSchedule(const TLines& L, TCheck& C)
+{
+    const int Summary = Find(L, QStringLiteral("S U M M A R Y"));
+    const int Breakdown = Find(L, QStringLiteral("Bill Breakdown"), Summary + 1);
+    if (Summary < 0 || Breakdown < 0) {
+        C.Missing(QStringLiteral("the schedule's summary"));
+        return;
+    }
+    // A total has no words: its figures stand where those of the row above
+    // it stand.
+    qsizetype Words = -1;
+    const auto Columns = [&Words](const TLine& Line) {
+        if (const QString Label = Line.Label(); !Label.isEmpty())
+            Words = Line.Cells.indexOf(Label);
+        std::array<TPence, 3> Out{};
+        for (size_t c = 0; c < 3 && Words >= 0; ++c)
+            Out[c] = PrintedPence(Line.Cells.value(Words + 1 + qsizetype(c))).value_or(0);
+        return Out;
+    };
+    static const char* const Names[] = {"VAT", "disbursements", "profit costs"};
+    const auto AddsUp = [&C](const QString& What, const QList<std::array<TPence, 3>>& Rows,
+                             const std::array<TPence, 3>& Total) {
+        for (size_t c = 0; c < 3; ++c) {
+            QList<TPence> Col;
+            for (const auto& R : Rows)
+                Col.append(R[c]);
+            C.Adds(QStringLiteral("%1 %2").arg(What, QLatin1String(Names[c])), Col, Total[c]);
+        }
+    };
+    std::map<QString, std::array<TPence, 3>> PartTotals;
+    QString Part;
+    QList<std::array<TPence, 3>> Rows;
+    for (int i = 0; i < Summary; ++i) {
+        const QString Label = L[i].Label();
+        if (Label.startsWith(u"Part ") && Label.contains(u" - ")) {
+            Part = Label.section(QStringLiteral(" - "), 0, 0);
+            Rows.clear();
+            continue;
+        }
+        if (Part.isEmpty() || L[i].Amounts().isEmpty())
+            continue;
+        const std::array<TPence, 3> Cols = Columns(L[i]);
+        if (!Label.isEmpty()) {
+            Rows.append(Cols);
+            continue;
+        }
+        AddsUp(QStringLiteral("\"%1\"").arg(Part), Rows, Cols);
+        PartTotals[Part] = Cols;
+        Part.clear();
+    }
+    QList<std::array<TPence, 3>> SummaryRows;
+    std::optional<std::array<TPence, 3>> SummaryTotal;
+    for (int i = Summary + 1; i < Breakdown && !SummaryTotal; ++i) {
+        if (L[i].Amounts().isEmpty())
+            continue;
+        const QString Label = L[i].Label();
+        const std::array<TPence, 3> Cols = Columns(L[i]);
+        if (Label.isEmpty()) {
+            SummaryTotal = Cols;
+            continue;
+        }
+        SummaryRows.append(Cols);
+        const auto Of = PartTotals.find(Label);
+        for (size_t c = 0; c < 3; ++c)
+            C.Same(QStringLiteral("the summary's \"%1\" %2 against its part").arg(Label, QLatin1String(Names[c])),
+                   Of == PartTotals.end() ? 0 : Of->second[c], Cols[c]);
+    }
+    if (!SummaryTotal) {
+        C.Missing(QStringLiteral("the summary's total"));
+        return;
+    }
+    AddsUp(QStringLiteral("the summary"), SummaryRows, *SummaryTotal);
+    TMoney M;
+    if (!ReadBillSummary(L, M)) {
+        C.Missing(QStringLiteral("the bill breakdown"));
+        return;
+    }
+    C.Adds(QStringLiteral("the bill breakdown"), {M.Profit, M.VAT, M.Counsel, M.Disbs}, M.Total);
+    C.Same(QStringLiteral("the bill breakdown's VAT against the summary"), (*SummaryTotal)[0], M.VAT);
+    C.Same(QStringLiteral("the bill breakdown's disbursements against the summary"), (*SummaryTotal)[1],
+           M.Counsel + M.Disbs);
+    C.Same(QStringLiteral("the bill breakdown's profit costs against the summary"), (*SummaryTotal)[2], M.Profit);
+}
+
 // A bill grouped by phase prints each phase's rows and, under them, their
 // total ("Total Pre Budget", "Total Budgeted", "Total Non-Budgeted"): each
 // column adds up to its total. The three-column layout puts the VAT, the
@@ -1113,7 +1203,7 @@ const TReaderRow Readers[] = {
     {"Bundle Sheet", nullptr, "a bundle's cover: no money"},
     {"Documents Schedule", nullptr, "lists the documents' work as the bill's schedule does; its total is the bill's documents row"},
     {"Fee Earner Schedule", nullptr, "the fee earners, their grades and rates: no total"},
-    {"Schedule of IP costs at LA rates", ReadBudgetDiscussion, nullptr},
+    {"Schedule of IP costs at LA rates", ReadLARatesSchedule, nullptr},
     {"Disbursement Report", nullptr, "a report of the disbursements' payment state, by payee"},
     {"Costs Budget Variation", ReadVariation, nullptr, true},
     {"Simplified Costs Budget Variation", ReadVariation, nullptr, true},
@@ -1256,16 +1346,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Profit Costs\""}, // expected 54918.18, seen 48928.83
     {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Total\""}, // expected 70391.82, seen 63204.77
     {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"VAT\""}, // expected 11731.54, seen 10533.84
-    // Not yet explained: this drafting case's budget phases count more
-    // incurred work than the variations' schedules place in them.
-    {"Costs Budget Variation (Precedent T Oct 2020) (workbook)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
-    {"Costs Budget Variation (Precedent T Oct 2020)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
-    {"Simplified Costs Budget Variation (Precedent TZ) (workbook)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
-    {"Simplified Costs Budget Variation (Precedent TZ)", "ebill", "total of the summary's incurred against the budget's phases"}, // expected 5608.56, seen 4636.38
-    {"Costs Budget Variation (Precedent T Oct 2020) (workbook)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
-    {"Costs Budget Variation (Precedent T Oct 2020)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
-    {"Simplified Costs Budget Variation (Precedent TZ) (workbook)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
-    {"Simplified Costs Budget Variation (Precedent TZ)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
     // Not mended yet: the workbook's detailed bill, its lines' cached
     // figures added up (as its own total row adds them), parts the bill's
     // money a few pence from its print version's summaries.

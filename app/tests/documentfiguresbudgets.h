@@ -7,6 +7,7 @@
 #include "core/bill/budgetphase.h"
 #include "core/bill/cbcalc.h"
 #include "core/casefile/current.h"
+#include "core/work/limitation.h"
 
 namespace kr::test {
 namespace {
@@ -140,8 +141,13 @@ void NumberedTotalsAddUp(const TLines& L, TCheck& C)
     }
 }
 
-// The open case's budget phases as the costs budget window totals them,
-// those a document exports (the unassigned phase left out).
+// The open case's budget phases as a document exports them (the unassigned
+// phase left out): the bill's work phase by phase as the costs budget
+// window counts it, but a part limited for budgets (the indemnity
+// principle) states its incurred profit costs held to its limit, as every
+// budget document states them; the window's own figures are the work in
+// full. Each part is counted alone, so that its own incurred profit costs
+// meet its limit.
 struct TModelPhases
 {
     TPence Incurred = 0, Anticipated = 0, Variation = 0, Budget = 0;
@@ -153,16 +159,43 @@ TModelPhases ModelPhases()
     TBill* Bill = Current->Bill();
     if (!Bill)
         return M;
-    kr::RecalculateBudget(*Bill);
     TkrDataList* Phases = Bill->CostsBudgetPhases();
-    for (int i = 0; Phases && i < Phases->Count(); ++i) {
-        const auto* P = dynamic_cast<const TCostsBudgetPhase*>(Phases->ItemAt(i));
-        if (!P || !P->Exportable())
+    std::vector<TCostsBudgetPhase*> Exported;
+    for (int i = 0; Phases && i < Phases->Count(); ++i)
+        if (auto* P = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(i)); P && P->Exportable())
+            Exported.push_back(P);
+    std::vector<Currency> Incurred(Exported.size()), Anticipated(Exported.size()), Variation(Exported.size());
+    for (int p = 0; p < Bill->Parts()->Count(); ++p) {
+        const auto* Part = dynamic_cast<const TPart*>(Bill->Parts()->ItemAt(p));
+        if (!Part)
             continue;
-        M.Incurred += ToPence(P->Incurred());
-        M.Anticipated += ToPence(P->Anticipated());
-        M.Variation += ToPence(P->Variation());
-        M.Budget += ToPence(P->Budget());
+        for (int i = 0; Phases && i < Phases->Count(); ++i)
+            if (auto* P = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(i)))
+                P->InitialiseCalc();
+        Part->CBCalculate(*Bill);
+        Currency Profit;
+        for (TCostsBudgetPhase* P : Exported) {
+            P->Calculate();
+            Profit += P->Calc()->GetIncurredProfit();
+        }
+        double Factor = 1.0;
+        if (TLimitation* Limit = Part->IPLimitation(); Limit && Limit->HasLimitation(lbBudget))
+            if (Currency Limited = Profit; Limit->IsLimited(Limited, lbBudget))
+                Factor = Limit->LimitFactor();
+        for (size_t i = 0; i < Exported.size(); ++i) {
+            const Currency OwnProfit = Exported[i]->Calc()->GetIncurredProfit();
+            Incurred[i] += Exported[i]->Incurred() - OwnProfit + Currency::FromDouble(OwnProfit.ToDouble() * Factor);
+            Anticipated[i] += Exported[i]->Anticipated();
+            Variation[i] += Exported[i]->Variation();
+        }
+    }
+    // The phases hold the whole bill's figures again, as the window has them.
+    kr::RecalculateBudget(*Bill);
+    for (size_t i = 0; i < Exported.size(); ++i) {
+        M.Incurred += ToPence(Incurred[i]);
+        M.Anticipated += ToPence(Anticipated[i]);
+        M.Variation += ToPence(Variation[i]);
+        M.Budget += ToPence(Exported[i]->Budget());
     }
     return M;
 }

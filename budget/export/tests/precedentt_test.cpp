@@ -6,6 +6,9 @@
 
 #include "budget/export/tests/precedenttfixture.h"
 
+#include "core/bill/cbcalc.h"
+#include "core/work/limitation.h"
+
 #include <set>
 
 namespace {
@@ -265,6 +268,42 @@ TEST_F(PrecedentT, TheColourSchemesShadeOnlyTheirCells)
                     EXPECT_EQ(TColor(Doc.Colours.value(Cell.Shading)), Grey);
                 }
         EXPECT_EQ(ShadedCells > 0, Scheme == cbcGrey);
+    }
+}
+
+// A part limited by the indemnity principle for every document or for
+// budgets states its incurred profit costs held to its limit on the front
+// sheet, phase by phase in proportion, while the costs budget window's
+// phases count its work in full; a limit for bills alone leaves the
+// variation the work in full.
+TEST_F(PrecedentT, APartLimitedForBudgetsStatesItsIncurredProfitHeldToItsLimit)
+{
+    TPart* Incurred = AddPart(pwtIncurred, 200);
+    Work(Incurred, 20, 60);  // 200.00
+    Work(Incurred, 30, 90);  // 300.00
+    Disb(Incurred, 30, 40, false);
+    Incurred->IPLimitation()->SetLimitType(ltMaximum);
+    Incurred->IPLimitation()->SetAmount(Currency::FromPounds(250));
+    const struct
+    {
+        TLimitBills For;
+        double PreAction, Issue;
+    } Cases[] = {{lbAll, 100, 190}, {lbBudget, 100, 190}, {lbBills, 200, 340}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(int(C.For));
+        Incurred->IPLimitation()->SetLimitBill(C.For);
+        const auto Book = Workbook();
+        ASSERT_NE(Book, nullptr);
+        ASSERT_EQ(Parts().front()->Phase(), 20);
+        ASSERT_EQ(Parts()[1]->Phase(), 30);
+        // The disbursement is not limited.
+        EXPECT_NEAR(Front(*Book).Value(7, 2).Number(), C.PreAction, 0.005);
+        EXPECT_NEAR(Front(*Book).Value(8, 2).Number(), C.Issue, 0.005);
+        const int Sub = 8 + Built().PartCount();
+        EXPECT_NEAR(Front(*Book).Value(Sub, 2).Result().Number(), C.PreAction + C.Issue, 0.005);
+        kr::RecalculateBudget(*Cur.Bill());
+        EXPECT_EQ(PhaseOf(20)->Incurred(), Currency::FromPounds(200));
+        EXPECT_EQ(PhaseOf(30)->Incurred(), Currency::FromPounds(340));
     }
 }
 
