@@ -1266,25 +1266,16 @@ const std::vector<TAwaiting> Awaiting = {
     {"Costs Budget Variation (Precedent T Oct 2020)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
     {"Simplified Costs Budget Variation (Precedent TZ) (workbook)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
     {"Simplified Costs Budget Variation (Precedent TZ)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
-    // Not mended yet: the workbook's detailed bill, its lines' cached
-    // figures added up (as its own total row adds them), parts the bill's
-    // money a few pence from its print version's summaries.
-    {"Precedent S v2 (workbook)", "ip", "profit costs"}, // expected 5782.70, seen 5782.67
-    {"Precedent S v2 (workbook)", "ip", "VAT"}, // expected 1641.22, seen 1641.25
-    {"Precedent S v2 Alt (workbook)", "ip", "profit costs"}, // expected 5782.70, seen 5782.67
-    {"Precedent S v2 Alt (workbook)", "ip", "VAT"}, // expected 1641.22, seen 1641.25
-    {"Precedent S v2 (workbook)", "ebill", "profit costs"}, // expected 5186.03, seen 5186.01
-    {"Precedent S v2 (workbook)", "ebill", "VAT"}, // expected 1574.39, seen 1574.42
-    {"Precedent S v2 (workbook)", "ebill", "grand total"}, // expected 10196.94, seen 10196.95
-    {"Precedent S v2 Alt (workbook)", "ebill", "profit costs"}, // expected 5186.03, seen 5186.01
-    {"Precedent S v2 Alt (workbook)", "ebill", "VAT"}, // expected 1574.39, seen 1574.42
-    {"Precedent S v2 Alt (workbook)", "ebill", "grand total"}, // expected 10196.94, seen 10196.95
-    {"Precedent S v2 (workbook)", "ebill300", "profit costs"}, // expected 37450.13, seen 37449.99
-    {"Precedent S v2 (workbook)", "ebill300", "VAT"}, // expected 8140.45, seen 8140.50
-    {"Precedent S v2 (workbook)", "ebill300", "grand total"}, // expected 49595.18, seen 49595.10
-    {"Precedent S v2 Alt (workbook)", "ebill300", "profit costs"}, // expected 37450.13, seen 37449.99
-    {"Precedent S v2 Alt (workbook)", "ebill300", "VAT"}, // expected 8140.45, seen 8140.50
-    {"Precedent S v2 Alt (workbook)", "ebill300", "grand total"}, // expected 49595.18, seen 49595.10
+    // Not mended yet: a part limited to an amount and claimed with a
+    // success fee on costs summarily assessed in it. The bill's lines take
+    // what the assessed costs' fee, whole pence a row, leaves of the limit;
+    // the workbook's funding table, worked out again, shares the limit with
+    // that fee unrounded, so its detailed bill's lines of that part come to
+    // a little less (at 300 items, a penny).
+    {"Precedent S v2 (workbook)", "ebill300", "profit costs"}, // expected 37450.13, seen 37450.12
+    {"Precedent S v2 (workbook)", "ebill300", "grand total"}, // expected 49595.18, seen 49595.17
+    {"Precedent S v2 Alt (workbook)", "ebill300", "profit costs"}, // expected 37450.13, seen 37450.12
+    {"Precedent S v2 Alt (workbook)", "ebill300", "grand total"}, // expected 49595.18, seen 49595.17
 };
 
 // --- The test --------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "export/ebills/workbooks/v2tables.h"
 #include "export/ebills/tests/writersources.h"
 #include "export/model/exporttypes.h"
+#include "writers/formulacalc.h"
 #include "writers/rtfengine.h"
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
@@ -198,6 +199,54 @@ TEST_F(JBv2Detail, TheWriterGrowsTheTableToTheLastLineAndCachesTheLinesFigures)
     EXPECT_EQ(D.Format(6, 4).NumberFormat, u"dd/mm/yyyy"_s);
     EXPECT_EQ(D.Format(6, 51).NumberFormat, u"#,##0.00"_s);
     EXPECT_EQ(D.Format(6, 33).NumberFormat, u"0.00%"_s);
+}
+
+// The line that carries the pence by which its part's bill figures differ
+// from its lines' own states its profit costs and their VAT itself: worked
+// out again, its row's formulas (time at the rate, VAT at the rate) would
+// drop those pence, and the detailed bill would no longer add up to the
+// bill.
+TEST_F(JBv2Detail, TheLineCarryingTheBillsPenceKeepsThemWhenTheWorkbookIsWorkedOutAgain)
+{
+    TJBillSchItem* Plain = AddWork(60, "200");
+    TJBillSchItem* Carrier = AddWork(61, "250");
+    Carrier->SetBilledPence(Money("0.0132"), Money("-0.0164"));
+    Carrier->Calculate();
+    TJBillSchItem* VatOnly = AddWork(30, "100");
+    VatOnly->SetBilledPence(Money("0"), Money("0.0021"));
+    VatOnly->Calculate();
+
+    Writer->ExportDetailedBillXLS(Doc);
+    kr::CalculateFormulas(Src.XLS->Workbook());
+    const struct
+    {
+        const TJBillSchItem* Line;
+        int Row;
+        bool OwnProfit, OwnVat;
+    } Rows[] = {{Plain, 3, false, false}, {Carrier, 4, true, true}, {VatOnly, 5, false, true}};
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Row);
+        EXPECT_EQ(Written(14, R.Row, 35).Kind() == TXLValueKind::Number, R.OwnProfit);
+        EXPECT_EQ(Written(14, R.Row, 36).Kind() == TXLValueKind::Number, R.OwnProfit);
+        EXPECT_EQ(Written(14, R.Row, 37).Kind() == TXLValueKind::Number, R.OwnVat);
+        // What the line states stays its own, and the columns worked out
+        // from it (the copy of the base profit costs) follow.
+        if (R.OwnProfit)
+            EXPECT_DOUBLE_EQ(Written(14, R.Row, 22).Result().Number(), R.Line->BasePC().ToDouble());
+        if (R.OwnVat)
+            EXPECT_DOUBLE_EQ(Written(14, R.Row, 37).Number(), R.Line->VatOnBasePC().ToDouble());
+    }
+    EXPECT_DOUBLE_EQ(Written(14, 4, 36).Number(), 254.1799) << "61 minutes at 250.00 and the pence it carries";
+
+    Filler.ExportDetailedBillXLSXi(Doc);
+    const QString Detail = Filler.DetailTableName();
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Row);
+        EXPECT_EQ(Filled(Detail, 35, R.Row)->Formula().isEmpty(), R.OwnProfit);
+        EXPECT_EQ(Filled(Detail, 36, R.Row)->Formula().isEmpty(), R.OwnProfit);
+        EXPECT_EQ(Filled(Detail, 37, R.Row)->Formula().isEmpty(), R.OwnVat);
+    }
+    EXPECT_DOUBLE_EQ(Filled(Detail, 37, 4)->Value().toDouble(), Carrier->VatOnBasePC().ToDouble());
 }
 
 TEST_F(JBv2Detail, OneLineGivesTheSecondPreparedRowItsPart)
