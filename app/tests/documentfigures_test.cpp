@@ -1266,16 +1266,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"Costs Budget Variation (Precedent T Oct 2020)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
     {"Simplified Costs Budget Variation (Precedent TZ) (workbook)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
     {"Simplified Costs Budget Variation (Precedent TZ)", "ebill300", "total of the summary's incurred against the budget's phases"}, // expected 26936.55, seen 15457.88
-    // Not mended yet: a part limited to an amount and claimed with a
-    // success fee on costs summarily assessed in it. The bill's lines take
-    // what the assessed costs' fee, whole pence a row, leaves of the limit;
-    // the workbook's funding table, worked out again, shares the limit with
-    // that fee unrounded, so its detailed bill's lines of that part come to
-    // a little less (at 300 items, a penny).
-    {"Precedent S v2 (workbook)", "ebill300", "profit costs"}, // expected 37450.13, seen 37450.12
-    {"Precedent S v2 (workbook)", "ebill300", "grand total"}, // expected 49595.18, seen 49595.17
-    {"Precedent S v2 Alt (workbook)", "ebill300", "profit costs"}, // expected 37450.13, seen 37450.12
-    {"Precedent S v2 Alt (workbook)", "ebill300", "grand total"}, // expected 49595.18, seen 49595.17
 };
 
 // --- The test --------------------------------------------------------------------------

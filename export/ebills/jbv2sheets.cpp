@@ -328,6 +328,9 @@ void TJBTemplatev2::ExportDetailedBillXLS(TJBill* Doc)
         if (L.HasOwnCounselSFVatRate())
             XLS->Formula(43, r, u'=' + CounselSFVatFormula(QStringLiteral("BillDetail_List"), L),
                          DetailValue(L, 43), nullptr);
+        if (const QString Share = LineShareFormula(*S, L); !Share.isEmpty())
+            XLS->Formula(32, r, u'=' + RowFormula(QStringLiteral("BillDetail_List"), Share), DetailValue(L, 32),
+                         nullptr);
         for (int c = 22; c <= 51; ++c)
             CacheResult(Sheet, r, c, DetailValue(L, c));
         if (PartyOrder)
@@ -536,6 +539,9 @@ void TJBTemplatev2::ExportDetailedBillXLSXi(TJBill* Doc)
             }
             if (c == 43 && L.HasOwnCounselSFVatRate())
                 F = CounselSFVatFormula(Table->DisplayName(), L);
+            if (c == 32)
+                if (const QString Share = LineShareFormula(*S, L); !Share.isEmpty())
+                    F = RowFormula(Table->DisplayName(), Share);
             if (c == 33 && L.NoSF()) {
                 // As the writer route gives it: a fixed 0, which no
                 // recalculation turns back into the part's fee.

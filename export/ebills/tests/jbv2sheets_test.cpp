@@ -5,6 +5,7 @@
 
 #include "export/billmodel/tests/ebillcase.h"
 #include "export/ebills/jbilltemplates.h"
+#include "export/ebills/jbpages.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
 #include "export/ebills/workbooks/v2tables.h"
 #include "export/ebills/tests/writersources.h"
@@ -247,6 +248,44 @@ TEST_F(JBv2Detail, TheLineCarryingTheBillsPenceKeepsThemWhenTheWorkbookIsWorkedO
         EXPECT_EQ(Filled(Detail, 37, R.Row)->Formula().isEmpty(), R.OwnVat);
     }
     EXPECT_DOUBLE_EQ(Filled(Detail, 37, 4)->Value().toDouble(), Carrier->VatOnBasePC().ToDouble());
+}
+
+// A part limited to an amount with a success fee on costs summarily
+// assessed in it: its lines share the limit less that fee as the table of
+// those costs states it (whole pence a row), as the bill shares it, not the
+// funding table's share of the whole limit; a line of another part keeps
+// the funding table's share.
+TEST_F(JBv2Detail, ALimitedPartsLinesShareTheLimitTheAssessedCostsFeeLeaves)
+{
+    TJBillPart* Limited = S->PartRef(0);
+    Limited->SetSF(Money("50"));
+    Limited->SetLimitation(Money("500"));
+    Limited->SetLimitType(ltMaximum);
+    auto* Other = S->PartRefs()->Append(std::make_unique<TJBillPart>(S));
+    Other->SetIsPartRef(true);
+    Other->SetPartNo(2);
+    auto* Assessed = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 1, nullptr, dtProcSteps, Limited));
+    Assessed->SetLumpSum(Money("600"));
+    TJBillSchItem* Own = AddWork(60, "200");
+    Own->AddATEPartNo(1);
+    TJBillSchItem* Others = AddWork(60, "200");
+    Others->AddATEPartNo(2);
+    Others->SetPartID(u"Part 2"_s);
+
+    Writer->ExportDetailedBillXLS(Doc);
+    const kr::TXLValue Share = Written(14, 3, 32);
+    ASSERT_EQ(Share.Kind(), TXLValueKind::Formula);
+    EXPECT_TRUE(Share.Text().contains(u"SAC_Table[Solicitor''s Success Fee]"_s)) << Share.Text().toStdString();
+    EXPECT_FALSE(Written(14, 4, 32).Text().contains(u"SAC_Table"_s)) << "the funding table's share";
+
+    Filler.ExportDetailedBillXLSXi(Doc);
+    const QString Detail = Filler.DetailTableName();
+    EXPECT_TRUE(Filled(Detail, 32, 3)->Formula().contains(u"SAC_Table[Solicitor''s Success Fee]"_s));
+    EXPECT_EQ(Filled(Detail, 32, 4)->Formula(), kr::ebills::Version2DetailColumns().at(31).Formula);
+
+    // Without a fee on assessed costs the funding table's share is the bill's.
+    Assessed->SetLumpSum(Money("0"));
+    EXPECT_TRUE(kr::ebills::LineShareFormula(*S, *Own).isEmpty());
 }
 
 TEST_F(JBv2Detail, OneLineGivesTheSecondPreparedRowItsPart)
