@@ -1346,25 +1346,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Profit Costs\""}, // expected 54918.18, seen 48928.83
     {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Total\""}, // expected 70391.82, seen 63204.77
     {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"VAT\""}, // expected 11731.54, seen 10533.84
-    // Not mended yet: the workbook's detailed bill, its lines' cached
-    // figures added up (as its own total row adds them), parts the bill's
-    // money a few pence from its print version's summaries.
-    {"Precedent S v2 (workbook)", "ip", "profit costs"}, // expected 5782.70, seen 5782.67
-    {"Precedent S v2 (workbook)", "ip", "VAT"}, // expected 1641.22, seen 1641.25
-    {"Precedent S v2 Alt (workbook)", "ip", "profit costs"}, // expected 5782.70, seen 5782.67
-    {"Precedent S v2 Alt (workbook)", "ip", "VAT"}, // expected 1641.22, seen 1641.25
-    {"Precedent S v2 (workbook)", "ebill", "profit costs"}, // expected 5186.03, seen 5186.01
-    {"Precedent S v2 (workbook)", "ebill", "VAT"}, // expected 1574.39, seen 1574.42
-    {"Precedent S v2 (workbook)", "ebill", "grand total"}, // expected 10196.94, seen 10196.95
-    {"Precedent S v2 Alt (workbook)", "ebill", "profit costs"}, // expected 5186.03, seen 5186.01
-    {"Precedent S v2 Alt (workbook)", "ebill", "VAT"}, // expected 1574.39, seen 1574.42
-    {"Precedent S v2 Alt (workbook)", "ebill", "grand total"}, // expected 10196.94, seen 10196.95
-    {"Precedent S v2 (workbook)", "ebill300", "profit costs"}, // expected 37450.13, seen 37449.99
-    {"Precedent S v2 (workbook)", "ebill300", "VAT"}, // expected 8140.45, seen 8140.50
-    {"Precedent S v2 (workbook)", "ebill300", "grand total"}, // expected 49595.18, seen 49595.10
-    {"Precedent S v2 Alt (workbook)", "ebill300", "profit costs"}, // expected 37450.13, seen 37449.99
-    {"Precedent S v2 Alt (workbook)", "ebill300", "VAT"}, // expected 8140.45, seen 8140.50
-    {"Precedent S v2 Alt (workbook)", "ebill300", "grand total"}, // expected 49595.18, seen 49595.10
 };
 
 // --- The test --------------------------------------------------------------------------

@@ -91,6 +91,9 @@ const std::array<TDetailColumn, DetailColumnCount>& DetailColumns()
     return Columns;
 }
 
+bool StatesOwnProfit(const TJBillSchItem& Line) { return Line.HasLumpSum() || !Line.BilledPence().IsZero(); }
+bool StatesOwnVat(const TJBillSchItem& Line) { return !Line.BilledVatPence().IsZero(); }
+
 QString DetailValidationPrompt()
 {
     return QStringLiteral("\"Pre-Budget\", \"Budgeted\" or \"Non-Budgeted\" ");
@@ -241,14 +244,17 @@ void TJBTemplate::ExportDetailedBillXLSXi(TJBill* Doc)
             Percent(34, Fraction(Line->VATRate()), r);
         else
             Table->AddFloat(Fraction(Line->VATRate()), 34, r, Style(34));
-        if (Lump) {
+        if (StatesOwnProfit(*Line)) {
             Table->AddFloat(Line->PC().ToDouble(), 35, r, Style(35));
             Table->AddFloat(Line->BasePC().ToDouble(), 36, r, Style(36));
         } else {
             Money(35, Line->PC(), r);
             Money(36, Line->BasePC(), r);
         }
-        Money(37, Line->VatOnBasePC(), r);
+        if (StatesOwnVat(*Line))
+            Table->AddFloat(Line->VatOnBasePC().ToDouble(), 37, r, Style(37));
+        else
+            Money(37, Line->VatOnBasePC(), r);
         Money(38, Line->SFOnBasePC(), r);
         Money(39, Line->VatOnSFOnBasePC(), r);
         Money(40, Line->TotalProfitCosts(), r);

@@ -55,6 +55,15 @@ QString DetailValidationError();
 // rate).
 kr::TXLValue DetailValue(const TJBillSchItem& Line, int Col);
 
+// Whether a line's row states its figures itself rather than by its
+// formulas: a lump sum is no time at a rate, and the line that carries
+// the pence by which its part's bill figures differ from its lines' own
+// holds profit costs (and a VAT) that its formulas would work out without
+// those pence, so that a workbook worked out again would add its lines to
+// other figures than the bill's.
+bool StatesOwnProfit(const TJBillSchItem& Line);
+bool StatesOwnVat(const TJBillSchItem& Line);
+
 // A date of one whole day as a spreadsheet date; anything else (blank,
 // partial, a range) as its text.
 kr::TXLValue DateValue(const TExportDate& D);

@@ -133,6 +133,15 @@ QString RowFormula(const QString& Table, const QString& Formula);
 // limit type; empty where the percentage is written as a plain number.
 QString RecoverableFormula(const TJBillPart& Ref);
 
+// The share of its profit costs a line of the detailed bill claims, where
+// its part is limited to an amount with a success fee on costs summarily
+// assessed in it: the limit less that fee as the summarily assessed costs'
+// table states it (whole pence a row), over the part's profit costs grown
+// by the fee, as the bill shares it; the funding table's percentage where
+// the limit does not cut. Empty where the line takes the funding table's
+// percentage as it is.
+QString LineShareFormula(const TJBillSchedules& S, const TJBillSchItem& Line);
+
 // The preset group whose description is the bill's, without regard to case.
 const TCertificateGroup* CertificateGroupOf(const TJBill* Doc);
 

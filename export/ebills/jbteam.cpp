@@ -116,6 +116,27 @@ QString kr::ebills::RecoverableFormula(const TJBillPart& Ref)
     }
 }
 
+QString kr::ebills::LineShareFormula(const TJBillSchedules& S, const TJBillSchItem& Line)
+{
+    const TJBillPart* Ref = nullptr;
+    for (int I = 0; I < S.PartRefs()->Count() && !Ref; ++I)
+        if (S.PartRef(I)->PartNo() == Line.PartNo())
+            Ref = S.PartRef(I);
+    if (!Ref || Ref->Limitation().IsZero() || Ref->SF().IsZero() || Ref->LimitType() == ltPercentage)
+        return {};
+    Currency AssessedFee;
+    for (int I = 0; I < S.SAC()->Count(); ++I)
+        if (const auto* Row = dynamic_cast<const TJBillSACItem*>(S.SAC()->GetItem(I)); Row && Row->PartRef() == Ref)
+            AssessedFee += Row->SolicitorSFAmount();
+    // Without such a fee the funding table's share is the bill's.
+    if (AssessedFee.IsZero())
+        return {};
+    return QStringLiteral(
+        "IF(VLOOKUP([Part ID],FundingList,7,FALSE)=1,1,(VLOOKUP([Part ID],FundingList,6,FALSE)-SUMIF(SAC_Table[Part "
+        "ID],[Part ID],SAC_Table[Solicitor''s Success Fee]))/(VLOOKUP([Part ID],FundingList,5,FALSE)*(1+VLOOKUP([Part "
+        "ID],FundingList,3,FALSE))))");
+}
+
 // ---- Synopsis ------------------------------------------------------------------
 
 void TJBTemplate::ExportNarrativeRTF(TJBill* Doc)

@@ -5,7 +5,9 @@
 // The spreadsheet writer's route fills the shipped workbook's tables and
 // leaves the calculated columns to the formulas of its prepared rows; each
 // copied formula is given the model's figure as its cached result, so that
-// a reader that does not recalculate shows the line's own figures. The
+// a reader that does not recalculate shows the line's own figures; a line
+// whose figures are not its formulas' (a lump sum, the line carrying its
+// part's pence of the bill) states them as values. The
 // filler's route writes every cell, the formulas from the same table
 // description the generator writes the shipped workbook from.
 #include "core/framework/textconvert.h"
@@ -310,9 +312,13 @@ void TJBTemplatev2::ExportDetailedBillXLS(TJBill* Doc)
         if (Lump) {
             Sheet.SetValue(r, 7, TXLValue());
             Sheet.SetValue(r, 31, TXLValue());
+        }
+        if (StatesOwnProfit(L)) {
             Sheet.SetValue(r, 35, TXLValue(Money(L.PC())));
             Sheet.SetValue(r, 36, TXLValue(Money(L.BasePC())));
         }
+        if (StatesOwnVat(L))
+            Sheet.SetValue(r, 37, TXLValue(Money(L.VatOnBasePC())));
         if (L.NoSF())
             Sheet.SetValue(r, 33, TXLValue(0.0));
         if (IsDisbursementKind(L))
@@ -322,6 +328,9 @@ void TJBTemplatev2::ExportDetailedBillXLS(TJBill* Doc)
         if (L.HasOwnCounselSFVatRate())
             XLS->Formula(43, r, u'=' + CounselSFVatFormula(QStringLiteral("BillDetail_List"), L),
                          DetailValue(L, 43), nullptr);
+        if (const QString Share = LineShareFormula(*S, L); !Share.isEmpty())
+            XLS->Formula(32, r, u'=' + RowFormula(QStringLiteral("BillDetail_List"), Share), DetailValue(L, 32),
+                         nullptr);
         for (int c = 22; c <= 51; ++c)
             CacheResult(Sheet, r, c, DetailValue(L, c));
         if (PartyOrder)
@@ -508,7 +517,9 @@ void TJBTemplatev2::ExportDetailedBillXLSXi(TJBill* Doc)
             TXLValue V = DetailValue(L, c);
             QString F = FormulaOf(c);
             const TXLSXiStyle* Sx = &Style(c);
-            if (Lump && (c == 35 || c == 36))
+            if ((c == 35 || c == 36) && StatesOwnProfit(L))
+                F.clear();
+            if (c == 37 && StatesOwnVat(L))
                 F.clear();
             if (c == 31 && Lump) {
                 Table->AddString(QString(), c, r, St[dsCalcText]);
@@ -528,6 +539,9 @@ void TJBTemplatev2::ExportDetailedBillXLSXi(TJBill* Doc)
             }
             if (c == 43 && L.HasOwnCounselSFVatRate())
                 F = CounselSFVatFormula(Table->DisplayName(), L);
+            if (c == 32)
+                if (const QString Share = LineShareFormula(*S, L); !Share.isEmpty())
+                    F = RowFormula(Table->DisplayName(), Share);
             if (c == 33 && L.NoSF()) {
                 // As the writer route gives it: a fixed 0, which no
                 // recalculation turns back into the part's fee.

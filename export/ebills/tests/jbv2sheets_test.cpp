@@ -5,10 +5,12 @@
 
 #include "export/billmodel/tests/ebillcase.h"
 #include "export/ebills/jbilltemplates.h"
+#include "export/ebills/jbpages.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
 #include "export/ebills/workbooks/v2tables.h"
 #include "export/ebills/tests/writersources.h"
 #include "export/model/exporttypes.h"
+#include "writers/formulacalc.h"
 #include "writers/rtfengine.h"
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
@@ -198,6 +200,92 @@ TEST_F(JBv2Detail, TheWriterGrowsTheTableToTheLastLineAndCachesTheLinesFigures)
     EXPECT_EQ(D.Format(6, 4).NumberFormat, u"dd/mm/yyyy"_s);
     EXPECT_EQ(D.Format(6, 51).NumberFormat, u"#,##0.00"_s);
     EXPECT_EQ(D.Format(6, 33).NumberFormat, u"0.00%"_s);
+}
+
+// The line that carries the pence by which its part's bill figures differ
+// from its lines' own states its profit costs and their VAT itself: worked
+// out again, its row's formulas (time at the rate, VAT at the rate) would
+// drop those pence, and the detailed bill would no longer add up to the
+// bill.
+TEST_F(JBv2Detail, TheLineCarryingTheBillsPenceKeepsThemWhenTheWorkbookIsWorkedOutAgain)
+{
+    TJBillSchItem* Plain = AddWork(60, "200");
+    TJBillSchItem* Carrier = AddWork(61, "250");
+    Carrier->SetBilledPence(Money("0.0132"), Money("-0.0164"));
+    Carrier->Calculate();
+    TJBillSchItem* VatOnly = AddWork(30, "100");
+    VatOnly->SetBilledPence(Money("0"), Money("0.0021"));
+    VatOnly->Calculate();
+
+    Writer->ExportDetailedBillXLS(Doc);
+    kr::CalculateFormulas(Src.XLS->Workbook());
+    const struct
+    {
+        const TJBillSchItem* Line;
+        int Row;
+        bool OwnProfit, OwnVat;
+    } Rows[] = {{Plain, 3, false, false}, {Carrier, 4, true, true}, {VatOnly, 5, false, true}};
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Row);
+        EXPECT_EQ(Written(14, R.Row, 35).Kind() == TXLValueKind::Number, R.OwnProfit);
+        EXPECT_EQ(Written(14, R.Row, 36).Kind() == TXLValueKind::Number, R.OwnProfit);
+        EXPECT_EQ(Written(14, R.Row, 37).Kind() == TXLValueKind::Number, R.OwnVat);
+        // What the line states stays its own, and the columns worked out
+        // from it (the copy of the base profit costs) follow.
+        if (R.OwnProfit)
+            EXPECT_DOUBLE_EQ(Written(14, R.Row, 22).Result().Number(), R.Line->BasePC().ToDouble());
+        if (R.OwnVat)
+            EXPECT_DOUBLE_EQ(Written(14, R.Row, 37).Number(), R.Line->VatOnBasePC().ToDouble());
+    }
+    EXPECT_DOUBLE_EQ(Written(14, 4, 36).Number(), 254.1799) << "61 minutes at 250.00 and the pence it carries";
+
+    Filler.ExportDetailedBillXLSXi(Doc);
+    const QString Detail = Filler.DetailTableName();
+    for (const auto& R : Rows) {
+        SCOPED_TRACE(R.Row);
+        EXPECT_EQ(Filled(Detail, 35, R.Row)->Formula().isEmpty(), R.OwnProfit);
+        EXPECT_EQ(Filled(Detail, 36, R.Row)->Formula().isEmpty(), R.OwnProfit);
+        EXPECT_EQ(Filled(Detail, 37, R.Row)->Formula().isEmpty(), R.OwnVat);
+    }
+    EXPECT_DOUBLE_EQ(Filled(Detail, 37, 4)->Value().toDouble(), Carrier->VatOnBasePC().ToDouble());
+}
+
+// A part limited to an amount with a success fee on costs summarily
+// assessed in it: its lines share the limit less that fee as the table of
+// those costs states it (whole pence a row), as the bill shares it, not the
+// funding table's share of the whole limit; a line of another part keeps
+// the funding table's share.
+TEST_F(JBv2Detail, ALimitedPartsLinesShareTheLimitTheAssessedCostsFeeLeaves)
+{
+    TJBillPart* Limited = S->PartRef(0);
+    Limited->SetSF(Money("50"));
+    Limited->SetLimitation(Money("500"));
+    Limited->SetLimitType(ltMaximum);
+    auto* Other = S->PartRefs()->Append(std::make_unique<TJBillPart>(S));
+    Other->SetIsPartRef(true);
+    Other->SetPartNo(2);
+    auto* Assessed = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 1, nullptr, dtProcSteps, Limited));
+    Assessed->SetLumpSum(Money("600"));
+    TJBillSchItem* Own = AddWork(60, "200");
+    Own->AddATEPartNo(1);
+    TJBillSchItem* Others = AddWork(60, "200");
+    Others->AddATEPartNo(2);
+    Others->SetPartID(u"Part 2"_s);
+
+    Writer->ExportDetailedBillXLS(Doc);
+    const kr::TXLValue Share = Written(14, 3, 32);
+    ASSERT_EQ(Share.Kind(), TXLValueKind::Formula);
+    EXPECT_TRUE(Share.Text().contains(u"SAC_Table[Solicitor''s Success Fee]"_s)) << Share.Text().toStdString();
+    EXPECT_FALSE(Written(14, 4, 32).Text().contains(u"SAC_Table"_s)) << "the funding table's share";
+
+    Filler.ExportDetailedBillXLSXi(Doc);
+    const QString Detail = Filler.DetailTableName();
+    EXPECT_TRUE(Filled(Detail, 32, 3)->Formula().contains(u"SAC_Table[Solicitor''s Success Fee]"_s));
+    EXPECT_EQ(Filled(Detail, 32, 4)->Formula(), kr::ebills::Version2DetailColumns().at(31).Formula);
+
+    // Without a fee on assessed costs the funding table's share is the bill's.
+    Assessed->SetLumpSum(Money("0"));
+    EXPECT_TRUE(kr::ebills::LineShareFormula(*S, *Own).isEmpty());
 }
 
 TEST_F(JBv2Detail, OneLineGivesTheSecondPreparedRowItsPart)
