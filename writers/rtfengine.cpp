@@ -1315,7 +1315,10 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
     }
     QString Prefix;
     if (FRTFList.size() > 1) {
-        Prefix += QStringLiteral("\\pard\\par\\sect");
+        // The paragraph that carries the break is a hairline: one of a full
+        // line after a section that fills its last page to the foot would
+        // be pushed on to a page of its own, left blank.
+        Prefix += QStringLiteral("\\pard\\plain\\fs2\\sl-20\\slmult0\\par\\sect");
         if (RestartPageNumbering)
             Prefix += QStringLiteral("\\pgnstarts1");
     }

@@ -136,10 +136,6 @@ const std::vector<TPageEntry> Awaiting = {
     {"3 Column IP Traditional Bill", "", "blank"}, // page 27 of 29
     {"3 Column IP Traditional Phase Bill", "", "blank"}, // page 31 of 34
     {"3 Column IP-LA Bill", "VAT thereon", "lone line"}, // page 22 of 24
-    {"4 Column COP Bill", "", "blank"}, // page 22 of 24
-    {"4 Column COP CPR Bill", "", "blank"}, // page 22 of 24
-    {"4 Column IP Traditional CPR Phase Bill", "Costs VAT", "lone line"}, // page 32 of 35
-    {"4 Column IP Traditional Phase Bill", "VAT Costs", "lone line"}, // page 32 of 35
     {"4 Column IP-LA Bill", "", "blank"}, // page 24 of 26
     {"4 Column IP-LA CPR Bill", "", "blank"}, // page 24 of 26
     {"4 Column LA Bill", "", "blank"}, // page 21 of 23

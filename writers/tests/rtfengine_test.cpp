@@ -160,7 +160,7 @@ TEST_F(RTFEngine, PagesAndSections)
     Rtf.StartSection(false);
     Rtf.Para(QStringLiteral("b"), pkNone, paLeft);
     Rtf.EndSection(true);
-    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\par\\sect\\pgnstarts1\\sectd\\pgwsxn16834\\pghsxn11907")));
+    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\plain\\fs2\\sl-20\\slmult0\\par\\sect\\pgnstarts1\\sectd\\pgwsxn16834\\pghsxn11907")));
     EXPECT_TRUE(Section().first().contains(QStringLiteral("\\footery0\\lndscpsxn\\sectlinegrid360")));
     EXPECT_EQ(Section().last(), QStringLiteral("\\sbknone"));
 
@@ -169,7 +169,7 @@ TEST_F(RTFEngine, PagesAndSections)
     Rtf.SetPaperWidth(12000);
     Rtf.SetPaperHeight(12000);
     Rtf.EndSection(false);
-    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\par\\sect\\sectd")));
+    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\plain\\fs2\\sl-20\\slmult0\\par\\sect\\sectd")));
     EXPECT_FALSE(Section().first().contains(QStringLiteral("\\lndscpsxn")));
     EXPECT_NE(Section().last(), QStringLiteral("\\sbknone"));
 }
