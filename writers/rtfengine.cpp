@@ -1205,16 +1205,23 @@ void TkrRTFEngine::EmptyPara()
 
 void TkrRTFEngine::NewPage()
 {
+    // The break goes before a hairline paragraph on the new page: a
+    // paragraph that breaks after itself is pushed on to a page of its own,
+    // left blank, by a page filled to its foot.
     const TSection* Section = CurrentSection();
-    if (Section && !Section->IsEmpty())
-        AddToSection(QStringLiteral("\\pard\\page\\par"));
+    if (Section && !Section->IsEmpty() && FLinesAdded != FLinesAtPageBreak) {
+        BreakPageBefore();
+        FLinesAtPageBreak = FLinesAdded;
+    }
 }
 
 void TkrRTFEngine::NewPageCompact()
 {
     const TSection* Section = CurrentSection();
-    if (Section && !Section->IsEmpty())
+    if (Section && !Section->IsEmpty() && FLinesAdded != FLinesAtPageBreak) {
         AddToSection(QStringLiteral("\\pard{\\fs2\\page\\par}"));
+        FLinesAtPageBreak = FLinesAdded;
+    }
 }
 
 void TkrRTFEngine::BreakPageBefore()
