@@ -1205,12 +1205,9 @@ void TkrRTFEngine::EmptyPara()
 
 void TkrRTFEngine::NewPage()
 {
-    // The break goes before a hairline paragraph on the new page: a
-    // paragraph that breaks after itself is pushed on to a page of its own,
-    // left blank, by a page filled to its foot.
     const TSection* Section = CurrentSection();
     if (Section && !Section->IsEmpty() && FLinesAdded != FLinesAtPageBreak) {
-        BreakPageBefore();
+        AddToSection(QStringLiteral("\\pard\\page\\par"));
         FLinesAtPageBreak = FLinesAdded;
     }
 }

@@ -157,11 +157,14 @@ const std::vector<TPageEntry> Awaiting = {
     {"4 Column LA Bill", "", "blank"}, // page 21 of 23
     {"4 Column LA CPR Bill", "", "blank"}, // page 21 of 23
     {"CCMS Supporting Documentation", "", "blank"}, // page 10 of 11
-    {"CLAIM1 v18", "CIV CLAIM1 Page 2", "lone line"}, // page 3 of 17: page 2's own footer line
+    {"CLAIM1 v18", "", "blank"}, // page 3 of 17
     {"Court of Protection E-Bill (workbook)", "", "blank"}, // page 2 of 61
     {"Court of Protection Short Form E-Bill (workbook)", "", "blank"}, // page 2 of 33
+    {"Family Case Plan (Extended Format)", "", "blank"}, // page 10 of 11
     {"N260A v2 - Interim Application (workbook)", "", "blank"}, // page 5 of 13
+    {"N260A v2 - Interim Application", "", "blank"}, // page 2 of 6
     {"N260B v2 - Trial (workbook)", "", "blank"}, // page 5 of 17
+    {"N260B v2 - Trial", "", "blank"}, // page 2 of 6
     {"Precedent S v2 (workbook)", "March 2024 and the Consent Order dated", "lone line"}, // page 3 of 105
     {"Precedent S v2 Alt (workbook)", "March 2024 and the Consent Order dated", "lone line"}, // page 3 of 108
     // page 3 of 10

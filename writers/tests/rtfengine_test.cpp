@@ -139,7 +139,7 @@ TEST_F(RTFEngine, PagesAndSections)
     EXPECT_TRUE(Section().isEmpty());
     Rtf.Para(QStringLiteral("a"), pkNone, paLeft);
     Rtf.NewPage();
-    EXPECT_EQ(Section().last(), QStringLiteral("\\pard\\plain\\pagebb{\\fs2\\par}"));
+    EXPECT_EQ(Section().last(), QStringLiteral("\\pard\\page\\par"));
     Rtf.SetHeaderMargin(700);
     Rtf.SetFooterText(TRTFText::Fragment(QStringLiteral("Page")));
     Rtf.SetFooterType(hfpFirst);

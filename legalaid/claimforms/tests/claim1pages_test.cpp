@@ -35,7 +35,7 @@ struct Claim1Pages : ClaimFormCase
     {
         QString Joined = Rtf;
         Joined.remove(u'\r').remove(u'\n');
-        return Joined.split(QStringLiteral("\\pard\\plain\\pagebb{\\fs2\\par}"));
+        return Joined.split(QStringLiteral("\\pard\\page\\par"));
     }
 
     // Rows whose cells end at exactly these edges.
