@@ -140,6 +140,11 @@ TEST_F(RTFEngine, PagesAndSections)
     Rtf.Para(QStringLiteral("a"), pkNone, paLeft);
     Rtf.NewPage();
     EXPECT_EQ(Section().last(), QStringLiteral("\\pard\\page\\par"));
+    // A second break with nothing between would leave a page blank.
+    const qsizetype Lines = Section().size();
+    Rtf.NewPage();
+    Rtf.NewPageCompact();
+    EXPECT_EQ(Section().size(), Lines);
     Rtf.SetHeaderMargin(700);
     Rtf.SetFooterText(TRTFText::Fragment(QStringLiteral("Page")));
     Rtf.SetFooterType(hfpFirst);
