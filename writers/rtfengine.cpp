@@ -1206,15 +1206,19 @@ void TkrRTFEngine::EmptyPara()
 void TkrRTFEngine::NewPage()
 {
     const TSection* Section = CurrentSection();
-    if (Section && !Section->IsEmpty())
+    if (Section && !Section->IsEmpty() && FLinesAdded != FLinesAtPageBreak) {
         AddToSection(QStringLiteral("\\pard\\page\\par"));
+        FLinesAtPageBreak = FLinesAdded;
+    }
 }
 
 void TkrRTFEngine::NewPageCompact()
 {
     const TSection* Section = CurrentSection();
-    if (Section && !Section->IsEmpty())
+    if (Section && !Section->IsEmpty() && FLinesAdded != FLinesAtPageBreak) {
         AddToSection(QStringLiteral("\\pard{\\fs2\\page\\par}"));
+        FLinesAtPageBreak = FLinesAdded;
+    }
 }
 
 void TkrRTFEngine::BreakPageBefore()
@@ -1315,7 +1319,10 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
     }
     QString Prefix;
     if (FRTFList.size() > 1) {
-        Prefix += QStringLiteral("\\pard\\par\\sect");
+        // The paragraph that carries the break is a hairline: one of a full
+        // line after a section that fills its last page to the foot would
+        // be pushed on to a page of its own, left blank.
+        Prefix += QStringLiteral("\\pard\\plain\\fs2\\sl-20\\slmult0\\par\\sect");
         if (RestartPageNumbering)
             Prefix += QStringLiteral("\\pgnstarts1");
     }

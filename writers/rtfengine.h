@@ -609,6 +609,9 @@ private:
     // lines in between end the table.
     qint64 FLinesAdded = 0;
     qint64 FLinesAtLastRow = -1;
+    // Their count just after the last page break: a second break with
+    // nothing between would leave a page blank.
+    qint64 FLinesAtPageBreak = -1;
     // The right edge of the row whose cells are defined so far.
     int32_t RowRightEdge() const;
     // Heading rows that began to match the section's page heading, held

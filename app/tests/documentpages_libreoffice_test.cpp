@@ -121,6 +121,26 @@ struct TPageEntry
 
 // Pages the form itself cannot avoid, with the form's reason.
 const std::vector<TPageEntry> Exceptions = {
+    {"Court of Protection E-Bill (workbook)", "11. Certificates",
+     "the form's sheet \"11. Certificates\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
+    {"Court of Protection E-Bill (workbook)", "12. Notes",
+     "the form's sheet \"12. Notes\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
+    {"Court of Protection Short Form E-Bill (workbook)", "11. Certificates",
+     "the form's sheet \"11. Certificates\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
+    {"Court of Protection Short Form E-Bill (workbook)", "12. Notes",
+     "the form's sheet \"12. Notes\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
+    {"Precedent S v2 (workbook)", "13. Further Information",
+     "the form's sheet \"13. Further Information\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
+    {"Precedent S v2 (workbook)", "2. Certificates",
+     "the form's sheet \"2. Certificates\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
+    {"Precedent S v2 (workbook)", "Electronic Bill of Costs",
+     "the workbook's \"Guidance\" sheet, a page of its own as every sheet is, holds the form's title alone"},
+    {"Precedent S v2 Alt (workbook)", "14. Further Information",
+     "the form's sheet \"14. Further Information\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
+    {"Precedent S v2 Alt (workbook)", "2. Certificates",
+     "the form's sheet \"2. Certificates\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
+    {"Precedent S v2 Alt (workbook)", "Electronic Bill of Costs",
+     "the workbook's \"Guidance\" sheet, a page of its own as every sheet is, holds the form's title alone"},
 };
 
 // What the documents print today that the rule does not allow, awaiting
@@ -131,47 +151,22 @@ const std::vector<TPageEntry> Exceptions = {
 // KARVELL_DOCUMENT_PAGES_LIST set the test prints every page it finds as an
 // entry of this list.
 const std::vector<TPageEntry> Awaiting = {
-    {"3 Column COP Bill", "", "blank"}, // page 20 of 22
     {"3 Column COP Traditional Bill", "", "blank"}, // page 25 of 27
     {"3 Column IP Traditional Bill", "", "blank"}, // page 27 of 29
     {"3 Column IP Traditional Phase Bill", "", "blank"}, // page 31 of 34
-    {"3 Column IP-LA Bill", "VAT thereon", "lone line"}, // page 22 of 24
-    {"4 Column COP Bill", "", "blank"}, // page 22 of 24
-    {"4 Column COP CPR Bill", "", "blank"}, // page 22 of 24
-    {"4 Column IP Traditional CPR Phase Bill", "Costs VAT", "lone line"}, // page 32 of 35
-    {"4 Column IP Traditional Phase Bill", "VAT Costs", "lone line"}, // page 32 of 35
-    {"4 Column IP-LA Bill", "", "blank"}, // page 24 of 26
-    {"4 Column IP-LA CPR Bill", "", "blank"}, // page 24 of 26
     {"4 Column LA Bill", "", "blank"}, // page 21 of 23
     {"4 Column LA CPR Bill", "", "blank"}, // page 21 of 23
-    {"6 Column IP-LA Bill", "", "blank"}, // page 22 of 24
-    {"6 Column IP-LA Family Fixed Fee Bill (landscape)", "", "blank"}, // page 28 of 31
-    {"6 Column IP-LA Phase Bill (landscape)", "Totals 52065 60", "lone line"}, // page 33 of 36
     {"CCMS Supporting Documentation", "", "blank"}, // page 10 of 11
     {"CLAIM1 v18", "", "blank"}, // page 3 of 17
     {"Court of Protection E-Bill (workbook)", "", "blank"}, // page 2 of 61
-    {"Court of Protection E-Bill (workbook)", "11. Certificates", "lone line"}, // page 58 of 61
-    {"Court of Protection E-Bill (workbook)", "12. Notes", "lone line"}, // page 59 of 61
-    {"Court of Protection E-Bill", "", "blank"}, // page 29 of 31
     {"Court of Protection Short Form E-Bill (workbook)", "", "blank"}, // page 2 of 33
-    {"Court of Protection Short Form E-Bill (workbook)", "11. Certificates", "lone line"}, // page 30 of 33
-    {"Court of Protection Short Form E-Bill (workbook)", "12. Notes", "lone line"}, // page 31 of 33
-    {"Court of Protection Short Form E-Bill", "", "blank"}, // page 16 of 18
     {"Family Case Plan (Extended Format)", "", "blank"}, // page 10 of 11
     {"N260A v2 - Interim Application (workbook)", "", "blank"}, // page 5 of 13
-    {"N260A v2 - Interim Application", "", "blank"}, // page 2 of 7
+    {"N260A v2 - Interim Application", "", "blank"}, // page 2 of 6
     {"N260B v2 - Trial (workbook)", "", "blank"}, // page 5 of 17
-    {"N260B v2 - Trial", "", "blank"}, // page 2 of 9
-    {"Precedent S v2 (workbook)", "13. Further Information", "lone line"}, // page 25 of 105
-    {"Precedent S v2 (workbook)", "2. Certificates", "lone line"}, // page 4 of 105
-    {"Precedent S v2 (workbook)", "Electronic Bill of Costs", "lone line"}, // page 1 of 105
+    {"N260B v2 - Trial", "", "blank"}, // page 2 of 6
     {"Precedent S v2 (workbook)", "March 2024 and the Consent Order dated", "lone line"}, // page 3 of 105
-    {"Precedent S v2 Alt (workbook)", "14. Further Information", "lone line"}, // page 108 of 108
-    {"Precedent S v2 Alt (workbook)", "2. Certificates", "lone line"}, // page 4 of 108
-    {"Precedent S v2 Alt (workbook)", "Electronic Bill of Costs", "lone line"}, // page 1 of 108
     {"Precedent S v2 Alt (workbook)", "March 2024 and the Consent Order dated", "lone line"}, // page 3 of 108
-    {"Precedent S v2 Alt", "", "blank"}, // page 2 of 44
-    {"Precedent S v2", "", "blank"}, // page 2 of 41
     // page 3 of 10
     {"VHCC Events Case Plan - 1 Counsel v2", "", "blank"},
     // page 3 of 10

@@ -402,7 +402,11 @@ void TColumnBill::ExportLegalAidSummary(TExportingBill* Bill)
     if (!ISCLS())
         return;
     const TBillExportOptions* P = ExportOptions()->BillEP();
-    ExportBlankLine(false);
+    {
+        // The line between ends what keeps with the bill's summary.
+        const TRTFKeepWithNext Apart(kr::ExportRTFWriter(), false);
+        ExportBlankLine(false);
+    }
     ExportTextLine(EvaluateBillPhrase(P->LSCSummaryHeading(), Bill), false, false, nullptr);
     // The amounts are left for the assessing authority to fill in.
     for (const TExportPhrase* Desc :

@@ -209,6 +209,8 @@ public:
     virtual void ExportPartSummary(TExportingBill* Bill, bool MarkBlanks) = 0;
     virtual void ExportBillSummary(TExportingBill* Bill, bool MarkBlanks);
     virtual void ExportLegalAidSummary(TExportingBill* Bill);
+    // Whether ExportLegalAidSummary writes a summary.
+    virtual bool WritesLegalAidSummary() const { return ISCLS(); }
     virtual void ExportBlankLine(bool Schedules) = 0;
     virtual void ExportTextLine(const TRTFText& Text, bool Indent, bool Schedules, const QStringList* Notes) = 0;
     virtual void SetupGraphicColumnLines(TExportingBill* Bill) = 0;
@@ -327,6 +329,10 @@ private:
     TExportingTemplate* FFETemplate = nullptr;
     bool FIsCLSIPBill = false;
     TColumnBill* FHostBillForCLSSchedule = nullptr;
+    // While the bill's summary closes its body: its last line then stays on
+    // the page of what follows it (the table's closing rows, the "Produced
+    // by" line) rather than leaving that alone on a page.
+    bool FSummaryEndsBody = false;
     TExportingBill* FEXportingBill = nullptr;
     // The texts of the bill phrases' InnerColumnAmountFormat and
     // ColumnFormat (null without one), read once for the walk of

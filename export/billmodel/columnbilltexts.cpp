@@ -343,9 +343,9 @@ void TColumnBill::ExportBillSummary(TExportingBill* Bill, bool MarkBlanks)
     const TRTFText Lodgment = Bill->ShowLodgmentFee()
                                   ? AmountOf(QStringLiteral("NOCCourtFee"), QStringLiteral("[£txx.oo]"), Bill)
                                   : TRTFText();
-    const auto LastLine = [] {
+    const auto LastLine = [this] {
         if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
-            RTF->SetKeepWithNext(false);
+            RTF->SetKeepWithNext(FSummaryEndsBody);
     };
     if (!FASLine && Lodgment.IsEmpty())
         LastLine();
@@ -392,6 +392,9 @@ void TColumnBill::ExportPhaseSummary(TExportingBill* Bill, bool MarkBlanks, bool
     const bool ShowBudget = ShowBudgetColumn();
     SetPhaseSummaryColumns(ShowBudget);
     BeforePhaseSummary();
+    // The phases are few: their table stands on one page with its heading
+    // and its totals.
+    TRTFKeepWithNext Keep(kr::ExportRTFWriter());
     const TRTFText None;
     if (WithHeading) {
         ExportPhaseGroup(None, None, None, None, None, false, false, false);
@@ -439,6 +442,8 @@ void TColumnBill::ExportPhaseSummary(TExportingBill* Bill, bool MarkBlanks, bool
     };
     const bool PreBlank = Sch->HasBlankDisbsPreBudget();
     const bool PostBlank = Sch->HasBlankDisbsPostBudget();
+    if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
+        RTF->SetKeepWithNext(false);
     ExportPhaseGroup(F("{\\b Totals}"), Total("PreBudgetCosts", PreBlank), Total("PostBudgetCosts", PostBlank),
                      Total("TotalBudgetCosts", PreBlank || PostBlank),
                      ShowBudget ? Bold(Column(QStringLiteral("Budget"), Sch)) : TRTFText(), ShowBudget, false,

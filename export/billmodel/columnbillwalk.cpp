@@ -64,13 +64,15 @@ void InSection(bool NewPage, bool RestartPageNumbering, TBody&& Body)
     InSection(NewPage, RestartPageNumbering, std::forward<TBody>(Body), [] {});
 }
 
-// The line that closes the bill's body: the program that produced it.
+// The line that closes the bill's body: the program that produced it. It
+// keeps with the paragraph that ends the section, so that the body's last
+// line, kept with it, never leaves it alone on a page.
 void WriteProducedBy()
 {
     if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
         RTF->Para(TRTFText::Fragment(QStringLiteral("\\par {\\fs16")) + TRTFText::Plain(kr::AppID()) +
                       TRTFText::Fragment(QStringLiteral("}")),
-                  pkNone, paLeft);
+                  pkNext, paLeft);
 }
 
 bool ScheduleWithBill()
@@ -223,16 +225,28 @@ void TColumnBill::ExportBillBody(TExportingBill* Bill, TDummyExport DummyExport)
     }
     if (DummyExport == deExplore)
         return;
+    // The summary of the parts and the bill's breakdown stand on one page
+    // with their totals, and the legal-aid summary on one page with its
+    // heading; the body's last line keeps with what follows it (the
+    // table's closing rows, the "Produced by" line). Kept as one, the two
+    // would be more than a page, which LibreOffice then breaks anywhere.
+    const bool LegalAidSummary = !IsCLSSchedule && WritesLegalAidSummary();
     {
-        // The summary of the parts and the bill's breakdown stand on one
-        // page with their totals.
         TRTFKeepWithNext Keep(kr::ExportRTFWriter());
+        struct TEndsBody
+        {
+            bool& Flag;
+            ~TEndsBody() { Flag = false; }
+        } EndsBody{FSummaryEndsBody};
+        FSummaryEndsBody = !LegalAidSummary;
         if (Parts->Count() > 1)
             ExportPartSummary(Bill, false);
         ExportBillSummary(Bill, false);
     }
-    if (!IsCLSSchedule)
+    if (LegalAidSummary) {
+        TRTFKeepWithNext Keep(kr::ExportRTFWriter());
         ExportLegalAidSummary(Bill);
+    }
 }
 
 // One part

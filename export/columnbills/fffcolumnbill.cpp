@@ -11,7 +11,9 @@
 #include "export/columnbills/sixcoltrad.h"
 #include "export/columnbills/threecoltable.h"
 #include "export/columnbills/threecoltrad.h"
+#include "export/model/exportingtemplate.h"
 #include "export/options/billexportoptions.h"
+#include "writers/rtfengine.h"
 
 #include <type_traits>
 
@@ -303,7 +305,11 @@ void TFFFColumnBill<Layout, Table>::ExportLegalAidSummary(TExportingBill* Bill)
 {
     const TBillExportOptions* P = this->ExportOptions()->BillEP();
     auto D = [&](const TExportPhrase* Phrase) { return this->EvaluateBillPhrase(Phrase, Bill); };
-    this->ExportBlankLine(false);
+    {
+        // The line between ends what keeps with the bill's summary.
+        const TRTFKeepWithNext Apart(kr::ExportRTFWriter(), false);
+        this->ExportBlankLine(false);
+    }
     this->ExportTextLine(D(P->LSCSummaryHeading()), false, false, nullptr);
     this->ExportBlankLine(false);
     // The amounts are left for the assessing authority to fill in.

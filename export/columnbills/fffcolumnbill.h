@@ -37,6 +37,7 @@ public:
     void ExportSubItems(TExportingBillPart* Part, TDummyExport DummyExport) override;
     void ExportBillSummary(TExportingBill* Bill, bool MarkBlanks) override;
     void ExportLegalAidSummary(TExportingBill* Bill) override;
+    bool WritesLegalAidSummary() const override { return true; }
     TRTFText RowNumberText(const QString& Number) override;
 
     // --- Run-time state

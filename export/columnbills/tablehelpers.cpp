@@ -273,6 +273,12 @@ void WriteUnruledRow(TkrRTFEngine& RTF, TColor Line, const QList<TRTFText>* Note
     RTF.MakeRow(0, 0, false, pkNone, -1);
 }
 
+void KeptWithNext(const std::function<void()>& Write)
+{
+    const TRTFKeepWithNext Keep(kr::ExportRTFWriter());
+    Write();
+}
+
 void WriteClosingRow(TkrRTFEngine& RTF, std::initializer_list<int32_t> Edges, bool Rules, TColor Line)
 {
     const int32_t Rule = Rules ? 0 : -1;

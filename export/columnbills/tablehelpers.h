@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -162,8 +163,14 @@ void InTable(H&& Heading, B&& Body, E&& Ending)
     Ending();
 }
 
+// Runs Write with the export's writer keeping what it writes with what
+// follows.
+void KeptWithNext(const std::function<void()>& Write);
+
 // A bill's body between the table's heading and closing rows; the
-// numbering pass (Explore), which writes nothing, runs the body alone.
+// numbering pass (Explore), which writes nothing, runs the body alone. The
+// closing rows keep with the body's last line and with the line that
+// follows the table, so that line never stands alone on a page.
 template <class H, class B, class E>
 void BodyInTable(bool Explore, H&& Heading, B&& Body, E&& Ending)
 {
@@ -171,7 +178,7 @@ void BodyInTable(bool Explore, H&& Heading, B&& Body, E&& Ending)
         Body();
         return;
     }
-    InTable(Heading, Body, Ending);
+    InTable(Heading, Body, [&] { KeptWithNext(Ending); });
 }
 
 // Starts a new page in the export's writer, if there is one.

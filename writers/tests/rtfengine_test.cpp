@@ -140,6 +140,11 @@ TEST_F(RTFEngine, PagesAndSections)
     Rtf.Para(QStringLiteral("a"), pkNone, paLeft);
     Rtf.NewPage();
     EXPECT_EQ(Section().last(), QStringLiteral("\\pard\\page\\par"));
+    // A second break with nothing between would leave a page blank.
+    const qsizetype Lines = Section().size();
+    Rtf.NewPage();
+    Rtf.NewPageCompact();
+    EXPECT_EQ(Section().size(), Lines);
     Rtf.SetHeaderMargin(700);
     Rtf.SetFooterText(TRTFText::Fragment(QStringLiteral("Page")));
     Rtf.SetFooterType(hfpFirst);
@@ -160,7 +165,7 @@ TEST_F(RTFEngine, PagesAndSections)
     Rtf.StartSection(false);
     Rtf.Para(QStringLiteral("b"), pkNone, paLeft);
     Rtf.EndSection(true);
-    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\par\\sect\\pgnstarts1\\sectd\\pgwsxn16834\\pghsxn11907")));
+    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\plain\\fs2\\sl-20\\slmult0\\par\\sect\\pgnstarts1\\sectd\\pgwsxn16834\\pghsxn11907")));
     EXPECT_TRUE(Section().first().contains(QStringLiteral("\\footery0\\lndscpsxn\\sectlinegrid360")));
     EXPECT_EQ(Section().last(), QStringLiteral("\\sbknone"));
 
@@ -169,7 +174,7 @@ TEST_F(RTFEngine, PagesAndSections)
     Rtf.SetPaperWidth(12000);
     Rtf.SetPaperHeight(12000);
     Rtf.EndSection(false);
-    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\par\\sect\\sectd")));
+    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\plain\\fs2\\sl-20\\slmult0\\par\\sect\\sectd")));
     EXPECT_FALSE(Section().first().contains(QStringLiteral("\\lndscpsxn")));
     EXPECT_NE(Section().last(), QStringLiteral("\\sbknone"));
 }

@@ -166,7 +166,9 @@ TEST_F(ThreeColumn, TheSummariesAreKeptTogetherUpToTheGrandTotal)
     ASSERT_GT(Last, Summary + 4);
     for (qsizetype i = Summary; i < Last; ++i)
         EXPECT_TRUE(R[i].KeepWithNext) << i << " " << qPrintable(R[i].Text());
-    EXPECT_FALSE(R[Last].KeepWithNext) << "the grand total: " << qPrintable(R[Last].Text());
+    // The body's last row keeps with what follows it, the "Produced by"
+    // line, so that line never stands alone on a page.
+    EXPECT_TRUE(R[Last].KeepWithNext) << "the body's last row: " << qPrintable(R[Last].Text());
 }
 
 TEST_F(ThreeColumn, OnePartHasNoSummaryOfPartsAndNoColumnLinesNoHeadings)

@@ -452,7 +452,9 @@ TEST_F(SupportingTables, OnlyTheAssessedNaturesPartGetsItsSectionsAndTheCourtsTa
     for (const auto& S : D.Sections)
         for (const auto& B : S.Body)
             Breaks += B.IsRow ? 0 : int(B.Para.PageBreak);
-    EXPECT_EQ(Breaks, 3) << "every part keeps its page";
+    // The part of another nature writes nothing after its page break, so
+    // the next part's break is not written: that would leave a page blank.
+    EXPECT_EQ(Breaks, 2) << "every part that writes keeps its page";
     QStringList Headings;
     for (const TRTFRow& R : D.Rows())
         if (R.Text().startsWith(QStringLiteral("Claim No. ")))

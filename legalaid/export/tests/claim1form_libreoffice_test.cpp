@@ -148,8 +148,9 @@ TEST_F(Claim1FormPDF, AClaimAtTwoVatRatesEndsWithTheAddendumsPage)
     ExportBoth();
     ASSERT_TRUE(Claim().Schedules()->VATAddendum());
     EXPECT_EQ(PdfPages(PDF("CLAIM1 v18")), 11);
-    // The page break that ends version 17's tenth page, then the addendum's.
-    EXPECT_EQ(PdfPages(PDF("CLAIM1 v17")), 12);
+    // The page break that ends version 17's tenth page and the addendum's
+    // are one: two with nothing between would leave a page blank.
+    EXPECT_EQ(PdfPages(PDF("CLAIM1 v17")), 11);
     for (const char* Name : {"CLAIM1 v18", "CLAIM1 v17"}) {
         const QString Last = Tool(Q("pdftotext"), {Q("-f"), Q("%1").arg(PdfPages(PDF(Name))), PDF(Name), Q("-")});
         EXPECT_TRUE(Last.contains(Q("VAT Breakdown"))) << Name << Last.toStdString();
