@@ -167,14 +167,6 @@ const std::vector<TPageEntry> Awaiting = {
     {"N260B v2 - Trial", "", "blank"}, // page 2 of 6
     {"Precedent S v2 (workbook)", "March 2024 and the Consent Order dated", "lone line"}, // page 3 of 105
     {"Precedent S v2 Alt (workbook)", "March 2024 and the Consent Order dated", "lone line"}, // page 3 of 108
-    // page 3 of 10
-    {"VHCC Events Case Plan - 1 Counsel v2", "", "blank"},
-    // page 3 of 10
-    {"VHCC Events Case Plan - 1 Counsel v3", "", "blank"},
-    // page 3 of 10
-    {"VHCC Events Case Plan - Solicitor Advocate v1", "", "blank"},
-    // page 3 of 10
-    {"VHCC Events Case Plan - Solicitor Advocate v2", "", "blank"},
 };
 
 bool Matches(const TPageEntry& E, const QString& Document, const QString& Text)

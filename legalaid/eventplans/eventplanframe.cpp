@@ -84,11 +84,12 @@ TRTFText kr::eventplan::FooterRTF(const TFooterSpec& Spec, TExportingDocument* D
     return TRTFText::Fragment(Out + QStringLiteral("\\par"));
 }
 
-QStringList kr::eventplan::FitCaseInformationTexts(const TCasePlan& Plan)
+QStringList kr::eventplan::FitCaseInformationTexts(const TCasePlan& Plan, int ObjectivesRowsGiven)
 {
     QStringList Texts{Plan.Objectives(),        Plan.LegalIssues(),           Plan.FavourableFacts(),
                       Plan.UnfavourableFacts(), Plan.FundingCodeAssessment(), Plan.CaseTheory()};
-    const QList<int> Rows(std::begin(CaseInformationRows), std::end(CaseInformationRows));
+    QList<int> Rows(std::begin(CaseInformationRows), std::end(CaseInformationRows));
+    Rows[0] -= ObjectivesRowsGiven;
     PadTextsToRows(Rows, Texts, CaseTextWidth);
     return Texts;
 }

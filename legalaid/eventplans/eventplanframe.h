@@ -146,8 +146,10 @@ constexpr int CaseTextWidth = 78;
 // The plan's objectives, legal issues, favourable and unfavourable facts,
 // funding-code assessment and case theory, with line breaks added, a
 // pass at a time, to those still shorter than their box until together
-// they fill the 40 rows. Never shortened; still to be escaped.
-QStringList FitCaseInformationTexts(const TCasePlan& Plan);
+// they fill the 40 rows (less ObjectivesRowsGiven, taken from the
+// objectives' box for a layout whose other lines need them). Never
+// shortened; still to be escaped.
+QStringList FitCaseInformationTexts(const TCasePlan& Plan, int ObjectivesRowsGiven = 0);
 
 // The advocate cells of a schedule-of-events line: the advocate's
 // initials (or "X") in the anticipated cell of a future part's line, in the

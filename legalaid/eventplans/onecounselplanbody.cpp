@@ -139,7 +139,10 @@ void TCasePlanEventsOneCounselBody::ExportSections(TCasePlan* Doc)
 void TCasePlanEventsOneCounselBody::ExportCaseInformation(TCasePlan* Doc)
 {
     namespace W = kr::caseplanwording;
-    const QStringList Texts = FitCaseInformationTexts(*Doc);
+    // This layout prints a prompt line over every box, where the others
+    // print four: the objectives' box gives up three rows so that sections
+    // B to E, and the page break after them, still end on their page.
+    const QStringList Texts = FitCaseInformationTexts(*Doc, 3);
     auto Fitted = [&](int i) { return D(Texts.value(i)); };
     // Counted once escaped: the summary's own line breaks have become
     // control words.
