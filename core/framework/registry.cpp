@@ -165,6 +165,13 @@ TRegistryBatch::~TRegistryBatch()
     }
 }
 
+bool TRegistryBatch::Sync()
+{
+    QSettings& Store = *BatchOf(FRoot).Store;
+    Store.sync();
+    return Store.status() == QSettings::NoError;
+}
+
 TRegistry::~TRegistry() = default;
 
 void TRegistry::SetStorageFolder(TRegistryRoot Root, const QString& Folder)

@@ -116,6 +116,11 @@ public:
     TRegistryBatch(const TRegistryBatch&) = delete;
     TRegistryBatch& operator=(const TRegistryBatch&) = delete;
 
+    // Writes what the root's batch holds to the file now, so that the
+    // writes of one operation can be reported as a whole: false when the
+    // file cannot be written.
+    bool Sync();
+
 private:
     TRegistryRoot FRoot;
 };

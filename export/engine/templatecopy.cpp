@@ -64,27 +64,42 @@ TExportingTemplate* TExportTemplateRegistry::CopyExportTemplate(const TExporting
     TExportingTemplate* Copy = AddExportTemplate(std::move(Made));
     Copy->Assign(&Source);
     Copy->SetSettingsLocation(QString());
-    kr::TRegistry Reg;
-    if (!Reg.OpenKey(EntryKey(Name), true)) {
+    bool Opened = false;
+    bool Written = false;
+    {
+        // The entry reaches the store file in one write, not one a value:
+        // each write alone would rewrite the file with every template's keys.
+        kr::TRegistryBatch Batch;
+        kr::TRegistry Reg;
+        Opened = Reg.OpenKey(EntryKey(Name), true);
+        if (Opened) {
+            Written = Reg.WriteString(QStringLiteral("ClassName"), Source.ClassType().ClassName());
+            Written &= Reg.WriteString(QStringLiteral("TemplateGroup"), Source.TemplateGroup());
+            Written &= Reg.WriteString(QStringLiteral("Location"), QString());
+            Written &= Reg.WriteString(QStringLiteral("Preview"), Source.PreviewTemplate());
+            if (Source.StartFrom() > 0)
+                Written &= Reg.WriteInteger(QStringLiteral("StartFrom"), Source.StartFrom());
+            if (Source.EndAt() > 0 && Source.EndAt() != INT_MAX)
+                Written &= Reg.WriteInteger(QStringLiteral("EndAt"), Source.EndAt());
+            Written &= Reg.WriteBool(QStringLiteral("CLS"), Source.ISCLS());
+            Written &= Reg.WriteBool(QStringLiteral("IP"), Source.ISIP());
+            Written &= Reg.WriteBool(QStringLiteral("SplitCLSIP"), Source.SplitCLSIP());
+            Written &= Reg.WriteBool(QStringLiteral("COP"), Source.ISCOP());
+            Written &= Reg.WriteBool(QStringLiteral("Crim"), Source.ISCrim());
+            Reg.CloseKey();
+            if (!Batch.Sync()) {
+                // Nothing reached the file: nor may it seem to in this process.
+                Reg.DeleteKey(EntryKey(Name));
+                Opened = false;
+            }
+        }
+    }
+    if (!Opened) {
         Failure = QStringLiteral("The registry entry of the template \"%1\" could not be written, so the copy lasts "
                                  "only until Karvell is closed.")
                       .arg(Name);
         return Copy;
     }
-    bool Written = Reg.WriteString(QStringLiteral("ClassName"), Source.ClassType().ClassName());
-    Written &= Reg.WriteString(QStringLiteral("TemplateGroup"), Source.TemplateGroup());
-    Written &= Reg.WriteString(QStringLiteral("Location"), QString());
-    Written &= Reg.WriteString(QStringLiteral("Preview"), Source.PreviewTemplate());
-    if (Source.StartFrom() > 0)
-        Written &= Reg.WriteInteger(QStringLiteral("StartFrom"), Source.StartFrom());
-    if (Source.EndAt() > 0 && Source.EndAt() != INT_MAX)
-        Written &= Reg.WriteInteger(QStringLiteral("EndAt"), Source.EndAt());
-    Written &= Reg.WriteBool(QStringLiteral("CLS"), Source.ISCLS());
-    Written &= Reg.WriteBool(QStringLiteral("IP"), Source.ISIP());
-    Written &= Reg.WriteBool(QStringLiteral("SplitCLSIP"), Source.SplitCLSIP());
-    Written &= Reg.WriteBool(QStringLiteral("COP"), Source.ISCOP());
-    Written &= Reg.WriteBool(QStringLiteral("Crim"), Source.ISCrim());
-    Reg.CloseKey();
     if (!Written)
         Failure = QStringLiteral("The registry entry of the template \"%1\" could not be written in full.").arg(Name);
     if (!Copy->SaveUserSettings())

@@ -3,6 +3,7 @@
 
 #include "core/framework/registry.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
@@ -46,6 +47,31 @@ TEST(RegistryBatch, WritesReachTheFileOnceTheOutermostBatchEnds)
     TRegistry After;
     ASSERT_TRUE(After.OpenKeyReadOnly(QStringLiteral("\\Software\\Karvell\\Export Templates\\Front Sheet")));
     EXPECT_EQ(After.ReadInteger(QStringLiteral("StartFrom")), 302000000);
+}
+
+TEST(RegistryBatch, SyncWritesTheFileAtOnceAndReportsAFileItCannotWrite)
+{
+    QTemporaryDir User;
+    TRegistry::SetStorageFolder(TRegistryRoot::CurrentUser, User.path());
+    {
+        TRegistryBatch Batch;
+        TRegistry Writer;
+        ASSERT_TRUE(Writer.OpenKey(QStringLiteral("\\Software\\Karvell\\Export Templates\\Copy"), true));
+        ASSERT_TRUE(Writer.WriteInteger(QStringLiteral("StartFrom"), 302000000));
+        EXPECT_FALSE(FileText(User.path()).contains("302000000"));
+        EXPECT_TRUE(Batch.Sync());
+        EXPECT_TRUE(FileText(User.path()).contains("302000000")) << "written before the batch ends";
+    }
+    // The file's place taken by a folder while the batch is open: what it
+    // holds cannot land.
+    TRegistryBatch Batch;
+    TRegistry Writer;
+    ASSERT_TRUE(Writer.OpenKey(QStringLiteral("\\Software\\Karvell\\Export Templates\\Another"), true));
+    ASSERT_TRUE(Writer.WriteInteger(QStringLiteral("StartFrom"), 1));
+    const QString Path = User.path() + QStringLiteral("/Karvell/Registry.ini");
+    ASSERT_TRUE(QFile::rename(Path, Path + QStringLiteral(".old")));
+    ASSERT_TRUE(QDir().mkpath(Path));
+    EXPECT_FALSE(Batch.Sync());
 }
 
 } // namespace

@@ -467,6 +467,29 @@ TEST_F(TemplateRegistry, AStoreThatCannotBeReadIsKeptAsideAndTheCatalogueInstall
     }
 }
 
+// A copy is written to the store in one go: a store file that cannot be
+// written leaves no entry of it, here or in the file, and says so.
+TEST_F(TemplateRegistry, ACopyTheStoreCannotTakeSaysSoAndLeavesNoEntry)
+{
+    TExportEngine Engine;
+    ASSERT_TRUE(Engine.CheckExportTemplates());
+    TExportingTemplate* Source = Engine.FindTemplate(Q("3 Column IP Bill"), false);
+    ASSERT_TRUE(Source);
+    QString Failure;
+    ASSERT_TRUE(Engine.CopyExportTemplate(*Source, Q("First Copy"), Failure));
+    EXPECT_TRUE(Failure.isEmpty()) << Failure.toStdString();
+    EXPECT_EQ(ReadString(Q("First Copy"), "ClassName"), Source->ClassType().ClassName());
+
+    // The file's place taken by a folder: no write can land.
+    const QString File = TRegistry::StorageFile(TRegistryRoot::CurrentUser);
+    ASSERT_TRUE(QFile::rename(File, File + Q(".old")));
+    ASSERT_TRUE(QDir().mkpath(File));
+    ASSERT_TRUE(Engine.CopyExportTemplate(*Source, Q("Second Copy"), Failure));
+    EXPECT_EQ(Failure, Q("The registry entry of the template \"Second Copy\" could not be written, so the copy "
+                         "lasts only until Karvell is closed."));
+    EXPECT_FALSE(EntryExists(Q("Second Copy")));
+}
+
 // A settings file or the registry's own file damaged: a check at the first
 // use shows what a check at the start showed, and lists the same templates.
 TEST_F(TemplateRegistry, DamagedFilesGiveTheSameMessagesAtTheFirstUseAsAtTheStart)
