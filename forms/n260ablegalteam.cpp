@@ -130,6 +130,11 @@ void TN260AB::ExportLegalTeamXLS(TBreakdown* Doc)
     kr::TXLPageSetup& P = Writer->Workbook().Active().PageSetup();
     P.Landscape = true;
     P.PaperSize = 9;
+    // The sheet prints its own columns, the table's to the rate: a title
+    // row merged wider than them (version 2's fourteen) would otherwise
+    // print its empty cells on a page of their own, and fitting them on
+    // the page would halve the table.
+    P.PrintArea = kr::TXLRange{1, 1, Row - 1, Doc->Schedules()->N260ABWantLTMStatus() ? 4 : 3};
 }
 
 void TN260AB::ExportGradeDefinitionsXLS(int& Row)

@@ -17,6 +17,7 @@
 // KARVELL_DOCUMENT_PAGES_KEEP naming a folder, the documents and their PDFs
 // are copied there, to be looked at.
 #include "app/tests/generateddocuments.h"
+#include "reference/presets/presets.h"
 #include "tests/support/pdftools.h"
 #include "writers/officeconverter.h"
 
@@ -121,24 +122,16 @@ struct TPageEntry
 
 // Pages the form itself cannot avoid, with the form's reason.
 const std::vector<TPageEntry> Exceptions = {
-    {"Court of Protection E-Bill (workbook)", "11. Certificates",
-     "the form's sheet \"11. Certificates\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
     {"Court of Protection E-Bill (workbook)", "12. Notes",
      "the form's sheet \"12. Notes\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
-    {"Court of Protection Short Form E-Bill (workbook)", "11. Certificates",
-     "the form's sheet \"11. Certificates\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
     {"Court of Protection Short Form E-Bill (workbook)", "12. Notes",
      "the form's sheet \"12. Notes\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
     {"Precedent S v2 (workbook)", "13. Further Information",
      "the form's sheet \"13. Further Information\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
-    {"Precedent S v2 (workbook)", "2. Certificates",
-     "the form's sheet \"2. Certificates\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
     {"Precedent S v2 (workbook)", "Electronic Bill of Costs",
      "the workbook's \"Guidance\" sheet, a page of its own as every sheet is, holds the form's title alone"},
     {"Precedent S v2 Alt (workbook)", "14. Further Information",
      "the form's sheet \"14. Further Information\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
-    {"Precedent S v2 Alt (workbook)", "2. Certificates",
-     "the form's sheet \"2. Certificates\", a page of its own as every sheet is, holds its heading and what the user writes under it, which the case leaves empty"},
     {"Precedent S v2 Alt (workbook)", "Electronic Bill of Costs",
      "the workbook's \"Guidance\" sheet, a page of its own as every sheet is, holds the form's title alone"},
 };
@@ -158,15 +151,9 @@ const std::vector<TPageEntry> Awaiting = {
     {"4 Column LA CPR Bill", "", "blank"}, // page 21 of 23
     {"CCMS Supporting Documentation", "", "blank"}, // page 10 of 11
     {"CLAIM1 v18", "", "blank"}, // page 3 of 17
-    {"Court of Protection E-Bill (workbook)", "", "blank"}, // page 2 of 61
-    {"Court of Protection Short Form E-Bill (workbook)", "", "blank"}, // page 2 of 33
     {"Family Case Plan (Extended Format)", "", "blank"}, // page 10 of 11
-    {"N260A v2 - Interim Application (workbook)", "", "blank"}, // page 5 of 13
     {"N260A v2 - Interim Application", "", "blank"}, // page 2 of 6
-    {"N260B v2 - Trial (workbook)", "", "blank"}, // page 5 of 17
     {"N260B v2 - Trial", "", "blank"}, // page 2 of 6
-    {"Precedent S v2 (workbook)", "March 2024 and the Consent Order dated", "lone line"}, // page 3 of 105
-    {"Precedent S v2 Alt (workbook)", "March 2024 and the Consent Order dated", "lone line"}, // page 3 of 108
 };
 
 bool Matches(const TPageEntry& E, const QString& Document, const QString& Text)
@@ -284,10 +271,20 @@ protected:
     void SetUp() override
     {
         GeneratedCaseDocuments::SetUp();
+        // The program's presets, as a user who has changed none has them:
+        // the certificate groups the cases name are among them.
+        App.SetPresets(&Presets);
         if (!Converter.IsAvailable())
             GTEST_SKIP() << "LibreOffice is not installed";
         // Every document of the shard in one start of the program.
         Converter.SetTimeout(180000);
+    }
+
+    // The presets are let go before the case, which may still reach them.
+    void TearDown() override
+    {
+        App.SetPresets(nullptr);
+        GeneratedCaseDocuments::TearDown();
     }
 
     // The templates the case is offered, by kind.
@@ -362,6 +359,7 @@ protected:
         }
     }
 
+    TkrPresets Presets;
     kr::TOfficeConverter Converter;
 };
 

@@ -409,8 +409,13 @@ void TCOPEBillTemplate::ExportCertificatesXLS(TJBill* Doc)
             }
         }
         Signing(Post ? QStringLiteral("Signing the bill post assessment") : QStringLiteral("Signing the bill"));
-        if (!Post && HasSection[1])
+        if (!Post && HasSection[1]) {
             r += 2;
+            // The certificates signed after the assessment, with their own
+            // name and firm, start a page: running on from the first
+            // section's, their last row was left alone on the next page.
+            XLS->Workbook().Active().AddRowBreak(r);
+        }
     }
 }
 

@@ -28,6 +28,8 @@
 
 #include <QtCore/QStringList>
 
+#include <algorithm>
+
 using namespace kr::ebills;
 
 TkrXLSEngine* kr::ebills::SelectSheet(const TJBTemplate& T, int32_t Logical)
@@ -180,6 +182,19 @@ void TJBTemplate::ExportFrontSheetXLSXi(TJBill* Doc)
 // ---- Certificates -----------------------------------------------------------
 
 namespace {
+// A certificate's row as high as its text: its paragraphs wrapped at the
+// characters of 14 point that a line of column B holds, 375 twips a
+// line. A spreadsheet program opening the file does not fit the rows to
+// their texts, so a taller text would otherwise show its first line only.
+constexpr int CertificateLineChars = 95;
+int32_t CertificateRowHeight(const QString& Text)
+{
+    int32_t Lines = 0;
+    for (const QString& Paragraph : Text.split(u'\n'))
+        Lines += std::max<int32_t>(1, int32_t((Paragraph.size() + CertificateLineChars - 1) / CertificateLineChars));
+    return Lines * 375;
+}
+
 // The certificates sheet's texts: column B from row 3, two rows apart; an
 // empty text takes no row. Style 0 normal, 1 bold, 2 bold italic.
 template <class TWrite>
@@ -214,6 +229,7 @@ void TJBTemplate::ExportCertificatesXLS(TJBill* Doc)
     Formats[2].SetItalic(true);
     WriteCertificateCells(this, Doc, [&](int Row, const TRTFText& Text, int Style) {
         XLS->Cell(2, Row, kr::TXLValue(Text), &Formats[Style]);
+        XLS->RowHeight(Row, CertificateRowHeight(XLS->Workbook().Active().Value(Row, 2).AsText()));
     });
 }
 

@@ -167,6 +167,10 @@ TEST_F(N260ABVariants, VersionTwoTitlesItsSheetsAndLooksRatesUpInColumnThree)
     EXPECT_EQ(Text(2, 1, 1), QStringLiteral("N260(A) - Interim Application"));
     EXPECT_TRUE(Sheet(2).Format(1, 1).Bold);
     EXPECT_EQ(Sheet(2).Format(1, 1).FontSize, 8);
+    // The title rows are merged over fourteen columns; the sheet prints
+    // the table's three (to the closing note, row 17), so that their empty
+    // cells make no page of their own.
+    EXPECT_EQ(Sheet(2).PageSetup().PrintArea, (kr::TXLRange{1, 1, 17, 3}));
     EXPECT_EQ(Text(3, 1, 1), QStringLiteral("N260(A) - Interim Application"));
     EXPECT_NE(Text(5, 1, 1), QStringLiteral("N260(A) - Interim Application")) << "not on the documents schedule";
     const int Docs = RowOf(5, 1, Text(5, 4, 1)); // the first item row

@@ -495,6 +495,7 @@ TEST_F(COPEBill, APresetGroupWritesItsSectionsWithTheirSigningBoxes)
         Titles << u"%1 %2"_s.arg(v.Range.Top).arg(v.PromptTitle);
     EXPECT_EQ(Titles, QStringList({u"15 Signing the bill"_s, u"27 Signing the bill post assessment"_s}));
     EXPECT_EQ(Sheet(11).RowHeight(3), 375.0 / 20) << "one line of text: 375 twentieths";
+    EXPECT_EQ(Sheet(11).PageSetup().RowBreaks, QList<int>{21}) << "the after-assessment section starts a page";
 
     // A group with only after-assessment certificates starts at row 3.
     OpenWorkbook();
@@ -504,6 +505,7 @@ TEST_F(COPEBill, APresetGroupWritesItsSectionsWithTheirSigningBoxes)
               QStringList({"AFTER ASSESSMENT", "", "I certify", "", "Assessed text", "", "Name", "", "Firm"}));
     ASSERT_EQ(Sheet(11).Validations().size(), 1);
     EXPECT_EQ(Sheet(11).Validations().first().PromptTitle, u"Signing the bill post assessment"_s);
+    EXPECT_TRUE(Sheet(11).PageSetup().RowBreaks.isEmpty()) << "no page break above a section of its own";
 
     // A name no group has: nothing on the sheet, an empty page.
     OpenWorkbook();

@@ -532,6 +532,23 @@ TEST_F(JBWriter, AnEmptySignatureNameLeavesNoGapInTheCertificatesSheet)
     EXPECT_TRUE(Sheet(TJBTemplate::lsCertificates).Format(7, 2).Italic);
 }
 
+// A certificate's row is as high as its text wraps to: a spreadsheet
+// program opening the file would show its first line alone.
+TEST_F(JBWriter, ACertificateRowIsAsHighAsItsWrappedText)
+{
+    Doc->SetUsePresetCertificates(false);
+    TJBillCertificates* Own = Doc->CustomCertificates();
+    Own->SetCertify(u"I certify"_s);
+    Own->Add(QString(150, u'x'), QString());
+    Own->Add(u"Signed\n\n...."_s, QString());
+    V2->SetTemplateVariables(Doc);
+    V2->ExportCertificatesXLS(Doc);
+    const kr::TWorksheet& Certificates = Sheet(TJBTemplate::lsCertificates);
+    EXPECT_EQ(Certificates.RowHeight(3), 375.0 / 20) << "one line";
+    EXPECT_EQ(Certificates.RowHeight(5), 2 * 375.0 / 20) << "wrapped once";
+    EXPECT_EQ(Certificates.RowHeight(7), 3 * 375.0 / 20) << "three paragraphs, one empty";
+}
+
 } // namespace
 
 // ---- Synopsis, legal team, funding, summarily assessed costs, summaries ------------

@@ -610,6 +610,14 @@ void AddSummaryLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, const TXL
     Sheet.PageSetup().PagesTall = 0;
 }
 
+// The Court of Protection sheets printed one page wide: the front sheet,
+// the activity, communications and grade summaries, the final certificate.
+constexpr bool COPFittedSheet(int Logical) { return Logical == 1 || (Logical >= 8 && Logical <= 10) || Logical == 13; }
+
+// The rows of column A a front sheet's texts can reach: the court's lines
+// and some forty parties above the bill's description.
+constexpr int FrontSheetRows = 200;
+
 // The layout the sheet writers of the shared Precedent S sheets write
 // into: column widths, and the headings and prepared rows of the
 // chronology and the summary of communications. The headings and widths
@@ -637,6 +645,16 @@ void AddSheetLayout(TWorkbook& Book, TWorksheet& Sheet, int Logical, bool Versio
     case 1: // front sheet: labels and lines in A, values in B
         Sheet.SetColumnWidth(1, 90);
         Sheet.SetColumnWidth(2, 30);
+        // The version-2 writer leaves the bill's description in the
+        // workbook's own format: column A wraps it, so that a long one
+        // stays in the column rather than running over the page's edge.
+        if (Version2) {
+            TXLCellFormat Wrapped;
+            Wrapped.Wrap = true;
+            const int Format = Book.FormatIndex(Wrapped);
+            for (int r = 1; r <= FrontSheetRows; ++r)
+                Sheet.CellAt(r, 1).FormatIndex = Format;
+        }
         break;
     case 2: // certificates: the texts in B
         Sheet.SetColumnWidth(1, 6);
@@ -1061,12 +1079,24 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
             for (int c = 0; c < Widths.size(); ++c)
                 Sheet.SetColumnWidth(c + 1, Widths.at(c));
         }
-        if (Desc.Family == TShippedFamily::COP)
+        if (Desc.Family == TShippedFamily::COP) {
             AddCOPLayout(Book, Sheet, s.Logical);
-        else
+            // The front sheet, the three summaries and the final costs
+            // certificate are a column or so wider than their paper: printed
+            // as they stand, their last column (the front sheet's box edges,
+            // the allowed figures, the certificate's court and values) would
+            // make a page of its own. Fitted one page wide, a sheet that
+            // fits keeps its scale.
+            if (COPFittedSheet(s.Logical)) {
+                Sheet.PageSetup().FitToPage = true;
+                Sheet.PageSetup().PagesWide = 1;
+                Sheet.PageSetup().PagesTall = 0;
+            }
+        } else {
             AddSheetLayout(Book, Sheet, s.Logical,
                            Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt,
                            Desc.Family == TShippedFamily::Version2Alt);
+        }
         if (Desc.Family == TShippedFamily::NewBill || Desc.Family == TShippedFamily::NewBillAlt)
             AddInjectorSummary(Book, Sheet, s.Logical);
         if (Desc.Family == TShippedFamily::Version2Alt)

@@ -115,6 +115,36 @@ TEST_F(ShippedWorkbooks, WriterRouteSheetsStandWhereTheSheetMapsLookForThem)
     }
 }
 
+// The sheets a column wider than their paper print one page wide: the
+// Court of Protection's front sheet, summaries and final certificate are
+// fitted to it (its bill detail, many pages wide, is not); the version-2
+// writer's description, which keeps the workbook's format, wraps in column
+// A rather than running past the page's edge (the other texts carry
+// formats of their own, and the filler's workbooks are filled as they
+// stand).
+TEST_F(ShippedWorkbooks, SheetsWiderThanTheirPaperPrintOnePageWide)
+{
+    for (const TShippedWorkbook& w : kr::ebills::ShippedWorkbooks()) {
+        const std::string Name = w.FileName.toStdString();
+        kr::TWorkbook Book;
+        kr::ReadWorkbookFile(Book, PathOf(w.FileName));
+        for (int Logical = 1; w.Family == TShippedFamily::COP && Logical <= 13; ++Logical) {
+            const kr::TXLPageSetup& Page = Book.Sheet(w.SheetNumberOf(Logical)).PageSetup();
+            const bool Fitted = Logical == 1 || (Logical >= 8 && Logical <= 10) || Logical == 13;
+            EXPECT_EQ(Page.FitToPage, Fitted) << Name << " logical " << Logical;
+            if (Fitted) {
+                EXPECT_EQ(Page.PagesWide, 1) << Name << " logical " << Logical;
+                EXPECT_EQ(Page.PagesTall, 0) << Name << " logical " << Logical << ": as many pages tall as it takes";
+            }
+        }
+        const kr::TWorksheet& Front = Book.Sheet(w.SheetNumberOf(1));
+        const bool Writer = w.Family == TShippedFamily::Version2 || w.Family == TShippedFamily::Version2Alt;
+        for (int r : {1, 20, 200})
+            EXPECT_EQ(Front.Format(r, 1).Wrap, Writer) << Name << " row " << r;
+        EXPECT_FALSE(Front.Format(1, 2).Wrap) << Name << ": column B keeps the writer's formats";
+    }
+}
+
 // Titles that formulas or the filler's links name.
 TEST_F(ShippedWorkbooks, LinkedSheetsCarryTheTitlesTheLinksName)
 {
