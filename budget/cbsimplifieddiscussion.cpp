@@ -134,6 +134,9 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFExport(TExportingDocument* Do
         RTFDiscussionReport(Budget, Reports[i], i > 0 && !LibreOffice);
         if (LibreOffice && i + 1 < Reports.size())
             RTF->BreakPageBefore();
+        // The last report ends the document in a table.
+        if (i + 1 == Reports.size())
+            RTF->EndAfterTable();
     }
 }
 

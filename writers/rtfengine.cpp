@@ -677,6 +677,7 @@ TkrRTFEngine::~TkrRTFEngine() = default;
 void TkrRTFEngine::Initialise()
 {
     FRTFList.clear();
+    FPageBreakHeld = false;
     FRowsSinceSeam = 0;
     FLastRowDefs.clear();
     FRunRightEdge = 0;
@@ -850,12 +851,14 @@ TkrRTFEngine::TSection* TkrRTFEngine::CurrentSection()
 void TkrRTFEngine::ClearSections()
 {
     FRTFList.clear();
+    FPageBreakHeld = false;
     FSpill.reset();
     FSpillFailed = false;
 }
 
 void TkrRTFEngine::AddLine(const char* Data, qsizetype Size, bool MayHoldRawCR)
 {
+    WriteHeldPageBreak();
     FHeadingOpen = false;
     FlushHeldHeading();
     ++FLinesAdded;
@@ -1207,9 +1210,20 @@ void TkrRTFEngine::NewPage()
 {
     const TSection* Section = CurrentSection();
     if (Section && !Section->IsEmpty() && FLinesAdded != FLinesAtPageBreak) {
-        AddToSection(QStringLiteral("\\pard\\page\\par"));
+        FPageBreakHeld = true;
         FLinesAtPageBreak = FLinesAdded;
     }
+}
+
+void TkrRTFEngine::WriteHeldPageBreak()
+{
+    if (!FPageBreakHeld)
+        return;
+    // The break goes before a hairline paragraph that begins the new page:
+    // a paragraph holding the break after what fills a page to its foot
+    // would be pushed on to the next page and break again from there,
+    // leaving that page blank.
+    BreakPageBefore();
 }
 
 void TkrRTFEngine::NewPageCompact()
@@ -1221,16 +1235,48 @@ void TkrRTFEngine::NewPageCompact()
     }
 }
 
+namespace {
+// A paragraph no one sees, a point high, between two tables: LibreOffice
+// lays out a table in a time that grows with the square of its rows, so a
+// long one goes as tables of about TableRunRows rows. Hidden, it leaves no gap in
+// the rules; nor does it between a page header's headings and the body.
+constexpr std::string_view TableSeam = "{\\pard\\plain\\v\\fs2\\sl-20\\slmult0\\par}";
+
+// The size and line of a hairline paragraph, one a page filled to its foot
+// does not push on to the next page: a point's letters on a tenth of a
+// point's line, which is all a form page that fills its paper to the last
+// line leaves.
+const QString Hairline = QStringLiteral("\\fs2\\sl-2\\slmult0");
+} // namespace
+
 void TkrRTFEngine::BreakPageBefore()
 {
+    // A break held from NewPage is this one: two with nothing between
+    // would leave a page blank.
+    FPageBreakHeld = false;
     // The hairline size in a group of its own: it must not carry on into
     // what follows (an empty cell after it would shrink to a hairline).
-    AddToSection(QStringLiteral("\\pard\\plain\\pagebb{\\fs2\\par}"));
+    // Its bytes are its own: a held break is written from inside AddLine,
+    // while the caller's line may be in the buffer AddToSection fills.
+    static const QByteArray Line =
+        (QStringLiteral("\\pard\\plain\\pagebb{") + Hairline + QStringLiteral("\\par}")).toLatin1();
+    AddLine(Line.constData(), Line.size(), false);
+    FLinesAtPageBreak = FLinesAdded;
 }
 
 void TkrRTFEngine::EndAfterTable()
 {
-    AddToSection(QStringLiteral("\\pard\\plain\\fs2\\sl-20\\slmult0\\par"));
+    AddToSection(QStringLiteral("\\pard\\plain") + Hairline + QStringLiteral("\\par"));
+}
+
+void TkrRTFEngine::StartTableForKeptRows()
+{
+    WriteHeldPageBreak();
+    if (FDestination == wpdWord || FLinesAdded != FLinesAtLastRow || !CurrentSection())
+        return;
+    AddLine(TableSeam.data(), qsizetype(TableSeam.size()), false);
+    FRowsSinceSeam = 0;
+    FRunRightEdge = 0;
 }
 
 void TkrRTFEngine::StartSection(bool StartNewPage)
@@ -1322,7 +1368,7 @@ void TkrRTFEngine::EndSection(bool RestartPageNumbering)
         // The paragraph that carries the break is a hairline: one of a full
         // line after a section that fills its last page to the foot would
         // be pushed on to a page of its own, left blank.
-        Prefix += QStringLiteral("\\pard\\plain\\fs2\\sl-20\\slmult0\\par\\sect");
+        Prefix += QStringLiteral("\\pard\\plain") + Hairline + QStringLiteral("\\par\\sect");
         if (RestartPageNumbering)
             Prefix += QStringLiteral("\\pgnstarts1");
     }
@@ -1902,13 +1948,6 @@ void TkrRTFEngine::CompactCellParagraphs()
     FCellText.Shrink(qsizetype(r - w));
 }
 
-namespace {
-// A paragraph no one sees, a point high, between two tables: LibreOffice
-// lays out a table in a time that grows with the square of its rows, so a
-// long one goes as tables of about TableRunRows rows. Hidden, it leaves no gap in
-// the rules; nor does it between a page header's headings and the body.
-constexpr std::string_view TableSeam = "{\\pard\\plain\\v\\fs2\\sl-20\\slmult0\\par}";
-} // namespace
 
 int32_t TkrRTFEngine::RowRightEdge() const
 {
@@ -1926,6 +1965,8 @@ int32_t TkrRTFEngine::RowRightEdge() const
 void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
                            TParagraphKeep Keep, int32_t Padding)
 {
+    // A break before the row ends its table.
+    WriteHeldPageBreak();
     if (!HeaderRow)
         Keep = Kept(Keep);
     if (LaidOutByLibreOffice() && !HeaderRow) {

@@ -162,20 +162,30 @@ public:
     void HeaderPara(const QString& s, const QString& Style);
     void HeaderPara(const TRTFText& s, const QString& Style);
     void EmptyPara();
+    // A page break, written before the next line that comes (none at the
+    // end of the document) as a hairline paragraph that begins its page.
     void NewPage();
     // A page break in a one-point paragraph, for the pages of a form that
     // fill their paper to the last line: the break's own line then still
     // fits on the page it ends, and no empty page follows.
     void NewPageCompact();
-    // A hairline paragraph that begins a page: a section whose page settings
-    // and header are those of the section before is run on after it by
-    // LibreOffice whatever its break says. At the top of a page it adds no
-    // page of its own.
+    // A hairline paragraph that begins a page: the page break NewPage
+    // writes, and the one a section needs whose page settings and header
+    // are those of the section before, which LibreOffice runs on after it
+    // whatever its break says. At the top of a page it adds no page of its
+    // own.
     void BreakPageBefore();
     // A hairline paragraph after a document's last table: LibreOffice ends
     // a text that ends in a table with a paragraph of its own, which a table
     // that fills its last page pushes on to a blank page; this one fits.
     void EndAfterTable();
+    // The rows that follow begin a table of their own, where the last line
+    // was a row: LibreOffice keeps rows with what follows them only in a
+    // table that begins on their page, so a block of rows kept together at
+    // the end of a long table comes apart from the line after it. Word
+    // keeps them itself, and would not repeat the heading rows of the table
+    // before over one of its own: for Word nothing is written.
+    void StartTableForKeptRows();
     void StartSection(bool StartNewPage);
     void EndSection(bool RestartPageNumbering);
     void AddColumnLine(int32_t Left, int32_t Right, int32_t Top, int32_t Bottom, int32_t Spacing,
@@ -612,6 +622,11 @@ private:
     // Their count just after the last page break: a second break with
     // nothing between would leave a page blank.
     qint64 FLinesAtPageBreak = -1;
+    // A page break asked for and not yet written: it goes before the next
+    // line, so that a break with nothing after it, at the end of the
+    // document, is never written and leaves no blank page.
+    bool FPageBreakHeld = false;
+    void WriteHeldPageBreak();
     // The right edge of the row whose cells are defined so far.
     int32_t RowRightEdge() const;
     // Heading rows that began to match the section's page heading, held

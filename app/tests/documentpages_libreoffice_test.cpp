@@ -144,16 +144,6 @@ const std::vector<TPageEntry> Exceptions = {
 // KARVELL_DOCUMENT_PAGES_LIST set the test prints every page it finds as an
 // entry of this list.
 const std::vector<TPageEntry> Awaiting = {
-    {"3 Column COP Traditional Bill", "", "blank"}, // page 25 of 27
-    {"3 Column IP Traditional Bill", "", "blank"}, // page 27 of 29
-    {"3 Column IP Traditional Phase Bill", "", "blank"}, // page 31 of 34
-    {"4 Column LA Bill", "", "blank"}, // page 21 of 23
-    {"4 Column LA CPR Bill", "", "blank"}, // page 21 of 23
-    {"CCMS Supporting Documentation", "", "blank"}, // page 10 of 11
-    {"CLAIM1 v18", "", "blank"}, // page 3 of 17
-    {"Family Case Plan (Extended Format)", "", "blank"}, // page 10 of 11
-    {"N260A v2 - Interim Application", "", "blank"}, // page 2 of 6
-    {"N260B v2 - Trial", "", "blank"}, // page 2 of 6
 };
 
 bool Matches(const TPageEntry& E, const QString& Document, const QString& Text)

@@ -397,16 +397,21 @@ void TColumnBill::ExportPhaseSummaryRow(const TRTFText& Desc, const TRTFText& Pr
 
 // Legal-aid summary
 
+void TColumnBill::ExportBlankLineBetweenBlocks()
+{
+    TkrRTFEngine* RTF = kr::ExportRTFWriter();
+    const TRTFKeepWithNext Apart(RTF, false);
+    ExportBlankLine(false);
+    if (RTF)
+        RTF->StartTableForKeptRows();
+}
+
 void TColumnBill::ExportLegalAidSummary(TExportingBill* Bill)
 {
     if (!ISCLS())
         return;
     const TBillExportOptions* P = ExportOptions()->BillEP();
-    {
-        // The line between ends what keeps with the bill's summary.
-        const TRTFKeepWithNext Apart(kr::ExportRTFWriter(), false);
-        ExportBlankLine(false);
-    }
+    ExportBlankLineBetweenBlocks();
     ExportTextLine(EvaluateBillPhrase(P->LSCSummaryHeading(), Bill), false, false, nullptr);
     // The amounts are left for the assessing authority to fill in.
     for (const TExportPhrase* Desc :

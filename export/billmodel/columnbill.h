@@ -212,6 +212,12 @@ public:
     // Whether ExportLegalAidSummary writes a summary.
     virtual bool WritesLegalAidSummary() const { return ISCLS(); }
     virtual void ExportBlankLine(bool Schedules) = 0;
+    // A blank line that keeps with nothing: a block kept with the next
+    // ends with the line before it, so the blocks on either side each stand
+    // on one page, and a long run of them is not kept as one, which would
+    // be more than a page and broken anywhere. The block after it begins a
+    // table of its own.
+    void ExportBlankLineBetweenBlocks();
     virtual void ExportTextLine(const TRTFText& Text, bool Indent, bool Schedules, const QStringList* Notes) = 0;
     virtual void SetupGraphicColumnLines(TExportingBill* Bill) = 0;
     // True here; the traditional layouts answer false.

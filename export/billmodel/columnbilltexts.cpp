@@ -306,7 +306,8 @@ void TColumnBill::ExportBillSummary(TExportingBill* Bill, bool MarkBlanks)
     if (!Sch || WalkedParts(Sch)->Count() == 0)
         return;
     const TBillExportOptions* P = ExportOptions()->BillEP();
-    ExportBlankLine(false);
+    // The summary of the parts before, on a page of its own if need be.
+    ExportBlankLineBetweenBlocks();
     ExportTextLine(EvaluateBillPhrase(P->BillSummaryHeading(), Bill), false, false, nullptr);
 
     const bool BlankCounsel = Sch->BlankTotalCounselCLS() || Sch->BlankTotalCounselIP();

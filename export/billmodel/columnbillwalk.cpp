@@ -225,12 +225,15 @@ void TColumnBill::ExportBillBody(TExportingBill* Bill, TDummyExport DummyExport)
     }
     if (DummyExport == deExplore)
         return;
-    // The summary of the parts and the bill's breakdown stand on one page
-    // with their totals, and the legal-aid summary on one page with its
-    // heading; the body's last line keeps with what follows it (the
-    // table's closing rows, the "Produced by" line). Kept as one, the two
-    // would be more than a page, which LibreOffice then breaks anywhere.
+    // The summary of the parts, the bill's breakdown and the legal-aid
+    // summary each stand on one page with their totals and headings; the
+    // body's last line keeps with what follows it (the table's closing
+    // rows, the "Produced by" line). Kept as one, they would be more than a
+    // page, which LibreOffice then breaks anywhere, leaving the last line
+    // alone on a page.
     const bool LegalAidSummary = !IsCLSSchedule && WritesLegalAidSummary();
+    if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
+        RTF->StartTableForKeptRows();
     {
         TRTFKeepWithNext Keep(kr::ExportRTFWriter());
         struct TEndsBody

@@ -238,7 +238,8 @@ void TFFFColumnBill<Layout, Table>::ExportBillSummary(TExportingBill* Bill, bool
         this->ExportBlankLine(false);
     };
 
-    this->ExportBlankLine(false);
+    // The summary of the parts before, on a page of its own if need be.
+    this->ExportBlankLineBetweenBlocks();
     TRTFText Heading = D(P->BillSummaryHeading());
     if (MarkBlanks)
         Heading += FFFFragment(" (totals to date)");
@@ -305,11 +306,7 @@ void TFFFColumnBill<Layout, Table>::ExportLegalAidSummary(TExportingBill* Bill)
 {
     const TBillExportOptions* P = this->ExportOptions()->BillEP();
     auto D = [&](const TExportPhrase* Phrase) { return this->EvaluateBillPhrase(Phrase, Bill); };
-    {
-        // The line between ends what keeps with the bill's summary.
-        const TRTFKeepWithNext Apart(kr::ExportRTFWriter(), false);
-        this->ExportBlankLine(false);
-    }
+    this->ExportBlankLineBetweenBlocks();
     this->ExportTextLine(D(P->LSCSummaryHeading()), false, false, nullptr);
     this->ExportBlankLine(false);
     // The amounts are left for the assessing authority to fill in.

@@ -234,9 +234,10 @@ TEST_F(Sheets, MergesContinueOnlyWhatARowStarted)
     EXPECT_FALSE(Rtf.contains(Q("\\clvmrg")));
     EXPECT_FALSE(Rtf.contains(Q("\\clvmgf")));
     // The certificates stand alone, then a new page, then the endorsement.
-    // The page break itself, not the hairline that asks for a new page.
+    // The break that begins the endorsement's page, after the
+    // certificates (the back sheet's own one comes before them).
     const int Cert = Rtf.indexOf(Q("Before one"));
-    const int Page = Rtf.indexOf(QRegularExpression(Q("\\\\page(?![a-z])")));
+    const int Page = Rtf.indexOf(QRegularExpression(Q("\\\\pagebb(?![a-z])")), Cert);
     const int Vat = Rtf.indexOf(Q("VAT 123"));
     EXPECT_LT(Cert, Page);
     EXPECT_LT(Page, Vat);

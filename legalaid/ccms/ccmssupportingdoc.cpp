@@ -12,6 +12,8 @@
 #include "legalaid/claim1settings.h"
 #include "writers/rtfengine.h"
 
+#include <utility>
+
 namespace kr::sdtext {
 TRTFText F(const char* Rtf) { return TRTFText::Fragment(QString::fromUtf8(Rtf)); }
 TRTFText F(const QString& Rtf) { return TRTFText::Fragment(Rtf); }
@@ -132,11 +134,29 @@ TkrRTFEngine* TCCMSSupportingDocumentation::RTF() { return kr::ExportRTFWriter()
 
 void TCCMSSupportingDocumentation::Row(std::initializer_list<TCell> Cells) { Row(QList<TCell>(Cells)); }
 
+void TCCMSSupportingDocumentation::WriteHeldSpacers()
+{
+    TCell C;
+    C.Edge = FullWidth;
+    C.Boxed = false;
+    const int Held = std::exchange(FSpacersHeld, 0);
+    for (int i = 0; i < Held; ++i)
+        Row({C});
+}
+
+void TCCMSSupportingDocumentation::NewPage()
+{
+    FSpacersHeld = 0;
+    if (TkrRTFEngine* W = RTF())
+        W->NewPage();
+}
+
 void TCCMSSupportingDocumentation::Row(const QList<TCell>& Cells)
 {
     TkrRTFEngine* W = RTF();
     if (!W)
         return;
+    WriteHeldSpacers();
     for (const TCell& C : Cells) {
         const int32_t B = C.Boxed ? Boxed : Open;
         W->CellDef(C.Edge, B, B, B, B, C.Merge, C.VAlign, 0, -1, C.Shade, 100);
@@ -185,13 +205,7 @@ void TCCMSSupportingDocumentation::SectionTitle(const char* Title)
     Row({C});
 }
 
-void TCCMSSupportingDocumentation::SpacerRow()
-{
-    TCell C;
-    C.Edge = FullWidth;
-    C.Boxed = false;
-    Row({C});
-}
+void TCCMSSupportingDocumentation::SpacerRow() { ++FSpacersHeld; }
 
 void TCCMSSupportingDocumentation::TextRow(const TRTFText& Text)
 {
@@ -236,6 +250,7 @@ void TCCMSSupportingDocumentation::RTFExport(TExportingDocument* Doc)
     // The summaries and total costs print the totals engine's figures.
     kr::ccms::TakeEngineTotals(*Claim);
     FCurrNo = 1;
+    FSpacersHeld = 0;
     ClearKeptRows();
     W->StartSection(true);
     struct TEnd
@@ -253,7 +268,7 @@ void TCCMSSupportingDocumentation::RTFExport(TExportingDocument* Doc)
         auto* Part = dynamic_cast<TCCMSPart*>(Parts->GetItem(i));
         if (!Part)
             continue;
-        W->NewPage();
+        NewPage();
         // A part of another nature than the assessed one keeps its page
         // break and gets no sections, though the upload file writes its
         // lines: the court assessed one nature only.
@@ -567,8 +582,7 @@ void TCCMSSupportingDocumentation::ExportSummary(TClaim1* Claim, TCCMSPart* Part
         return F(Bold ? "{\\fs20\\b " : "{\\fs20 ") + F(Text) + F("}");
     };
 
-    if (TkrRTFEngine* W = RTF())
-        W->NewPage();
+    NewPage();
     SectionTitle("Summary");
     MoneyRow(9580, TRTFText(), QStringLiteral("Amount"), QStringLiteral("VAT"), true);
     if (WantHourly)

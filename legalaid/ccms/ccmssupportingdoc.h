@@ -189,8 +189,15 @@ private:
         const QStringList* Notes = nullptr;
     };
     static TkrRTFEngine* RTF();
-    static void Row(std::initializer_list<TCell> Cells);
-    static void Row(const QList<TCell>& Cells);
+    // A row, after the spacer rows held for it.
+    void Row(std::initializer_list<TCell> Cells);
+    void Row(const QList<TCell>& Cells);
+    // The spacer rows held, written before the row that follows them.
+    void WriteHeldSpacers();
+    // A new page; the spacer rows held before it are dropped: on a page
+    // filled to its foot they would be pushed alone on to a page of their
+    // own, blank.
+    void NewPage();
     // The table's header row, its lines' rows and its total row.
     void HeaderRow(const TSDTable& Table, bool Pricing);
     void LineRow(TClaim1* Claim, const TSDTable& Table, bool Pricing, const TSDLineRow& R);
@@ -203,6 +210,9 @@ private:
     void ClearKeptRows();
 
     int32_t FCurrNo = 1;
+    // Spacer rows that end a table, not yet written: they separate it from
+    // what follows on the same page only.
+    int FSpacersHeld = 0;
     // The cell definitions of the tables' plain rows in this export.
     std::unique_ptr<TSDKeptRows> FKept;
 };

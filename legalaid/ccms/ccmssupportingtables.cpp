@@ -210,6 +210,7 @@ void TCCMSSupportingDocumentation::LineRow(TClaim1* Claim, const TSDTable& T, bo
     TkrRTFEngine* W = RTF();
     if (!W)
         return;
+    WriteHeldSpacers();
     TCCMSSchItem* Line = R.Line;
 
     // The cells' definitions: those of the table's earlier plain row when
@@ -627,7 +628,7 @@ void TCCMSSupportingDocumentation::ExportExperts(TClaim1* Claim, TCCMSPart* Part
     SpacerRow();
 
     // The parties to a joint instruction, on twelve rows at least.
-    auto OpenRow = [](const TRTFText& Text) {
+    auto OpenRow = [this](const TRTFText& Text) {
         TCell C;
         C.Edge = FullWidth;
         C.Text = Text;
@@ -639,7 +640,7 @@ void TCCMSSupportingDocumentation::ExportExperts(TClaim1* Claim, TCCMSPart* Part
               "the expert costs please list and enter 0% as their share)"));
     OpenRow(TRTFText());
     static constexpr int32_t PartyEdges[] = {1900, 4530, 7090, 9920, 11000};
-    auto PartyRow = [](const TRTFText (&Texts)[5], bool Header) {
+    auto PartyRow = [this](const TRTFText (&Texts)[5], bool Header) {
         QList<TCell> Cells;
         for (int c = 0; c < 5; ++c) {
             TCell C;

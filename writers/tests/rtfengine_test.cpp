@@ -138,13 +138,21 @@ TEST_F(RTFEngine, PagesAndSections)
     Rtf.NewPage();
     EXPECT_TRUE(Section().isEmpty());
     Rtf.Para(QStringLiteral("a"), pkNone, paLeft);
-    Rtf.NewPage();
-    EXPECT_EQ(Section().last(), QStringLiteral("\\pard\\page\\par"));
-    // A second break with nothing between would leave a page blank.
+    // The break waits for what follows it: at the end of the document it
+    // would leave the last page blank. A second break with nothing between
+    // is not written either.
     const qsizetype Lines = Section().size();
+    Rtf.NewPage();
     Rtf.NewPage();
     Rtf.NewPageCompact();
     EXPECT_EQ(Section().size(), Lines);
+    Rtf.Para(QStringLiteral("a2"), pkNone, paLeft);
+    // The break begins the new page, so nothing of it is left to spill
+    // over a page filled to its foot.
+    ASSERT_EQ(Section().size(), Lines + 2);
+    EXPECT_EQ(Section()[Lines], QStringLiteral("\\pard\\plain\\pagebb{\\fs2\\sl-2\\slmult0\\par}"));
+    Rtf.NewPage();
+    EXPECT_EQ(Section().size(), Lines + 2);
     Rtf.SetHeaderMargin(700);
     Rtf.SetFooterText(TRTFText::Fragment(QStringLiteral("Page")));
     Rtf.SetFooterType(hfpFirst);
@@ -164,8 +172,10 @@ TEST_F(RTFEngine, PagesAndSections)
     Rtf.SetFooterType(hfpAll);
     Rtf.StartSection(false);
     Rtf.Para(QStringLiteral("b"), pkNone, paLeft);
+    // The break that ended the first section begins this one's page.
+    EXPECT_TRUE(Section().first().contains(QStringLiteral("\\pagebb")));
     Rtf.EndSection(true);
-    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\plain\\fs2\\sl-20\\slmult0\\par\\sect\\pgnstarts1\\sectd\\pgwsxn16834\\pghsxn11907")));
+    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\plain\\fs2\\sl-2\\slmult0\\par\\sect\\pgnstarts1\\sectd\\pgwsxn16834\\pghsxn11907")));
     EXPECT_TRUE(Section().first().contains(QStringLiteral("\\footery0\\lndscpsxn\\sectlinegrid360")));
     EXPECT_EQ(Section().last(), QStringLiteral("\\sbknone"));
 
@@ -174,9 +184,15 @@ TEST_F(RTFEngine, PagesAndSections)
     Rtf.SetPaperWidth(12000);
     Rtf.SetPaperHeight(12000);
     Rtf.EndSection(false);
-    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\plain\\fs2\\sl-20\\slmult0\\par\\sect\\sectd")));
+    EXPECT_TRUE(Section().first().startsWith(QStringLiteral("\\pard\\plain\\fs2\\sl-2\\slmult0\\par\\sect\\sectd")));
     EXPECT_FALSE(Section().first().contains(QStringLiteral("\\lndscpsxn")));
     EXPECT_NE(Section().last(), QStringLiteral("\\sbknone"));
+    // A break at the end of the document is never written.
+    Rtf.StartSection(true);
+    Rtf.Para(QStringLiteral("d"), pkNone, paLeft);
+    Rtf.NewPage();
+    Rtf.EndSection(false);
+    EXPECT_EQ(QString::fromLatin1(Rtf.RTFBytes()).count(QStringLiteral("\\pagebb")), 2);
 }
 
 TEST_F(RTFEngine, HeadersAndFootersKeepCharactersBeyondLatin1)
@@ -483,6 +499,40 @@ TEST(RTFEngineTables, ALongTableGoesToLibreOfficeInRuns)
         // After N, 2N + 6 (the first row after the kept ones), and 3N + 7
         // (the closing row is not counted).
         EXPECT_EQ(SeamsAfter, Runs ? QList<int>({N, 2 * N + 6, 3 * N + 7}) : QList<int>());
+    }
+}
+
+// LibreOffice keeps rows with the line after them only in a table that
+// begins on their page: a block kept with the next at the end of a long
+// table begins a table of its own, for every program but Word, which keeps
+// them itself and repeats the heading rows over its one table. After a
+// paragraph the rows begin a table anyway, and nothing is written.
+TEST(RTFEngineTables, ABlockOfKeptRowsBeginsATableOfItsOwn)
+{
+    const QString Seam = QStringLiteral("{\\pard\\plain\\v\\fs2\\sl-20\\slmult0\\par}");
+    for (const TWPDestination To : {wpdWord, wpdUnknown, wpdWPT, wpdOpenOffice}) {
+        SCOPED_TRACE(int(To));
+        TkrRTFEngine Rtf;
+        Rtf.SetDestination(To);
+        Rtf.StartSection(true);
+        const auto Row = [&Rtf](TParagraphKeep Keep) {
+            Rtf.CellDef(1000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+            Rtf.EmptyCell();
+            Rtf.MakeRow(0, 0, false, Keep, -1);
+        };
+        Row(pkNone);
+        Row(pkNone);
+        Rtf.StartTableForKeptRows();
+        Row(pkNext);
+        Rtf.Para(QStringLiteral("after"), pkNone, paLeft);
+        Rtf.StartTableForKeptRows();
+        Row(pkNext);
+        QStringList Lines;
+        for (const QByteArray& Line : Rtf.aRTF().back())
+            Lines << QString::fromLatin1(Line);
+        EXPECT_EQ(Lines.count(Seam), To == wpdWord ? 0 : 1);
+        if (To != wpdWord)
+            EXPECT_EQ(Lines.indexOf(Seam), 2);
     }
 }
 

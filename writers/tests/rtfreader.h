@@ -65,7 +65,7 @@ struct TRTFPara
     char Align = 'l'; // 'l', 'r', 'c', 'j'
     bool InTable = false;
     bool KeepNext = false;   // \keepn: kept on the page of the next paragraph
-    bool PageBreak = false;  // holds a \page
+    bool PageBreak = false;  // holds a \page, or begins a page (\pagebb)
     bool PageNumber = false; // holds the page number (\chpgn)
     QList<TRTFTabStop> Tabs;
     QList<TRTFRun> Runs;
@@ -214,7 +214,8 @@ struct TRTFDocument
     // The form fields in order, and the annotations' texts in order.
     QList<TRTFFormField> FormFields;
     QStringList Annotations;
-    // The body's page breaks (\page).
+    // The body's page breaks (\page, and paragraphs that begin a page:
+    // \pagebb).
     int PageBreaks = 0;
 
     // The names of the fields on a page, in order.
@@ -270,7 +271,7 @@ enum class TWord : uint8_t {
     Footer,
     // A border word not named below (\brdrs, \brdrdb, \brdrnone...).
     BorderStyle,
-    shpleft, shptop, shpright, shpbottom, ffname, fftype, ffdefres, annotation, par, page, f, red, green,
+    shpleft, shptop, shpright, shpbottom, ffname, fftype, ffdefres, annotation, par, page, pagebb, f, red, green,
     blue, fonttbl, deff, info, pict, stylesheet, colortbl, line, tab, u, uc, chpgn, cell, row, plain, b, i,
     ul, ulnone, cf, fs, pard, s, fi, li, ri, ql, qr, qc, qj, intbl, keepn, tqr, tqc, tqdec, tx, trowd, trleft,
     trrh, trhdr, trkeepfollow, clbrdrl, clbrdrr, clbrdrt, clbrdrb, brdrt, brdrb, brdrl, brdrr, brdrw, brdrcf,
@@ -317,6 +318,7 @@ inline TWord WordOf(QStringView Name)
     case WordKey(u"annotation"): return W::annotation;
     case WordKey(u"par"): return W::par;
     case WordKey(u"page"): return W::page;
+    case WordKey(u"pagebb"): return W::pagebb;
     case WordKey(u"f"): return W::f;
     case WordKey(u"red"): return W::red;
     case WordKey(u"green"): return W::green;
@@ -698,7 +700,7 @@ private:
                 FAnnotation += u'\n';
             return;
         }
-        if (Kind == W::page && S.Dest == TDest::Body)
+        if ((Kind == W::page || Kind == W::pagebb) && S.Dest == TDest::Body)
             ++Doc.PageBreaks;
         if (S.Dest == TDest::Skip || S.Dest == TDest::FieldName)
             return;
@@ -746,7 +748,8 @@ private:
             FSkipNext = S.UnicodeSkip;
             return;
         case W::uc: S.UnicodeSkip = Param; return;
-        case W::page: Current(HasText).PageBreak = true; return;
+        case W::page:
+        case W::pagebb: Current(HasText).PageBreak = true; return;
         case W::chpgn: Current(HasText).PageNumber = true; return;
         case W::cell:
             if (S.Dest == TDest::Body)

@@ -105,6 +105,13 @@ TEST(RTFReader, ReadsTheWritersPaperHeaderParagraphsAndRows)
     EXPECT_TRUE(S.Body[2].Para.PageBreak);
     EXPECT_EQ(S.Body[3].Para.Text(), Q("after"));
     EXPECT_FALSE(S.Body[3].Para.PageBreak);
+    EXPECT_EQ(D.PageBreaks, 1);
+    // A break written in a paragraph's text, as other writers write it.
+    const TRTFDocument Held = RTFStructure(Q("\\pard a\\par\\pard\\page\\par\\pard b\\par"));
+    EXPECT_EQ(Held.PageBreaks, 1);
+    ASSERT_EQ(Held.Sections[0].Body.size(), 3u);
+    EXPECT_TRUE(Held.Sections[0].Body[1].Para.PageBreak);
+    EXPECT_FALSE(Held.Sections[0].Body[2].Para.PageBreak);
 
     // The second section has its own header; text after each header is read.
     EXPECT_EQ(D.Sections[1].Header.value(0).Text(), Q("Second"));

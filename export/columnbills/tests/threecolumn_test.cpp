@@ -145,26 +145,36 @@ TEST_F(ThreeColumn, TheTableHasItsHeadingAndClosingRows)
             EXPECT_EQ(Row.Edges(), (QList<int>{600, 900, 7087, 8504, 9780, 11282}));
 }
 
-// The summary of parts and the bill's breakdown end the bill on one page:
-// every row from the summary's heading on is kept with the next, up to the
-// grand total.
-TEST_F(ThreeColumn, TheSummariesAreKeptTogetherUpToTheGrandTotal)
+// The summary of parts and the bill's breakdown end the bill, each on one
+// page: every row of the summary is kept with the next up to the blank line
+// before the breakdown, which is not, so that the two, longer than a page
+// together, are not kept as one and broken anywhere; every row of the
+// breakdown is kept with the next up to the body's last.
+TEST_F(ThreeColumn, TheSummaryOfPartsAndTheBreakdownAreEachKeptTogether)
 {
     AddPart("att two", "fee two");
+    Say(Template.ExportOptions()->BillEP()->BillSummaryHeading(), "Bill Breakdown");
     TestRTFSource Source;
     Template.ExportBillBody(Bill, deNone);
     const QList<TRow> R = Rows(Source.Rtf());
     qsizetype Summary = -1;
+    qsizetype Breakdown = -1;
     qsizetype Last = -1;
     for (qsizetype i = 0; i < R.size(); ++i) {
         if (Summary < 0 && R[i].Text().contains(Q("Summary of parts")))
             Summary = i;
+        if (Breakdown < 0 && R[i].Text().contains(Q("Bill Breakdown")))
+            Breakdown = i;
         if (!R[i].Header)
             Last = i;
     }
     ASSERT_GT(Summary, 0);
-    ASSERT_GT(Last, Summary + 4);
-    for (qsizetype i = Summary; i < Last; ++i)
+    ASSERT_GT(Breakdown, Summary + 2);
+    ASSERT_GT(Last, Breakdown);
+    for (qsizetype i = Summary; i < Breakdown - 1; ++i)
+        EXPECT_TRUE(R[i].KeepWithNext) << i << " " << qPrintable(R[i].Text());
+    EXPECT_FALSE(R[Breakdown - 1].KeepWithNext) << "the line between: " << qPrintable(R[Breakdown - 1].Text());
+    for (qsizetype i = Breakdown; i < Last; ++i)
         EXPECT_TRUE(R[i].KeepWithNext) << i << " " << qPrintable(R[i].Text());
     // The body's last row keeps with what follows it, the "Produced by"
     // line, so that line never stands alone on a page.

@@ -272,6 +272,32 @@ TEST_F(SupportingTables, NoDisbursementsOptionLeavesOutDisbursementsExpertsAndTh
     EXPECT_FALSE(Rtf.contains(QStringLiteral("joint instruction")));
 }
 
+// The spacer row after a table parts it from the next on the same page;
+// before a new page it is left out: on a page filled to its foot it would
+// be pushed alone on to a page of its own, blank.
+TEST_F(SupportingTables, NoSpacerRowIsLeftBeforeANewPage)
+{
+    Full(cnpPrivatelaw);
+    Full(cnpPrivatelaw);
+    const TRTFDocument D = Export();
+    // A spacer: one empty cell without borders.
+    const auto Spacer = [](const kr::test::TRTFBlock& B) {
+        return B.IsRow && B.Row.Cells.size() == 1 && B.Row.Text().isEmpty() && !B.Row.Cells[0].Top.On;
+    };
+    int Breaks = 0, Spacers = 0;
+    for (const auto& S : D.Sections)
+        for (size_t i = 0; i < S.Body.size(); ++i) {
+            Spacers += Spacer(S.Body[i]);
+            if (S.Body[i].IsRow || !S.Body[i].Para.PageBreak)
+                continue;
+            ++Breaks;
+            ASSERT_GT(i, 0u);
+            EXPECT_FALSE(Spacer(S.Body[i - 1])) << "before break " << Breaks;
+        }
+    EXPECT_GE(Breaks, 3) << "each part's page and its summary's";
+    EXPECT_GT(Spacers, 0) << "the tables on a page still stand apart";
+}
+
 TEST_F(SupportingTables, LineNumbersRunOnThroughEveryTableAndPart)
 {
     Full(cnpCare2010);

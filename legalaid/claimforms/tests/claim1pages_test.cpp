@@ -35,7 +35,7 @@ struct Claim1Pages : ClaimFormCase
     {
         QString Joined = Rtf;
         Joined.remove(u'\r').remove(u'\n');
-        return Joined.split(QStringLiteral("\\pard\\page\\par"));
+        return Joined.split(QStringLiteral("\\pard\\plain\\pagebb{\\fs2\\sl-2\\slmult0\\par}"));
     }
 
     // Rows whose cells end at exactly these edges.
@@ -100,7 +100,7 @@ TEST_F(Claim1Pages, BothVersionsWriteTheTenPagesInOneSectionWithTheirFieldsInOrd
                  Names({"CertificationName"}),
                  Page9,
                  Debtor},
-                10,
+                9,
                 4};
     Version V18{MakeTemplate<TClaim1v18>(),
                 {{},
@@ -120,7 +120,7 @@ TEST_F(Claim1Pages, BothVersionsWriteTheTenPagesInOneSectionWithTheirFieldsInOrd
         const TRTFDocument Doc = Export(*V->T, true);
         SCOPED_TRACE(V->T->ClassType().Name);
         EXPECT_EQ(Doc.Sections.size(), 1u);
-        EXPECT_EQ(Doc.PageBreaks, V->Breaks) << "no addendum: version 17 ends page 10 with a break, 18 does not";
+        EXPECT_EQ(Doc.PageBreaks, V->Breaks) << "no addendum: version 17's break after page 10 has nothing to break to";
         for (int Page = 1; Page <= 10; ++Page)
             EXPECT_EQ(Doc.FieldNames(Page), V->Fields[Page]) << "page " << Page;
         const QStringList Raw = Pages();

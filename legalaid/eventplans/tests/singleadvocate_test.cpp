@@ -158,20 +158,22 @@ TEST_F(SingleAdvocate, FiveSectionsAlternateTheirPaperAndEachStartsWithoutABlank
             EXPECT_EQ(S.RightMargin, 720);
             EXPECT_EQ(S.TopMargin, 1134);
             EXPECT_EQ(S.BottomMargin, 1134);
-            // No page break before the section's first table; a later
-            // section opens with one empty paragraph.
+            // A later section opens with one empty paragraph that begins
+            // its page (LibreOffice runs on a section of the same page
+            // settings after the one before), then its first table.
             size_t First = 0;
             while (First < S.Body.size() && !S.Body[First].IsRow) {
-                EXPECT_FALSE(S.Body[First].Para.PageBreak) << C.Name << " " << s;
+                EXPECT_TRUE(S.Body[First].Para.PageBreak) << C.Name << " " << s;
                 EXPECT_TRUE(S.Body[First].Text().isEmpty()) << C.Name << " " << s;
                 ++First;
             }
             ASSERT_LT(First, S.Body.size());
             EXPECT_EQ(First, s == 0 ? 0u : 1u) << C.Name << " " << s;
             EXPECT_EQ(S.Body[First].Text(), QString::fromLatin1(Opens[s])) << C.Name << " " << s;
+            // The page breaks inside the section, after its first table.
             int n = 0;
-            for (const auto& B : S.Body)
-                n += !B.IsRow && B.Para.PageBreak;
+            for (size_t b = First; b < S.Body.size(); ++b)
+                n += !S.Body[b].IsRow && S.Body[b].Para.PageBreak;
             EXPECT_EQ(n, Breaks[s]) << C.Name << " " << s;
         }
         // The later sections' tables in order, each on a page of its own.
