@@ -407,6 +407,7 @@ void TBreakdownSchedules::AddSingleStatementCounselSuccessFees()
     // Every bill part's counsel's fees are in the one part, so each counsel
     // is placed once, whether with each part or at the end of the bill.
     P->CounselsSuccessFees()->Clear();
+    StartCounselSuccessFees();
     auto* AB = dynamic_cast<TN260ABPart*>(P);
     TExportingList* CounselFees = AB ? AB->CounselFees() : nullptr;
     for (int i = CounselFees ? CounselFees->Count() - 1 : -1; i >= 0; --i)

@@ -91,6 +91,14 @@ const TCase Cases[] = {
     // The limited electronic bill at 300 items: its parts' rows part the
     // bill's money apart in ways the 60-item case does not show.
     {"ebill300", {"--ebill", "--notices", "--counsel", "--sas"}, false, 300},
+    // The electronic bill at 24 items, its counsel's fees carrying pence:
+    // counsel's success fee worked on two parts' fees rounds apart from the
+    // fee on both, and the second part's profit costs are under its limit
+    // until its success fee joins them.
+    {"ebillcounselpence", {"--ebill", "--notices", "--counsel", "--sas", "--counsel-pence"}, false, 24},
+    // The same with the solicitors' success fee claimed at the end of the
+    // bill, where the second part's limit does not reach it.
+    {"ebillsfend", {"--ebill", "--notices", "--counsel", "--sas", "--sf-end-of-bill"}, false, 24},
     {"caseplan", {"--caseplan", "--notices"}, false, DefaultCaseItems, true},
     {"caseplanhearings", {"--caseplan-hearings", "--notices"}, false, DefaultCaseItems, true},
     {"caseplanevents", {"--caseplan-events", "--caseplan-travel", "--notices"}, false, DefaultCaseItems, true},
@@ -1297,6 +1305,42 @@ const std::vector<TAwaiting> Awaiting = {
     {"Family Case Plan (LAA Format v.3)", "caseplanhearings", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
     {"Family Case Plan (LAA Format v.3)", "caseplanevents", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
     {"Family Case Plan (LAA Format v.3)", "caseplaneventslaa", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
+    // Kept by decision: the statements of costs for summary assessment claim
+    // no solicitor's success fee (their forms have no row for one, and they
+    // work none), so their profit costs are the parts' own, each under its
+    // own limit: where the bill claims the second part's success fee, with
+    // the part under its limit (the profit costs and the fee together) or at
+    // the end of the bill, the statements state the bill's money less it.
+    {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
+    {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "VAT"}, // expected 874.54, seen 829.61
+    {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5727.98
+    {"N260A v2 - Interim Application", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
+    {"N260A v2 - Interim Application", "ebillcounselpence", "VAT"}, // expected 874.54, seen 829.61
+    {"N260A v2 - Interim Application", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5727.98
+    {"N260A v2 - Interim Application (workbook)", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
+    {"N260A v2 - Interim Application (workbook)", "ebillcounselpence", "VAT"}, // expected 874.54, seen 829.61
+    {"N260A v2 - Interim Application (workbook)", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5727.98
+    {"N260B v2 - Trial", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
+    {"N260B v2 - Trial", "ebillcounselpence", "VAT"}, // expected 874.54, seen 829.61
+    {"N260B v2 - Trial", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5727.98
+    {"N260B v2 - Trial (workbook)", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
+    {"N260B v2 - Trial (workbook)", "ebillcounselpence", "VAT"}, // expected 874.54, seen 829.61
+    {"N260B v2 - Trial (workbook)", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5727.98
+    {"N260 - Statement of Costs for Summary Assessment", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
+    {"N260 - Statement of Costs for Summary Assessment", "ebillsfend", "VAT"}, // expected 952.13, seen 829.60
+    {"N260 - Statement of Costs for Summary Assessment", "ebillsfend", "grand total"}, // expected 6463.02, seen 5727.82
+    {"N260A v2 - Interim Application", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
+    {"N260A v2 - Interim Application", "ebillsfend", "VAT"}, // expected 952.13, seen 829.60
+    {"N260A v2 - Interim Application", "ebillsfend", "grand total"}, // expected 6463.02, seen 5727.82
+    {"N260A v2 - Interim Application (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
+    {"N260A v2 - Interim Application (workbook)", "ebillsfend", "VAT"}, // expected 952.13, seen 829.60
+    {"N260A v2 - Interim Application (workbook)", "ebillsfend", "grand total"}, // expected 6463.02, seen 5727.82
+    {"N260B v2 - Trial", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
+    {"N260B v2 - Trial", "ebillsfend", "VAT"}, // expected 952.13, seen 829.60
+    {"N260B v2 - Trial", "ebillsfend", "grand total"}, // expected 6463.02, seen 5727.82
+    {"N260B v2 - Trial (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
+    {"N260B v2 - Trial (workbook)", "ebillsfend", "VAT"}, // expected 952.13, seen 829.60
+    {"N260B v2 - Trial (workbook)", "ebillsfend", "grand total"}, // expected 6463.02, seen 5727.82
     // Kept by decision: the Court of Protection bill states a part's limit
     // as a note line and claims the work unlimited, for the costs officer
     // to reduce.
@@ -1346,6 +1390,53 @@ const std::vector<TAwaiting> Awaiting = {
     {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Profit Costs\""}, // expected 54918.18, seen 48928.83
     {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Total\""}, // expected 70391.82, seen 63204.77
     {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"VAT\""}, // expected 11731.54, seen 10533.84
+    // Kept by the Court of Protection decisions above, at 24 items.
+    {"Court of Protection E-Bill", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1682.85
+    {"Court of Protection E-Bill", "ebillcounselpence", "VAT"}, // expected 874.54, seen 954.65
+    {"Court of Protection E-Bill", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5728.14
+    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
+    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "VAT"}, // expected 874.54, seen 927.11
+    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5562.93
+    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"Profit Costs\""}, // expected 1682.85, seen 1545.18
+    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"VAT\""}, // expected 954.65, seen 927.11
+    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"Total\""}, // expected 5728.14, seen 5562.93
+    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"Grand Total\""}, // expected 6063.14, seen 5897.93
+    {"Court of Protection Short Form E-Bill", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1682.85
+    {"Court of Protection Short Form E-Bill", "ebillcounselpence", "VAT"}, // expected 874.54, seen 954.65
+    {"Court of Protection Short Form E-Bill", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5728.14
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "VAT"}, // expected 874.54, seen 927.14
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5562.96
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"Profit Costs\""}, // expected 1682.85, seen 1545.18
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"VAT\""}, // expected 954.65, seen 927.14
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"Total\""}, // expected 5728.14, seen 5562.96
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"Grand Total\""}, // expected 6063.14, seen 5897.96
+    {"Court of Protection E-Bill", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1682.85
+    {"Court of Protection E-Bill", "ebillsfend", "VAT"}, // expected 952.13, seen 954.63
+    {"Court of Protection E-Bill", "ebillsfend", "grand total"}, // expected 6463.02, seen 5728.02
+    {"Court of Protection E-Bill (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
+    {"Court of Protection E-Bill (workbook)", "ebillsfend", "VAT"}, // expected 952.13, seen 927.09
+    {"Court of Protection E-Bill (workbook)", "ebillsfend", "grand total"}, // expected 6463.02, seen 5562.81
+    {"Court of Protection E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Profit Costs\""}, // expected 1682.85, seen 1545.18
+    {"Court of Protection E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"VAT\""}, // expected 954.63, seen 927.09
+    {"Court of Protection E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Total\""}, // expected 5728.02, seen 5562.81
+    {"Court of Protection E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Grand Total\""}, // expected 6063.02, seen 5897.81
+    {"Court of Protection Short Form E-Bill", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1682.85
+    {"Court of Protection Short Form E-Bill", "ebillsfend", "VAT"}, // expected 952.13, seen 954.63
+    {"Court of Protection Short Form E-Bill", "ebillsfend", "grand total"}, // expected 6463.02, seen 5728.02
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "VAT"}, // expected 952.13, seen 927.12
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "grand total"}, // expected 6463.02, seen 5562.84
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Profit Costs\""}, // expected 1682.85, seen 1545.18
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"VAT\""}, // expected 954.63, seen 927.12
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Total\""}, // expected 5728.02, seen 5562.84
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Grand Total\""}, // expected 6063.02, seen 5897.84
+    // Not a decision, open: with the success fee claimed at the end of the
+    // bill, the workbook's detailed bill adds its lines' ten-thousandths to
+    // 1,682.8447 where the print version's parts state 1,682.85: a part's
+    // lines there carry no pence of the bill's.
+    {"Precedent S v2 (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 2157.84
+    {"Precedent S v2 Alt (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 2157.84
 };
 
 // --- The test --------------------------------------------------------------------------

@@ -589,7 +589,7 @@ void CodePhase(TKRWork* Work, int64_t& Next)
     Work->SetPhaseAndTask(PhaseIDs[Next++ % std::size(PhaseIDs)], QString());
 }
 
-void AddEBillDetails(TFile& File)
+void AddEBillDetails(TFile& File, const kr::bench::TGeneratedCaseOptions& O)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
     TkrDataList* Phases = Bill->CostsBudgetPhases();
@@ -634,7 +634,9 @@ void AddEBillDetails(TFile& File)
     auto* Last = static_cast<TPart*>(Bill->Parts()->ItemAt(Bill->Parts()->Count() - 1));
     auto* Advice = static_cast<TDisbursement*>(Last->MiscDisbs()->Add(nullptr, -1));
     Advice->SetDescription(QStringLiteral("Counsel's fee for advice on quantum (not VAT registered)"));
-    Advice->SetAmount(Currency::FromPounds(750));
+    // Ten pence over the pound, where counsel's fees carry pence.
+    const Currency Pence = O.CounselPence ? Currency::FromPence(10) : Currency();
+    Advice->SetAmount(Currency::FromPounds(750) + Pence);
     Advice->SetCounselAssignmentIndex(Bill->Counsel()->Count() - 1);
     Advice->SetPhaseAndTask(120, QString());
 
@@ -643,6 +645,14 @@ void AddEBillDetails(TFile& File)
     Counsel->SetSuccessFeePercentage(Currency::FromPounds(25));
     auto* Fee = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
     Fee->SetPercentage(Currency::FromPounds(50));
+    if (O.SuccessFeeAtEnd)
+        Fee->SetLocation(sflEndOfBill);
+    // A quarter of damages of 400: a cap under half the part's profit costs.
+    if (O.SuccessFeeCapped) {
+        Fee->SetLimit(true);
+        Fee->SetDamages(Currency::FromPounds(400));
+        Fee->SetLimitPercentage(Currency::FromPounds(25));
+    }
     auto* Second = static_cast<TPart*>(Bill->Parts()->ItemAt(1 % Bill->Parts()->Count()));
     Second->SetSuccessFeeAssignment(Bill->SuccessFees()->Count() - 1);
     Second->IPLimitation()->SetAmount(Currency::FromPounds(500));
@@ -657,7 +667,7 @@ void AddEBillDetails(TFile& File)
         SA->SetProfit(Currency::FromPounds(h == 0 ? 600 : 350));
         SA->SetDisbs(Currency::FromPounds(h == 0 ? 55 : 0));
         if (h == 0) {
-            SA->SetCounsel(Currency::FromPounds(300));
+            SA->SetCounsel(Currency::FromPounds(300) + Pence);
             SA->SetCounselAssignmentIndex(Bill->Counsel()->Count() - 1);
         }
     }
@@ -892,7 +902,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
     if (O.COP)
         AddCOPDetails(*File);
     if (O.EBill)
-        AddEBillDetails(*File);
+        AddEBillDetails(*File, O);
     if (O.PrecedentH && O.Budget)
         AddPrecedentHDetails(*File);
     if ((O.Variation || O.VariationWithoutPreAction || O.SimplifiedVariation) && O.Budget)
@@ -943,6 +953,9 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.CasePlanHearings = Take("--caseplan-hearings");
     O.LAAAccounts = Take("--laa-accounts");
     O.CasePlanTravel = Take("--caseplan-travel");
+    O.CounselPence = Take("--counsel-pence");
+    O.SuccessFeeAtEnd = Take("--sf-end-of-bill");
+    O.SuccessFeeCapped = Take("--sf-damages-cap");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }
 

@@ -29,6 +29,13 @@
 // indemnity-principle limit whose two hearings had their costs summarily
 // assessed, a narrative with RTF's own characters, and the e-bill's preset
 // certificate group "Inter Partes", whose second pass joins by "or".
+// CounselPence (with EBill): that counsel's fees carry pence (the advice
+// 750.10, the assessed hearing's counsel 300.10), so that a success fee
+// worked on each of them apart rounds away from one worked on both.
+// SuccessFeeAtEnd (with EBill): the solicitors' success fee is placed at
+// the end of the bill, after the last part, not in the part it is worked
+// on. SuccessFeeCapped (with EBill): that fee is capped at 25% of damages
+// of 400, less than its percentage gives.
 // Budget: the budget case: its items are coded with budget phases and its
 // parts are of every budget work type; every phase documents its items,
 // profit costs grouped by task and activity and disbursements by task, and
@@ -133,6 +140,9 @@ struct TGeneratedCaseOptions
     bool CasePlanHearings = false;
     bool LAAAccounts = false;
     bool CasePlanTravel = false;
+    bool CounselPence = false;
+    bool SuccessFeeAtEnd = false;
+    bool SuccessFeeCapped = false;
 };
 
 // A new case file of Items work items with what Options add.
@@ -142,7 +152,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 // "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
 // "--variation", "--variation-without-preaction", "--simplified-variation", "--precedentz", "--discussion",
 // "--opponents", "--long-narrative", "--caseplan", "--caseplan-events", "--caseplan-hearings",
-// "--laa-accounts", "--caseplan-travel") out of Args into Options (Budget is left alone).
+// "--laa-accounts", "--caseplan-travel", "--counsel-pence", "--sf-end-of-bill",
+// "--sf-damages-cap") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 

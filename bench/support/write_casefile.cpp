@@ -3,7 +3,7 @@
 //                     [--ebill] [--precedenth] [--variation] [--variation-without-preaction]
 //                     [--simplified-variation] [--precedentz] [--discussion] [--long-narrative] [--caseplan]
 //                     [--caseplan-events] [--caseplan-hearings] [--opponents] [--laa-accounts]
-//                     [--caseplan-travel]
+//                     [--caseplan-travel] [--counsel-pence] [--sf-end-of-bill] [--sf-damages-cap]
 //   (items: 100000 unless given)
 // A file named .krxq is the budget case. What each option adds is told in
 // generatedcase.h.
@@ -29,7 +29,8 @@ int main(int argc, char** argv)
                              "[--counsel] [--sas] [--cop] [--ebill] [--precedenth] [--variation] "
                              "[--variation-without-preaction] [--simplified-variation] [--precedentz] [--discussion] "
                              "[--long-narrative] [--caseplan] [--caseplan-events] [--caseplan-hearings] [--opponents] "
-                             "[--laa-accounts] [--caseplan-travel]\n");
+                             "[--laa-accounts] [--caseplan-travel] [--counsel-pence] [--sf-end-of-bill] "
+                             "[--sf-damages-cap]\n");
         return 2;
     }
     bool Ok = true;

@@ -135,7 +135,7 @@ void TJBillSchItem::Calculate()
 
     const Currency CounselFee = Counsel();
     FVatOnBaseCounselFees = PercentOf(CounselFee, VatRate);
-    FCounselSF = PercentOf(CounselFee, SF);
+    FCounselSF = PercentOf(CounselFee, SF) + FCounselSFPence;
     FVatOnCounselSF = PercentOf(FCounselSF, CounselSFVatRate());
     FTotalCounselFees = CounselFee + FVatOnBaseCounselFees + FCounselSF + FVatOnCounselSF;
 

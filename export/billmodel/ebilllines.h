@@ -106,6 +106,12 @@ public:
         FBilledVatPence = Vat;
     }
 
+    // The pence by which the line's counsel's success fee differs from its
+    // percentage of the line's counsel's fees, so that each counsel's
+    // success fee states the fee on all that counsel's fees rounded once.
+    Currency CounselSFPence() const { return FCounselSFPence; }
+    void SetCounselSFPence(Currency Value) { FCounselSFPence = Value; }
+
     // ---- Calculated columns -----------------------------------------------
     Currency PC() const { return FPC; }
     Currency BasePC() const { return FBasePC; }
@@ -217,6 +223,7 @@ private:
     QString FPartName;
     double FFundingPercentAllowed = 100.0;
     Currency FBilledPence;
+    Currency FCounselSFPence;
     Currency FBilledVatPence;
     Currency FSFPercent;
     Currency FCounselSFVatRate;

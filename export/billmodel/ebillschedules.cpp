@@ -597,6 +597,7 @@ void TJBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
     // part's summarily assessed costs takes.
     TotalSAC();
     TakeBilledPence();
+    TakeCounselSFPence();
     TakeLimitedVatPence();
     CreateSummaries();
     RollUpSummaries();
@@ -713,6 +714,66 @@ void TJBillSchedules::TakeBilledPence()
     }
 }
 
+void TJBillSchedules::TakeCounselSFPence()
+{
+    const TJBill* Doc = JBill();
+    TJBillPart* EP = FirstExportPart();
+    if (!Doc || !EP || (Doc->JBillType() != jbtIP && Doc->JBillType() != jbtCOP) || Doc->WantAllocPercentCalc())
+        return;
+    struct TCounselFee
+    {
+        QString Member;
+        Currency Percentage;
+        Currency Base;    // every fee of the counsel's the success fee is on
+        Currency Assessed; // the assessed costs' rows' fees, whole pence each
+        std::vector<TJBillSchItem*> Lines;
+    };
+    std::vector<TCounselFee> Fees;
+    const auto FeeOf = [&Fees](const QString& Member, Currency Percentage) -> TCounselFee& {
+        for (TCounselFee& F : Fees)
+            if (F.Member == Member && F.Percentage == Percentage)
+                return F;
+        return Fees.emplace_back(TCounselFee{Member, Percentage, {}, {}, {}});
+    };
+    for (int I = 0; I < EP->Items()->Count(); ++I) {
+        auto* L = kr::OwnerCast<TJBillSchItem>(EP->Items()->GetItem(I));
+        if (!L || L->CLS() || L->Counsel().IsZero() || L->SFPercent().IsZero())
+            continue;
+        if (!L->CounselSFPence().IsZero()) {
+            L->SetCounselSFPence(Currency());
+            L->Calculate();
+        }
+        TCounselFee& F = FeeOf(L->FeeEarner(), L->SFPercent());
+        F.Base += L->Counsel();
+        F.Lines.push_back(L);
+    }
+    for (int I = 0; I < FSAC->Count(); ++I)
+        if (auto* Row = kr::OwnerCast<TJBillSACItem>(FSAC->GetItem(I));
+            Row && Row->CslLTM() && !Row->CounselSFAmount().IsZero()) {
+            TCounselFee& F = FeeOf(Row->CslLTM()->ID(), Row->CounselSFPercentage());
+            F.Base += Row->Counsel();
+            F.Assessed += Row->CounselSFAmount();
+        }
+    for (TCounselFee& F : Fees) {
+        if (F.Lines.empty())
+            continue;
+        const Currency Whole = RoundMoney((F.Base * F.Percentage).DividedBy(100));
+        std::vector<kr::TPenceRow> Rows;
+        Currency Own = F.Assessed;
+        for (const TJBillSchItem* L : F.Lines) {
+            Own += RoundMoney(L->CounselSF());
+            Rows.push_back({L->CounselSF(), false, false});
+        }
+        const int Into = kr::RowForEnginePence(Rows, false);
+        for (size_t I = 0; I < F.Lines.size(); ++I) {
+            TJBillSchItem* L = F.Lines[I];
+            const Currency Rounded = RoundMoney(L->CounselSF());
+            L->SetCounselSFPence(Rounded - L->CounselSF() + (int(I) == Into ? Whole - Own : Currency()));
+            L->Calculate();
+        }
+    }
+}
+
 void TJBillSchedules::ApplyLimitation()
 {
     for (int I = 0; I < FPartRefs->Count(); ++I)
@@ -739,7 +800,11 @@ void TJBillSchedules::ApplyLimitation()
         // the part's profit costs and on those summarily assessed in it.
         // The lines and the assessed costs' fee keep the share that brings
         // them to the limit. A limit of a percentage scales them alike.
-        const double Fee = Ref->SF().ToDouble() / 100.0;
+        // A fee the bill claims at its end, with its last part, no other
+        // part's limit reaches: the limit holds the part's profit costs
+        // alone, and the fee is worked on what it leaves.
+        const bool FeeInPart = Ref->SFInPart();
+        const double Fee = FeeInPart ? Ref->SF().ToDouble() / 100.0 : 0.0;
         const double Whole = P.ToDouble() + (P + AssessedProfit).ToDouble() * Fee;
         const auto Ratio = [&]() { return Whole == 0 ? 100.0 : L.ToDouble() / Whole * 100.0; };
         bool Applies = false;
@@ -766,6 +831,8 @@ void TJBillSchedules::ApplyLimitation()
         }
         Currency AssessedFee;
         for (TJBillSACItem* Row : Assessed) {
+            if (!FeeInPart)
+                break;
             Row->SetSFShare(Ref->RecoverablePercentage());
             AssessedFee += Row->SolicitorSFAmount();
         }
@@ -802,11 +869,14 @@ void TJBillSchedules::TakeLimitedVatPence()
                 }
         if (Lines.empty() || !OneRate)
             continue;
+        // A fee claimed at the end of the bill is over the limit.
+        const bool FeeInPart = Ref->SFInPart();
         Currency Vat, AssessedVat;
         for (const TJBillSchItem* L : Lines)
-            Vat += L->VatOnBasePC() + L->VatOnSFOnBasePC() - L->BilledVatPence();
+            Vat += L->VatOnBasePC() + (FeeInPart ? L->VatOnSFOnBasePC() : Currency()) - L->BilledVatPence();
         for (const TJBillSACItem* Row : SACOf(*Ref))
-            AssessedVat += Row->VatOnSolicitorSF();
+            if (FeeInPart)
+                AssessedVat += Row->VatOnSolicitorSF();
         const Currency Left = RoundMoney(kr::VatAtRate(Ref->Limitation(), Ref->VatRate())) - AssessedVat - Vat;
         TJBillSchItem* Largest = *std::max_element(Lines.begin(), Lines.end(), [](const TJBillSchItem* A,
                                                                                    const TJBillSchItem* B) {

@@ -213,6 +213,11 @@ private:
     // between the two go onto the part's largest line. A part whose lines
     // are not the bill's work to within rounding keeps its own sums.
     void TakeBilledPence();
+    // Each counsel's success fee is the fee on all that counsel's fees, as
+    // the totals engine works it, rounded once: the lines' fees are whole
+    // pence, and the largest line takes what the summarily assessed costs'
+    // rows and the other lines leave of it.
+    void TakeCounselSFPence();
     // A part limited to an amount states the VAT the bill charges on the
     // limit: its lines and its summarily assessed costs' success fee come
     // to it, the pence of their own rounding on its largest line.

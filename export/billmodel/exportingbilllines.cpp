@@ -54,7 +54,13 @@ TExportingSuccessFee::TExportingSuccessFee(TGridObject* aParent, int32_t aNatura
 
 Currency TExportingSuccessFee::ActualSuccessFee() const
 {
-    return FEnabled ? RoundMoney(LinesPercent(FSFOn, FSFPercentage)) : Currency();
+    return FEnabled ? RoundMoney(LinesPercent(FSFOn, FSFPercentage)) + FSFPence : Currency();
+}
+
+void TExportingSuccessFee::SetSFPence(Currency Pence)
+{
+    FSFPence = Pence;
+    Calculate(nullptr);
 }
 
 Currency TExportingSuccessFee::CalculateSFAmount()
@@ -444,6 +450,13 @@ void TExportingBillPhase::Calculate()
                                                       FNonBudgetedPart.get()};
     for (TExportingBillPart* P : Parts)
         P->Calculate();
+    SumParts();
+}
+
+void TExportingBillPhase::SumParts()
+{
+    const std::array<TExportingBillPart*, 3> Parts = {FIncurredPart.get(), FAnticipatedPart.get(),
+                                                      FNonBudgetedPart.get()};
     auto Sum = [&](auto Getter) {
         Currency Total;
         for (TExportingBillPart* P : Parts)

@@ -405,8 +405,9 @@ public:
     void SetDifferentVatRate(bool Value) { FDifferentVatRate = Value; }
     bool SFEffective() const { return !FSFOn.IsZero() && !FSFPercentage.IsZero(); }
 
-    // The fee before any limit: the percentage of SFOn to pence; 0 when
-    // the fee is not claimed.
+    // The fee before any limit: the percentage of SFOn to pence (and the
+    // pence it takes for the other lines of its fee); 0 when the fee is not
+    // claimed.
     Currency ActualSuccessFee() const;
     virtual Currency CalculateSFAmount();
     virtual Currency CalculateSFVat();
@@ -418,6 +419,7 @@ public:
     void ApplySuccessFeeSettings(const TSuccessFeeLineSettings& Settings) override;
     TSuccessFeeLineSettings SuccessFeeSettings() const override;
     void CalculateSuccessFee(TExportingPart* Pt) override { Calculate(Pt); }
+    void SetSFPence(Currency Pence) override;
 
     QString VatRateIfMultiStr(const QString& Format) const override;
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
@@ -429,6 +431,7 @@ protected:
     Currency FSFOn;
     Currency FSFAmount;
     Currency FSFVat;
+    Currency FSFPence;
     bool FDifferentVatRate = false;
 };
 
@@ -725,6 +728,8 @@ public:
     bool HasWork(bool CheckProcs) const;
     // Calculates the three sub-parts and sums their totals into the phase.
     void Calculate() override;
+    // Sums the sub-parts' totals into the phase as they stand.
+    void SumParts();
     // The description, else the phase's name from its id.
     QString PhaseName() const override;
 

@@ -231,6 +231,11 @@ private:
     // largest piece of each takes the pence between the pieces and the row
     // the bill of costs prints, so that the phases add up to the bill.
     void ShareSplitRowsPence();
+    // Grouped by bill phase with a work-done section, each phase's work done
+    // is charged VAT apart: the largest of them at each VAT rate takes the
+    // pence between their VAT and the VAT of the part's whole work done at
+    // that rate, which the bill charges, and its phase sums its parts again.
+    void ShareWorkDoneVatPence();
     // The amounts Row's lines give it as its calculation adds them up, the
     // part's totals left as they are; Party: a party's work.
     TBillCalcObj RowAmounts(TExportingBillContainerItem* Row, bool Party);

@@ -521,11 +521,15 @@ void TExportingBillPart::CalculateItems()
         return;
     if (PartsByPhase() == pbpBill) {
         ShareSplitRowsPence();
+        for (int i = 0; i < FPhases->Count(); ++i)
+            if (auto* Ph = kr::OwnerCast<TExportingBillPhase>(FPhases->GetItem(i)))
+                Ph->Calculate();
+        if (EB->WorkDoneSection())
+            ShareWorkDoneVatPence();
         for (int i = 0; i < FPhases->Count(); ++i) {
             auto* Ph = kr::OwnerCast<TExportingBillPhase>(FPhases->GetItem(i));
             if (!Ph)
                 continue;
-            Ph->Calculate();
             AddPhaseTotals(Ph);
             // The calculated phase's values go into the bill's phase summary.
             if (TExportingBillSchedules* S = BillSchedules())
@@ -845,6 +849,85 @@ void TExportingBillPart::ShareSplitRowsPence()
         Lead->SetSplitVatPence(Pence.Vat);
         if (TExportingBillSchItem* Only = Summary ? OnlyItem(*LeadList) : nullptr)
             Only->SetSplitVatPence(Pence.Vat);
+    }
+}
+
+void TExportingBillPart::ShareWorkDoneVatPence()
+{
+    struct TWorkDone
+    {
+        TExportingBillPhase* Phase;
+        TExportingBillPart* Sub;
+        TExportingBillContainerItem* Entry;
+    };
+    // The phases' work-done entries by VAT rate.
+    std::vector<std::pair<Currency, std::vector<TWorkDone>>> ByRate;
+    for (int i = 0; i < FPhases->Count(); ++i) {
+        auto* Ph = kr::OwnerCast<TExportingBillPhase>(FPhases->GetItem(i));
+        if (!Ph)
+            continue;
+        for (TExportingBillPart* Sub : {Ph->IncurredPart(), Ph->AnticipatedPart(), Ph->NonBudgetedPart()})
+            for (int j = 0; j < Sub->WorkDoneList()->Count(); ++j) {
+                auto* WD = kr::OwnerCast<TExportingBillContainerItem>(Sub->WorkDoneList()->GetItem(j));
+                if (!WD)
+                    continue;
+                auto At = std::find_if(ByRate.begin(), ByRate.end(),
+                                       [WD](const auto& R) { return R.first == WD->VATRate(); });
+                if (At == ByRate.end())
+                    At = ByRate.insert(ByRate.end(), {WD->VATRate(), {}});
+                At->second.push_back({Ph, Sub, WD});
+            }
+    }
+    TExportingBillSchedules* S = BillSchedules();
+    for (const auto& [Rate, Entries] : ByRate) {
+        if (Entries.size() < 2)
+            continue;
+        const auto Vat = [Rate = Rate](Currency A) { return RoundMoney(kr::billmodel::PercentOf(A, Rate)); };
+        Currency Amount, CLS, IP, Core, Adv, Enh;
+        TExportingBillContainerItem::TVatPence Pence;
+        const TWorkDone* Largest = nullptr;
+        for (const TWorkDone& E : Entries) {
+            TExportingBillContainerItem* WD = E.Entry;
+            Amount += WD->Amount();
+            CLS += WD->AmountCLS();
+            IP += WD->AmountIP();
+            Core += WD->CoreAmount();
+            Adv += WD->AdvAmount();
+            Enh += WD->EnhAmount();
+            Pence.Vat -= WD->Vat();
+            Pence.CLS -= WD->VATCLS();
+            Pence.IP -= WD->VATIP();
+            Pence.Core -= WD->CoreVat();
+            Pence.Adv -= WD->AdvVat();
+            Pence.Enh -= WD->EnhVat();
+            const auto Size = [](Currency A) { return A < Currency() ? -A : A; };
+            if (!Largest || Size(WD->Amount()) > Size(Largest->Entry->Amount()))
+                Largest = &E;
+        }
+        Pence.Vat += Vat(Amount);
+        Pence.CLS += Vat(CLS);
+        Pence.IP += Vat(IP);
+        Pence.Core += Vat(Core);
+        Pence.Adv += Vat(Adv);
+        Pence.Enh += Vat(Enh);
+        if (Pence.Vat.IsZero() && Pence.CLS.IsZero() && Pence.IP.IsZero() && Pence.Core.IsZero()
+            && Pence.Adv.IsZero() && Pence.Enh.IsZero())
+            continue;
+        TExportingBillPart* Sub = Largest->Sub;
+        Largest->Entry->SetVatPence(Pence);
+        Largest->Entry->CalculateVat();
+        const Currency CLSVat = S && S->VatFromCoreEnh() ? Pence.Core + Pence.Adv + Pence.Enh : Pence.CLS;
+        Sub->SetTotalProfitIPVat(Sub->TotalProfitIPVat() + Pence.IP);
+        Sub->SetTotalProfitCLSVat(Sub->TotalProfitCLSVat() + CLSVat);
+        // A limited part's VAT is worked on its limited profit costs.
+        if (!Sub->ProfitLimitedIP())
+            Sub->SetActualProfitIPVat(Sub->ActualProfitIPVat() + Pence.IP);
+        if (!Sub->ProfitLimitedCLS())
+            Sub->SetActualProfitCLSVat(Sub->ActualProfitCLSVat() + CLSVat);
+        Sub->FCoreVat += Pence.Core;
+        Sub->FAdvVat += Pence.Adv;
+        Sub->FEnhVat += Pence.Enh;
+        Largest->Phase->SumParts();
     }
 }
 

@@ -93,6 +93,7 @@ const std::array<TDetailColumn, DetailColumnCount>& DetailColumns()
 
 bool StatesOwnProfit(const TJBillSchItem& Line) { return Line.HasLumpSum() || !Line.BilledPence().IsZero(); }
 bool StatesOwnVat(const TJBillSchItem& Line) { return !Line.BilledVatPence().IsZero(); }
+bool StatesOwnCounselSF(const TJBillSchItem& Line) { return !Line.CounselSFPence().IsZero(); }
 
 QString DetailValidationPrompt()
 {
@@ -259,7 +260,10 @@ void TJBTemplate::ExportDetailedBillXLSXi(TJBill* Doc)
         Money(39, Line->VatOnSFOnBasePC(), r);
         Money(40, Line->TotalProfitCosts(), r);
         Money(41, Line->VatOnBaseCounselFees(), r);
-        Money(42, Line->CounselSF(), r);
+        if (StatesOwnCounselSF(*Line))
+            Table->AddFloat(Line->CounselSF().ToDouble(), 42, r, Style(42));
+        else
+            Money(42, Line->CounselSF(), r);
         if (Line->HasOwnCounselSFVatRate())
             Table->AddFloat(Line->VatOnCounselSF().ToDouble(), 43, r, Style(43),
                             CounselSFVatFormula(Table->DisplayName(), *Line));

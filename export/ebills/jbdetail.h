@@ -63,6 +63,9 @@ kr::TXLValue DetailValue(const TJBillSchItem& Line, int Col);
 // other figures than the bill's.
 bool StatesOwnProfit(const TJBillSchItem& Line);
 bool StatesOwnVat(const TJBillSchItem& Line);
+// The same for counsel's success fee: a line whose fee takes pence so that
+// counsel's fee is the one on all counsel's fees states it.
+bool StatesOwnCounselSF(const TJBillSchItem& Line);
 
 // A date of one whole day as a spreadsheet date; anything else (blank,
 // partial, a range) as its text.

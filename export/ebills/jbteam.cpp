@@ -106,7 +106,7 @@ QString kr::ebills::RecoverableFormula(const TJBillPart& Ref)
 {
     if (Ref.Limitation().IsZero())
         return MaximumFormula();
-    if (!Ref.SF().IsZero() && Ref.LimitType() != ltPercentage)
+    if (!Ref.SF().IsZero() && Ref.SFInPart() && Ref.LimitType() != ltPercentage)
         return WithFeeFormula(Ref.LimitType());
     switch (Ref.LimitType()) {
     case ltMinimum: return MinimumFormula();
@@ -122,7 +122,8 @@ QString kr::ebills::LineShareFormula(const TJBillSchedules& S, const TJBillSchIt
     for (int I = 0; I < S.PartRefs()->Count() && !Ref; ++I)
         if (S.PartRef(I)->PartNo() == Line.PartNo())
             Ref = S.PartRef(I);
-    if (!Ref || Ref->Limitation().IsZero() || Ref->SF().IsZero() || Ref->LimitType() == ltPercentage)
+    if (!Ref || Ref->Limitation().IsZero() || Ref->SF().IsZero() || !Ref->SFInPart()
+        || Ref->LimitType() == ltPercentage)
         return {};
     Currency AssessedFee;
     for (int I = 0; I < S.SAC()->Count(); ++I)
@@ -361,7 +362,8 @@ void TJBTemplate::ExportFundingTableXLS(TJBill* Doc)
         if (!Ref.Limitation().IsZero()) {
             if (Ref.LimitType() == ltPercentage)
                 Sheet.SetValue(r, 7, kr::TXLValue(Recoverable));
-            else if (Ref.LimitType() == ltMinimum || Ref.LimitType() == ltFixed || !Ref.SF().IsZero())
+            else if (Ref.LimitType() == ltMinimum || Ref.LimitType() == ltFixed
+                     || (!Ref.SF().IsZero() && Ref.SFInPart()))
                 XLS->Formula(7, r, u'=' + RowFormula(QStringLiteral("Funding_List"), RecoverableFormula(Ref)),
                              kr::TXLValue(Recoverable), nullptr);
         }

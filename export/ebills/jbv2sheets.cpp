@@ -319,6 +319,8 @@ void TJBTemplatev2::ExportDetailedBillXLS(TJBill* Doc)
         }
         if (StatesOwnVat(L))
             Sheet.SetValue(r, 37, TXLValue(Money(L.VatOnBasePC())));
+        if (StatesOwnCounselSF(L))
+            Sheet.SetValue(r, 42, TXLValue(Money(L.CounselSF())));
         if (L.NoSF())
             Sheet.SetValue(r, 33, TXLValue(0.0));
         if (IsDisbursementKind(L))
@@ -520,6 +522,8 @@ void TJBTemplatev2::ExportDetailedBillXLSXi(TJBill* Doc)
             if ((c == 35 || c == 36) && StatesOwnProfit(L))
                 F.clear();
             if (c == 37 && StatesOwnVat(L))
+                F.clear();
+            if (c == 42 && StatesOwnCounselSF(L))
                 F.clear();
             if (c == 31 && Lump) {
                 Table->AddString(QString(), c, r, St[dsCalcText]);

@@ -33,6 +33,7 @@
 #include <vector>
 
 class TCDFee;
+class TCounsel;
 class TDisbursementList;
 class TExportingDocument;
 class TExportingList;
@@ -439,8 +440,13 @@ protected:
     // Counsel's success fees of the bill's counsel on P's counsel's fees:
     // Kind 0 those placed with each part (Flag the location of the part's
     // own success fee), 1 those placed with success fee PlacedFee, 2 those
-    // at the end of the bill. True when a line was added.
+    // at the end of the bill. True when a line was added. A counsel's
+    // lines add up to the fee on all their sums, rounded once as the
+    // totals engine rounds it: each line takes what that fee on the sums so
+    // far leaves of the lines before it, so the pence go to the line that
+    // makes them (StartCounselSuccessFees begins the sums afresh).
     bool AddCounselSuccessFees(TExportingPart* P, int Kind, int Flag, int PlacedFee);
+    void StartCounselSuccessFees() { FCounselSFSoFar.clear(); }
     virtual void AfterCalculatePart(TExportingPart* Pt);
     virtual void AfterCalculateAllParts();
     virtual void AfterCalculateCDFees();
@@ -531,6 +537,13 @@ protected:
     std::vector<TCDFeeEntry> FCDFees;
     // Parts made while grouping by budget phase, which join no list.
     std::unique_ptr<TExportingList> FDetachedParts;
+    // Each counsel's success-fee lines so far: their sums and their fees.
+    struct TCounselSFSoFar
+    {
+        const TCounsel* Counsel;
+        Currency Base, Fee;
+    };
+    std::vector<TCounselSFSoFar> FCounselSFSoFar;
 
 private:
     // The building steps of one work record of AddWork; Walk, over an

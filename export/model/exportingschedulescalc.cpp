@@ -7,6 +7,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/framework/kroptions.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/karvell.h"
 #include "core/framework/ownercast.h"
@@ -418,6 +419,7 @@ void TExportingSchedules::CalculateSuccessFees()
     bool LineAdded = false;
     bool Placed = false;
     TExportingPart* LastUsed = nullptr;
+    StartCounselSuccessFees();
 
     for (int i = 0; i < PartCount(); ++i) {
         TExportingPart* P = Part(i);
@@ -636,6 +638,15 @@ bool TExportingSchedules::AddCounselSuccessFees(TExportingPart* P, int Kind, int
         Made->SetVATRate(Rate);
         Fee->ApplySuccessFeeSettings(Settings);
         Fee->CalculateSuccessFee(P);
+        auto SoFar = std::find_if(FCounselSFSoFar.begin(), FCounselSFSoFar.end(),
+                                  [Counsel](const TCounselSFSoFar& S) { return S.Counsel == Counsel; });
+        if (SoFar == FCounselSFSoFar.end())
+            SoFar = FCounselSFSoFar.insert(FCounselSFSoFar.end(), {Counsel, Currency(), Currency()});
+        SoFar->Base += Base;
+        const Currency Whole = RoundMoney((SoFar->Base * Settings.Percentage).DividedBy(100));
+        if (const Currency Pence = Whole - SoFar->Fee - Fee->SFAmount(); !Pence.IsZero())
+            Fee->SetSFPence(Pence);
+        SoFar->Fee = Whole;
         TExportingSchItem* Line = T->CounselsSuccessFees()->Append(std::move(Made));
         AddCounselSuccessFeeToPart(T, Line, Counsel->Leader());
         AfterSuccessFee(Line);
@@ -694,6 +705,7 @@ void TExportingSchedules::Clear()
     FParts->Clear();
     FDetachedParts->Clear();
     FCDFees.clear();
+    FCounselSFSoFar.clear();
     FPartsByPhase = pbpNone;
 }
 

@@ -38,6 +38,10 @@ public:
     virtual TSuccessFeeLineSettings SuccessFeeSettings() const = 0;
     // Works out the fee and its VAT (at the line's VAT rate).
     virtual void CalculateSuccessFee(TExportingPart* Pt) = 0;
+    // The pence the line's fee takes beyond its own rounding, so that the
+    // lines of one fee add up to the fee worked on all their sums at once;
+    // the fee and its VAT are worked out again.
+    virtual void SetSFPence(Currency Pence) = 0;
     // The disbursements claimed with a solicitor's success fee: added at
     // VatRate, and their lines; none for counsel.
     virtual void AddSuccessFeeDisbursements(TDisbursementList* Lst, Currency VatRate);

@@ -325,11 +325,14 @@ TEST_F(AddWorkToBill, APartysWorkPartedAmongPhasesAddsUpToTheBillsRow)
         std::vector<int> Minutes; // in phases 20, 30 and 40
         bool Vat;
         int LimitPounds; // 0: not limited
+        // The party's row folds into the work done, charged VAT there.
+        bool WorkDone = false;
     } const Cases[] = {
         {"two phases", {41, 53}, true, 0},
         {"three phases", {41, 53, 47}, true, 0},
         {"no VAT", {41, 53}, false, 0},
         {"a limited part", {41, 53}, true, 200},
+        {"a work-done section", {41, 53}, true, 0, true},
     };
     static_cast<TParty*>(Bill->Parties()->Add(nullptr, -1))->SetDescription(QStringLiteral("Claimant"));
     Bill->CostsBudgetPhases()->Clear();
@@ -358,10 +361,12 @@ TEST_F(AddWorkToBill, APartysWorkPartedAmongPhasesAddsUpToTheBillsRow)
             Phase += 10;
         }
 
+        Doc->SetWorkDoneSection(C.WorkDone);
         Feed();
         const TExportingBillPartyWorkSchItem* Row = OnlyPartyLine(P);
         ASSERT_NE(Row, nullptr);
-        const Currency Whole = Row->Amount(), WholeVat = Row->Vat();
+        // Work done is charged VAT once for the rows it folds.
+        const Currency Whole = Row->Amount(), WholeVat = C.WorkDone ? BillPart(0)->TotalProfitIPVat() : Row->Vat();
         int All = 0;
         for (int M : C.Minutes)
             All += M;
@@ -384,11 +389,16 @@ TEST_F(AddWorkToBill, APartysWorkPartedAmongPhasesAddsUpToTheBillsRow)
                     ASSERT_NE(Piece, nullptr);
                     ++Pieces;
                     Sum += Piece->Amount();
-                    SumVat += Piece->Vat();
+                    if (!C.WorkDone)
+                        SumVat += Piece->Vat();
                     const Currency Own = Currency::FromPence((C.Minutes[size_t(Ph->PhaseID() / 10 - 2)] * 17000 + 30) / 60);
                     if (Piece->Amount() != Own)
                         ++Off;
                 }
+                // A phase's work done, charged VAT on the pieces it folds.
+                for (int j = 0; C.WorkDone && j < Sub->WorkDoneList()->Count(); ++j)
+                    if (auto* WD = dynamic_cast<TExportingBillContainerItem*>(Sub->WorkDoneList()->GetItem(j)))
+                        SumVat += WD->VATIP();
             }
         }
         EXPECT_EQ(Pieces, int(C.Minutes.size()));
