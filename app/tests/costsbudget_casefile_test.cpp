@@ -10,11 +10,13 @@
 #include "core/framework/krlist.h"
 #include "core/model/casedetails.h"
 #include "core/model/krdate.h"
+#include "tests/support/amounts.h"
+#include "tests/support/utf8.h"
 
 namespace costsbudgetcasefile {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
-Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
+using kr::test::Pounds;
+using kr::test::Q;
 
 TCostsBudget* BudgetOf(const TBill* Bill)
 {

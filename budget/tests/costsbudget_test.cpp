@@ -272,7 +272,7 @@ void TaggedDate(kr::ByteStream& S, const QString& Raw)
 // A tagged budget of the version: the document base (all options off),
 // then each group the version holds, every value away from its default.
 // Enums holds the stored colour type, groupings and assumptions setting.
-kr::ByteStream TaggedBudget(int Version, const QString& DateRaw = QStringLiteral("1 May 2019"),
+kr::ByteStream TaggedBudgetFile(int Version, const QString& DateRaw = QStringLiteral("1 May 2019"),
                             std::array<int32_t, 4> Enums = {0x0102, ccgJuniorLeader, cegAll, aiaAlways})
 {
     kr::ByteStream S;
@@ -343,7 +343,7 @@ class CostsBudgetTagged : public CostsBudgetTest, public ::testing::WithParamInt
 TEST_P(CostsBudgetTagged, EachGroupIsReadFromItsVersion)
 {
     const int V = GetParam();
-    kr::ByteStream S = TaggedBudget(V);
+    kr::ByteStream S = TaggedBudgetFile(V);
     TCostsBudget B;
     B.LoadFromStream(S, static_cast<uint16_t>(V));
     EXPECT_TRUE(S.AtEnd()) << V;
@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(AroundEachGroup, CostsBudgetTagged,
 
 TEST_F(CostsBudgetTest, ADateHoldingTheWindowsCreationTextReadsBlank)
 {
-    kr::ByteStream S = TaggedBudget(124, QStringLiteral("DateBox"));
+    kr::ByteStream S = TaggedBudgetFile(124, QStringLiteral("DateBox"));
     TCostsBudget B;
     B.LoadFromStream(S, 124);
     EXPECT_TRUE(S.AtEnd());
@@ -392,7 +392,7 @@ TEST_F(CostsBudgetTest, ADateHoldingTheWindowsCreationTextReadsBlank)
 
 TEST_F(CostsBudgetTest, ATruncatedTaggedRecordIsAReadError)
 {
-    kr::ByteStream Full = TaggedBudget(197);
+    kr::ByteStream Full = TaggedBudgetFile(197);
     kr::ByteStream Short(Full.Data().left(Full.Size() - 1));
     TCostsBudget B;
     EXPECT_THROW(B.LoadFromStream(Short, 197), EkrStreamReadError);
@@ -434,7 +434,7 @@ TEST_F(CostsBudgetTest, SettersMarkTheFileOnlyOnAChangeAndCourtFeesNever)
 // enumeration does not have loads as its default.
 TEST_F(CostsBudgetTest, TaggedEnumerationsOutsideTheirRangeLoadAsTheDefault)
 {
-    kr::ByteStream S = TaggedBudget(197, QStringLiteral("1 May 2019"), {0x0107, 4, 0x0203, 9});
+    kr::ByteStream S = TaggedBudgetFile(197, QStringLiteral("1 May 2019"), {0x0107, 4, 0x0203, 9});
     TCostsBudget B;
     B.LoadFromStream(S, 197);
     EXPECT_EQ(B.ColourType(), cbcColour);

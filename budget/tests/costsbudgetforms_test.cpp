@@ -18,6 +18,7 @@
 #include "budget/tests/printedfield.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "tests/support/versionscope.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 class CostsBudgetForms : public ::testing::Test
 {

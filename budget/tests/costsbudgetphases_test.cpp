@@ -31,8 +31,10 @@
 #include "export/model/exportingtemplate.h"
 #include "reference/codetables/phasetaskactivity.h"
 #include "budget/tests/printedfield.h"
+#include "tests/support/amounts.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +44,8 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
-Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
+using kr::test::Pounds;
+using kr::test::Q;
 
 // The bill's phase names as the current bill gives them.
 class TFixturePhases final : public kr::CodingBill

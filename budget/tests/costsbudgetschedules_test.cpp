@@ -9,6 +9,7 @@
 #include "core/model/modelclasses.h"
 #include "core/model/workhub.h"
 #include "reference/codetables/phasetaskactivity.h"
+#include "tests/support/amounts.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ private:
     TWorkUIService* FPrevious = nullptr;
 };
 
-Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
+using kr::test::Pounds;
 
 struct BudgetSchedules : ::testing::Test
 {

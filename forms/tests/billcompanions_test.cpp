@@ -9,6 +9,7 @@
 #include "export/options/exportphrase.h"
 #include "forms/billcompanions.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
@@ -16,13 +17,13 @@
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 
-class TestRTFSource final : public TExportRTFWriterSource
+class TTextRTFSource final : public TExportRTFWriterSource
 {
 public:
-    TestRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
-    ~TestRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
+    TTextRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
+    ~TTextRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
     TkrRTFEngine* ExportRTF() override { return &Writer; }
     QString Text() { return kr::test::RTFVisibleText(QString::fromLatin1(Writer.RTFBytes())); }
     TkrRTFEngine Writer;
@@ -47,7 +48,7 @@ void SetLocal(TExportPhrase* Phrase, const char* Text)
 TEST(BillCompanions, FrontSheetParagraphsAndRates)
 {
     TTestKarvell Karvell;
-    TestRTFSource Source;
+    TTextRTFSource Source;
     TFrontSheetTableTemplate Sheet(Q("Front"), QString(), QString(), true, true, false, false, false, QString());
     const QStringList Notes{Q("see {note} \\1")};
     Sheet.ExportText(TRTFText::Fragment(Q("{\\b Narrative}")), false, paJustify, &Notes);
@@ -63,7 +64,7 @@ TEST(BillCompanions, FrontSheetParagraphsAndRates)
 TEST(BillCompanions, ScheduleHeadingComesBeforeTheFirstLine)
 {
     TTestKarvell Karvell;
-    TestRTFSource Source;
+    TTextRTFSource Source;
     TScheduleTableTemplate Schedule(Q("Schedule"), QString(), QString(), true, true, false, false, false, QString());
     Schedule.DefaultValues();
     TBillExportOptions* P = Schedule.ExportOptions()->BillEP();
@@ -106,7 +107,7 @@ TEST(BillCompanions, OnlyTheDocumentsScheduleNeedsAHostAndNeitherKeepsAStoredHos
 TEST(BillCompanions, FrontSheetTakesTheBillsNarrative)
 {
     TTestKarvell Karvell;
-    TestRTFSource Source;
+    TTextRTFSource Source;
     TExportingBill Bill;
     Bill.SetNarrativePosition(ndFrontSheetJustified);
     Bill.SetFeeEarnerInfoInBill(fiNone);

@@ -15,8 +15,10 @@
 #include "forms/breakdownpart.h"
 #include "forms/breakdownschedules.h"
 #include "forms/formsclasses.h"
+#include "tests/support/amounts.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +26,8 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
-Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
+using kr::test::Pounds;
+using kr::test::Q;
 QString Field(TkrObj& Ob, const char* Name, const QString& Format = QString())
 {
     return Ob.TranslateDataObj(nullptr, QString(), QString(), QString(), Q(Name), Format).Text();

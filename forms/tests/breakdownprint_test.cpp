@@ -32,6 +32,7 @@
 #include "core/work/summaryassessment.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/exportingbilllines.h"
+#include "export/model/tests/exportrtfsource.h"
 #include "export/options/breakdownexportoptions.h"
 #include "export/options/exportoptionsclasses.h"
 #include "forms/breakdown.h"
@@ -41,6 +42,7 @@
 #include "forms/formsclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
@@ -61,19 +63,8 @@ using kr::test::TRTFBlock;
 using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
-class TestRTFSource final : public TExportRTFWriterSource
-{
-public:
-    TestRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
-    ~TestRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
-    TkrRTFEngine* ExportRTF() override { return &Writer; }
-    TkrRTFEngine Writer;
-
-private:
-    TExportRTFWriterSource* FPrevious = nullptr;
-};
+using kr::test::Q;
+using kr::test::TTestRTFSource;
 
 const QString Filler = QStringLiteral("\u00A0").repeated(16);
 
@@ -201,7 +192,7 @@ struct BreakdownPrint : ::testing::Test
         Feed(T);
         if (Adjust)
             Adjust();
-        TestRTFSource Source;
+        TTestRTFSource Source;
         T.ApplyFontSettings();
         T.RTFExport(&B());
         const QString Bytes = QString::fromLatin1(Source.Writer.RTFBytes());

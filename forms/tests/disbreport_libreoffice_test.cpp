@@ -22,6 +22,7 @@
 #include "forms/tests/reportwritersource.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/officeconverter.h"
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 
 using Writers = kr::test::TReportWriters;
 

@@ -21,6 +21,7 @@
 #include "forms/reportschedules.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/xlsengine.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 
 using TestWriters = kr::test::TReportWriters;
 

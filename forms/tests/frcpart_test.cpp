@@ -23,6 +23,7 @@
 #include "forms/formsclasses.h"
 #include "forms/frctemplate.h"
 #include "forms/report.h"
+#include "tests/support/amounts.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/testvalues.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
+using kr::test::Pounds;
 struct FixedCostsFeed : ::testing::Test
 {
     TTestKarvell App;

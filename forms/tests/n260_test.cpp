@@ -37,8 +37,10 @@
 #include "forms/n260part.h"
 #include "forms/n260template.h"
 #include "core/framework/tokenservices.h"
+#include "tests/support/amounts.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
@@ -51,8 +53,8 @@ namespace {
 using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
+using kr::test::Pounds;
+using kr::test::Q;
 
 class TN260RTFSource final : public TExportRTFWriterSource
 {

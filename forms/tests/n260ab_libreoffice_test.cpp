@@ -7,6 +7,7 @@
 #include "forms/n260ab.h"
 #include "forms/n260abpart.h"
 #include "forms/tests/reportwritersource.h"
+#include "tests/support/amounts.h"
 #include "tests/support/testkarvell.h"
 #include "writers/officeconverter.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
+using kr::test::Pounds;
 
 double Shown(const kr::TWorksheet& Sheet, int Row, int Col)
 {

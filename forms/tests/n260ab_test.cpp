@@ -25,6 +25,7 @@
 #include "forms/breakdownschedules.h"
 #include "forms/formsclasses.h"
 #include "forms/n260abpart.h"
+#include "tests/support/amounts.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 
@@ -32,7 +33,7 @@
 
 namespace {
 
-Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
+using kr::test::Pounds;
 
 struct N260ABFeed : ::testing::Test
 {

@@ -10,6 +10,7 @@
 #include "forms/n260abpart.h"
 #include "forms/n260abvariants.h"
 #include "forms/tests/reportwritersource.h"
+#include "tests/support/amounts.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 
 namespace {
 
-Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
+using kr::test::Pounds;
 
 template <class T>
 std::unique_ptr<T> Make()

@@ -16,6 +16,7 @@
 #include "core/model/matter.h"
 #include "core/model/modelclasses.h"
 #include "export/billmodel/billmodelclasses.h"
+#include "export/model/tests/exportrtfsource.h"
 #include "export/options/exportoptionsclasses.h"
 #include "core/model/solicitor.h"
 #include "export/billmodel/ebilllines.h"
@@ -28,6 +29,7 @@
 #include "forms/formsclasses.h"
 #include "forms/noctemplate.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
@@ -42,19 +44,8 @@ namespace {
 using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
-class TestRTFSource final : public TExportRTFWriterSource
-{
-public:
-    TestRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
-    ~TestRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
-    TkrRTFEngine* ExportRTF() override { return &Writer; }
-    TkrRTFEngine Writer;
-
-private:
-    TExportRTFWriterSource* FPrevious = nullptr;
-};
+using kr::test::Q;
+using kr::test::TTestRTFSource;
 
 template <class T>
 std::unique_ptr<T> Make(const char* Name, bool CLS = false, bool IP = true)
@@ -97,7 +88,7 @@ protected:
     // The form written on D (the exporting bill by default).
     TRTFDocument Written(TNOCTemplate& T, TExportingDocument* D = nullptr)
     {
-        TestRTFSource Source;
+        TTestRTFSource Source;
         TExportingDocument* On = D ? D : Doc;
         T.SetTemplateVariables(On);
         T.ApplyFontSettings();

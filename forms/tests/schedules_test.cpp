@@ -13,6 +13,7 @@
 #include "forms/billcompanions.h"
 #include "forms/formsclasses.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
@@ -27,13 +28,13 @@ namespace {
 using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 
-class TestRTFSource final : public TExportRTFWriterSource
+class TReadingRTFSource final : public TExportRTFWriterSource
 {
 public:
-    TestRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
-    ~TestRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
+    TReadingRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
+    ~TReadingRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
     TkrRTFEngine* ExportRTF() override { return &Writer; }
     TRTFDocument Read() { return kr::test::RTFStructure(QString::fromLatin1(Writer.RTFBytes())); }
     TkrRTFEngine Writer;
@@ -80,7 +81,7 @@ TEST_F(Schedules, TableRowsByKindOfLine)
 {
     auto T = Make<TScheduleTableTemplate>();
     SetPhrases(*T);
-    TestRTFSource Source;
+    TReadingRTFSource Source;
     TExportingBillSchItem Plain(nullptr, 0, nullptr, dtDocuments);
     Plain.SetDescription(Q("to {client}"));
     TExportingBillSchItem Cumulative(nullptr, 1, nullptr, dtDocuments);
@@ -124,7 +125,7 @@ TEST_F(Schedules, PhaseHeadingsNameThePhaseAndMarkTheIncurredPart)
         else
             T = Make<TScheduleTableTemplate>();
         SetPhrases(*T);
-        TestRTFSource Source;
+        TReadingRTFSource Source;
         T->ApplyStyles();
         TExportingBillPhase Unassigned;
         TExportingBillPhase Named;
@@ -163,7 +164,7 @@ TEST_F(Schedules, TraditionalRowsHangInTheScheduleStyle)
     EXPECT_TRUE(T->IsTraditionalTemplate());
     EXPECT_EQ(T->TranslateDataObj(Q("TEXTLEFT"), QString()).Text(), Q("2270"));
     EXPECT_EQ(T->TranslateDataObj(Q("TIMERIGHT"), QString()).Text(), Q("10200"));
-    TestRTFSource Source;
+    TReadingRTFSource Source;
     T->ApplyStyles();
     TExportingBillSchItem Line(nullptr, 0, nullptr, dtDocuments);
     Line.SetDescription(Q("to court"));
@@ -261,7 +262,7 @@ TEST_F(Schedules, FeeEarnerScheduleOnlyWhenTheInformationGoesThere)
 
     Bill.SetFeeEarnerInfoInBill(fiNarrative);
     {
-        TestRTFSource Source;
+        TReadingRTFSource Source;
         T->RTFExport(&Bill);
         const QByteArray Rtf = Source.Writer.RTFBytes();
         EXPECT_FALSE(Rtf.contains("Schedule of Fee Earners"));
@@ -269,7 +270,7 @@ TEST_F(Schedules, FeeEarnerScheduleOnlyWhenTheInformationGoesThere)
         EXPECT_FALSE(Rtf.contains("\\sbkpage")) << "no empty section";
     }
     Bill.SetFeeEarnerInfoInBill(fiSchedule);
-    TestRTFSource Source;
+    TReadingRTFSource Source;
     T->RTFExport(&Bill);
     const TRTFDocument R = Source.Read();
     const QList<TRTFRow> Rows = R.Rows();

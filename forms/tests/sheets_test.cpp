@@ -14,6 +14,7 @@
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/tests/recordingcolumnbill.h"
+#include "export/model/tests/exportrtfsource.h"
 #include "export/options/billexportoptions.h"
 #include "export/options/exportoptionsclasses.h"
 #include "export/options/exportphrase.h"
@@ -21,6 +22,7 @@
 #include "reference/presets/presetentries.h"
 #include "reference/presets/presetsbase.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
@@ -35,19 +37,8 @@ namespace {
 using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
-
-class TestRTFSource final : public TExportRTFWriterSource
-{
-public:
-    TestRTFSource() { FPrevious = kr::InstallExportRTFWriterSource(this); }
-    ~TestRTFSource() override { kr::InstallExportRTFWriterSource(FPrevious); }
-    TkrRTFEngine* ExportRTF() override { return &Writer; }
-    TkrRTFEngine Writer;
-
-private:
-    TExportRTFWriterSource* FPrevious = nullptr;
-};
+using kr::test::Q;
+using kr::test::TTestRTFSource;
 
 void SetLocal(TExportPhrase* Phrase, const char* Text)
 {
@@ -108,7 +99,7 @@ protected:
     }
     TRTFDocument Written(TExportingTemplate& T)
     {
-        TestRTFSource Source;
+        TTestRTFSource Source;
         Doc->AddCaseParties(Current->Bill());
         T.SetTemplateVariables(Doc);
         T.RTFExport(Doc);
@@ -190,7 +181,7 @@ TEST_F(Sheets, BackSheetCertificatesInParts)
     EXPECT_FALSE(Text.contains(Q("PRE")));
     Doc->SetCertificateGroup(Q("Both"));
     {
-        TestRTFSource Source;
+        TTestRTFSource Source;
         Text = S->CertificatesText(Doc);
     }
     const int Pre = Text.indexOf(Q("PRE")), Post = Text.indexOf(Q("POST"));

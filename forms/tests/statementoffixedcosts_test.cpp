@@ -27,6 +27,7 @@
 #include "forms/statementoffixedcosts.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/workbook.h"
@@ -42,7 +43,7 @@ namespace {
 
 using kr::test::TRTFBlock;
 using kr::test::TRTFDocument;
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 
 class SOFCRTFSource final : public TExportRTFWriterSource
 {

@@ -8,12 +8,13 @@
 #include "hub/hubscan.h"
 
 #include "hub/tests/hubcasetest.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 // The search window with every box ticked; each hit outside the grids it is
 // asked to show is recorded as "window:<type>:<index>".

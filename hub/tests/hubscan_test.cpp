@@ -27,6 +27,7 @@
 #include "tests/support/transfertesting.h"
 
 #include "hub/tests/hubcasetest.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +45,7 @@ public:
     void ScanStr() override { throw std::runtime_error("damaged"); }
 };
 
-QString Q(const char* Text)
-{
-    return QString::fromUtf8(Text);
-}
+using kr::test::Q;
 
 // The search window with every box and part ticked; each hit it is asked to
 // show is recorded as "grid:<description>:<column>" or "window:<type>:<index>".

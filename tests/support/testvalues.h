@@ -1,5 +1,5 @@
 // Small helpers that make test tables readable: money from its plain text,
-// and QString printed as text in assertion messages.
+// and QString and money printed as text in assertion messages.
 #pragma once
 
 #include "core/framework/currency.h"
@@ -14,6 +14,9 @@ inline void PrintTo(const QString& Text, std::ostream* Out)
 {
     *Out << '"' << Text.toStdString() << '"';
 }
+
+// Money as its plain text in a failure.
+inline void PrintTo(const Currency& Value, std::ostream* Out) { *Out << Value.ToPlainText(2).toStdString(); }
 
 // "1234.50" as money; a text that is no amount fails the test that uses it.
 inline Currency Money(const char* Text)

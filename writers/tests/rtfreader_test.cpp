@@ -3,6 +3,7 @@
 // table rows with their edges, borders, heights and header marks.
 #include "writers/rtfengine.h"
 
+#include "tests/support/utf8.h"
 #include "writers/exportcell.h"
 #include "writers/tests/rtfreader.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using namespace kr::test;
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 
 TEST(RTFReader, ReadsTheWritersPaperHeaderParagraphsAndRows)
 {

@@ -33,6 +33,7 @@
 #include "core/work/feeearner.h"
 #include "core/work/limitation.h"
 #include "export/engine/exportwizardoptions.h"
+#include "tests/support/amounts.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/xlsengine.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
@@ -102,7 +103,7 @@ public:
     static inline bool OpponentPhases = false;
 };
 
-Currency Pounds(int64_t P) { return Currency::FromPounds(P); }
+using kr::test::Pounds;
 
 class BudgetExport : public kr::test::BudgetBillRun
 {

@@ -12,14 +12,6 @@
 
 namespace {
 
-void ExpectNumber(const kr::TWorksheet& Sheet, int Row, int Col, Currency Expected, const std::string& At)
-{
-    const kr::TXLValue V = Sheet.Value(Row, Col);
-    ASSERT_EQ(V.Kind(), kr::TXLValueKind::Formula) << At << " row " << Row << " col " << Col;
-    EXPECT_EQ(V.Result().Kind(), kr::TXLValueKind::Number) << At << " row " << Row << " col " << Col;
-    EXPECT_NEAR(V.Result().Number(), Expected.ToDouble(), 0.001) << At << " row " << Row << " col " << Col;
-}
-
 TEST_F(PrecedentT, LibreOfficeRecalculatesTheModelsFiguresAndEveryCachedValue)
 {
     kr::TOfficeConverter Converter;

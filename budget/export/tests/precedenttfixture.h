@@ -206,4 +206,26 @@ protected:
     }
 };
 
+// The workbook's two sheets, and what a cell holds.
+inline const kr::TWorksheet& Front(const TkrXLSEngine& Book) { return Book.Workbook().Sheet(1); }
+inline const kr::TWorksheet& Particulars(const TkrXLSEngine& Book) { return Book.Workbook().Sheet(2); }
+
+inline QString FormulaAt(const kr::TWorksheet& Sheet, int Row, int Col)
+{
+    const kr::TXLValue V = Sheet.Value(Row, Col);
+    return V.Kind() == kr::TXLValueKind::Formula ? V.Text() : QString();
+}
+
+// A figure as the budget's amount format prints it: nothing for zero.
+inline QString Money(Currency C) { return C.IsZero() ? QString() : QString::number(C.ToDouble(), 'f', 2); }
+
+// A formula cell whose cached result is the number Expected.
+inline void ExpectNumber(const kr::TWorksheet& Sheet, int Row, int Col, Currency Expected, const std::string& At)
+{
+    const kr::TXLValue V = Sheet.Value(Row, Col);
+    ASSERT_EQ(V.Kind(), kr::TXLValueKind::Formula) << At << " row " << Row << " col " << Col;
+    EXPECT_EQ(V.Result().Kind(), kr::TXLValueKind::Number) << At << " row " << Row << " col " << Col;
+    EXPECT_NEAR(V.Result().Number(), Expected.ToDouble(), 0.001) << At << " row " << Row << " col " << Col;
+}
+
 } // namespace

@@ -12,18 +12,7 @@
 
 namespace {
 
-const kr::TWorksheet& Front(const TkrXLSEngine& Book) { return Book.Workbook().Sheet(1); }
-const kr::TWorksheet& Particulars(const TkrXLSEngine& Book) { return Book.Workbook().Sheet(2); }
-
-QString FormulaAt(const kr::TWorksheet& Sheet, int Row, int Col)
-{
-    const kr::TXLValue V = Sheet.Value(Row, Col);
-    return V.Kind() == kr::TXLValueKind::Formula ? V.Text() : QString();
-}
 double Cached(const kr::TWorksheet& Sheet, int Row, int Col) { return Sheet.Value(Row, Col).Result().Number(); }
-
-// A figure as the budget's amount format prints it: nothing for zero.
-QString Money(Currency C) { return C.IsZero() ? QString() : QString::number(C.ToDouble(), 'f', 2); }
 
 TEST_F(PrecedentTZ, TheFrontSheetRefersToEachPhaseAndToTheInterimAndContingencyRows)
 {

@@ -8,6 +8,7 @@
 #include "core/model/work.h"
 #include "core/model/workhub.h"
 #include "reference/presets/presetsbase.h"
+#include "tests/support/amounts.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/testkarvell.h"
 
@@ -25,7 +26,7 @@ constexpr uint8_t DomesticAbuse = uint8_t(FASNature::DomesticAbuse2010);
 constexpr uint8_t Care2007 = 1;
 constexpr uint8_t PrivateLaw = 7;
 
-Currency Pence(int64_t P) { return Currency::FromPence(P); }
+using kr::test::Pence;
 
 class FASPart final : public TKRPersistent, public TFASPart
 {

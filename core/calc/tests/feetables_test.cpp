@@ -2,6 +2,7 @@
 // reading every kind of table.
 
 #include "core/calc/feetables.h"
+#include "tests/support/amounts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 using kr::FASFee;
 
-Currency Pence(int64_t P) { return Currency::FromPence(P); }
+using kr::test::Pence;
 
 // A table whose every amount is told apart by its position.
 TFASFees NumberedFAS()

@@ -8,6 +8,7 @@
 #include "core/framework/kroptions.h"
 #include "core/framework/win1252.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/utf8.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -17,7 +18,7 @@
 
 namespace {
 
-QString Q(const char* Utf8) { return QString::fromUtf8(Utf8); }
+using kr::test::Q;
 
 QByteArray ReadAll(const QString& Path)
 {

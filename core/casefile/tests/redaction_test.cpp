@@ -2,6 +2,7 @@
 // redacted (the copy itself is tested with every data class, in app/).
 
 #include "core/casefile/redaction.h"
+#include "tests/support/utf8.h"
 
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 TEST(RedactionRule, PairsApplyInOrderEveryLetterCaseBlind)
 {

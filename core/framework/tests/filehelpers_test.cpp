@@ -1,4 +1,5 @@
 #include "core/framework/filehelpers.h"
+#include "tests/support/utf8.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
@@ -12,7 +13,7 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 TEST(FileNames, TitlesExtensionsAndValidNames)
 {

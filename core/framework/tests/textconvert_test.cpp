@@ -2,13 +2,14 @@
 #include "core/framework/tests/rtfreader.h"
 #include "core/framework/textconvert.h"
 #include "core/framework/tokenservices.h"
+#include "tests/support/utf8.h"
 
 #include <QtCore/QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 TEST(RTFEscape, EscapesAndCaseCodes)
 {

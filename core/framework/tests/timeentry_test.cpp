@@ -2,12 +2,13 @@
 #include "core/framework/karvell.h"
 #include "core/framework/timeentry.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 class TimeEntry : public ::testing::Test
 {

@@ -1,4 +1,5 @@
 #include "core/framework/tokenizer.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ struct SplitCase
     QList<TPhraseSegment> Expected;
 };
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 TPhraseSegment Plain(const char* Text, int32_t Style = 0) { return {Q(Text), Style, false}; }
 TPhraseSegment Token(const char* Text, int32_t Style = 0) { return {Q(Text), Style, true}; }
 

@@ -2,6 +2,7 @@
 #include "core/framework/datafieldtable.h"
 #include "core/framework/tokens.h"
 #include "core/framework/tokenservices.h"
+#include "tests/support/utf8.h"
 
 #include <QtCore/QHash>
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 class TFakePhrase final : public TTokenPhrase
 {

@@ -3,12 +3,13 @@
 // layouts.
 
 #include "core/framework/kroptions.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString Q(const char* Utf8) { return QString::fromUtf8(Utf8); }
+using kr::test::Q;
 
 QStringList ButtonList(const TToolbarSettings& T)
 {

@@ -64,7 +64,7 @@ protected:
 
 // Tagged-form writers for hand-built images.
 // An empty data list of a type, as a nested object.
-void TagEmptyList(kr::ByteStream& S, TkrDataType Type, int Version)
+void TagEmptyVersionedList(kr::ByteStream& S, TkrDataType Type, int Version)
 {
     WriteTag(S, 0, 0); // the object's header
     if (Version == 8)
@@ -321,10 +321,10 @@ TEST_F(Persistence, ReadsHandBuiltTaggedImages)
             TagDate(S, 45000.0);
         }
         TagInt(S, 5);       // tag
-        TagEmptyList(S, dtNotes, C.Version);
+        TagEmptyVersionedList(S, dtNotes, C.Version);
         TagByte(S, 1);      // draws attention
-        TagEmptyList(S, dtNotes, C.Version);      // assessor notes
-        TagEmptyList(S, dtObjections, C.Version); // objections
+        TagEmptyVersionedList(S, dtNotes, C.Version);      // assessor notes
+        TagEmptyVersionedList(S, dtObjections, C.Version); // objections
         if (C.Version <= 8)
             TagInt(S, 6);   // display index, in the list-item part
         TagByte(S, 1);      // private

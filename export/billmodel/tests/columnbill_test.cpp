@@ -16,6 +16,7 @@
 #include "export/options/billexportoptions.h"
 #include "export/options/exportphrase.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
@@ -25,7 +26,7 @@
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 
 void Say(TExportPhrase* Phrase, const char* Text)
 {

@@ -26,6 +26,7 @@
 #include "export/options/exportphrase.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/testvalues.h"
+#include "tests/support/utf8.h"
 #include "writers/rtfengine.h"
 #include "writers/tests/rtfreader.h"
 
@@ -35,7 +36,7 @@
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 
 class TestRTFSource final : public TExportRTFWriterSource
 {

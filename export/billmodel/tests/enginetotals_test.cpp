@@ -6,6 +6,7 @@
 
 #include "core/calc/totals/calctotals.h"
 #include "core/work/limitation.h"
+#include "tests/support/amounts.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-Currency Pence(int64_t P) { return Currency::FromPence(P); }
+using kr::test::Pence;
 
 struct TPenceCase
 {

@@ -37,8 +37,6 @@
 
 #include <ostream>
 
-// Amounts and texts as they read in a failure.
-inline void PrintTo(const Currency& Value, std::ostream* Os) { *Os << Value.ToPlainText(2).toStdString(); }
 namespace {
 
 // The bill's kind of schedules as far as this bill needs: fees merge by the

@@ -47,7 +47,7 @@ void WriteRow(TkrRTFEngine& RTF, std::initializer_list<TCell> Cells, bool Cached
     RTF.MakeRow(0, 0, false, pkNone, -1);
 }
 
-const std::initializer_list<TCell> Money = {
+const std::initializer_list<TCell> MoneyCells = {
     {600, 0, 0, -1, -1, vaTop, 0x808080},
     {5160, -1, 0, -1, -1, vaTop, 0x808080},
     {6180, 0, 0, 0, 0, vaBottom, 0x808080},
@@ -65,7 +65,7 @@ TEST(RowCellDefs, RowsOfEveryShapeMatchTheWritersOwnDefinitions)
     TkrRTFEngine Cached;
     TkrRTFEngine Direct;
     // Shapes come and go; a shape met again gives the bytes it gave first.
-    for (const auto* Shape : {&Money, &Blank, &Money, &Money, &Blank}) {
+    for (const auto* Shape : {&MoneyCells, &Blank, &MoneyCells, &MoneyCells, &Blank}) {
         WriteRow(Cached, *Shape, true);
         WriteRow(Direct, *Shape, false);
         EXPECT_EQ(LastLine(Cached), LastLine(Direct));
@@ -77,7 +77,7 @@ TEST(RowCellDefs, AFreshWriterNumbersItsColoursAfresh)
 {
     {
         TkrRTFEngine First;
-        WriteRow(First, Money, true);
+        WriteRow(First, MoneyCells, true);
         EXPECT_TRUE(LastLine(First).contains(QStringLiteral("\\brdrcf1\\clvertalt\\cellx600")));
     }
     // The next export's writer has met another colour first: the kept
@@ -86,13 +86,13 @@ TEST(RowCellDefs, AFreshWriterNumbersItsColoursAfresh)
         TkrRTFEngine Next;
         TkrRTFEngine Direct;
         if (Reinitialised) {
-            WriteRow(Next, Money, true);
+            WriteRow(Next, MoneyCells, true);
             Next.Initialise();
         }
         for (TkrRTFEngine* RTF : {&Next, &Direct})
             RTF->AddColour(0x00FF00);
-        WriteRow(Next, Money, true);
-        WriteRow(Direct, Money, false);
+        WriteRow(Next, MoneyCells, true);
+        WriteRow(Direct, MoneyCells, false);
         EXPECT_EQ(LastLine(Next), LastLine(Direct)) << Reinitialised;
         EXPECT_TRUE(LastLine(Next).contains(QStringLiteral("\\brdrcf2\\clvertalt\\cellx600"))) << Reinitialised;
     }

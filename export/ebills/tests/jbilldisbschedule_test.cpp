@@ -17,6 +17,7 @@
 #include "forms/tests/reportbill.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/tests/rtfreader.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 QString MoneyText(Currency C) { return C.ToFixedText(2); }
 
 struct JBillSchedule : ::testing::Test

@@ -12,6 +12,7 @@
 #include "tests/support/recordingbusymessage.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -24,8 +25,6 @@
 #include <utility>
 
 namespace kr::test {
-
-inline QString Q(const char* s) { return QString::fromUtf8(s); }
 
 // Where the "Landscape" alternative defaults show in a settings file.
 constexpr int LandscapeMarginMark = 1111;

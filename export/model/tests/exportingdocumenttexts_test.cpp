@@ -23,12 +23,13 @@
 #include "export/model/exportingtemplate.h"
 #include "export/options/exportphrase.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 
 class ExportingDocumentTexts : public ::testing::Test
 {

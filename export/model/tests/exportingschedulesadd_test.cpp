@@ -32,8 +32,6 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const Currency& Value, std::ostream* Os) { *Os << Value.ToPlainText(2).toStdString(); }
-
 namespace {
 
 // The export wizard's choices a test sets.

@@ -14,6 +14,7 @@
 #include "export/options/breakdownexportoptions.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/rtfengine.h"
 
 #include <QtCore/QDir>
@@ -24,7 +25,7 @@
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 
 // A template family as the tests need it: a kind and a class name.
 template <TExportTemplateKind Kind>

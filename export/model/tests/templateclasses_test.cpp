@@ -7,6 +7,7 @@
 #include "core/framework/classinfo.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 
 #include <QtCore/QSet>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 
 template <int Tag>
 class TaggedTemplate final : public TExportingTemplate

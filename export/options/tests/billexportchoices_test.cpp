@@ -18,7 +18,8 @@
 
 namespace {
 
-using krBillExportOptions::TBillExportOptions;
+// A name of its own: the global TBillExportOptions is another class.
+using TChoices = krBillExportOptions::TBillExportOptions;
 using namespace kr::test;
 
 class BillExportChoices : public ::testing::Test
@@ -29,7 +30,7 @@ protected:
 };
 
 // Every switch flipped from its creation value and every text its own.
-void FillChoices(TBillExportOptions& O)
+void FillChoices(TChoices& O)
 {
     O.SetCasePlan(true);
     O.SetBreakdown(true);
@@ -65,7 +66,7 @@ void FillChoices(TBillExportOptions& O)
 }
 
 // A readable picture of every field, for comparing two records.
-QString Picture(const TBillExportOptions& O)
+QString Picture(const TChoices& O)
 {
     QStringList P;
     for (bool B : {O.CasePlan(), O.Breakdown(), O.Bill(), O.CLAIM1(), O.NOC(), O.Misc(), O.Report(), O.Schedule(),
@@ -80,12 +81,12 @@ QString Picture(const TBillExportOptions& O)
 
 TEST_F(BillExportChoices, StartWithOnlyTheWithBillSwitchesAndRtfOn)
 {
-    TBillExportOptions O;
+    TChoices O;
     EXPECT_EQ(Picture(O), QStringLiteral("0|0|0|0|0|0|0|0|0|1|1|0|0|0|0|0|0|1|||||||||||||"));
     EXPECT_EQ(O.ClassName(), QStringLiteral("TBillExportOptions"));
     ASSERT_NE(kr::FindClass(QStringLiteral("TBillExportOptions")), nullptr);
     auto Made = kr::FindClass(QStringLiteral("TBillExportOptions"))->Construct(nullptr);
-    EXPECT_NE(dynamic_cast<TBillExportOptions*>(Made.get()), nullptr);
+    EXPECT_NE(dynamic_cast<TChoices*>(Made.get()), nullptr);
 }
 
 TEST_F(BillExportChoices, ParseTemplatesSplitsAtCommaAndSpaceOnly)
@@ -108,11 +109,11 @@ TEST_F(BillExportChoices, ParseTemplatesSplitsAtCommaAndSpaceOnly)
     };
     for (const Case& C : Cases) {
         QStringList List{QStringLiteral("kept")};
-        TBillExportOptions::ParseTemplates(List, QString::fromUtf8(C.Text));
+        TChoices::ParseTemplates(List, QString::fromUtf8(C.Text));
         EXPECT_EQ(List, QStringList{QStringLiteral("kept")} + C.Names) << C.Text;
     }
 
-    TBillExportOptions O;
+    TChoices O;
     O.SetBillTemplate(QStringLiteral("[X, Y]"));
     QStringList List{QStringLiteral("old")};
     O.BillTemplates(List);
@@ -121,7 +122,7 @@ TEST_F(BillExportChoices, ParseTemplatesSplitsAtCommaAndSpaceOnly)
 
 TEST_F(BillExportChoices, FrontSheetListPutsTheFrontSheetFirst)
 {
-    TBillExportOptions O;
+    TChoices O;
     O.SetFrontSheetTemplate(QStringLiteral("Bill Summary, front sheet, Front Sheet Extra"));
     QStringList List;
     O.FrontSheetTemplates(List);
@@ -131,7 +132,7 @@ TEST_F(BillExportChoices, FrontSheetListPutsTheFrontSheetFirst)
 
 TEST_F(BillExportChoices, SettersMarkChangesExceptTheLegalAidSchedule)
 {
-    TBillExportOptions O;
+    TChoices O;
     UI->SetDataChangedFlag(false);
     O.SetCLSSchedule(true);
     O.SetCLSScheduleTemplate(QStringLiteral("X"));
@@ -149,9 +150,9 @@ TEST_F(BillExportChoices, SettersMarkChangesExceptTheLegalAidSchedule)
 
 TEST_F(BillExportChoices, AssignKeepsTheWithBillSwitchesAndMergeFillsGaps)
 {
-    TBillExportOptions Source;
+    TChoices Source;
     FillChoices(Source);
-    TBillExportOptions Copy;
+    TChoices Copy;
     Copy.Assign(&Source);
     EXPECT_TRUE(Copy.ScheduleWithBill());
     EXPECT_TRUE(Copy.FrontSheetWithBill());
@@ -159,12 +160,12 @@ TEST_F(BillExportChoices, AssignKeepsTheWithBillSwitchesAndMergeFillsGaps)
     Copy.SetFrontSheetWithBill(false);
     EXPECT_EQ(Picture(Copy), Picture(Source));
 
-    TBillExportOptions Other;
+    TChoices Other;
     Other.SetBill(true);
     Other.SetBillTemplate(QStringLiteral("A"));
     Other.SetNOCTemplate(QStringLiteral("N"));
     Other.SetScheduleWithBill(false);
-    TBillExportOptions Own;
+    TChoices Own;
     Own.SetBillTemplate(QStringLiteral("B"));
     Own.SetFileTypeRTF(false);
     Own.SetFrontSheetWithBill(false);
@@ -179,11 +180,11 @@ TEST_F(BillExportChoices, AssignKeepsTheWithBillSwitchesAndMergeFillsGaps)
 
 TEST_F(BillExportChoices, BodyAndXmlKeepEveryField)
 {
-    TBillExportOptions O;
+    TChoices O;
     O.SetkrID(31);
     FillChoices(O);
     const QByteArray Body = WriteBody(O);
-    TBillExportOptions FromBody;
+    TChoices FromBody;
     ReadBody(FromBody, Body);
     EXPECT_EQ(Picture(FromBody), Picture(O));
     EXPECT_EQ(FromBody.krID(), 31u);
@@ -194,14 +195,14 @@ TEST_F(BillExportChoices, BodyAndXmlKeepEveryField)
     WriteXml(O, Root);
     EXPECT_EQ(Root.FindChild("Claim1").Text(), QStringLiteral("true"));
     EXPECT_EQ(Root.FindChild("JBillScheduleTemplate").Text(), QStringLiteral("JBS"));
-    TBillExportOptions FromXml;
+    TChoices FromXml;
     ReadXml(FromXml, Root);
     EXPECT_EQ(Picture(FromXml), Picture(O));
 }
 
 TEST_F(BillExportChoices, XmlLeavesOutFalseSwitchesAndEmptyTexts)
 {
-    TBillExportOptions O;
+    TChoices O;
     O.SetFileTypeRTF(false);
     O.SetFrontSheetWithBill(false);
     O.SetScheduleWithBill(false);
@@ -212,7 +213,7 @@ TEST_F(BillExportChoices, XmlLeavesOutFalseSwitchesAndEmptyTexts)
         EXPECT_TRUE(Child.NameIs("CreationDate")) << Child.Name().toStdString();
 
     // A missing with-bill switch reads as false, not as the creation value.
-    TBillExportOptions Read;
+    TChoices Read;
     ReadXml(Read, Root);
     EXPECT_FALSE(Read.FrontSheetWithBill());
     EXPECT_FALSE(Read.ScheduleWithBill());
@@ -220,7 +221,7 @@ TEST_F(BillExportChoices, XmlLeavesOutFalseSwitchesAndEmptyTexts)
 
 TEST_F(BillExportChoices, LaterKeysAreGatedOnTheStreamingVersion)
 {
-    TBillExportOptions O;
+    TChoices O;
     FillChoices(O);
     // Two texts of three wide units and a switch from 264, three switches from 206.
     EXPECT_EQ(WriteBody(O, 264).size(), WriteBody(O, 263).size() + 1 + 4 + 6);
@@ -230,7 +231,7 @@ TEST_F(BillExportChoices, LaterKeysAreGatedOnTheStreamingVersion)
         TXmlDocument Document;
         TXmlNode Root = Document.CreateRoot("ExportOptions");
         WriteXml(O, Root);
-        TBillExportOptions Read;
+        TChoices Read;
         ReadXml(Read, Root, Version);
         EXPECT_EQ(Read.FileTypeRTF(), Version < 206) << Version;
         EXPECT_EQ(Read.FileTypePDF(), Version >= 206) << Version;
@@ -242,7 +243,7 @@ TEST_F(BillExportChoices, LaterKeysAreGatedOnTheStreamingVersion)
     // Bodies below version 220 hold one-byte texts, so only the later gate
     // is read back from a body.
     for (int Version : {263, 264}) {
-        TBillExportOptions FromBody;
+        TChoices FromBody;
         ReadBody(FromBody, WriteBody(O, Version), Version);
         EXPECT_FALSE(FromBody.FileTypeRTF()) << Version;
         EXPECT_EQ(FromBody.JBillSchedule(), Version >= 264) << Version;
@@ -253,17 +254,17 @@ TEST_F(BillExportChoices, LaterKeysAreGatedOnTheStreamingVersion)
 
 TEST_F(BillExportChoices, TransferRenamesRetiredElectronicBillNames)
 {
-    TBillExportOptions O;
+    TChoices O;
     O.SetJBillTemplate(QStringLiteral("New Bill (Precedent AB), New Bill (Precedent S v2 Alt)"));
     O.SetCasePlanTemplate(QStringLiteral("CCFS Leading Counsel Case Plan (June 2019)"));
-    TBillExportOptions Read;
+    TChoices Read;
     ReadBody(Read, WriteBody(O));
     EXPECT_EQ(Read.JBillTemplate(), QStringLiteral("New Bill (Precedent S), Precedent S v2 Alt"));
     EXPECT_EQ(Read.CasePlanTemplate(), QStringLiteral("CCFS Leading Counsel Case Plan (July 2019)"));
 
-    TBillExportOptions Other;
+    TChoices Other;
     Other.SetJBillTemplate(QStringLiteral("new bill (precedent ab)"));
-    TBillExportOptions ReadOther;
+    TChoices ReadOther;
     ReadBody(ReadOther, WriteBody(Other));
     EXPECT_EQ(ReadOther.JBillTemplate(), QStringLiteral("new bill (precedent ab)"));
 }
@@ -271,7 +272,7 @@ TEST_F(BillExportChoices, TransferRenamesRetiredElectronicBillNames)
 TEST_F(BillExportChoices, OlderTaggedFormByVersion)
 {
     for (int Version : {34, 62, 63, 66, 67, 97, 135, 189, 200}) {
-        TBillExportOptions O;
+        TChoices O;
         ReadTagged(O, TaggedChoices(Version, QStringLiteral("3 column cls bill")), Version);
         EXPECT_EQ(O.krID(), 12u);
         EXPECT_TRUE(O.Bill() && O.CLAIM1() && O.CasePlan() && O.Breakdown());
@@ -301,7 +302,7 @@ TEST_F(BillExportChoices, OlderBillNamesAreRenamedInTableOrder)
         {"Unknown Template", "Unknown Template"},
     };
     for (const auto& [Old, New] : Cases) {
-        TBillExportOptions O;
+        TChoices O;
         ReadTagged(O, TaggedChoices(62, QString::fromUtf8(Old)), 62);
         EXPECT_EQ(O.BillTemplate(), QString::fromUtf8(New)) << Old;
     }
@@ -312,7 +313,7 @@ TEST_F(BillExportChoices, TruncatedTaggedFormRaisesTheReadError)
     const QByteArray Whole = TaggedChoices(189, QStringLiteral("B")).Data();
     for (qsizetype Cut : {qsizetype(3), Whole.size() / 2, Whole.size() - 1}) {
         kr::ByteStream In(Whole.left(Cut));
-        TBillExportOptions O;
+        TChoices O;
         EXPECT_THROW(O.LoadFromStream(In, 189), EkrStreamReadError) << Cut;
     }
 }

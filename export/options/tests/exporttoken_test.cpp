@@ -1,10 +1,11 @@
 #include "export/options/exporttoken.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 TEST(ExportToken, ParsesAndWritesATokenBack)
 {

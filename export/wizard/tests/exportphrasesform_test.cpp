@@ -17,6 +17,7 @@
 #include "legalaid/legalaidclasses.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "writers/tests/rtfreader.h"
 
 #include <QtTest/QTest>
@@ -35,10 +36,10 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 // Records the previews the window asks for.
-class TRecordingHub final : public TCommandHub
+class TPreviewRecordingHub final : public TCommandHub
 {
 public:
     struct TPreview
@@ -140,7 +141,7 @@ protected:
     TScriptedPrompt Prompts;
     TCurrent Cur;
     TCurrent* Previous = nullptr;
-    TRecordingHub Hub;
+    TPreviewRecordingHub Hub;
     TExportOptions Phrases;
     TExportOptions* PreviousOptions = nullptr;
 };
@@ -404,7 +405,7 @@ namespace {
 
 // Answers every data token with its field name, so an evaluated phrase shows
 // what the user typed and where the tokens went.
-class TNamedFields final : public TTokenTemplate, public TTokenDataObject, public TTokenPhraseOptions
+class TNamedPhraseFields final : public TTokenTemplate, public TTokenDataObject, public TTokenPhraseOptions
 {
 public:
     TExportingTemplate* ExportingTemplate() override { return nullptr; }
@@ -432,7 +433,7 @@ TEST_F(ExportPhrasesForm, TypedBracesPrintAsTyped)
     Memo->setFocus();
     QTest::keyClicks(Memo, Q("Costs {draft"));
     EXPECT_EQ(Phrase->InternalSimpleText(), Q("Costs \\{draft"));
-    TNamedFields Fields;
+    TNamedPhraseFields Fields;
     const QString Rtf = EvaluatePhrase(&Fields, Phrase, &Fields);
     EXPECT_EQ(kr::test::RTFVisibleText(Q("{\\rtf1 ") + Rtf + Q("}")), Q("Costs {draft"));
 }

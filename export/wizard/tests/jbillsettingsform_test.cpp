@@ -22,6 +22,7 @@
 #include "reference/presets/presetsbase.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "windows/base/certificategroupsevent.h"
 
 #include <QtCore/QTemporaryDir>
@@ -40,7 +41,7 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 class TRecordingHub final : public TCommandHub
 {

@@ -9,6 +9,7 @@
 #include "export/options/generalexportoptions.h"
 #include "export/options/propertyphrases.h"
 #include "export/wizard/phrasedisplay.h"
+#include "tests/support/utf8.h"
 #include "writers/tests/rtfreader.h"
 
 #include <QtGui/QFontMetrics>
@@ -20,7 +21,7 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 // A display that shows each token's field (or object) and plain text as
 // itself, as the phrases window's "Fields" view does.

@@ -5,6 +5,7 @@
 #include "export/wizard/templatedialogs.h"
 
 #include "tests/support/testkarvell.h"
+#include "tests/support/utf8.h"
 #include "tests/support/windowwaits.h"
 
 #include <QtCore/QTimer>
@@ -25,7 +26,7 @@
 
 namespace {
 
-QString Q(const char* s) { return QString::fromUtf8(s); }
+using kr::test::Q;
 
 using kr::test::WhenShown;
 

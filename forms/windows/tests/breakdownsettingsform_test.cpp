@@ -23,11 +23,13 @@
 #include "export/options/exportoptionsphrases.h"
 #include "forms/breakdown.h"
 #include "forms/formsclasses.h"
+#include "forms/windows/tests/recordinghub.h"
 #include "grid/wrappers/krcheckbox.h"
 #include "hub/commandhub.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/transfertesting.h"
+#include "tests/support/utf8.h"
 #include "tests/support/windowpicture.h"
 
 #include <QtCore/QTemporaryDir>
@@ -43,17 +45,8 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
-
-class TRecordingHub final : public TCommandHub
-{
-public:
-    void PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrDataType DT) override
-    {
-        Previews << QStringLiteral("%1|%2|%3").arg(int(Doc)).arg(TemplateName).arg(int(DT));
-    }
-    QStringList Previews;
-};
+using kr::test::Q;
+using kr::test::TRecordingHub;
 
 using F = TBreakdownSettingsForm;
 using B = TBreakdown;

@@ -22,6 +22,7 @@
 #include "export/options/exportoptionsclasses.h"
 #include "forms/disbreport.h"
 #include "forms/formsclasses.h"
+#include "forms/windows/tests/recordinghub.h"
 #include "forms/report.h"
 #include "forms/tests/reportwritersource.h"
 #include "grid/wrappers/krcheckbox.h"
@@ -30,6 +31,7 @@
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/transfertesting.h"
+#include "tests/support/utf8.h"
 #include "tests/support/windowpicture.h"
 #include "windows/base/formui.h"
 #include "writers/tests/rtfreader.h"
@@ -45,17 +47,8 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
-
-class TRecordingHub final : public TCommandHub
-{
-public:
-    void PreviewSection(TExportDocuments Doc, const QString& TemplateName, TkrDataType DT) override
-    {
-        Previews << QStringLiteral("%1|%2|%3").arg(int(Doc)).arg(TemplateName).arg(int(DT));
-    }
-    QStringList Previews;
-};
+using kr::test::Q;
+using kr::test::TRecordingHub;
 
 // The modifier keys held at a click, as the program reports them.
 class THeldKeys final : public TFormUIService

@@ -11,12 +11,11 @@
 
 namespace {
 
+using kr::test::Amount;
 using kr::test::Money;
 using kr::test::RowWith;
 using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
-
-QString Amount(const char* Text) { return FormatMoneyPattern(Money(Text), QString(), 0); }
 
 struct FamilyExtendedPlan : kr::test::FamilyPlanCase
 {

@@ -18,13 +18,12 @@
 
 namespace {
 
+using kr::test::Amount;
 using kr::test::Money;
 using kr::test::RowWith;
 using kr::test::TRTFCell;
 using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
-
-QString Amount(const char* Text) { return FormatMoneyPattern(Money(Text), QString(), 0); }
 
 // The export wizard's choice of parts whose hearings the plan lists.
 struct THearingChoice final : TExportWizardOptionsService

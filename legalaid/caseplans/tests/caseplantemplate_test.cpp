@@ -317,7 +317,7 @@ namespace {
 
 using kr::test::ExpectWellFormedRows;
 
-QString Amount(Currency A) { return FormatMoneyPattern(A, QString(), 0); }
+QString PlanAmount(Currency A) { return FormatMoneyPattern(A, QString(), 0); }
 
 TEST_F(CasePlanTemplate, ABlankCounselFeeIsMarkedInTheTotalsItReaches)
 {
@@ -332,8 +332,8 @@ TEST_F(CasePlanTemplate, ABlankCounselFeeIsMarkedInTheTotalsItReaches)
         const TRTFDocument Doc = Write(*T);
         const QList<TRTFRow> Rows = Doc.Rows();
         const QString Blank = TCasePlanSchedules::BlankFigureMark().simplified();
-        const QString Profit = Amount(Currency::FromPounds(240));
-        const QString None = Amount(Currency());
+        const QString Profit = PlanAmount(Currency::FromPounds(240));
+        const QString None = PlanAmount(Currency());
         for (const char* Label : {"Total Pre-Contract Costs", "Total Case Costs"}) {
             const TRTFRow* R = RowWith(Rows, QString::fromLatin1(Label));
             ASSERT_NE(R, nullptr) << Label;
@@ -400,7 +400,7 @@ TEST_F(CasePlanTemplate, PreparationLinesGiveCountsForItemsAndWordsForTime)
         if (C.Rated && !L->EnhRate().IsZero())
             Rate += QStringLiteral(" plus ") + L->EnhRateStr();
         EXPECT_EQ(R->Texts().value(2), Rate) << C.Description;
-        EXPECT_EQ(R->Texts().value(3), Amount(L->Profit())) << C.Description;
+        EXPECT_EQ(R->Texts().value(3), PlanAmount(L->Profit())) << C.Description;
     }
 }
 
@@ -500,7 +500,7 @@ TEST_F(CasePlanTemplate, UserRateClassLinesCountInTheTotalsWithoutABlock)
     EXPECT_EQ(WorkLines, 1) << "the preparation line only";
     const TRTFRow* Total = RowWith(Rows, QStringLiteral("TOTAL PROFIT COSTS"));
     ASSERT_NE(Total, nullptr);
-    EXPECT_EQ(Total->Texts().value(3), Amount(Currency::FromPounds(180)));
+    EXPECT_EQ(Total->Texts().value(3), PlanAmount(Currency::FromPounds(180)));
 }
 
 TEST_F(CasePlanTemplate, TextsOfTheCaseAreWrittenAsTyped)

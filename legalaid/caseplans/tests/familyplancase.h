@@ -5,6 +5,7 @@
 
 #include "legalaid/caseplans/tests/caseplancase.h"
 
+#include "core/framework/formatpatterns.h"
 #include "legalaid/caseplanschitem.h"
 #include "tests/support/testvalues.h"
 
@@ -123,5 +124,8 @@ struct FamilyPlanCase : CasePlanCase
         return Out;
     }
 };
+
+// An amount as the family plans print it.
+inline QString Amount(const char* Text) { return FormatMoneyPattern(Money(Text), QString(), 0); }
 
 } // namespace kr::test

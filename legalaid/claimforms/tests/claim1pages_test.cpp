@@ -17,16 +17,9 @@
 namespace {
 
 using kr::test::ClaimFormCase;
+using kr::test::Names;
 using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
-
-QStringList Names(std::initializer_list<const char*> List)
-{
-    QStringList Out;
-    for (const char* Name : List)
-        Out << QString::fromLatin1(Name);
-    return Out;
-}
 
 struct Claim1Pages : ClaimFormCase
 {

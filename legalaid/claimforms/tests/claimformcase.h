@@ -22,6 +22,8 @@
 
 #include <QtCore/QTemporaryDir>
 
+#include <initializer_list>
+
 namespace kr::test {
 
 struct ClaimFormCase : ClaimCase
@@ -98,5 +100,14 @@ struct ClaimFormCase : ClaimCase
         return RTFStructure(Rtf);
     }
 };
+
+// The names a test lists, as the form's texts.
+inline QStringList Names(std::initializer_list<const char*> List)
+{
+    QStringList Out;
+    for (const char* Name : List)
+        Out << QString::fromLatin1(Name);
+    return Out;
+}
 
 } // namespace kr::test

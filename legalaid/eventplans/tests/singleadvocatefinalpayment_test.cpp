@@ -24,9 +24,9 @@ namespace {
 using kr::test::RowWith;
 using kr::test::TRTFDocument;
 using kr::test::TRTFRow;
-using TForm = TCasePlanEventsSingleAdvocatev1Template;
+using TFinalPaymentForm = TCasePlanEventsSingleAdvocatev1Template;
 
-const QString Braces = QStringLiteral("a{b}c\\d");
+const QString TextWithBraces = QStringLiteral("a{b}c\\d");
 const char* const JHeading = "J. Only to be used on conclusion of the case for final payment";
 const char* const GHeading = "G. Counsel claims under the Family Advocacy Scheme (FAS)";
 
@@ -36,7 +36,7 @@ struct SingleAdvocateLastPages : kr::test::EventPlanCase
     // the writing. Every row as many cells as definitions, braces balanced.
     TRTFDocument Written(const std::function<void()>& Adjust = {})
     {
-        auto T = MakeTemplate<TForm>();
+        auto T = MakeTemplate<TFinalPaymentForm>();
         Feed(*T);
         if (Adjust)
             Adjust();
@@ -209,7 +209,7 @@ TEST_F(SingleAdvocateLastPages, CounselGroupsHoldFiveLinesEach)
 {
     const std::pair<int, int> Cases[] = {{0, 1}, {1, 1}, {2, 1}, {5, 1}, {6, 2}, {10, 2}, {11, 3}, {16, 4}};
     for (const auto& [Lines, Groups] : Cases)
-        EXPECT_EQ(TForm::CounselGroupCount(Lines), Groups) << Lines;
+        EXPECT_EQ(TFinalPaymentForm::CounselGroupCount(Lines), Groups) << Lines;
 }
 
 TEST_F(SingleAdvocateLastPages, TheFinalPaymentFormIsOneFramedBoxOfFixedRows)
@@ -367,10 +367,10 @@ TEST_F(SingleAdvocateLastPages, TextFieldsHoldTheCaseTextsVerbatimAndAnEmptyFiel
             Claim().SetOutcomeResult(TClaim1OutcomeResult(1));
             Claim().SetOutcomeADR(TClaim1OutcomeADR(1));
             Claim().SetOutcomeBenefits(TClaim1OutcomeBenefits(1));
-            Claim().SetCertificationName(Braces);
+            Claim().SetCertificationName(TextWithBraces);
             Expect = QStringList{QStringLiteral("C{2}\\3"), QStringLiteral("0A{1}\\"), QStringLiteral("03/04/2020"),
                                  Plan->OutcomeStageStr(), Plan->OutcomeHowStr(), Plan->OutcomeResultStr(),
-                                 Plan->OutcomeADRStr(), Plan->OutcomeBenefitsStr(), Braces};
+                                 Plan->OutcomeADRStr(), Plan->OutcomeBenefitsStr(), TextWithBraces};
             for (const QString& Code : Expect.mid(3, 5))
                 ASSERT_FALSE(Code.isEmpty());
         }
@@ -397,7 +397,7 @@ TEST_F(SingleAdvocateLastPages, APlanWithoutCaseDetailsLeavesTheAnswersOpen)
     for (bool HighCourt : {false, true}) {
         TCasePlan Alone;
         Alone.SetEventsFinalCourtType(HighCourt ? efcHigh : efcCounty);
-        auto T = MakeTemplate<TForm>();
+        auto T = MakeTemplate<TFinalPaymentForm>();
         T->SetTemplateVariables(&Alone);
         Source.Writer.Initialise();
         T->ApplyFontSettings();

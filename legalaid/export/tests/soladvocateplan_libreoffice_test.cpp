@@ -39,7 +39,7 @@ using kr::test::PdfPages;
 using kr::test::Q;
 using kr::test::Tool;
 
-const char* const Template = "VHCC Events Case Plan - Solicitor Advocate v2";
+const char* const SolAdvocateTemplate = "VHCC Events Case Plan - Solicitor Advocate v2";
 
 class SolAdvocatePlanPDF : public kr::test::ExportRun
 {
@@ -52,7 +52,7 @@ protected:
         kr::RegisterEventPlanClasses();
         TTemplateFunding CLS;
         CLS.CLS = true;
-        ASSERT_NE(Engine.InstallExportTemplate(Q(Template), Q("TCasePlanEventsSolAdvv2Template"),
+        ASSERT_NE(Engine.InstallExportTemplate(Q(SolAdvocateTemplate), Q("TCasePlanEventsSolAdvv2Template"),
                                                Q("Legal Aid Case Plans"), 0, CLS, QString(), QString()),
                   nullptr);
         Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Dir.filePath(Q("Smith {v2}.krxd")));
@@ -138,7 +138,7 @@ protected:
         D->SetAmount(Money(Amount));
         D->SetVAT(Money(Vat));
     }
-    QString File(const char* Ext) const { return Dir.filePath(Q("Smith {v2} (%1).%2").arg(Q(Template), Q(Ext))); }
+    QString File(const char* Ext) const { return Dir.filePath(Q("Smith {v2} (%1).%2").arg(Q(SolAdvocateTemplate), Q(Ext))); }
     static QString Page(const QString& Pdf, int n)
     {
         return Tool(Q("pdftotext"), {Q("-enc"), Q("UTF-8"), Q("-f"), QString::number(n), Q("-l"), QString::number(n),
@@ -149,7 +149,7 @@ protected:
 TEST_F(SolAdvocatePlanPDF, TheAdvocatesPlanUnderTheSchemeEndsWithFormMAndTotalsAsTheModelHasThem)
 {
     Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::Yes});
-    QStringList List{Q(Template)};
+    QStringList List{Q(SolAdvocateTemplate)};
     Engine.BeginPDFBatch();
     ASSERT_TRUE(Engine.DoExportTemplates(List, edCasePlan, false, ptNone)) << Prompts.Messages.join(u'|').toStdString();
     Engine.EndPDFBatch();

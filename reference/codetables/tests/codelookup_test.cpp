@@ -1,5 +1,6 @@
 #include "reference/codetables/codelookup.h"
 #include "tests/support/testvalues.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,7 @@
 
 namespace {
 
-QString Q(const char* Text)
-{
-    return QString::fromUtf8(Text);
-}
+using kr::test::Q;
 
 // Installs a current bill's mode for the lifetime of the object.
 class ScopedHubMode

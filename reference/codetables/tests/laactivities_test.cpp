@@ -1,5 +1,6 @@
 #include "reference/codetables/laactivities.h"
 #include "tests/support/testvalues.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,7 @@
 
 namespace {
 
-QString Q(const char* Text)
-{
-    return QString::fromUtf8(Text);
-}
+using kr::test::Q;
 
 // Rate classes by their stored values.
 constexpr int Preparation = 0, Advocacy = 1, Counsel = 2, TW = 3, TC = 4, LO = 5, LI = 6, RLO = 7,

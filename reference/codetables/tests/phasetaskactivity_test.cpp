@@ -1,5 +1,6 @@
 #include "reference/codetables/phasetaskactivity.h"
 #include "tests/support/testvalues.h"
+#include "tests/support/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,7 @@ namespace {
 
 using namespace kr;
 
-QString Q(const char* Text)
-{
-    return QString::fromUtf8(Text);
-}
+using kr::test::Q;
 
 // A bill with the default costs-budget phases, one added phase and one
 // opponent budget.

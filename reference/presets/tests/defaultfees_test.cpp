@@ -1,6 +1,7 @@
 // The fixed-fee tables a new set of presets holds.
 
 #include "reference/presets/presets.h"
+#include "tests/support/amounts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ using kr::Claim1AFee;
 using kr::FASFee;
 using kr::PFLRSFee;
 
-Currency Pence(int64_t P) { return Currency::FromPence(P); }
+using kr::test::Pence;
 
 TEST(DefaultFixedFees, PublishedFiguresAndTheirLaterCuts)
 {

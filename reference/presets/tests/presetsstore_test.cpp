@@ -11,7 +11,7 @@
 namespace {
 
 template <class List>
-QStringList Names(const List& L)
+QStringList Descriptions(const List& L)
 {
     QStringList Out;
     for (const auto& Entry : L)
@@ -29,7 +29,7 @@ TEST(PresetsStore, AFreshStoreHoldsTheDefaults)
     EXPECT_EQ(LegalAid, 5);
     EXPECT_FALSE(P.Categories().Items(6)->CLS()) << "Costs Lawyer is inter partes";
     EXPECT_EQ(P.Categories().Items(11)->Description(), "LA Rate A");
-    EXPECT_EQ(Names(P.Grades()), QStringList({"Grade A", "Grade B", "Grade C", "Grade D"}));
+    EXPECT_EQ(Descriptions(P.Grades()), QStringList({"Grade A", "Grade B", "Grade C", "Grade D"}));
     EXPECT_EQ(P.FeeEarners().Items(0)->Initials(), "ABC");
     EXPECT_EQ(P.Counsel().Items(0)->AccountNumber(), "12345678");
     ASSERT_EQ(P.Rates().Count(), 1);
@@ -37,7 +37,7 @@ TEST(PresetsStore, AFreshStoreHoldsTheDefaults)
     EXPECT_EQ(P.Rates().Items(0)->LI().Amount(), Currency::FromPence(235));
     EXPECT_TRUE(P.Rates().Items(0)->Email().Amount().IsZero());
 
-    const QStringList Locations = Names(P.AttsLocations());
+    const QStringList Locations = Descriptions(P.AttsLocations());
     ASSERT_EQ(Locations.size(), 20);
     EXPECT_EQ(Locations.first(), "Perusal");
     EXPECT_EQ(Locations.indexOf("Long Letter Out"), 5);
@@ -48,7 +48,7 @@ TEST(PresetsStore, AFreshStoreHoldsTheDefaults)
     EXPECT_EQ(P.Certificates().Items(10)->Description(), "Legal Aid financial interest (Unified)");
     EXPECT_EQ(P.Certificates().Items(23)->Description(), "Payments on account (single figure)");
     EXPECT_TRUE(P.Certificates().Items(6)->Value().endsWith(QString(24, QChar(0x2026))));
-    const QStringList Groups = Names(P.CertificateGroups());
+    const QStringList Groups = Descriptions(P.CertificateGroups());
     ASSERT_EQ(Groups.size(), 17);
     EXPECT_EQ(Groups.first(), "Legal Aid (non-family) Certificates (general)");
     EXPECT_EQ(Groups.at(2), "Legal Aid (non-family) Certificates (Unified)");
@@ -126,13 +126,13 @@ TEST(PresetsStore, CertificateNamesAndTopUps)
     P.Certificates().Clear();
     EXPECT_TRUE(P.ValidCertificateName("Accurate and Complete"));
     P.AddCOPCertificates();
-    EXPECT_EQ(Names(P.Certificates()),
+    EXPECT_EQ(Descriptions(P.Certificates()),
               QStringList({"No Fixed Costs Taken", "Certify Castings", "Payments on account (single figure)"}));
     P.AddCOPCertificates();
     EXPECT_EQ(P.Certificates().Count(), 3) << "only names the list lacks";
     P.CertificateGroups().Clear();
     P.AddCOPCertificateGroup();
-    EXPECT_EQ(Names(P.CertificateGroups()), QStringList({"Court of Protection", "Court of Protection (short)"}));
+    EXPECT_EQ(Descriptions(P.CertificateGroups()), QStringList({"Court of Protection", "Court of Protection (short)"}));
 }
 
 TEST(PresetsStore, ClearLeavesTheNoticesAndTheFees)

@@ -1,4 +1,5 @@
 #include "core/framework/http/postform.h"
+#include "tests/support/utf8.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -19,7 +20,7 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 TEST(PostFormText, BodyTextOnly)
 {

@@ -1,5 +1,6 @@
 #include "core/framework/xmlschema/xmlschema.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/utf8.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -9,7 +10,7 @@
 
 namespace {
 
-QString Q(const char* Text) { return QString::fromUtf8(Text); }
+using kr::test::Q;
 
 const char* const ClaimSchema = R"(<?xml version="1.0"?>
 <xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" targetNamespace="urn:kr:claim"
