@@ -1965,8 +1965,16 @@ int32_t TkrRTFEngine::RowRightEdge() const
 void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
                            TParagraphKeep Keep, int32_t Padding)
 {
-    // A break before the row ends its table.
-    WriteHeldPageBreak();
+    // A break before the row goes into the row's first paragraph, the row
+    // beginning a table of its own: a hairline paragraph holding the break
+    // with the table after it is given a page to itself by LibreOffice
+    // when the table's first rows are kept together, leaving it blank.
+    const bool BreakInRow = std::exchange(FPageBreakHeld, false);
+    if (BreakInRow) {
+        if (FLinesAdded == FLinesAtLastRow)
+            AddLine(TableSeam.data(), qsizetype(TableSeam.size()), false);
+        FLinesAtLastRow = -1;
+    }
     if (!HeaderRow)
         Keep = Kept(Keep);
     if (LaidOutByLibreOffice() && !HeaderRow) {
@@ -2003,7 +2011,17 @@ void TkrRTFEngine::MakeRow(int32_t LeftPos, int32_t RowHeight, bool HeaderRow,
     if (!SameTable)
         FLastRowDefs.clear();
     ComposeRow(LeftPos, RowHeight, HeaderRow, Keep, Padding, Omits);
-    AddLine(FCellText.Data(), FCellText.Size(), FCellText.MayHoldRawCR());
+    if (BreakInRow) {
+        QByteArray Row(FCellText.Data(), FCellText.Size());
+        constexpr QByteArrayView Opening("\\pard\\intbl");
+        const qsizetype At = Row.indexOf(Opening);
+        if (At >= 0)
+            Row.insert(At + Opening.size(), "\\pagebb");
+        FLinesAtPageBreak = FLinesAdded;
+        AddLine(Row.constData(), Row.size(), FCellText.MayHoldRawCR());
+    } else {
+        AddLine(FCellText.Data(), FCellText.Size(), FCellText.MayHoldRawCR());
+    }
     FLinesAtLastRow = FLinesAdded;
     InitialiseCells();
 }

@@ -144,12 +144,6 @@ const std::vector<TPageEntry> Exceptions = {
 // KARVELL_DOCUMENT_PAGES_LIST set the test prints every page it finds as an
 // entry of this list.
 const std::vector<TPageEntry> Awaiting = {
-    // A page break held before a table whose first rows keep together: the
-    // hairline paragraph that carries the break gets a page to itself.
-    {"Court of Protection E-Bill", "", "blank"}, // page 29 of 33
-    {"Court of Protection Short Form E-Bill", "", "blank"}, // page 16 of 20
-    {"Precedent S v2", "", "blank"}, // page 2 of 47
-    {"Precedent S v2 Alt", "", "blank"}, // page 2 of 48
 };
 
 bool Matches(const TPageEntry& E, const QString& Document, const QString& Text)

@@ -195,6 +195,37 @@ TEST_F(RTFEngine, PagesAndSections)
     EXPECT_EQ(QString::fromLatin1(Rtf.RTFBytes()).count(QStringLiteral("\\pagebb")), 2);
 }
 
+// A break before a table goes into its first row's first paragraph: a
+// hairline paragraph holding it, with a table whose first rows keep
+// together after it, gets a page of its own in LibreOffice, left blank.
+TEST_F(RTFEngine, ABreakBeforeATableGoesIntoItsFirstRow)
+{
+    Rtf.StartSection(true);
+    Rtf.Para(QStringLiteral("a"), pkNone, paLeft);
+    Rtf.NewPage();
+    Rtf.CellDef(1000, -1, -1, -1, -1, mtNone, vaTop, 0, -1, 0xFFFFFF, 100);
+    Rtf.CellContents(QStringLiteral("first"), pkNext, paLeft);
+    Rtf.MakeRow(0, 0, false, pkNext, -1);
+    EXPECT_FALSE(Section().join(QString()).contains(QStringLiteral("\\pard\\plain\\pagebb")));
+    EXPECT_TRUE(Section().last().contains(QStringLiteral("\\pard\\intbl\\pagebb")));
+    EXPECT_EQ(Section().last().count(QStringLiteral("\\pagebb")), 1);
+    // After a row the break row begins a table of its own: a seam ends the
+    // table before it.
+    Rtf.CellContents(QStringLiteral("second"), pkNone, paLeft);
+    Rtf.MakeRow(0, 0, false, pkNone, -1);
+    const qsizetype Lines = Section().size();
+    Rtf.NewPage();
+    Rtf.CellContents(QStringLiteral("third"), pkNone, paLeft);
+    Rtf.MakeRow(0, 0, false, pkNone, -1);
+    ASSERT_EQ(Section().size(), Lines + 2);
+    EXPECT_TRUE(Section()[Lines].contains(QStringLiteral("\\v")));
+    EXPECT_TRUE(Section().last().startsWith(QStringLiteral("\\trowd")));
+    EXPECT_TRUE(Section().last().contains(QStringLiteral("\\pard\\intbl\\pagebb")));
+    Rtf.EndSection(false);
+    const kr::test::TRTFDocument Doc = kr::test::RTFStructure(QString::fromLatin1(Rtf.RTFBytes()));
+    EXPECT_EQ(Doc.PageBreaks, 2);
+}
+
 TEST_F(RTFEngine, HeadersAndFootersKeepCharactersBeyondLatin1)
 {
     // Latin-1 keeps its one byte; a dash or a curly quote becomes "\uN?"

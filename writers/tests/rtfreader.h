@@ -177,6 +177,14 @@ struct TRTFBlock
     TRTFPara Para;
     TRTFRow Row;
     QString Text() const { return IsRow ? Row.Text() : Para.Text(); }
+    // Begins a page: a paragraph with the break, or a row whose first
+    // paragraph holds it (the table then starts the page).
+    bool BeginsPage() const
+    {
+        if (!IsRow)
+            return Para.PageBreak;
+        return !Row.Cells.isEmpty() && !Row.Cells.first().Paras.isEmpty() && Row.Cells.first().Paras.first().PageBreak;
+    }
 };
 
 // A graphic shape's box: left, top, right, bottom.

@@ -113,7 +113,7 @@ TEST_F(PrecedentR, EachRevisedReportBeginsAPageOfItsOwn)
     });
     ASSERT_NE(Title, Body.end());
     ASSERT_NE(Title, Body.begin());
-    EXPECT_TRUE(!(Title - 1)->IsRow && (Title - 1)->Para.PageBreak);
+    EXPECT_TRUE(Title->BeginsPage());
     // Stand alone: the own budget's and the opponent's, the first on the
     // section's first page.
     Budget().SetIncludeOwnBudgetInDiscussion(true);

@@ -34,7 +34,7 @@ struct NonFamilyPlan : kr::test::CasePlanCase
         QStringList Out;
         for (const auto& S : Doc.Sections)
             for (const TRTFBlock& B : S.Body) {
-                if (!B.IsRow && B.Para.PageBreak)
+                if (B.BeginsPage())
                     Out << QStringLiteral("<page>");
                 const QString Text = B.Text().simplified();
                 if (!B.IsRow && !B.Para.PageBreak && Text.isEmpty())

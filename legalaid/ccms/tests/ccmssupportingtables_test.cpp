@@ -288,11 +288,16 @@ TEST_F(SupportingTables, NoSpacerRowIsLeftBeforeANewPage)
     for (const auto& S : D.Sections)
         for (size_t i = 0; i < S.Body.size(); ++i) {
             Spacers += Spacer(S.Body[i]);
-            if (S.Body[i].IsRow || !S.Body[i].Para.PageBreak)
+            if (!S.Body[i].BeginsPage())
                 continue;
             ++Breaks;
-            ASSERT_GT(i, 0u);
-            EXPECT_FALSE(Spacer(S.Body[i - 1])) << "before break " << Breaks;
+            // The last block before the break that shows (a table's hidden
+            // seam paragraph shows nothing).
+            size_t Before = i;
+            while (Before > 0 && !S.Body[Before - 1].IsRow && S.Body[Before - 1].Text().isEmpty())
+                --Before;
+            ASSERT_GT(Before, 0u);
+            EXPECT_FALSE(Spacer(S.Body[Before - 1])) << "before break " << Breaks;
         }
     EXPECT_GE(Breaks, 3) << "each part's page and its summary's";
     EXPECT_GT(Spacers, 0) << "the tables on a page still stand apart";
@@ -477,7 +482,7 @@ TEST_F(SupportingTables, OnlyTheAssessedNaturesPartGetsItsSectionsAndTheCourtsTa
     int Breaks = 0;
     for (const auto& S : D.Sections)
         for (const auto& B : S.Body)
-            Breaks += B.IsRow ? 0 : int(B.Para.PageBreak);
+            Breaks += int(B.BeginsPage());
     // The part of another nature writes nothing after its page break, so
     // the next part's break is not written: that would leave a page blank.
     EXPECT_EQ(Breaks, 2) << "every part that writes keeps its page";

@@ -28,7 +28,8 @@ struct Claim1Pages : ClaimFormCase
     {
         QString Joined = Rtf;
         Joined.remove(u'\r').remove(u'\n');
-        return Joined.split(QStringLiteral("\\pard\\plain\\pagebb{\\fs2\\sl-2\\slmult0\\par}"));
+        static const QRegularExpression Break(QStringLiteral("\\\\pagebb(?![a-z])"));
+        return Joined.split(Break);
     }
 
     // Rows whose cells end at exactly these edges.

@@ -225,12 +225,16 @@ TEST_F(CCFSLater, TheJuniorFormListsSchemeClaimsOnAPageOfTheirOwnTheLeadingFormN
         // total and part 2.
         bool Broken = false, Total = false;
         for (const auto& B : Doc.Sections[0].Body) {
-            if (B.IsRow && B.Row.Text().startsWith(u"Part 2 - Extra"))
+            // The break may be a paragraph's or the next table's first row's.
+            const bool Begins = B.BeginsPage();
+            if (B.IsRow && B.Row.Text().startsWith(u"Part 2 - Extra")) {
+                Broken = Broken || (Total && Begins);
                 break;
+            }
             if (B.IsRow)
-                Total = B.Row.Edges() == QList<int>{7660, 9070, 10380}, Broken = false;
+                Broken = Total && Begins, Total = B.Row.Edges() == QList<int>{7660, 9070, 10380};
             else
-                Broken = Broken || (Total && B.Para.PageBreak);
+                Broken = Broken || (Total && Begins);
         }
         EXPECT_TRUE(Broken);
     }

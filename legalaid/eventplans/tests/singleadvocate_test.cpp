@@ -172,8 +172,8 @@ TEST_F(SingleAdvocate, FiveSectionsAlternateTheirPaperAndEachStartsWithoutABlank
             EXPECT_EQ(S.Body[First].Text(), QString::fromLatin1(Opens[s])) << C.Name << " " << s;
             // The page breaks inside the section, after its first table.
             int n = 0;
-            for (size_t b = First; b < S.Body.size(); ++b)
-                n += !S.Body[b].IsRow && S.Body[b].Para.PageBreak;
+            for (size_t b = First + 1; b < S.Body.size(); ++b)
+                n += S.Body[b].BeginsPage();
             EXPECT_EQ(n, Breaks[s]) << C.Name << " " << s;
         }
         // The later sections' tables in order, each on a page of its own.
@@ -189,6 +189,7 @@ TEST_F(SingleAdvocate, FiveSectionsAlternateTheirPaperAndEachStartsWithoutABlank
                     Broken = Broken || B.Para.PageBreak || B.Text().isEmpty();
                     continue;
                 }
+                Broken = Broken || B.BeginsPage();
                 for (const QString& Head : Heads)
                     if (B.Row.Text().startsWith(Head)) {
                         EXPECT_TRUE(Broken) << C.Name << ": " << Head.toStdString();
@@ -209,8 +210,8 @@ TEST_F(SingleAdvocate, FiveSectionsAlternateTheirPaperAndEachStartsWithoutABlank
         }
         ASSERT_GE(C_, 0);
         ASSERT_GT(D_, C_);
-        for (int i = C_; i < int(First.size()); ++i)
-            EXPECT_FALSE(!First[i].IsRow && First[i].Para.PageBreak) << i;
+        for (int i = C_ + 1; i < int(First.size()); ++i)
+            EXPECT_FALSE(First[i].BeginsPage()) << i;
         // The reasons row, D's ninth, is the section's last row.
         int LastRow = int(First.size()) - 1;
         while (LastRow > 0 && !First[LastRow].IsRow)

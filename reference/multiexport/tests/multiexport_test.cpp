@@ -161,10 +161,10 @@ TEST(MultiExportRTF, TwoSheetsGiveTwoTablesTheSecondOnANewPage)
     bool BreakBeforeSecond = false;
     for (const kr::test::TRTFSection& S : Doc.Sections)
         for (const kr::test::TRTFBlock& B : S.Body) {
+            if (B.BeginsPage())
+                BreakBeforeSecond = Seen == 2;
             if (B.IsRow)
                 ++Seen;
-            else if (B.Para.PageBreak)
-                BreakBeforeSecond = Seen == 2;
         }
     EXPECT_TRUE(BreakBeforeSecond);
 }

@@ -472,12 +472,11 @@ TEST_F(AbbreviationsWindow, ExportWritesOneSheetPerSectionWithPlainCells)
     QStringList Texts;
     for (const kr::test::TRTFSection& Sec : Doc.Sections)
         for (const kr::test::TRTFBlock& B : Sec.Body) {
+            Breaks += B.BeginsPage();
             if (B.IsRow) {
                 if (!InTable)
                     ++Tables;
                 Texts << B.Row.Texts();
-            } else if (B.Para.PageBreak) {
-                ++Breaks;
             }
             InTable = B.IsRow;
         }
