@@ -99,6 +99,9 @@ const TCase Cases[] = {
     // The same with the solicitors' success fee claimed at the end of the
     // bill, where the second part's limit does not reach it.
     {"ebillsfend", {"--ebill", "--notices", "--counsel", "--sas", "--sf-end-of-bill"}, false, 24},
+    // The same with that success fee capped at a share of the damages, under
+    // what its percentage gives on the part and its summarily assessed costs.
+    {"ebillsfcap", {"--ebill", "--notices", "--counsel", "--sas", "--sf-damages-cap"}, false, 24},
     {"caseplan", {"--caseplan", "--notices"}, false, DefaultCaseItems, true},
     {"caseplanhearings", {"--caseplan-hearings", "--notices"}, false, DefaultCaseItems, true},
     {"caseplanevents", {"--caseplan-events", "--caseplan-travel", "--notices"}, false, DefaultCaseItems, true},
@@ -1309,8 +1312,9 @@ const std::vector<TAwaiting> Awaiting = {
     // no solicitor's success fee (their forms have no row for one, and they
     // work none), so their profit costs are the parts' own, each under its
     // own limit: where the bill claims the second part's success fee, with
-    // the part under its limit (the profit costs and the fee together) or at
-    // the end of the bill, the statements state the bill's money less it.
+    // the part under its limit (the profit costs and the fee together), at
+    // the end of the bill or capped at a share of the damages, the statements
+    // state the bill's money less it.
     {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
     {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "VAT"}, // expected 874.54, seen 829.61
     {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5727.98
@@ -1341,6 +1345,21 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260B v2 - Trial (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
     {"N260B v2 - Trial (workbook)", "ebillsfend", "VAT"}, // expected 952.13, seen 829.60
     {"N260B v2 - Trial (workbook)", "ebillsfend", "grand total"}, // expected 6463.02, seen 5727.82
+    {"N260 - Statement of Costs for Summary Assessment", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
+    {"N260 - Statement of Costs for Summary Assessment", "ebillsfcap", "VAT"}, // expected 849.60, seen 829.60
+    {"N260 - Statement of Costs for Summary Assessment", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5727.82
+    {"N260A v2 - Interim Application", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
+    {"N260A v2 - Interim Application", "ebillsfcap", "VAT"}, // expected 849.60, seen 829.60
+    {"N260A v2 - Interim Application", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5727.82
+    {"N260A v2 - Interim Application (workbook)", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
+    {"N260A v2 - Interim Application (workbook)", "ebillsfcap", "VAT"}, // expected 849.60, seen 829.60
+    {"N260A v2 - Interim Application (workbook)", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5727.82
+    {"N260B v2 - Trial", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
+    {"N260B v2 - Trial", "ebillsfcap", "VAT"}, // expected 849.60, seen 829.60
+    {"N260B v2 - Trial", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5727.82
+    {"N260B v2 - Trial (workbook)", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
+    {"N260B v2 - Trial (workbook)", "ebillsfcap", "VAT"}, // expected 849.60, seen 829.60
+    {"N260B v2 - Trial (workbook)", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5727.82
     // Kept by decision: the Court of Protection bill states a part's limit
     // as a note line and claims the work unlimited, for the costs officer
     // to reduce.
@@ -1431,12 +1450,26 @@ const std::vector<TAwaiting> Awaiting = {
     {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"VAT\""}, // expected 954.63, seen 927.12
     {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Total\""}, // expected 5728.02, seen 5562.84
     {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Grand Total\""}, // expected 6063.02, seen 5897.84
-    // Not a decision, open: with the success fee claimed at the end of the
-    // bill, the workbook's detailed bill adds its lines' ten-thousandths to
-    // 1,682.8447 where the print version's parts state 1,682.85: a part's
-    // lines there carry no pence of the bill's.
-    {"Precedent S v2 (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 2157.84
-    {"Precedent S v2 Alt (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 2157.84
+    {"Court of Protection E-Bill", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1567.65
+    {"Court of Protection E-Bill", "ebillsfcap", "VAT"}, // expected 849.60, seen 931.60
+    {"Court of Protection E-Bill", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5589.79
+    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
+    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "VAT"}, // expected 849.60, seen 927.09
+    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5562.81
+    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"Profit Costs\""}, // expected 1567.65, seen 1545.18
+    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"VAT\""}, // expected 931.60, seen 927.09
+    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"Total\""}, // expected 5589.79, seen 5562.81
+    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"Grand Total\""}, // expected 5924.79, seen 5897.81
+    {"Court of Protection Short Form E-Bill", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1567.65
+    {"Court of Protection Short Form E-Bill", "ebillsfcap", "VAT"}, // expected 849.60, seen 931.60
+    {"Court of Protection Short Form E-Bill", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5589.79
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "VAT"}, // expected 849.60, seen 927.12
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5562.84
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"Profit Costs\""}, // expected 1567.65, seen 1545.18
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"VAT\""}, // expected 931.60, seen 927.12
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"Total\""}, // expected 5589.79, seen 5562.84
+    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"Grand Total\""}, // expected 5924.79, seen 5897.84
 };
 
 // --- The test --------------------------------------------------------------------------

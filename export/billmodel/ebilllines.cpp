@@ -129,8 +129,8 @@ void TJBillSchItem::Calculate()
     const Currency VatRate = VATRate();
     const Currency SF = FNoSF ? Currency() : FSFPercent;
     FVatOnBasePC = PercentOf(FBasePC, VatRate) + FBilledVatPence;
-    FSFOnBasePC = PercentOf(FBasePC, SF);
-    FVatOnSFOnBasePC = PercentOf(FSFOnBasePC, VatRate);
+    FSFOnBasePC = PercentOf(FBasePC, SF) + FSFPence;
+    FVatOnSFOnBasePC = PercentOf(FSFOnBasePC, VatRate) + FSFVatPence;
     FTotalProfitCosts = FBasePC + FVatOnBasePC + FSFOnBasePC + FVatOnSFOnBasePC;
 
     const Currency CounselFee = Counsel();

@@ -112,6 +112,17 @@ public:
     Currency CounselSFPence() const { return FCounselSFPence; }
     void SetCounselSFPence(Currency Value) { FCounselSFPence = Value; }
 
+    // The same for the solicitor's success fee on the line's profit costs
+    // and its VAT: the pence that bring the success fee on a part's lines to
+    // the one the bill claims, rounded once.
+    Currency SFPence() const { return FSFPence; }
+    Currency SFVatPence() const { return FSFVatPence; }
+    void SetSFPence(Currency Fee, Currency Vat)
+    {
+        FSFPence = Fee;
+        FSFVatPence = Vat;
+    }
+
     // ---- Calculated columns -----------------------------------------------
     Currency PC() const { return FPC; }
     Currency BasePC() const { return FBasePC; }
@@ -224,6 +235,8 @@ private:
     double FFundingPercentAllowed = 100.0;
     Currency FBilledPence;
     Currency FCounselSFPence;
+    Currency FSFPence;
+    Currency FSFVatPence;
     Currency FBilledVatPence;
     Currency FSFPercent;
     Currency FCounselSFVatRate;

@@ -590,6 +590,7 @@ void TJBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
     TExportingSchedules::Calculate(false, DT);
     FLimitedToAmount.clear();
     AllocateEntries();
+    CapSuccessFees();
     const TJBill* Doc = JBill();
     if (Doc && Doc->WantLimitation())
         ApplyLimitation();
@@ -598,6 +599,7 @@ void TJBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
     TotalSAC();
     TakeBilledPence();
     TakeCounselSFPence();
+    TakeSolicitorSFPence();
     TakeLimitedVatPence();
     CreateSummaries();
     RollUpSummaries();
@@ -774,6 +776,111 @@ void TJBillSchedules::TakeCounselSFPence()
     }
 }
 
+std::vector<std::vector<TJBillPart*>> TJBillSchedules::SuccessFeeClaims() const
+{
+    std::vector<std::vector<TJBillPart*>> Claims;
+    for (int R = 0; R < FPartRefs->Count(); ++R) {
+        TJBillPart* Ref = PartRef(R);
+        if (!Ref || !Ref->SFOb())
+            continue;
+        auto At = std::find_if(Claims.begin(), Claims.end(), [Ref](const std::vector<TJBillPart*>& C) {
+            return C.front()->SFOb() == Ref->SFOb() && Ref->SFOb()->Location() != sflEachPart;
+        });
+        if (At == Claims.end())
+            Claims.push_back({Ref});
+        else
+            At->push_back(Ref);
+    }
+    return Claims;
+}
+
+void TJBillSchedules::CapSuccessFees()
+{
+    const TJBill* Doc = JBill();
+    for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims()) {
+        const TSuccessFee& Fee = *Claim.front()->SFOb();
+        // The profit costs the fee is worked on, before any limitation, and
+        // the costs summarily assessed in those parts.
+        Currency Base;
+        for (TJBillPart* Ref : Claim) {
+            for (const TJBillSchItem* L : ProfitLinesOf(*Ref))
+                if (!L->NoSF())
+                    Base += Doc && Doc->WantAllocPercentCalc() ? L->PCAlloc() : L->PC();
+            for (const TJBillSACItem* Row : SACOf(*Ref))
+                Base += Row->LumpSum();
+        }
+        const Currency Percentage = kr::SuccessFeePercentageOn(Fee, Base);
+        for (TJBillPart* Ref : Claim) {
+            Ref->SetSF(Percentage);
+            for (TJBillSchItem* L : ProfitLinesOf(*Ref))
+                if (L->SFPercent() != Percentage) {
+                    L->SetSFPercent(Percentage);
+                    L->Calculate();
+                }
+        }
+    }
+}
+
+void TJBillSchedules::TakeSolicitorSFPence()
+{
+    const TJBill* Doc = JBill();
+    if (!Doc || (Doc->JBillType() != jbtIP && Doc->JBillType() != jbtCOP) || Doc->WantAllocPercentCalc())
+        return;
+    for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims()) {
+        bool Changed = false;
+        for (const TJBillPart* Ref : Claim)
+            Changed = Changed || Ref->RecoverablePercentage() != 100.0
+                   || std::find(FLimitedToAmount.begin(), FLimitedToAmount.end(), Ref) != FLimitedToAmount.end();
+        std::vector<TJBillSchItem*> Lines;
+        Currency Base, Fee, Vat;
+        // The VAT too where every line and row of the claim is charged at
+        // the rate the bill charges on the fee.
+        const TSuccessFee& Claimed = *Claim.front()->SFOb();
+        const Currency Rate = Claimed.VatRate() < Currency() ? Claim.back()->VatRate() : Claimed.VatRate();
+        bool OneRate = true;
+        for (TJBillPart* Ref : Claim) {
+            for (TJBillSchItem* L : ProfitLinesOf(*Ref)) {
+                if (!L->SFPence().IsZero() || !L->SFVatPence().IsZero()) {
+                    L->SetSFPence(Currency(), Currency());
+                    L->Calculate();
+                }
+                if (L->SFOnBasePC().IsZero())
+                    continue;
+                Lines.push_back(L);
+                Base += L->BasePC();
+                Fee += L->SFOnBasePC();
+                Vat += L->VatOnSFOnBasePC();
+                OneRate = OneRate && L->VATRate() == Rate;
+            }
+            for (const TJBillSACItem* Row : SACOf(*Ref)) {
+                Base += Row->LumpSum();
+                Fee += Row->SolicitorSFAmount();
+                Vat += Row->VatOnSolicitorSF();
+                OneRate = OneRate && Row->VATRate() == Rate;
+            }
+        }
+        if (Changed || Lines.empty())
+            continue;
+        std::vector<kr::TPenceRow> Rows;
+        for (const TJBillSchItem* L : Lines)
+            Rows.push_back({L->SFOnBasePC(), false, false});
+        const int Into = kr::RowForEnginePence(Rows, false);
+        if (Into < 0)
+            continue;
+        TJBillSchItem* Carrier = Lines[size_t(Into)];
+        const Currency Whole = Claimed.SuccessFeeOn(Base);
+        const Currency Pence = Whole - Fee;
+        const Currency VatBefore = Carrier->VatOnSFOnBasePC();
+        Carrier->SetSFPence(Pence, Currency());
+        Carrier->Calculate();
+        Vat += Carrier->VatOnSFOnBasePC() - VatBefore;
+        if (!OneRate)
+            continue;
+        Carrier->SetSFPence(Pence, RoundMoney(kr::VatAtRate(Whole, Rate)) - Vat);
+        Carrier->Calculate();
+    }
+}
+
 void TJBillSchedules::ApplyLimitation()
 {
     for (int I = 0; I < FPartRefs->Count(); ++I)
@@ -885,6 +992,17 @@ void TJBillSchedules::TakeLimitedVatPence()
         Largest->SetBilledPence(Largest->BilledPence(), Left);
         Largest->Calculate();
     }
+}
+
+std::vector<TJBillSchItem*> TJBillSchedules::ProfitLinesOf(const TJBillPart& Ref) const
+{
+    std::vector<TJBillSchItem*> Lines;
+    for (int Pt = 0; Pt < PartCount(); ++Pt)
+        for (int I = 0; I < Part(Pt)->Items()->Count(); ++I)
+            if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(Pt)->Items()->GetItem(I));
+                L && L->WorkType() == ewtProfit && !L->CLS() && L->PartNo() == Ref.PartNo())
+                Lines.push_back(L);
+    return Lines;
 }
 
 std::vector<TJBillSACItem*> TJBillSchedules::SACOf(const TJBillPart& Ref) const

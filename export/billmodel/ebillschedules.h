@@ -205,8 +205,20 @@ private:
     void AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBillPart* Ref, TJBillSACItem* Row);
     void AllocateEntries();
     void ApplyLimitation();
+    // The parts that share one claim of a success fee as the bill claims
+    // it: all the parts assigned to a fee, or each part alone where the fee
+    // is claimed with each part.
+    std::vector<std::vector<TJBillPart*>> SuccessFeeClaims() const;
+    // A success fee capped at a share of the damages, under what its
+    // percentage gives on the parts' profit costs and their summarily
+    // assessed costs, is stated at the percentage that gives the cap: the
+    // form applies no cap of its own, so its parts, lines and assessed
+    // costs' rows take that percentage.
+    void CapSuccessFees();
     // The rows of the costs summarily assessed in the part Ref.
     std::vector<TJBillSACItem*> SACOf(const TJBillPart& Ref) const;
+    // The inter-partes lines of profit costs of the part Ref, in every part.
+    std::vector<TJBillSchItem*> ProfitLinesOf(const TJBillPart& Ref) const;
     // Each part that no limitation changed states the profit costs and VAT
     // of the bill of costs: its lines add up every item exactly, while the
     // bill rounds each of its lines and rows to the penny, so the pence
@@ -218,6 +230,12 @@ private:
     // pence, and the largest line takes what the summarily assessed costs'
     // rows and the other lines leave of it.
     void TakeCounselSFPence();
+    // The solicitor's success fee on the lines of the parts that share its
+    // claim, with the one on their summarily assessed costs' rows (whole
+    // pence each), is the fee the bill claims, worked once on all of them:
+    // the largest line takes the pence. Parts whose limitation changed
+    // them keep the limit's figures.
+    void TakeSolicitorSFPence();
     // A part limited to an amount states the VAT the bill charges on the
     // limit: its lines and its summarily assessed costs' success fee come
     // to it, the pence of their own rounding on its largest line.

@@ -4,6 +4,7 @@
 #include "core/bill/part.h"
 #include "core/calc/calcsection.h"
 #include "core/calc/totals/calctotals.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/work/successfee.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/model/exportingpart.h"
@@ -178,6 +179,15 @@ void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineW
     Part.SetProfitLimitedIP(Limited);
     if (Limited)
         Part.SetProfitForSuccessFee(Part.ActualProfitIP());
+}
+
+Currency SuccessFeePercentageOn(const TSuccessFee& Fee, Currency Base)
+{
+    const Currency Claimed = Fee.SuccessFeeOn(Base);
+    if (Base <= Currency() || Claimed == RoundMoney(kr::VatAtRate(Base, Fee.Percentage())))
+        return Fee.Percentage();
+    const long double Percent = (long double)Claimed.Raw() * 100.0L / (long double)Base.Raw();
+    return Currency::FromRaw(int64_t(std::llround(Percent * 10000.0L)));
 }
 
 Currency TimeAtRate(Currency HourlyRate, int64_t Minutes)

@@ -19,6 +19,7 @@ class TBill;
 class TCalcGroup;
 class TPart;
 class TPartCalc;
+class TSuccessFee;
 class TExportingPart;
 
 namespace kr {
@@ -119,6 +120,14 @@ bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::f
 // would set them (the legal-aid figures stay unlimited: such a document
 // states inter-partes work); else the part's own limitation, as always.
 void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineWork* Work);
+
+// The percentage at which a document that states a success fee as its
+// percentage of the costs it is worked on claims on Base what the bill
+// claims: the fee's own, unless the fee is capped at a share of the
+// damages under what that percentage gives, where it is the cap's share of
+// Base (to the fourth place of the percentage; the lines that state the fee
+// carry the pence).
+Currency SuccessFeePercentageOn(const TSuccessFee& Fee, Currency Base);
 
 // A row of time at an hourly rate as a bill's summary line prices it: the
 // minutes at the rate, rounded to the penny once.

@@ -94,6 +94,8 @@ const std::array<TDetailColumn, DetailColumnCount>& DetailColumns()
 bool StatesOwnProfit(const TJBillSchItem& Line) { return Line.HasLumpSum() || !Line.BilledPence().IsZero(); }
 bool StatesOwnVat(const TJBillSchItem& Line) { return !Line.BilledVatPence().IsZero(); }
 bool StatesOwnCounselSF(const TJBillSchItem& Line) { return !Line.CounselSFPence().IsZero(); }
+bool StatesOwnSF(const TJBillSchItem& Line) { return !Line.SFPence().IsZero(); }
+bool StatesOwnSFVat(const TJBillSchItem& Line) { return !Line.SFVatPence().IsZero(); }
 
 QString DetailValidationPrompt()
 {
@@ -256,8 +258,14 @@ void TJBTemplate::ExportDetailedBillXLSXi(TJBill* Doc)
             Table->AddFloat(Line->VatOnBasePC().ToDouble(), 37, r, Style(37));
         else
             Money(37, Line->VatOnBasePC(), r);
-        Money(38, Line->SFOnBasePC(), r);
-        Money(39, Line->VatOnSFOnBasePC(), r);
+        if (StatesOwnSF(*Line))
+            Table->AddFloat(Line->SFOnBasePC().ToDouble(), 38, r, Style(38));
+        else
+            Money(38, Line->SFOnBasePC(), r);
+        if (StatesOwnSFVat(*Line))
+            Table->AddFloat(Line->VatOnSFOnBasePC().ToDouble(), 39, r, Style(39));
+        else
+            Money(39, Line->VatOnSFOnBasePC(), r);
         Money(40, Line->TotalProfitCosts(), r);
         Money(41, Line->VatOnBaseCounselFees(), r);
         if (StatesOwnCounselSF(*Line))

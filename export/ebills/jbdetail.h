@@ -66,6 +66,10 @@ bool StatesOwnVat(const TJBillSchItem& Line);
 // The same for counsel's success fee: a line whose fee takes pence so that
 // counsel's fee is the one on all counsel's fees states it.
 bool StatesOwnCounselSF(const TJBillSchItem& Line);
+// The same for the solicitor's success fee and its VAT: the line that
+// carries the pence of its part's success fee states them.
+bool StatesOwnSF(const TJBillSchItem& Line);
+bool StatesOwnSFVat(const TJBillSchItem& Line);
 
 // A date of one whole day as a spreadsheet date; anything else (blank,
 // partial, a range) as its text.

@@ -319,6 +319,10 @@ void TJBTemplatev2::ExportDetailedBillXLS(TJBill* Doc)
         }
         if (StatesOwnVat(L))
             Sheet.SetValue(r, 37, TXLValue(Money(L.VatOnBasePC())));
+        if (StatesOwnSF(L))
+            Sheet.SetValue(r, 38, TXLValue(Money(L.SFOnBasePC())));
+        if (StatesOwnSFVat(L))
+            Sheet.SetValue(r, 39, TXLValue(Money(L.VatOnSFOnBasePC())));
         if (StatesOwnCounselSF(L))
             Sheet.SetValue(r, 42, TXLValue(Money(L.CounselSF())));
         if (L.NoSF())
@@ -522,6 +526,10 @@ void TJBTemplatev2::ExportDetailedBillXLSXi(TJBill* Doc)
             if ((c == 35 || c == 36) && StatesOwnProfit(L))
                 F.clear();
             if (c == 37 && StatesOwnVat(L))
+                F.clear();
+            if (c == 38 && StatesOwnSF(L))
+                F.clear();
+            if (c == 39 && StatesOwnSFVat(L))
                 F.clear();
             if (c == 42 && StatesOwnCounselSF(L))
                 F.clear();

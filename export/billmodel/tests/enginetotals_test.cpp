@@ -6,7 +6,9 @@
 
 #include "core/calc/totals/calctotals.h"
 #include "core/work/limitation.h"
+#include "core/work/successfee.h"
 #include "tests/support/amounts.h"
+#include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,37 @@ TEST(EngineTotals, ThePenceGoIntoTheLargestRowThatKeepsNoAmountOfItsOwn)
     };
     for (const TPenceCase& C : Cases)
         EXPECT_EQ(kr::RowForEnginePence(C.Rows, C.VatMoves), C.Into) << C.What;
+}
+
+// A document that states a success fee by its percentage claims the bill's
+// fee at that percentage: the fee's own, or where its cap on damages cuts
+// the fee, the share of the base the cap is (a percentage to four places).
+TEST(EngineTotals, ACappedSuccessFeeIsStatedAtThePercentageOfItsCap)
+{
+    TTestKarvell App;
+    struct TCase
+    {
+        const char* What;
+        int64_t BasePence;
+        bool Limit;
+        int64_t DamagesPence;
+        int LimitPercent;
+        Currency Percentage;
+    } const Cases[] = {
+        {"no cap", 122533, false, 0, 0, Currency::FromPounds(50)},
+        {"a cap above the fee", 122533, true, 2000000, 25, Currency::FromPounds(50)},
+        // 100.00 of 1,225.33: 8.16107...%.
+        {"a cap under the fee", 122533, true, 40000, 25, Currency::FromRaw(81611)},
+        {"no base", 0, true, 40000, 25, Currency::FromPounds(50)},
+    };
+    for (const TCase& C : Cases) {
+        TSuccessFee Fee;
+        Fee.SetPercentage(Currency::FromPounds(50));
+        Fee.SetLimit(C.Limit);
+        Fee.SetDamages(Pence(C.DamagesPence));
+        Fee.SetLimitPercentage(Currency::FromPounds(C.LimitPercent));
+        EXPECT_EQ(kr::SuccessFeePercentageOn(Fee, Pence(C.BasePence)), C.Percentage) << C.What;
+    }
 }
 
 TEST(EngineTotals, APartsLimitationTakesOffThatPartsProfitAlone)
