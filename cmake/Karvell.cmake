@@ -13,8 +13,15 @@ option(KARVELL_UNITY "Unity builds for the libraries and the tests" ON)
 # GoogleTest) is compiled without optimisation: nine tenths of a test
 # batch's compile time is spent optimising and generating code, which for
 # the assertions themselves buys nothing. The libraries under test keep the
-# build type's flags (-O1 with the sanitizers in the test presets).
+# build type's flags (-Og with the sanitizers in the test presets).
 set(KARVELL_TEST_CODE_FLAGS -O0 CACHE STRING "Compile options of the test files (after the build type's)")
+# Under the sanitizers the test code also goes without UndefinedBehaviour-
+# Sanitizer's null-pointer and alignment checks, a third of a test batch's
+# compile time: the libraries under test keep every check, and a test's own
+# use of a null pointer still stops it (AddressSanitizer reports the fault).
+if(KARVELL_SANITIZE)
+    list(APPEND KARVELL_TEST_CODE_FLAGS -fno-sanitize=null,alignment)
+endif()
 
 # The test builds link each library once, as a shared object: with static
 # libraries every one of the many test programs would carry its own copy of
@@ -856,24 +863,36 @@ function(kr_add_folder_tests)
     endforeach()
 endfunction()
 
-# kr_add_fuzzer(<name> <file.cpp> [LIBS <libs>...])
+# kr_add_fuzzer(<name> <file.cpp> [WIDGETS] [LIBS <libs>...])
 #
 # The fuzz preset links libFuzzer's driver. The test build links the replay
 # main instead (compiled once for all targets) and adds a CTest entry named
 # after the target, labelled fuzz, that feeds every file of the target's seed
 # corpus, tests/fuzz/corpus/<name>/, to it: a finding put there once it is
-# mended is checked at every landing.
+# mended is checked at every landing. WIDGETS: a target that links a widget
+# library, whose precompiled header (with Qt Widgets) it shares.
 function(kr_add_fuzzer name file)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS" "" "LIBS" ${ARGN})
+    if(NOT KARVELL_FUZZ AND NOT KARVELL_TESTS)
+        return()
+    endif()
+    add_executable(${name} ${file})
+    # The libraries' precompiled header: parsing Qt's headers again made up
+    # most of each target's compile, and of the clang check of it.
+    if(ARG_WIDGETS)
+        _kr_pch_holder(kr_pch_widgets WIDGETS)
+        target_precompile_headers(${name} REUSE_FROM kr_pch_widgets)
+    else()
+        _kr_pch_holder(kr_pch_core)
+        target_precompile_headers(${name} REUSE_FROM kr_pch_core)
+    endif()
     if(KARVELL_FUZZ)
-        add_executable(${name} ${file})
         target_link_libraries(${name} PRIVATE ${ARG_LIBS})
         target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-    elseif(KARVELL_TESTS)
+    else()
         if(NOT TARGET kr_fuzz_replay)
             add_library(kr_fuzz_replay OBJECT ${CMAKE_SOURCE_DIR}/tests/fuzz/replaymain.cpp)
         endif()
-        add_executable(${name} ${file})
         target_link_libraries(${name} PRIVATE ${ARG_LIBS} kr_fuzz_replay)
         target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
         _kr_defer_test_costs()

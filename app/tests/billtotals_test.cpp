@@ -138,14 +138,20 @@ TEST_F(BillTotals, EveryColumnBillPrintsTheEnginesFigures)
 class BillTotalsOfTheLargeFile : public BillTotals, public ::testing::WithParamInterface<const char*>
 {
 protected:
-    // Generated and saved once for the program's run (a shard is one run),
-    // then copied for each test, which opens its copy as the user would.
+    // Written once for the test run by the generator's command (the shards
+    // share it: KARVELL_BILLTOTALS_LARGE_CASE names it), or, run alone, once
+    // for the program's run; then copied for each test, which opens its copy
+    // as the user would.
     void OpenLarge()
     {
         static QTemporaryDir Saved;
-        const QString Source = Saved.filePath(QStringLiteral("Generated 100000.krxd"));
-        if (!QFile::exists(Source))
-            ASSERT_TRUE(kr::bench::MakeBigCaseFile(100000)->SaveFile(Q("User Save"), -1, Source, true));
+        QString Source = qEnvironmentVariable("KARVELL_BILLTOTALS_LARGE_CASE");
+        if (Source.isEmpty()) {
+            Source = Saved.filePath(QStringLiteral("Generated 100000.krxd"));
+            if (!QFile::exists(Source))
+                ASSERT_TRUE(kr::bench::MakeBigCaseFile(100000)->SaveFile(Q("User Save"), -1, Source, true));
+        }
+        ASSERT_TRUE(QFile::exists(Source)) << Source.toStdString();
         const QString Name = Dir.filePath(QStringLiteral("Generated 100000.krxd"));
         ASSERT_TRUE(QFile::copy(Source, Name));
         Load(Name);
