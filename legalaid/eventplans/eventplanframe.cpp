@@ -17,6 +17,8 @@
 #include "legalaid/procstepevents.h"
 #include "writers/rtfengine.h"
 
+#include <algorithm>
+
 using namespace kr::claimcell;
 using namespace kr::caseplancell;
 
@@ -130,7 +132,16 @@ void TCasePlanEventsFrame::Row(const TClaimRow& Options, std::initializer_list<T
 
 void TCasePlanEventsFrame::Row(const TClaimRow& Options, const QList<TClaimCell>& Cells)
 {
+    if (FRowsBeforeKept >= 0 && FRowsBeforeKept-- == 0) {
+        RTF()->StartTableForKeptRows();
+        RTF()->SetKeepWithNext(true);
+    }
     kr::WriteRow(RTF(), Options, Cells, CellPadding());
+}
+
+void TCasePlanEventsFrame::KeepLastRows(int Rows, int KeptRows)
+{
+    FRowsBeforeKept = std::max(0, Rows - KeptRows);
 }
 
 TRTFText TCasePlanEventsFrame::Phrase(const TExportPhrase* P, TkrObj* Data)
@@ -174,6 +185,7 @@ void TCasePlanEventsFrame::RTFExport(TExportingDocument* Doc)
     auto* Plan = dynamic_cast<TCasePlan*>(Doc);
     if (!Plan || !RTF())
         return;
+    FRowsBeforeKept = -1;
     ExportSections(Plan);
 }
 
@@ -289,6 +301,22 @@ void TCasePlanEventsFrame::PadRows(int Written, int Minimum, const QList<TClaimC
 {
     for (int i = Written; i < Minimum; ++i)
         Row({}, Cells);
+}
+
+int TCasePlanEventsFrame::WalkedRows(TCasePlan* Doc)
+{
+    TCasePlanSchedules* S = Doc->Schedules();
+    if (!S)
+        return 0;
+    int Rows = 0;
+    TExportingList* Parts = S->Parts();
+    for (int p = 0; p < Parts->Count(); ++p) {
+        auto* Part = static_cast<TCasePlanPart*>(Parts->GetItem(p));
+        if (Part->PartType() == cptPrevSol)
+            continue;
+        Rows += int(Part->Items()->Count()) + (PartHeadingText(Doc, Part).IsEmpty() ? 0 : 1);
+    }
+    return Rows;
 }
 
 void TCasePlanEventsFrame::ExportCounselClaims(TCasePlan* Doc)

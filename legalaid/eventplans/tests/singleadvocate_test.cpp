@@ -458,6 +458,10 @@ TEST_F(SingleAdvocate, TheScheduleIsPaddedToThirtyTwoRowsAndNeverCut)
         // Title, two heads, the body, totals, spacer, note.
         EXPECT_EQ(Rows.size(), 3 + std::max(32, Count) + 3) << Count;
         EXPECT_EQ(BlankRows(Rows, 7), Count ? 0 : 32) << Count;
+        // Its last rows, the totals and the note under them go to a page as one.
+        EXPECT_TRUE(ExpectLastRowsKeptWithTotals(kr::test::RTFStructure(Rtf), 1)
+                        .startsWith(QStringLiteral("Please indicate in the right-hand column")))
+            << Count;
     }
 }
 
