@@ -1041,6 +1041,29 @@ TEST_F(SingleAdvocate, EscapedWorkGroupsByEventUnderOneEventCellWithBlankRowsBet
     }
 }
 
+TEST_F(SingleAdvocate, TheLastEscapedLinesKeepWithTheNumberOfHearings)
+{
+    struct Case
+    {
+        int Lines;
+        QStringList Kept; // the rows of the kept block
+    } Cases[] = {
+        {1, {"Hearing Work 1", "", "Number of Hearings + Advocates' Meetings 3"}},
+        {5, {"Work 4", "Work 5", "", "Number of Hearings + Advocates' Meetings 3"}},
+    };
+    for (const Case& C : Cases) {
+        RowsOf(&TCasePlanEventsSingleAdvocatev1Template::ExportEscapedCosts, [&] {
+            Plan->Schedules()->EscapedPart()->Items()->Clear();
+            Plan->Schedules()->EscapedPart()->SetHearingCount(3);
+            for (int n = 1; n <= C.Lines; ++n)
+                EscapedLine(QStringLiteral("Hearing"), QStringLiteral("Work %1").arg(n), cpmCosts);
+        });
+        const kr::test::TRTFKeptBlock Block = kr::test::KeptBlockFrom(kr::test::RTFStructure(Rtf), C.Kept.first());
+        EXPECT_TRUE(Block.OwnTable) << C.Lines;
+        EXPECT_EQ(Block.Rows, C.Kept) << C.Lines;
+    }
+}
+
 TEST_F(SingleAdvocate, EscapedLinesFillTheirCellsByKindOfWorkAndPrintCaseTextsVerbatim)
 {
     AddPart(cppPreCasePlan, 1);
