@@ -275,25 +275,30 @@ int TCasePlanEventsFrame::WalkParts(TCasePlan* Doc, int32_t HeadingEdge,
     return WalkParts(Doc, HeadingEdge, TRTFText(), [&Lines](TCasePlanPart* Part, int) { return Lines(Part); });
 }
 
+namespace {
+// Each part of the plan's schedules but a previous solicitor's, in order.
+void ForEachWalkedPart(TCasePlan* Doc, const std::function<void(TCasePlanPart*)>& Visit)
+{
+    TCasePlanSchedules* S = Doc->Schedules();
+    TExportingList* Parts = S ? S->Parts() : nullptr;
+    for (int p = 0; Parts && p < Parts->Count(); ++p)
+        if (auto* Part = static_cast<TCasePlanPart*>(Parts->GetItem(p)); Part->PartType() != cptPrevSol)
+            Visit(Part);
+}
+} // namespace
+
 int TCasePlanEventsFrame::WalkParts(TCasePlan* Doc, int32_t HeadingEdge, const TRTFText& HeadingPrefix,
                                     const std::function<int(TCasePlanPart*, int)>& Lines)
 {
-    TCasePlanSchedules* S = Doc->Schedules();
-    if (!S)
-        return 0;
     int Written = 0;
-    TExportingList* Parts = S->Parts();
-    for (int p = 0; p < Parts->Count(); ++p) {
-        auto* Part = static_cast<TCasePlanPart*>(Parts->GetItem(p));
-        if (Part->PartType() == cptPrevSol)
-            continue;
+    ForEachWalkedPart(Doc, [&](TCasePlanPart* Part) {
         const TRTFText Heading = PartHeadingText(Doc, Part);
         if (!Heading.IsEmpty()) {
             Row({}, {Cell(HeadingEdge, Box, HeadingPrefix + Heading)});
             ++Written;
         }
         Written += Lines(Part, Written);
-    }
+    });
     return Written;
 }
 
@@ -305,17 +310,10 @@ void TCasePlanEventsFrame::PadRows(int Written, int Minimum, const QList<TClaimC
 
 int TCasePlanEventsFrame::WalkedRows(TCasePlan* Doc)
 {
-    TCasePlanSchedules* S = Doc->Schedules();
-    if (!S)
-        return 0;
     int Rows = 0;
-    TExportingList* Parts = S->Parts();
-    for (int p = 0; p < Parts->Count(); ++p) {
-        auto* Part = static_cast<TCasePlanPart*>(Parts->GetItem(p));
-        if (Part->PartType() == cptPrevSol)
-            continue;
+    ForEachWalkedPart(Doc, [&](TCasePlanPart* Part) {
         Rows += int(Part->Items()->Count()) + (PartHeadingText(Doc, Part).IsEmpty() ? 0 : 1);
-    }
+    });
     return Rows;
 }
 

@@ -100,6 +100,15 @@ struct EventPlanCase : CasePlanCase
         }
         return St;
     }
+    // The bill's parts replaced by one of Count hearings, its solicitor
+    // and junior attending each.
+    void HearingsInOnePart(int Count)
+    {
+        ClearParts();
+        TPart* P = EventsPart(cppPreCasePlan, 1);
+        for (int i = 0; i < Count; ++i)
+            Hearing(P, QStringLiteral("Hearing %1").arg(i), true, false, true);
+    }
     static TProcStepEvent* Events(TProceduralStep* St) { return dynamic_cast<TProcStepEvent*>(St->Events()); }
     // A disbursement of the step; Counsel: the counsel at that position
     // (a graduated-fee counsel line when the step pays counsel so).

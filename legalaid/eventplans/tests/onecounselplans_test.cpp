@@ -373,10 +373,7 @@ TEST_F(OneCounselPlans, TheSchedulesLastRowsTotalsAndNoteKeepTogether)
 {
     // Blank rows end a short schedule; lines end a long one.
     for (int Count : {3, 40}) {
-        ClearParts();
-        TPart* P = EventsPart(cppPreCasePlan, 1);
-        for (int i = 0; i < Count; ++i)
-            Hearing(P, QStringLiteral("Hearing %1").arg(i), true, false, true);
+        HearingsInOnePart(Count);
         for (TForm F : Forms) {
             SCOPED_TRACE(std::string(FormName(F)) + ", " + std::to_string(Count) + " lines");
             auto T = Form(F);
