@@ -138,11 +138,11 @@ struct TEventKindEdges
     int32_t Vat = 0;
 };
 
-// The case-information boxes: the six texts of the plan and the rows each
-// box holds (objectives 15, the other five 5; 40 together).
 // How many of a schedule's last rows go with its totals on to their page.
 constexpr int RowsKeptWithTotals = 2;
 
+// The case-information boxes: the six texts of the plan and the rows each
+// box holds (objectives 15, the other five 5; 40 together).
 constexpr int CaseInformationRows[6] = {15, 5, 5, 5, 5, 5};
 constexpr int CaseTextWidth = 78;
 
