@@ -25,6 +25,7 @@
 #include "writers/rtfengine.h"
 #include "writers/xlsengine.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -37,6 +38,8 @@ constexpr int32_t PageEdge = 15850;
 constexpr int32_t Heavy = 30;
 constexpr int32_t Thin = 0; // the writer's thin 15-twip line
 constexpr int32_t NoLine = -1;
+// How many of a discussion report's last phases go with its totals.
+constexpr size_t PhasesKeptWithTotals = 2;
 
 // One phase of the budget under discussion: the object its figures are
 // read from (a data-token source), its name and the discussion of it.
@@ -433,7 +436,18 @@ void TCostsBudgetTemplatev5::RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBud
     };
     static constexpr const char* Fields[] = {"IncurredTotal", "AnticipatedTotal", "AnticipatedProfit",
                                              "AnticipatedDisbs", "Offered", "OfferedProfit", "OfferedDisbs"};
-    for (const TDiscussedPhase& Phase : D.Phases) {
+    // The last phases, the totals and the post-CCMC summary under them on
+    // one page: a summary that does not fit takes its rows with it.
+    TRTFKeepWithNext Keep(&Rows.RTF, false);
+    const size_t KeptFrom = D.Phases.size() - std::min(D.Phases.size(), PhasesKeptWithTotals);
+    for (size_t i = 0; i <= D.Phases.size(); ++i) {
+        if (i == KeptFrom) {
+            Rows.RTF.StartTableForKeptRows();
+            Rows.RTF.SetKeepWithNext(true);
+        }
+        if (i == D.Phases.size())
+            break;
+        const TDiscussedPhase& Phase = D.Phases[i];
         TableCells(Thin);
         Rows.Text(PlainRtf(Phase.Description));
         for (const char* Field : Fields)
@@ -472,8 +486,7 @@ void TCostsBudgetTemplatev5::RTFBudgetDiscussion(TCostsBudget* Budget, TCostsBud
     const QString ClaimedGrand = PlainRtf(FormatMoneyPattern(Incurred + ClaimedTotal, Money, 0));
     const QString OfferedGrand = PlainRtf(FormatMoneyPattern(Incurred + OfferedTotal, Money, 0));
 
-    // The post-CCMC costs summary on one page, its total row with it.
-    TRTFKeepWithNext Keep(&Rows.RTF);
+    // The post-CCMC costs summary, still kept, up to its total row.
     Rows.Cell(PageEdge, NoLine, NoLine, NoLine, NoLine);
     Rows.Empty();
     Rows.EndRow();

@@ -289,6 +289,11 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFDiscussionReport(TCostsBudget
     else
         for (TCostsBudgetPart* Part : OwnPhases(Budget))
             RTFPhaseRow(RTF, Scratch, Part, Part->Description(), Part->Discussion(), QString(), Part->Phase());
+    // The last two rows, the totals and the post-CCMC summary under them
+    // on one page with the "Produced by" line: a summary that does not fit
+    // takes them with it.
+    RTF.StartTableForKeptRows();
+    TRTFKeepWithNext Keep(&RTF);
     RTFPhaseRow(RTF, Scratch, Totals, QStringLiteral("Interim Applications"),
                 O ? O->InterimAppDiscussion() : QString(), QStringLiteral("InterimApp"), 1000);
     RTFPhaseRow(RTF, Scratch, Totals, QStringLiteral("Contingencies"), O ? O->ContingencyDiscussion() : QString(),
@@ -311,9 +316,7 @@ void TSimplifiedBudgetDiscussionReportTemplate::RTFDiscussionReport(TCostsBudget
     Row.Empty();
     Row.End();
 
-    // The post-CCMC costs summary, on one page with the "Produced by" line
-    // under it.
-    TRTFKeepWithNext Keep(&RTF);
+    // The post-CCMC costs summary, still kept.
     Row.Def(PhaseColumnEdge, -1);
     Row.Def(OrderColumnEdge, -1);
     Row.Empty();

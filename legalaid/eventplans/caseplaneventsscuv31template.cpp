@@ -13,6 +13,8 @@
 #include "writers/rtfengine.h"
 #include "writers/rtftext.h"
 
+#include <algorithm>
+
 using namespace kr::claimcell;
 using namespace kr::caseplancell;
 using namespace kr::eventplan;
@@ -140,20 +142,13 @@ void TCasePlanEventsSCUv31Template::ExportScheduleOfEvents(TCasePlan* Doc)
         Heads << Text(ScheduleEdges[i], Box, i % 2 == 0 ? "{\\b Anticipated}" : "{\\b Actual}", paCentre);
     Row({}, Heads);
 
-    // The last event row, the blank rows and the totals stay on one page.
-    int Events = 0;
-    if (TCasePlanSchedules* S = Doc->Schedules())
-        for (int p = 0; p < S->Parts()->Count(); ++p)
-            if (auto* Part = static_cast<TCasePlanPart*>(S->Parts()->GetItem(p)); Part->PartType() != cptPrevSol)
-                Events += Part->Items()->Count();
-    TRTFKeepWithNext Keep(RTF(), false);
-    int Event = 0;
+    // The last rows and the totals on one page.
+    const TRTFKeepWithNext Keep(RTF(), false);
+    KeepLastRows(std::max(WalkedRows(Doc), ScheduleRows), RowsKeptWithTotals);
     const int Written = WalkParts(Doc, 10500, [&](TCasePlanPart* Part) {
         const bool Future = Part->PartType() == cptFuture;
         TExportingList* Items = Part->Items();
         for (int i = 0; i < Items->Count(); ++i) {
-            if (++Event == Events)
-                RTF()->SetKeepWithNext(true);
             auto* Line = static_cast<TCasePlanSchItem*>(Items->GetItem(i));
             QList<TClaimCell> Cells{Cell(1250, Box, Phrase(CasePlanPhrases()->Date(), Line)),
                                     Cell(5100, Box, D(Line->Description()))};
@@ -171,7 +166,6 @@ void TCasePlanEventsSCUv31Template::ExportScheduleOfEvents(TCasePlan* Doc)
     QList<TClaimCell> Blank;
     for (int32_t Edge : ScheduleEdges)
         Blank << Empty(Edge, Box);
-    RTF()->SetKeepWithNext(true);
     PadRows(Written, ScheduleRows, Blank);
 
     TCasePlanSchedules* S = Doc->Schedules();

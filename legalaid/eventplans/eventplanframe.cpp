@@ -17,6 +17,8 @@
 #include "legalaid/procstepevents.h"
 #include "writers/rtfengine.h"
 
+#include <algorithm>
+
 using namespace kr::claimcell;
 using namespace kr::caseplancell;
 
@@ -130,7 +132,16 @@ void TCasePlanEventsFrame::Row(const TClaimRow& Options, std::initializer_list<T
 
 void TCasePlanEventsFrame::Row(const TClaimRow& Options, const QList<TClaimCell>& Cells)
 {
+    if (FRowsBeforeKept >= 0 && FRowsBeforeKept-- == 0) {
+        RTF()->StartTableForKeptRows();
+        RTF()->SetKeepWithNext(true);
+    }
     kr::WriteRow(RTF(), Options, Cells, CellPadding());
+}
+
+void TCasePlanEventsFrame::KeepLastRows(int Rows, int KeptRows)
+{
+    FRowsBeforeKept = std::max(0, Rows - KeptRows);
 }
 
 TRTFText TCasePlanEventsFrame::Phrase(const TExportPhrase* P, TkrObj* Data)
@@ -174,6 +185,7 @@ void TCasePlanEventsFrame::RTFExport(TExportingDocument* Doc)
     auto* Plan = dynamic_cast<TCasePlan*>(Doc);
     if (!Plan || !RTF())
         return;
+    FRowsBeforeKept = -1;
     ExportSections(Plan);
 }
 
@@ -263,25 +275,30 @@ int TCasePlanEventsFrame::WalkParts(TCasePlan* Doc, int32_t HeadingEdge,
     return WalkParts(Doc, HeadingEdge, TRTFText(), [&Lines](TCasePlanPart* Part, int) { return Lines(Part); });
 }
 
+namespace {
+// Each part of the plan's schedules but a previous solicitor's, in order.
+void ForEachWalkedPart(TCasePlan* Doc, const std::function<void(TCasePlanPart*)>& Visit)
+{
+    TCasePlanSchedules* S = Doc->Schedules();
+    TExportingList* Parts = S ? S->Parts() : nullptr;
+    for (int p = 0; Parts && p < Parts->Count(); ++p)
+        if (auto* Part = static_cast<TCasePlanPart*>(Parts->GetItem(p)); Part->PartType() != cptPrevSol)
+            Visit(Part);
+}
+} // namespace
+
 int TCasePlanEventsFrame::WalkParts(TCasePlan* Doc, int32_t HeadingEdge, const TRTFText& HeadingPrefix,
                                     const std::function<int(TCasePlanPart*, int)>& Lines)
 {
-    TCasePlanSchedules* S = Doc->Schedules();
-    if (!S)
-        return 0;
     int Written = 0;
-    TExportingList* Parts = S->Parts();
-    for (int p = 0; p < Parts->Count(); ++p) {
-        auto* Part = static_cast<TCasePlanPart*>(Parts->GetItem(p));
-        if (Part->PartType() == cptPrevSol)
-            continue;
+    ForEachWalkedPart(Doc, [&](TCasePlanPart* Part) {
         const TRTFText Heading = PartHeadingText(Doc, Part);
         if (!Heading.IsEmpty()) {
             Row({}, {Cell(HeadingEdge, Box, HeadingPrefix + Heading)});
             ++Written;
         }
         Written += Lines(Part, Written);
-    }
+    });
     return Written;
 }
 
@@ -289,6 +306,15 @@ void TCasePlanEventsFrame::PadRows(int Written, int Minimum, const QList<TClaimC
 {
     for (int i = Written; i < Minimum; ++i)
         Row({}, Cells);
+}
+
+int TCasePlanEventsFrame::WalkedRows(TCasePlan* Doc)
+{
+    int Rows = 0;
+    ForEachWalkedPart(Doc, [&](TCasePlanPart* Part) {
+        Rows += int(Part->Items()->Count()) + (PartHeadingText(Doc, Part).IsEmpty() ? 0 : 1);
+    });
+    return Rows;
 }
 
 void TCasePlanEventsFrame::ExportCounselClaims(TCasePlan* Doc)

@@ -138,6 +138,9 @@ struct TEventKindEdges
     int32_t Vat = 0;
 };
 
+// How many of a schedule's last rows go with its totals on to their page.
+constexpr int RowsKeptWithTotals = 2;
+
 // The case-information boxes: the six texts of the plan and the rows each
 // box holds (objectives 15, the other five 5; 40 together).
 constexpr int CaseInformationRows[6] = {15, 5, 5, 5, 5, 5};
@@ -241,6 +244,15 @@ public:
                   const std::function<int(TCasePlanPart*, int)>& Lines);
     // Blank rows of Cells until Written rows reach Minimum.
     void PadRows(int Written, int Minimum, const QList<TClaimCell>& Cells);
+    // The rows the walk writes: each part's heading row and one row a
+    // line, but a previous solicitor's part.
+    int WalkedRows(TCasePlan* Doc);
+    // A schedule's last rows on one page with its totals: of the next Rows
+    // rows, the last KeptRows begin a table of their own, every row from
+    // there kept with the next, until the caller ends the keep before the
+    // last line that belongs with them. A long schedule then never leaves
+    // its totals, or its note, alone at the top of a page.
+    void KeepLastRows(int Rows, int KeptRows);
     // The rows of a table of hearings under the advocacy scheme below its
     // heads, part by part of every type: the part's heading row when it
     // takes one (one cell as wide as the last of Edges, open at the top,
@@ -265,6 +277,10 @@ protected:
     TRTFText Phrase(const TExportPhrase* P, TkrObj* Data);
     // The case plans' phrases of the export options.
     static TCasePlanExportOptions* CasePlanPhrases();
+
+private:
+    // Rows still to write before the kept ones begin; -1 when none wait.
+    int FRowsBeforeKept = -1;
 };
 
 namespace kr {

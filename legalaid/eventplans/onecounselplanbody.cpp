@@ -12,6 +12,8 @@
 #include "legalaid/caseplanschitem.h"
 #include "writers/rtfengine.h"
 
+#include <algorithm>
+
 using namespace kr::claimcell;
 using namespace kr::caseplancell;
 using namespace kr::eventplan;
@@ -194,6 +196,9 @@ void TCasePlanEventsOneCounselBody::ExportScheduleOfEvents(TCasePlan* Doc)
              Text(E[2], Box, "{\\b Anticipated}", paCentre), Text(E[3], Box, "{\\b Actual}", paCentre),
              Text(E[4], Box, "{\\b Anticipated}", paCentre), Text(E[5], Box, "{\\b Actual}", paCentre),
              Empty(E[6], Box)});
+    // The last rows, the totals and the note under them on one page.
+    const TRTFKeepWithNext Keep(RTF(), false);
+    KeepLastRows(std::max(WalkedRows(Doc), oc::ScheduleRows), RowsKeptWithTotals);
     const int Written = WalkParts(Doc, E[5], [&](TCasePlanPart* Part) {
         const bool Future = Part->PartType() == cptFuture;
         TExportingList* Items = Part->Items();
@@ -213,8 +218,6 @@ void TCasePlanEventsOneCounselBody::ExportScheduleOfEvents(TCasePlan* Doc)
         Blank << Empty(Edge, Box);
     PadRows(Written, oc::ScheduleRows, Blank);
     TCasePlanSchedules* S = Doc->Schedules();
-    // The totals and the note under them on one page.
-    TRTFKeepWithNext Keep(RTF());
     Row({}, {Text(E[1], Box, "{\\b Totals}", paRight),
              Cell(E[3], Box, D(QString::number(S->TotalSolicitorAttendanceEvents())), paCentre),
              Cell(E[5], Box, D(QString::number(S->TotalCounselJuniorOverallEvents())), paCentre), Empty(E[6], Box)});

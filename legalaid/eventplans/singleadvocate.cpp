@@ -12,6 +12,8 @@
 #include "legalaid/procstepevents.h"
 #include "writers/rtfengine.h"
 
+#include <algorithm>
+
 using namespace kr::claimcell;
 using namespace kr::caseplancell;
 using kr::caseplanwording::SingleAdvocateEventsChange;
@@ -20,6 +22,9 @@ using kr::caseplanwording::SingleAdvocateExpertStandards;
 using kr::caseplanwording::SingleAdvocateJointInstruction;
 
 namespace {
+
+// The schedule of events' rows, blank rows filling what the lines leave.
+constexpr int ScheduleRows = 32;
 
 constexpr uint8_t LeftRight = TClaimCell::sL | TClaimCell::sR;
 constexpr uint8_t RightTop = TClaimCell::sR | TClaimCell::sT;
@@ -245,11 +250,12 @@ void TCasePlanEventsSingleAdvocatev1Template::ExportScheduleOfEvents(TCasePlan* 
     Row({}, {M(Empty(1250, Box), mtMerge), M(Empty(4200, Box), mtMerge), Text(5600, Box, "{\\b Planned}", paCentre),
              Text(6800, Box, "{\\b Actual}", paCentre), Text(8200, Box, "{\\b Planned}", paCentre),
              Text(9400, Box, "{\\b Actual}", paCentre), Empty(10500, Box)});
+    // The last rows, the totals and the note under them on one page.
+    const TRTFKeepWithNext Keep(RTF(), false);
+    KeepLastRows(std::max(WalkedRows(Doc), ScheduleRows), kr::eventplan::RowsKeptWithTotals);
     const int Written = WalkParts(Doc, 9400, [&](TCasePlanPart* Part) { return ExportScheduleLines(Doc, Part); });
-    PadRows(Written, 32, EmptyCells(ScheduleEdges));
+    PadRows(Written, ScheduleRows, EmptyCells(ScheduleEdges));
     TCasePlanSchedules* S = Doc->Schedules();
-    // The totals and the note under them on one page.
-    TRTFKeepWithNext Keep(RTF());
     Row({}, {Text(4200, Box, "{\\b Totals}", paRight),
              Cell(6800, Box, D(QString::number(S ? S->TotalSolicitorOverallEvents() : 0)), paCentre),
              Cell(9400, Box, D(QString::number(S ? S->TotalCounselJuniorOverallEvents() : 0)), paCentre),

@@ -15,6 +15,8 @@
 #include "legalaid/eventplans/eventplanescapedwork.h"
 #include "writers/rtfengine.h"
 
+#include <algorithm>
+
 using namespace kr::claimcell;
 using namespace kr::caseplancell;
 
@@ -196,11 +198,19 @@ void TCasePlanEventsSingleAdvocatev1Template::ExportEscapedCosts(TCasePlan* Doc)
     TCasePlanSchedules* S = Doc->Schedules();
     TCasePlanPart* Escaped = S ? S->EscapedPart() : nullptr;
     TExportingList* Items = Escaped ? Escaped->Items() : nullptr;
+    // The last lines and the number of hearings under them on one page.
+    const TRTFKeepWithNext Keep(RTF(), false);
+    const int KeptFrom = (Items ? int(Items->Count()) : 0) - kr::eventplan::RowsKeptWithTotals;
+    int LineNo = 0;
     kr::eventplan::WalkEscapedLines(
         Items, [&](const TExportPhrase* P, TkrObj* Data) { return Phrase(P, Data); },
         [&] { ExportEscapedCostsBlankRow(false); },
         [&](const kr::eventplan::TEscapedLine& E) {
             TCasePlanSchItem* Line = E.Line;
+            if (LineNo++ == std::max(0, KeptFrom)) {
+                RTF()->StartTableForKeptRows();
+                RTF()->SetKeepWithNext(true);
+            }
             QList<TClaimCell> Cells = DefineEscapedCostsRow(E.Last);
             // The cells' texts keep together; the event and work at the
             // left, the figures at the right.
@@ -241,6 +251,7 @@ void TCasePlanEventsSingleAdvocatev1Template::ExportEscapedCosts(TCasePlan* Doc)
             ExportEscapedCostsBlankRow(i == 20);
     }
     Row({}, {Empty(EscapedEdge)});
+    RTF()->SetKeepWithNext(false);
     Row({}, {Text(3270, Box, "{\\b Number of Hearings +\\line Advocates' Meetings}", paCentre),
              V(Cell(5100, Box, D(Escaped ? Escaped->HearingCountStr() : QString()), paCentre), vaCentre),
              Empty(EscapedEdge, LeftOnly)});

@@ -148,6 +148,10 @@ void TCasePlanEventsSingleAdvocatev1Template::ExportFinalPayment(TCasePlan* Doc)
         Spacer();
     }
 
+    // The certification and its signature block on one page: they begin a
+    // table of their own and keep together up to the last row.
+    RTF()->StartTableForKeptRows();
+    const TRTFKeepWithNext Keep(RTF());
     Row({}, {Text(BoxEdge, Sides, "\\b\\fs32 Certification")});
     Row({}, {Text(BoxEdge, Sides, w::SingleAdvocateCertification.Rtf)});
     Spacer();
@@ -156,5 +160,6 @@ void TCasePlanEventsSingleAdvocatev1Template::ExportFinalPayment(TCasePlan* Doc)
     Row({}, {Text(BoxEdge, Sides, w::SingleAdvocateAuthorisedLitigator.Rtf)});
     Row({}, {Text(1850, BoxLeft, "Name:"), Cell(10468, Underline, Field("CertificationName", Doc->CertificationName())),
              Empty(BoxEdge, BoxRight)});
+    RTF()->SetKeepWithNext(false);
     Row({}, {Empty(1850, BoxLeft | Underline), Empty(10468, Underline), Empty(BoxEdge, BoxRight | Underline)});
 }

@@ -898,4 +898,36 @@ inline QString RTFVisibleText(const QString& Rtf)
     return RTFStructure(Rtf).Text;
 }
 
+// A block of rows kept on one page: from a row, each kept with the next,
+// up to the first that keeps with nothing.
+struct TRTFKeptBlock
+{
+    // A paragraph stands before its first row: the block begins a table of
+    // its own, which LibreOffice needs to keep rows with what follows them.
+    bool OwnTable = false;
+    // Each row's texts of the cells that are not empty (TRTFRow::Text), the
+    // last the row that ends the block; empty when no row begins it.
+    QStringList Rows;
+};
+
+// The block that begins at the first row of a section whose text starts
+// with First.
+inline TRTFKeptBlock KeptBlockFrom(const TRTFDocument& Doc, const QString& First)
+{
+    TRTFKeptBlock Out;
+    for (const TRTFSection& S : Doc.Sections)
+        for (size_t i = 0; i < S.Body.size(); ++i) {
+            if (!S.Body[i].IsRow || !S.Body[i].Row.Text().startsWith(First))
+                continue;
+            Out.OwnTable = i > 0 && !S.Body[i - 1].IsRow;
+            for (size_t j = i; j < S.Body.size() && S.Body[j].IsRow; ++j) {
+                Out.Rows << S.Body[j].Row.Text();
+                if (!S.Body[j].Row.KeepWithNext)
+                    break;
+            }
+            return Out;
+        }
+    return Out;
+}
+
 } // namespace kr::test

@@ -129,6 +129,38 @@ TEST_F(PrecedentR, EachRevisedReportBeginsAPageOfItsOwn)
     EXPECT_EQ(D.PageBreaks, 1);
 }
 
+// The report's last two phases, its totals and the post-CCMC summary under
+// them go to a page together: they begin a table of their own (after the
+// hidden paragraph between tables) and keep, row by row, with the next up
+// to the summary's last row, so the summary never stands alone on a page.
+TEST_F(PrecedentR, TheRevisedReportsLastPhasesTotalsAndSummaryKeepTogether)
+{
+    OwnBudget();
+    Budget().SetIncludeBudgetDiscussions(true);
+    const kr::test::TRTFDocument D = kr::test::RTFStructure(ReadRtf("Real H"));
+    const std::vector<kr::test::TRTFBlock>& Body = D.Sections.back().Body;
+    const auto Title = std::find_if(Body.begin(), Body.end(), [](const kr::test::TRTFBlock& B) {
+        return B.IsRow && B.Row.Text() == RevisedTitle;
+    });
+    const auto Total = std::find_if(Title, Body.end(), [](const kr::test::TRTFBlock& B) {
+        return B.IsRow && B.Row.Edges() == TenEdges && B.Row.Texts().at(0) == Q("Total");
+    });
+    ASSERT_NE(Total, Body.end());
+    ASSERT_GE(Total - Title, 4);
+    EXPECT_FALSE(Total[-3].IsRow) << "a table of its own begins two phases before the totals";
+    EXPECT_TRUE(Total[-4].IsRow && !Total[-4].Row.KeepWithNext) << "the phases before stay free";
+    QStringList Kept;
+    for (auto B = Total - 2; B != Body.end(); ++B) {
+        ASSERT_TRUE(B->IsRow);
+        if (!B->Row.KeepWithNext) {
+            EXPECT_EQ(B->Row.Texts().at(0), Q("Total")) << "the summary's grand totals row ends the block";
+            break;
+        }
+        Kept << B->Row.Texts().at(0);
+    }
+    EXPECT_EQ(Kept.mid(2), (QStringList{Q("Total"), QString(), QString(), QString(), Q("Incurred"), Q("Budgeted")}));
+}
+
 TEST_F(PrecedentR, TheRevisedReportsFillsFollowTheColourScheme)
 {
     OwnBudget();

@@ -179,6 +179,31 @@ TEST_F(PrecedentRZ, TheRTFWritesAReportASectionOwnBudgetFirstWithEachRowsFigures
         EXPECT_TRUE(D.Text.contains(Q(Typed))) << Typed;
 }
 
+// Each report's interim applications, contingencies and totals go to the
+// page of its post-CCMC summary and "Produced by" line: they begin a table
+// of their own and keep, row by row, with the next up to that line.
+TEST_F(PrecedentRZ, EachReportsLastRowsTotalsAndSummaryKeepTogether)
+{
+    ThreeReports();
+    const kr::test::TRTFDocument D = kr::test::RTFStructure(Rtf());
+    int Reports = 0;
+    for (const kr::test::TRTFSection& S : D.Sections) {
+        kr::test::TRTFDocument One;
+        One.Sections = {S};
+        const kr::test::TRTFKeptBlock Block = kr::test::KeptBlockFrom(One, Q("Interim Applications"));
+        if (Block.Rows.isEmpty())
+            continue;
+        ++Reports;
+        EXPECT_TRUE(Block.OwnTable) << Reports;
+        ASSERT_EQ(Block.Rows.size(), 10) << Reports;
+        EXPECT_TRUE(Block.Rows[1].startsWith(Q("Contingencies"))) << Reports;
+        EXPECT_TRUE(Block.Rows[2].startsWith(Q("Total"))) << Reports;
+        EXPECT_TRUE(Block.Rows[7].startsWith(Q("Grand total"))) << Reports;
+        EXPECT_TRUE(Block.Rows[9].startsWith(Q("Produced by"))) << Reports;
+    }
+    EXPECT_EQ(Reports, 3);
+}
+
 TEST_F(PrecedentRZ, OnlyChosenBudgetsGetAReport)
 {
     ThreeReports();

@@ -315,6 +315,19 @@ TEST_F(EventsCasePlans, FortyLinesLeaveNoBlankRowsInTheSchedule)
     }
 }
 
+TEST_F(EventsCasePlans, TheSchedulesLastRowsKeepWithItsTotals)
+{
+    // Blank rows end a short schedule; lines end a long one.
+    for (int Count : {3, 40}) {
+        HearingsInOnePart(Count);
+        for (TForm F : Forms) {
+            SCOPED_TRACE(std::string(FormName(F)) + ", " + std::to_string(Count) + " lines");
+            auto T = Form(F);
+            EXPECT_EQ(ExpectLastRowsKeptWithTotals(Export(*T), 0), QString()) << "the empty row under the totals";
+        }
+    }
+}
+
 TEST_F(EventsCasePlans, TheTwoCounselScheduleCarriesItsInstructionAndEventHead)
 {
     TwoParts();

@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace kr::test {
 
@@ -98,6 +100,15 @@ struct EventPlanCase : CasePlanCase
         }
         return St;
     }
+    // The bill's parts replaced by one of Count hearings, its solicitor
+    // and junior attending each.
+    void HearingsInOnePart(int Count)
+    {
+        ClearParts();
+        TPart* P = EventsPart(cppPreCasePlan, 1);
+        for (int i = 0; i < Count; ++i)
+            Hearing(P, QStringLiteral("Hearing %1").arg(i), true, false, true);
+    }
     static TProcStepEvent* Events(TProceduralStep* St) { return dynamic_cast<TProcStepEvent*>(St->Events()); }
     // A disbursement of the step; Counsel: the counsel at that position
     // (a graduated-fee counsel line when the step pays counsel so).
@@ -168,6 +179,36 @@ struct EventPlanCase : CasePlanCase
         Plan->SetIsSingleAdvocateEventsTemplate(true);
         Plan->SetIsCCFSEventsTemplate(true);
         Plan->SetWantCombinedBoltOns(true);
+    }
+    // The schedule's last two rows begin a table of their own (the hidden
+    // paragraph between tables stands before them) and keep with the next,
+    // as do its totals and the KeptAfterTotals rows after them; the row
+    // after those keeps with nothing. LibreOffice then takes the block to a
+    // page as one: the totals, or the note under them, never stand alone at
+    // the top of a page. Gives the text of the block's last row.
+    static QString ExpectLastRowsKeptWithTotals(const TRTFDocument& Doc, int KeptAfterTotals)
+    {
+        for (const TRTFSection& S : Doc.Sections) {
+            const std::vector<TRTFBlock>& Body = S.Body;
+            const auto T = std::find_if(Body.begin(), Body.end(), [](const TRTFBlock& B) {
+                return B.IsRow && B.Row.Texts().value(0) == QStringLiteral("Totals");
+            });
+            if (T == Body.end())
+                continue;
+            if (T - Body.begin() < 4 || Body.end() - T < KeptAfterTotals + 2) {
+                ADD_FAILURE() << "the totals stand too near an end of their section";
+                return {};
+            }
+            EXPECT_FALSE(T[-3].IsRow) << "a table of its own begins two rows before the totals";
+            EXPECT_TRUE(T[-4].IsRow && !T[-4].Row.KeepWithNext) << "the rows before stay free";
+            for (auto B = T - 2; B <= T + KeptAfterTotals; ++B)
+                EXPECT_TRUE(B->IsRow && B->Row.KeepWithNext) << "row " << B - T << " from the totals";
+            const TRTFBlock& Last = T[KeptAfterTotals + 1];
+            EXPECT_TRUE(Last.IsRow && !Last.Row.KeepWithNext) << "the block ends";
+            return Last.Text();
+        }
+        ADD_FAILURE() << "no Totals row";
+        return {};
     }
     // The last document written is one section of well-formed rows.
     void ExpectSound(const TRTFDocument& Doc, const std::string& Where)

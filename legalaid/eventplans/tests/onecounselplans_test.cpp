@@ -369,6 +369,20 @@ TEST_F(OneCounselPlans, TheScheduleMarksEachAdvocateByThePartsKindAndAPreAgreedL
     }
 }
 
+TEST_F(OneCounselPlans, TheSchedulesLastRowsTotalsAndNoteKeepTogether)
+{
+    // Blank rows end a short schedule; lines end a long one.
+    for (int Count : {3, 40}) {
+        HearingsInOnePart(Count);
+        for (TForm F : Forms) {
+            SCOPED_TRACE(std::string(FormName(F)) + ", " + std::to_string(Count) + " lines");
+            auto T = Form(F);
+            EXPECT_TRUE(ExpectLastRowsKeptWithTotals(Export(*T), 1)
+                            .startsWith(QStringLiteral("Please indicate in the right-hand column")));
+        }
+    }
+}
+
 TEST_F(OneCounselPlans, ExpertsAndDisbursementsAreSplitByVatRateWithoutCounselFees)
 {
     TProceduralStep* St = Hearing(EventsPart(cppPreCasePlan, 1), QStringLiteral("IRH"), true, false, true);

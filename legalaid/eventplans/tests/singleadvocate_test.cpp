@@ -458,6 +458,10 @@ TEST_F(SingleAdvocate, TheScheduleIsPaddedToThirtyTwoRowsAndNeverCut)
         // Title, two heads, the body, totals, spacer, note.
         EXPECT_EQ(Rows.size(), 3 + std::max(32, Count) + 3) << Count;
         EXPECT_EQ(BlankRows(Rows, 7), Count ? 0 : 32) << Count;
+        // Its last rows, the totals and the note under them go to a page as one.
+        EXPECT_TRUE(ExpectLastRowsKeptWithTotals(kr::test::RTFStructure(Rtf), 1)
+                        .startsWith(QStringLiteral("Please indicate in the right-hand column")))
+            << Count;
     }
 }
 
@@ -1034,6 +1038,29 @@ TEST_F(SingleAdvocate, EscapedWorkGroupsByEventUnderOneEventCellWithBlankRowsBet
         EXPECT_EQ(Count.Cells[1].VAlign, 'c');
         EXPECT_EQ(Count.Cells[1].Paras[0].Align, 'c');
         EXPECT_TRUE(Count.Cells[2].Left.On && !Count.Cells[2].Top.On && !Count.Cells[2].Right.On);
+    }
+}
+
+TEST_F(SingleAdvocate, TheLastEscapedLinesKeepWithTheNumberOfHearings)
+{
+    struct Case
+    {
+        int Lines;
+        QStringList Kept; // the rows of the kept block
+    } Cases[] = {
+        {1, {"Hearing Work 1", "", "Number of Hearings + Advocates' Meetings 3"}},
+        {5, {"Work 4", "Work 5", "", "Number of Hearings + Advocates' Meetings 3"}},
+    };
+    for (const Case& C : Cases) {
+        RowsOf(&TCasePlanEventsSingleAdvocatev1Template::ExportEscapedCosts, [&] {
+            Plan->Schedules()->EscapedPart()->Items()->Clear();
+            Plan->Schedules()->EscapedPart()->SetHearingCount(3);
+            for (int n = 1; n <= C.Lines; ++n)
+                EscapedLine(QStringLiteral("Hearing"), QStringLiteral("Work %1").arg(n), cpmCosts);
+        });
+        const kr::test::TRTFKeptBlock Block = kr::test::KeptBlockFrom(kr::test::RTFStructure(Rtf), C.Kept.first());
+        EXPECT_TRUE(Block.OwnTable) << C.Lines;
+        EXPECT_EQ(Block.Rows, C.Kept) << C.Lines;
     }
 }
 

@@ -298,6 +298,18 @@ TEST_F(SingleAdvocateLastPages, TheFinalPaymentFormIsOneFramedBoxOfFixedRows)
     EXPECT_EQ(Rows[36].Texts().value(0), QStringLiteral("Name:"));
 }
 
+TEST_F(SingleAdvocateLastPages, TheCertificationAndItsSignatureBlockKeepTogether)
+{
+    AddPart(cppPreCasePlan, 1);
+    const kr::test::TRTFKeptBlock Block = kr::test::KeptBlockFrom(Written(), QStringLiteral("Certification"));
+    EXPECT_TRUE(Block.OwnTable) << "the block begins a table of its own";
+    ASSERT_EQ(Block.Rows.size(), 7);
+    EXPECT_TRUE(Block.Rows[1].startsWith(QStringLiteral("I certify")));
+    EXPECT_TRUE(Block.Rows[3].startsWith(QStringLiteral("Signed:")));
+    EXPECT_TRUE(Block.Rows[5].startsWith(QStringLiteral("Name:")));
+    EXPECT_EQ(Block.Rows[6], QString()) << "the box's closing rule ends the block";
+}
+
 TEST_F(SingleAdvocateLastPages, TheBoxesFollowTheClaimsAnswers)
 {
     struct Case

@@ -389,9 +389,16 @@ TEST_F(SingleAdvocatePDF, CreateBillWritesTheWholeFormOfASchemeCaseInOneLibreOff
     EXPECT_TRUE(Final.contains(Q("Account number ") + Accounts.mid(0, 5).join(u' ') + Q(" Amount ")
                                + Amounts.mid(0, 5).join(u' ')))
         << Final.toStdString();
-    EXPECT_TRUE(Final.contains(Q("Account number ") + Accounts[5] + Q(" Amount ") + Amounts[5] + Q(" Certification")))
+    EXPECT_TRUE(Final.contains(Q("Account number ") + Accounts[5] + Q(" Amount ") + Amounts[5]))
         << Final.toStdString();
-    EXPECT_TRUE(Final.contains(Q("Name: Ann {Hill} \\ Partner"))) << Final.toStdString();
+    // The certification and its signature block on one page: no page's
+    // footer comes between its heading and the name.
+    const qsizetype Certification = Final.indexOf(Q("Certification I certify"));
+    const qsizetype Name = Final.indexOf(Q("Name: Ann {Hill} \\ Partner"));
+    ASSERT_GE(Certification, 0) << Final.toStdString();
+    ASSERT_GT(Name, Certification) << Final.toStdString();
+    EXPECT_FALSE(Final.mid(Certification, Name - Certification).contains(Q("Final Payment Form")))
+        << Final.toStdString();
     EXPECT_TRUE(Final.contains(Q("Account number: 0A{1}\\ Date of final work"))) << Final.toStdString();
     EXPECT_FALSE(Final.contains(Q("true"))) << "a ticked box shows no word";
 }
