@@ -69,6 +69,21 @@ function(_kr_pch_holder holder)
     target_precompile_headers(${holder} PRIVATE ${pch})
 endfunction()
 
+# _kr_use_library_pch(<target> [WIDGETS])
+#
+# <target> compiles with the libraries' precompiled header: Qt Core's, or
+# with WIDGETS Qt Widgets' as well.
+function(_kr_use_library_pch target)
+    cmake_parse_arguments(ARG "WIDGETS" "" "" ${ARGN})
+    if(ARG_WIDGETS)
+        _kr_pch_holder(kr_pch_widgets WIDGETS)
+        target_precompile_headers(${target} REUSE_FROM kr_pch_widgets)
+    else()
+        _kr_pch_holder(kr_pch_core)
+        target_precompile_headers(${target} REUSE_FROM kr_pch_core)
+    endif()
+endfunction()
+
 # kr_add_library(<target> [UNITY] [WIDGETS] [SOURCES <files>...] [LINK <libs>...])
 #
 # Builds the static library <target> from the .cpp files of the calling folder
@@ -97,11 +112,9 @@ function(kr_add_library target)
     target_link_libraries(${target} PUBLIC Qt6::Core ${ARG_LINK})
     if(ARG_WIDGETS)
         target_link_libraries(${target} PUBLIC Qt6::Widgets)
-        _kr_pch_holder(kr_pch_widgets WIDGETS)
-        target_precompile_headers(${target} REUSE_FROM kr_pch_widgets)
+        _kr_use_library_pch(${target} WIDGETS)
     else()
-        _kr_pch_holder(kr_pch_core)
-        target_precompile_headers(${target} REUSE_FROM kr_pch_core)
+        _kr_use_library_pch(${target})
     endif()
     # Every library is compiled in unity batches (UNITY is still accepted).
     if(KARVELL_UNITY)
@@ -880,11 +893,9 @@ function(kr_add_fuzzer name file)
     # The libraries' precompiled header: parsing Qt's headers again made up
     # most of each target's compile, and of the clang check of it.
     if(ARG_WIDGETS)
-        _kr_pch_holder(kr_pch_widgets WIDGETS)
-        target_precompile_headers(${name} REUSE_FROM kr_pch_widgets)
+        _kr_use_library_pch(${name} WIDGETS)
     else()
-        _kr_pch_holder(kr_pch_core)
-        target_precompile_headers(${name} REUSE_FROM kr_pch_core)
+        _kr_use_library_pch(${name})
     endif()
     if(KARVELL_FUZZ)
         target_link_libraries(${name} PRIVATE ${ARG_LIBS})
