@@ -108,9 +108,7 @@ TEST_F(PrecedentR, EachRevisedReportBeginsAPageOfItsOwn)
     // After the budget: a page break, then the report.
     const kr::test::TRTFDocument Appended = kr::test::RTFStructure(ReadRtf("Real H"));
     const std::vector<kr::test::TRTFBlock>& Body = Appended.Sections.back().Body;
-    const auto Title = std::find_if(Body.begin(), Body.end(), [](const kr::test::TRTFBlock& B) {
-        return B.IsRow && B.Row.Text() == RevisedTitle;
-    });
+    const auto Title = TitleBlock(Body);
     ASSERT_NE(Title, Body.end());
     ASSERT_NE(Title, Body.begin());
     EXPECT_TRUE(Title->BeginsPage());
@@ -139,9 +137,7 @@ TEST_F(PrecedentR, TheRevisedReportsLastPhasesTotalsAndSummaryKeepTogether)
     Budget().SetIncludeBudgetDiscussions(true);
     const kr::test::TRTFDocument D = kr::test::RTFStructure(ReadRtf("Real H"));
     const std::vector<kr::test::TRTFBlock>& Body = D.Sections.back().Body;
-    const auto Title = std::find_if(Body.begin(), Body.end(), [](const kr::test::TRTFBlock& B) {
-        return B.IsRow && B.Row.Text() == RevisedTitle;
-    });
+    const auto Title = TitleBlock(Body);
     const auto Total = std::find_if(Title, Body.end(), [](const kr::test::TRTFBlock& B) {
         return B.IsRow && B.Row.Edges() == TenEdges && B.Row.Texts().at(0) == Q("Total");
     });

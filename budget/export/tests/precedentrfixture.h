@@ -9,6 +9,9 @@
 #include "core/framework/formatpatterns.h"
 #include "core/model/krdate.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QList<int> TenEdges{2170, 3353, 4536, 5719, 6902, 8085, 9268, 10451, 14667, 15850};
@@ -140,6 +143,14 @@ protected:
             if (Rows[i].Text() == RevisedTitle)
                 return Rows.mid(i);
         return {};
+    }
+    // The block of a section's body that holds the revised report's title
+    // row, or the body's end.
+    static std::vector<kr::test::TRTFBlock>::const_iterator TitleBlock(const std::vector<kr::test::TRTFBlock>& Body)
+    {
+        return std::find_if(Body.begin(), Body.end(), [](const kr::test::TRTFBlock& B) {
+            return B.IsRow && B.Row.Text() == RevisedTitle;
+        });
     }
     QList<int32_t> AddedIDs;
 };
