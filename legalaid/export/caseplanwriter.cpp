@@ -18,6 +18,8 @@
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplanschedules.h"
 
+#include <QtCore/QScopeGuard>
+
 #include <utility>
 #include <vector>
 
@@ -106,11 +108,14 @@ bool TCasePlanWriter::Prepare(TDocumentCall& Call)
     T->SetTemplateVariables(Plan);
     Call.Bill.CommitExportParts(bekCasePlan, T->SplitCLSIP());
     // The engine's figures go in before the costs draftsman's fees, which
-    // are worked on the parts' profit costs.
+    // are worked on the parts' profit costs. The plan outlives this call:
+    // it lets go of the bill however the work is added, a throw included.
     const TBill& Bill = Call.Bill;
-    Plan->Schedules()->SetEngineFigures([&Bill](TCasePlanSchedules& S) { TakeEngineFigures(Bill, S); });
-    Call.Bill.AddWorkToCasePlan(Call.PartWorkNotClaimed, Call.Request.DT);
-    Plan->Schedules()->SetEngineFigures({});
+    {
+        Plan->Schedules()->SetEngineFigures([&Bill](TCasePlanSchedules& S) { TakeEngineFigures(Bill, S); });
+        const auto Release = qScopeGuard([Plan] { Plan->Schedules()->SetEngineFigures({}); });
+        Call.Bill.AddWorkToCasePlan(Call.PartWorkNotClaimed, Call.Request.DT);
+    }
     if (!FundingMixAnswer(Call, true, false))
         return false;
     // Asked even in a preview or with messages suppressed: the plan would
