@@ -35,16 +35,17 @@ bool AskCasePlanQuestion(const QString& Text)
            == TPromptAnswer::Yes;
 }
 
-// A staged plan states its work line by line, each to the penny; the bill
-// rounds the same work as it claims it (a procedural step, a party's
-// work...). Each part of the plan takes the totals engine's legal-aid
-// profit costs and counsel's attendances of the bill parts it states, so
-// that its costs to date are the bill's.
+// A staged plan, and the care case fee scheme's escaped work, state their
+// work line by line, each to the penny; the bill rounds the same work as it
+// claims it (a procedural step, a party's work...). Each part of the plan
+// takes the totals engine's legal-aid profit costs and counsel's
+// attendances of the bill parts it states, so that its figures are the
+// bill's.
 void TakeEngineFigures(const TBill& Bill, TCasePlanSchedules& Schedules)
 {
     TCasePlanSchedules* S = &Schedules;
     const TCasePlan* Plan = S->OwningCasePlan();
-    if (!Plan || Plan->IsEventsTemplate())
+    if (!Plan || (Plan->IsEventsTemplate() && !Plan->IsCCFSEventsTemplate()))
         return;
     TCalcGroup Totals;
     if (!kr::CalculateAsBilled(Bill, Totals) || !Totals.Bill(0))
