@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -65,13 +66,15 @@ void TCasePlanTotalsItem::CalculateBasic()
 {
     TExportingSchItem::CalculateBasic();
     if (WorkType() == ewtCounselAtts && !HasLumpSum())
-        SetCounsel(RoundMoney(Counsel()));
+        SetCounsel(RoundMoney(Counsel()) + FEnginePence);
 }
 
 void TCasePlanTotalsItem::CalculateProfit()
 {
     TExportingSchItem::CalculateProfit();
     FProfit = RoundMoney(FProfit);
+    if (WorkType() == ewtProfit)
+        FProfit += FEnginePence;
 }
 
 TExportingPart* TCasePlanTotalsItem::ExportingPart() const { return OwningPart(); }
@@ -163,6 +166,8 @@ void TCasePlanPart::Clear()
                                  FEventsFAS.get(), FEventsBoltOns.get(), FEventsTravelBoltOns.get()})
         List->Clear();
     FHearingCount = 0;
+    FSummaryProfitPence = Currency();
+    FSummaryCounselPence = Currency();
 }
 
 bool TCasePlanPart::IsExporting(TkrObj* Pt) const
@@ -393,67 +398,133 @@ void TCasePlanPart::CalculateItems()
             return R;
         return CompareItemLumpSum(A, B);
     });
+    // Each list's largest summary line of timed work carries the pence the
+    // bill's figure of the stage leaves from the lines (the first of equals).
+    const auto Carry = [](TExportingList* List, Currency Pence, bool Profit) {
+        TCasePlanTotalsItem* Into = nullptr;
+        for (int i = 0; i < List->Count(); ++i)
+            if (auto* Line = dynamic_cast<TCasePlanTotalsItem*>(List->GetItem(i))) {
+                Line->SetEnginePence(Currency());
+                Line->Calculate();
+                const bool Timed = Profit ? Line->WorkType() == ewtProfit
+                                          : Line->WorkType() == ewtCounselAtts && !Line->HasLumpSum();
+                const auto Amount = [Profit](const TCasePlanTotalsItem* L) {
+                    return std::abs((Profit ? L->Profit() : L->Counsel()).Raw());
+                };
+                if (Timed && (!Into || Amount(Line) > Amount(Into)))
+                    Into = Line;
+            }
+        if (Into && !Pence.IsZero()) {
+            Into->SetEnginePence(Pence);
+            Into->Calculate();
+        }
+    };
+    Carry(FSolicitorTotals.get(), FSummaryProfitPence, true);
+    Carry(FCounselTotals.get(), FSummaryCounselPence, false);
     Currency Profit;
     for (int i = 0; i < FSolicitorTotals->Count(); ++i)
-        if (auto* Line = dynamic_cast<TExportingSchItem*>(FSolicitorTotals->GetItem(i))) {
-            Line->Calculate();
+        if (auto* Line = dynamic_cast<TExportingSchItem*>(FSolicitorTotals->GetItem(i)))
             Profit += Line->Profit();
-        }
     SetTotalProfitCLS(Profit);
     Currency Actual = Profit;
     CLSLimitation()->IsLimited(Actual, lbCasePlan);
     SetActualProfitCLS(Actual);
-    for (int i = 0; i < FCounselTotals->Count(); ++i)
-        if (auto* Line = dynamic_cast<TExportingSchItem*>(FCounselTotals->GetItem(i)))
-            Line->Calculate();
 }
+
+namespace {
+
+// The lines of one kind of work a part prints: their sum as rounded, their
+// number and the largest, which carries the pence the bill's figure leaves
+// from that sum.
+struct TCPPTake
+{
+    Currency Lines;
+    int64_t Count = 0;
+    TExportingSchItem* Into = nullptr;
+    Currency Largest;
+
+    void Add(TExportingSchItem* Line, Currency Amount)
+    {
+        Lines += Amount;
+        ++Count;
+        if (!Into || std::abs(Amount.Raw()) > std::abs(Largest.Raw())) {
+            Into = Line;
+            Largest = Amount;
+        }
+    }
+
+    // The pence to carry, none where the bill's figure is not within half
+    // a penny of each line and of each of the bill's rows.
+    std::optional<Currency> Gap(Currency Engine, int64_t BillRows) const
+    {
+        const Currency G = Engine - Lines;
+        if (std::abs(G.Raw()) > (Count + BillRows + 1) * Currency::FromPence(1).Raw() / 2 || (!Into && !G.IsZero()))
+            return std::nullopt;
+        return G;
+    }
+};
+
+} // namespace
 
 bool TCasePlanPart::TakeEngineFigures(Currency Profit, Currency CounselAtts, int64_t BillRows)
 {
     const TCasePlan* Plan = OwningCasePlan();
-    if (!Plan || Plan->IsEventsTemplate() || (FPartType == cptFuture && Plan->SummariseFutureWork()))
+    const bool Events = Plan && Plan->IsEventsTemplate();
+    if (!Plan || (Events && FPartType != cptEscaped))
         return false;
     // The lines as rounded, without pence of an earlier take; the costs
-    // draftsman's fee is the plan's own, not the bill's work.
-    struct TKind
-    {
-        Currency Lines;
-        int64_t Count = 0;
-        TCasePlanSchItem* Into = nullptr;
-    } Work, Atts;
+    // draftsman's fee is the plan's own, not the bill's work. An events
+    // plan's counsel's lines add to the accounts' fees each time they are
+    // calculated: they are left to the schedules' own calculation.
+    TCPPTake Work, Atts;
     for (TExportingList* List : {Items(), DisbsList()})
         for (int i = 0; i < List->Count(); ++i) {
             auto* Line = dynamic_cast<TCasePlanSchItem*>(List->GetItem(i));
-            if (!Line || !Line->CLS() || Line->DataType() == dtCDFees)
+            if (!Line || !Line->CLS() || Line->DataType() == dtCDFees || (Events && Line->WorkType() != ewtProfit))
                 continue;
             Line->SetEnginePence(Currency());
             Line->Calculate();
-            const bool Profit = Line->WorkType() == ewtProfit;
-            if (!Profit && (Line->WorkType() != ewtCounselAtts || Line->HasLumpSum()))
-                continue;
-            TKind& K = Profit ? Work : Atts;
-            const Currency Amount = Profit ? Line->Profit() : Line->Counsel();
-            K.Lines += Amount;
-            ++K.Count;
-            if (!K.Into || std::abs(Amount.Raw()) > std::abs((Profit ? K.Into->Profit() : K.Into->Counsel()).Raw()))
-                K.Into = Line;
+            if (Line->WorkType() == ewtProfit)
+                Work.Add(Line, Line->Profit());
+            else if (Line->WorkType() == ewtCounselAtts && !Line->HasLumpSum())
+                Atts.Add(Line, Line->Counsel());
         }
-    // Each of the plan's lines and each of the bill's rows is within half
-    // a penny of its exact amount.
-    const auto Gap = [BillRows](const TKind& K, Currency Engine) {
-        const Currency G = Engine - K.Lines;
-        const bool Same = std::abs(G.Raw()) <= (K.Count + BillRows + 1) * Currency::FromPence(1).Raw() / 2
-                          && (K.Into || G.IsZero());
-        return std::pair{Same, G};
+    const auto ProfitGap = Work.Gap(Profit, BillRows);
+    const auto AttsGap = Events ? std::optional<Currency>() : Atts.Gap(CounselAtts, BillRows);
+    const auto Carry = [](const TCPPTake& K, const std::optional<Currency>& Gap) {
+        if (Gap && K.Into)
+            static_cast<TCasePlanSchItem*>(K.Into)->SetEnginePence(*Gap);
     };
-    const auto [ProfitSame, ProfitGap] = Gap(Work, Profit);
-    const auto [AttsSame, AttsGap] = Gap(Atts, CounselAtts);
-    if (ProfitSame && Work.Into)
-        Work.Into->SetEnginePence(ProfitGap);
-    if (AttsSame && Atts.Into)
-        Atts.Into->SetEnginePence(AttsGap);
+    Carry(Work, ProfitGap);
+    if (Events) {
+        if (ProfitGap && Work.Into)
+            Work.Into->Calculate();
+        return ProfitGap.has_value();
+    }
+    Carry(Atts, AttsGap);
+    bool Same = ProfitGap && AttsGap;
+    if (FPartType == cptFuture && Plan->SummariseFutureWork()) {
+        // The stage prints its summary lines, each its time at its rate:
+        // they carry the pence the bill's figure leaves from them.
+        FSummaryProfitPence = Currency();
+        FSummaryCounselPence = Currency();
+        Calculate();
+        TCPPTake SumWork, SumAtts;
+        for (int i = 0; i < FSolicitorTotals->Count(); ++i)
+            if (auto* Line = dynamic_cast<TExportingSchItem*>(FSolicitorTotals->GetItem(i)))
+                SumWork.Add(Line, Line->Profit());
+        for (int i = 0; i < FCounselTotals->Count(); ++i)
+            if (auto* Line = dynamic_cast<TExportingSchItem*>(FCounselTotals->GetItem(i));
+                Line && Line->WorkType() == ewtCounselAtts && !Line->HasLumpSum())
+                SumAtts.Add(Line, Line->Counsel());
+        const auto SumProfitGap = SumWork.Gap(Profit, BillRows);
+        const auto SumAttsGap = SumAtts.Gap(CounselAtts, BillRows);
+        FSummaryProfitPence = SumProfitGap.value_or(Currency());
+        FSummaryCounselPence = SumAttsGap.value_or(Currency());
+        Same = Same && SumProfitGap && SumAttsGap;
+    }
     Calculate();
-    return ProfitSame && AttsSame;
+    return Same;
 }
 
 void TCasePlanPart::AddToSummaryLines(TExportingSchItem* Source)

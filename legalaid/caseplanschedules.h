@@ -60,11 +60,17 @@ public:
     const TkrClassInfo& ClassType() const override;
 
     // The base calculation, counsel's fee of timed counsel's work and the
-    // profit then rounded to the penny.
+    // profit then rounded to the penny, and the pence the bill's figure of
+    // the stage leaves from its summary lines added where this line
+    // carries them.
     void CalculateBasic() override;
     void CalculateProfit() override;
     TExportingPart* ExportingPart() const override;
     TCasePlanPart* OwningPart() const;
+    void SetEnginePence(Currency Value) { FEnginePence = Value; }
+
+private:
+    Currency FEnginePence;
 };
 
 class TCasePlanPart : public TExportingPart
@@ -230,10 +236,14 @@ public:
     // A staged plan's part takes the bill's figures of the same work: its
     // profit costs and counsel's attendances as the totals engine has them
     // for the bill parts it states, the pence its lines (each to the penny)
-    // leave from them carried by its largest line of each. False, and the
-    // lines as they are, where the two part by more than half a penny a
-    // line and a bill's row (BillRows, the rows the bill rounds that work
-    // in): not the same work; or where the part prints summary lines.
+    // leave from them carried by its largest line of each; a summarised
+    // stage's summary lines carry them too, so that the lines it prints add
+    // to the bill's figure. An events plan's escaped work takes its profit
+    // costs so (its counsel's work is left as it is, and the part is
+    // calculated by the schedules after). False, and the lines as they are,
+    // where the two part by more than half a penny a line and a bill's row
+    // (BillRows, the rows the bill rounds that work in): not the same work;
+    // or where the part states no such lines (an events plan's other work).
     bool TakeEngineFigures(Currency Profit, Currency CounselAtts, int64_t BillRows);
 
     // The case plan the part belongs to; null outside one.
@@ -245,6 +255,10 @@ private:
     std::unique_ptr<TExportingList> FSolicitorTotals;
     std::unique_ptr<TExportingList> FCounselTotals;
     TCPType FPartType = cptPre;
+    // The pence a summarised stage's largest summary line of profit costs
+    // and of counsel's attendances carry.
+    Currency FSummaryProfitPence;
+    Currency FSummaryCounselPence;
     int32_t FHearingCount = 0;
     Currency FPrevSolProfit;
     Currency FPrevSolDisbs;

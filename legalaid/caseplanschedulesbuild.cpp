@@ -366,6 +366,8 @@ void TCasePlanSchedules::AddPrevSol(TGridItem* Ob)
 
 TCasePlanPart* TCasePlanSchedules::ExportedPartOf(TPart* BillPart)
 {
+    if (BillPart && IsEvents() && CPBKindOf(BillPart) == cppEventsEscaped)
+        return FEscapedPart.get();
     return dynamic_cast<TCasePlanPart*>(TExportingSchedules::FindPart(BillPart, dtFiles, false, false));
 }
 

@@ -191,6 +191,10 @@ void TCasePlanSchedules::Calculate(bool CalcCDFees, TkrDataType)
         InitialiseValues();
         CalculateEventsTotals();
         if (Plan->IsCCFSEventsTemplate()) {
+            // The escaped work takes the bill's figures before the part's
+            // totals are worked from its lines.
+            if (CalcCDFees && FEngineFigures)
+                FEngineFigures(*this);
             FEscapedPart->Calculate();
             for (TCasePlanPart* P : CPCPartsOf(Parts()))
                 P->Calculate();

@@ -491,9 +491,16 @@ void TCasePlanSchItem::Calculate()
 void TCasePlanSchItem::CalculateProfit()
 {
     TExportingSchItem::CalculateProfit();
+    // A staged plan's lines, and an events plan's escaped work (claimed at
+    // hourly rates as the bill claims it), are each to the penny.
     const TCasePlan* Plan = OwningCasePlan();
-    if (!Plan || Plan->IsEventsTemplate())
+    if (!Plan)
         return;
+    if (Plan->IsEventsTemplate()) {
+        const TCasePlanPart* Part = OwningPart();
+        if (!Part || Part->PartType() != cptEscaped)
+            return;
+    }
     if (WorkType() == ewtProfit)
         FProfit = RoundMoney(FProfit) + FEnginePence;
     else if (WorkType() == ewtCounselAtts && !HasLumpSum())

@@ -5,10 +5,12 @@
 // paragraphs one space apart), since its cells break their text into lines.
 // A staged plan's costs summary: every part's row adds up across, each
 // total row is the sum of the part rows it closes, and the costs to date
-// (the work before the plan and the work done since) are the totals
-// engine's legal-aid figures of the same bill parts. An events plan's
-// summary: its total is the sum of the rows printed above it, block by
-// block where it prints block totals.
+// (the work before the plan and the work done since) and the future stages
+// are the totals engine's legal-aid figures of the same bill parts. An
+// events plan's summary: its total is the sum of the rows printed above
+// it, block by block where it prints block totals. The CCFS forms' escaped
+// work: its lines add to their totals, which are the bill's and are what
+// the costs summary carries.
 //
 // It is included inside the test's own namespace, so it opens none and
 // includes nothing itself.
@@ -59,13 +61,13 @@ bool StagedPlanPart(const TPart& Part, std::initializer_list<TCasePlanPartType> 
            && std::find(Kinds.begin(), Kinds.end(), S->CasePlanPart()) != Kinds.end();
 }
 
-// What a staged plan's costs to date should be: the engine's legal-aid
-// figures, net, of the bill parts of work before the plan and work done
-// since it, and the plan's own costs draftsman's fee on the profit costs
-// of those parts (the fee of each part on the parts of its kind from the
-// fee's first part). None where a step of those parts claims the advocacy
-// scheme's fee, which the plan states from the scheme, not as the bill.
-std::optional<TPence> EngineCostsToDate()
+// What a staged plan's parts of the given kinds should state: the
+// engine's legal-aid figures, net, of those bill parts, and the plan's own
+// costs draftsman's fee on the profit costs of those parts (the fee of each
+// part on the parts of its kind from the fee's first part). None where a
+// step of those parts claims the advocacy scheme's fee, which the plan
+// states from the scheme, not as the bill.
+std::optional<TPence> EngineCosts(std::initializer_list<TCasePlanPartType> Kinds)
 {
     const TCasePlanDocument& D = CasePlanDocument;
     if (!D.Bill || !D.Totals || !D.Totals->Bill(0))
@@ -76,7 +78,7 @@ std::optional<TPence> EngineCostsToDate()
     TPence Sum = 0;
     for (int p = 0; p < Parts; ++p) {
         const TPart* Part = PartAt(p);
-        if (!Calc(p) || !StagedPlanPart(*Part, {cppPreCasePlan, cppPostCasePlanDone}))
+        if (!Calc(p) || !StagedPlanPart(*Part, Kinds))
             continue;
         for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s)
             if (static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s))->FAS()->GetFASEnabled())
@@ -85,15 +87,19 @@ std::optional<TPence> EngineCostsToDate()
         TCDFee* Fee = Part->Costs() ? Part->Costs()->CDFee() : nullptr;
         if (!Fee || !Fee->Enabled())
             continue;
-        const bool Pre = Part->Options()->ExportSettings()->CasePlanPart() == cppPreCasePlan;
+        const TCasePlanPartType Kind = Part->Options()->ExportSettings()->CasePlanPart();
         Currency Profit;
         for (int i = std::max(Fee->PartStart(), 0); i <= p; ++i)
-            if (Calc(i) && StagedPlanPart(*PartAt(i), {Pre ? cppPreCasePlan : cppPostCasePlanDone}))
+            if (Calc(i) && StagedPlanPart(*PartAt(i), {Kind}))
                 Profit += Calc(i)->Totals.BilledProfitCLS - Calc(i)->Totals.BilledCounselAttsCLSNet;
         Sum += ToPence(Fee->CDFeeOn(Profit));
     }
     return Sum;
 }
+
+// What a staged plan's costs to date should be: its parts of work before
+// the plan and of work done since it.
+std::optional<TPence> EngineCostsToDate() { return EngineCosts({cppPreCasePlan, cppPostCasePlanDone}); }
 
 // The hearings a plan's future stages count: every hearing step of their
 // bill parts.
@@ -138,7 +144,7 @@ void ReadStagedCasePlan(const TLines&, TCheck& C)
     };
     const int Columns = int(L[Title + 1].Cells.size()) - 1;
     QList<QList<TPence>> Pre, Post;
-    TPence ToDate = 0;
+    TPence ToDate = 0, Future = 0;
     for (int i = Title + 2; i <= Case; ++i) {
         const QString Label = L[i].Label();
         const QString Upper = Labelled(i);
@@ -160,6 +166,8 @@ void ReadStagedCasePlan(const TLines&, TCheck& C)
             (Before ? Pre : Post).append(A);
             if (Before || Label.contains(u"already incurred"))
                 ToDate += A.last();
+            else
+                Future += A.last();
         } else if (Upper == u"TOTAL PRE-CONTRACT COSTS") {
             Closes(Pre);
         } else if (Upper == u"TOTAL POST-CONTRACT COSTS") {
@@ -170,6 +178,11 @@ void ReadStagedCasePlan(const TLines&, TCheck& C)
     }
     if (const auto Expected = EngineCostsToDate())
         C.Same(QStringLiteral("the costs to date"), *Expected, ToDate);
+    // The future stages are the bill's work as much as the costs to date:
+    // a plan that prints them by its own sums (a summary by grade, say)
+    // states another figure for the same work than the plans that do not.
+    if (const auto Expected = EngineCosts({cppPostCasePlanFuture}))
+        C.Same(QStringLiteral("the future stages"), *Expected, Future);
     // The future stages' boxes count their hearings.
     int Printed = 0;
     bool Counted = false;
@@ -214,6 +227,92 @@ void ReadEventsCasePlan(const TLines&, TCheck& C)
         Block.append(*Net);
     }
     C.Adds(QStringLiteral("\"Total Costs\""), Rows, PrintedPence(L[Total].Cells.value(L[Total].Cells.size() - 1)));
+}
+
+// An amount of a cell that may carry a note after it ("150.00 (50.0% of
+// £300.00 claimed)").
+TPence LeadingPence(const TLine& L, qsizetype Cell)
+{
+    const QString Text = L.Cells.value(Cell);
+    const qsizetype Note = Text.indexOf(QStringLiteral(" ("));
+    return PrintedPence(Note < 0 ? Text : Text.left(Note)).value_or(0);
+}
+
+// The bill's legal-aid profit costs of the work that escapes the scheme:
+// the engine's, less counsel's attendances, of the bill parts of that kind.
+TPence EngineEscapedProfit()
+{
+    const TCasePlanDocument& D = CasePlanDocument;
+    TPence Sum = 0;
+    for (int p = 0; D.Bill && D.Totals && D.Totals->Bill(0) && p < D.Bill->Parts()->Count(); ++p) {
+        const TPartCalc* Calc = D.Totals->Bill(0)->Part(p);
+        if (Calc && StagedPlanPart(*static_cast<const TPart*>(D.Bill->Parts()->ItemAt(p)), {cppEventsEscaped}))
+            Sum += ToPence(Calc->Totals.BilledProfitCLS - Calc->Totals.BilledCounselAttsCLSNet);
+    }
+    return Sum;
+}
+
+// Section F, the work that escapes the scheme, claimed by the hour: each
+// column of its lines adds to its "Net Totals" row, the solicitor's costs
+// are the bill's, and section I carries them. The single-advocate form's
+// lines (eight cells: disbursements fifth, the line's total last) have no
+// total row: section I's "Section F - Escaped Fees" is their sum.
+void ReadCCFSEscapedCosts(const TLines& L, TCheck& C)
+{
+    const int Head = FindStarting(L, QStringLiteral("F. Costs that have escaped CCFS"));
+    if (Head < 0) {
+        C.Missing(QStringLiteral("section F"));
+        return;
+    }
+    const auto NetOf = [&L](int i) { return CellPence(L[i], L[i].Cells.size() - 2); };
+    const int Totals = Find(L, QStringLiteral("Net Totals"), Head);
+    if (Totals < 0) {
+        const int End = FindStarting(L, QStringLiteral("Number of Hearings +"), Head);
+        const int Carried = FindStarting(L, QStringLiteral("Section F - Escaped Fees"), Head);
+        if (End < 0 || Carried < 0) {
+            C.Missing(QStringLiteral("section F's lines or their sum in section I"));
+            return;
+        }
+        QList<TPence> Lines;
+        for (int i = Head + 1; i < End; ++i)
+            if (L[i].Cells.size() == 8)
+                Lines << LeadingPence(L[i], 4) << CellPence(L[i], 7);
+        C.Adds(QStringLiteral("section I's \"Section F - Escaped Fees\""), Lines, NetOf(Carried));
+        return;
+    }
+    // Solicitor's costs, counsel's fees and disbursements: the lines' sixth,
+    // eighth and ninth cells; the total row's second, fourth and fifth.
+    const std::array<std::pair<qsizetype, qsizetype>, 3> Columns{{{5, 1}, {7, 3}, {8, 4}}};
+    const char* Names[] = {"solicitor costs", "counsel fees", "disbursements"};
+    std::array<TPence, 3> Printed{};
+    for (size_t c = 0; c < Columns.size(); ++c) {
+        QList<TPence> Lines;
+        for (int i = Head + 1; i < Totals; ++i)
+            if (L[i].Cells.size() == 9)
+                Lines << LeadingPence(L[i], Columns[c].first);
+        Printed[c] = CellPence(L[Totals], Columns[c].second);
+        C.Adds(QStringLiteral("section F's \"Net Totals\" %1").arg(QLatin1String(Names[c])), Lines, Printed[c]);
+    }
+    C.Same(QStringLiteral("section F's solicitor costs"), EngineEscapedProfit(), Printed[0]);
+    // Section I: the solicitor's escaped work with the disbursements, and
+    // each counsel's escaped work.
+    const int Summary = FindStarting(L, QStringLiteral("I. Costs Summary"));
+    int Solicitor = -1;
+    QList<TPence> Counsel;
+    for (int i = std::max(Summary, 0); Summary >= 0 && i < L.size(); ++i) {
+        if (!L[i].Label().endsWith(u" Escaped hourly rate work (Section F)"))
+            continue;
+        if (L[i].Label().startsWith(u"Solicitor"))
+            Solicitor = i;
+        else
+            Counsel << NetOf(i);
+    }
+    if (Solicitor < 0) {
+        C.Missing(QStringLiteral("section I's solicitor's escaped work"));
+        return;
+    }
+    C.Same(QStringLiteral("section I's solicitor's escaped work"), Printed[0] + Printed[2], NetOf(Solicitor));
+    C.Adds(QStringLiteral("section I's counsel's escaped work"), Counsel, Printed[1]);
 }
 
 // The CCFS forms' costs summary (section I): net and VAT columns; the
@@ -263,6 +362,7 @@ void ReadCCFSCasePlan(const TLines&, TCheck& C)
         for (int c = 0; c < 2; ++c)
             Block[c].append(M[c]);
     }
+    ReadCCFSEscapedCosts(L, C);
     // Counsel's travel (section G's table): rows of seven cells, the net
     // cost sixth, under the heads (one cell "Net Cost (£) ..."), closed by
     // "Net Total".

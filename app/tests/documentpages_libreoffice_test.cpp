@@ -31,8 +31,8 @@
 namespace kr::test {
 namespace {
 
-// As large as the cases of the issue that found these pages: the long
-// tables then run over page ends, where rows and notes come apart.
+// Cases of this size give the long tables enough rows to run over page
+// ends, where rows and notes come apart.
 constexpr int CaseItems = 300;
 
 struct TPagesCase
@@ -145,6 +145,43 @@ const std::vector<TPageEntry> Exceptions = {
 // entry of this list.
 const std::vector<TPageEntry> Awaiting = {
 };
+
+// Headings that open what a signature is given for: each on the page of
+// the text under it. The documents whose names start so, the heading (a
+// line of its own) and the texts that must share its page.
+struct TKeptHeading
+{
+    const char* Documents;
+    const char* Heading;
+    std::initializer_list<const char*> Under;
+};
+
+const TKeptHeading KeptHeadings[] = {
+    {"CCFS Junior Counsel", "Certification to be signed when submitting Final CCFS Form:",
+     {"I confirm the events listed in Section B", "Signed:"}},
+    {"CCFS Leading Counsel", "Certification to be signed when submitting Final CCFS Form:",
+     {"I confirm the events listed in Section B", "Signed:"}},
+    {"CCFS ", "Certification", {"I certify, on behalf of the payee"}},
+};
+
+// Where a heading of KeptHeadings stands apart from the texts under it,
+// or the document no longer prints it: what is wrong, else nothing.
+QString KeptApart(const TKeptHeading& K, const QList<QStringList>& Pages)
+{
+    for (int p = 0; p < Pages.size(); ++p) {
+        if (!Pages[p].contains(QLatin1String(K.Heading)))
+            continue;
+        const QString Page = Pages[p].join(u' ');
+        for (const char* Text : K.Under)
+            if (!Page.contains(QLatin1String(Text)))
+                return QStringLiteral("its heading \"%1\" stands on page %2 apart from \"%3\"")
+                    .arg(QLatin1String(K.Heading))
+                    .arg(p + 1)
+                    .arg(QLatin1String(Text));
+        return QString();
+    }
+    return QStringLiteral("no line \"%1\"").arg(QLatin1String(K.Heading));
+}
 
 bool Matches(const TPageEntry& E, const QString& Document, const QString& Text)
 {
@@ -398,6 +435,11 @@ TEST_P(DocumentPages, NoPageHoldsOnlyAFooterALoneRowOrNothing)
         EXPECT_FALSE(Read.isEmpty()) << W.Document.toStdString() << " (case " << W.Case.toStdString()
                                      << ") has no pages";
         Pages += Read.size();
+        for (const TKeptHeading& K : KeptHeadings)
+            if (W.Document.startsWith(QLatin1String(K.Documents)) && !W.Document.endsWith(u"(workbook)"))
+                if (const QString Apart = KeptApart(K, Read); !Apart.isEmpty())
+                    ADD_FAILURE() << "\"" << W.Document.toStdString() << "\" (case " << W.Case.toStdString()
+                                  << "): " << Apart.toStdString();
         const QList<QStringList> Counted = CountedLines(Read);
         for (int p = 0; p < Counted.size(); ++p) {
             if (Counted[p].size() >= 2 || Read[p].join(u' ').contains(LeftBlank))

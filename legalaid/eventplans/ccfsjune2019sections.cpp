@@ -114,11 +114,14 @@ void TCasePlanEventsCCFSJune2019Template::ExportScheduleOfEvents(TCasePlan* Doc)
         Blank << Empty(Edge, Box);
     PadRows(Counter, ScheduleRows, Blank);
     Row({}, {Empty(TableEdge, kr::eventplan::TopAndBottom)});
-    Row({}, {Cell(TableEdge, Box,
-                  F("{\\b Certification to be signed when submitting Final CCFS Form:} \\line\\line I confirm the "
-                    "events listed in Section B above actually occurred & were attended as indicated. "
-                    "\\line\\line Signed:")
-                      + F(QString(47, u' ')) + F("Date: \\line "))});
+    // The certification is one row, its heading, sentence and signature
+    // line kept on one page.
+    Row({0, 0, pkTogether},
+        {Cell(TableEdge, Box,
+              F("{\\b Certification to be signed when submitting Final CCFS Form:} \\line\\line I confirm the "
+                "events listed in Section B above actually occurred & were attended as indicated. "
+                "\\line\\line Signed:")
+                  + F(QString(47, u' ')) + F("Date: \\line "))});
 }
 
 // ---- D. Expert fees and disbursements ---------------------------------------------------

@@ -18,6 +18,8 @@
 #include "legalaid/caseplan.h"
 #include "legalaid/caseplanschedules.h"
 
+#include <QtCore/QScopeGuard>
+
 #include <utility>
 #include <vector>
 
@@ -33,16 +35,17 @@ bool AskCasePlanQuestion(const QString& Text)
            == TPromptAnswer::Yes;
 }
 
-// A staged plan states its work line by line, each to the penny; the bill
-// rounds the same work as it claims it (a procedural step, a party's
-// work...). Each part of the plan takes the totals engine's legal-aid
-// profit costs and counsel's attendances of the bill parts it states, so
-// that its costs to date are the bill's.
+// A staged plan, and the care case fee scheme's escaped work, state their
+// work line by line, each to the penny; the bill rounds the same work as it
+// claims it (a procedural step, a party's work...). Each part of the plan
+// takes the totals engine's legal-aid profit costs and counsel's
+// attendances of the bill parts it states, so that its figures are the
+// bill's.
 void TakeEngineFigures(const TBill& Bill, TCasePlanSchedules& Schedules)
 {
     TCasePlanSchedules* S = &Schedules;
     const TCasePlan* Plan = S->OwningCasePlan();
-    if (!Plan || Plan->IsEventsTemplate())
+    if (!Plan || (Plan->IsEventsTemplate() && !Plan->IsCCFSEventsTemplate()))
         return;
     TCalcGroup Totals;
     if (!kr::CalculateAsBilled(Bill, Totals) || !Totals.Bill(0))
@@ -106,11 +109,14 @@ bool TCasePlanWriter::Prepare(TDocumentCall& Call)
     T->SetTemplateVariables(Plan);
     Call.Bill.CommitExportParts(bekCasePlan, T->SplitCLSIP());
     // The engine's figures go in before the costs draftsman's fees, which
-    // are worked on the parts' profit costs.
+    // are worked on the parts' profit costs. The plan outlives this call:
+    // it lets go of the bill however the work is added, a throw included.
     const TBill& Bill = Call.Bill;
-    Plan->Schedules()->SetEngineFigures([&Bill](TCasePlanSchedules& S) { TakeEngineFigures(Bill, S); });
-    Call.Bill.AddWorkToCasePlan(Call.PartWorkNotClaimed, Call.Request.DT);
-    Plan->Schedules()->SetEngineFigures({});
+    {
+        Plan->Schedules()->SetEngineFigures([&Bill](TCasePlanSchedules& S) { TakeEngineFigures(Bill, S); });
+        const auto Release = qScopeGuard([Plan] { Plan->Schedules()->SetEngineFigures({}); });
+        Call.Bill.AddWorkToCasePlan(Call.PartWorkNotClaimed, Call.Request.DT);
+    }
     if (!FundingMixAnswer(Call, true, false))
         return false;
     // Asked even in a preview or with messages suppressed: the plan would

@@ -654,6 +654,56 @@ TEST_F(CasePlanFeed, AStagedPartsLinesArePenceAndTakeTheBillsFigures)
     EXPECT_EQ(Lines(), Rounded);
 }
 
+TEST_F(CasePlanFeed, ThePrintedLinesOfASummarisedStageAndOfEscapedWorkAddToTheBillsFigure)
+{
+    // Three minutes of work, a minute at a time at 100.00 an hour: 1.67 a
+    // line, 5.01 the lines, 5.00 the three minutes summed.
+    const struct
+    {
+        const char* Name;
+        TCasePlanPartType Kind;
+        bool Events;
+        const char* Bill;
+    } Cases[] = {
+        {"a future stage summarised by its grades' time", cppPostCasePlanFuture, false, "5.01"},
+        {"the escaped work of a care case fee scheme plan", cppEventsEscaped, true, "5.00"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        while (Cur.Bill()->Parts()->Count() > 0)
+            Cur.Bill()->Parts()->Delete(0, true);
+        Plan->SetSummariseFutureWork(!C.Events);
+        Plan->SetIsEventsTemplate(C.Events);
+        Plan->SetIsCCFSEventsTemplate(C.Events);
+        TPart* P = AddPart(C.Kind);
+        for (int r = 0; r < P->Rates()->Count(); ++r)
+            static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Money("100"));
+        for (int i = 0; i < 3; ++i)
+            Att(P->Documents(), 1);
+        Feed();
+        TCasePlanPart* Part = C.Events ? S().EscapedPart() : At(S().FutureStages(), 0);
+        ASSERT_NE(Part, nullptr);
+        // The plan's writer hands the bill's figure over as the plan is
+        // calculated.
+        bool Taken = false;
+        S().SetEngineFigures([&](TCasePlanSchedules&) { Taken = Part->TakeEngineFigures(Money(C.Bill), Currency(), 1); });
+        S().Calculate(true, dtFiles);
+        S().SetEngineFigures({});
+        EXPECT_TRUE(Taken);
+        TExportingList* Printed = C.Events ? Part->Items() : Part->SolicitorTotals();
+        Currency Sum;
+        for (int i = 0; i < Printed->Count(); ++i) {
+            const Currency Profit = static_cast<TExportingSchItem*>(Printed->GetItem(i))->Profit();
+            EXPECT_EQ(Profit.Raw() % 100, 0) << "each line to the penny";
+            Sum += Profit;
+        }
+        EXPECT_EQ(Sum, Money(C.Bill));
+        EXPECT_EQ(Part->ActualProfitCLS(), Money(C.Bill));
+        if (C.Events)
+            EXPECT_EQ(S().EscapedProfit(), Money(C.Bill));
+    }
+}
+
 TEST_F(CasePlanFeed, AnEventsPlanOfAnotherSchemeCarriesNoEscapedWorkOfTheLastPlan)
 {
     Plan->SetIsEventsTemplate(true);
