@@ -21,6 +21,7 @@
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
+#include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/tw.h"
 #include "core/work/vat.h"
@@ -110,14 +111,17 @@ protected:
             const TTotals& T = Part->Totals;
             const Currency Disbs = P->TotalCounsel() + P->TotalExpert() + P->TotalOtherDisbs();
             const Currency DisbsVat = P->TotalCounselVat() + P->TotalExpertVat() + P->TotalOtherDisbsVat();
-            EXPECT_EQ(Pounds(T.BilledProfitIP + T.BilledProfitCLS), Pounds(P->ActualProfit()));
-            EXPECT_EQ(Pounds(T.BilledProfitIPVAT + T.BilledProfitCLSVAT), Pounds(P->ActualProfitVat()));
+            // The bill's profit costs hold the solicitors' success fee.
+            EXPECT_EQ(Pounds(T.BilledProfitIP + T.BilledSuccessFeeNet + T.BilledProfitCLS), Pounds(P->ActualProfit()));
+            EXPECT_EQ(Pounds(T.BilledProfitIPVAT + T.BilledSuccessFeeVAT + T.BilledProfitCLSVAT),
+                      Pounds(P->ActualProfitVat()));
             EXPECT_EQ(Pounds(T.BilledVAT()), Pounds(P->ActualProfitVat() + DisbsVat));
             EXPECT_EQ(Pounds(T.BilledTotal()), Pounds(P->ActualProfit() + P->ActualProfitVat() + Disbs + DisbsVat));
         }
         const TTotals& T = Bill.Totals;
-        EXPECT_EQ(Pounds(T.BilledProfitIP + T.BilledProfitCLS), Pounds(Sch->ActualProfit()));
-        EXPECT_EQ(Pounds(T.BilledProfitIPVAT + T.BilledProfitCLSVAT), Pounds(Sch->ActualProfitVat()));
+        EXPECT_EQ(Pounds(T.BilledProfitIP + T.BilledSuccessFeeNet + T.BilledProfitCLS), Pounds(Sch->ActualProfit()));
+        EXPECT_EQ(Pounds(T.BilledProfitIPVAT + T.BilledSuccessFeeVAT + T.BilledProfitCLSVAT),
+                  Pounds(Sch->ActualProfitVat()));
         EXPECT_EQ(Pounds(T.BilledVAT()), Pounds(Sch->VatTotal()));
         EXPECT_EQ(Pounds(T.BilledTotal()), Pounds(Sch->GrandTotal()));
         // And the bill's summary prints that total.
@@ -203,12 +207,15 @@ TEST_F(BillTotals, TheBillsOwnClaimOfItsRowsIsFollowed)
 }
 
 // Counsel's success fee of 25 % on counsel's fees (each with VAT at its
-// part's rate), its VAT as the bill charges it, worked by hand.
+// part's rate), its VAT as the bill charges it, worked by hand; where a
+// part's costs summarily assessed hold profit costs, the solicitors'
+// success fee of 50 % on them as well.
 struct TCounselFeePart
 {
     const char* VatRate;
     int Fee;      // counsel's fee in pounds
     int Assessed; // counsel's fee in costs summarily assessed, in pounds
+    int AssessedProfit = 0;
 };
 
 struct TCounselFeeCase
@@ -241,6 +248,12 @@ const TCounselFeeCase CounselFeeCases[] = {
     {"on counsel's fees in costs summarily assessed", {{"20", 1000, 400}}, "As Part", sfclSuccessFee, true,
      "270.00", "1620.00"},
     {"not on them where the bill claims no success fee on them", {{"20", 1000, 400}}, "As Part", sfclSuccessFee,
+     false, "250.00", "1500.00"},
+    // With 100.00 of profit costs assessed: the solicitors' fee 50.00 +
+    // 10.00 beside counsel's 350.00 + 70.00.
+    {"the solicitors' on profit costs summarily assessed", {{"20", 1000, 400, 100}}, "As Part", sfclSuccessFee, true,
+     "280.00", "1680.00"},
+    {"neither where the bill claims no success fee on them", {{"20", 1000, 400, 100}}, "As Part", sfclSuccessFee,
      false, "250.00", "1500.00"},
 };
 
@@ -283,6 +296,13 @@ TEST_P(CounselSuccessFees, AreTheBillsToThePenny)
             SA->SetCounselAssignmentIndex(CA);
             SA->SetCounsel(Currency::FromPounds(F.Assessed));
             SA->SetCounselVat(Part->VAT()->VatOn(Currency::FromPounds(F.Assessed)));
+            SA->SetProfit(Currency::FromPounds(F.AssessedProfit));
+            SA->SetProfitVat(Part->VAT()->VatOn(Currency::FromPounds(F.AssessedProfit)));
+        }
+        if (F.AssessedProfit) {
+            auto* SF = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+            SF->SetPercentage(Currency::FromPounds(50));
+            Part->SetSuccessFeeAssignment(Bill->SuccessFees()->Count() - 1);
         }
     }
     auto* Doc = dynamic_cast<TExportingBill*>(Bill->CaseDetails()->ExportingBill());

@@ -503,6 +503,9 @@ struct TFeePart
     bool IP = false;
     // Counsel's inter-partes fees, by counsel assignment.
     std::vector<Currency> CounselFees;
+    // The profit costs of its costs summarily assessed that its success
+    // fee is worked on too.
+    Currency AssessedProfit;
 };
 
 void AddCounselFees(std::vector<Currency>& Fees, const TCalcSection& S)
@@ -541,8 +544,8 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
     const auto FeeAt = [Fees](int32_t k) {
         return k >= 0 && k < Fees->Count() ? dynamic_cast<const TSuccessFee*>(Fees->ItemAt(k)) : nullptr;
     };
-    // Whether the bill claims counsel's success fees on the counsel's fees
-    // of the costs summarily assessed too.
+    // Whether the bill claims success fees on costs summarily assessed too:
+    // the solicitor's on their profit costs, counsel's on counsel's fees.
     const bool OnAssessed =
         FClaims ? FClaims(B, dtCounselSuccessFees, ppNone) : DefaultBilledClaim(dtCounselSuccessFees);
 
@@ -566,8 +569,10 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
             for (int i = 0; OnAssessed && i < Steps->Count(); ++i) {
                 const auto* Step = dynamic_cast<const TProceduralStep*>(Steps->ItemAt(i));
                 const TSummaryAssessmentDetails* SA = Step ? Step->SummaryAssessmentDetails() : nullptr;
-                if (SA && SA->Enabled())
+                if (SA && SA->Enabled()) {
                     AddCounselFee(F.CounselFees, SA->CounselAssignmentIndex(), SA->Counsel());
+                    F.AssessedProfit += SA->Profit();
+                }
             }
         }
         if (F.IP)
@@ -581,7 +586,8 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
     };
 
     // The solicitor's success fees: each on the inter-partes profit costs of
-    // the parts assigned to it; at each part, one on each part's own, else
+    // the parts assigned to it (those summarily assessed among them where
+    // the bill claims success fees on them); at each part, one on each part's own, else
     // one on them all in the part the bill claims it in (the last part
     // assigned to it, or the bill's last inter-partes part where it is
     // claimed at the end of the bill). VAT at the fee's own rate or, "As
@@ -625,8 +631,8 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
             const TPartCalc& P = *Parts[i].Calc;
             if (P.SuccessFee != k || !Parts[i].IP)
                 continue;
-            const Currency Profit = P.Totals.ProfitIPNet + P.Totals.LumpSumIPNet;
-            const Currency BilledProfit = P.Totals.BilledProfitForSuccessFee();
+            const Currency Profit = P.Totals.ProfitIPNet + P.Totals.LumpSumIPNet + Parts[i].AssessedProfit;
+            const Currency BilledProfit = P.Totals.BilledProfitForSuccessFee() + Parts[i].AssessedProfit;
             Total->Profit += Profit;
             Total->BilledProfit += BilledProfit;
             if (SF->Location() == sflEachPart)

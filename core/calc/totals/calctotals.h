@@ -58,8 +58,8 @@ using TCalcItemChanges = std::unordered_map<const TGridObject*, std::vector<TCal
 // export settings, which the totals do not reach; without an answer a
 // bill's defaults hold (procedural steps line by line, the rest through
 // summary lines). Asked of dtCounselSuccessFees: whether the bill claims
-// counsel's success fees on counsel's fees in costs summarily assessed too
-// (by default it does).
+// success fees on costs summarily assessed too, counsel's on counsel's fees
+// and the solicitors' on the profit costs (by default it does).
 using TBilledClaims = std::function<bool(const TBill& Bill, TkrDataType RowType, TPartyPosition Position)>;
 
 // Sums of sections, by funding, net and VAT.
@@ -161,7 +161,9 @@ public:
 struct TSuccessFeeCalcTotal
 {
     int Index = -1;
-    // The inter-partes profit costs of the parts assigned to it.
+    // The inter-partes profit costs of the parts assigned to it, those
+    // summarily assessed among them where the bill claims success fees on
+    // them.
     Currency Profit;
     Currency Fee;
     Currency VAT;
