@@ -227,6 +227,8 @@ struct TCounselFeeCase
     bool OnAssessed; // the bill claims success fees on costs summarily assessed
     const char* VAT;
     const char* Total;
+    // Where the solicitors' success fee is claimed.
+    TSuccessFeeLocation SolicitorsAt = sflLastPart;
 };
 
 const TCounselFeeCase CounselFeeCases[] = {
@@ -255,6 +257,10 @@ const TCounselFeeCase CounselFeeCases[] = {
      "280.00", "1680.00"},
     {"neither where the bill claims no success fee on them", {{"20", 1000, 400, 100}}, "As Part", sfclSuccessFee,
      false, "250.00", "1500.00"},
+    // Both fees in each part at its rate: counsel's 250.00 + 50.00 and
+    // 100.00 + 17.50, the solicitors' 50.00 + 10.00 and 50.00 + 8.75.
+    {"both in each part at its rate", {{"20", 1000, 0, 100}, {"17.5", 400, 0, 100}}, "As Part", sfclSuccessFee, true,
+     "356.25", "2206.25", sflEachPart},
 };
 
 class CounselSuccessFees : public BillTotals, public ::testing::WithParamInterface<TCounselFeeCase>
@@ -287,22 +293,25 @@ TEST_P(CounselSuccessFees, AreTheBillsToThePenny)
         Fee->SetAmount(Currency::FromPounds(F.Fee));
         Fee->SetVAT(Part->VAT()->VatOn(Currency::FromPounds(F.Fee)));
         Fee->SetCounselAssignmentIndex(CA);
-        if (F.Assessed) {
+        if (F.Assessed || F.AssessedProfit) {
             auto* Hearing = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
             Hearing->SetProcType(stHearingWithCounsel);
             Hearing->SetDescription(Q("Case management conference"));
             TSummaryAssessmentDetails* SA = Hearing->SummaryAssessmentDetails();
             SA->SetEnabled(true);
-            SA->SetCounselAssignmentIndex(CA);
+            SA->SetCounselAssignmentIndex(F.Assessed ? CA : -1);
             SA->SetCounsel(Currency::FromPounds(F.Assessed));
             SA->SetCounselVat(Part->VAT()->VatOn(Currency::FromPounds(F.Assessed)));
             SA->SetProfit(Currency::FromPounds(F.AssessedProfit));
             SA->SetProfitVat(Part->VAT()->VatOn(Currency::FromPounds(F.AssessedProfit)));
         }
         if (F.AssessedProfit) {
-            auto* SF = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
-            SF->SetPercentage(Currency::FromPounds(50));
-            Part->SetSuccessFeeAssignment(Bill->SuccessFees()->Count() - 1);
+            if (Bill->SuccessFees()->Count() == 0) {
+                auto* SF = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+                SF->SetPercentage(Currency::FromPounds(50));
+                SF->SetLocation(C.SolicitorsAt);
+            }
+            Part->SetSuccessFeeAssignment(0);
         }
     }
     auto* Doc = dynamic_cast<TExportingBill*>(Bill->CaseDetails()->ExportingBill());
