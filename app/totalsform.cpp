@@ -363,11 +363,12 @@ void TTotalsForm::AddRow(QTreeWidgetItem* Parent, const QString& Caption, const 
 {
     // Inter partes figures, with the legal aid ones when asked for, as the
     // bill of costs prints them: the user sets them beside the bill, which
-    // rounds its lines and the VAT of its rows to the penny (and counts
-    // counsel's attendances among the profit costs).
+    // rounds its lines and the VAT of its rows to the penny, counts
+    // counsel's attendances and the solicitor's success fees among the
+    // profit costs and states counsel's success fees with counsel's fees.
     const bool CLS = FCLSBtn->isChecked();
-    const Currency Profit = T.BilledProfitIP + (CLS ? T.BilledProfitCLS : Currency());
-    const Currency Counsel = (T.CounselIPNet - T.BilledCounselAttsIPNet) +
+    const Currency Profit = T.BilledProfitIP + T.BilledSuccessFeeNet + (CLS ? T.BilledProfitCLS : Currency());
+    const Currency Counsel = (T.CounselIPNet - T.BilledCounselAttsIPNet) + T.CounselSuccessFeeNet +
                              (CLS ? T.CounselCLSNet - T.BilledCounselAttsCLSNet : Currency());
     const Currency Disbs = T.DisbsIPNet + (CLS ? T.DisbsCLSNet : Currency());
     const Currency Net = CLS ? T.BilledNet() : T.BilledIPNet();

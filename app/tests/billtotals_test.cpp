@@ -1,7 +1,8 @@
 // The totals of a generated case file as the totals engine gives them for
 // the Control Centre, beside the same totals as each column bill prints
 // them: every part's and the bill's profit costs, VAT and total agree to
-// the penny.
+// the penny; and counsel's success fees, with their VAT, of small bills
+// worked by hand.
 //
 // The engine adds the work exactly and works VAT out item by item; a bill
 // rounds each of its lines (or summary lines) to the penny and charges VAT
@@ -14,13 +15,23 @@
 #include "core/casefile/file.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/bill/part.h"
+#include "core/model/party.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
 #include "core/work/counsel.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
+#include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
 #include "core/work/tw.h"
+#include "core/work/vat.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillpart.h"
 #include "export/billmodel/exportingbillschedules.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
 
 namespace kr::test {
 namespace {
@@ -100,14 +111,17 @@ protected:
             const TTotals& T = Part->Totals;
             const Currency Disbs = P->TotalCounsel() + P->TotalExpert() + P->TotalOtherDisbs();
             const Currency DisbsVat = P->TotalCounselVat() + P->TotalExpertVat() + P->TotalOtherDisbsVat();
-            EXPECT_EQ(Pounds(T.BilledProfitIP + T.BilledProfitCLS), Pounds(P->ActualProfit()));
-            EXPECT_EQ(Pounds(T.BilledProfitIPVAT + T.BilledProfitCLSVAT), Pounds(P->ActualProfitVat()));
+            // The bill's profit costs hold the solicitors' success fee.
+            EXPECT_EQ(Pounds(T.BilledProfitIP + T.BilledSuccessFeeNet + T.BilledProfitCLS), Pounds(P->ActualProfit()));
+            EXPECT_EQ(Pounds(T.BilledProfitIPVAT + T.BilledSuccessFeeVAT + T.BilledProfitCLSVAT),
+                      Pounds(P->ActualProfitVat()));
             EXPECT_EQ(Pounds(T.BilledVAT()), Pounds(P->ActualProfitVat() + DisbsVat));
             EXPECT_EQ(Pounds(T.BilledTotal()), Pounds(P->ActualProfit() + P->ActualProfitVat() + Disbs + DisbsVat));
         }
         const TTotals& T = Bill.Totals;
-        EXPECT_EQ(Pounds(T.BilledProfitIP + T.BilledProfitCLS), Pounds(Sch->ActualProfit()));
-        EXPECT_EQ(Pounds(T.BilledProfitIPVAT + T.BilledProfitCLSVAT), Pounds(Sch->ActualProfitVat()));
+        EXPECT_EQ(Pounds(T.BilledProfitIP + T.BilledSuccessFeeNet + T.BilledProfitCLS), Pounds(Sch->ActualProfit()));
+        EXPECT_EQ(Pounds(T.BilledProfitIPVAT + T.BilledSuccessFeeVAT + T.BilledProfitCLSVAT),
+                  Pounds(Sch->ActualProfitVat()));
         EXPECT_EQ(Pounds(T.BilledVAT()), Pounds(Sch->VatTotal()));
         EXPECT_EQ(Pounds(T.BilledTotal()), Pounds(Sch->GrandTotal()));
         // And the bill's summary prints that total.
@@ -191,6 +205,136 @@ TEST_F(BillTotals, TheBillsOwnClaimOfItsRowsIsFollowed)
     ASSERT_FALSE(Rtf.isEmpty());
     ExpectSameFigures("3 Column IP Bill", Rtf);
 }
+
+// Counsel's success fee of 25 % on counsel's fees (each with VAT at its
+// part's rate), its VAT as the bill charges it, worked by hand; where a
+// part's costs summarily assessed hold profit costs, the solicitors'
+// success fee of 50 % on them as well.
+struct TCounselFeePart
+{
+    const char* VatRate;
+    int Fee;      // counsel's fee in pounds
+    int Assessed; // counsel's fee in costs summarily assessed, in pounds
+    int AssessedProfit = 0;
+};
+
+struct TCounselFeeCase
+{
+    const char* Name;
+    std::vector<TCounselFeePart> Parts;
+    const char* SFVatRate; // "As Part", or a rate
+    TSuccessFeeCounselLocation Location;
+    bool OnAssessed; // the bill claims success fees on costs summarily assessed
+    const char* VAT;
+    const char* Total;
+    // Where the solicitors' success fee is claimed.
+    TSuccessFeeLocation SolicitorsAt = sflLastPart;
+};
+
+const TCounselFeeCase CounselFeeCases[] = {
+    // 1,000.00 + 200.00; the fee 250.00 + 50.00.
+    {"As Part on a part at 20", {{"20", 1000, 0}}, "As Part", sfclSuccessFee, true, "250.00", "1500.00"},
+    {"at 0", {{"20", 1000, 0}}, "0", sfclSuccessFee, true, "200.00", "1450.00"},
+    // The fee's VAT 43.75.
+    {"at 17.5 on a part at 20", {{"20", 1000, 0}}, "17.5", sfclSuccessFee, true, "243.75", "1493.75"},
+    // 1,000.00 + 200.00 and 400.00 + 70.00: in each part its own fee,
+    // 250.00 + 50.00 and 100.00 + 17.50.
+    {"on two parts at 20 and 17.5, each part's", {{"20", 1000, 0}, {"17.5", 400, 0}}, "As Part", sfclSuccessFee, true,
+     "337.50", "2087.50"},
+    // The same at the end of the bill: one fee of 350.00 in the last part,
+    // its VAT at that part's rate, 61.25.
+    {"on two parts at 20 and 17.5, at the end of the bill", {{"20", 1000, 0}, {"17.5", 400, 0}}, "As Part",
+     sfclEndoFBill, true, "331.25", "2081.25"},
+    // 1,000.00 + 200.00 and 400.00 assessed (not in the bill's total): the
+    // fee on 1,400.00, 350.00 + 70.00.
+    {"on counsel's fees in costs summarily assessed", {{"20", 1000, 400}}, "As Part", sfclSuccessFee, true,
+     "270.00", "1620.00"},
+    {"not on them where the bill claims no success fee on them", {{"20", 1000, 400}}, "As Part", sfclSuccessFee,
+     false, "250.00", "1500.00"},
+    // With 100.00 of profit costs assessed: the solicitors' fee 50.00 +
+    // 10.00 beside counsel's 350.00 + 70.00.
+    {"the solicitors' on profit costs summarily assessed", {{"20", 1000, 400, 100}}, "As Part", sfclSuccessFee, true,
+     "280.00", "1680.00"},
+    {"neither where the bill claims no success fee on them", {{"20", 1000, 400, 100}}, "As Part", sfclSuccessFee,
+     false, "250.00", "1500.00"},
+    // Both fees in each part at its rate: counsel's 250.00 + 50.00 and
+    // 100.00 + 17.50, the solicitors' 50.00 + 10.00 and 50.00 + 8.75.
+    {"both in each part at its rate", {{"20", 1000, 0, 100}, {"17.5", 400, 0, 100}}, "As Part", sfclSuccessFee, true,
+     "356.25", "2206.25", sflEachPart},
+};
+
+class CounselSuccessFees : public BillTotals, public ::testing::WithParamInterface<TCounselFeeCase>
+{
+};
+
+TEST_P(CounselSuccessFees, AreTheBillsToThePenny)
+{
+    const TCounselFeeCase& C = GetParam();
+    Cur.NewFile();
+    Cur.MyFile()->DiskFileProperties()->SetFileNameFull(Dir.filePath(Q("Harbour v Quay.krxd")));
+    TBill* Bill = Cur.Bill();
+    static_cast<TParty*>(Bill->Parties()->Add(nullptr, -1))->SetDescription(Q("Harbour Ltd"));
+    Choices()->SetBill(true);
+    auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(Q("Miss Amelia Grey"));
+    Counsel->SetSuccessFeePercentage(Currency::FromPounds(25));
+    Counsel->SetSFVatRateStr(Q(C.SFVatRate));
+    Counsel->SetSFLocation(C.Location);
+    const int CA = Bill->FindCAIndex(Counsel->Description());
+    Bill->VAT()->SetEnabled(true);
+    for (size_t p = 0; p < C.Parts.size(); ++p) {
+        const TCounselFeePart& F = C.Parts[p];
+        auto* Part = p < size_t(Bill->Parts()->Count()) ? static_cast<TPart*>(Bill->Parts()->ItemAt(int(p)))
+                                                         : static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+        Part->VAT()->SetEnabled(true);
+        Part->VAT()->SetAmountStr(Q(F.VatRate));
+        auto* Fee = static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1));
+        Fee->SetDescription(Q("Brief fee"));
+        Fee->SetAmount(Currency::FromPounds(F.Fee));
+        Fee->SetVAT(Part->VAT()->VatOn(Currency::FromPounds(F.Fee)));
+        Fee->SetCounselAssignmentIndex(CA);
+        if (F.Assessed || F.AssessedProfit) {
+            auto* Hearing = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+            Hearing->SetProcType(stHearingWithCounsel);
+            Hearing->SetDescription(Q("Case management conference"));
+            TSummaryAssessmentDetails* SA = Hearing->SummaryAssessmentDetails();
+            SA->SetEnabled(true);
+            SA->SetCounselAssignmentIndex(F.Assessed ? CA : -1);
+            SA->SetCounsel(Currency::FromPounds(F.Assessed));
+            SA->SetCounselVat(Part->VAT()->VatOn(Currency::FromPounds(F.Assessed)));
+            SA->SetProfit(Currency::FromPounds(F.AssessedProfit));
+            SA->SetProfitVat(Part->VAT()->VatOn(Currency::FromPounds(F.AssessedProfit)));
+        }
+        if (F.AssessedProfit) {
+            if (Bill->SuccessFees()->Count() == 0) {
+                auto* SF = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+                SF->SetPercentage(Currency::FromPounds(50));
+                SF->SetLocation(C.SolicitorsAt);
+            }
+            Part->SetSuccessFeeAssignment(0);
+        }
+    }
+    auto* Doc = dynamic_cast<TExportingBill*>(Bill->CaseDetails()->ExportingBill());
+    ASSERT_NE(Doc, nullptr);
+    Doc->SetSuccessFeeOnSAS(C.OnAssessed);
+    Calculate();
+    const TTotals& T = Totals.Bill(0)->Totals;
+    EXPECT_EQ(Pounds(T.BilledVAT()), Pounds(StrToMoney(Q(C.VAT))));
+    EXPECT_EQ(Pounds(T.BilledTotal()), Pounds(StrToMoney(Q(C.Total))));
+    EXPECT_EQ(T.VAT(), T.BilledVAT());
+    EXPECT_EQ(T.Total(), T.BilledTotal());
+    const QString Rtf = Export("3 Column IP Bill");
+    ASSERT_FALSE(Rtf.isEmpty());
+    ExpectSameFigures("3 Column IP Bill", Rtf);
+}
+
+INSTANTIATE_TEST_SUITE_P(BillTotals, CounselSuccessFees, ::testing::ValuesIn(CounselFeeCases),
+                         [](const auto& Info) {
+                             std::string Name;
+                             for (const char* c = Info.param.Name; *c; ++c)
+                                 Name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return Name;
+                         });
 
 TEST_F(BillTotals, LumpSumsCounselDocumentsAndTravellingAsTheBillPrintsThem)
 {

@@ -76,6 +76,10 @@ int CaseItems(const TCase& C) { return SizeByHand() ? SizeByHand() : C.Items; }
 
 const TCase Cases[] = {
     {"ip", {"--notices", "--counsel", "--sas"}},
+    // Counsel takes a success fee on a part no limit reaches, so that every
+    // document's success fee, its VAT and its base (the counsel's fees in
+    // the costs summarily assessed among them) are held to the engine's.
+    {"ipcounselsf", {"--notices", "--counsel", "--counsel-sf", "--sas"}},
     {"ebill", {"--ebill", "--notices", "--counsel", "--sas"}},
     {"la", {"--legalaid", "--notices", "--counsel"}},
     {"ccms", {"--legalaid", "--ccms", "--notices"}},
@@ -1266,6 +1270,11 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
     {"N260B v2 - Trial", "ip", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
     {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
+    {"N260 - Statement of Costs for Summary Assessment", "ipcounselsf", "row (a) (number) 9:12 h at 250.00"}, // expected 2300.00, seen 2300.03
+    {"N260A v2 - Interim Application", "ipcounselsf", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
+    {"N260A v2 - Interim Application (workbook)", "ipcounselsf", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
+    {"N260B v2 - Trial", "ipcounselsf", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
+    {"N260B v2 - Trial (workbook)", "ipcounselsf", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
     {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 9:12 h at 250.00"}, // expected 2300.00, seen 2300.03
     {"N260A v2 - Interim Application", "ebill", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
     {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
@@ -1360,6 +1369,17 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260B v2 - Trial (workbook)", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
     {"N260B v2 - Trial (workbook)", "ebillsfcap", "VAT"}, // expected 849.60, seen 829.60
     {"N260B v2 - Trial (workbook)", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5727.82
+    // Kept by decision: the Court of Protection bill gives counsel no
+    // member of the legal team, which carries counsel's success-fee
+    // percentage, so it claims no success fee for counsel (nor its VAT).
+    {"Court of Protection E-Bill", "ipcounselsf", "VAT"}, // expected 1831.22, seen 1641.22
+    {"Court of Protection E-Bill", "ipcounselsf", "grand total"}, // expected 10987.94, seen 9847.94
+    {"Court of Protection E-Bill (workbook)", "ipcounselsf", "VAT"}, // expected 1831.22, seen 1641.22
+    {"Court of Protection E-Bill (workbook)", "ipcounselsf", "grand total"}, // expected 10987.94, seen 9847.94
+    {"Court of Protection Short Form E-Bill", "ipcounselsf", "VAT"}, // expected 1831.22, seen 1641.22
+    {"Court of Protection Short Form E-Bill", "ipcounselsf", "grand total"}, // expected 10987.94, seen 9847.94
+    {"Court of Protection Short Form E-Bill (workbook)", "ipcounselsf", "VAT"}, // expected 1831.22, seen 1641.22
+    {"Court of Protection Short Form E-Bill (workbook)", "ipcounselsf", "grand total"}, // expected 10987.94, seen 9847.94
     // Kept by decision: the Court of Protection bill states a part's limit
     // as a note line and claims the work unlimited, for the costs officer
     // to reduce.

@@ -6,6 +6,7 @@
 #include "app/tests/hubfixture.h"
 #include "app/totalsform.h"
 #include "bench/support/bigbill.h"
+#include "bench/support/generatedcase.h"
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
@@ -27,6 +28,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -116,6 +119,59 @@ TEST_F(ControlCentre, TheBillsRowShowsWhatTheBillPrints)
     const char* const PartProfits[] = {"11913.38", "12523.37", "12313.38", "12323.37"};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Bill->child(i)->text(2), PartProfits[i]) << "part " << i + 1;
+}
+
+// Where counsel takes a success fee (the generated case of 60 items with
+// counsel's fees, costs summarily assessed and counsel "Miss Amelia Grey"
+// at 50 %), and where the solicitors take one too (the generated electronic
+// bill's case of 300 items), every row's columns add up to its Net: the
+// bill's success fees stand where the bill states them (the solicitor's
+// among the profit costs, counsel's among counsel's fees). On the first
+// case the Total is what its 3 Column IP Bill prints, 10,987.94: with its
+// success fee for counsel of 950.00 (on her 1,500.00 and the 400.00
+// assessed) and VAT of 190.00, which the first part's row holds.
+TEST_F(ControlCentre, EveryRowAddsUpWithTheSuccessFees)
+{
+    const auto Pence = [](QTreeWidgetItem* Row, int Column) {
+        return std::llround(Row->text(Column).toDouble() * 100);
+    };
+    const struct
+    {
+        QStringList Flags;
+        int Items;
+        const char* Total;
+        const char* FirstPartCounsel;
+    } Cases[] = {{{"--notices", "--counsel", "--counsel-sf", "--sas"}, 60, "10987.94", "2450.00"},
+                 {{"--ebill", "--notices", "--counsel", "--sas"}, 300, nullptr, nullptr}};
+    App.Options().SetCCViewType(0);
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Flags.join(u' ').toStdString());
+        QStringList Flags = C.Flags;
+        kr::bench::TGeneratedCaseOptions O;
+        ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Flags, O));
+        if (Form)
+            Form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Cur.SetMyFile(kr::bench::MakeGeneratedCase(C.Items, O));
+        ASSERT_TRUE(Hub.OpenWindow(wtTotals));
+        ASSERT_TRUE(NextResult());
+        QTreeWidgetItem* File = Form->Tree()->topLevelItem(0);
+        ASSERT_NE(File, nullptr);
+        std::vector<QTreeWidgetItem*> Rows{File};
+        for (size_t i = 0; i < Rows.size(); ++i) {
+            QTreeWidgetItem* Row = Rows[i];
+            SCOPED_TRACE(Row->text(0).toStdString());
+            EXPECT_EQ(Pence(Row, 2) + Pence(Row, 3) + Pence(Row, 4), Pence(Row, 5)) << "profit, counsel, disbursements";
+            EXPECT_EQ(Pence(Row, 5) + Pence(Row, 6), Pence(Row, 7)) << "net and VAT";
+            for (int c = 0; c < Row->childCount(); ++c)
+                Rows.push_back(Row->child(c));
+        }
+        ASSERT_GE(File->child(0)->childCount(), 1) << "the bill's parts";
+        if (C.Total) {
+            EXPECT_EQ(Form->FileTotalText().toStdString(), C.Total);
+            EXPECT_EQ(File->child(0)->child(0)->text(3).toStdString(), C.FirstPartCounsel);
+        }
+    }
 }
 
 // The figures follow every edit, but the tree stays as the user left it:

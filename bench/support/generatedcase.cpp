@@ -90,11 +90,13 @@ void AddNoticeDetails(TFile& File)
         Firm->SetSupplierNo(Box, Account.mid(Box - 1, 1));
 }
 
-void AddCounselAndExpert(TFile& File)
+void AddCounselAndExpert(TFile& File, bool SuccessFee)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
     auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
     Counsel->SetDescription(QStringLiteral("Miss Amelia Grey"));
+    if (SuccessFee)
+        Counsel->SetSuccessFeePercentage(Currency::FromPounds(50));
     auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(0));
     const struct
     {
@@ -890,7 +892,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         }
     }
     if (O.CounselAndExpert || CasePlan || O.CasePlanEvents)
-        AddCounselAndExpert(*File);
+        AddCounselAndExpert(*File, O.CounselSuccessFee);
     if (CasePlan || O.CasePlanEvents)
         AddCasePlanDetails(*File, O.CasePlanEvents);
     if (O.CasePlanEvents && O.CasePlanTravel)
@@ -934,6 +936,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     const auto Take = [&Args](const char* Name) { return Args.removeAll(QString::fromLatin1(Name)) > 0; };
     O.Notices = Take("--notices");
     O.CounselAndExpert = Take("--counsel");
+    O.CounselSuccessFee = Take("--counsel-sf");
     O.Care = Take("--care");
     O.CCMS = Take("--ccms");
     O.LegalAid = Take("--legalaid");

@@ -13,7 +13,9 @@
 // in turn, so that the claim has two parts of its own.
 // CounselAndExpert: the first part also holds a counsel's fee (its counsel
 // named, no payee), an expert's fee and an excluded court fee, each with VAT
-// where one is paid, for the disbursement report to list.
+// where one is paid, for the disbursement report to list. CounselSuccessFee
+// (with CounselAndExpert): that counsel takes a success fee of 50 %, its VAT
+// rate "As Part", on a part no limit reaches.
 // Assessed: the first part also holds a hearing assessed summarily (its
 // profit and counsel's fee assessed), for the statements of costs. COP: the
 // bill is a Court of Protection bill: a deputyship of two fee earners, the
@@ -123,6 +125,7 @@ struct TGeneratedCaseOptions
     bool Care = false;
     bool CCMS = false;
     bool CounselAndExpert = false;
+    bool CounselSuccessFee = false;
     bool Assessed = false;
     bool COP = false;
     bool EBill = false;
@@ -149,7 +152,7 @@ struct TGeneratedCaseOptions
 std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOptions& Options);
 
 // Takes the command's options ("--notices", "--legalaid", "--care",
-// "--ccms", "--counsel", "--sas", "--cop", "--ebill", "--precedenth",
+// "--ccms", "--counsel", "--counsel-sf", "--sas", "--cop", "--ebill", "--precedenth",
 // "--variation", "--variation-without-preaction", "--simplified-variation", "--precedentz", "--discussion",
 // "--opponents", "--long-narrative", "--caseplan", "--caseplan-events", "--caseplan-hearings",
 // "--laa-accounts", "--caseplan-travel", "--counsel-pence", "--sf-end-of-bill",

@@ -1,6 +1,6 @@
 // Writes a large case file for anyone who needs one:
-//   kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] [--counsel] [--sas] [--cop]
-//                     [--ebill] [--precedenth] [--variation] [--variation-without-preaction]
+//   kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] [--counsel] [--counsel-sf] [--sas]
+//                     [--cop] [--ebill] [--precedenth] [--variation] [--variation-without-preaction]
 //                     [--simplified-variation] [--precedentz] [--discussion] [--long-narrative] [--caseplan]
 //                     [--caseplan-events] [--caseplan-hearings] [--opponents] [--laa-accounts]
 //                     [--caseplan-travel] [--counsel-pence] [--sf-end-of-bill] [--sf-damages-cap]
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     const bool Known = kr::bench::ReadGeneratedCaseOptions(Args, Options);
     if (!Known || Args.size() < 2 || Args.size() > 3) {
         std::fprintf(stderr, "usage: kr_write_casefile <file> [items] [--notices] [--legalaid] [--care] [--ccms] "
-                             "[--counsel] [--sas] [--cop] [--ebill] [--precedenth] [--variation] "
+                             "[--counsel] [--counsel-sf] [--sas] [--cop] [--ebill] [--precedenth] [--variation] "
                              "[--variation-without-preaction] [--simplified-variation] [--precedentz] [--discussion] "
                              "[--long-narrative] [--caseplan] [--caseplan-events] [--caseplan-hearings] [--opponents] "
                              "[--laa-accounts] [--caseplan-travel] [--counsel-pence] [--sf-end-of-bill] "

@@ -731,5 +731,7 @@ bool kr::BillClaimsThroughSummary(const TBill& Bill, TkrDataType RowType, TParty
     const auto* Doc = Details ? dynamic_cast<const TExportingBill*>(Details->ExportingBill()) : nullptr;
     if (!Doc)
         return DefaultBilledClaim(RowType);
+    if (RowType == dtCounselSuccessFees)
+        return Doc->SuccessFeeOnSAS();
     return Doc->ClaimType(RowType, Position) == bacSummary;
 }

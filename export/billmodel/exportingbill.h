@@ -318,7 +318,9 @@ class TBill;
 namespace kr {
 // Whether Bill's bill of costs claims the work of a kind of row (a data type
 // of its sections, with a party's position for party work) through summary
-// lines rather than line by line, by the bill's section settings; a bill
-// without its export document claims them as a new one would.
+// lines rather than line by line, by the bill's section settings (and, of
+// dtCounselSuccessFees, whether it claims success fees on costs summarily
+// assessed); a bill without its export document claims them as a
+// new one would.
 bool BillClaimsThroughSummary(const TBill& Bill, TkrDataType RowType, TPartyPosition Position);
 } // namespace kr

@@ -40,7 +40,7 @@ struct TCalcThread::TJob
 };
 
 namespace {
-constexpr TkrDataType ClaimRows[] = {dtProcStepAtts, dtDocuments, dtTWAtts, dtCostsAtts};
+constexpr TkrDataType ClaimRows[] = {dtProcStepAtts, dtDocuments, dtTWAtts, dtCostsAtts, dtCounselSuccessFees};
 
 // The bills' claims read once: the answers may come from settings that the
 // main thread changes for a moment while it exports a bill, so the worker
@@ -52,7 +52,8 @@ TBilledClaims ClaimsOfNow(const std::function<bool(const TBill&, TkrDataType, TP
         return {};
     const auto& Rows = ClaimRows;
     constexpr int Positions = ppNone + 1;
-    // By bill: the four kinds of row, then party work at each position.
+    // By bill: the kinds of row and counsel's success fees, then party work
+    // at each position.
     using TTable = std::unordered_map<const TBill*, std::array<bool, std::size(Rows) + Positions>>;
     auto Table = std::make_shared<TTable>();
     for (const TBill* Bill : Bills) {

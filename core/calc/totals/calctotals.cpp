@@ -12,8 +12,11 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/partywork.h"
 #include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
 #include "core/work/tw.h"
 #include "core/work/vat.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +90,7 @@ void TTotals::Add(const TTotals& O)
     SuccessFeeNet += O.SuccessFeeNet;
     SuccessFeeVAT += O.SuccessFeeVAT;
     CounselSuccessFeeNet += O.CounselSuccessFeeNet;
+    CounselSuccessFeeVAT += O.CounselSuccessFeeVAT;
     ProfitCoreCLSNet += O.ProfitCoreCLSNet;
     ProfitCoreCLSVAT += O.ProfitCoreCLSVAT;
     ProfitAdvCLSNet += O.ProfitAdvCLSNet;
@@ -115,7 +119,10 @@ Currency TTotals::IPNet() const
 {
     return ProfitIPNet + LumpSumIPNet + CounselIPNet + DisbsIPNet + SuccessFeeNet + CounselSuccessFeeNet;
 }
-Currency TTotals::IPVAT() const { return ProfitIPVAT + LumpSumIPVAT + CounselIPVAT + DisbsIPVAT + SuccessFeeVAT; }
+Currency TTotals::IPVAT() const
+{
+    return ProfitIPVAT + LumpSumIPVAT + CounselIPVAT + DisbsIPVAT + SuccessFeeVAT + CounselSuccessFeeVAT;
+}
 Currency TTotals::CLSNet() const
 {
     return ProfitCoreCLSNet + ProfitAdvCLSNet + EnhancementCLSNet + LumpSumCLSNet + CounselCLSNet + DisbsCLSNet;
@@ -134,7 +141,8 @@ Currency TTotals::BilledIPNet() const
 }
 Currency TTotals::BilledIPVAT() const
 {
-    return BilledProfitIPVAT + (CounselIPVAT - BilledCounselAttsIPVAT) + DisbsIPVAT + BilledSuccessFeeVAT;
+    return BilledProfitIPVAT + (CounselIPVAT - BilledCounselAttsIPVAT) + DisbsIPVAT + BilledSuccessFeeVAT +
+           CounselSuccessFeeVAT;
 }
 Currency TTotals::BilledCLSNet() const
 {
@@ -484,85 +492,224 @@ bool TCalcGroup::RecalculatePart(const TBill& Bill, const TPart& Part, const TPa
     return !(Run && Run->Stopped());
 }
 
+namespace {
+
+// What the success fees need of one part of a bill.
+struct TFeePart
+{
+    const TPart* Part = nullptr;
+    TPartCalc* Calc = nullptr;
+    // The bill claims the part's work inter partes.
+    bool IP = false;
+    // Counsel's inter-partes fees, by counsel assignment.
+    std::vector<Currency> CounselFees;
+    // The profit costs of its costs summarily assessed that its success
+    // fee is worked on too.
+    Currency AssessedProfit;
+};
+
+void AddCounselFees(std::vector<Currency>& Fees, const TCalcSection& S)
+{
+    if (Fees.size() < size_t(S.CounselSFCount()))
+        Fees.resize(size_t(S.CounselSFCount()));
+    for (int i = 0; i < S.CounselSFCount(); ++i)
+        Fees[size_t(i)] += S.CounselSF(i);
+}
+
+void AddCounselFee(std::vector<Currency>& Fees, int32_t CA, Currency Amount)
+{
+    if (CA < 0)
+        return;
+    if (Fees.size() <= size_t(CA))
+        Fees.resize(size_t(CA) + 1);
+    Fees[size_t(CA)] += Amount;
+}
+
+Currency CounselFeesOf(const TFeePart& P, size_t CA)
+{
+    return CA < P.CounselFees.size() ? P.CounselFees[CA] : Currency();
+}
+
+// The VAT rate a part's setting charges (0 while it is off).
+Currency PartVatRate(const TPart& Part) { return Part.VAT() ? Part.VAT()->Amount() : Currency(); }
+
+} // namespace
+
 void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
 {
     const TBill& B = *Result.Bill;
     const TVAT* BillVAT = B.VAT();
     const bool BillVatOn = BillVAT && BillVAT->Enabled();
+    TkrDataList* Fees = B.SuccessFees();
+    const auto FeeAt = [Fees](int32_t k) {
+        return k >= 0 && k < Fees->Count() ? dynamic_cast<const TSuccessFee*>(Fees->ItemAt(k)) : nullptr;
+    };
+    // Whether the bill claims success fees on costs summarily assessed too:
+    // the solicitor's on their profit costs, counsel's on counsel's fees.
+    const bool OnAssessed =
+        FClaims ? FClaims(B, dtCounselSuccessFees, ppNone) : DefaultBilledClaim(dtCounselSuccessFees);
+
+    std::vector<TFeePart> Parts;
+    int LastIP = -1;
+    for (const auto& P : Result.Parts) {
+        TFeePart F;
+        F.Part = dynamic_cast<const TPart*>(B.Parts()->ItemAt(P->PartIndex));
+        F.Calc = P.get();
+        if (!F.Part)
+            continue;
+        F.IP = !F.Part->Excluded() && F.Part->ExportingClaimType() != ctCLS;
+        if (!F.Part->Excluded()) {
+            for (const auto& S : P->Steps)
+                AddCounselFees(F.CounselFees, *S);
+            for (const auto& S : P->Parties)
+                AddCounselFees(F.CounselFees, *S);
+            AddCounselFees(F.CounselFees, P->Work);
+            AddCounselFees(F.CounselFees, P->Costs);
+            TkrDataList* Steps = F.Part->ProceduralSteps();
+            for (int i = 0; OnAssessed && i < Steps->Count(); ++i) {
+                const auto* Step = dynamic_cast<const TProceduralStep*>(Steps->ItemAt(i));
+                const TSummaryAssessmentDetails* SA = Step ? Step->SummaryAssessmentDetails() : nullptr;
+                if (SA && SA->Enabled()) {
+                    AddCounselFee(F.CounselFees, SA->CounselAssignmentIndex(), SA->Counsel());
+                    F.AssessedProfit += SA->Profit();
+                }
+            }
+        }
+        if (F.IP)
+            LastIP = int(Parts.size());
+        Parts.push_back(std::move(F));
+    }
+    // A fee's amounts into the part that claims it and into the bill.
+    const auto Claim = [&Result](TTotals& Part, Currency TTotals::*Field, Currency Amount) {
+        Part.*Field += Amount;
+        Result.Totals.*Field += Amount;
+    };
 
     // The solicitor's success fees: each on the inter-partes profit costs of
-    // the parts assigned to it, with VAT at its own rate or, "As Part", at
-    // the rate of the first such part.
-    TkrDataList* Fees = B.SuccessFees();
+    // the parts assigned to it (those summarily assessed among them where
+    // the bill claims success fees on them); at each part, one on each part's own, else
+    // one on them all in the part the bill claims it in (the last part
+    // assigned to it, or the bill's last inter-partes part where it is
+    // claimed at the end of the bill). VAT at the fee's own rate or, "As
+    // Part", at the rate of the part that claims it.
+    std::vector<int> FeeParts(size_t(Fees->Count()), -1);
     for (int k = 0; k < Fees->Count(); ++k) {
-        const auto* SF = dynamic_cast<const TSuccessFee*>(Fees->ItemAt(k));
+        const TSuccessFee* SF = FeeAt(k);
         if (!SF)
             continue;
         auto Total = std::make_unique<TSuccessFeeCalcTotal>();
         Total->Index = k;
         Total->Disbursements.SetRun(&Run);
-        const TPart* FirstPart = nullptr;
-        for (const auto& P : Result.Parts) {
-            if (P->SuccessFee != k)
-                continue;
-            Total->Profit += P->Totals.ProfitIPNet + P->Totals.LumpSumIPNet;
-            Total->BilledProfit += P->Totals.BilledProfitForSuccessFee();
-            if (!FirstPart)
-                FirstPart = dynamic_cast<const TPart*>(B.Parts()->ItemAt(P->PartIndex));
-        }
-        if (!FirstPart)
-            continue;
-        Total->Fee = SF->SuccessFeeOn(Total->Profit);
-        Total->BilledFee = SF->SuccessFeeOn(Total->BilledProfit);
-        if (BillVatOn) {
-            if (SF->VatRate() < Currency()) {
-                if (FirstPart->VAT()) {
-                    Total->VAT = FirstPart->VAT()->VatOn(Total->Fee);
-                    Total->BilledVAT = RoundMoney(FirstPart->VAT()->VatOn(Total->BilledFee));
+        const auto Charge = [&](size_t At, Currency Profit, Currency BilledProfit) {
+            const TFeePart& P = Parts[At];
+            const Currency Fee = SF->SuccessFeeOn(Profit), BilledFee = SF->SuccessFeeOn(BilledProfit);
+            Currency VAT, BilledVAT;
+            if (BillVatOn) {
+                if (SF->VatRate() < Currency()) {
+                    if (P.Part->VAT()) {
+                        VAT = P.Part->VAT()->VatOn(Fee);
+                        BilledVAT = RoundMoney(P.Part->VAT()->VatOn(BilledFee));
+                    }
+                } else {
+                    VAT = PercentOf(Fee, SF->VatRate());
+                    BilledVAT = PercentOf(BilledFee, SF->VatRate());
                 }
-            } else {
-                Total->VAT = PercentOf(Total->Fee, SF->VatRate());
-                Total->BilledVAT = PercentOf(Total->BilledFee, SF->VatRate());
             }
+            Total->Fee += Fee;
+            Total->VAT += VAT;
+            Total->BilledFee += BilledFee;
+            Total->BilledVAT += BilledVAT;
+            TTotals& In = P.Calc->Totals;
+            Claim(In, &TTotals::SuccessFeeNet, Fee);
+            Claim(In, &TTotals::SuccessFeeVAT, VAT);
+            Claim(In, &TTotals::BilledSuccessFeeNet, BilledFee);
+            Claim(In, &TTotals::BilledSuccessFeeVAT, BilledVAT);
+            FeeParts[size_t(k)] = int(At);
+        };
+        int Last = -1;
+        for (size_t i = 0; i < Parts.size(); ++i) {
+            const TPartCalc& P = *Parts[i].Calc;
+            if (P.SuccessFee != k || !Parts[i].IP)
+                continue;
+            const Currency Profit = P.Totals.ProfitIPNet + P.Totals.LumpSumIPNet + Parts[i].AssessedProfit;
+            const Currency BilledProfit = P.Totals.BilledProfitForSuccessFee() + Parts[i].AssessedProfit;
+            Total->Profit += Profit;
+            Total->BilledProfit += BilledProfit;
+            if (SF->Location() == sflEachPart)
+                Charge(i, Profit, BilledProfit);
+            Last = int(i);
         }
+        if (Last < 0)
+            continue;
+        if (SF->Location() != sflEachPart)
+            Charge(size_t(SF->Location() == sflEndOfBill && LastIP >= 0 ? LastIP : Last), Total->Profit,
+                   Total->BilledProfit);
         SF->Disbursements()->QuickCalculate(Total->Disbursements, FRecoverability, true);
-        Result.Totals.SuccessFeeNet += Total->Fee;
-        Result.Totals.SuccessFeeVAT += Total->VAT;
-        Result.Totals.BilledSuccessFeeNet += Total->BilledFee;
-        Result.Totals.BilledSuccessFeeVAT += Total->BilledVAT;
+        TFeePart& Into = Parts[size_t(FeeParts[size_t(k)])];
+        Into.Calc->Totals.Add(Total->Disbursements);
         Result.Totals.Add(Total->Disbursements);
+        AddCounselFees(Into.CounselFees, Total->Disbursements);
         Result.SuccessFees.push_back(std::move(Total));
     }
 
-    // Counsel's success fees: each counsel assignment's inter-partes fees
-    // over the whole bill at its counsel's success-fee percentage.
-    std::vector<Currency> Bases;
-    auto Gather = [&Bases](const TCalcSection& S) {
-        if (Bases.size() < size_t(S.CounselSFCount()))
-            Bases.resize(size_t(S.CounselSFCount()));
-        for (int i = 0; i < S.CounselSFCount(); ++i)
-            Bases[size_t(i)] += S.CounselSF(i);
-    };
-    for (const auto& P : Result.Parts) {
-        for (const auto& S : P->Steps)
-            Gather(*S);
-        for (const auto& S : P->Parties)
-            Gather(*S);
-        Gather(P->Work);
-        Gather(P->Costs);
-    }
-    for (const auto& F : Result.SuccessFees)
-        Gather(F->Disbursements);
-    for (size_t CA = 0; CA < Bases.size(); ++CA) {
+    // Counsel's success fees, each counsel's as the bill claims it by the
+    // counsel's location: in each part on the part's fees; with the
+    // solicitor's success fee, on the fees of the parts assigned to it where
+    // the bill claims that fee (in each part where the part has none or it
+    // is claimed at each part); at the end of the bill on all its fees, in
+    // its last inter-partes part. Each line's VAT is charged on it alone,
+    // at counsel's success-fee VAT rate or, "As Part", at the rate of the
+    // part it stands in.
+    size_t Assignments = 0;
+    for (const TFeePart& P : Parts)
+        Assignments = std::max(Assignments, P.CounselFees.size());
+    for (size_t CA = 0; CA < Assignments; ++CA) {
         const TCounsel* C = B.CounselFromCA(int(CA));
-        if (!C || Bases[CA] == Currency())
+        if (!C || C->SuccessFeePercentage().IsZero())
             continue;
-        TCounselSuccessFeeTotal Total;
-        Total.CounselAssignment = int(CA);
-        Total.Base = Bases[CA];
-        Total.Fee = PercentOf(Bases[CA], C->SuccessFeePercentage());
-        Result.Totals.CounselSuccessFeeNet += Total.Fee;
-        Result.CounselSuccessFees.push_back(Total);
+        const TSuccessFeeCounselLocation Location = C->SFLocation();
+        Currency BaseSoFar, FeeSoFar;
+        const auto Line = [&](size_t At, Currency Base) {
+            if (Base.IsZero())
+                return;
+            const TFeePart& P = Parts[At];
+            BaseSoFar += Base;
+            const Currency Whole = PercentOf(BaseSoFar, C->SuccessFeePercentage());
+            TCounselSuccessFeeTotal Total;
+            Total.CounselAssignment = int(CA);
+            Total.PartIndex = P.Calc->PartIndex;
+            Total.Base = Base;
+            Total.Fee = Whole - FeeSoFar;
+            FeeSoFar = Whole;
+            const Currency Rate = C->SFVatRate() < Currency() ? PartVatRate(*P.Part) : C->SFVatRate();
+            Total.VAT = kr::RowVatAtRate(Total.Fee, Rate);
+            Claim(P.Calc->Totals, &TTotals::CounselSuccessFeeNet, Total.Fee);
+            Claim(P.Calc->Totals, &TTotals::CounselSuccessFeeVAT, Total.VAT);
+            Result.CounselSuccessFees.push_back(Total);
+        };
+        const auto FeesOf = [&](const std::function<bool(const TFeePart&)>& Takes) {
+            Currency Sum;
+            for (const TFeePart& P : Parts)
+                if (!P.Part->Excluded() && Takes(P))
+                    Sum += CounselFeesOf(P, CA);
+            return Sum;
+        };
+        for (size_t i = 0; i < Parts.size(); ++i) {
+            const TFeePart& P = Parts[i];
+            if (!P.IP)
+                continue;
+            const TSuccessFee* SF = FeeAt(P.Calc->SuccessFee);
+            const bool WithFeeHere = !SF || SF->Location() == sflEachPart;
+            if (Location == sfclEachPart || (Location == sfclSuccessFee && WithFeeHere))
+                Line(i, CounselFeesOf(P, CA));
+        }
+        for (int k = 0; Location == sfclSuccessFee && k < Fees->Count(); ++k) {
+            const TSuccessFee* SF = FeeAt(k);
+            if (SF && SF->Location() != sflEachPart && FeeParts[size_t(k)] >= 0)
+                Line(size_t(FeeParts[size_t(k)]), FeesOf([k](const TFeePart& P) { return P.Calc->SuccessFee == k; }));
+        }
+        if (Location == sfclEndoFBill && LastIP >= 0)
+            Line(size_t(LastIP), FeesOf([](const TFeePart&) { return true; }));
     }
 }
 

@@ -57,7 +57,9 @@ using TCalcItemChanges = std::unordered_map<const TGridObject*, std::vector<TCal
 // dtDocuments, dtTWAtts, dtCostsAtts). The bill keeps that choice with its
 // export settings, which the totals do not reach; without an answer a
 // bill's defaults hold (procedural steps line by line, the rest through
-// summary lines).
+// summary lines). Asked of dtCounselSuccessFees: whether the bill claims
+// success fees on costs summarily assessed too, counsel's on counsel's fees
+// and the solicitors' on the profit costs (by default it does).
 using TBilledClaims = std::function<bool(const TBill& Bill, TkrDataType RowType, TPartyPosition Position)>;
 
 // Sums of sections, by funding, net and VAT.
@@ -80,7 +82,7 @@ public:
     Currency CounselIPNet, CounselIPVAT;
     Currency DisbsIPNet, DisbsIPVAT;
     Currency SuccessFeeNet, SuccessFeeVAT;
-    Currency CounselSuccessFeeNet;
+    Currency CounselSuccessFeeNet, CounselSuccessFeeVAT;
     // Legal aid: profit costs by time (core work and advocacy), their
     // enhancements, lump sums, counsel, disbursements
     Currency ProfitCoreCLSNet, ProfitCoreCLSVAT;
@@ -145,18 +147,23 @@ public:
     // One per procedural step and one per party work, in list order.
     std::vector<std::unique_ptr<TCalcSection>> Steps;
     std::vector<std::unique_ptr<TCalcSection>> Parties;
-    // Everything above.
+    // Everything above, and the success fees (the solicitor's with their
+    // disbursements, and counsel's) that the bill claims in the part.
     TTotals Totals;
 
     const TCalcSection* Step(int Index) const;
     const TCalcSection* Party(int Index) const;
 };
 
-// A success fee of the bill and what it came to.
+// A success fee of the bill and what it came to. At each part it is worked
+// on each part's profit costs and claimed there, each part's fee rounded;
+// elsewhere on them all, claimed in one part; the figures below are sums.
 struct TSuccessFeeCalcTotal
 {
     int Index = -1;
-    // The inter-partes profit costs of the parts assigned to it.
+    // The inter-partes profit costs of the parts assigned to it, those
+    // summarily assessed among them where the bill claims success fees on
+    // them.
     Currency Profit;
     Currency Fee;
     Currency VAT;
@@ -168,14 +175,23 @@ struct TSuccessFeeCalcTotal
     TCalcSection Disbursements;
 };
 
-// Counsel's success fee of one counsel assignment.
+// One line of counsel's success fee as the bill claims it: the fee of one
+// counsel assignment on the fees of the parts its location gathers (each
+// part's own; the parts of a success fee; the whole bill), placed in one
+// part.
 struct TCounselSuccessFeeTotal
 {
     int CounselAssignment = -1;
-    // The inter-partes fees it is worked on, and the fee at counsel's
-    // success-fee percentage.
+    // The index in the bill's parts of the part the line stands in.
+    int PartIndex = -1;
+    // The inter-partes fees it is worked on, the fee at counsel's
+    // success-fee percentage (the lines of one counsel together come to
+    // the percentage of all their fees, to the penny), and its VAT at
+    // counsel's success-fee VAT rate or, "As Part", the rate of the part
+    // the line stands in.
     Currency Base;
     Currency Fee;
+    Currency VAT;
 };
 
 // The totals of one bill.
@@ -186,7 +202,7 @@ public:
     std::vector<std::unique_ptr<TPartCalc>> Parts;
     std::vector<std::unique_ptr<TSuccessFeeCalcTotal>> SuccessFees;
     std::vector<TCounselSuccessFeeTotal> CounselSuccessFees;
-    // Every part, the success fees and counsel's success fees.
+    // Every part, the success fees among them.
     TTotals Totals;
 
     const TPartCalc* Part(int Index) const;

@@ -212,13 +212,19 @@ TEST_F(Totals_, CounselsFeesAndSuccessFees)
     ASSERT_EQ(B.CounselSuccessFees.size(), 1u);
     EXPECT_EQ(B.CounselSuccessFees[0].Base, Money("700"));
     EXPECT_EQ(B.CounselSuccessFees[0].Fee, Money("350"));
+    // "As Part": at the part's 20 %.
+    EXPECT_EQ(B.CounselSuccessFees[0].VAT, Money("70"));
+    EXPECT_EQ(B.CounselSuccessFees[0].PartIndex, 0);
     ASSERT_EQ(B.SuccessFees.size(), 1u);
     EXPECT_EQ(B.SuccessFees[0]->Profit, Money("200"));
     EXPECT_EQ(B.SuccessFees[0]->Fee, Money("50"));
     EXPECT_EQ(B.SuccessFees[0]->VAT, Money("10"));
     // 180 + 20 profit, 500 + 200 counsel, 100 expert, 50 + 350 success fees.
     EXPECT_EQ(B.Totals.IPNet(), Money("1400"));
-    EXPECT_EQ(B.Totals.IPVAT(), Money("36") + Money("4") + Money("140") + Money("20") + Money("10"));
+    EXPECT_EQ(B.Totals.IPVAT(), Money("36") + Money("4") + Money("140") + Money("20") + Money("10") + Money("70"));
+    // The part claims both fees.
+    EXPECT_EQ(P.Totals.IPNet(), B.Totals.IPNet());
+    EXPECT_EQ(P.Totals.IPVAT(), B.Totals.IPVAT());
     EXPECT_EQ(B.Totals.CLSNet(), Money("300"));
 }
 
