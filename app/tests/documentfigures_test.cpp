@@ -89,8 +89,9 @@ const TCase Cases[] = {
     {"simplifiedvariation", {"--simplified-variation", "--notices"}, true},
     {"precedentz", {"--precedentz", "--notices"}, true},
     {"precedentzopp", {"--precedentz", "--opponents"}, true},
-    // At 300 items the Court of Protection workbook's lines' own rounding
-    // of their VAT shows in its bill summary.
+    // At 300 items the Court of Protection bill holds disbursements whose
+    // VAT was recorded a penny from their amount at the rate, and a party's
+    // communications whose lines round apart from their sum.
     {"cop", {"--cop", "--notices", "--counsel"}, false, 300},
     // The limited electronic bill at 300 items: its parts' rows part the
     // bill's money apart in ways the 60-item case does not show.
@@ -304,6 +305,24 @@ TMoney EngineMoney(const TTotals& T, bool IP, bool CLS)
         M.Total += ToPence(T.BilledCLSNet() + T.BilledCLSVAT());
         M.CounselAtts += ToPence(T.BilledCounselAttsCLSNet);
     }
+    return M;
+}
+
+// What a Court of Protection bill claims: the work of every part
+// unlimited (it states a part's limit as a note line, for the costs officer
+// to reduce) and no success fee, nor VAT on one; counsel's fees with the
+// VAT counsel charged.
+TMoney COPMoney(const TTotals& T)
+{
+    TMoney M;
+    const Currency Vat = T.BilledProfitIPVAT + T.CounselIPVAT - T.BilledCounselAttsIPVAT + T.DisbsIPVAT;
+    const Currency Counsel = T.CounselIPNet - T.BilledCounselAttsIPNet;
+    M.Profit = ToPence(T.BilledProfitIP);
+    M.VAT = ToPence(Vat);
+    M.Counsel = ToPence(Counsel);
+    M.Disbs = ToPence(T.DisbsIPNet);
+    M.Total = ToPence(T.BilledProfitIP + Counsel + T.DisbsIPNet + Vat);
+    M.CounselAtts = ToPence(T.BilledCounselAttsIPNet);
     return M;
 }
 
@@ -1369,127 +1388,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260B v2 - Trial (workbook)", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
     {"N260B v2 - Trial (workbook)", "ebillsfcap", "VAT"}, // expected 849.60, seen 829.60
     {"N260B v2 - Trial (workbook)", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5727.82
-    // Kept by decision: the Court of Protection bill gives counsel no
-    // member of the legal team, which carries counsel's success-fee
-    // percentage, so it claims no success fee for counsel (nor its VAT).
-    {"Court of Protection E-Bill", "ipcounselsf", "VAT"}, // expected 1831.22, seen 1641.22
-    {"Court of Protection E-Bill", "ipcounselsf", "grand total"}, // expected 10987.94, seen 9847.94
-    {"Court of Protection E-Bill (workbook)", "ipcounselsf", "VAT"}, // expected 1831.22, seen 1641.22
-    {"Court of Protection E-Bill (workbook)", "ipcounselsf", "grand total"}, // expected 10987.94, seen 9847.94
-    {"Court of Protection Short Form E-Bill", "ipcounselsf", "VAT"}, // expected 1831.22, seen 1641.22
-    {"Court of Protection Short Form E-Bill", "ipcounselsf", "grand total"}, // expected 10987.94, seen 9847.94
-    {"Court of Protection Short Form E-Bill (workbook)", "ipcounselsf", "VAT"}, // expected 1831.22, seen 1641.22
-    {"Court of Protection Short Form E-Bill (workbook)", "ipcounselsf", "grand total"}, // expected 10987.94, seen 9847.94
-    // Kept by decision: the Court of Protection bill states a part's limit
-    // as a note line and claims the work unlimited, for the costs officer
-    // to reduce.
-    {"Court of Protection E-Bill", "ebill", "VAT"}, // expected 1574.39, seen 2013.54
-    {"Court of Protection E-Bill", "ebill", "grand total"}, // expected 10196.94, seen 12081.85
-    {"Court of Protection E-Bill", "ebill", "profit costs"}, // expected 5186.03, seen 6894.29
-    {"Court of Protection E-Bill", "ebill300", "profit costs"}, // expected 37450.13, seen 54918.18
-    {"Court of Protection E-Bill", "ebill300", "VAT"}, // expected 8140.45, seen 11731.54
-    {"Court of Protection E-Bill", "ebill300", "grand total"}, // expected 49595.18, seen 70391.82
-    // The short form groups that work by fee earner and activity; each
-    // line's success fee, which a Court of Protection bill never has but
-    // this case's parts carry, rounds apart from the bill's.
-    {"Court of Protection Short Form E-Bill", "ebill", "VAT"}, // expected 1574.39, seen 2013.54
-    {"Court of Protection Short Form E-Bill", "ebill", "grand total"}, // expected 10196.94, seen 12081.84
-    {"Court of Protection Short Form E-Bill", "ebill", "profit costs"}, // expected 5186.03, seen 6894.28
-    {"Court of Protection Short Form E-Bill", "ebill300", "profit costs"}, // expected 37450.13, seen 54918.18
-    {"Court of Protection Short Form E-Bill", "ebill300", "VAT"}, // expected 8140.45, seen 11731.54
-    {"Court of Protection Short Form E-Bill", "ebill300", "grand total"}, // expected 49595.18, seen 70391.82
-    // Kept with those: the workbook's bill detail prices each line's time
-    // at its rate, without the success fee the print version's summary
-    // claims on this case's parts.
-    {"Court of Protection E-Bill (workbook)", "ebill", "VAT"}, // expected 1574.39, seen 1866.30
-    {"Court of Protection E-Bill (workbook)", "ebill", "grand total"}, // expected 10196.94, seen 11198.52
-    {"Court of Protection E-Bill (workbook)", "ebill", "profit costs"}, // expected 5186.03, seen 6158.20
-    {"Court of Protection E-Bill (workbook)", "ebill", "total of the print version's bill summary \"Grand Total\""}, // expected 12416.85, seen 11533.52
-    {"Court of Protection E-Bill (workbook)", "ebill", "total of the print version's bill summary \"Profit Costs\""}, // expected 6894.29, seen 6158.20
-    {"Court of Protection E-Bill (workbook)", "ebill", "total of the print version's bill summary \"Total\""}, // expected 12081.85, seen 11198.52
-    {"Court of Protection E-Bill (workbook)", "ebill", "total of the print version's bill summary \"VAT\""}, // expected 2013.54, seen 1866.30
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "VAT"}, // expected 1574.39, seen 1866.36
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "grand total"}, // expected 10196.94, seen 11198.58
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "profit costs"}, // expected 5186.03, seen 6158.20
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "total of the print version's bill summary \"Grand Total\""}, // expected 12416.84, seen 11533.58
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "total of the print version's bill summary \"Profit Costs\""}, // expected 6894.28, seen 6158.20
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "total of the print version's bill summary \"Total\""}, // expected 12081.84, seen 11198.58
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill", "total of the print version's bill summary \"VAT\""}, // expected 2013.54, seen 1866.36
-    {"Court of Protection E-Bill (workbook)", "ebill300", "VAT"}, // expected 8140.45, seen 10533.58
-    {"Court of Protection E-Bill (workbook)", "ebill300", "grand total"}, // expected 49595.18, seen 63204.51
-    {"Court of Protection E-Bill (workbook)", "ebill300", "profit costs"}, // expected 37450.13, seen 48928.83
-    {"Court of Protection E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Grand Total\""}, // expected 70726.82, seen 63539.51
-    {"Court of Protection E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Profit Costs\""}, // expected 54918.18, seen 48928.83
-    {"Court of Protection E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Total\""}, // expected 70391.82, seen 63204.51
-    {"Court of Protection E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"VAT\""}, // expected 11731.54, seen 10533.58
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "VAT"}, // expected 8140.45, seen 10533.84
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "grand total"}, // expected 49595.18, seen 63204.77
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "profit costs"}, // expected 37450.13, seen 48928.83
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Grand Total\""}, // expected 70726.82, seen 63539.77
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Profit Costs\""}, // expected 54918.18, seen 48928.83
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"Total\""}, // expected 70391.82, seen 63204.77
-    {"Court of Protection Short Form E-Bill (workbook)", "ebill300", "total of the print version's bill summary \"VAT\""}, // expected 11731.54, seen 10533.84
-    // Kept by the Court of Protection decisions above, at 24 items.
-    {"Court of Protection E-Bill", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1682.85
-    {"Court of Protection E-Bill", "ebillcounselpence", "VAT"}, // expected 874.54, seen 954.65
-    {"Court of Protection E-Bill", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5728.14
-    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
-    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "VAT"}, // expected 874.54, seen 927.11
-    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5562.93
-    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"Profit Costs\""}, // expected 1682.85, seen 1545.18
-    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"VAT\""}, // expected 954.65, seen 927.11
-    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"Total\""}, // expected 5728.14, seen 5562.93
-    {"Court of Protection E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"Grand Total\""}, // expected 6063.14, seen 5897.93
-    {"Court of Protection Short Form E-Bill", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1682.85
-    {"Court of Protection Short Form E-Bill", "ebillcounselpence", "VAT"}, // expected 874.54, seen 954.65
-    {"Court of Protection Short Form E-Bill", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5728.14
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "VAT"}, // expected 874.54, seen 927.14
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5562.96
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"Profit Costs\""}, // expected 1682.85, seen 1545.18
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"VAT\""}, // expected 954.65, seen 927.14
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"Total\""}, // expected 5728.14, seen 5562.96
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillcounselpence", "total of the print version's bill summary \"Grand Total\""}, // expected 6063.14, seen 5897.96
-    {"Court of Protection E-Bill", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1682.85
-    {"Court of Protection E-Bill", "ebillsfend", "VAT"}, // expected 952.13, seen 954.63
-    {"Court of Protection E-Bill", "ebillsfend", "grand total"}, // expected 6463.02, seen 5728.02
-    {"Court of Protection E-Bill (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
-    {"Court of Protection E-Bill (workbook)", "ebillsfend", "VAT"}, // expected 952.13, seen 927.09
-    {"Court of Protection E-Bill (workbook)", "ebillsfend", "grand total"}, // expected 6463.02, seen 5562.81
-    {"Court of Protection E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Profit Costs\""}, // expected 1682.85, seen 1545.18
-    {"Court of Protection E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"VAT\""}, // expected 954.63, seen 927.09
-    {"Court of Protection E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Total\""}, // expected 5728.02, seen 5562.81
-    {"Court of Protection E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Grand Total\""}, // expected 6063.02, seen 5897.81
-    {"Court of Protection Short Form E-Bill", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1682.85
-    {"Court of Protection Short Form E-Bill", "ebillsfend", "VAT"}, // expected 952.13, seen 954.63
-    {"Court of Protection Short Form E-Bill", "ebillsfend", "grand total"}, // expected 6463.02, seen 5728.02
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "VAT"}, // expected 952.13, seen 927.12
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "grand total"}, // expected 6463.02, seen 5562.84
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Profit Costs\""}, // expected 1682.85, seen 1545.18
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"VAT\""}, // expected 954.63, seen 927.12
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Total\""}, // expected 5728.02, seen 5562.84
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfend", "total of the print version's bill summary \"Grand Total\""}, // expected 6063.02, seen 5897.84
-    {"Court of Protection E-Bill", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1567.65
-    {"Court of Protection E-Bill", "ebillsfcap", "VAT"}, // expected 849.60, seen 931.60
-    {"Court of Protection E-Bill", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5589.79
-    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
-    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "VAT"}, // expected 849.60, seen 927.09
-    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5562.81
-    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"Profit Costs\""}, // expected 1567.65, seen 1545.18
-    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"VAT\""}, // expected 931.60, seen 927.09
-    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"Total\""}, // expected 5589.79, seen 5562.81
-    {"Court of Protection E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"Grand Total\""}, // expected 5924.79, seen 5897.81
-    {"Court of Protection Short Form E-Bill", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1567.65
-    {"Court of Protection Short Form E-Bill", "ebillsfcap", "VAT"}, // expected 849.60, seen 931.60
-    {"Court of Protection Short Form E-Bill", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5589.79
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "VAT"}, // expected 849.60, seen 927.12
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5562.84
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"Profit Costs\""}, // expected 1567.65, seen 1545.18
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"VAT\""}, // expected 931.60, seen 927.12
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"Total\""}, // expected 5589.79, seen 5562.84
-    {"Court of Protection Short Form E-Bill (workbook)", "ebillsfcap", "total of the print version's bill summary \"Grand Total\""}, // expected 5924.79, seen 5897.84
 };
 
 // --- The test --------------------------------------------------------------------------
@@ -1570,7 +1468,9 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         const bool CLS = Installed->ISCLS(), IP = Installed->ISIP() || !CLS;
         // The bill's own figures are inter partes (the case limited has no
         // legal-aid work).
-        const TMoney Expected = BillMoney ? (IP ? *BillMoney : TMoney{}) : EngineMoney(T, IP, CLS);
+        const TMoney Expected = Row->Read == ReadCOPEBill ? COPMoney(T)
+                                : BillMoney                ? (IP ? *BillMoney : TMoney{})
+                                                           : EngineMoney(T, IP, CLS);
         // The word-processor document, and the workbook where it states the same.
         QList<std::pair<QString, TLines>> Documents{{Template, ReadRTF(Rtf)}};
         if (Row->Workbook)

@@ -7,6 +7,8 @@
 #include "core/bill/budgetphase.h"
 #include "core/bill/cbcalc.h"
 #include "core/casefile/current.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
 #include "core/work/limitation.h"
 
 namespace kr::test {
@@ -414,14 +416,152 @@ std::optional<TCOPSummary>& PrintedCOPSummary()
     return Printed;
 }
 
+// The print version's summary of communications, each outside party's
+// claimed profit costs (its subtotal, or its one row), for its workbook's
+// bill detail, whose lines they sum.
+std::map<QString, TPence>& PrintedCOPComms()
+{
+    static std::map<QString, TPence> Printed;
+    return Printed;
+}
+
+// The summary of communications as printed, from its title to the next
+// summary's: a party's name opens its rows, "<party> Total" closes them
+// where it has more than one, and the grand total is a row without labels.
+// Each total is the sum of the rows it closes.
+void ReadCOPComms(const TLines& L, TCheck& C)
+{
+    PrintedCOPComms().clear();
+    const int Title = Find(L, QStringLiteral("SUMMARY OF COMMUNICATIONS"));
+    if (Title < 0) {
+        C.Missing(QStringLiteral("the summary of communications"));
+        return;
+    }
+    QString Party;
+    QList<TPence> Rows, Parties;
+    const auto Close = [&](std::optional<TPence> Total) {
+        if (Party.isEmpty())
+            return;
+        if (Total)
+            C.Adds(QStringLiteral("the summary of communications' \"%1 Total\"").arg(Party), Rows, Total);
+        TPence Figure = Total.value_or(0);
+        for (const TPence P : Total ? QList<TPence>() : Rows)
+            Figure += P;
+        PrintedCOPComms()[Party] = Figure;
+        Parties.append(Figure);
+        Party.clear();
+        Rows.clear();
+    };
+    for (int i = Title + 1; i < L.size(); ++i) {
+        const TLine& Line = L[i];
+        if (Line.Label().startsWith(u"SUMMARY "))
+            break;
+        const std::optional<TPence> Profit = Line.Last();
+        if (!Profit)
+            continue;
+        const QString First = Line.Cells.value(0);
+        if (!Party.isEmpty() && First == Party + QStringLiteral(" Total")) {
+            Close(Profit);
+        } else if (!First.isEmpty()) {
+            Close(std::nullopt);
+            Party = First;
+            Rows = {*Profit};
+        } else if (Line.Label().isEmpty()) {
+            Close(std::nullopt);
+            C.Adds(QStringLiteral("the summary of communications' grand total"), Parties, Profit);
+            return;
+        } else if (Party.isEmpty()) {
+            // The short form's rows, whose lines group no party's work.
+            Parties.append(*Profit);
+        } else {
+            Rows.append(*Profit);
+        }
+    }
+    // A bill without communications prints its grand total blank.
+    if (!Parties.isEmpty() || !Party.isEmpty())
+        C.Missing(QStringLiteral("the summary of communications' grand total"));
+}
+
+// The workbook's bill detail: each disbursement's and counsel's fee's line
+// claims the VAT recorded on it, each part's lines add up to the part's
+// claimed profit costs and VAT, and each party's communications to what
+// the print version's summary of communications states.
+void ReadCOPBillDetail(const TLines& L, TCheck& C)
+{
+    int Head = -1;
+    for (int i = 0; i < L.size() && Head < 0; ++i)
+        if (L[i].Cells.contains(QStringLiteral("Item No")) && L[i].Cells.contains(QStringLiteral("VAT Claimed")))
+            Head = i;
+    const TCasePlanDocument& D = CasePlanDocument;
+    if (Head < 0 || !D.Bill || !D.Totals || !D.Totals->Bill(0)) {
+        C.Missing(QStringLiteral("the bill detail"));
+        return;
+    }
+    const QStringList& H = L[Head].Cells;
+    const auto Col = [&H](const char* Name) { return H.indexOf(QLatin1String(Name)); };
+    const qsizetype No = Col("Item No"), PartID = Col("Part ID"), Text = Col("Description"), Party = Col("Party"),
+                    Activity = Col("Activity Code"), Profit = Col("Profit Costs Claimed"),
+                    Disbs = Col("Disbursements Claimed"), Vat = Col("VAT Claimed");
+    const auto Pence = [](const TLine& R, qsizetype c) { return PrintedPence(R.Cells.value(c)).value_or(0); };
+    static const QRegularExpression Communication(QStringLiteral("^C0[1-6]$"));
+    const int Parts = D.Bill->Parts()->Count();
+    std::vector<std::pair<TPence, TPence>> PartSums(static_cast<size_t>(Parts), {0, 0});
+    std::map<QString, TPence> Comms;
+    for (int i = Head + 1; i < L.size(); ++i) {
+        const TLine& R = L[i];
+        bool Numbered = false;
+        const int Item = int(R.Cells.value(No).toDouble(&Numbered));
+        if (!Numbered)
+            break;
+        // "Part n", the bill's nth part.
+        const int p = R.Cells.value(PartID).section(u' ', 1).toInt() - 1;
+        if (p < 0 || p >= Parts) {
+            C.Missing(QStringLiteral("the part of the bill detail's line %1").arg(Item));
+            continue;
+        }
+        PartSums[size_t(p)].first += Pence(R, Profit);
+        PartSums[size_t(p)].second += Pence(R, Vat);
+        if (Communication.match(R.Cells.value(Activity)).hasMatch())
+            Comms[R.Cells.value(Party)] += Pence(R, Profit);
+        if (Pence(R, Disbs) == 0)
+            continue;
+        std::optional<TPence> Recorded;
+        TDisbursementList* Own = static_cast<const TPart*>(D.Bill->Parts()->ItemAt(p))->MiscDisbs();
+        for (int d = 0; d < Own->Count() && !Recorded; ++d)
+            if (const auto* Disb = static_cast<const TDisbursement*>(Own->ItemAt(d));
+                Disb->ExportDescription() == R.Cells.value(Text) && ToPence(Disb->Amount()) == Pence(R, Disbs))
+                Recorded = ToPence(Disb->VAT());
+        if (!Recorded)
+            C.Missing(QStringLiteral("the disbursement of the bill detail's line %1").arg(Item));
+        else
+            C.Same(QStringLiteral("the VAT recorded on the bill detail's line %1").arg(Item), *Recorded, Pence(R, Vat));
+    }
+    for (int p = 0; p < Parts; ++p) {
+        const TMoney M = COPMoney(D.Totals->Bill(0)->Part(p)->Totals);
+        C.Same(QStringLiteral("part %1's claimed profit costs in the bill detail").arg(p + 1), M.Profit - M.CounselAtts,
+               PartSums[size_t(p)].first);
+        C.Same(QStringLiteral("part %1's claimed VAT in the bill detail").arg(p + 1), M.VAT,
+               PartSums[size_t(p)].second);
+    }
+    for (const auto& [Name, Printed] : PrintedCOPComms())
+        C.Same(QStringLiteral("the bill detail's communications with \"%1\" against the print version's summary")
+                   .arg(Name),
+               Comms[Name], Printed);
+    PrintedCOPComms().clear();
+}
+
 // The front sheet's row for the costs officer (the print version), and the
 // bill summary, which adds up, states the bill's money and in the workbook
 // the print version's figures.
 void ReadCOPEBill(const TLines& L, TCheck& C)
 {
     const bool Workbook = Find(L, QStringLiteral("Amount of Original Bill")) < 0;
-    if (!Workbook)
+    if (!Workbook) {
         ReadCOPFrontSheet(L, C);
+        ReadCOPComms(L, C);
+    } else {
+        ReadCOPBillDetail(L, C);
+    }
     const std::optional<TCOPSummary> S = ReadCOPSummaryRows(L);
     if (!S) {
         C.Missing(QStringLiteral("the bill summary"));

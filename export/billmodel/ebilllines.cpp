@@ -113,30 +113,36 @@ void TJBillSchItem::CalculateBasic()
 void TJBillSchItem::Calculate()
 {
     TExportingSchItem::Calculate();
+    const TJBill* Bill = JBill();
+    // A Court of Protection bill states each line's money to the penny, as
+    // its workbook's table works each line out, so that its columns and
+    // summaries are the sums of the lines it prints; and it claims no
+    // success fee.
+    const bool COP = Bill && Bill->JBillType() == jbtCOP;
+    const auto Stated = [COP](Currency C) { return COP ? RoundMoney(C) : C; };
     if (HasLumpSum())
         FPC = LumpSum();
     else
         FPC = Currency::FromRaw(
             static_cast<int64_t>(std::nearbyint(static_cast<double>(Rate().Raw()) / 600000.0 * Time() * 10000.0)));
-    FPC += FBilledPence;
+    FPC = Stated(FPC) + FBilledPence;
 
-    const TJBill* Bill = JBill();
     double Share = FFundingPercentAllowed / 100.0;
     if (Bill && Bill->WantAllocPercentCalc())
         Share *= FEntryAllocPercentage.ToDouble() / 100.0;
-    FBasePC = Currency::FromDouble(FPC.ToDouble() * Share);
+    FBasePC = Stated(Currency::FromDouble(FPC.ToDouble() * Share));
 
     const Currency VatRate = VATRate();
-    const Currency SF = FNoSF ? Currency() : FSFPercent;
-    FVatOnBasePC = PercentOf(FBasePC, VatRate) + FBilledVatPence;
-    FSFOnBasePC = PercentOf(FBasePC, SF) + FSFPence;
-    FVatOnSFOnBasePC = PercentOf(FSFOnBasePC, VatRate) + FSFVatPence;
+    const Currency SF = FNoSF || COP ? Currency() : FSFPercent;
+    FVatOnBasePC = Stated(PercentOf(FBasePC, VatRate)) + FBilledVatPence;
+    FSFOnBasePC = COP ? Currency() : PercentOf(FBasePC, SF) + FSFPence;
+    FVatOnSFOnBasePC = COP ? Currency() : PercentOf(FSFOnBasePC, VatRate) + FSFVatPence;
     FTotalProfitCosts = FBasePC + FVatOnBasePC + FSFOnBasePC + FVatOnSFOnBasePC;
 
     const Currency CounselFee = Counsel();
-    FVatOnBaseCounselFees = PercentOf(CounselFee, VatRate);
-    FCounselSF = PercentOf(CounselFee, SF) + FCounselSFPence;
-    FVatOnCounselSF = PercentOf(FCounselSF, CounselSFVatRate());
+    FVatOnBaseCounselFees = FCounselVatRecorded ? VATAmount() : Stated(PercentOf(CounselFee, VatRate));
+    FCounselSF = COP ? Currency() : PercentOf(CounselFee, SF) + FCounselSFPence;
+    FVatOnCounselSF = COP ? Currency() : PercentOf(FCounselSF, CounselSFVatRate());
     FTotalCounselFees = CounselFee + FVatOnBaseCounselFees + FCounselSF + FVatOnCounselSF;
 
     const Currency OtherVat = VatOnOtherDisbs();

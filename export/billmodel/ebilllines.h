@@ -78,6 +78,10 @@ public:
     void SetIsCOPLimitation(bool Value) { FIsCOPLimitation = Value; }
     bool NoSF() const { return FNoSF; }
     void SetNoSF(bool Value) { FNoSF = Value; }
+    // The VAT on counsel's fee is the fee's own, as recorded, not the
+    // fee at the line's rate (a Court of Protection bill claims what
+    // counsel charged, none where counsel is not registered for VAT).
+    bool CounselVatRecorded() const { return FCounselVatRecorded; }
     // The VAT rate of counsel's success fee: counsel's own rate for success
     // fees, or the part's where counsel has none, as the bill charges it,
     // whatever VAT counsel's fee itself carries; the line's rate until
@@ -263,6 +267,7 @@ private:
     int32_t FItemCount = 0;
     bool FGroupedRoutines = false;
     bool FComplexVatClaim = false;
+    bool FCounselVatRecorded = false;
     int32_t FShortFormCount = 0;
     bool FIsCOPLimitation = false;
     bool FNoSF = false;

@@ -429,7 +429,10 @@ void TJBillSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool)
         if (D->Counsel())
             SetVATRate(Currency());
     }
-    if (COP && !D->Counsel()) {
+    // Counsel's fee too: it carries the VAT counsel charged, which at the
+    // part's rate would claim VAT of counsel not registered for it.
+    FCounselVatRecorded = COP && D->Counsel();
+    if (COP) {
         const Currency Vat = VATAmount();
         if (Vat.IsZero()) {
             SetVATRate(Currency());

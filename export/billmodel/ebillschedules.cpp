@@ -700,8 +700,10 @@ void TJBillSchedules::TakeBilledPence()
             N += std::max<int64_t>(1, int64_t(L->ShortFormCount()) + L->ItemCount());
         const Currency Profit = T.BilledProfitIP - T.BilledCounselAttsIPNet;
         const Currency Vat = T.BilledProfitIPVAT - T.BilledCounselAttsIPVAT;
-        if (!kr::WithinLineRounding(T.ProfitIPNet + T.LumpSumIPNet, Exact, N, Currency::FromRaw(1))
-            || !kr::WithinLineRounding(T.ProfitIPVAT + T.LumpSumIPVAT, ExactVat, N, Currency::FromRaw(1))
+        // A Court of Protection line is already rounded to the penny.
+        const Currency Grain = Doc->JBillType() == jbtCOP ? Currency::FromPence(1) : Currency::FromRaw(1);
+        if (!kr::WithinLineRounding(T.ProfitIPNet + T.LumpSumIPNet, Exact, N, Grain)
+            || !kr::WithinLineRounding(T.ProfitIPVAT + T.LumpSumIPVAT, ExactVat, N, Grain)
             || !kr::WithinLineRounding(Profit, Exact, N, Currency::FromPence(1))
             || !kr::WithinLineRounding(Vat, ExactVat, N, Currency::FromPence(2)))
             continue;
@@ -720,7 +722,8 @@ void TJBillSchedules::TakeCounselSFPence()
 {
     const TJBill* Doc = JBill();
     TJBillPart* EP = FirstExportPart();
-    if (!Doc || !EP || (Doc->JBillType() != jbtIP && Doc->JBillType() != jbtCOP) || Doc->WantAllocPercentCalc())
+    // A Court of Protection bill claims no success fee.
+    if (!Doc || !EP || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc())
         return;
     struct TCounselFee
     {
@@ -824,7 +827,7 @@ void TJBillSchedules::CapSuccessFees()
 void TJBillSchedules::TakeSolicitorSFPence()
 {
     const TJBill* Doc = JBill();
-    if (!Doc || (Doc->JBillType() != jbtIP && Doc->JBillType() != jbtCOP) || Doc->WantAllocPercentCalc())
+    if (!Doc || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc())
         return;
     for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims()) {
         bool Changed = false;

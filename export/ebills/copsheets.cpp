@@ -71,82 +71,33 @@ QString CellName(QChar Col, int Row) { return QString(Col) + QString::number(Row
 // 0.2), as the workbook keeps rates.
 double RateFraction(Currency Percentage) { return std::round(Fraction(Percentage) * 10000.0) / 10000.0; }
 
-// A line's claimed profit costs and VAT in whole pence as the bill
-// detail's table works them out (the time at the rate, the VAT on the
-// profit and disbursement at the rate), and whether the line carries the
-// pence by which the bill's totals differ from the sum of its lines'.
+// A line's claimed profit costs and VAT in whole pence, as the bill
+// claims them, and whether each is the bill detail's table's own working
+// (the time at the rate; the profit and disbursement at the VAT rate,
+// each rounded to the penny) or stated as a value: a lump sum, the line
+// that carries its part's pence of the bill, VAT recorded on a
+// disbursement or counsel's fee that is not its amount at the rate.
 struct TLineFigures
 {
     Currency Profit;
     Currency Vat;
-    bool Carries = false;
-    // The line states its own figure, not the table's formula: the carrier
-    // of the bill's rounding both, the line with the most VAT what it takes.
     bool OwnsProfit = false, OwnsVat = false;
 };
 
-// Bill is the bill's figure the lines' Sum should round to: taken when it
-// is within a penny a line of that sum (the rounding of lines), else the
-// sum itself.
-Currency BillFigure(Currency Bill, Currency Sum, int Lines)
-{
-    const Currency Gap = Bill > Sum ? Bill - Sum : Sum - Bill;
-    return Gap <= Currency::FromPence(Lines) ? RoundMoney(Bill) : RoundMoney(Sum);
-}
+// The penny a spreadsheet's ROUND gives: half away from zero.
+Currency TableRound(double Value) { return Currency::FromDouble(std::round(Value * 100.0) / 100.0); }
 
-std::vector<TLineFigures> TableFigures(TExportingList& Lines, Currency BillProfit, Currency BillVat)
+TLineFigures LineFigures(const TJBillSchItem& L)
 {
-    std::vector<TLineFigures> Out;
-    Currency ModelProfit, ModelVat, TableProfit, TableVat;
-    int Carrier = -1;
-    for (int k = 0; k < Lines.Count(); ++k) {
-        const auto& L = *static_cast<TJBillSchItem*>(Lines.GetItem(k));
-        const Currency Disb = L.Counsel() > Currency() ? L.Counsel() : L.Disbursement();
-        TLineFigures F;
-        // Time at the rate, rounded as the table's formula rounds it.
-        F.Profit = L.HasLumpSum() ? RoundMoney(L.PC())
-                                  : Currency::FromDouble(std::round(L.Time_FractionalHours() * L.Rate().ToDouble() * 100.0) /
-                                                         100.0);
-        F.Vat = L.ComplexVatClaim()
-                    ? RoundMoney(L.VATAmount())
-                    : RoundMoney(Currency::FromDouble((F.Profit + Disb).ToDouble() * RateFraction(L.VATRate())));
-        ModelProfit += L.PC();
-        ModelVat += L.VATAmount();
-        TableProfit += F.Profit;
-        TableVat += F.Vat;
-        if (Carrier < 0 && (!L.BilledPence().IsZero() || !L.BilledVatPence().IsZero()))
-            Carrier = k;
-        Out.push_back(F);
-    }
-    // Where no line carries the bill's rounding, the line with the most VAT
-    // takes what the lines' own rounding of their VAT leaves, as the
-    // largest row of any statement does.
-    const bool Billed = Carrier >= 0;
-    if (Carrier < 0)
-        for (size_t k = 0; k < Out.size(); ++k) {
-            const auto Size = [](Currency C) { return C.IsNegative() ? Currency() - C : C; };
-            if (Size(Out[k].Vat) > (Carrier < 0 ? Currency() : Size(Out[size_t(Carrier)].Vat)))
-                Carrier = int(k);
-        }
-    // The line that carries the bill's rounding takes what the lines'
-    // rounding leaves, so that the columns add up to the bill's figures.
-    if (Carrier >= 0) {
-        TLineFigures& C = Out[size_t(Carrier)];
-        // Only the pence of the lines' rounding: a gap of more is no
-        // rounding, and stays in sight.
-        const auto Pence = [&](Currency Gap) {
-            const Currency Size = Gap.IsNegative() ? Currency() - Gap : Gap;
-            return Size <= Currency::FromPence(Lines.Count()) ? Gap : Currency();
-        };
-        const Currency Profit = Pence(BillFigure(BillProfit, ModelProfit, Lines.Count()) - TableProfit);
-        const Currency Vat = Pence(BillFigure(BillVat, ModelVat, Lines.Count()) - TableVat);
-        C.Profit += Profit;
-        C.Vat += Vat;
-        C.Carries = Billed;
-        C.OwnsProfit = Billed || !Profit.IsZero();
-        C.OwnsVat = Billed || !Vat.IsZero() || !Profit.IsZero();
-    }
-    return Out;
+    TLineFigures F;
+    const Currency Disb = L.Counsel() > Currency() ? L.Counsel() : L.Disbursement();
+    F.Profit = RoundMoney(L.PC());
+    F.OwnsProfit = L.HasLumpSum() || F.Profit != TableRound(L.Time_FractionalHours() * L.Rate().ToDouble());
+    F.Vat = RoundMoney(L.ComplexVatClaim() ? L.VATAmount()
+                                           : L.VatOnBasePC() + L.VatOnBaseCounselFees() + L.VatOnOtherDisbs());
+    const double Rate = L.ComplexVatClaim() ? 0.0 : RateFraction(L.VATRate());
+    F.OwnsVat = L.ComplexVatClaim() || F.Vat != TableRound((F.Profit + Disb).ToDouble() * Rate);
+    return F;
 }
 
 // The descriptive sheets' text: 14 points, wrapped, at the top of its cell.
@@ -459,14 +410,10 @@ void TCOPEBillTemplate::ExportBillDetailXLS(TJBill* Doc)
     Percent.SetFontSize(10);
 
     TExportingList* Refs = S->PartRefs();
-    // The bill's own totals where its lines are all in this part.
-    const bool Whole = S->PartCount() == 1;
-    const std::vector<TLineFigures> Figures =
-        TableFigures(*Lines, Whole ? S->ActualProfit() : Currency(), Whole ? S->VatTotal() : Currency());
     for (int k = 0; k < n; ++k) {
         const auto& L = *static_cast<TJBillSchItem*>(Lines->GetItem(k));
         const int r = k + 2;
-        const TLineFigures& F = Figures[size_t(k)];
+        const TLineFigures F = LineFigures(L);
         const bool Lump = L.HasLumpSum();
         const bool Limit = L.IsCOPLimitation();
         const TJBillPart* Ref =
@@ -499,9 +446,7 @@ void TCOPEBillTemplate::ExportBillDetailXLS(TJBill* Doc)
         else if (Ref && Ref->VatRate() != L.VATRate())
             XLS->Cell(18, r, TXLValue(RateFraction(L.VATRate())), &Percent);
         const double PC = F.Profit.ToDouble();
-        const bool OwnProfit = Lump || F.OwnsProfit;
-        const bool OwnVat = L.ComplexVatClaim() || F.OwnsVat;
-        if (OwnProfit) {
+        if (F.OwnsProfit) {
             XLS->Cell(19, r, TXLValue(PC), &Money);
             XLS->Formula(20, r,
                          QStringLiteral("=IFERROR(BillDetail_List[[#This Row],[Profit Costs Claimed]],\"\")"),
@@ -511,7 +456,7 @@ void TCOPEBillTemplate::ExportBillDetailXLS(TJBill* Doc)
         if (Disb > Currency())
             XLS->Cell(21, r, TXLValue(Disb.ToDouble()), nullptr);
         const double Vat = F.Vat.ToDouble();
-        if (OwnVat) {
+        if (F.OwnsVat) {
             XLS->Cell(23, r, TXLValue(Vat), &VatClaimed);
             XLS->Formula(24, r, QStringLiteral("=BillDetail_List[[#This Row],[VAT Claimed]]"), TXLValue(Vat),
                          &VatAllowed);

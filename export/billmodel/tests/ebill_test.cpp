@@ -376,6 +376,29 @@ TEST_F(EBill, TheLineColumnsOfProfitAndCounsel)
     EXPECT_EQ(Line->SFOnBasePC(), Currency());
 }
 
+// A Court of Protection line states its money to the penny, as its
+// workbook's table works each line out, and claims no success fee: the
+// time at the rate 29.1667 and its VAT 5.8333 claim 29.17 and 5.83.
+TEST_F(EBill, ACourtOfProtectionLineClaimsToThePennyAndNoSuccessFee)
+{
+    Doc->SetJBillType(jbtCOP);
+    AddRef(1);
+    TJBillSchItem* Line = AddLine(1, "0");
+    Line->SetTime(7);
+    Line->SetRate(Money("250"));
+    Line->SetVATRate(Money("20"));
+    Line->SetSFPercent(Money("25"));
+    Line->SetCounsel(Money("400"));
+    Line->Calculate();
+    EXPECT_EQ(Line->PC(), Money("29.17"));
+    EXPECT_EQ(Line->VatOnBasePC(), Money("5.83"));
+    EXPECT_EQ(Line->SFOnBasePC(), Currency());
+    EXPECT_EQ(Line->VatOnSFOnBasePC(), Currency());
+    EXPECT_EQ(Line->CounselSF(), Currency());
+    EXPECT_EQ(Line->VatOnCounselSF(), Currency());
+    EXPECT_EQ(Line->TotalCosts(), Money("515.00"));
+}
+
 struct TTextCase
 {
     const char* Name;

@@ -654,8 +654,8 @@ TEST_F(COPEBill, TheWorkedOutBillDetailClaimsTheBillsFigures)
     Lump->SetLumpSum(Money("300"));
     Lump->Calculate();
     TJBillSchItem* Disb = AddDisbursement("100", "20");
-    // Two lines of a fraction of a penny each: rounded line by line they
-    // claim a penny more than the bill.
+    // Two lines whose time at the rate ends in a fraction of a penny: each
+    // claims it to the penny, and the bill the sum of what they claim.
     TJBillSchItem* Short1 = AddWork(7, "250");
     TJBillSchItem* Short2 = AddWork(7, "250");
     T->ExportFeeEarnersXLS(Doc);
@@ -669,31 +669,21 @@ TEST_F(COPEBill, TheWorkedOutBillDetailClaimsTheBillsFigures)
         const kr::TXLValue V = D.Value(Row, Col);
         return V.Kind() == TXLValueKind::Formula ? V.Result().Number() : V.Number();
     };
+    // Each line claims its own figures, the line that carries the bill's
+    // rounding pence among them, which states them rather than the table's
+    // working; no line takes another's pence.
     int Row = 2;
-    for (const TJBillSchItem* L : {Timed, Other, Lump, Disb}) {
-        if (L != Other) {
-            EXPECT_DOUBLE_EQ(Figure(Row, 19), L->PC().ToDouble()) << "profit, row " << Row;
-            EXPECT_DOUBLE_EQ(Figure(Row, 20), L->PC().ToDouble()) << "allowed profit, row " << Row;
-            EXPECT_DOUBLE_EQ(Figure(Row, 23), L->VATAmount().ToDouble()) << "VAT, row " << Row;
-        }
+    for (const TJBillSchItem* L : {Timed, Other, Lump, Disb, Short1, Short2}) {
+        const Currency LineVat = L->VatOnBasePC() + L->VatOnOtherDisbs();
+        EXPECT_DOUBLE_EQ(Figure(Row, 19), L->PC().ToDouble()) << "profit, row " << Row;
+        EXPECT_DOUBLE_EQ(Figure(Row, 20), L->PC().ToDouble()) << "allowed profit, row " << Row;
         EXPECT_DOUBLE_EQ(Figure(Row, 21), L->Disbursement().ToDouble()) << "disbursements, row " << Row;
+        EXPECT_DOUBLE_EQ(Figure(Row, 23), LineVat.ToDouble()) << "VAT, row " << Row;
         ++Row;
     }
-    // The columns add up to the bill's figures, to the penny: the line
-    // that carries the bill's rounding takes up the lines' own.
-    Currency Profit, Vat;
-    double Claimed = 0, ClaimedVat = 0;
-    for (const TJBillSchItem* L : {Timed, Other, Lump, Disb, Short1, Short2}) {
-        Profit += L->PC();
-        Vat += L->VATAmount();
-    }
-    for (int r = 2; r < 8; ++r) {
-        Claimed += Figure(r, 19);
-        ClaimedVat += Figure(r, 23);
-    }
-    EXPECT_NEAR(Claimed, RoundMoney(Profit).ToDouble(), 1e-9);
-    EXPECT_NEAR(ClaimedVat, RoundMoney(Vat).ToDouble(), 1e-9);
-    EXPECT_NE(Figure(3, 19), Other->PC().ToDouble()) << "the carrying line took the lines' rounding";
+    EXPECT_EQ(D.Value(3, 19).Kind(), TXLValueKind::Number) << "the carrying line states its profit";
+    EXPECT_EQ(D.Value(3, 23).Kind(), TXLValueKind::Number) << "and its VAT";
+    EXPECT_EQ(D.Value(2, 19).Kind(), TXLValueKind::Formula) << "a line of time at its rate is the table's working";
 }
 
 TEST_F(COPEBill, ThePrintedBillDetailRepeatsItsHeadingsAndShadesALimitation)
