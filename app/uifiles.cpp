@@ -23,7 +23,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
+#include <QtWidgets/QWidget>
 
 #include <cmath>
 
@@ -72,6 +74,29 @@ void TUI::CreateNewFile()
     UpdateFileInformation(false);
     AfterFileChange();
     EndUpdate();
+    CloseFileWindows();
+}
+
+void TUI::CloseFileWindows()
+{
+    // Closing one window may close or free others: the list is asked again
+    // after each.
+    QSet<THubWindow*> Tried;
+    for (;;) {
+        QWidget* Next = nullptr;
+        for (THubWindow* Window : Dispatch().Windows()) {
+            if (Tried.contains(Window) || Window->IsMainWindow() || Window->HubWindowType() == wtTotals)
+                continue;
+            Tried.insert(Window);
+            if (auto* Widget = qobject_cast<QWidget*>(Window->MessageTarget()); Widget && Widget->isVisible()) {
+                Next = Widget;
+                break;
+            }
+        }
+        if (!Next)
+            return;
+        Next->close();
+    }
 }
 
 bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
@@ -112,6 +137,9 @@ bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
     UpdateFileInformation(Loaded && Template);
     AfterFileChange();
     EndUpdate();
+    // Nothing of the file the windows showed is left.
+    if (!Loaded)
+        CloseFileWindows();
     if (BudgetWorkToMove)
         MoveBudgetWork();
     return Loaded;

@@ -73,11 +73,14 @@ public:
 
     // File commands (uifiles.cpp)
     // A new blank file in place of the open one (which is freed), ids
-    // counted afresh, the journal emptied.
+    // counted afresh, the journal emptied. The windows of the old file
+    // close (its parts, parties and lists are gone); the main window and
+    // the Control Centre stay.
     void CreateNewFile();
     // Frees the open file, then reads FileName in its place with ids
     // counted afresh; a file that cannot be read gives its one message and
-    // a new blank file follows. True when the file was read.
+    // a new blank file follows, as CreateNewFile makes one, its windows
+    // closed. True when the file was read.
     bool DoLoad(const QString& FileName, bool ReplaceCurrent = true, bool Template = false);
     // The open file written to FileName (empty: its own name) through the
     // case file's save steps; FileIsSaving meanwhile. True when saved.
@@ -132,6 +135,8 @@ public:
     bool SelectGridOutputFile(QString& FileName);
     // A case file's name to save under, in the documents folder.
     bool SelectCaseFileOutput(QString& FileName);
+    // Every window but the main window and the Control Centre closed.
+    void CloseFileWindows();
     // Case-file templates (the edition's case-file extension with a "t")
     // live in the program templates folder of the local settings: the one
     // to start a new file from, and the name to save one under.
