@@ -84,6 +84,10 @@ public:
     bool DoLoad(const QString& FileName, bool ReplaceCurrent = true, bool Template = false);
     // The open file written to FileName (empty: its own name) through the
     // case file's save steps; FileIsSaving meanwhile. True when saved.
+    // When the file there is the one this copy read or last wrote but
+    // another has been written in its place since (another copy of the
+    // program, another user), the user chooses first: another name, or
+    // replacing it; nothing is written without that answer.
     bool DoSave(int Version, const QString& Description, const QString& FileName, bool Template);
     // A user's save under the file's name (asking for one when it has
     // none), or under a name asked for. A bill whose work is wrongly
@@ -135,6 +139,9 @@ public:
     bool SelectGridOutputFile(QString& FileName);
     // A case file's name to save under, in the documents folder.
     bool SelectCaseFileOutput(QString& FileName);
+    // Target written since this copy read or saved it: the user's choice of
+    // another name (Target becomes it) or of replacing it. False: no save.
+    bool ConfirmReplacingChangedFile(QString& Target);
     // Every window but the main window and the Control Centre closed.
     void CloseFileWindows();
     // Case-file templates (the edition's case-file extension with a "t")

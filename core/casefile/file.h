@@ -9,6 +9,7 @@
 // keeps the redaction pairs.
 #pragma once
 
+#include "core/casefile/filedisk.h"
 #include "core/framework/krlist.h"
 #include "core/model/krdate.h"
 #include "core/model/recordeditem.h"
@@ -133,6 +134,13 @@ public:
     bool UnlockFile();
     bool Locked() const { return FLockHandle >= 0; }
 
+    // The file as this document last read or wrote it (empty: neither), and
+    // whether Name is that file and someone has written another in its place
+    // since: what a save would replace unseen.
+    const kr::CaseFileStamp& DiskStamp() const { return FDiskStamp; }
+    void SetDiskStamp(const kr::CaseFileStamp& Value) { FDiskStamp = Value; }
+    bool FileChangedOnDisk(const QString& Name) const;
+
     // Takes the file-wide records of a version-2 file (document tag,
     // description, recorded time, solicitors) and each of its bills with
     // its case details, each into a new bill; messages go to the lists.
@@ -179,6 +187,7 @@ private:
     QStringList FRedactPresets;
     // The open descriptor holding the lock, or -1.
     int FLockHandle = -1;
+    kr::CaseFileStamp FDiskStamp;
 };
 
 namespace kr {

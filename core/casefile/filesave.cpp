@@ -435,8 +435,11 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
         SaveRotationReport(Plan);
     }
     File.DiskFileProperties()->SetIsKR2File(false);
-    if (!Template)
+    if (!Template) {
+        // What the next save expects to find there.
+        File.SetDiskStamp(kr::StampCaseFile(Name, Bytes));
         File.LockFile();
+    }
     return true;
 }
 
