@@ -242,7 +242,13 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
             LockFile();
         if (!Verify && !Bytes) {
             QString Stem = kr::BackupFileName(*this, 1);
+            QString Legacy = kr::LegacyBackupFileName(*this, 1);
             Stem.chop(2);
+            Legacy.chop(2);
+            // Copies under the older naming (see LegacyBackupFileName)
+            // come before the file's own series.
+            if (Legacy != Stem)
+                FileUI->LoadBackupFiles(Legacy, FileUI->NoOfBackups());
             FileUI->LoadBackupFiles(Stem, FileUI->NoOfBackups());
         }
     } else {
