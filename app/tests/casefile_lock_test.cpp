@@ -169,8 +169,9 @@ TEST_F(CaseFileSteps, SameNamedFilesInTwoFoldersKeepTheirOwnBackups)
     for (int f = 0; f < 2; ++f)
         for (int n = 1; n <= 10; ++n) {
             const QString Backup = kr::BackupFileName(*Files[f], n);
-            EXPECT_EQ(Backup, Backups + "/dual" + Tags[f] + QStringLiteral(".c%1").arg(n, 2, 10, QLatin1Char('0')));
-            EXPECT_EQ(ReadAll(Backup), Saved[f][n]) << Backup.toStdString();
+            EXPECT_EQ(Backup.toStdString(),
+                      (Backups + "/dual" + Tags[f] + QStringLiteral(".c%1").arg(n, 2, 10, QLatin1Char('0'))).toStdString());
+            EXPECT_TRUE(ReadAll(Backup) == Saved[f][n]) << "not its own save: " << Backup.toStdString();
         }
     EXPECT_EQ(ReadAll(Backups + "/dual.c01"), "older naming") << "never moved nor deleted";
     EXPECT_EQ(QDir(Backups).entryList(QDir::Files).size(), 21);
@@ -179,15 +180,16 @@ TEST_F(CaseFileSteps, SameNamedFilesInTwoFoldersKeepTheirOwnBackups)
     Files[0].reset();
     auto Loaded = kr::LoadCaseFileDocument(Names[0], false, false);
     ASSERT_TRUE(Loaded);
-    EXPECT_EQ(FileHub.BackupStems, QStringList({Backups + "/dual.c", Backups + "/dual" + Tags[0] + ".c"}));
+    EXPECT_EQ(FileHub.BackupStems.join(u'|').toStdString(),
+              (Backups + "/dual.c|" + Backups + "/dual" + Tags[0] + ".c").toStdString());
     // A backup opened from there saves as the case file, without its tag.
     TDiskFileProperties Opened;
     Opened.SetFileNameFull(kr::BackupFileName(*Loaded, 3));
-    EXPECT_EQ(Opened.SaveFileNameFull(), Backups + "/dual.krxd");
+    EXPECT_EQ(Opened.SaveFileNameFull().toStdString(), (Backups + "/dual.krxd").toStdString());
 
     // Backups beside their file keep the name they always had.
     FileHub.SetBackupsPath(QString());
-    EXPECT_EQ(kr::BackupFileName(*Loaded, 1), Path("files/dual.c01"));
+    EXPECT_EQ(kr::BackupFileName(*Loaded, 1).toStdString(), Path("files/dual.c01").toStdString());
     FileHub.SetBackupsPath(Path("files/"));
-    EXPECT_EQ(kr::BackupFileName(*Loaded, 1), Path("files/dual.c01"));
+    EXPECT_EQ(kr::BackupFileName(*Loaded, 1).toStdString(), Path("files/dual.c01").toStdString());
 }
