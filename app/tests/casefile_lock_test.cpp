@@ -182,10 +182,6 @@ TEST_F(CaseFileSteps, SameNamedFilesInTwoFoldersKeepTheirOwnBackups)
     ASSERT_TRUE(Loaded);
     EXPECT_EQ(FileHub.BackupStems.join(u'|').toStdString(),
               (Backups + "/dual.c|" + Backups + "/dual" + Tags[0] + ".c").toStdString());
-    // A backup opened from there saves as the case file, without its tag.
-    TDiskFileProperties Opened;
-    Opened.SetFileNameFull(kr::BackupFileName(*Loaded, 3));
-    EXPECT_EQ(Opened.SaveFileNameFull().toStdString(), (Backups + "/dual.krxd").toStdString());
 
     // Backups beside their file keep the name they always had.
     FileHub.SetBackupsPath(QString());

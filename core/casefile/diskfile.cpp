@@ -3,7 +3,6 @@
 #include "core/framework/karvell.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QRegularExpression>
 
 namespace {
 
@@ -79,13 +78,7 @@ QString TDiskFileProperties::SaveFileNameFull() const
 {
     if (!FIsKR2File && !IsBackupFile())
         return FFileNameFull;
-    QString Body = FileNameBody();
-    // A backup in a shared backups folder carries its file's folder after
-    // the name (BackupFolderTag); the case file is named without it.
-    static const QRegularExpression FolderTag(QStringLiteral(" \\((?:[^()]* )?[0-9a-f]{8}\\)$"));
-    if (IsBackupFile())
-        Body.remove(FolderTag);
-    return FilePath() + DiskFileSeparator + Body + Karvell->GetCaseFileExtension();
+    return FilePath() + DiskFileSeparator + FileNameBody() + Karvell->GetCaseFileExtension();
 }
 
 bool TDiskFileProperties::IsAutoSaveFile() const
