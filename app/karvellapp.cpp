@@ -78,9 +78,8 @@ void TKarvell::LoadExportPhrases()
         // The close writes the phrases again: the user's damaged file is kept
         // under another name rather than overwritten. (The local settings
         // file is its own loader's to keep.)
-        if (FromPhrasesFile)
-            kr::KeepAside(FExportPhrasesPath);
-        Prompt().ShowMessage(QStringLiteral("Error loading export phrases - using defaults instead."),
+        const QString Message = QStringLiteral("Error loading export phrases - using defaults instead.");
+        Prompt().ShowMessage(FromPhrasesFile ? kr::KeepAsideSaying(FExportPhrasesPath, Message) : Message,
                              TPromptKind::Error);
     }
 }
@@ -324,8 +323,9 @@ bool TKarvell::LoadProfiles()
     } catch (const std::exception&) {
         FProfiles.clear();
         FDefaultProfile = -1;
-        kr::KeepAside(Path);
-        Prompt().ShowMessage(QStringLiteral("Error loading profiles - using defaults instead."), TPromptKind::Error);
+        Prompt().ShowMessage(
+            kr::KeepAsideSaying(Path, QStringLiteral("Error loading profiles - using defaults instead.")),
+            TPromptKind::Error);
     }
     return true;
 }
@@ -593,9 +593,9 @@ bool TKarvell::LoadExportWizardSettings()
         FExportWizardOptions.LoadSettings(Doc.Root());
         return true;
     } catch (const std::exception&) {
-        kr::KeepAside(Path);
-        Prompt().ShowMessage(QStringLiteral("Error loading export wizard settings - using defaults instead."),
-                             TPromptKind::Error);
+        Prompt().ShowMessage(
+            kr::KeepAsideSaying(Path, QStringLiteral("Error loading export wizard settings - using defaults instead.")),
+            TPromptKind::Error);
         return false;
     }
 }

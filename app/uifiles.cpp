@@ -23,7 +23,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
+#include <QtWidgets/QWidget>
 
 #include <cmath>
 
@@ -72,6 +74,29 @@ void TUI::CreateNewFile()
     UpdateFileInformation(false);
     AfterFileChange();
     EndUpdate();
+    CloseFileWindows();
+}
+
+void TUI::CloseFileWindows()
+{
+    // Closing one window may close or free others: the list is asked again
+    // after each.
+    QSet<THubWindow*> Tried;
+    for (;;) {
+        QWidget* Next = nullptr;
+        for (THubWindow* Window : Dispatch().Windows()) {
+            if (Tried.contains(Window) || Window->IsMainWindow() || Window->HubWindowType() == wtTotals)
+                continue;
+            Tried.insert(Window);
+            if (auto* Widget = qobject_cast<QWidget*>(Window->MessageTarget()); Widget && Widget->isVisible()) {
+                Next = Widget;
+                break;
+            }
+        }
+        if (!Next)
+            return;
+        Next->close();
+    }
 }
 
 bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
@@ -98,8 +123,12 @@ bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
     if (Loaded) {
         // A file started from a template has no name yet: saving it asks for
         // one instead of writing the user's case over the template.
-        if (Template)
+        if (Template) {
+            // Nor does it hold the template against other users.
+            Document->UnlockFile();
+            Document->SetDiskStamp({});
             Document->DiskFileProperties()->SetFileNameFull(QString());
+        }
         Current->SetMyFile(std::move(Document));
     } else {
         // The load gave its one message; an empty file takes the place.
@@ -112,6 +141,9 @@ bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
     UpdateFileInformation(Loaded && Template);
     AfterFileChange();
     EndUpdate();
+    // Nothing of the file the windows showed is left.
+    if (!Loaded)
+        CloseFileWindows();
     if (BudgetWorkToMove)
         MoveBudgetWork();
     return Loaded;
@@ -183,11 +215,14 @@ bool TUI::DoSave(int Version, const QString& Description, const QString& FileNam
     TFile* File = Current->MyFile();
     if (!File || FSaving || (FRedacting && !FRedactSaving))
         return false;
+    QString Target = FileName.isEmpty() ? File->Filename() : FileName;
+    if (!Template && !ConfirmReplacingChangedFile(Target))
+        return false;
     FSaving = true;
     bool Saved = false;
     try {
         StopCalcThread(true);
-        Saved = kr::DoSaveCaseFile(*File, Description, FileName, Template);
+        Saved = kr::DoSaveCaseFile(*File, Description, Target, Template);
     } catch (...) {
         FSaving = false;
         UpdateTotals(false);
@@ -202,6 +237,33 @@ bool TUI::DoSave(int Version, const QString& Description, const QString& FileNam
     }
     UpdateTotals(false);
     return Saved;
+}
+
+bool TUI::ConfirmReplacingChangedFile(QString& Target)
+{
+    const TFile* File = Current->MyFile();
+    while (File && File->FileChangedOnDisk(Target)) {
+        const TPromptAnswer Answer = Prompt().Ask(
+            QStringLiteral("The file ") + Target +
+                QStringLiteral(" has been changed since you opened or last saved it (by another copy of Karvell, "
+                               "another user or another program).\r\n\r\nDo you want to save your copy under another "
+                               "name?\r\n\r\nYes: save under another name, leaving that file as it is.\r\nNo: "
+                               "replace that file with your copy.\r\nCancel: save nothing."),
+            TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No, TPromptAnswer::Cancel},
+            TPromptAnswer::Cancel);
+        if (Answer == TPromptAnswer::No)
+            return true;
+        if (Answer != TPromptAnswer::Yes)
+            return false;
+        QString Name = Target;
+        if (!SelectCaseFileOutput(Name))
+            return false;
+        if (QFileInfo(Name).suffix().isEmpty())
+            Name += Karvell->GetCaseFileExtension();
+        // The same name again asks again.
+        Target = Name;
+    }
+    return true;
 }
 
 namespace {
@@ -332,6 +394,16 @@ bool TUI::RevertToFile(const QString& CopyName, double FileDate)
     };
     if (Target.isEmpty())
         return Failed();
+    // The backups are this copy's; the file written in its place since
+    // would be lost to them.
+    if (File->FileChangedOnDisk(Target)) {
+        Prompt().ShowMessage(QStringLiteral("Karvell cannot revert ") + Target +
+                                 QStringLiteral(": the file has been changed since you opened or last saved it "
+                                                "(by another copy of Karvell, another user or another program). Open "
+                                                "it again, or save your copy under another name, first."),
+                             TPromptKind::Warning);
+        return false;
+    }
     // The open file is kept first, as the newest backup. That save moves
     // every backup one number on, the chosen copy too: it is found again
     // by its date.

@@ -73,14 +73,21 @@ public:
 
     // File commands (uifiles.cpp)
     // A new blank file in place of the open one (which is freed), ids
-    // counted afresh, the journal emptied.
+    // counted afresh, the journal emptied. The windows of the old file
+    // close (its parts, parties and lists are gone); the main window and
+    // the Control Centre stay.
     void CreateNewFile();
     // Frees the open file, then reads FileName in its place with ids
     // counted afresh; a file that cannot be read gives its one message and
-    // a new blank file follows. True when the file was read.
+    // a new blank file follows, as CreateNewFile makes one, its windows
+    // closed. True when the file was read.
     bool DoLoad(const QString& FileName, bool ReplaceCurrent = true, bool Template = false);
     // The open file written to FileName (empty: its own name) through the
     // case file's save steps; FileIsSaving meanwhile. True when saved.
+    // When the file there is the one this copy read or last wrote but
+    // another has been written in its place since (another copy of the
+    // program, another user), the user chooses first: another name, or
+    // replacing it; nothing is written without that answer.
     bool DoSave(int Version, const QString& Description, const QString& FileName, bool Template);
     // A user's save under the file's name (asking for one when it has
     // none), or under a name asked for. A bill whose work is wrongly
@@ -132,6 +139,11 @@ public:
     bool SelectGridOutputFile(QString& FileName);
     // A case file's name to save under, in the documents folder.
     bool SelectCaseFileOutput(QString& FileName);
+    // Target written since this copy read or saved it: the user's choice of
+    // another name (Target becomes it) or of replacing it. False: no save.
+    bool ConfirmReplacingChangedFile(QString& Target);
+    // Every window but the main window and the Control Centre closed.
+    void CloseFileWindows();
     // Case-file templates (the edition's case-file extension with a "t")
     // live in the program templates folder of the local settings: the one
     // to start a new file from, and the name to save one under.

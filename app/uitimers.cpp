@@ -172,6 +172,10 @@ bool TUI::AutoSaveTick()
         return false;
     if (!FolderTakesFiles(QFileInfo(File->Filename()).absolutePath()))
         return false;
+    // A file another copy wrote since waits for the user's own save, which
+    // asks what to do with it.
+    if (File->FileChangedOnDisk(File->Filename()))
+        return false;
     const TkrOptions& Options = Karvell->Options();
     if (Options.CommitOnAutoSave() && CommitEdits)
         CommitEdits();

@@ -93,9 +93,11 @@ protected:
             WriteAll(Path(It2.key()), It2.value());
     }
 
+    // In a backups folder of its own the series carries the file's folder.
     QString BackupKey(const SaveSetting& S, int n) const
     {
-        return (S.BackupsFolder ? QStringLiteral("bk/") : QString()) + QStringLiteral("case.c%1").arg(n, 2, 10, QLatin1Char('0'));
+        return (S.BackupsFolder ? QStringLiteral("bk/case") + kr::BackupFolderTag(Dir.path()) : QStringLiteral("case")) +
+               QStringLiteral(".c%1").arg(n, 2, 10, QLatin1Char('0'));
     }
 
     Folder Before(const SaveSetting& S, QRandomGenerator& Random) const

@@ -45,6 +45,9 @@ public:
     {
         Journal << QStringLiteral("saved %1 %2").arg(Description, FileName.section(u'/', -1));
     }
+    // The backup series a load offered the journal.
+    QStringList BackupStems;
+    void LoadBackupFiles(const QString& BackupStem, int) override { BackupStems << BackupStem; }
 
 private:
     TFileUIService* FPrevious = nullptr;

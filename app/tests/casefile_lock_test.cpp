@@ -8,6 +8,7 @@
 #include "tests/support/faultyfiles.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QRegularExpression>
 
 namespace {
 
@@ -140,4 +141,51 @@ TEST_F(CaseFileSteps, ALoadedLockedFileCannotBeLoadedAgain)
     auto Unlocked = kr::LoadCaseFileDocument(Name, false, false);
     ASSERT_TRUE(Unlocked);
     EXPECT_FALSE(Unlocked->Locked());
+}
+
+TEST_F(CaseFileSteps, SameNamedFilesInTwoFoldersKeepTheirOwnBackups)
+{
+    FileHub.SetNoOfBackups(10);
+    const QString Backups = Path("backups");
+    for (const char* Folder : {"backups", "files", "other"})
+        ASSERT_TRUE(QDir(Dir.path()).mkdir(QString::fromLatin1(Folder)));
+    FileHub.SetBackupsPath(Backups);
+    // A backup of the older naming, which either file may own.
+    WriteAll(Backups + "/dual.c01", "older naming");
+
+    const QStringList Names = {Path("files/dual.krxd"), Path("other/dual.krxd")};
+    std::unique_ptr<TFile> Files[2] = {std::make_unique<TFile>(), std::make_unique<TFile>()};
+    QList<QByteArray> Saved[2];
+    for (int Save = 0; Save < 11; ++Save)
+        for (int f = 0; f < 2; ++f) {
+            Files[f]->SetScratchPad(QStringLiteral("%1 save %2").arg(Names[f]).arg(Save));
+            ASSERT_TRUE(kr::DoSaveCaseFile(*Files[f], QStringLiteral("User Save"), Names[f], false));
+            Saved[f].prepend(ReadAll(Names[f]));
+        }
+    const QString Tags[2] = {kr::BackupFolderTag(Path("files")), kr::BackupFolderTag(Path("other"))};
+    EXPECT_NE(Tags[0], Tags[1]);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ \\(files [0-9a-f]{8}\\)$")).match(Tags[0]).hasMatch())
+        << Tags[0].toStdString();
+    for (int f = 0; f < 2; ++f)
+        for (int n = 1; n <= 10; ++n) {
+            const QString Backup = kr::BackupFileName(*Files[f], n);
+            EXPECT_EQ(Backup.toStdString(),
+                      (Backups + "/dual" + Tags[f] + QStringLiteral(".c%1").arg(n, 2, 10, QLatin1Char('0'))).toStdString());
+            EXPECT_TRUE(ReadAll(Backup) == Saved[f][n]) << "not its own save: " << Backup.toStdString();
+        }
+    EXPECT_EQ(ReadAll(Backups + "/dual.c01"), "older naming") << "never moved nor deleted";
+    EXPECT_EQ(QDir(Backups).entryList(QDir::Files).size(), 21);
+
+    // A load offers both series to the journal, the older naming's first.
+    Files[0].reset();
+    auto Loaded = kr::LoadCaseFileDocument(Names[0], false, false);
+    ASSERT_TRUE(Loaded);
+    EXPECT_EQ(FileHub.BackupStems.join(u'|').toStdString(),
+              (Backups + "/dual.c|" + Backups + "/dual" + Tags[0] + ".c").toStdString());
+
+    // Backups beside their file keep the name they always had.
+    FileHub.SetBackupsPath(QString());
+    EXPECT_EQ(kr::BackupFileName(*Loaded, 1).toStdString(), Path("files/dual.c01").toStdString());
+    FileHub.SetBackupsPath(Path("files/"));
+    EXPECT_EQ(kr::BackupFileName(*Loaded, 1).toStdString(), Path("files/dual.c01").toStdString());
 }

@@ -364,3 +364,99 @@ TEST_F(FileCommands, LoadingVerifyingAndSavingShowTheirTexts)
                   .toStdString());
     EXPECT_EQ(Busy.Hidden, 2) << "the check inside the save hides nothing";
 }
+
+TEST_F(FileCommands, ASaveOverAFileAnotherCopyWroteAsksFirst)
+{
+    SaveAs("case", "mine");
+    const QString Case = Path("case.krxd");
+    // Another copy of the program on the same file.
+    const auto OtherSaves = [&](const QString& Reference) {
+        auto Other = kr::LoadCaseFileDocument(Case, false, false);
+        ASSERT_TRUE(Other);
+        dynamic_cast<TBill*>(Other->Bills()->GetItem(0))->SetNarrative(Reference);
+        ASSERT_TRUE(kr::DoSaveCaseFile(*Other, QStringLiteral("User Save"), Case, false));
+    };
+    // A save of this copy's own file, and a file only touched since, ask nothing.
+    Save("mine again");
+    {
+        QFile F(Case);
+        ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(F.setFileTime(QDateTime::currentDateTime().addSecs(-50), QFileDevice::FileModificationTime));
+    }
+    Save("mine once more");
+    Hub.SetDataChangedFlag(true);
+    EXPECT_TRUE(Hub.AutoSaveTick());
+    EXPECT_TRUE(Prompts.Questions.isEmpty()) << Prompts.Questions.join(u'\n').toStdString();
+
+    OtherSaves("theirs");
+    const QByteArray Theirs = ReadAll(Case);
+    Hub.SetDataChangedFlag(true);
+    // Neither an autosave nor a revert writes over it.
+    EXPECT_FALSE(Hub.AutoSaveTick());
+    EXPECT_FALSE(Hub.RevertToFile(Path("case.c01"), kr::FileDateOf(Path("case.c01"))));
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages.first().startsWith("Karvell cannot revert " + Case + ": the file has been changed"));
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
+    // Cancel, and another name not given, save nothing.
+    const struct
+    {
+        std::initializer_list<TPromptAnswer> Answers;
+        const char* Name;
+    } Refused[] = {{{TPromptAnswer::Cancel}, ""}, {{TPromptAnswer::Yes}, ""}};
+    for (const auto& Row : Refused) {
+        Prompts.Questions.clear();
+        Prompts.Script(Row.Answers);
+        Dialogs.Names = {QString::fromLatin1(Row.Name)};
+        EXPECT_FALSE(Hub.SaveFile());
+        ASSERT_EQ(Prompts.Questions.size(), 1);
+        EXPECT_EQ(Prompts.Questions.first(),
+                  "The file " + Case +
+                      " has been changed since you opened or last saved it (by another copy of Karvell, another user "
+                      "or another program).\r\n\r\nDo you want to save your copy under another name?\r\n\r\nYes: "
+                      "save under another name, leaving that file as it is.\r\nNo: replace that file with your "
+                      "copy.\r\nCancel: save nothing.");
+        EXPECT_EQ(ReadAll(Case), Theirs);
+        EXPECT_TRUE(Hub.DataChangedFlag());
+    }
+    Dialogs.Names.clear();
+
+    // Yes: under another name (the same name chosen again asks again).
+    Prompts.Questions.clear();
+    Prompts.Script({TPromptAnswer::Yes, TPromptAnswer::Yes});
+    Dialogs.Names = {Case, Path("mine")};
+    Current->Bill()->SetNarrative("mine elsewhere");
+    ASSERT_TRUE(Hub.SaveFile());
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+    EXPECT_EQ(ReadAll(Case), Theirs);
+    EXPECT_EQ(Current->MyFile()->Filename(), Path("mine.krxd"));
+    EXPECT_FALSE(Hub.DataChangedFlag());
+
+    // No: replaced, what the other copy wrote kept as the newest backup.
+    ASSERT_TRUE(Hub.DoLoad(Case));
+    OtherSaves("theirs again");
+    const QByteArray TheirsAgain = ReadAll(Case);
+    Prompts.Questions.clear();
+    Prompts.Script({TPromptAnswer::No});
+    Save("mine over theirs");
+    EXPECT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_EQ(ReadAll(Path("case.c01")), TheirsAgain);
+    Hub.CreateNewFile();
+    ASSERT_TRUE(Hub.DoLoad(Case));
+    EXPECT_EQ(Current->Bill()->Narrative(), "mine over theirs");
+    // The replacing save is this copy's own again: the next asks nothing.
+    Prompts.Questions.clear();
+    Save("and again");
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
+}
+
+TEST_F(FileCommands, AFolderGivenAsTheCaseFileIsToldAndAMissingNameIsNot)
+{
+    ASSERT_TRUE(QDir().mkpath(Path("x.krxd")));
+    EXPECT_FALSE(Hub.DoLoad(Path("x.krxd")));
+    EXPECT_EQ(Prompts.Messages,
+              QStringList{"Karvell could not open " + Path("x.krxd") + "\r\n\r\nIt is a folder, not a case file."});
+    EXPECT_TRUE(Current->MyFile()->Filename().isEmpty());
+    Prompts.Messages.clear();
+    EXPECT_FALSE(Hub.DoLoad(Path("missing.krxd")));
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
+}

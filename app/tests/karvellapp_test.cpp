@@ -170,10 +170,12 @@ TEST_F(KarvellApp, ExportPhrasesFile)
     Damaged.write("<ExportPhrases><GeneralExport>");
     Damaged.close();
     App.LoadExportPhrases();
-    EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Error loading export phrases - using defaults instead.")});
     EXPECT_FALSE(GeneralExportOptions().AttsSort());
     EXPECT_FALSE(QFileInfo::exists(App.ExportPhrasesPath()));
-    EXPECT_EQ(QDir(Dir.path()).entryList({QStringLiteral("Export Phrases (unreadable *).xml")}).size(), 1);
+    const QStringList Phrases = QDir(Dir.path()).entryList({QStringLiteral("Export Phrases (unreadable *).xml")});
+    ASSERT_EQ(Phrases.size(), 1);
+    EXPECT_EQ(Prompts.Messages, QStringList{"Error loading export phrases - using defaults instead. The file as it was "
+                                            "is kept as \"" + Dir.filePath(Phrases.first()) + "\"."});
 
     App.SetExportPhrasesPath(Dir.filePath(QStringLiteral("missing/folder/Export Phrases.xml")));
     EXPECT_FALSE(App.SaveExportPhrases());
@@ -318,7 +320,9 @@ TEST_F(KarvellApp, SettingsFolderAndProfiles)
     }
     ASSERT_TRUE(App.LoadProfiles());
     EXPECT_TRUE(App.Profiles().isEmpty());
-    EXPECT_EQ(Prompts.Messages, QStringList{QStringLiteral("Error loading profiles - using defaults instead.")});
     EXPECT_FALSE(QFileInfo::exists(App.ProfilesPath()));
-    EXPECT_EQ(QDir(Folder).entryList({QStringLiteral("Profiles (unreadable *).xml")}).size(), 1);
+    const QStringList Aside = QDir(Folder).entryList({QStringLiteral("Profiles (unreadable *).xml")});
+    ASSERT_EQ(Aside.size(), 1);
+    EXPECT_EQ(Prompts.Messages, QStringList{"Error loading profiles - using defaults instead. The file as it was is kept "
+                                            "as \"" + QDir(Folder).filePath(Aside.first()) + "\"."});
 }

@@ -179,13 +179,15 @@ TEST_F(Settings, ADamagedFileGivesItsMessageAndItsDefaultsAndIsKeptAside)
         const QByteArray Damaged = "<Damaged><Unclosed>";
         Write(Path, Damaged);
         StartAndClose();
-        EXPECT_EQ(Prompts.Messages, QStringList{QString::fromLatin1(Case.Message)});
-        // The damaged bytes are kept under another name; the close wrote
-        // the defaults in their place.
+        // The damaged bytes are kept under another name, which the message
+        // gives; the close wrote the defaults in their place.
         const QString Stem = QFileInfo(Path).completeBaseName();
         const QStringList Aside = QDir(Folder()).entryList({Stem + QStringLiteral(" (unreadable *).xml")});
         ASSERT_EQ(Aside.size(), 1);
         QFile Kept(QDir(Folder()).filePath(Aside.first()));
+        EXPECT_EQ(Prompts.Messages, QStringList{QString::fromLatin1(Case.Message) +
+                                                " The file as it was is kept as \"" +
+                                                QDir::toNativeSeparators(Kept.fileName()) + "\"."});
         ASSERT_TRUE(Kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(Kept.readAll(), Damaged);
         ASSERT_TRUE(QFile::remove(Kept.fileName()));

@@ -179,7 +179,13 @@ void TFile::Clear()
     FLastDate->Clear();
     FRedacted = false;
     FRedactPresets.clear();
+    FDiskStamp = {};
     Karvell->SetCurrentID(1000);
+}
+
+bool TFile::FileChangedOnDisk(const QString& Name) const
+{
+    return !FDiskStamp.Empty() && kr::StampName(Name) == FDiskStamp.Name && kr::CaseFileChangedSince(FDiskStamp);
 }
 
 void TFile::ConvertKR2File(FileObj& KR2File, QStringList& Errors, QStringList& Warnings)

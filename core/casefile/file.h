@@ -9,6 +9,7 @@
 // keeps the redaction pairs.
 #pragma once
 
+#include "core/casefile/filedisk.h"
 #include "core/framework/krlist.h"
 #include "core/model/krdate.h"
 #include "core/model/recordeditem.h"
@@ -133,6 +134,13 @@ public:
     bool UnlockFile();
     bool Locked() const { return FLockHandle >= 0; }
 
+    // The file as this document last read or wrote it (empty: neither), and
+    // whether Name is that file and someone has written another in its place
+    // since: what a save would replace unseen.
+    const kr::CaseFileStamp& DiskStamp() const { return FDiskStamp; }
+    void SetDiskStamp(const kr::CaseFileStamp& Value) { FDiskStamp = Value; }
+    bool FileChangedOnDisk(const QString& Name) const;
+
     // Takes the file-wide records of a version-2 file (document tag,
     // description, recorded time, solicitors) and each of its bills with
     // its case details, each into a new bill; messages go to the lists.
@@ -179,6 +187,7 @@ private:
     QStringList FRedactPresets;
     // The open descriptor holding the lock, or -1.
     int FLockHandle = -1;
+    kr::CaseFileStamp FDiskStamp;
 };
 
 namespace kr {
@@ -204,11 +213,20 @@ bool DoSaveCaseFile(TFile& File, const QString& Description, const QString& File
 bool RecoverInterruptedSave(const QString& Target);
 // The name of backup Number of the file (1 the newest): the backups folder
 // (or the file's own), the name body, the edition's backup extension and
-// the number in two digits. Empty when no backups are kept or the file is a
-// version-2 file.
+// the number in two digits. In a backups folder other than the file's own,
+// the body is followed by BackupFolderTag of the file's folder, so that two
+// files of one name in two folders keep two series. Empty when no backups
+// are kept or the file is a version-2 file.
 QString BackupFileName(const TFile& File, int Number);
 // The same for a case file of that full name, open or not.
 QString BackupFileName(const QString& FullName, int Number);
+// " (cases 1a2b3c4d)": the folder's name and the first eight hexadecimal
+// digits of a digest of its whole path.
+QString BackupFolderTag(const QString& Folder);
+// The name without the folder's tag, as the backups were named before it:
+// found and offered as earlier copies of the file, but never moved or
+// deleted by its saves, since another file of that name may own them.
+QString LegacyBackupFileName(const TFile& File, int Number);
 
 } // namespace kr
 

@@ -1,12 +1,15 @@
 #include "core/casefile/filedisk.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -16,9 +19,61 @@ QByteArray DiskPath(const QString& Name)
     return QFile::encodeName(Name);
 }
 
+QByteArray StampDigest(const QByteArray& Bytes)
+{
+    return QCryptographicHash::hash(Bytes, QCryptographicHash::Sha1);
+}
+
+void StampFill(kr::CaseFileStamp& Stamp, const struct stat& Info)
+{
+    Stamp.Device = static_cast<uint64_t>(Info.st_dev);
+    Stamp.Inode = static_cast<uint64_t>(Info.st_ino);
+    Stamp.Size = static_cast<int64_t>(Info.st_size);
+    Stamp.ModifiedNs = static_cast<int64_t>(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec;
+}
+
 } // namespace
 
 namespace kr {
+
+QString StampName(const QString& Name)
+{
+    return Name.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(Name).absoluteFilePath());
+}
+
+CaseFileStamp StampCaseFile(const QString& Name, const QByteArray& Bytes, int Fd)
+{
+    CaseFileStamp Stamp;
+    struct stat Info {};
+    if (Name.isEmpty() || (Fd >= 0 ? ::fstat(Fd, &Info) : ::stat(DiskPath(Name).constData(), &Info)) != 0)
+        return Stamp;
+    StampFill(Stamp, Info);
+    Stamp.Name = StampName(Name);
+    Stamp.Digest = StampDigest(Bytes);
+    return Stamp;
+}
+
+bool CaseFileChangedSince(const CaseFileStamp& Stamp)
+{
+    if (Stamp.Empty())
+        return false;
+    struct stat Info {};
+    if (::stat(DiskPath(Stamp.Name).constData(), &Info) != 0)
+        return errno != ENOENT && errno != ENOTDIR;
+    CaseFileStamp Now;
+    StampFill(Now, Info);
+    if (Now.Device == Stamp.Device && Now.Inode == Stamp.Inode && Now.Size == Stamp.Size &&
+        Now.ModifiedNs == Stamp.ModifiedNs)
+        return false;
+    // Another file, or the same one written since: its bytes decide.
+    if (Now.Size != Stamp.Size)
+        return true;
+    QFile File(Stamp.Name);
+    if (!File.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray Bytes = File.readAll();
+    return File.error() != QFileDevice::NoError || StampDigest(Bytes) != Stamp.Digest;
+}
 
 int LockCaseFile(const QString& Name)
 {

@@ -1,11 +1,44 @@
 // The lock that keeps other copies of the program off an open case file is
 // an advisory whole-file lock (flock) on a descriptor the document keeps.
 // (The steps of replacing a file are kr::FileSystem's.)
+//
+// A document also remembers its file as it last read or wrote it, so that a
+// save never replaces, unasked, what another copy of the program (another
+// user on a shared folder) wrote there since.
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <cstdint>
+
 namespace kr {
+
+// A file on disk as it was when its bytes were read or written: where it
+// was (device and inode: a save through a rename makes a new one), its size
+// and modification time, and a digest of the bytes, which tells a file
+// merely touched or copied back from one rewritten.
+struct CaseFileStamp
+{
+    QString Name; // absolute, cleaned; empty: no file
+    uint64_t Device = 0;
+    uint64_t Inode = 0;
+    int64_t Size = -1;
+    int64_t ModifiedNs = 0;
+    QByteArray Digest;
+
+    bool Empty() const { return Name.isEmpty(); }
+};
+// The stamp of Name holding Bytes: of the open descriptor Fd when it is
+// given (the file just read, whatever has been renamed over it since), else
+// of the file now at Name. Empty when it cannot be examined.
+CaseFileStamp StampCaseFile(const QString& Name, const QByteArray& Bytes, int Fd = -1);
+// Whether the file at the stamp's name holds other bytes than when it was
+// stamped. False for an empty stamp and for a file that is no longer there
+// (writing it again loses nothing); true for one that cannot be read.
+bool CaseFileChangedSince(const CaseFileStamp& Stamp);
+// The name as stamps keep it.
+QString StampName(const QString& Name);
 
 // An open descriptor holding an exclusive lock on Name, or -1 when the file
 // cannot be opened or another holder has it locked.

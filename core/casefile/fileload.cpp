@@ -86,7 +86,7 @@ bool LoadAcceptHeader(const TDiskFileProperties& Disk, bool DontWarnBudgetMode)
     return true;
 }
 
-QByteArray LoadReadWholeFile(const QString& Name)
+QByteArray LoadReadWholeFile(const QString& Name, kr::CaseFileStamp& Stamp)
 {
     // A lock held by another copy of the program keeps this one off.
     if (kr::CaseFileLockedElsewhere(Name))
@@ -99,6 +99,8 @@ QByteArray LoadReadWholeFile(const QString& Name)
     QByteArray Bytes = File.readAll();
     if (File.error() != QFileDevice::NoError)
         throw EkrError(QStringLiteral("the file cannot be read"));
+    // The file as read, even should another be renamed over it meanwhile.
+    Stamp = kr::StampCaseFile(Name, Bytes, File.handle());
     return Bytes;
 }
 
@@ -122,8 +124,14 @@ bool TFile::LoadFile(bool Verify, bool DontWarnBudgetMode)
                     QStringLiteral(" was interrupted and its backup files could not be put back in order. The file "
                                    "itself is complete, but it cannot be saved until Karvell can write to its folder "
                                    "and to the folder of its backups."));
-    if (!QFileInfo(Name).isFile())
+    if (!QFileInfo(Name).isFile()) {
+        // A name that is not there gives nothing to say; a folder given as
+        // the case file (on the command line) is told.
+        if (!Verify && QFileInfo(Name).isDir())
+            ShowMessage(QStringLiteral("Karvell could not open ") + Name +
+                        QStringLiteral("\r\n\r\nIt is a folder, not a case file."));
         return false;
+    }
     return LoadFileBytes(nullptr, Verify, DontWarnBudgetMode);
 }
 
@@ -145,6 +153,7 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
     bool Accepted = false;
     bool Result = false;
     bool Opened = false;
+    kr::CaseFileStamp Stamp;
     {
         LoadScope Scope(Verify);
         // The check reads the new file under its temporary name; the user
@@ -159,7 +168,7 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
         const kr::ReadingFileClockScope Clock;
         try {
             // The file is read whole and closed before anything is parsed.
-            kr::ByteStream FS(Bytes ? *Bytes : LoadReadWholeFile(Name));
+            kr::ByteStream FS(Bytes ? *Bytes : LoadReadWholeFile(Name, Stamp));
             Opened = true;
             if (ReadFileHeader(FS, Name)) {
                 if (FDiskFileProperties->IsKR2File()) {
@@ -226,12 +235,20 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
             for (int i = 0; i < FBills->Count(); ++i)
                 if (auto* Bill = dynamic_cast<TBill*>(FBills->GetItem(i)))
                     Bill->FixN260Sections();
+        if (!Verify && !Bytes)
+            FDiskStamp = Stamp;
         // The read is over and the file closed: the lock can take hold now.
         if (!Verify && !DontWarnBudgetMode && !Bytes)
             LockFile();
         if (!Verify && !Bytes) {
             QString Stem = kr::BackupFileName(*this, 1);
+            QString Legacy = kr::LegacyBackupFileName(*this, 1);
             Stem.chop(2);
+            Legacy.chop(2);
+            // Copies under the older naming (see LegacyBackupFileName)
+            // come before the file's own series.
+            if (Legacy != Stem)
+                FileUI->LoadBackupFiles(Legacy, FileUI->NoOfBackups());
             FileUI->LoadBackupFiles(Stem, FileUI->NoOfBackups());
         }
     } else {

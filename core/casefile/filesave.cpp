@@ -16,6 +16,7 @@
 #include "core/framework/ui.h"
 #include "core/model/workhub.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -435,8 +436,11 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
         SaveRotationReport(Plan);
     }
     File.DiskFileProperties()->SetIsKR2File(false);
-    if (!Template)
+    if (!Template) {
+        // What the next save expects to find there.
+        File.SetDiskStamp(kr::StampCaseFile(Name, Bytes));
         File.LockFile();
+    }
     return true;
 }
 
@@ -469,7 +473,15 @@ bool TFile::SaveFile(const QString& Description, int Version, const QString& Fil
 
 namespace {
 
-QString SaveBackupName(const TDiskFileProperties& Disk, int Number)
+QString SaveFolderKey(const QString& Folder)
+{
+    const QString Canonical = QFileInfo(Folder).canonicalFilePath();
+    return Canonical.isEmpty() ? QDir::cleanPath(QFileInfo(Folder).absoluteFilePath()) : Canonical;
+}
+
+// Legacy: the name the backups had before a shared backups folder told
+// same-named files apart (and still have beside their file).
+QString SaveBackupName(const TDiskFileProperties& Disk, int Number, bool Legacy)
 {
     if (FileUI->NoOfBackups() <= 0 || Disk.IsKR2File() || Disk.FileNameFull().isEmpty())
         return QString();
@@ -478,23 +490,41 @@ QString SaveBackupName(const TDiskFileProperties& Disk, int Number)
         Folder = Disk.FilePath();
     while (Folder.endsWith(u'/'))
         Folder.chop(1);
-    const QString Body = Disk.FileNameBody().isEmpty() ? Disk.FileName() : Disk.FileNameBody();
+    QString Body = Disk.FileNameBody().isEmpty() ? Disk.FileName() : Disk.FileNameBody();
+    // One backups folder for files of many folders: each file's series
+    // carries its folder (its name for the reader, a digest of the whole
+    // path to tell apart two folders of one name).
+    if (!Legacy && SaveFolderKey(Folder) != SaveFolderKey(Disk.FilePath()))
+        Body += kr::BackupFolderTag(Disk.FilePath());
     return Folder + u'/' + Body + Karvell->GetBackupExtension() +
            QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
 
+QString kr::BackupFolderTag(const QString& Folder)
+{
+    const QString Key = SaveFolderKey(Folder);
+    const QByteArray Digest = QCryptographicHash::hash(Key.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
+    const QString Name = QFileInfo(Key).fileName();
+    return QStringLiteral(" (") + (Name.isEmpty() ? QString() : Name + u' ') + QString::fromLatin1(Digest) + u')';
+}
+
 QString kr::BackupFileName(const TFile& File, int Number)
 {
-    return SaveBackupName(*File.DiskFileProperties(), Number);
+    return SaveBackupName(*File.DiskFileProperties(), Number, false);
 }
 
 QString kr::BackupFileName(const QString& FullName, int Number)
 {
     TDiskFileProperties Disk;
     Disk.SetFileNameFull(FullName);
-    return SaveBackupName(Disk, Number);
+    return SaveBackupName(Disk, Number, false);
+}
+
+QString kr::LegacyBackupFileName(const TFile& File, int Number)
+{
+    return SaveBackupName(*File.DiskFileProperties(), Number, true);
 }
 
 bool kr::DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template)

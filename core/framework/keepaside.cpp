@@ -22,3 +22,14 @@ QString kr::KeepAside(const QString& FileName)
     }
     return QString();
 }
+
+QString kr::KeepAsideSaying(const QString& FileName, const QString& Message)
+{
+    const QString Aside = KeepAside(FileName);
+    if (Aside.isEmpty())
+        return Message + QStringLiteral(" The file \"") + QDir::toNativeSeparators(FileName) +
+               QStringLiteral("\" could not be kept aside and will be written over when the settings are next "
+                              "saved.");
+    return Message + QStringLiteral(" The file as it was is kept as \"") + QDir::toNativeSeparators(Aside) +
+           QStringLiteral("\".");
+}

@@ -11,5 +11,9 @@ namespace kr {
 // it (a number added when that name is taken). The new path, or empty when
 // the file is not there or cannot be renamed.
 QString KeepAside(const QString& FileName);
+// Keeps the file aside and gives Message followed by what became of it:
+// ' The file as it was is kept as "<new path>".', or, when it could not be
+// renamed, that it will be written over.
+QString KeepAsideSaying(const QString& FileName, const QString& Message);
 
 } // namespace kr

@@ -753,8 +753,8 @@ void TkrOptions::Load(const QString& Name)
             if (!Parsed)
                 SetDefaultToolbarPositions();
             // The next save must not overwrite what the user had.
-            kr::KeepAside(Name);
-            ShowMessage(QStringLiteral("Error loading local settings - using defaults instead."));
+            ShowMessage(kr::KeepAsideSaying(Name, QStringLiteral("Error loading local settings - using defaults "
+                                                                 "instead.")));
         }
     } else {
         SetDefaultToolbarPositions();
@@ -766,8 +766,8 @@ void TkrOptions::Load(const QString& Name)
             if (const TXmlNode Root = Doc.Root())
                 LoadFileSettings(Root);
         } catch (const std::exception&) {
-            kr::KeepAside(FFileSettingsPath);
-            ShowMessage(QStringLiteral("Error loading file settings - using defaults instead."));
+            ShowMessage(kr::KeepAsideSaying(FFileSettingsPath,
+                                            QStringLiteral("Error loading file settings - using defaults instead.")));
         }
     }
 }

@@ -260,8 +260,9 @@ bool TkrPresets::LoadFromFile(const QString& Path)
     }
     if (!Ok) {
         // The next save must not overwrite what the user had.
-        kr::KeepAside(Path);
-        Prompt().ShowMessage(QStringLiteral("Error loading presets - using defaults instead."), TPromptKind::Error);
+        Prompt().ShowMessage(
+            kr::KeepAsideSaying(Path, QStringLiteral("Error loading presets - using defaults instead.")),
+            TPromptKind::Error);
     }
     return true;
 }

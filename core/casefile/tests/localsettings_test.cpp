@@ -381,7 +381,14 @@ TEST_F(LocalSettings, UnreadableFilesKeepWhatWasReadAndSay)
     TkrOptions O;
     O.SetFileSettingsPath(Path("files.xml"));
     O.Load(Path("no toolbars.xml"));
-    EXPECT_EQ(Prompt.Messages, QStringList{Q("Error loading local settings - using defaults instead.")});
+    // Each message names the file kept in place of the one that could not be read.
+    const auto Kept = [&](const QString& Stem) {
+        const QStringList Aside = QDir(Dir.path()).entryList({Stem + Q(" (unreadable *).xml")});
+        return Aside.size() == 1 ? Q(" The file as it was is kept as \"") + Dir.filePath(Aside.first()) + u'"' + u'.'
+                                 : Q("no one file kept aside");
+    };
+    EXPECT_EQ(Prompt.Messages,
+              QStringList{Q("Error loading local settings - using defaults instead.") + Kept(Q("no toolbars"))});
     EXPECT_EQ(O.NoOfBackups(), 4);
     EXPECT_EQ(O.PellordMRU(), QStringList{Q("x.krxd")});
     EXPECT_TRUE(O.Toolbars().empty());
@@ -394,8 +401,9 @@ TEST_F(LocalSettings, UnreadableFilesKeepWhatWasReadAndSay)
     WriteAll(Path("broken.xml"), "<LocalSettings><NoOfBackups>3</NoOf");
     WriteAll(Path("files.xml"), "\xFF\xFE<");
     O.Load(Path("broken.xml"));
-    EXPECT_EQ(Prompt.Messages, (QStringList{Q("Error loading local settings - using defaults instead."),
-                                            Q("Error loading file settings - using defaults instead.")}));
+    EXPECT_EQ(Prompt.Messages,
+              (QStringList{Q("Error loading local settings - using defaults instead.") + Kept(Q("broken")),
+                           Q("Error loading file settings - using defaults instead.") + Kept(Q("files"))}));
     EXPECT_EQ(O.NoOfBackups(), 4);
     EXPECT_EQ(O.ActualImportPath(), Path("imports/"));
 }

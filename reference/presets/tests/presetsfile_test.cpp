@@ -259,13 +259,13 @@ TEST(PresetsFile, AMalformedFileIsReportedAndKeptAside)
                               "</Item0></Attendances></Presets>";
     Write(Path, Broken);
     EXPECT_TRUE(P.LoadFromFile(Path));
-    ASSERT_EQ(Prompt.Messages.size(), 1);
-    EXPECT_EQ(Prompt.Messages.first(), "Error loading presets - using defaults instead.");
     ASSERT_EQ(P.Attendances().Count(), 1);
     EXPECT_EQ(P.Attendances().Items(0)->Description(), "Kept");
     EXPECT_FALSE(QFile::exists(Path));
     const QStringList Aside = QDir(Dir.path()).entryList({"Presets (unreadable *).xml"});
     ASSERT_EQ(Aside.size(), 1);
+    EXPECT_EQ(Prompt.Messages, QStringList{"Error loading presets - using defaults instead. The file as it was is kept "
+                                           "as \"" + Dir.filePath(Aside.first()) + "\"."});
     EXPECT_EQ(ReadAll(Dir.filePath(Aside.first())), Broken);
 
     Write(Path, "<Presets><Attendances>");
