@@ -769,11 +769,13 @@ void TMainForm::aMarkDisbsAssessedExecute()
     const int Answer = CanMarkAllDisbsAsAssessed(this);
     if (Answer != mrYes && Answer != mrNo)
         return;
-    UndoUI->CreateUserEdit(udMarkDisbsAssessedAsDrawn, QString(), QString(), wtFiles);
-    FHub->BeginUpdate();
-    Bill->MarkDisbsAssessedAsDrawn(Answer == mrYes);
-    FHub->EndUpdate();
-    FHub->ChangeData();
+    const bool Changed = UndoUI->RecordFileCommand(udMarkDisbsAssessedAsDrawn, wtFiles, [&] {
+        FHub->BeginUpdate();
+        Bill->MarkDisbsAssessedAsDrawn(Answer == mrYes);
+        FHub->EndUpdate();
+    });
+    if (Changed)
+        FHub->ChangeData();
 }
 
 void TMainForm::aMarkEstimatedAsExcludedExecute()
@@ -781,11 +783,14 @@ void TMainForm::aMarkEstimatedAsExcludedExecute()
     TBill* Bill = Current->Bill();
     if (!FHub || !Bill || FHub->FileIsSaving(true))
         return;
-    UndoUI->CreateUserEdit(udMarkEstimatedAsExcluded, QString(), QString(), wtFiles);
-    FHub->BeginUpdate();
-    Bill->ExcludeEstimated();
-    FHub->EndUpdate();
-    FHub->ChangeData();
+    // Nothing estimated, nothing to mark: no entry, and the file as it was.
+    const bool Changed = UndoUI->RecordFileCommand(udMarkEstimatedAsExcluded, wtFiles, [&] {
+        FHub->BeginUpdate();
+        Bill->ExcludeEstimated();
+        FHub->EndUpdate();
+    });
+    if (Changed)
+        FHub->ChangeData();
 }
 
 void TMainForm::aUndoExecute()

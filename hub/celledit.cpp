@@ -6,6 +6,7 @@
 #include "core/casefile/useredit.h"
 #include "core/framework/gridcols.h"
 #include "core/framework/krlist.h"
+#include "core/model/caseparty.h"
 #include "core/model/work.h"
 #include "core/work/feeearner.h"
 #include "core/work/timedattendance.h"
@@ -53,6 +54,12 @@ void SetCellEditContext(TUserEdit& Entry, TkrObj* Obj, TkrDataType DataType, int
         Entry.SetExtraInfo(Timed->UndoFECounsel());
     } else if (auto* Phase = dynamic_cast<TCostsBudgetPhase*>(Obj); Phase && ColType == cgcBudgetAmount) {
         Entry.SaveExtraCurrencies(Phase->PrevAnt(), Phase->PrevInc());
+    } else if (auto* Party = dynamic_cast<TCaseParty*>(Obj);
+               Party && TCaseParty::IsClientDetailColumn(ColType) && !Party->IsClient()) {
+        // A detail typed makes the party the client and a receiving party:
+        // the type it had goes with the entry, so that the undo puts back
+        // all the edit changed.
+        Entry.SetExtraInfo(QString::number(int(Party->CasePartyType())));
     }
 }
 

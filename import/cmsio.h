@@ -73,6 +73,8 @@ public:
     static TImportFileType ImportFileTypefromName(const QString& FileName);
     // A CSV file or workbook whose first cell is no version marker.
     bool NeedsMapping();
+    // The last opening of the input workbook failed; the user was told why.
+    bool WorkbookOpenFailed() const { return FWorkbookOpenFailed; }
     void ApplyMap(const TkrImportMapping* Map);
     // Builds the work-data tree from the input; false clears Filename.
     bool ValidateFile();
@@ -294,8 +296,9 @@ public:
     void SplitCSVLine(QString& Line, QStringList& Fields);
 
     // --- Workbook input (XLSX; XLS converted to XLSX by LibreOffice into a
-    // private folder first). On failure the user is told "Sorry, that Excel
-    // file cannot be opened" with the cause, and null comes back.
+    // private folder first). A file that is neither is refused before any
+    // conversion. On failure the user is told "Sorry, that Excel file cannot
+    // be opened" with the cause, and null comes back.
     TExcelFile* OpenXLSFile(const QString& FileName);
     TExcelFile* Xls() const { return FXls.get(); }
     // The sheet of the file (from 1) that a mapping's WorkSheetIndex names:
@@ -412,6 +415,7 @@ private:
     QStringList FCSVRowLines;
     bool FCSVUtf8 = false;
     std::unique_ptr<TExcelFile> FXls;
+    bool FWorkbookOpenFailed = false;
     std::unique_ptr<QTemporaryDir> FXlsWork;
     std::unique_ptr<kr::TOfficeConverter> FConverter;
 };

@@ -240,6 +240,7 @@ bool TCMSIO::SetInputFileName(const QString& FileName, bool ProcStep)
     FFileType = ImportFileTypefromName(FileName);
     FImportType = ProcStep ? itProcStep : itCMS;
     FVersion = ifvUNDEF;
+    FWorkbookOpenFailed = false;
     // Opened for reading only, so a read-only file can be imported; a file
     // another program holds locked is refused.
     QFile File(FileName);

@@ -25,6 +25,19 @@
 namespace {
 
 const QString XLSOpenFailed = QStringLiteral("Sorry, that Excel file cannot be opened");
+const QString NotAWorkbook = QStringLiteral("The file is neither an XLSX nor an XLS workbook.");
+
+// The start of an XLS workbook: a compound document (Excel 5 on), or the
+// first record of an older one's stream (BIFF2 to BIFF4). Text, pages and
+// other files are no workbook, and are not handed to the converter.
+bool LooksLikeXLS(const QByteArray& Head)
+{
+    static const QByteArray Compound("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    if (Head.startsWith(Compound))
+        return true;
+    return Head.size() >= 4 && uchar(Head[0]) == 0x09 && (Head[1] == 0x00 || Head[1] == 0x02 || Head[1] == 0x04);
+}
+
 const QString EOFInQuotes = QStringLiteral("CSV Error: EOF inside quoted field");
 
 // Every character up to and including the space removed at both ends.
@@ -303,13 +316,17 @@ TExcelFile* TCMSIO::OpenXLSFile(const QString& FileName)
     if (!FXls)
         FXls = std::make_unique<TExcelFile>();
     FXlsWork.reset();
+    FWorkbookOpenFailed = false;
     QString Cause;
     try {
         QFile File(FileName);
         if (!File.open(QIODevice::ReadOnly))
             throw EkrImportError(File.errorString());
-        const bool Zip = File.peek(2) == QByteArray("PK");
+        const QByteArray Head = File.peek(8);
         File.close();
+        const bool Zip = Head.startsWith("PK");
+        if (!Zip && !LooksLikeXLS(Head))
+            throw EkrImportError(NotAWorkbook);
         QString Source = FileName;
         if (!Zip) {
             // An XLS workbook (or anything else) is converted to XLSX first:
@@ -338,6 +355,7 @@ TExcelFile* TCMSIO::OpenXLSFile(const QString& FileName)
         Cause = QString::fromUtf8(E.what());
     }
     FXlsWork.reset();
+    FWorkbookOpenFailed = true;
     Prompt().ShowMessage(Cause.isEmpty() ? XLSOpenFailed : XLSOpenFailed + QStringLiteral("\n\n") + Cause,
                          TPromptKind::Error);
     return nullptr;

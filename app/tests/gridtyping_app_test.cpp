@@ -12,6 +12,7 @@
 #include "core/casefile/useredit.h"
 #include "core/work/attendance.h"
 #include "core/work/counsel.h"
+#include "core/work/disbursementlist.h"
 #include "core/framework/windownames.h"
 #include "core/model/casedetails.h"
 #include "core/model/caseparty.h"
@@ -530,3 +531,102 @@ TEST_F(GridTyping, EachPickListStoresTheItemItsTypedStartNames)
         EXPECT_EQ(G->RowObjectD(1)->DataString(C.ColType, false, false).toStdString(), C.Stored);
     }
 }
+
+namespace {
+
+// A new case file in the edition asked for, with the windows the program
+// opens.
+class DescriptionTyping : public TProgramWindowsFixture, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        App.SetBudgetEdition(GetParam());
+        TProgramWindowsFixture::SetUp();
+        if (Cur.Bill()->Parts()->Count() == 0)
+            Cur.Bill()->Parts()->Add(nullptr, -1);
+        Cur.Bill()->Parts()->SetCurrentItemIndex(0);
+    }
+    void TearDown() override
+    {
+        TProgramWindowsFixture::TearDown();
+        App.SetBudgetEdition(false);
+    }
+    TPart* Part() const { return static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0)); }
+
+    // The window's grid of its own list, shown and active.
+    TkrGrid* OpenGrid(TkrWindowType Window)
+    {
+        if (!Hub.OpenWindow(Window))
+            return nullptr;
+        QCoreApplication::processEvents();
+        for (QWidget* W : QApplication::topLevelWidgets())
+            if (auto* Form = qobject_cast<TkrForm*>(W); Form && Form->isVisible())
+                for (TkrGrid* F : Form->findChildren<TkrGrid*>())
+                    if (F->isVisible() && F->ListDataType() == kr::WindowListDataType(Window))
+                        return kr::test::ShowActive(*Form) ? F : nullptr;
+        return nullptr;
+    }
+};
+
+} // namespace
+
+// Typed into the description of a row the user has only reached (the row the
+// window opens on, or one just added), the text replaces the old one, as it
+// does in a figure's cell.
+TEST_P(DescriptionTyping, TypingIntoADescriptionReplacesIt)
+{
+    struct Case
+    {
+        const char* Name;
+        bool Budget;
+        TkrWindowType Window;
+        TkrDataList* (*List)(TBill*, TPart*);
+        bool Added; // a row added by Ctrl+Shift+N, with its own description
+        const char* Typed;
+    };
+    const Case Cases[] = {
+        {"miscellaneous disbursements", false, wtMiscDisbs,
+         [](TBill*, TPart* P) -> TkrDataList* { return P->MiscDisbs(); }, false, "Courier fee"},
+        {"a success fee added", false, wtSuccessFees,
+         [](TBill* B, TPart*) -> TkrDataList* { return B->SuccessFees(); }, true,
+         "Success fee 25%"},
+        {"budgeting's documents", true, wtDocuments,
+         [](TBill*, TPart* P) -> TkrDataList* { return P->Documents(); }, false, "Drafting the budget"},
+    };
+    for (const Case& C : Cases) {
+        if (C.Budget != GetParam())
+            continue;
+        SCOPED_TRACE(C.Name);
+        TkrDataList* List = C.List(Cur.Bill(), Part());
+        auto* Item = dynamic_cast<TkrObj*>(List->Add(nullptr, -1));
+        ASSERT_TRUE(Item);
+        Item->SaveCellData(cgcDesc, QStringLiteral("Preparing the trial bundle 59"));
+        List->SetCurrentItemIndex(0);
+        TkrGrid* Frame = OpenGrid(C.Window);
+        ASSERT_TRUE(Frame);
+        TObjectGrid* G = Frame->Grid();
+        if (C.Added) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(List->Count(), 2);
+        }
+        // Reached by Tab where the row opens on another cell.
+        for (int Step = 0; Step < G->ColCountD() && G->CurrentColumnObject()
+                           && G->CurrentColumnObject()->ColType() != cgcDesc; ++Step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(G->CurrentColumnObject());
+        ASSERT_EQ(G->CurrentColumnObject()->ColType(), cgcDesc);
+        TGridRowItem* Row = G->CurrentRowObject();
+        ASSERT_TRUE(Row);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(C.Typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Row->DataString(cgcDesc, false, false).toStdString(), C.Typed);
+        G->window()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, DescriptionTyping, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& P) { return P.param ? "Budgeting" : "Drafting"; });

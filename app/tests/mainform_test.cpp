@@ -14,6 +14,8 @@
 #include "core/bill/part.h"
 #include "core/framework/krlist.h"
 #include "core/model/party.h"
+#include "core/model/work.h"
+#include "windows/base/markassessedform.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/framework/krexceptions.h"
@@ -705,4 +707,62 @@ TEST_F(MainForm, CreateBillSaysOnceWhatEachOfItsDocumentsWouldSayAgain)
     EXPECT_FALSE(Hub.LaunchWP(Written[0]));
     ASSERT_EQ(Prompts.Messages.size(), 1);
     EXPECT_TRUE(Prompts.Messages[0].contains(QDir::toNativeSeparators(Written[0])));
+}
+
+// A Tools command over the whole file that finds nothing to do leaves the
+// file as it was: no history entry, and no question when the program
+// closes. One that finds something records one entry and marks the file
+// changed.
+TEST_F(MainFormClose, AToolsCommandWithNothingToDoLeavesTheFileUnchanged)
+{
+    FirstStart(false);
+    TBill* Bill = Current->Bill();
+    if (Bill->Parts()->Count() == 0)
+        Bill->Parts()->Add(nullptr, -1);
+    auto* Part = static_cast<TPart*>(Bill->Parts()->GetItem(0));
+    auto* Work = static_cast<TKRWork*>(Part->Documents()->Add(nullptr, -1));
+    Dialogs.Names.push_back(Path("case.krxd"));
+    ASSERT_TRUE(Hub.SaveFileAs());
+    ASSERT_FALSE(Hub.DataChangedFlag());
+    auto F = Form(false);
+    F->show();
+    F->UpdateControls();
+    const auto Run = [&](const char* Action) {
+        if (QByteArrayView(Action) == "aMarkDisbsAssessed")
+            kr::test::WhenShown<TMarkAssessedForm>([](TMarkAssessedForm& W) { W.OKBtn()->click(); });
+        F->Actions()->FindByName(QString::fromLatin1(Action))->trigger();
+        QCoreApplication::processEvents();
+    };
+    struct Case
+    {
+        const char* Name;
+        const char* Action;
+        bool Estimated; // the attendance estimated before the command
+        bool Changes;
+    } Cases[] = {
+        {"nothing estimated", "aMarkEstimatedAsExcluded", false, false},
+        {"no disbursement to mark", "aMarkDisbsAssessed", false, false},
+        {"an estimated attendance", "aMarkEstimatedAsExcluded", true, true},
+        {"the estimated attendance already excluded", "aMarkEstimatedAsExcluded", true, false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        if (C.Estimated && !Work->Estimated()) {
+            Work->SetEstimated(true);
+            ASSERT_TRUE(Hub.SaveFile());
+        }
+        ASSERT_FALSE(Hub.DataChangedFlag());
+        const int Entries = kr::UserEdits().Count();
+        Run(C.Action);
+        EXPECT_EQ(kr::UserEdits().Count(), Entries + (C.Changes ? 1 : 0));
+        EXPECT_EQ(Hub.DataChangedFlag(), C.Changes);
+        if (C.Changes) {
+            EXPECT_TRUE(Work->Excluded());
+            ASSERT_TRUE(Hub.SaveFile());
+        }
+    }
+    // Closing an unchanged file asks nothing.
+    Prompts.Questions.clear();
+    EXPECT_TRUE(F->close());
+    EXPECT_TRUE(Prompts.Questions.isEmpty()) << Prompts.Questions.join(u'|').toStdString();
 }

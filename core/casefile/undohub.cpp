@@ -164,6 +164,25 @@ std::unique_ptr<TUserEdit> TUndoUIService::CreateUserEditNotAdded(TUndoType Kind
     return std::unique_ptr<TUserEdit>(Finish(std::move(Entry), false));
 }
 
+bool TUndoUIService::RecordFileCommand(TUndoType Kind, TkrWindowType WindowType,
+                                       const std::function<void()>& Change)
+{
+    std::unique_ptr<TUserEdit> Entry = CreateUserEditNotAdded(Kind, QString(), QString(), WindowType);
+    // The changed flag, cleared while the command runs, tells whether it
+    // changed anything; it is set back, with that, however the command ends.
+    struct TFlag
+    {
+        bool Was = UI->DataChangedFlag();
+        TFlag() { UI->SetDataChangedFlag(false); }
+        ~TFlag() { UI->SetDataChangedFlag(Was || UI->DataChangedFlag()); }
+    } Flag;
+    Change();
+    const bool Changed = UI->DataChangedFlag();
+    if (Changed && Entry)
+        AddUserEdit(std::move(Entry), false);
+    return Changed;
+}
+
 TUserEdit* TUndoUIService::ScratchPadChanged(const QString& OldText, const QString& NewText)
 {
     return CreateUserEdit(udScratchPad, OldText, NewText, wtScratchPad);

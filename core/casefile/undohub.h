@@ -13,6 +13,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 
 class TAttendanceUIService;
@@ -113,6 +114,12 @@ public:
     // (AddUserEdit) or drop.
     std::unique_ptr<TUserEdit> CreateUserEditNotAdded(TUndoType Kind, const QString& OldText,
                                                       const QString& NewText, TkrWindowType WindowType);
+    // Runs Change, a command over the whole file, under one entry of Kind
+    // whose snapshot is taken first. The entry is added, and the file counts
+    // as changed, only when Change changed something; a command that finds
+    // nothing to do leaves the history and the file as they were. True when
+    // something changed.
+    bool RecordFileCommand(TUndoType Kind, TkrWindowType WindowType, const std::function<void()>& Change);
     // The scratch pad's text changed (journalled as its old and new text).
     virtual TUserEdit* ScratchPadChanged(const QString& OldText, const QString& NewText);
     // A change of a colour: both colours as text.

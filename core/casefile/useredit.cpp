@@ -3,6 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/claim1feed.h"
 #include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
@@ -476,6 +477,15 @@ bool TUserEdit::ApplyCellText(bool Undoing, QString& Reason)
             Work->SetLAActivity(FExtraInfo.mid(Marker + 3));
             UI->UpdateVisibleColumn(cgcLAActivity);
         }
+    }
+    if (auto* Party = dynamic_cast<TCaseParty*>(Ob);
+        Undoing && Party && TCaseParty::IsClientDetailColumn(FColType) && !FExtraInfo.isEmpty()) {
+        // The detail made the party the client: it goes back to the type it
+        // had, not the client (a redo's store makes it the client again).
+        bool Read = false;
+        const int Type = FExtraInfo.toInt(&Read);
+        if (Read && Type >= cptNone && Type <= cptProtected)
+            Party->RestoreClientMark(false, static_cast<TCasePartyType>(Type));
     }
     if (Undoing && Timed && !FExtraInfo.isEmpty()) {
         if (FColType == cgcFE)

@@ -174,6 +174,24 @@ void TCaseParty::MakeClient()
     UI->UpdateVisibleColumn(cgcCasePartyType);
 }
 
+bool TCaseParty::IsClientDetailColumn(int ColType)
+{
+    return ColType == cgcTitle || ColType == cgcFirstName || ColType == cgcLastName || ColType == cgcBirthSurname
+           || ColType == cgcBirthDate;
+}
+
+void TCaseParty::RestoreClientMark(bool Client, TCasePartyType Type)
+{
+    if (Client == FIsClient && Type == FCasePartyType)
+        return;
+    UI->StopCalcThread();
+    FIsClient = Client;
+    FCasePartyType = Type;
+    DataChanged();
+    FieldUpdated(cgcProperties);
+    UI->UpdateVisibleColumn(cgcCasePartyType);
+}
+
 bool TCaseParty::GuessClientDetailsEx(const QString& Text)
 {
     QStringList Words;

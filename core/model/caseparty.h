@@ -84,6 +84,12 @@ public:
     // Marks the party the client and the receiving party (when it is not yet
     // the client).
     void MakeClient();
+    // The columns of the client details, whose edits may make the client.
+    static bool IsClientDetailColumn(int ColType);
+    // Puts back the client mark and the type a detail's edit changed, as an
+    // undo does: without the question removing the mark asks, and keeping
+    // the details, which the undo restores itself.
+    void RestoreClientMark(bool Client, TCasePartyType Type);
     // Title, first name and last name from a full name; false when the text
     // has no word.
     bool GuessClientDetailsEx(const QString& Text);

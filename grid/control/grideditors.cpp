@@ -197,6 +197,11 @@ bool TGridEdit::HandleEditKey(QKeyEvent* E)
         setText(FOldText);
         CloseUp(false);
         return false;
+    case Qt::Key_F2:
+        if (!FGrid || !GridEditorsNoModifier(M))
+            return false;
+        FGrid->EditInPlace();
+        return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
         if (FListVisible) {
@@ -646,9 +651,11 @@ bool TGridCombo::HandleComboKey(QKeyEvent* E)
             FGrid->KeyDown(K, Mods & ~Qt::AltModifier);
     };
     if (Key == Qt::Key_Escape) {
+        // The item first: choosing none would empty the edit field of a
+        // text that is no item.
+        setCurrentIndex(findText(FOldText));
         if (isEditable())
             setEditText(FOldText);
-        setCurrentIndex(findText(FOldText));
         return true;
     }
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
@@ -667,6 +674,10 @@ bool TGridCombo::HandleComboKey(QKeyEvent* E)
             setCurrentIndex(count() > 0 ? 0 : -1);
         else
             SelectByScrollWheel(Key);
+        return true;
+    }
+    if (Key == Qt::Key_F2 && GridEditorsNoModifier(M) && isEditable() && FGrid) {
+        FGrid->EditInPlace();
         return true;
     }
     if (Alt && Key == Qt::Key_Down && !Open) {
@@ -910,6 +921,12 @@ void TGridSpinEdit::keyPressEvent(QKeyEvent* E)
     case Qt::Key_Escape:
         setText(FOldText);
         return;
+    case Qt::Key_F2:
+        if (FGrid && GridEditorsNoModifier(M)) {
+            FGrid->EditInPlace();
+            return;
+        }
+        break;
     case Qt::Key_Left:
         if (cursorPosition() == 0 && GridEditorsNoModifier(M)) {
             ToGrid(Key);

@@ -267,6 +267,10 @@ public:
     void Commit() {}
     void ReloadEditText();
     void SelectEditorText(int StartChar, int EndChar);
+    // A cell reached opens with its whole text selected, so that typing
+    // replaces it; editing in place (F2) puts the caret where the column's
+    // caret position says instead.
+    void EditInPlace();
     void AddChar(QChar Char);
     void ButtonClick(QObject* Sender);
     void EditButtonClick(QObject* Sender);
@@ -497,6 +501,9 @@ private:
     int FLastCursorRow = -1;
     int FLastCursorStart = -1; // -1: no remembered selection
     int FLastCursorEnd = -1;
+    // The row the remembered selection was made in: another row placed in
+    // the same cell (a new item) opens as a cell reached.
+    const TGridRowItem* FLastCursorOb = nullptr;
     QString FLastText;
 
     QMenu* FPropertyMenu = nullptr;

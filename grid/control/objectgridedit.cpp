@@ -37,6 +37,14 @@ void ObjectGridSetColour(QWidget* W, const QColor& C)
     W->setPalette(Pal);
 }
 
+// Where the caret goes in an editor that opens on a cell. A data cell is
+// reached, not yet edited: its whole text is selected, so that what is typed
+// replaces it, as in a figure's cell. The filter row keeps its column's caret.
+TCaretPosition OpeningCaret(const TGridColItem* Col, int DRow)
+{
+    return DRow == -1 ? Col->CaretPosition() : cpSelectAll;
+}
+
 } // namespace
 
 bool TObjectGrid::CanEditShow()
@@ -105,7 +113,8 @@ void TObjectGrid::PlaceTextEditor(TGridEdit* Edit, QRect Box, const QString& Tex
     Edit->setModified(false);
     ObjectGridSetColour(Edit, ObjectGridEditColour(FSelectionColour));
     const int Len = int(Text.size());
-    if (Restore && FLastCursorStart >= 0 && DCol == FLastCursorCol && DRow == FLastCursorRow) {
+    if (Restore && FLastCursorStart >= 0 && DCol == FLastCursorCol && DRow == FLastCursorRow
+        && FEditOb == FLastCursorOb) {
         const int S = std::clamp(FLastCursorStart, 0, Len);
         const int E = std::clamp(FLastCursorEnd, 0, Len);
         Edit->setSelection(S, E - S);
@@ -114,7 +123,7 @@ void TObjectGrid::PlaceTextEditor(TGridEdit* Edit, QRect Box, const QString& Tex
     } else {
         FLastCursorStart = -1;
         FLastCursorEnd = -1;
-        switch (Col->CaretPosition()) {
+        switch (OpeningCaret(Col, DRow)) {
         case cpEnd:
             Edit->setCursorPosition(Len);
             break;
@@ -254,11 +263,7 @@ void TObjectGrid::ShowEditorAt(int DCol, int DRow, bool Quiet)
         FSpinEdit->setText(Text);
         FSpinEdit->SetOldText(Text);
         ObjectGridSetColour(FSpinEdit, ObjectGridEditColour(FSelectionColour));
-        const int Len = int(Text.size());
-        if (Col->CaretPosition() == cpSelectAll)
-            FSpinEdit->selectAll();
-        else
-            FSpinEdit->setCursorPosition(Col->CaretPosition() == cpEnd ? Len : 0);
+        FSpinEdit->selectAll();
         Placed = FSpinEdit;
         break;
     }
@@ -272,20 +277,9 @@ void TObjectGrid::ShowEditorAt(int DCol, int DRow, bool Quiet)
         if (Placed == FEditCombo) {
             FEditCombo->SizeDropDownWidth();
             if (Kind == edComboEdit) {
-                // The caret by the text's own length, once the edit field has
+                // The whole text by its own length, once the edit field has
                 // the focus (taking it would reset the selection).
-                const int Len = int(FEditCombo->currentText().size());
-                switch (Col->CaretPosition()) {
-                case cpEnd:
-                    FEditCombo->SetEditSelection(Len, Len);
-                    break;
-                case cpSelectAll:
-                    FEditCombo->SetEditSelection(0, Len);
-                    break;
-                default:
-                    FEditCombo->SetEditSelection(0, 0);
-                    break;
-                }
+                FEditCombo->SetEditSelection(0, int(FEditCombo->currentText().size()));
             }
         }
         if (Placed == FEditButton && OnGetEditReadOnly)
@@ -334,6 +328,7 @@ void TObjectGrid::HideEditorAt(int DCol, int DRow)
             const int SelEnd = FGridEdit->hasSelectedText() ? FGridEdit->selectionEnd() : FGridEdit->cursorPosition();
             FLastCursorStart = SelStart;
             FLastCursorEnd = SelEnd;
+            FLastCursorOb = FEditOb;
             Text = FGridEdit->text();
             FLastText = Text;
             FGridEdit->CloseUp(false);
@@ -553,9 +548,27 @@ void TObjectGrid::SelectEditorText(int StartChar, int EndChar)
     }
 }
 
+void TObjectGrid::EditInPlace()
+{
+    if (!FEditCtrl || !FEditCol)
+        return;
+    QLineEdit* Edit = FEditCtrl == FEditCombo ? FEditCombo->lineEdit() : qobject_cast<QLineEdit*>(FEditCtrl);
+    if (!Edit || !Edit->isVisible())
+        return;
+    Edit->deselect();
+    Edit->setCursorPosition(FEditCol->CaretPosition() == cpBeginning ? 0 : int(Edit->text().size()));
+}
+
 void TObjectGrid::AddChar(QChar Char)
 {
     if (FEditCtrl == FGridEdit || FEditCtrl == FEditCombo || FEditCtrl == FEditButton) {
+        // A character chosen for a cell only reached goes into its text, as
+        // F2 would have it, rather than over the whole of it; in a column
+        // that selects its text on opening it replaces the text as typing does.
+        QLineEdit* Edit = FEditCtrl == FEditCombo ? FEditCombo->lineEdit() : qobject_cast<QLineEdit*>(FEditCtrl);
+        if (Edit && FEditCol && FEditCol->CaretPosition() != cpSelectAll && !Edit->text().isEmpty()
+            && Edit->selectedText() == Edit->text())
+            EditInPlace();
         QKeyEvent Press(QEvent::KeyPress, 0, Qt::NoModifier, QString(Char));
         QCoreApplication::sendEvent(FEditCtrl, &Press);
     }
@@ -799,6 +812,15 @@ void TObjectGrid::keyPressEvent(QKeyEvent* E)
             return;
         }
         DeliverTypedKey(E);
+        return;
+    }
+    if (Key == Qt::Key_F2 && !(E->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        // On the grid itself: the current cell's editor, edited in place.
+        if (FReadOnly || FMultiSelectMode)
+            return;
+        DeliverTypedKey(E);
+        if (FEditCtrl)
+            FEditCtrl->setFocus(Qt::OtherFocusReason);
         return;
     }
     if (Key == Qt::Key_Backtab)

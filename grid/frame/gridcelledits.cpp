@@ -15,6 +15,7 @@
 #include "core/casefile/undohub.h"
 #include "core/framework/karvell.h"
 #include "core/framework/prompt.h"
+#include "core/model/caseparty.h"
 #include "core/model/eventsounds.h"
 #include "core/model/party.h"
 #include "core/model/rates.h"
@@ -250,6 +251,11 @@ bool TkrGridCommands::FGridOnSetEditText(TGridColItem* Col, TGridRowItem* Row, c
         } else if (ColType == cgcBudgetAmount || DataType == dtAssortedAtts || DataType == dtAssortedDisbs
                    || CellEditsIsStandardOrRoutine(DataType)
                    || TUserEdit::ComplexPropTextChange(udTextChange, DataType, static_cast<TkrGridCol>(ColType), 0)) {
+            Entry.reset(MakeUserEdit(udTextChange, Row, Col, OldText, NewText, QString()));
+            Result = Entry != nullptr;
+        } else if (TCaseParty::IsClientDetailColumn(ColType) && dynamic_cast<TCaseParty*>(Obj)) {
+            // Made before the store, which may make the party the client:
+            // the entry keeps what the party was.
             Entry.reset(MakeUserEdit(udTextChange, Row, Col, OldText, NewText, QString()));
             Result = Entry != nullptr;
         } else if (ColType == cgcDesc && dynamic_cast<TKRWork*>(Obj)) {

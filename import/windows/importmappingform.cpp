@@ -358,6 +358,16 @@ QColor TImportMappingForm::SGGetCellColor(int Col, int Row) const
     return IsField(Cells(Col, MapRow)) ? palette().color(QPalette::Base) : QColor(0xd8, 0xd8, 0xd8);
 }
 
+void TImportMappingForm::ResetPreviewColumns()
+{
+    int Cols = 4;
+    for (int Row = 1; Row < FirstDataRow(); ++Row)
+        for (int Col = 1; Col < ColCount(); ++Col)
+            if (IsField(Cells(Col, Row)))
+                Cols = std::max(Cols, Col + 1);
+    SG->setColumnCount(Cols);
+}
+
 void TImportMappingForm::EmptyDataCells()
 {
     for (int Row = FirstDataRow(); Row < RowCount(); ++Row)
@@ -421,7 +431,7 @@ void TImportMappingForm::LoadCSVPreview()
         LayoutGrid();
         return;
     }
-    SG->setColumnCount(4);
+    ResetPreviewColumns();
     int Row = FirstDataRow();
     try {
         while (!FReader->EOFCSVFile() && Row < RowCount()) {
@@ -486,7 +496,7 @@ void TImportMappingForm::LoadSheetPreview()
             Sheet = n;
     }
     FXls->SetActiveSheet(Sheet);
-    SG->setColumnCount(4);
+    ResetPreviewColumns();
     int Row = FirstDataRow();
     const int Last = FXls->RowCount();
     for (int r = 1; r <= Last && Row < RowCount(); ++r, ++Row) {

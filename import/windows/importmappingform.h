@@ -152,6 +152,9 @@ private:
     // Widens the grid to Cols columns (the label column counted), within
     // the mappings' column bound.
     void EnsureColumns(int Cols);
+    // A preview's grid of the first three columns, and of every column the
+    // mapping rows name a field in: the mapping shown is the one applied.
+    void ResetPreviewColumns();
     void FillMappingsCombo();
     TkrImportMapping* FindMapping(const QString& Name) const;
     void TabsChange(int Index);

@@ -604,12 +604,17 @@ void TXMLImportWizard::btSelectFileClick()
         if (!FCMSIO->SetInputFileName(Name, false)) {
             Prompt().ShowMessage(UnableToOpen(Name), TPromptKind::Error);
         } else {
-            if (FCMSIO->NeedsMapping() && !RunMappingWindow()) {
+            const bool Mapping = FCMSIO->NeedsMapping();
+            if (FCMSIO->WorkbookOpenFailed()) {
+                // Told once why: no mapping window over a file that does not
+                // open, nor the same message again from the validation.
+            } else if (Mapping && !RunMappingWindow()) {
                 // The choice is given up; the labels stay as they were.
                 NextBtn()->setVisible(false);
                 return;
+            } else {
+                bValidated = FCMSIO->ValidateFile();
             }
-            bValidated = FCMSIO->ValidateFile();
         }
     } else {
         Name.clear();

@@ -123,16 +123,36 @@ TEST_F(EditorsTest, ComboCaretUsesTheTextsLength)
     const QString Long(300, QLatin1Char('w'));
     Rows.Row(1)->Cells[tcCombo] = Long;
     Rows.Row(1)->ClearDataInternal(-1);
-    const std::tuple<TCaretPosition, int, int> Cases[] = {{cpEnd, 300, 0}, {cpSelectAll, 300, 300}};
-    for (const auto& [Caret, Cursor, Selected] : Cases) {
+    // Reached, the whole text is selected; F2 puts the caret where the
+    // column says.
+    const std::tuple<TCaretPosition, int> Cases[] = {{cpEnd, 300}, {cpSelectAll, 300}, {cpBeginning, 0}};
+    for (const auto& [Caret, InPlace] : Cases) {
         Combo->SetCaretPosition(Caret);
         G->MoveCurrentCell(1, 2, true);
         G->MoveCurrentCell(2, 2, true);
         ASSERT_EQ(G->EditCtrl(), G->EditCombo());
         QLineEdit* Edit = G->EditCombo()->lineEdit();
-        EXPECT_EQ(Edit->cursorPosition(), Cursor) << int(Caret);
-        EXPECT_EQ(Edit->selectedText().size(), Selected) << int(Caret);
+        EXPECT_EQ(Edit->selectedText().size(), 300) << int(Caret);
+        QTest::keyClick(G->EditCombo(), Qt::Key_F2);
+        EXPECT_EQ(Edit->cursorPosition(), InPlace) << int(Caret);
+        EXPECT_FALSE(Edit->hasSelectedText()) << int(Caret);
     }
+}
+
+// Escape gives back the text the cell opened with, also one that is no item
+// of the list; leaving the cell then stores that text, not an empty one.
+TEST_F(EditorsTest, EscapeInAComboGivesBackATextThatIsNoItem)
+{
+    Rows.Row(1)->Cells[tcCombo] = QStringLiteral("Free text");
+    Rows.Row(1)->ClearDataInternal(-1);
+    G->MoveCurrentCell(1, 2, true);
+    G->MoveCurrentCell(2, 2, true);
+    ASSERT_EQ(G->EditCtrl(), G->EditCombo());
+    TypeText(G->EditCombo(), QStringLiteral("Zz"));
+    QTest::keyClick(G->EditCombo(), Qt::Key_Escape);
+    EXPECT_EQ(G->EditCombo()->currentText(), QStringLiteral("Free text"));
+    G->MoveCurrentCell(1, 2, true);
+    EXPECT_EQ(Rows.Row(1)->Cells[tcCombo], QStringLiteral("Free text"));
 }
 
 // The click that brings an open editor back the focus selects its text in

@@ -339,18 +339,74 @@ TEST_F(GridTest, EmptyGridPassesTheFocusOnAtOnce)
     EXPECT_TRUE(Host.Other->hasFocus());
 }
 
-TEST_F(GridTest, CaretPositionDecidesWhereTheFirstTypedCharacterGoes)
+// A cell reached is not yet being edited: what is typed replaces its text,
+// whatever the column's caret position; F2 edits it in place, with the caret
+// where that position says. Each editor that takes typed text does so.
+TEST_F(GridTest, TypingReplacesAReachedCellAndF2EditsItInPlace)
 {
-    const std::tuple<TCaretPosition, const char*> Cases[] = {
-        {cpSelectAll, "X"}, {cpEnd, "row 1X"}, {cpBeginning, "Xrow 1"}};
-    for (const auto& [Caret, Expected] : Cases) {
-        Text->SetCaretPosition(Caret);
-        GoTo(1, 2);
-        GoTo(1, 1);
-        TypeText(G, QStringLiteral("X"));
-        EXPECT_EQ(G->GridEdit()->text(), QString::fromUtf8(Expected)) << int(Caret);
-        G->GridEdit()->setText(QStringLiteral("row 1"));
+    const auto Shown = [this]() -> QString {
+        if (G->EditCtrl() == G->EditCombo())
+            return G->EditCombo()->currentText();
+        auto* Edit = qobject_cast<QLineEdit*>(G->EditCtrl());
+        return Edit ? Edit->text() : QStringLiteral("<no editor>");
+    };
+    struct Case
+    {
+        TGridColItem* Col;
+        int DCol;
+        TCaretPosition Caret;
+        const char* Typed;
+        const char* Replaced;
+        const char* InPlace;
+    } Cases[] = {
+        {Text, 1, cpBeginning, "X", "X", "Xrow 1"},
+        {Text, 1, cpEnd, "X", "X", "row 1X"},
+        {Text, 1, cpSelectAll, "X", "X", "row 1X"},
+        {Combo, 2, cpBeginning, "X", "X", "Xrow 1"},
+        {BtnEdit, 4, cpBeginning, "X", "X", "Xrow 1"},
+        {Spin, 5, cpBeginning, "7", "7", "712"},
+    };
+    Rows.Row(0)->Cells[tcCombo] = Rows.Row(0)->Cells[tcBtnEdit] = QStringLiteral("row 1");
+    Rows.Row(0)->Cells[tcSpin] = QStringLiteral("12");
+    Rows.Row(0)->ClearDataInternal(-1);
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(testing::Message() << "column " << C.DCol << " caret " << int(C.Caret));
+        C.Col->SetCaretPosition(C.Caret);
+        GoTo(C.DCol, 2);
+        GoTo(C.DCol, 1);
+        TypeText(G, QString::fromUtf8(C.Typed));
+        EXPECT_EQ(Shown(), QString::fromUtf8(C.Replaced));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        GoTo(C.DCol, 2);
+        GoTo(C.DCol, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        TypeText(G, QString::fromUtf8(C.Typed));
+        EXPECT_EQ(Shown(), QString::fromUtf8(C.InPlace));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
+}
+
+// The selection kept while the editor is hidden and shown again on one cell
+// belongs to its row: a new row in that cell (an item added above) opens as
+// a cell reached, its text selected whole.
+TEST_F(GridTest, ARowNewInTheCellOpensWithItsTextSelected)
+{
+    GoTo(1, 1);
+    G->GridEdit()->setCursorPosition(0);
+    G->HideEditor();
+    G->ShowEditor();
+    EXPECT_FALSE(G->GridEdit()->hasSelectedText()) << "the same row keeps its caret";
+    G->HideEditor();
+    auto* Fresh = new TestRow(&Rows);
+    Fresh->Cells[tcText] = QStringLiteral("New item");
+    Rows.Add(Fresh, 0);
+    G->SetRows(nullptr);
+    G->SetRows(&Rows);
+    GoTo(1, 1);
+    ASSERT_EQ(G->RowObjectD(1), Fresh);
+    EXPECT_EQ(G->GridEdit()->selectedText(), QStringLiteral("New item"));
+    TypeText(G, QStringLiteral("Success fee"));
+    EXPECT_EQ(G->GridEdit()->text(), QStringLiteral("Success fee"));
 }
 
 TEST_F(GridTest, LineBreaksShowAsPilcrowsAndRoundTripWithoutAnUndo)

@@ -353,3 +353,38 @@ TEST_F(MappingWindow, ALaterActivationLoadsNothingAgain)
 }
 
 } // namespace
+
+// A saved mapping chosen over a workbook shows every column it maps, also
+// those beyond the sheet's own, and what the window hands on is what it
+// shows.
+TEST_F(MappingWindow, ASavedMappingChosenOverAWorkbookShowsEveryColumnItApplies)
+{
+    const TColumnDefs Five{{QStringLiteral("Date"), 1},
+                           {QStringLiteral("Description"), 2},
+                           {QStringLiteral("Fee Earner"), 3},
+                           {QStringLiteral("Time"), 4},
+                           {QStringLiteral("Note"), 5}};
+    SaveMappings({{"Five", Five}});
+    const QString Xlsx = Dir.filePath(QStringLiteral("three.xlsx"));
+    {
+        kr::TWorkbook Book;
+        Book.NewFile(1);
+        Book.Sheet(1).SetValue(1, 1, "01/02/2024");
+        Book.Sheet(1).SetValue(1, 2, "Call");
+        Book.Sheet(1).SetValue(1, 3, "AB");
+        Book.Sheet(1).SetValue(2, 1, "02/02/2024");
+        Book.Sheet(1).SetValue(2, 3, "CD");
+        Book.SaveXLSX(Xlsx);
+    }
+    TScriptedMappingForm W;
+    W.SetFileName(Xlsx);
+    W.SetFileType(ftXLS);
+    Show(W);
+    W.MappingsCombo->setCurrentIndex(0);
+    emit W.MappingsCombo->activated(0);
+    for (const TColumnDef& D : Five)
+        EXPECT_EQ(W.Cells(D.Column, 1), D.Name) << D.Column;
+    EXPECT_EQ(W.Cells(3, 2), QStringLiteral("AB"));
+    W.accept();
+    EXPECT_EQ(W.CurrentMapping().ColumnDefs, Five);
+}

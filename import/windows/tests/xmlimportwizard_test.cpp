@@ -11,6 +11,7 @@
 #include "core/casefile/current.h"
 #include "import/cmsio.h"
 #include "import/windows/xmlimportwizard.h"
+#include "writers/xlsxpackage.h"
 
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -210,3 +211,45 @@ TEST_F(ImportWizard, EveryStoredBitAloneComesBack)
 }
 
 } // namespace
+
+// A file named as a workbook that is none is refused once, before any
+// conversion: no mapping window opens over it, no second message comes from
+// the validation, and the wizard stays on its page with Next hidden.
+TEST_F(ImportWizard, AFileThatIsNoWorkbookIsRefusedOnce)
+{
+    TXLSXiPackage NotABook;
+    NotABook.Set(QStringLiteral("readme.txt"), "no workbook here");
+    QByteArray Random;
+    for (int i = 0; i < 4096; ++i)
+        Random += char((i * 7919 + 13) % 251);
+    struct Case
+    {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Cause;
+    } Cases[] = {
+        {"archive.xlsx", NotABook.ToBytes(), "xl/workbook.xml"},
+        {"text.xlsx", "Date,Hours\n01/02/2024,1\n", "neither an XLSX nor an XLS workbook"},
+        {"random.xlsx", Random, "neither an XLSX nor an XLS workbook"},
+        {"text.xls", "<html><table><tr><td>1</td></tr></table></html>", "neither an XLSX nor an XLS workbook"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TRecordingWizard W;
+        W.show();
+        W.TypeOfFileGroup->button(itCMS)->click();
+        Walk(W);
+        const int Page = W.PageIndex();
+        Prompts.Messages.clear();
+        Dialogs.Names = {Write(QString::fromLatin1(C.Name), C.Bytes)};
+        W.btSelectFile->click();
+        ASSERT_EQ(Prompts.Messages.size(), 1) << Prompts.Messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(Prompts.Messages.first().startsWith(QStringLiteral("Sorry, that Excel file cannot be opened")));
+        EXPECT_TRUE(Prompts.Messages.first().contains(QLatin1String(C.Cause))) << Prompts.Messages.first().toStdString();
+        EXPECT_EQ(W.MappingWindows, 0);
+        EXPECT_EQ(W.PageIndex(), Page);
+        EXPECT_FALSE(W.bValidated);
+        EXPECT_EQ(W.lbFileValidated->text(), QStringLiteral("Error: File not validated"));
+        EXPECT_FALSE(W.NextBtn()->isVisible());
+    }
+}

@@ -6,12 +6,18 @@
 #include "windows/case/exitcontrols.h"
 
 #include "hub/tests/hubcasetest.h"
+#include "core/casefile/undohub.h"
 #include "core/model/casedetails.h"
+#include "core/model/caseparty.h"
 #include "core/model/court.h"
 #include "core/model/matter.h"
+#include "grid/control/objectgrid.h"
 #include "grid/frame/krgrid.h"
 #include "reference/presets/presets.h"
 #include "tests/support/transfertesting.h"
+#include "tests/support/windowwaits.h"
+
+#include <QtTest/QTest>
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
@@ -233,4 +239,44 @@ TEST_F(CaseDetailsWindow, TheScanIndexesNameTheirControls)
     EXPECT_EQ(Form->GetIndexedControl(8), nullptr);
     EXPECT_EQ(Form->GetIndexedControl(-1), nullptr);
     EXPECT_EQ(H.GetListDataType(wtCaseDetails, QStringLiteral("PartiesGrid"), false), dtCaseParty);
+}
+
+// A title typed for a party makes it the client and a receiving party; the
+// one history entry the edit makes takes all of it back, and gives it again.
+TEST_F(CaseDetailsWindow, UndoOfATitleTakesBackTheClientItMade)
+{
+    TkrDataList* Parties = Details()->Matter()->Parties();
+    auto* Party = static_cast<TCaseParty*>(Parties->Add(nullptr, -1));
+    Party->SetPartyName(QStringLiteral("Quay } Holdings \\ Co"));
+    Party->SetStatus(QStringLiteral("Defendant"));
+    Party->SetCasePartyType(cptPaying);
+    Parties->SetCurrentItemIndex(0);
+    const QByteArray Before = Body();
+    const int Entries = kr::UserEdits().Count();
+    ASSERT_TRUE(kr::test::ShowActive(*Form));
+    Form->PartiesGrid()->RefreshGrid();
+    TObjectGrid* G = Form->PartiesGrid()->Grid();
+    G->ShowAllColumns();
+    int DCol = -1;
+    for (int D = 1; D < G->ColCountD() && DCol < 0; ++D)
+        if (G->ColumnSettingsD(D)->ColType() == cgcTitle)
+            DCol = D;
+    ASSERT_GT(DCol, 0);
+    G->MoveCurrentCell(DCol, 1, true);
+    ASSERT_EQ(G->CurrentRowObject(), Party);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Mr"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(Party->Title(), QStringLiteral("Mr"));
+    ASSERT_TRUE(Party->IsClient());
+    ASSERT_EQ(Party->CasePartyType(), cptReceiving);
+    EXPECT_EQ(kr::UserEdits().Count(), Entries + 1) << "one entry for the title and the client it made";
+    const QByteArray Edited = Body();
+
+    ASSERT_TRUE(UndoUI->UndoNext());
+    EXPECT_TRUE(Party->Title().isEmpty());
+    EXPECT_FALSE(Party->IsClient());
+    EXPECT_EQ(Party->CasePartyType(), cptPaying);
+    EXPECT_EQ(Body(), Before);
+    ASSERT_TRUE(UndoUI->RedoNext());
+    EXPECT_EQ(Body(), Edited);
 }
