@@ -395,9 +395,10 @@ TEST_F(BudgetPhases, CounselAddendumCopiesStateTheLinesFigures)
 {
     Issue = AddPhase(30);
     Leader = NewLine(Issue, Issue->CounselFees(), dtProcStepAtts);
-    // Recorded under the partner first: its own amount is at 300.00.
+    // Recorded under the partner, then assigned to counsel: its own amount
+    // stays at the partner's 300.00.
     TAttendance* Moved = Attend(1, "Ann Hill", 20);
-    Moved->SetCounselName(Q("Ms Leader"));
+    Moved->SetCounselAssignmentIndex(Bill->FindCAIndex(Q("Ms Leader")));
     ASSERT_TRUE(Moved->IsCounsel());
     Leader->AddAttendanceValues(dtProcStepAtts, Moved, true, false);
     Leader->AddAttendanceValues(dtProcStepAtts, CounselAttends(1, "Ms Leader", 20), false, false);

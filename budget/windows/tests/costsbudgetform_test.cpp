@@ -500,13 +500,13 @@ public:
 };
 
 // Money as the window shows it, in text so that a failure reads as pounds.
-QString Shown(const QString& Text)
+std::string Shown(const QString& Text)
 {
     Currency C;
     EXPECT_TRUE(Currency::TryParsePlain(Text, C)) << Text.toStdString();
-    return C.ToFixedText(2);
+    return C.ToFixedText(2).toStdString();
 }
-QString Shown(Currency C) { return C.ToFixedText(2); }
+std::string Shown(Currency C) { return C.ToFixedText(2).toStdString(); }
 Currency Money(const QString& Text)
 {
     Currency C;
@@ -545,7 +545,7 @@ TEST_F(CostsBudgetWindowFigures, RowsAndTotalsAreTheBudgetsOwnFigures)
         if (!P || !P->Exportable())
             continue;
         SCOPED_TRACE(P->PhaseName().toStdString());
-        const auto Cell = [P](TkrGridCol Col) { return Money(Shown(P->DataString(Col, false, false))); };
+        const auto Cell = [P](TkrGridCol Col) { return Money(P->DataString(Col, false, false)); };
         const Currency I = Cell(cgcIncurredAmount), A = Cell(cgcAnticipatedAmount), V = Cell(cgcBudgetVariationAmount);
         EXPECT_EQ(Shown(Cell(cgcTotalAmount)),
                   Shown(I + A + V + Cell(cgcOSIncurredCounsel) + Cell(cgcOSIncurredNonCounselDisbs) +
