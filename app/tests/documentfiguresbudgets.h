@@ -7,6 +7,7 @@
 #include "core/bill/budgetphase.h"
 #include "core/bill/cbcalc.h"
 #include "core/casefile/current.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/work/counsel.h"
 #include "core/work/limitation.h"
 
@@ -175,8 +176,9 @@ TModelPhases ModelPhases()
     for (int i = 0; Phases && i < Phases->Count(); ++i)
         if (auto* P = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(i)); P && P->Exportable())
             Exported.push_back(P);
-    // What the limits take off each phase's incurred profit costs.
-    std::vector<Currency> Held(Exported.size());
+    // What the limits take off each phase's incurred profit costs and
+    // counsel's fees.
+    std::vector<Currency> HeldProfit(Exported.size()), HeldCounsel(Exported.size());
     for (int p = 0; p < Bill->Parts()->Count(); ++p) {
         const auto* Part = dynamic_cast<const TPart*>(Bill->Parts()->ItemAt(p));
         TLimitation* Limit = Part ? Part->IPLimitation() : nullptr;
@@ -194,15 +196,23 @@ TModelPhases ModelPhases()
         if (Currency Limited = Profit; !Limit->IsLimited(Limited, lbBudget))
             continue;
         const double Factor = Limit->LimitFactor();
+        const auto Held = [Factor](Currency Own) { return Own - Currency::FromDouble(Own.ToDouble() * Factor); };
         for (size_t i = 0; i < Exported.size(); ++i) {
-            const Currency Own = Exported[i]->Calc()->GetIncurredProfit();
-            Held[i] += Own - Currency::FromDouble(Own.ToDouble() * Factor);
+            HeldProfit[i] += Held(Exported[i]->Calc()->ProfitCosts(pwtIncurred));
+            HeldCounsel[i] += Held(Exported[i]->Calc()->CounselFees(pwtIncurred));
         }
     }
     // The phases hold the whole bill's figures again, as the window has them.
     kr::RecalculateBudget(*Bill);
     for (size_t i = 0; i < Exported.size(); ++i) {
-        const TPence Incurred = ToPence(Exported[i]->Incurred() - Held[i]);
+        // The limited profit costs and counsel's fees are each in pence,
+        // held to the limit before they are rounded.
+        const TCBCalc& Calc = *Exported[i]->Calc();
+        const Currency Limited =
+            RoundMoney(Calc.ProfitCosts(pwtIncurred) - HeldProfit[i]) + RoundMoney(Calc.CounselFees(pwtIncurred) - HeldCounsel[i]);
+        const TPence Incurred =
+            ToPence(Exported[i]->Incurred() - RoundMoney(Calc.ProfitCosts(pwtIncurred)) -
+                    RoundMoney(Calc.CounselFees(pwtIncurred)) + Limited);
         const TPence Anticipated = ToPence(Exported[i]->Anticipated());
         M.Phases.emplace_back(Incurred, Anticipated);
         M.Incurred += Incurred;
@@ -281,14 +291,17 @@ QList<TPence> FigureCells(const TLine& L, qsizetype From)
 // A budget's tables: every total row against the rows it totals, every
 // row whose last figure is its total (the budget's summary, its
 // comparison) against its figures, and the phase pages' numbered totals.
-// False when the document has no total row.
+// False when the document has no total row (one without figures counts).
 bool ReadBudgetTables(const TLines& L, TCheck& C, bool RowTotals)
 {
     DumpIfAsked(L);
     int Totals = 0;
+    bool Found = false;
     for (int i = 0; i < L.size(); ++i) {
         if (!IsTotalLabel(L[i].Label()))
             continue;
+        // A heading "Total" stands among other headings.
+        Found |= !L[i].Amounts().isEmpty() || NonEmptyCells(L[i]) == 1;
         const QList<int> Rows = RowsAbove(L, i);
         if (Rows.isEmpty())
             continue;
@@ -306,7 +319,7 @@ bool ReadBudgetTables(const TLines& L, TCheck& C, bool RowTotals)
     // words over the cells beside them, which leaves its columns apart.
     if (!L.isEmpty() && L.first().Cells.value(0).isEmpty())
         NumberedTotalsAddUp(L, C);
-    return Totals > 0;
+    return Found;
 }
 
 // The index of the first cell of Line equal to Text; -1 when none.
@@ -428,10 +441,12 @@ void DiscussionAgainstModel(const TLines& L, TCheck& C)
     for (int i = 0; i < L.size() && Head < 0; ++i)
         if (L[i].Label() == u"Phase" || L[i].Label() == u"Description")
             Head = i;
-    // The first total row with figures (a heading's "Total" has none).
+    // The first total row: with figures, or its label alone (a heading's
+    // "Total" stands among other headings).
     const int Total = [&L, Head] {
         for (int i = Head + 1; Head >= 0 && i < L.size(); ++i)
-            if ((L[i].Label() == u"Total" || L[i].Label() == u"Total budgeted costs") && !L[i].Amounts().isEmpty())
+            if ((L[i].Label() == u"Total" || L[i].Label() == u"Total budgeted costs") &&
+                (!L[i].Amounts().isEmpty() || NonEmptyCells(L[i]) == 1))
                 return i;
         return -1;
     }();

@@ -64,6 +64,13 @@ public:
     Currency GetIncurredProfit() const { return Work(pwtIncurred); }
     Currency GetAnticipatedProfit() const { return Work(pwtAnticipated); }
     Currency GetVariationProfit() const { return Work(pwtVariation); }
+    // The unrounded profit costs (time and lump sums) and counsel's fees of
+    // a work type, as Calculate left them; each is in pence in the totals.
+    Currency ProfitCosts(TPartWorkType T) const { return T <= pwtVariation ? FTimedWork[T] + FLumpSums[T] : Currency(); }
+    Currency CounselFees(TPartWorkType T) const
+    {
+        return T <= pwtVariation ? FCounselTimedWork[T] + FCounselLumpSums[T] : Currency();
+    }
     int32_t Time(TPartWorkType WorkType) const { return WorkType <= pwtVariation ? FTime[WorkType] : 0; }
     Currency Total() const { return FTotal; }
 
