@@ -241,8 +241,10 @@ void TCostsBudgetPart::CalculateItems()
                 Line->Calculate();
         ShareLinesPence(*List);
         for (int i = 0; i < List->Count(); ++i)
-            if (auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i)))
+            if (auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i))) {
+                Line->ShareCounselPenceWithCopies();
                 AddItemTotals(Line);
+            }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/framework/datafieldtable.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/krexceptions.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/ownercast.h"
 #include "core/framework/tokenservices.h"
 #include "core/model/category.h"
@@ -44,6 +45,22 @@ TPartWorkType BudgetPeriod(const TPart& Part) { return Part.Options()->PartWorkT
 Currency CounselPrepRate(const TCounsel& Counsel)
 {
     return Counsel.Rates() ? Counsel.Rates()->ActualValue(rcPreparation) : Currency();
+}
+
+// A counsel attendance's value in the budget: its time at counsel's rate
+// for its class (its lump sum when it has one), incurred work held to the
+// part's limitation factor. Counsel's line and the attendance's addendum
+// copy both state this, so that the addendum prices counsel's work as the
+// phase does (the attendance's own amount may be at a fee earner's rate).
+Currency CounselAttendanceValue(const TAttendance& A, const TCounsel& Counsel, const TPart& Part,
+                                TPartWorkType Period)
+{
+    const double Factor = Period == pwtIncurred ? Part.ExportLimitationFactor() : 1.0;
+    if (A.HasLumpSum())
+        return Factor == 1.0 ? A.LumpSum() : Currency::FromDouble(A.LumpSum().ToDouble() * Factor);
+    const Currency Rate = Counsel.Rates() ? Counsel.Rates()->EquivalentValue(A.RateClass()) : CounselPrepRate(Counsel);
+    const double V = double(A.TimeEquivalent()) * (Rate.ToDouble() / 60.0);
+    return Currency::FromDouble(Factor == 1.0 ? V : V * Factor);
 }
 
 // The key of an expert's fee in the summary: its type without trailing
@@ -398,13 +415,11 @@ void TCostsBudgetSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, b
     const Currency OwnRate =
         Counsel && Counsel->Rates() ? Counsel->Rates()->EquivalentValue(A->RateClass()) : Rate();
     if (OwnRate != Rate() && !A->HasLumpSum()) {
-        const double V = double(A->TimeEquivalent()) * (OwnRate.ToDouble() / 60.0);
+        const Currency V = CounselAttendanceValue(*A, *Counsel, *Part, Period);
         switch (Period) {
-        case pwtIncurred:
-            SetLumpSum(LumpSum() + Currency::FromDouble(V * Part->ExportLimitationFactor()));
-            break;
-        case pwtAnticipated: FAnticipatedLumpSum += Currency::FromDouble(V); break;
-        case pwtVariation: FVariationLumpSum += Currency::FromDouble(V); break;
+        case pwtIncurred: SetLumpSum(LumpSum() + V); break;
+        case pwtAnticipated: FAnticipatedLumpSum += V; break;
+        case pwtVariation: FVariationLumpSum += V; break;
         case pwtNonBudget: break;
         }
         return;
@@ -475,10 +490,12 @@ TCostsBudgetSchItem* TCostsBudgetSchItem::AddCounselAttendanceCopy(TkrDataType D
     if (auto* PW = static_cast<TPartyWork*>(A->FindOwner(TPartyWork::StaticClass())); PW && PW->Party())
         Copy->SetPartyName(PW->Party()->ExportDescription());
     Copy->SetWorkType(ewtCounselDisb);
+    Copy->FIsCounselTimeCopy = true;
     Copy->SetLeader(Counsel->Leader());
     Copy->SetRate(CounselPrepRate(*Counsel));
     Copy->SetPayee(Counsel->Description());
-    const Currency Amount = A->Amount();
+    TPart* Part = BudgetOwningPart(A);
+    const Currency Amount = Part ? RoundMoney(CounselAttendanceValue(*A, *Counsel, *Part, Period)) : Currency();
     Copy->SetCopyAmount(Period, Amount);
     Copy->SetOriginalDisbursement(Amount);
     if (A->HasNoteList() && A->Notes()->HasNotes())
@@ -755,6 +772,42 @@ void TCostsBudgetSchItem::SetTimedAmounts(const std::array<Currency, 3>& Amounts
     default: return;
     }
     FTotal = FTotalAmount;
+}
+
+void TCostsBudgetSchItem::ShareCounselPenceWithCopies()
+{
+    if (WorkType() != ewtCounselAtts && WorkType() != ewtCounselDisb)
+        return;
+    const std::array<Currency, 3> Line = {FCounsel, FAnticipatedCounsel + FAnticipatedCounsel2, FVariationCounsel};
+    std::array<Currency, 3> Copies;
+    std::array<TCostsBudgetSchItem*, 3> Largest{};
+    const auto Of = [](const TCostsBudgetSchItem& C) {
+        return std::array<Currency, 3>{C.Disbursement(), C.FAnticipatedDisbursement, C.FVariationDisbursement};
+    };
+    for (int i = 0; i < FAddendumItems->Count(); ++i) {
+        auto* Copy = dynamic_cast<TCostsBudgetSchItem*>(FAddendumItems->GetItem(i));
+        if (!Copy)
+            continue;
+        const std::array<Currency, 3> A = Of(*Copy);
+        for (size_t s = 0; s < A.size(); ++s) {
+            Copies[s] += A[s];
+            if (Copy->FIsCounselTimeCopy && !A[s].IsZero() && (!Largest[s] || A[s] > Of(*Largest[s])[s]))
+                Largest[s] = Copy;
+        }
+    }
+    for (size_t s = 0; s < Line.size(); ++s) {
+        TCostsBudgetSchItem* Copy = Largest[s];
+        if (!Copy || Copies[s] == Line[s])
+            continue;
+        const Currency Left = Line[s] - Copies[s];
+        if (s == 0)
+            Copy->SetDisbursement(Copy->Disbursement() + Left);
+        else if (s == 1)
+            Copy->FAnticipatedDisbursement += Left;
+        else
+            Copy->FVariationDisbursement += Left;
+        Copy->SetOriginalDisbursement(Of(*Copy)[s]);
+    }
 }
 
 void TCostsBudgetSchItem::CalculateDocumentation()

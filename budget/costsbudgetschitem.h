@@ -193,6 +193,11 @@ public:
     std::array<Currency, 3> TimedAmounts() const;
     // Those amounts set to Amounts, and the line's total with them.
     void SetTimedAmounts(const std::array<Currency, 3>& Amounts);
+    // A counsel line's addendum copies of its attendances made to state the
+    // line's figures: each copy is in pence, and of each stage the largest
+    // takes what their rounding leaves from the line's figure (fee notes
+    // keep their own amounts).
+    void ShareCounselPenceWithCopies();
     // The documentation totals: sub-lines summed, an item from its own.
     void CalculateDocumentation();
     // The documentation sub-lines by data type, then party.
@@ -264,6 +269,8 @@ private:
     bool FDoubleExpert = false;
     bool FSDParty = false;
     bool FIsExpertDisb = false;
+    // An addendum copy of a counsel attendance (its amount priced here).
+    bool FIsCounselTimeCopy = false;
 };
 
 // One section of a phase's supporting documentation: the lines of one

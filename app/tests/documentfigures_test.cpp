@@ -1243,7 +1243,7 @@ const TReaderRow Readers[] = {
     {"Simplified Costs Budget Variation", ReadVariation, nullptr, true},
     {"Costs Budget Discussion", ReadBudgetDiscussion, nullptr, true},
     {"Costs Budget (Alt Prec H", ReadBudget, nullptr, true},
-    {"Costs Budget Supporting Documentation", ReadBudget, nullptr},
+    {"Costs Budget Supporting Documentation", ReadSupportingDocumentation, nullptr},
     {"Costs Budget Report", ReadBudgetDiscussion, nullptr},
     {"Costs Budget Comparison", ReadComparison, nullptr, true},
     {"Costs Budget", ReadBudget, nullptr, true},

@@ -7,9 +7,13 @@
 #include "core/bill/budgetphase.h"
 #include "core/bill/cbcalc.h"
 #include "core/casefile/current.h"
+#include "core/framework/moneyhelpers.h"
+#include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
 #include "core/work/limitation.h"
+
+#include <functional>
 
 namespace kr::test {
 namespace {
@@ -31,7 +35,7 @@ void DumpIfAsked(const TLines& L)
 bool IsTotalLabel(const QString& Label)
 {
     return Label.startsWith(u"GRAND TOTAL") || Label == u"TOTAL" || Label == u"Total" || Label == u"Sub Totals" ||
-           Label == u"Sub total" || Label.startsWith(u"Total expert fees");
+           Label == u"Sub total" || Label.startsWith(u"Total expert fees") || Label == u"Total budgeted costs";
 }
 
 // The amount in cell c of a line (none: no amount there, which is 0).
@@ -52,10 +56,15 @@ int NonEmptyCells(const TLine& L) { return int(L.Cells.size() - L.Cells.count(QS
 QList<int> RowsAbove(const TLines& L, int Total)
 {
     QList<int> Rows;
+    // The simplified discussion workbook heads its total row's columns
+    // again just above it.
+    const bool HeadedTotal = L[Total].Label() == u"Total budgeted costs";
     for (int j = Total - 1; j >= 0; --j) {
         const TLine& Line = L[j];
         if (IsTotalLabel(Line.Label()))
             break;
+        if (HeadedTotal && j == Total - 1 && Line.Amounts().isEmpty())
+            continue;
         if (!Line.Amounts().isEmpty()) {
             // Work of no phase stands apart from the totals.
             if (!Line.Label().isEmpty() && !Line.Label().startsWith(u"Unassigned"))
@@ -145,14 +154,17 @@ void NumberedTotalsAddUp(const TLines& L, TCheck& C)
 
 // The open case's budget phases as a document exports them (the unassigned
 // phase left out): the bill's work phase by phase as the costs budget
-// window counts it, but a part limited for budgets (the indemnity
-// principle) states its incurred profit costs held to its limit, as every
-// budget document states them; the window's own figures are the work in
-// full. Each part is counted alone, so that its own incurred profit costs
-// meet its limit.
+// window counts it (each phase's profit costs and counsel's fees of a stage
+// in pence, as the budget's lines are), but a part limited for budgets (the
+// indemnity principle) states its incurred profit costs held to its limit,
+// as every budget document states them; the window's own figures are the
+// work in full. Each part is counted alone to see whether its own incurred
+// profit costs meet its limit.
 struct TModelPhases
 {
     TPence Incurred = 0, Anticipated = 0, Variation = 0, Budget = 0;
+    // Each exported phase's incurred and anticipated figures, in order.
+    std::vector<std::pair<TPence, TPence>> Phases;
 };
 
 TModelPhases ModelPhases()
@@ -166,10 +178,13 @@ TModelPhases ModelPhases()
     for (int i = 0; Phases && i < Phases->Count(); ++i)
         if (auto* P = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(i)); P && P->Exportable())
             Exported.push_back(P);
-    std::vector<Currency> Incurred(Exported.size()), Anticipated(Exported.size()), Variation(Exported.size());
+    // What the limits take off each phase's incurred profit costs and
+    // counsel's fees.
+    std::vector<Currency> HeldProfit(Exported.size()), HeldCounsel(Exported.size());
     for (int p = 0; p < Bill->Parts()->Count(); ++p) {
         const auto* Part = dynamic_cast<const TPart*>(Bill->Parts()->ItemAt(p));
-        if (!Part)
+        TLimitation* Limit = Part ? Part->IPLimitation() : nullptr;
+        if (!Limit || !Limit->HasLimitation(lbBudget))
             continue;
         for (int i = 0; Phases && i < Phases->Count(); ++i)
             if (auto* P = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(i)))
@@ -180,38 +195,115 @@ TModelPhases ModelPhases()
             P->Calculate();
             Profit += P->Calc()->GetIncurredProfit();
         }
-        double Factor = 1.0;
-        if (TLimitation* Limit = Part->IPLimitation(); Limit && Limit->HasLimitation(lbBudget))
-            if (Currency Limited = Profit; Limit->IsLimited(Limited, lbBudget))
-                Factor = Limit->LimitFactor();
+        if (Currency Limited = Profit; !Limit->IsLimited(Limited, lbBudget))
+            continue;
+        const double Factor = Limit->LimitFactor();
+        const auto Held = [Factor](Currency Own) { return Own - Currency::FromDouble(Own.ToDouble() * Factor); };
         for (size_t i = 0; i < Exported.size(); ++i) {
-            const Currency OwnProfit = Exported[i]->Calc()->GetIncurredProfit();
-            Incurred[i] += Exported[i]->Incurred() - OwnProfit + Currency::FromDouble(OwnProfit.ToDouble() * Factor);
-            Anticipated[i] += Exported[i]->Anticipated();
-            Variation[i] += Exported[i]->Variation();
+            HeldProfit[i] += Held(Exported[i]->Calc()->ProfitCosts(pwtIncurred));
+            HeldCounsel[i] += Held(Exported[i]->Calc()->CounselFees(pwtIncurred));
         }
     }
     // The phases hold the whole bill's figures again, as the window has them.
     kr::RecalculateBudget(*Bill);
     for (size_t i = 0; i < Exported.size(); ++i) {
-        M.Incurred += ToPence(Incurred[i]);
-        M.Anticipated += ToPence(Anticipated[i]);
-        M.Variation += ToPence(Variation[i]);
+        // The limited profit costs and counsel's fees are each in pence,
+        // held to the limit before they are rounded.
+        const TCBCalc& Calc = *Exported[i]->Calc();
+        const Currency Limited =
+            RoundMoney(Calc.ProfitCosts(pwtIncurred) - HeldProfit[i]) + RoundMoney(Calc.CounselFees(pwtIncurred) - HeldCounsel[i]);
+        const TPence Incurred =
+            ToPence(Exported[i]->Incurred() - RoundMoney(Calc.ProfitCosts(pwtIncurred)) -
+                    RoundMoney(Calc.CounselFees(pwtIncurred)) + Limited);
+        const TPence Anticipated = ToPence(Exported[i]->Anticipated());
+        M.Phases.emplace_back(Incurred, Anticipated);
+        M.Incurred += Incurred;
+        M.Anticipated += Anticipated;
+        M.Variation += ToPence(Exported[i]->Variation());
         M.Budget += ToPence(Exported[i]->Budget());
     }
     return M;
 }
 
+// Rows that stand for several phases: the simplified forms' interim
+// applications and contingencies.
+bool IsGroupedPhasesRow(const QString& Label) { return Label == u"Interim Applications" || Label == u"Contingencies"; }
+
+// A budget's rows of its phases from First, each its incurred and
+// estimated figures (Figures gives them; none: the row is not a phase's),
+// against the model's phases in order; the rows for several phases against
+// the rest of the model's together; and the total row Total against the
+// model's totals.
+void PhaseRowsAgainstModel(const TLines& L, int First, int Total,
+                           const std::function<std::optional<std::pair<TPence, TPence>>(const TLine&)>& Figures,
+                           const QString& What, TCheck& C)
+{
+    const int End = Total;
+    const TModelPhases M = ModelPhases();
+    size_t Phase = 0;
+    std::pair<TPence, TPence> Grouped{0, 0};
+    bool AnyGrouped = false;
+    for (int i = std::max(First, 0); i < End; ++i) {
+        const std::optional<std::pair<TPence, TPence>> F = Figures(L[i]);
+        if (!F)
+            continue;
+        if (IsGroupedPhasesRow(L[i].Label())) {
+            Grouped.first += F->first;
+            Grouped.second += F->second;
+            AnyGrouped = true;
+            continue;
+        }
+        // Phases that only another party's budget has: no figures here.
+        if (Phase >= M.Phases.size() && F->first == 0 && F->second == 0)
+            continue;
+        if (Phase >= M.Phases.size()) {
+            C.Missing(QStringLiteral("%1: the budget's phase of row \"%2\"").arg(What, L[i].Label()));
+            return;
+        }
+        const QString Row = QStringLiteral("%1 phase %2 \"%3\"").arg(What).arg(Phase + 1).arg(L[i].Label());
+        C.Same(Row + QStringLiteral(" incurred against the budget's"), M.Phases[Phase].first, F->first);
+        C.Same(Row + QStringLiteral(" estimated against the budget's"), M.Phases[Phase].second, F->second);
+        ++Phase;
+    }
+    std::pair<TPence, TPence> Rest{0, 0};
+    for (size_t p = Phase; p < M.Phases.size(); ++p) {
+        Rest.first += M.Phases[p].first;
+        Rest.second += M.Phases[p].second;
+    }
+    if (!AnyGrouped && Phase < M.Phases.size()) {
+        C.Missing(QStringLiteral("%1: a row of the budget's phase %2").arg(What).arg(Phase + 1));
+        return;
+    }
+    C.Same(What + QStringLiteral(" grouped phases incurred against the budget's"), Rest.first, Grouped.first);
+    C.Same(What + QStringLiteral(" grouped phases estimated against the budget's"), Rest.second, Grouped.second);
+    const auto T = Figures(L[Total]);
+    C.Same(What + QStringLiteral(" total incurred against the budget's"), M.Incurred, T ? T->first : 0);
+    C.Same(What + QStringLiteral(" total estimated against the budget's"), M.Anticipated, T ? T->second : 0);
+}
+
+// The figure cells of a row in order, empty cells as none (0).
+QList<TPence> FigureCells(const TLine& L, qsizetype From)
+{
+    QList<TPence> Out;
+    for (qsizetype c = From; c < L.Cells.size(); ++c)
+        Out.append(PrintedPence(L.Cells[c]).value_or(0));
+    return Out;
+}
+
 // A budget's tables: every total row against the rows it totals, every
 // row whose last figure is its total (the budget's summary, its
 // comparison) against its figures, and the phase pages' numbered totals.
-void ReadBudgetTables(const TLines& L, TCheck& C, bool RowTotals)
+// False when the document has no total row (one without figures counts).
+bool ReadBudgetTables(const TLines& L, TCheck& C, bool RowTotals)
 {
     DumpIfAsked(L);
     int Totals = 0;
+    bool Found = false;
     for (int i = 0; i < L.size(); ++i) {
         if (!IsTotalLabel(L[i].Label()))
             continue;
+        // A heading "Total" stands among other headings.
+        Found |= !L[i].Amounts().isEmpty() || NonEmptyCells(L[i]) == 1;
         const QList<int> Rows = RowsAbove(L, i);
         if (Rows.isEmpty())
             continue;
@@ -229,13 +321,176 @@ void ReadBudgetTables(const TLines& L, TCheck& C, bool RowTotals)
     // words over the cells beside them, which leaves its columns apart.
     if (!L.isEmpty() && L.first().Cells.value(0).isEmpty())
         NumberedTotalsAddUp(L, C);
+    return Found;
 }
 
-// A budget, its comparison, report or supporting documentation: the
-// summary's rows end in their total.
-void ReadBudget(const TLines& L, TCheck& C) { ReadBudgetTables(L, C, true); }
-// A discussion report: the rows' figures are claimed and offered apart.
-void ReadBudgetDiscussion(const TLines& L, TCheck& C) { ReadBudgetTables(L, C, false); }
+// The index of the first cell of Line equal to Text; -1 when none.
+qsizetype CellIndex(const TLine& Line, const QString& Text) { return Line.Cells.indexOf(Text); }
+
+// Precedent H's addendum of disbursements against its phase pages: what
+// the addendum lists under "Counsel's Fees" for each counsel, incurred
+// and anticipated, is what the phase pages' rows of that counsel state.
+void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
+{
+    const int Addendum = [&L] {
+        for (int i = 0; i < L.size(); ++i)
+            if (L[i].Label().startsWith(u"ADDENDUM") && L[i].Label().endsWith(u"DISBURSEMENTS"))
+                return i;
+        return -1;
+    }();
+    TBill* Bill = Current->Bill();
+    if (Addendum < 0 || !Bill)
+        return;
+    for (int c = 0; c < Bill->Counsel()->Count(); ++c) {
+        const QString Name = static_cast<TCounsel*>(Bill->Counsel()->ItemAt(c))->Description();
+        // The phase pages: each phase's incurred and estimated pounds stand
+        // either side of its hours column.
+        TPence PageIncurred = 0, PageEstimated = 0;
+        QList<qsizetype> Hours;
+        bool Counsel = false;
+        for (int i = 0; i < Addendum; ++i) {
+            const TLine& Line = L[i];
+            if (Line.Cells.contains(QStringLiteral("Hours"))) {
+                Hours.clear();
+                for (qsizetype k = 0; k < Line.Cells.size(); ++k)
+                    if (Line.Cells[k] == u"Hours")
+                        Hours.append(k);
+            }
+            if (CellIndex(Line, QStringLiteral("Counsel's fees")) >= 0)
+                Counsel = true;
+            else if (CellIndex(Line, QStringLiteral("Court fees")) >= 0)
+                Counsel = false;
+            if (!Counsel || CellIndex(Line, Name) < 0)
+                continue;
+            for (qsizetype h : Hours) {
+                PageIncurred += CellAt(Line, h - 1);
+                PageEstimated += CellAt(Line, h + 1);
+            }
+        }
+        // The addendum: after the description the rate (where the heading
+        // shows one), the incurred and the anticipated amounts.
+        TPence Incurred = 0, Anticipated = 0;
+        bool Rate = false, Group = false;
+        for (int i = Addendum + 1; i < L.size(); ++i) {
+            const TLine& Line = L[i];
+            if (CellIndex(Line, QStringLiteral("Incurred")) >= 0 && CellIndex(Line, QStringLiteral("Anticipated")) >= 0) {
+                Rate = CellIndex(Line, QStringLiteral("Rate")) >= 0;
+                Group = false;
+                continue;
+            }
+            if (Line.Amounts().isEmpty() && NonEmptyCells(Line) == 1) {
+                Group = Line.Label() == u"Counsel's Fees";
+                continue;
+            }
+            qsizetype d = -1;
+            for (qsizetype k = 0; k < Line.Cells.size() && d < 0; ++k)
+                if (Line.Cells[k].contains(Name))
+                    d = k;
+            if (!Group || d < 0)
+                continue;
+            const qsizetype First = d + 1 + (Rate ? 1 : 0);
+            Incurred += CellAt(Line, First);
+            Anticipated += CellAt(Line, First + 1);
+        }
+        C.Same(QStringLiteral("the addendum's incurred fees of %1 against the phase pages'").arg(Name), PageIncurred,
+               Incurred);
+        C.Same(QStringLiteral("the addendum's anticipated fees of %1 against the phase pages'").arg(Name),
+               PageEstimated, Anticipated);
+    }
+}
+
+// A budget's summary (Precedent H, its alternative and the simplified
+// budget): each phase's row, its incurred and its estimated figures, and
+// the grand total against the budget's phases. The figures end a row: the
+// incurred ones, as many estimated ones, then the row's total.
+void SummaryAgainstModel(const TLines& L, TCheck& C)
+{
+    int Head = -1;
+    for (int i = 0; i < L.size() && Head < 0; ++i)
+        if (CellIndex(L[i], QStringLiteral("Work done / to be done")) >= 0)
+            Head = i;
+    const int Grand = FindStarting(L, QStringLiteral("GRAND TOTAL"), Head + 1);
+    if (Head < 0 || Grand < 0) {
+        C.Missing(QStringLiteral("the budget's summary"));
+        return;
+    }
+    const qsizetype Figures = FigureCells(L[Grand], LabelCell(L[Grand]) + 1).size();
+    const qsizetype Half = (Figures - 1) / 2;
+    const auto Stages = [Figures, Half](const TLine& Line) -> std::optional<std::pair<TPence, TPence>> {
+        if (Line.Label().isEmpty() || (Line.Amounts().isEmpty() && NonEmptyCells(Line) != 1))
+            return std::nullopt;
+        QList<TPence> F = FigureCells(Line, LabelCell(Line) + 1);
+        while (F.size() < Figures)
+            F.prepend(0);
+        F = F.mid(F.size() - Figures);
+        std::pair<TPence, TPence> S{0, 0};
+        for (qsizetype k = 0; k < Half; ++k) {
+            S.first += F[k];
+            S.second += F[Half + k];
+        }
+        return S;
+    };
+    PhaseRowsAgainstModel(L, Head + 1, Grand, Stages, QStringLiteral("the summary's"), C);
+}
+
+// A discussion report (Precedent R, RZ) or the report of the budget
+// against the costs: the first report's phase rows and their total, whose
+// first figures are the incurred and the claimed estimated costs, against
+// the budget's phases (the own budget's report comes first).
+void DiscussionAgainstModel(const TLines& L, TCheck& C)
+{
+    int Head = -1;
+    for (int i = 0; i < L.size() && Head < 0; ++i)
+        if (L[i].Label() == u"Phase" || L[i].Label() == u"Description")
+            Head = i;
+    // The first total row: with figures, or its label alone (a heading's
+    // "Total" stands among other headings).
+    const int Total = [&L, Head] {
+        for (int i = Head + 1; Head >= 0 && i < L.size(); ++i)
+            if ((L[i].Label() == u"Total" || L[i].Label() == u"Total budgeted costs") &&
+                (!L[i].Amounts().isEmpty() || NonEmptyCells(L[i]) == 1))
+                return i;
+        return -1;
+    }();
+    if (Head < 0 || Total < 0) {
+        C.Missing(QStringLiteral("the report's phases and total"));
+        return;
+    }
+    const auto Stages = [](const TLine& Line) -> std::optional<std::pair<TPence, TPence>> {
+        if (Line.Label().isEmpty() || Line.Label().startsWith(u"Unassigned") || Line.Label() == u"General Points" ||
+            Line.Label() == u"General points" || (Line.Amounts().isEmpty() && NonEmptyCells(Line) != 1))
+            return std::nullopt;
+        const qsizetype b = LabelCell(Line);
+        return std::pair<TPence, TPence>{CellAt(Line, b + 1), CellAt(Line, b + 2)};
+    };
+    PhaseRowsAgainstModel(L, Head + 1, Total, Stages, QStringLiteral("the report's"), C);
+}
+
+// A budget (Precedent H, its alternative, the simplified budget): its
+// tables add up, its summary states the budget's phases, and Precedent H's
+// addendum its phase pages' counsel.
+void ReadBudget(const TLines& L, TCheck& C)
+{
+    if (!ReadBudgetTables(L, C, true) && !L.isEmpty())
+        C.Missing(QStringLiteral("a total row"));
+    SummaryAgainstModel(L, C);
+    AddendumAgainstPhasePages(L, C);
+}
+// The supporting documentation: a phase's work by fee earner and item,
+// each heading stating its sum, and no total row.
+void ReadSupportingDocumentation(const TLines& L, TCheck& C) { ReadBudgetTables(L, C, true); }
+// A discussion report or the report of the budget against the costs: the
+// rows' figures are claimed and offered apart.
+// A case without discussions gives the discussion reports no page.
+void ReadBudgetDiscussion(const TLines& L, TCheck& C)
+{
+    const bool Totals = ReadBudgetTables(L, C, false);
+    if (L.isEmpty())
+        return;
+    if (!Totals)
+        C.Missing(QStringLiteral("a total row"));
+    DiscussionAgainstModel(L, C);
+}
 
 // The comparison: each phase's row of the budget and a row of each
 // opponent's under it, named in the party column; the totals a row each
@@ -266,6 +521,7 @@ void ReadComparison(const TLines& L, TCheck& C)
             Cells.last() += u' ' + Joined[i].Cells.first();
             Cells << Joined[i].Cells.mid(1);
             Joined[i].Cells = Cells;
+            Joined[i - 1].Cells.clear();
         }
     std::map<QString, QList<int>> Rows;
     for (int i = Head + 1; i < Total; ++i)
@@ -277,6 +533,19 @@ void ReadComparison(const TLines& L, TCheck& C)
         for (int r : Rows[Name] << i)
             RowAddsUp(Joined[r], QStringLiteral("party \"%1\"").arg(Name), C);
     }
+    // The own budget's rows come first: its phases, each incurred (two
+    // figures) and estimated (two), then the row's total; and its total.
+    const QString Own = L[Total].Cells.value(Party);
+    const auto Stages = [&](const TLine& Line) -> std::optional<std::pair<TPence, TPence>> {
+        if (Line.Cells.value(Party) != Own)
+            return std::nullopt;
+        QList<TPence> F = FigureCells(Line, Party + 1);
+        while (F.size() < 5)
+            F.prepend(0);
+        F = F.mid(F.size() - 5);
+        return std::pair<TPence, TPence>{F[0] + F[1], F[2] + F[3]};
+    };
+    PhaseRowsAgainstModel(Joined, Head + 1, Total, Stages, QStringLiteral("the comparison's"), C);
 }
 
 // A variation (Precedent T or TZ): the summary's rows of incurred,

@@ -388,6 +388,36 @@ TEST_F(BudgetPhases, TheFixtureGivesTheFiguresWorkedByHand)
     EXPECT_EQ(Issue->PartCatFromSchCat(&Catalogue), nullptr);
 }
 
+// Counsel's addendum copies state counsel's work as counsel's line prices
+// it: at counsel's rate whatever the attendance's own amount, held to a
+// limited part's factor, and adding up to the line's figures in pence.
+TEST_F(BudgetPhases, CounselAddendumCopiesStateTheLinesFigures)
+{
+    Issue = AddPhase(30);
+    Leader = NewLine(Issue, Issue->CounselFees(), dtProcStepAtts);
+    // Recorded under the partner, then assigned to counsel: its own amount
+    // stays at the partner's 300.00.
+    TAttendance* Moved = Attend(1, "Ann Hill", 20);
+    Moved->SetCounselAssignmentIndex(Bill->FindCAIndex(Q("Ms Leader")));
+    ASSERT_TRUE(Moved->IsCounsel());
+    Leader->AddAttendanceValues(dtProcStepAtts, Moved, true, false);
+    Leader->AddAttendanceValues(dtProcStepAtts, CounselAttends(1, "Ms Leader", 20), false, false);
+    // Incurred in the part limited by half.
+    Leader->AddAttendanceValues(dtProcStepAtts, CounselAttends(3, "Ms Leader", 30), false, false);
+    Issue->Calculate();
+
+    // 40 minutes at 400.00 anticipated (266.67), 30 minutes incurred held
+    // to half (100.00).
+    EXPECT_EQ(Leader->AnticipatedCounsel().ToFixedText(2), Q("266.67"));
+    EXPECT_EQ(Leader->Counsel().ToFixedText(2), Q("100.00"));
+    ASSERT_EQ(Leader->AddendumItems()->Count(), 3);
+    const auto Copy = [this](int i) { return static_cast<TCostsBudgetSchItem*>(Leader->AddendumItems()->GetItem(i)); };
+    EXPECT_EQ(Copy(0)->AnticipatedDisbursement().ToFixedText(2), Q("133.34"));
+    EXPECT_EQ(Copy(1)->AnticipatedDisbursement().ToFixedText(2), Q("133.33"));
+    EXPECT_EQ(Copy(2)->Disbursement().ToFixedText(2), Q("100.00"));
+    EXPECT_EQ(AddendumSum(*Leader), Leader->TotalAmount());
+}
+
 TEST_F(BudgetPhases, DocumentationTotalsInSupportingDocumentationMode)
 {
     Budget->SetSupportingDocumentation(true);

@@ -599,9 +599,9 @@ public:
     // (raising ECBCalcStopped) between parts and items once asked to.
     void CBCalculate(TCBCalcTarget* Target = nullptr);
     void CBCalcTime(int32_t Phase, int32_t Minutes, Currency HourlyRate, int WorkType, bool SolicitorClient,
-                    const QString& TaskCode) override;
+                    const QString& TaskCode, bool Counsel) override;
     void CBCalcAmount(int32_t Phase, Currency Amount, int WorkType, bool SolicitorClient,
-                      const QString& TaskCode) override;
+                      const QString& TaskCode, bool Counsel) override;
     void CBCalcDisb(int Phase, Currency Amount, int WorkType, bool SolicitorClient, const QString& TaskCode) override;
     // The budget phase of the item's phase and task is PhaseID.
     bool CBPhaseMatches(int32_t Phase, int32_t PhaseID, const QString& TaskCode) const;

@@ -8,6 +8,7 @@
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
 #include "core/bill/partwalk.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/work/attlist.h"
 #include "core/work/costs.h"
 #include "core/work/disbursementlist.h"
@@ -35,27 +36,28 @@ void TCBCalc::Clear()
     FTimedItems.clear();
     for (int i = 0; i < 3; ++i) {
         FLumpSums[i] = Currency();
+        FCounselLumpSums[i] = Currency();
         FDisbursements[i] = Currency();
     }
     FTotal = Currency();
 }
 
-void TCBCalc::AddTime(int32_t Minutes, Currency HourlyRate, TPartWorkType WorkType)
+void TCBCalc::AddTime(int32_t Minutes, Currency HourlyRate, TPartWorkType WorkType, bool Counsel)
 {
     if (WorkType > pwtVariation)
         return;
     for (TCBCalcItem& Item : FTimedItems)
-        if (Item.FRate == HourlyRate && Item.FWorkType == WorkType) {
+        if (Item.FRate == HourlyRate && Item.FWorkType == WorkType && Item.FCounsel == Counsel) {
             Item.FTime += Minutes;
             return;
         }
-    FTimedItems.push_back(TCBCalcItem{Minutes, HourlyRate, WorkType});
+    FTimedItems.push_back(TCBCalcItem{Minutes, HourlyRate, WorkType, Counsel});
 }
 
-void TCBCalc::AddLumpSum(Currency Amount, TPartWorkType WorkType)
+void TCBCalc::AddLumpSum(Currency Amount, TPartWorkType WorkType, bool Counsel)
 {
     if (WorkType <= pwtVariation)
-        FLumpSums[WorkType] += Amount;
+        (Counsel ? FCounselLumpSums : FLumpSums)[WorkType] += Amount;
 }
 
 void TCBCalc::AddDisb(Currency Amount, TPartWorkType WorkType)
@@ -68,17 +70,19 @@ void TCBCalc::Calculate(Currency& Incurred, Currency& Anticipated, Currency& Var
 {
     for (int i = 0; i < 3; ++i) {
         FTimedWork[i] = Currency();
+        FCounselTimedWork[i] = Currency();
         FTime[i] = 0;
     }
     for (const TCBCalcItem& Item : FTimedItems) {
         if (Item.FWorkType > pwtVariation)
             continue;
         FTime[Item.FWorkType] += Item.FTime;
-        FTimedWork[Item.FWorkType] += Item.Calculate();
+        (Item.FCounsel ? FCounselTimedWork : FTimedWork)[Item.FWorkType] += Item.Calculate();
     }
     FTotal = Currency();
     for (int i = 0; i < 3; ++i) {
-        FTotals[i] = FTimedWork[i] + FLumpSums[i] + FDisbursements[i];
+        FTotals[i] = RoundMoney(FTimedWork[i] + FLumpSums[i]) + RoundMoney(FCounselTimedWork[i] + FCounselLumpSums[i]) +
+                     FDisbursements[i];
         FTotal += FTotals[i];
     }
     Incurred = FTotals[pwtIncurred];
@@ -194,21 +198,21 @@ bool TCBCalcTarget::HandTo(TBill& Bill)
 }
 
 void TBill::CBCalcTime(int32_t Phase, int32_t Minutes, Currency HourlyRate, int WorkType, bool SolicitorClient,
-                       const QString& TaskCode)
+                       const QString& TaskCode, bool Counsel)
 {
     if (!CBCalcBudgetWorkType(WorkType))
         return;
     if (TCBCalc* Calc = CBCalcTargetOf(*this, Phase, SolicitorClient, TaskCode))
-        Calc->AddTime(Minutes, HourlyRate, static_cast<TPartWorkType>(WorkType));
+        Calc->AddTime(Minutes, HourlyRate, static_cast<TPartWorkType>(WorkType), Counsel);
 }
 
 void TBill::CBCalcAmount(int32_t Phase, Currency Amount, int WorkType, bool SolicitorClient,
-                         const QString& TaskCode)
+                         const QString& TaskCode, bool Counsel)
 {
     if (!CBCalcBudgetWorkType(WorkType))
         return;
     if (TCBCalc* Calc = CBCalcTargetOf(*this, Phase, SolicitorClient, TaskCode))
-        Calc->AddLumpSum(Amount, static_cast<TPartWorkType>(WorkType));
+        Calc->AddLumpSum(Amount, static_cast<TPartWorkType>(WorkType), Counsel);
 }
 
 void TBill::CBCalcDisb(int Phase, Currency Amount, int WorkType, bool SolicitorClient, const QString& TaskCode)
@@ -267,8 +271,10 @@ void TProceduralStep::CBCalculate(TBill& Bill, TPartWorkType WorkType) const
     const int32_t Phase = BudgetPhase();
     if (Phase <= 0)
         return;
-    for (Currency Amount : {FSummaryAssessmentDetails->Profit(), FSummaryAssessmentDetails->Counsel(),
-                            FSummaryAssessmentDetails->Disbs()})
+    const std::pair<Currency, bool> Allowed[] = {{FSummaryAssessmentDetails->Profit(), false},
+                                                 {FSummaryAssessmentDetails->Counsel(), true},
+                                                 {FSummaryAssessmentDetails->Disbs(), false}};
+    for (const auto& [Amount, Counsel] : Allowed)
         if (!Amount.IsZero())
-            Bill.CBCalcAmount(Phase, Amount, WorkType, false, TaskCode());
+            Bill.CBCalcAmount(Phase, Amount, WorkType, false, TaskCode(), Counsel);
 }

@@ -35,6 +35,8 @@ struct TCBCalcItem
     int32_t FTime = 0;
     Currency FRate;
     TPartWorkType FWorkType = pwtIncurred;
+    // Counsel's time, which the budget states apart from profit costs.
+    bool FCounsel = false;
     // Time x rate / 60, to the nearest ten-thousandth (ties to even); 0 for
     // no time or no rate.
     Currency Calculate() const;
@@ -42,30 +44,48 @@ struct TCBCalcItem
 
 // The calculator of one phase: what the bill's calculation hands it, by
 // work type (non-budget work is dropped), and its totals. Time is priced
-// once per rate and work type, after summing.
+// once per rate and work type, after summing. Each work type's figure is
+// in pence as the budget's documents state it: profit costs (time and lump
+// sums) rounded once, counsel's time and lump sums rounded once, and the
+// disbursements as recorded.
 class TCBCalc
 {
 public:
     // Empties the timed items and the lump sums, disbursements and total;
     // the timed work, times and per-type totals wait for Calculate.
     void Clear();
-    void AddTime(int32_t Minutes, Currency HourlyRate, TPartWorkType WorkType);
-    void AddLumpSum(Currency Amount, TPartWorkType WorkType);
+    void AddTime(int32_t Minutes, Currency HourlyRate, TPartWorkType WorkType, bool Counsel = false);
+    void AddLumpSum(Currency Amount, TPartWorkType WorkType, bool Counsel = false);
     void AddDisb(Currency Amount, TPartWorkType WorkType);
     void Calculate(Currency& Incurred, Currency& Anticipated, Currency& Variation);
 
-    // Timed work plus lump sums of the work type (disbursements excluded).
-    Currency GetIncurredProfit() const { return FTimedWork[pwtIncurred] + FLumpSums[pwtIncurred]; }
-    Currency GetAnticipatedProfit() const { return FTimedWork[pwtAnticipated] + FLumpSums[pwtAnticipated]; }
-    Currency GetVariationProfit() const { return FTimedWork[pwtVariation] + FLumpSums[pwtVariation]; }
+    // Timed work plus lump sums of the work type, counsel's with them, as
+    // summed before rounding (disbursements excluded).
+    Currency GetIncurredProfit() const { return Work(pwtIncurred); }
+    Currency GetAnticipatedProfit() const { return Work(pwtAnticipated); }
+    Currency GetVariationProfit() const { return Work(pwtVariation); }
+    // The unrounded profit costs (time and lump sums) and counsel's fees of
+    // a work type, as Calculate left them; each is in pence in the totals.
+    Currency ProfitCosts(TPartWorkType T) const { return T <= pwtVariation ? FTimedWork[T] + FLumpSums[T] : Currency(); }
+    Currency CounselFees(TPartWorkType T) const
+    {
+        return T <= pwtVariation ? FCounselTimedWork[T] + FCounselLumpSums[T] : Currency();
+    }
     int32_t Time(TPartWorkType WorkType) const { return WorkType <= pwtVariation ? FTime[WorkType] : 0; }
     Currency Total() const { return FTotal; }
 
 private:
+    Currency Work(TPartWorkType T) const
+    {
+        return FTimedWork[T] + FLumpSums[T] + FCounselTimedWork[T] + FCounselLumpSums[T];
+    }
+
     std::vector<TCBCalcItem> FTimedItems;
     Currency FLumpSums[3];
+    Currency FCounselLumpSums[3];
     Currency FDisbursements[3];
     Currency FTimedWork[3];
+    Currency FCounselTimedWork[3];
     int32_t FTime[3] = {0, 0, 0};
     Currency FTotals[3];
     Currency FTotal;

@@ -27,8 +27,8 @@
 #include <typeinfo>
 
 TAttendanceListBill::~TAttendanceListBill() = default;
-void TAttendanceListBill::CBCalcAmount(int32_t, Currency, int, bool, const QString&) {}
-void TAttendanceListBill::CBCalcTime(int32_t, int32_t, Currency, int, bool, const QString&) {}
+void TAttendanceListBill::CBCalcAmount(int32_t, Currency, int, bool, const QString&, bool) {}
+void TAttendanceListBill::CBCalcTime(int32_t, int32_t, Currency, int, bool, const QString&, bool) {}
 TAttendanceListStep::~TAttendanceListStep() = default;
 
 int32_t kr::CheckedAdd32(int32_t A, int32_t B, const QString& What)
@@ -1016,10 +1016,11 @@ void TAttendanceList::QuickCalculateCB(int WorkType) const
         if (!Cat && !Walk.IsCounsel(*A))
             continue;
         const int32_t Phase = Walk.IsCLS(*A) ? 0 : A->BudgetPhase();
+        const bool Counsel = Walk.IsCounsel(*A);
         if (A->HasLumpSum())
-            CBBill->CBCalcAmount(Phase, A->LumpSum(), WorkType, A->IsSolicitorClient(), A->TaskCode());
+            CBBill->CBCalcAmount(Phase, A->LumpSum(), WorkType, A->IsSolicitorClient(), A->TaskCode(), Counsel);
         else
             CBBill->CBCalcTime(Phase, A->TimeEquivalent(), A->EquivalentHourlyRate(), WorkType, A->IsSolicitorClient(),
-                               A->TaskCode());
+                               A->TaskCode(), Counsel);
     }
 }

@@ -42,10 +42,11 @@ class TAttendanceListBill
 {
 public:
     virtual ~TAttendanceListBill();
+    // Counsel: the work is counsel's, which the budget totals apart.
     virtual void CBCalcAmount(int32_t Phase, Currency Amount, int WorkType, bool SolicitorClient,
-                              const QString& TaskCode);
+                              const QString& TaskCode, bool Counsel);
     virtual void CBCalcTime(int32_t Phase, int32_t Minutes, Currency HourlyRate, int WorkType, bool SolicitorClient,
-                            const QString& TaskCode);
+                            const QString& TaskCode, bool Counsel);
     // Adds the time to the bill's total of the task (ignoring case); the
     // default keeps no task totals.
     virtual void StoreTimeByTask(int32_t Time, const QString& TaskCode);

@@ -7,13 +7,18 @@
 #include "budget/windows/newopponentbudgetform.h"
 
 #include "budget/budgetclasses.h"
+#include "bench/support/generatedcase.h"
 #include "budget/costsbudget.h"
+#include "budget/costsbudgetschedules.h"
 #include "budget/opponentbudget.h"
+#include "core/bill/billfeed.h"
+#include "core/bill/budgetphase.h"
 #include "core/bill/cbcalc.h"
 #include "core/framework/cells.h"
 #include "core/framework/karvell.h"
 #include "core/framework/kroptions.h"
 #include "core/model/krdate.h"
+#include "export/model/exportingtemplate.h"
 #include "grid/frame/krgrid.h"
 #include "grid/wrappers/krcheckbox.h"
 #include "grid/wrappers/kredit.h"
@@ -458,4 +463,109 @@ TEST_F(CostsBudgetWindow, AMissingWorkbookIsNamedAndTheBudgetKeepsItsDefaultPhas
     ASSERT_EQ(Cur.Bill()->OpponentBudgets()->Count(), 1);
     auto* Added = static_cast<TOpponentBudget*>(Cur.Bill()->OpponentBudgets()->GetItem(0));
     EXPECT_EQ(Added->Phases()->Count(), Phases->Count());
+}
+
+// --- The window over a generated budget case ---------------------------------------
+
+namespace {
+
+// A generated budget case of Items work items made current in the budgeting
+// edition, the window's own calculation left to run.
+class CostsBudgetWindowFigures : public THubCaseTest
+{
+public:
+    CostsBudgetWindowFigures() : THubCaseTest(0) {}
+    void SetUp() override
+    {
+        RegisterBudgetClasses();
+        THubCaseTest::SetUp();
+        App.SetBudgetEdition(true);
+        kr::bench::TGeneratedCaseOptions O;
+        O.Budget = true;
+        O.PrecedentH = true;
+        O.Notices = true;
+        O.CounselAndExpert = true;
+        O.Assessed = true;
+        Cur.SetMyFile(kr::bench::MakeGeneratedCase(60, O));
+        H.RegisterOpener(wtCostsBudget, [this] { TkrModeless::CreateSingleInstance(Form, wtCostsBudget); });
+    }
+    void TearDown() override
+    {
+        H.CBCalc().WaitForEnd();
+        delete Form;
+        App.SetBudgetEdition(false);
+        THubCaseTest::TearDown();
+    }
+    TCostsBudgetForm* Form = nullptr;
+};
+
+// Money as the window shows it, in text so that a failure reads as pounds.
+std::string Shown(const QString& Text)
+{
+    Currency C;
+    EXPECT_TRUE(Currency::TryParsePlain(Text, C)) << Text.toStdString();
+    return C.ToFixedText(2).toStdString();
+}
+std::string Shown(Currency C) { return C.ToFixedText(2).toStdString(); }
+Currency Money(const QString& Text)
+{
+    Currency C;
+    Currency::TryParsePlain(Text, C);
+    return C;
+}
+
+} // namespace
+
+// Each phase's row is the sum of its cells and states the budget's own
+// figures for the phase (its lines in pence, as the budget's documents
+// print them), and the totals are those of the phases shown.
+TEST_F(CostsBudgetWindowFigures, RowsAndTotalsAreTheBudgetsOwnFigures)
+{
+    H.ShowCostsBudget(0);
+    ASSERT_NE(Form, nullptr);
+    ASSERT_TRUE(kr::test::ShowActive(*Form));
+    ASSERT_TRUE(kr::test::WaitUntil([this] { return !H.CBCalc().Thread() && !Form->IncurredLabel()->text().isEmpty(); }));
+
+    // The budget built as its documents build it.
+    auto* Budget = TCostsBudgetForm::CurrentBudget();
+    ASSERT_NE(Budget, nullptr);
+    TBill* Bill = Cur.Bill();
+    Budget->Clear();
+    Budget->Schedules()->SetPartsByPhase(pbpBudget);
+    Bill->CommitExportParts(bekCostsBudget, false);
+    bool NotClaimed = false;
+    Bill->AddWorkToCostsBudget(NotClaimed, dtFiles);
+    TCostsBudgetSchedules* S = Budget->Schedules();
+
+    TkrDataList* Phases = Bill->CostsBudgetPhases();
+    Currency Incurred, Anticipated, ModelIncurred, ModelAnticipated;
+    int Compared = 0;
+    for (int i = 0; i < Phases->Count(); ++i) {
+        auto* P = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(i));
+        if (!P || !P->Exportable())
+            continue;
+        SCOPED_TRACE(P->PhaseName().toStdString());
+        const auto Cell = [P](TkrGridCol Col) { return Money(P->DataString(Col, false, false)); };
+        const Currency I = Cell(cgcIncurredAmount), A = Cell(cgcAnticipatedAmount), V = Cell(cgcBudgetVariationAmount);
+        EXPECT_EQ(Shown(Cell(cgcTotalAmount)),
+                  Shown(I + A + V + Cell(cgcOSIncurredCounsel) + Cell(cgcOSIncurredNonCounselDisbs) +
+                        Cell(cgcOSIncurredProfit) + Cell(cgcOSAnticipatedCounsel) +
+                        Cell(cgcOSAnticipatedNonCounselDisbs) + Cell(cgcOSAnticipatedProfit)));
+        Incurred += I;
+        Anticipated += A;
+        for (int k = 0; k < S->PartCount(); ++k)
+            if (auto* Part = dynamic_cast<TCostsBudgetPart*>(S->Part(k)); Part && Part->Phase() == P->PhaseID()) {
+                EXPECT_EQ(Shown(I), Shown(Part->IncurredTotal()));
+                EXPECT_EQ(Shown(A), Shown(Part->AnticipatedTotal()));
+                ModelIncurred += Part->IncurredTotal();
+                ModelAnticipated += Part->AnticipatedTotal();
+                ++Compared;
+            }
+    }
+    EXPECT_GT(Compared, 5);
+    EXPECT_EQ(Shown(Form->IncurredLabel()->text()), Shown(Incurred));
+    EXPECT_EQ(Shown(Form->AnticipatedLabel()->text()), Shown(Anticipated));
+    EXPECT_EQ(Shown(Form->TotalLabel()->text()), Shown(Incurred + Anticipated));
+    EXPECT_EQ(Shown(Incurred), Shown(ModelIncurred));
+    EXPECT_EQ(Shown(Anticipated), Shown(ModelAnticipated));
 }

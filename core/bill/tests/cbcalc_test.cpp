@@ -125,6 +125,41 @@ TEST(BudgetCalculator, TimeIsPricedOnceAfterSumming)
     }
 }
 
+// The budget's documents state a phase's profit costs and counsel's fees
+// each in pence: the calculator's figures are theirs.
+TEST(BudgetCalculator, ProfitCostsAndCounselAreEachRoundedOnce)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<std::tuple<int32_t, const char*, bool>> Time; // minutes, rate, counsel's
+        std::vector<std::pair<const char*, bool>> LumpSums; // amount, counsel's
+        const char* Disbursements;
+        const char* Incurred;
+    };
+    const Case Cases[] = {
+        // 33.3333 each: 66.67 rounded together.
+        {"profit and counsel apart", {{20, "100", false}, {20, "100", true}}, {}, "0", "66.66"},
+        // 0.0067 + 0.0068 round once to 0.01 (each alone would be 0.01).
+        {"one rounding of the profit costs", {{1, "0.4", false}, {1, "0.41", false}}, {}, "0", "0.01"},
+        {"a lump sum rounded with the time", {{1, "1", false}}, {{"10.004", false}}, "0", "10.02"},
+        {"counsel's lump sum with counsel's time", {{20, "100", true}}, {{"0.004", true}}, "0", "33.34"},
+        {"disbursements as recorded", {}, {}, "12.5", "12.50"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TCBCalc Calc;
+        for (const auto& [Minutes, Rate, Counsel] : C.Time)
+            Calc.AddTime(Minutes, Money(Rate), pwtIncurred, Counsel);
+        for (const auto& [Amount, Counsel] : C.LumpSums)
+            Calc.AddLumpSum(Money(Amount), pwtIncurred, Counsel);
+        Calc.AddDisb(Money(C.Disbursements), pwtIncurred);
+        Currency Incurred, Anticipated, Variation;
+        Calc.Calculate(Incurred, Anticipated, Variation);
+        EXPECT_EQ(Incurred.ToFixedText(4), QString(QLatin1String(C.Incurred) + QStringLiteral("00")));
+    }
+}
+
 TEST_F(BudgetCalculation, WhereAnItemLands)
 {
     struct Case

@@ -91,11 +91,11 @@ public:
     uint8_t ShowCLSIP() const override { return FundingView; }
     TVAT* VAT() const override { return FVAT.get(); }
 
-    void CBCalcAmount(int32_t Phase, Currency Amount, int WorkType, bool, const QString& Task) override
+    void CBCalcAmount(int32_t Phase, Currency Amount, int WorkType, bool, const QString& Task, bool) override
     {
         Budget << QStringLiteral("amount %1 %2 %3 %4").arg(Phase).arg(Amount.ToPlainText()).arg(WorkType).arg(Task);
     }
-    void CBCalcTime(int32_t Phase, int32_t Minutes, Currency Rate, int WorkType, bool, const QString& Task) override
+    void CBCalcTime(int32_t Phase, int32_t Minutes, Currency Rate, int WorkType, bool, const QString& Task, bool) override
     {
         Budget << QStringLiteral("time %1 %2 %3 %4 %5")
                       .arg(Phase)
