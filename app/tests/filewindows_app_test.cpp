@@ -1,6 +1,7 @@
 // The windows of a file when another takes its place: an open that fails
 // and a new file leave no window on the file that went (the main window and
-// the Control Centre stay); a file that opens keeps them, showing it.
+// the Control Centre stay); a file that opens keeps them, showing it and
+// named after what they show.
 
 #include "app/programwindows.h"
 #include "app/tests/hubfixture.h"
@@ -66,6 +67,9 @@ TEST_F(FileWindows, OnlyAFileThatOpensKeepsTheWindowsOfTheFileBefore)
         F.write(QByteArray(3000, '\x5a'));
     }
     FileWithParts();
+    // The file opens on its first part.
+    Cur.Bill()->Parts()->SetCurrentItemIndex(0);
+    Cur.SetPart(static_cast<TPart*>(Cur.Bill()->Parts()->GetItem(0)));
     ASSERT_TRUE(Hub.DoSave(-1, QStringLiteral("User Save"), Good, false));
     const struct
     {
@@ -88,6 +92,9 @@ TEST_F(FileWindows, OnlyAFileThatOpensKeepsTheWindowsOfTheFileBefore)
         Case.Do();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(ShownTypes(), Case.Kept ? Before : QList<TkrWindowType>{wtTotals});
+        // A window kept names the part it now shows.
+        for (TkrForm* Form : kr::test::ShownForms())
+            EXPECT_EQ(Form->windowTitle().toStdString(), Hub.FullWindowName(Form->WindowType()).toStdString());
         EXPECT_LE(Prompts.Messages.size(), 1) << Prompts.Messages.join(u'\n').toStdString();
     }
 }

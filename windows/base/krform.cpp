@@ -519,6 +519,9 @@ void TkrForm::HubMessage(const TkrMessageEvent& Message)
     case TkrMessage::ReloadGrids:
         for (TkrFormFrame* Frame : All)
             Frame->ReloadGrid();
+        // The grids may now show another part, or another file's (so may a
+        // window refreshed whole, below): the caption names what they show.
+        UpdateCaption();
         break;
     case TkrMessage::UpdateRows:
         UpdateField(Message.ObjectID());
@@ -536,6 +539,7 @@ void TkrForm::HubMessage(const TkrMessageEvent& Message)
         break;
     case TkrMessage::UpdateControls:
         UpdateControls();
+        UpdateCaption();
         break;
     case TkrMessage::ShowCurrentObject:
         for (TkrFormFrame* Frame : All)
