@@ -17,8 +17,9 @@ option(KARVELL_UNITY "Unity builds for the libraries and the tests" ON)
 set(KARVELL_TEST_CODE_FLAGS -O0 CACHE STRING "Compile options of the test files (after the build type's)")
 # Under the sanitizers the test code also goes without UndefinedBehaviour-
 # Sanitizer's null-pointer and alignment checks, a third of a test batch's
-# compile time: the libraries under test keep every check, and a test's own
-# use of a null pointer still stops it (AddressSanitizer reports the fault).
+# compile time: the libraries under test keep every check (in their own
+# code: see kr_add_library), and a test's own use of a null pointer still
+# stops it (AddressSanitizer reports the fault).
 if(KARVELL_SANITIZE)
     list(APPEND KARVELL_TEST_CODE_FLAGS -fno-sanitize=null,alignment)
 endif()
@@ -103,6 +104,11 @@ function(kr_add_library target)
         set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
         # An installed copy of a shared build loads its libraries from here.
         set_property(GLOBAL APPEND PROPERTY KARVELL_LIBRARY_DIRS ${CMAKE_CURRENT_BINARY_DIR})
+        # A library calls its own copy of an inline function or a template
+        # instance, never the one of the program that loads it: the test files
+        # are compiled without some of the sanitizers' checks, and their copy
+        # would otherwise take the place of the library's checked one.
+        target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
     else()
         add_library(${target} STATIC ${sources})
     endif()

@@ -13,18 +13,23 @@
 // with neither fails the test, so a new one joins the table.
 //
 // What the documents print today that the rule does not give is listed in
-// Awaiting: such an entry passes while the document still prints its wrong
-// figure and fails once it prints the right one, so that the entry is
-// deleted with the mend and the list only shrinks. With the environment
-// variable KARVELL_DOCUMENT_FIGURES_LIST set the test prints every
-// disagreement it finds as an entry of that list.
+// Awaiting, each entry with the figure the rule gives and the one the
+// document prints (or, for a row that carries its total's pence, the bound
+// those pence keep to): such an entry passes while the document still
+// prints that figure, fails when the figure moves, and fails once the
+// document prints the right one, so that the entry is deleted with the
+// mend and the list only shrinks. With the environment variable
+// KARVELL_DOCUMENT_FIGURES_LIST set the test prints every disagreement it
+// finds as an entry of that list.
 #include "app/tests/generateddocuments.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
+#include "core/bill/partwalk.h"
 #include "core/calc/fas.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/work/costs.h"
 #include "core/work/limitation.h"
+#include "core/work/partywork.h"
 #include "export/billmodel/enginetotals.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/workbook.h"
@@ -1271,11 +1276,26 @@ const TReaderRow* ReaderFor(const QString& Template)
 
 // --- What the documents print today, awaiting their mends ---------------------------------
 
+// A row that carries the pence its document's own rounding leaves from
+// the total it must state: each line of the bill was rounded to the penny
+// into that total, so the row may be off its hours times its rate by at
+// most half a penny for each of them.
+constexpr const char* PenceOfItsTotal = "at most half a penny for each of the bill's lines";
+
+// One disagreement excused: the figure, what the rule gives and what the
+// document prints (or PenceOfItsTotal).
 struct TAwaiting
 {
+    constexpr TAwaiting(const char* Document, const char* Case, const char* Figure, const char* Expected,
+                        const char* Seen)
+        : Document(Document), Case(Case), Figure(Figure), Expected(Expected), Seen(Seen)
+    {
+    }
     const char* Document;
     const char* Case;
     const char* Figure;
+    const char* Expected;
+    const char* Seen;
 };
 
 const std::vector<TAwaiting> Awaiting = {
@@ -1283,59 +1303,59 @@ const std::vector<TAwaiting> Awaiting = {
     // at a rate, the pence its own rounding of those rows leaves from the
     // engine's total go into its largest row, so that its total stays the
     // bill's; that row's amount is then a few pence off its hours times its
-    // rate.
-    {"N260 - Statement of Costs for Summary Assessment", "ip", "row (a) (number) 9:12 h at 250.00"}, // expected 2300.00, seen 2300.03
-    {"N260A v2 - Interim Application", "ip", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
-    {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
-    {"N260B v2 - Trial", "ip", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
-    {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
-    {"N260 - Statement of Costs for Summary Assessment", "ipcounselsf", "row (a) (number) 9:12 h at 250.00"}, // expected 2300.00, seen 2300.03
-    {"N260A v2 - Interim Application", "ipcounselsf", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
-    {"N260A v2 - Interim Application (workbook)", "ipcounselsf", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
-    {"N260B v2 - Trial", "ipcounselsf", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
-    {"N260B v2 - Trial (workbook)", "ipcounselsf", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 9:12 h at 250.00"}, // expected 2300.00, seen 2300.03
-    {"N260A v2 - Interim Application", "ebill", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
-    {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 5.50 h at 250.00"}, // expected 1375.00, seen 1375.03
-    {"CLAIM1 v18", "la", "row 48 1:03 h at 250.00"}, // expected 262.50, seen 262.48
-    {"CCMS Supporting Documentation", "ccms", "row 48 1:03 h at 250.00"}, // expected 262.50, seen 262.48
-    {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 17:42 h at 250.00"}, // expected 4425.00, seen 4425.03
-    {"N260A v2 - Interim Application", "budget", "row Unassigned A 14.00 h at 250.00"}, // expected 3500.00, seen 3500.03
-    {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 14.00 h at 250.00"}, // expected 3500.00, seen 3500.03
-    {"N260 - Statement of Costs for Summary Assessment", "budgeth", "row (a) (number) 17:42 h at 250.00"}, // expected 4425.00, seen 4425.03
-    {"N260A v2 - Interim Application", "budgeth", "row Unassigned A 14.00 h at 250.00"}, // expected 3500.00, seen 3500.03
-    {"N260A v2 - Interim Application (workbook)", "budgeth", "row Unassigned A 14.00 h at 250.00"}, // expected 3500.00, seen 3500.03
-    {"N260 - Statement of Costs for Summary Assessment", "variation", "row (a) (number) 13:42 h at 250.00"}, // expected 3425.00, seen 3425.03
-    {"N260A v2 - Interim Application", "variation", "row Unassigned A 10.00 h at 250.00"}, // expected 2500.00, seen 2500.03
-    {"N260A v2 - Interim Application (workbook)", "variation", "row Unassigned A 10.00 h at 250.00"}, // expected 2500.00, seen 2500.03
-    {"N260 - Statement of Costs for Summary Assessment", "simplifiedvariation", "row (a) (number) 17:57 h at 250.00"}, // expected 4487.50, seen 4487.53
-    {"N260A v2 - Interim Application", "simplifiedvariation", "row Unassigned A 14.25 h at 250.00"}, // expected 3562.50, seen 3562.53
-    {"N260A v2 - Interim Application (workbook)", "simplifiedvariation", "row Unassigned A 14.25 h at 250.00"}, // expected 3562.50, seen 3562.53
-    {"N260B v2 - Trial", "simplifiedvariation", "row Unassigned Unassigned A 5.75 h at 250.00"}, // expected 1437.50, seen 1437.51
-    {"N260B v2 - Trial (workbook)", "simplifiedvariation", "row Unassigned Unassigned A 5.75 h at 250.00"}, // expected 1437.50, seen 1437.51
-    {"N260 - Statement of Costs for Summary Assessment", "precedentz", "row (a) (number) 21:42 h at 250.00"}, // expected 5425.00, seen 5425.03
-    {"N260A v2 - Interim Application", "precedentz", "row Unassigned A 18.00 h at 250.00"}, // expected 4500.00, seen 4500.03
-    {"N260A v2 - Interim Application (workbook)", "precedentz", "row Unassigned A 18.00 h at 250.00"}, // expected 4500.00, seen 4500.03
-    {"N260 - Statement of Costs for Summary Assessment", "precedentzopp", "row (a) (number) 21:42 h at 250.00"}, // expected 5425.00, seen 5425.03
-    {"N260A v2 - Interim Application", "precedentzopp", "row Unassigned A 18.00 h at 250.00"}, // expected 4500.00, seen 4500.03
-    {"N260A v2 - Interim Application (workbook)", "precedentzopp", "row Unassigned A 18.00 h at 250.00"}, // expected 4500.00, seen 4500.03
-    {"N260 - Statement of Costs for Summary Assessment", "ebill300", "row (a) (number) 76:33 h at 250.00"}, // expected 19137.50, seen 19137.66
-    {"N260A v2 - Interim Application", "ebill300", "row Unassigned A 46.05 h at 250.00"}, // expected 11512.50, seen 11512.66
-    {"N260A v2 - Interim Application (workbook)", "ebill300", "row Unassigned A 46.05 h at 250.00"}, // expected 11512.50, seen 11512.66
-    {"N260B v2 - Trial", "ebill300", "row Unassigned A 7.55 h at 250.00"}, // expected 1887.50, seen 1887.66
-    {"N260B v2 - Trial (workbook)", "ebill300", "row Unassigned A 7.55 h at 250.00"}, // expected 1887.50, seen 1887.66
+    // rate, at most half a penny for each line rounded into that total.
+    {"N260 - Statement of Costs for Summary Assessment", "ip", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260B v2 - Trial", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "ipcounselsf", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260B v2 - Trial", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260B v2 - Trial (workbook)", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "ebill", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"CLAIM1 v18", "la", "row 48 1:03 h at 250.00", "262.50", PenceOfItsTotal},
+    {"CCMS Supporting Documentation", "ccms", "row 48 1:03 h at 250.00", "262.50", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 17:42 h at 250.00", "4425.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "budget", "row Unassigned A 14.00 h at 250.00", "3500.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 14.00 h at 250.00", "3500.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "budgeth", "row (a) (number) 17:42 h at 250.00", "4425.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "budgeth", "row Unassigned A 14.00 h at 250.00", "3500.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "budgeth", "row Unassigned A 14.00 h at 250.00", "3500.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "variation", "row (a) (number) 13:42 h at 250.00", "3425.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "variation", "row Unassigned A 10.00 h at 250.00", "2500.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "variation", "row Unassigned A 10.00 h at 250.00", "2500.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "simplifiedvariation", "row (a) (number) 17:57 h at 250.00", "4487.50", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "simplifiedvariation", "row Unassigned A 14.25 h at 250.00", "3562.50", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "simplifiedvariation", "row Unassigned A 14.25 h at 250.00", "3562.50", PenceOfItsTotal},
+    {"N260B v2 - Trial", "simplifiedvariation", "row Unassigned Unassigned A 5.75 h at 250.00", "1437.50", PenceOfItsTotal},
+    {"N260B v2 - Trial (workbook)", "simplifiedvariation", "row Unassigned Unassigned A 5.75 h at 250.00", "1437.50", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "precedentz", "row (a) (number) 21:42 h at 250.00", "5425.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "precedentz", "row Unassigned A 18.00 h at 250.00", "4500.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "precedentz", "row Unassigned A 18.00 h at 250.00", "4500.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "precedentzopp", "row (a) (number) 21:42 h at 250.00", "5425.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "precedentzopp", "row Unassigned A 18.00 h at 250.00", "4500.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "precedentzopp", "row Unassigned A 18.00 h at 250.00", "4500.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "ebill300", "row (a) (number) 76:33 h at 250.00", "19137.50", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "ebill300", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "ebill300", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
+    {"N260B v2 - Trial", "ebill300", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
+    {"N260B v2 - Trial (workbook)", "ebill300", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
     // Kept by decision, as above: a staged case plan's part states the
     // bill's profit costs of its work, the pence its lines' own rounding
     // leaves carried by its largest line, which the family plan's summary
-    // by grade then prints beside its time and rate.
-    {"Family Case Plan (LAA Format v.3)", "la", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
-    {"Family Case Plan (LAA Format v.3)", "la", "row Grade A 2:36 h at 250.00"}, // expected 650.00, seen 650.01
-    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
-    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade A 2:36 h at 250.00"}, // expected 650.00, seen 650.01
-    {"Family Case Plan (LAA Format v.3)", "caseplan", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
-    {"Family Case Plan (LAA Format v.3)", "caseplanhearings", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
-    {"Family Case Plan (LAA Format v.3)", "caseplanevents", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
-    {"Family Case Plan (LAA Format v.3)", "caseplaneventslaa", "row Grade C 2:56 h at 170.00"}, // expected 498.67, seen 498.68
+    // by grade then prints beside its time and rate (the same bound).
+    {"Family Case Plan (LAA Format v.3)", "la", "row Grade C 2:56 h at 170.00", "498.67", PenceOfItsTotal},
+    {"Family Case Plan (LAA Format v.3)", "la", "row Grade A 2:36 h at 250.00", "650.00", PenceOfItsTotal},
+    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade C 2:56 h at 170.00", "498.67", PenceOfItsTotal},
+    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade A 2:36 h at 250.00", "650.00", PenceOfItsTotal},
+    {"Family Case Plan (LAA Format v.3)", "caseplan", "row Grade C 2:56 h at 170.00", "498.67", PenceOfItsTotal},
+    {"Family Case Plan (LAA Format v.3)", "caseplanhearings", "row Grade C 2:56 h at 170.00", "498.67", PenceOfItsTotal},
+    {"Family Case Plan (LAA Format v.3)", "caseplanevents", "row Grade C 2:56 h at 170.00", "498.67", PenceOfItsTotal},
+    {"Family Case Plan (LAA Format v.3)", "caseplaneventslaa", "row Grade C 2:56 h at 170.00", "498.67", PenceOfItsTotal},
     // Kept by decision: the statements of costs for summary assessment claim
     // no solicitor's success fee (their forms have no row for one, and they
     // work none), so their profit costs are the parts' own, each under its
@@ -1343,51 +1363,51 @@ const std::vector<TAwaiting> Awaiting = {
     // the part under its limit (the profit costs and the fee together), at
     // the end of the bill or capped at a share of the damages, the statements
     // state the bill's money less it.
-    {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
-    {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "VAT"}, // expected 874.54, seen 829.61
-    {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5727.98
-    {"N260A v2 - Interim Application", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
-    {"N260A v2 - Interim Application", "ebillcounselpence", "VAT"}, // expected 874.54, seen 829.61
-    {"N260A v2 - Interim Application", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5727.98
-    {"N260A v2 - Interim Application (workbook)", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
-    {"N260A v2 - Interim Application (workbook)", "ebillcounselpence", "VAT"}, // expected 874.54, seen 829.61
-    {"N260A v2 - Interim Application (workbook)", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5727.98
-    {"N260B v2 - Trial", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
-    {"N260B v2 - Trial", "ebillcounselpence", "VAT"}, // expected 874.54, seen 829.61
-    {"N260B v2 - Trial", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5727.98
-    {"N260B v2 - Trial (workbook)", "ebillcounselpence", "profit costs"}, // expected 1769.85, seen 1545.18
-    {"N260B v2 - Trial (workbook)", "ebillcounselpence", "VAT"}, // expected 874.54, seen 829.61
-    {"N260B v2 - Trial (workbook)", "ebillcounselpence", "grand total"}, // expected 5997.58, seen 5727.98
-    {"N260 - Statement of Costs for Summary Assessment", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
-    {"N260 - Statement of Costs for Summary Assessment", "ebillsfend", "VAT"}, // expected 952.13, seen 829.60
-    {"N260 - Statement of Costs for Summary Assessment", "ebillsfend", "grand total"}, // expected 6463.02, seen 5727.82
-    {"N260A v2 - Interim Application", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
-    {"N260A v2 - Interim Application", "ebillsfend", "VAT"}, // expected 952.13, seen 829.60
-    {"N260A v2 - Interim Application", "ebillsfend", "grand total"}, // expected 6463.02, seen 5727.82
-    {"N260A v2 - Interim Application (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
-    {"N260A v2 - Interim Application (workbook)", "ebillsfend", "VAT"}, // expected 952.13, seen 829.60
-    {"N260A v2 - Interim Application (workbook)", "ebillsfend", "grand total"}, // expected 6463.02, seen 5727.82
-    {"N260B v2 - Trial", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
-    {"N260B v2 - Trial", "ebillsfend", "VAT"}, // expected 952.13, seen 829.60
-    {"N260B v2 - Trial", "ebillsfend", "grand total"}, // expected 6463.02, seen 5727.82
-    {"N260B v2 - Trial (workbook)", "ebillsfend", "profit costs"}, // expected 2157.85, seen 1545.18
-    {"N260B v2 - Trial (workbook)", "ebillsfend", "VAT"}, // expected 952.13, seen 829.60
-    {"N260B v2 - Trial (workbook)", "ebillsfend", "grand total"}, // expected 6463.02, seen 5727.82
-    {"N260 - Statement of Costs for Summary Assessment", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
-    {"N260 - Statement of Costs for Summary Assessment", "ebillsfcap", "VAT"}, // expected 849.60, seen 829.60
-    {"N260 - Statement of Costs for Summary Assessment", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5727.82
-    {"N260A v2 - Interim Application", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
-    {"N260A v2 - Interim Application", "ebillsfcap", "VAT"}, // expected 849.60, seen 829.60
-    {"N260A v2 - Interim Application", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5727.82
-    {"N260A v2 - Interim Application (workbook)", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
-    {"N260A v2 - Interim Application (workbook)", "ebillsfcap", "VAT"}, // expected 849.60, seen 829.60
-    {"N260A v2 - Interim Application (workbook)", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5727.82
-    {"N260B v2 - Trial", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
-    {"N260B v2 - Trial", "ebillsfcap", "VAT"}, // expected 849.60, seen 829.60
-    {"N260B v2 - Trial", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5727.82
-    {"N260B v2 - Trial (workbook)", "ebillsfcap", "profit costs"}, // expected 1645.18, seen 1545.18
-    {"N260B v2 - Trial (workbook)", "ebillsfcap", "VAT"}, // expected 849.60, seen 829.60
-    {"N260B v2 - Trial (workbook)", "ebillsfcap", "grand total"}, // expected 5847.82, seen 5727.82
+    {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "profit costs", "1769.85", "1545.18"},
+    {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "VAT", "874.54", "829.61"},
+    {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "grand total", "5997.58", "5727.98"},
+    {"N260A v2 - Interim Application", "ebillcounselpence", "profit costs", "1769.85", "1545.18"},
+    {"N260A v2 - Interim Application", "ebillcounselpence", "VAT", "874.54", "829.61"},
+    {"N260A v2 - Interim Application", "ebillcounselpence", "grand total", "5997.58", "5727.98"},
+    {"N260A v2 - Interim Application (workbook)", "ebillcounselpence", "profit costs", "1769.85", "1545.18"},
+    {"N260A v2 - Interim Application (workbook)", "ebillcounselpence", "VAT", "874.54", "829.61"},
+    {"N260A v2 - Interim Application (workbook)", "ebillcounselpence", "grand total", "5997.58", "5727.98"},
+    {"N260B v2 - Trial", "ebillcounselpence", "profit costs", "1769.85", "1545.18"},
+    {"N260B v2 - Trial", "ebillcounselpence", "VAT", "874.54", "829.61"},
+    {"N260B v2 - Trial", "ebillcounselpence", "grand total", "5997.58", "5727.98"},
+    {"N260B v2 - Trial (workbook)", "ebillcounselpence", "profit costs", "1769.85", "1545.18"},
+    {"N260B v2 - Trial (workbook)", "ebillcounselpence", "VAT", "874.54", "829.61"},
+    {"N260B v2 - Trial (workbook)", "ebillcounselpence", "grand total", "5997.58", "5727.98"},
+    {"N260 - Statement of Costs for Summary Assessment", "ebillsfend", "profit costs", "2157.85", "1545.18"},
+    {"N260 - Statement of Costs for Summary Assessment", "ebillsfend", "VAT", "952.13", "829.60"},
+    {"N260 - Statement of Costs for Summary Assessment", "ebillsfend", "grand total", "6463.02", "5727.82"},
+    {"N260A v2 - Interim Application", "ebillsfend", "profit costs", "2157.85", "1545.18"},
+    {"N260A v2 - Interim Application", "ebillsfend", "VAT", "952.13", "829.60"},
+    {"N260A v2 - Interim Application", "ebillsfend", "grand total", "6463.02", "5727.82"},
+    {"N260A v2 - Interim Application (workbook)", "ebillsfend", "profit costs", "2157.85", "1545.18"},
+    {"N260A v2 - Interim Application (workbook)", "ebillsfend", "VAT", "952.13", "829.60"},
+    {"N260A v2 - Interim Application (workbook)", "ebillsfend", "grand total", "6463.02", "5727.82"},
+    {"N260B v2 - Trial", "ebillsfend", "profit costs", "2157.85", "1545.18"},
+    {"N260B v2 - Trial", "ebillsfend", "VAT", "952.13", "829.60"},
+    {"N260B v2 - Trial", "ebillsfend", "grand total", "6463.02", "5727.82"},
+    {"N260B v2 - Trial (workbook)", "ebillsfend", "profit costs", "2157.85", "1545.18"},
+    {"N260B v2 - Trial (workbook)", "ebillsfend", "VAT", "952.13", "829.60"},
+    {"N260B v2 - Trial (workbook)", "ebillsfend", "grand total", "6463.02", "5727.82"},
+    {"N260 - Statement of Costs for Summary Assessment", "ebillsfcap", "profit costs", "1645.18", "1545.18"},
+    {"N260 - Statement of Costs for Summary Assessment", "ebillsfcap", "VAT", "849.60", "829.60"},
+    {"N260 - Statement of Costs for Summary Assessment", "ebillsfcap", "grand total", "5847.82", "5727.82"},
+    {"N260A v2 - Interim Application", "ebillsfcap", "profit costs", "1645.18", "1545.18"},
+    {"N260A v2 - Interim Application", "ebillsfcap", "VAT", "849.60", "829.60"},
+    {"N260A v2 - Interim Application", "ebillsfcap", "grand total", "5847.82", "5727.82"},
+    {"N260A v2 - Interim Application (workbook)", "ebillsfcap", "profit costs", "1645.18", "1545.18"},
+    {"N260A v2 - Interim Application (workbook)", "ebillsfcap", "VAT", "849.60", "829.60"},
+    {"N260A v2 - Interim Application (workbook)", "ebillsfcap", "grand total", "5847.82", "5727.82"},
+    {"N260B v2 - Trial", "ebillsfcap", "profit costs", "1645.18", "1545.18"},
+    {"N260B v2 - Trial", "ebillsfcap", "VAT", "849.60", "829.60"},
+    {"N260B v2 - Trial", "ebillsfcap", "grand total", "5847.82", "5727.82"},
+    {"N260B v2 - Trial (workbook)", "ebillsfcap", "profit costs", "1645.18", "1545.18"},
+    {"N260B v2 - Trial (workbook)", "ebillsfcap", "VAT", "849.60", "829.60"},
+    {"N260B v2 - Trial (workbook)", "ebillsfcap", "grand total", "5847.82", "5727.82"},
 };
 
 // --- The test --------------------------------------------------------------------------
@@ -1411,6 +1431,30 @@ bool Limited(const TBill& Bill)
     return false;
 }
 
+// The bill's lines of work, each rounded to the penny into its part's
+// profit costs.
+int WorkLines(const TBill& Bill)
+{
+    int Lines = 0;
+    for (const TPart* Part : kr::PartsOf(*Bill.Parts())) {
+        for (const TProceduralStep* Step : kr::StepsOf(*Part))
+            Lines += Step->Attendances()->Count();
+        for (const TPartyWork* Work : kr::PartyWorksOf(*Part))
+            Lines += Work->Attendances()->Count() + Work->MiscellaneousAttendances()->Count();
+        for (const TAttendanceList* List : kr::OtherAttsOf(*Part))
+            Lines += List->Count();
+    }
+    return Lines;
+}
+
+// A row off its hours times its rate by no more than the pence a total of
+// that many lines can carry.
+bool WithinLinesPence(const TFinding& F, int Lines)
+{
+    const auto Expected = PrintedPence(F.Expected), Seen = PrintedPence(F.Seen);
+    return Expected && Seen && 2 * std::abs(*Seen - *Expected) <= Lines;
+}
+
 TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
 {
     const TCase& Case = GetParam();
@@ -1432,7 +1476,10 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     }
 
     std::set<std::pair<QString, QString>> Seen;
-    const bool ListedSize = SizeByHand() == 0;
+    const int BillLines = WorkLines(*Cur.Bill());
+    // At a size set by hand no entry holds.
+    const std::vector<TAwaiting> NoEntries;
+    const std::vector<TAwaiting>& Entries = SizeByHand() == 0 ? Awaiting : NoEntries;
     int Read = 0;
     for (const auto& [Kind, Template] : OfferedTemplates(Engine, *Cur.Bill(), IsBudgetCase(Case), false, true)) {
         SCOPED_TRACE(Template.toStdString());
@@ -1484,25 +1531,40 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
             ++Read;
             for (const TFinding& F : Check.Findings) {
                 Seen.insert({Document, F.Figure});
-                bool Listed = false;
-                for (const TAwaiting& A : ListedSize ? Awaiting : std::vector<TAwaiting>())
-                    Listed |= Document == QLatin1String(A.Document) && QByteArray(A.Case) == Case.Name &&
-                              F.Figure == QLatin1String(A.Figure);
+                const TAwaiting* Entry = nullptr;
+                for (const TAwaiting& A : Entries)
+                    if (Document == QLatin1String(A.Document) && QByteArray(A.Case) == Case.Name &&
+                        F.Figure == QLatin1String(A.Figure))
+                        Entry = &A;
+                const bool Carries = Entry && Entry->Seen == PenceOfItsTotal;
                 // The table's entries, for the awaiting list.
                 if (qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_LIST"))
-                    std::printf("{\"%s\", \"%s\", \"%s\"}, // expected %s, seen %s\n", qPrintable(Document),
-                                Case.Name, qPrintable(QString(F.Figure).replace(u'"', QStringLiteral("\\\""))),
-                                qPrintable(F.Expected), qPrintable(F.Seen));
-                if (!Listed)
-                    ADD_FAILURE() << "\"" << Document.toStdString() << "\" (case " << Case.Name << ") prints "
-                                  << F.Figure.toStdString() << " " << F.Seen.toStdString() << ", expected "
-                                  << F.Expected.toStdString();
+                    std::printf("    {\"%s\", \"%s\", \"%s\", \"%s\", %s},\n", qPrintable(Document), Case.Name,
+                                qPrintable(QString(F.Figure).replace(u'"', QStringLiteral("\\\""))),
+                                qPrintable(F.Expected),
+                                Carries ? "PenceOfItsTotal" : qPrintable(u'"' + F.Seen + u'"'));
+                const std::string Found = "\"" + Document.toStdString() + "\" (case " + Case.Name + ") prints " +
+                                          F.Figure.toStdString() + " " + F.Seen.toStdString() + ", expected " +
+                                          F.Expected.toStdString();
+                if (!Entry) {
+                    ADD_FAILURE() << Found;
+                    continue;
+                }
+                const std::string Against = Entry->Expected;
+                const bool Holds = F.Expected == QLatin1String(Entry->Expected) &&
+                                   (Carries ? WithinLinesPence(F, BillLines) : F.Seen == QLatin1String(Entry->Seen));
+                if (!Holds)
+                    ADD_FAILURE() << Found << ", where its awaiting entry excuses "
+                                  << (Carries ? "a row within " + Pounds(BillLines / 2).toStdString() + " of " + Against +
+                                                    " (half a penny for each of the bill's " +
+                                                    std::to_string(BillLines) + " lines)"
+                                              : Entry->Seen + (" against " + Against));
             }
         }
     }
     EXPECT_GT(Read, 0);
     // A listed disagreement that no longer shows: its mend has landed.
-    for (const TAwaiting& A : ListedSize ? Awaiting : std::vector<TAwaiting>())
+    for (const TAwaiting& A : Entries)
         if (QByteArray(A.Case) == Case.Name && !Seen.count({QString::fromUtf8(A.Document), QString::fromUtf8(A.Figure)}))
             ADD_FAILURE() << "\"" << A.Document << "\" (case " << A.Case << ") now prints its " << A.Figure
                           << " as the rule gives it: delete its entry from the awaiting list";
