@@ -832,8 +832,12 @@ function(kr_add_test file)
         else()
             set(entry ${name}_shard${shard})
         endif()
+        # The program's settings, mappings and Qt's own files go to the build
+        # folder, not to the home of whoever runs the tests: a test that saves
+        # the user's settings must not rewrite a real installation's.
         set(environment
-            "${KARVELL_TEST_ENV};KARVELL_SOURCE_DIR=${CMAKE_SOURCE_DIR};KARVELL_BINARY_DIR=${CMAKE_BINARY_DIR};KARVELL_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests")
+            "${KARVELL_TEST_ENV};KARVELL_SOURCE_DIR=${CMAKE_SOURCE_DIR};KARVELL_BINARY_DIR=${CMAKE_BINARY_DIR};KARVELL_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests"
+            "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-home/data" "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/config")
         if(ARG_SHARDS GREATER 1)
             math(EXPR index "${shard} - 1")
             list(APPEND environment "GTEST_TOTAL_SHARDS=${ARG_SHARDS}" "GTEST_SHARD_INDEX=${index}")
