@@ -1006,12 +1006,22 @@ void ReadN260ABv2(const TLines& L, TCheck& C)
     const int End = FindStarting(L, QStringLiteral("Total Profit Costs"), Start + 1);
     if (Start < 0 || End < 0)
         return;
+    // Where the parts' VAT rates differ, the workbook states each row's
+    // rate as a fraction, which reads as an amount: none of the row's money.
+    TLines Rows = L;
+    for (int h = Start; h < End; ++h)
+        if (const qsizetype Rate = L[h].Cells.indexOf(QStringLiteral("VAT Rate")); Rate >= 0) {
+            for (int i = h + 1; i <= End; ++i)
+                if (const auto P = PrintedPence(Rows[i].Cells.value(Rate)); P && *P >= 0 && *P < 100)
+                    Rows[i].Cells[Rate].clear();
+            break;
+        }
     for (int i = Start; i < End; ++i) {
-        const QList<TPence> A = L[i].Amounts();
-        const QString Label = L[i].Label();
+        const QList<TPence> A = Rows[i].Amounts();
+        const QString Label = Rows[i].Label();
         // The row's words: its group (on the group's first row) and grade.
         QStringList Words;
-        for (const QString& Cell : L[i].Cells)
+        for (const QString& Cell : Rows[i].Cells)
             if (!Cell.isEmpty() && !PrintedPence(Cell))
                 Words << Cell;
         const QString Name = Words.join(u' ');
@@ -1020,7 +1030,7 @@ void ReadN260ABv2(const TLines& L, TCheck& C)
         if (A.size() == 5)
             C.Adds(QStringLiteral("row \"%1\"").arg(Name), {A[2], A[3]}, A[4]);
     }
-    CheckGroupTotals(L, Start, End + 1, C, QStringLiteral("profit costs"), 3);
+    CheckGroupTotals(Rows, Start, End + 1, C, QStringLiteral("profit costs"), 3);
 }
 
 // A notice of commencement quotes the bill's total.
@@ -1568,9 +1578,13 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260B v2 - Trial", "sflimitend", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
     {"N260B v2 - Trial (workbook)", "sflimitend", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
     {"N260A v2 - Interim Application", "vatchangepart", "row A 20 3.50 h at 250.00", "875.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "row A 3.50 h at 250.00", "875.00", PenceOfItsTotal},
     {"N260A v2 - Interim Application", "vatchangelast", "row A 20 3.50 h at 250.00", "875.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "row A 3.50 h at 250.00", "875.00", PenceOfItsTotal},
     {"N260A v2 - Interim Application", "vatchangeend", "row A 20 3.50 h at 250.00", "875.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "row A 3.50 h at 250.00", "875.00", PenceOfItsTotal},
     {"N260A v2 - Interim Application", "vatchangetwoparts", "row A 20 3.50 h at 250.00", "875.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "row A 3.50 h at 250.00", "875.00", PenceOfItsTotal},
     {"N260 - Statement of Costs for Summary Assessment", "sfvatrate", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
     {"N260A v2 - Interim Application", "sfvatrate", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
     {"N260A v2 - Interim Application (workbook)", "sfvatrate", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
@@ -1858,18 +1872,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"COP Short Form Bill (Traditional)", "vatchangepart", "profit costs", "7369.29", "7369.26"},
     {"COP Short Form Bill (Traditional)", "vatchangepart", "VAT", "2005.09", "2060.96"},
     {"COP Short Form Bill (Traditional)", "vatchangepart", "grand total", "13760.90", "13816.74"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "total of profit costs \"Communicate (other external) Total\" column 1", "1.11", "2331.00"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "total of profit costs \"Unassigned Total\" column 1", "1.28", "3827.20"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "total of profit costs \"Initial and Pre-action protocol work Total\" column 1", "1.31", "540.84"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "total of profit costs \"Issue / Statements of Case Total\" column 1", "1.31", "976.01"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "total of profit costs \"Case Management Conference Total\" column 1", "0.54", "726.33"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "total of profit costs \"Disclosure Total\" column 1", "0.54", "463.67"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "total of profit costs \"Witness Statements Total\" column 1", "0.74", "579.67"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "total of profit costs \"Expert Reports Total\" column 1", "0.57", "652.33"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "total of profit costs \"Pre-Trial Review Total\" column 1", "0.74", "557.00"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "total of profit costs \"Trial Preparation Total\" column 1", "0.74", "588.34"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "total of profit costs \"Trial Total\" column 1", "0.74", "529.67"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "total of profit costs \"ADR / Settlement Total\" column 1", "0.74", "544.34"},
     {"Breakdown of Costs IP", "vatchangelast", "profit costs", "7369.29", "7369.26"},
     {"Breakdown of Costs IP", "vatchangelast", "VAT", "2005.09", "2060.96"},
     {"Breakdown of Costs IP", "vatchangelast", "grand total", "13760.90", "13816.74"},
@@ -1888,18 +1890,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"COP Short Form Bill (Traditional)", "vatchangelast", "profit costs", "7369.29", "7369.26"},
     {"COP Short Form Bill (Traditional)", "vatchangelast", "VAT", "2005.09", "2060.96"},
     {"COP Short Form Bill (Traditional)", "vatchangelast", "grand total", "13760.90", "13816.74"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "total of profit costs \"Communicate (other external) Total\" column 1", "1.11", "2331.00"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "total of profit costs \"Unassigned Total\" column 1", "1.28", "3827.20"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "total of profit costs \"Initial and Pre-action protocol work Total\" column 1", "1.31", "540.84"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "total of profit costs \"Issue / Statements of Case Total\" column 1", "1.31", "976.01"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "total of profit costs \"Case Management Conference Total\" column 1", "0.54", "726.33"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "total of profit costs \"Disclosure Total\" column 1", "0.54", "463.67"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "total of profit costs \"Witness Statements Total\" column 1", "0.74", "579.67"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "total of profit costs \"Expert Reports Total\" column 1", "0.57", "652.33"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "total of profit costs \"Pre-Trial Review Total\" column 1", "0.74", "557.00"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "total of profit costs \"Trial Preparation Total\" column 1", "0.74", "588.34"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "total of profit costs \"Trial Total\" column 1", "0.74", "529.67"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "total of profit costs \"ADR / Settlement Total\" column 1", "0.74", "544.34"},
     {"Control Centre", "vatchangeend", "VAT", "2005.09", "2060.99"},
     {"Control Centre", "vatchangeend", "grand total", "13760.90", "13816.80"},
     {"Breakdown of Costs IP", "vatchangeend", "profit costs", "7369.29", "7369.26"},
@@ -1920,18 +1910,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"COP Short Form Bill (Traditional)", "vatchangeend", "profit costs", "7369.29", "7369.26"},
     {"COP Short Form Bill (Traditional)", "vatchangeend", "VAT", "2005.09", "2060.96"},
     {"COP Short Form Bill (Traditional)", "vatchangeend", "grand total", "13760.90", "13816.74"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "total of profit costs \"Communicate (other external) Total\" column 1", "1.11", "2331.00"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "total of profit costs \"Unassigned Total\" column 1", "1.28", "3827.20"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "total of profit costs \"Initial and Pre-action protocol work Total\" column 1", "1.31", "540.84"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "total of profit costs \"Issue / Statements of Case Total\" column 1", "1.31", "976.01"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "total of profit costs \"Case Management Conference Total\" column 1", "0.54", "726.33"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "total of profit costs \"Disclosure Total\" column 1", "0.54", "463.67"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "total of profit costs \"Witness Statements Total\" column 1", "0.74", "579.67"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "total of profit costs \"Expert Reports Total\" column 1", "0.57", "652.33"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "total of profit costs \"Pre-Trial Review Total\" column 1", "0.74", "557.00"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "total of profit costs \"Trial Preparation Total\" column 1", "0.74", "588.34"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "total of profit costs \"Trial Total\" column 1", "0.74", "529.67"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "total of profit costs \"ADR / Settlement Total\" column 1", "0.74", "544.34"},
     {"3 Column IP Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
     {"3 Column IP Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
     {"3 Column IP Traditional Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
@@ -2016,18 +1994,6 @@ const std::vector<TAwaiting> Awaiting = {
     {"COP Short Form Bill (Traditional)", "vatchangetwoparts", "profit costs", "8096.63", "8096.60"},
     {"COP Short Form Bill (Traditional)", "vatchangetwoparts", "VAT", "2150.56", "2206.43"},
     {"COP Short Form Bill (Traditional)", "vatchangetwoparts", "grand total", "14633.71", "14689.55"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "total of profit costs \"Communicate (other external) Total\" column 1", "1.11", "2331.00"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "total of profit costs \"Unassigned Total\" column 1", "1.28", "3827.20"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "total of profit costs \"Initial and Pre-action protocol work Total\" column 1", "1.31", "540.84"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "total of profit costs \"Issue / Statements of Case Total\" column 1", "1.31", "976.01"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "total of profit costs \"Case Management Conference Total\" column 1", "0.54", "726.33"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "total of profit costs \"Disclosure Total\" column 1", "0.54", "463.67"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "total of profit costs \"Witness Statements Total\" column 1", "0.74", "579.67"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "total of profit costs \"Expert Reports Total\" column 1", "0.57", "652.33"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "total of profit costs \"Pre-Trial Review Total\" column 1", "0.74", "557.00"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "total of profit costs \"Trial Preparation Total\" column 1", "0.74", "588.34"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "total of profit costs \"Trial Total\" column 1", "0.74", "529.67"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "total of profit costs \"ADR / Settlement Total\" column 1", "0.74", "544.34"},
     {"3 Column IP Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
     {"3 Column IP Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
     {"3 Column IP Traditional Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
