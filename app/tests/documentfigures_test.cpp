@@ -143,6 +143,8 @@ const TCase Cases[] = {
     // The success fees at a VAT rate of their own (17.5 %) on parts at 20 %.
     {"sfvatrate", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-vat-rate", "--no-limit"}, false, DefaultCaseItems, false, true},
     {"sfvatrateend", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-vat-rate", "--no-limit", "--sf-end-of-bill", "--counsel-sf-end-of-bill"}, false, DefaultCaseItems, false, true},
+    // The same with the bill's VAT switched off: no fee is charged VAT.
+    {"sfvatratenovat", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-vat-rate", "--no-limit", "--no-bill-vat"}, false, DefaultCaseItems, false, true},
     // A fee capped at a share of the damages claimed at each of two parts:
     // capped once, as the same fee claimed at the last of them.
     {"sfcapeachpart", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-each-part", "--sf-damages-cap", "--no-limit"}, false, DefaultCaseItems, false, true},
@@ -461,8 +463,9 @@ TMoney RuleMoney(TBill& Bill, const TCalcGroup& Totals)
     }
     const Currency Profit = T.BilledProfitIP + Fees - Off;
     const Currency Counsel = T.CounselIPNet - T.BilledCounselAttsIPNet + T.CounselSuccessFeeNet;
+    // Where the bill's VAT is off no success fee is charged any, whatever its own rate.
     const Currency Vat = T.BilledProfitIPVAT + FeesVat - OffVat + (T.CounselIPVAT - T.BilledCounselAttsIPVAT) +
-                         T.DisbsIPVAT + CounselFeesVatByPart(Bill);
+                         T.DisbsIPVAT + (BillVatOn ? CounselFeesVatByPart(Bill) : Currency());
     TMoney M;
     M.Profit = ToPence(Profit);
     M.VAT = ToPence(Vat);
@@ -1597,6 +1600,8 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260 - Statement of Costs for Summary Assessment", "sfcaptwoparts", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
     {"N260A v2 - Interim Application", "sfcaptwoparts", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
     {"N260A v2 - Interim Application (workbook)", "sfcaptwoparts", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
     // The statements for summary assessment claim no solicitor's success fee
     // (kept by decision, as above); their other figures await the success
     // fees' mend: where a fee's line is printed never changes what is
@@ -1721,6 +1726,21 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260B v2 - Trial (workbook)", "sfcaptwoparts", "profit costs", "6258.20", "6158.20"},
     {"N260B v2 - Trial (workbook)", "sfcaptwoparts", "VAT", "1978.82", "1958.82"},
     {"N260B v2 - Trial (workbook)", "sfcaptwoparts", "grand total", "12623.54", "12503.54"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "VAT", "0.00", "212.19"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "grand total", "11755.81", "10756.91"},
+    {"N260A v2 - Interim Application", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application", "sfvatratenovat", "VAT", "0.00", "212.19"},
+    {"N260A v2 - Interim Application", "sfvatratenovat", "grand total", "11755.81", "10756.91"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "VAT", "0.00", "212.19"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "grand total", "11755.81", "10756.91"},
+    {"N260B v2 - Trial", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial", "sfvatratenovat", "VAT", "0.00", "212.19"},
+    {"N260B v2 - Trial", "sfvatratenovat", "grand total", "11755.81", "10756.91"},
+    {"N260B v2 - Trial (workbook)", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial (workbook)", "sfvatratenovat", "VAT", "0.00", "212.19"},
+    {"N260B v2 - Trial (workbook)", "sfvatratenovat", "grand total", "11755.81", "10756.91"},
     // Awaiting the success fees' mend: the claim is the same wherever a
     // fee's line is printed (a fee at the end of the bill within its part's
     // limit; its VAT at its own rate, or at the rate of each part whose
@@ -2191,6 +2211,136 @@ const std::vector<TAwaiting> Awaiting = {
     {"Precedent S v2 Alt (workbook)", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
     {"N252 - Notice of commencement", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
     {"D252 - Notice of commencement (Family)", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"Control Centre", "sfvatratenovat", "VAT", "0.00", "212.19"},
+    {"Control Centre", "sfvatratenovat", "grand total", "11755.81", "11968.00"},
+    {"Breakdown of Costs IP", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"Breakdown of Costs IP", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"Breakdown of Costs IP (Traditional)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"Breakdown of Costs IP (Traditional)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"Statement of Costs IP", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"Statement of Costs IP", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"Statement of Costs IP (Traditional)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"Statement of Costs IP (Traditional)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"COP Short Form Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"COP Short Form Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"COP Short Form Bill (Traditional)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"COP Short Form Bill (Traditional)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP Traditional Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP Traditional Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP CPR Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP CPR Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP Traditional Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP Traditional Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP Traditional CPR Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP Traditional CPR Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP-LA Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP-LA Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP-LA Traditional Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP-LA Traditional Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA CPR Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA CPR Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA Traditional Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA Traditional Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA Traditional CPR Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA Traditional CPR Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Bill (landscape)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Bill (landscape)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Traditional Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Traditional Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP CPR Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP CPR Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP-LA Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP-LA Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA CPR Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA CPR Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Phase Bill (landscape)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Phase Bill (landscape)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP Traditional Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP Traditional Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP Traditional Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP Traditional Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP Traditional CPR Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP Traditional CPR Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP-LA Traditional Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP-LA Traditional Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA Traditional Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA Traditional Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Traditional Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Traditional Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"Precedent S v2", "sfvatratenovat", "VAT", "0.00", "164.06"},
+    {"Precedent S v2", "sfvatratenovat", "grand total", "11755.81", "11919.87"},
+    {"Precedent S v2 (workbook)", "sfvatratenovat", "VAT", "0.00", "164.06"},
+    {"Precedent S v2 (workbook)", "sfvatratenovat", "grand total", "11755.81", "11919.87"},
+    {"Precedent S v2 Alt", "sfvatratenovat", "VAT", "0.00", "164.06"},
+    {"Precedent S v2 Alt", "sfvatratenovat", "grand total", "11755.81", "11919.87"},
+    {"Precedent S v2 Alt (workbook)", "sfvatratenovat", "VAT", "0.00", "164.06"},
+    {"Precedent S v2 Alt (workbook)", "sfvatratenovat", "grand total", "11755.81", "11919.87"},
+    {"N252 - Notice of commencement", "sfvatratenovat", "grand total", "11755.81", "11919.87"},
+    {"D252 - Notice of commencement (Family)", "sfvatratenovat", "grand total", "11755.81", "11919.87"},
+    // Seen with the bill's VAT switched off, and not the success fees':
+    // the Court of Protection e-bill workbooks state no VAT on the lines of
+    // disbursements whose VAT is recorded, and the interim statement's
+    // groups of profit costs and the trial statement's hours do not add up
+    // to their totals.
+    {"N260A v2 - Interim Application", "sfvatratenovat", "total of profit costs \"Unassigned Total\" column 2", "3427.20", "3827.20"},
+    {"N260A v2 - Interim Application", "sfvatratenovat", "total of profit costs \"Unassigned Total\" column 3", "3427.20", "3827.20"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Case Management Conference Total\" column 2", "326.33", "726.36"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Case Management Conference Total\" column 3", "326.33", "726.36"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Disclosure Total\" column 1", "2.16", "2.17"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Expert Reports Total\" column 1", "3.24", "3.23"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Pre-Trial Review Total\" column 1", "2.44", "2.43"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Trial Preparation Total\" column 1", "3.04", "3.03"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"ADR / Settlement Total\" column 1", "2.64", "2.63"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 14", "2.01", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 15", "2.05", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 16", "2.09", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 17", "300.00", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 18", "160.00", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 30", "2.01", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 31", "2.05", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 32", "2.09", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 45", "2.03", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 46", "2.07", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 47", "2.11", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 60", "2.03", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 61", "2.07", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 62", "2.11", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 8", "2.01", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 9", "2.05", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 10", "2.09", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 11", "300.00", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 12", "160.00", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 19", "2.01", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 20", "2.05", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 21", "2.09", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 28", "2.03", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 29", "2.07", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 30", "2.11", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 37", "2.03", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 38", "2.07", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 39", "2.11", "0.00"},
 };
 
 // --- The test --------------------------------------------------------------------------
@@ -2428,6 +2578,7 @@ struct TFeeShape
     TSuccessFeeCounselLocation CounselLocation;
     bool SecondLimited;              // the second part limited to 500.00
     bool Capped;
+    bool BillVat = true;             // the bill's VAT switched on
 };
 
 struct TOptionCase
@@ -2455,6 +2606,8 @@ const TOptionCase OptionCases[] = {
      {{20, 20, 20, 20}, true, {false, true, true, false}, sflEachPart, -1, -1, sfclSuccessFee, true, true}},
     {"sfendofbilltwoparts", {"--sf-two-parts", "--sf-end-of-bill"},
      {{20, 20, 20, 20}, true, {false, true, true, false}, sflEndOfBill, -1, -1, sfclSuccessFee, true, false}},
+    {"nobillvat", {"--sf-vat-rate", "--no-bill-vat"},
+     {{20, 20, 20, 20}, true, {false, true, false, false}, sflLastPart, 17.5, 17.5, sfclSuccessFee, true, false, false}},
 };
 
 // The data classes and a Karvell of the test's own, as the command has them.
@@ -2475,6 +2628,7 @@ TEST_P(GeneratedOptions, TheCaseHoldsWhatItsOptionsSay)
     const auto* Bill = static_cast<const TBill*>(File->Bills()->ItemAt(0));
     ASSERT_EQ(Bill->Parts()->Count(), 4);
     ASSERT_EQ(Bill->SuccessFees()->Count(), 1);
+    EXPECT_EQ(Bill->VAT()->Enabled(), Want.BillVat);
     const auto* Fee = static_cast<const TSuccessFee*>(Bill->SuccessFees()->ItemAt(0));
     EXPECT_EQ(Fee->Location(), Want.Location);
     EXPECT_EQ(Fee->VatRate().ToDouble(), Want.FeeVatRate);
@@ -2494,7 +2648,7 @@ TEST_P(GeneratedOptions, TheCaseHoldsWhatItsOptionsSay)
     for (int p = 0; p < 4; ++p) {
         SCOPED_TRACE("part " + std::to_string(p + 1));
         const auto* Part = static_cast<const TPart*>(Bill->Parts()->ItemAt(p));
-        EXPECT_EQ(Part->VAT()->Amount().ToDouble(), Want.PartRates[size_t(p)]);
+        EXPECT_EQ(Part->VAT()->ActualAmount().ToDouble(), Want.PartRates[size_t(p)]);
         EXPECT_EQ(Part->SuccessFeeAssignment() == 0, Want.WithFee[size_t(p)]);
         EXPECT_EQ(!Part->IPLimitation()->Amount().IsZero(), p == 1 && Want.SecondLimited);
         for (int d = 0; d < Part->MiscDisbs()->Count(); ++d) {

@@ -995,6 +995,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
             SetVatChange(*Bill);
         if (O.SuccessFeeVatRate)
             SetSuccessFeeVatRate(*Bill);
+        if (O.NoBillVat)
+            Bill->VAT()->SetEnabled(false);
     }
     // Last, so that the options that add parties only to a case without
     // any still find none.
@@ -1038,6 +1040,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.SuccessFeeAtPart = Take("--sf-end-of-part");
     O.SuccessFeeOnTwoParts = Take("--sf-two-parts");
     O.SuccessFeeEachPart = Take("--sf-each-part");
+    O.NoBillVat = Take("--no-bill-vat");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }
 

@@ -55,6 +55,8 @@
 // SuccessFeeVatRate: every part at 20 % and every success fee at a VAT rate
 // of its own, 17.5 %: the solicitors' fee's "Vat Rate" and each counsel's
 // "SF Vat" (with VatChange, the parts' rates are those of VatChange).
+// NoBillVat: the bill's VAT is switched off (its parts' settings and the
+// success fees' own rates kept).
 // Budget: the budget case: its items are coded with budget phases and its
 // parts are of every budget work type; every phase documents its items,
 // profit costs grouped by task and activity and disbursements by task, and
@@ -170,6 +172,7 @@ struct TGeneratedCaseOptions
     bool CounselSuccessFeeAtEnd = false;
     bool VatChange = false;
     bool SuccessFeeVatRate = false;
+    bool NoBillVat = false;
 };
 
 // A new case file of Items work items with what Options add.
@@ -181,7 +184,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 // "--opponents", "--long-narrative", "--caseplan", "--caseplan-events", "--caseplan-hearings",
 // "--laa-accounts", "--caseplan-travel", "--counsel-pence", "--sf-end-of-bill",
 // "--sf-damages-cap", "--sf-end-of-part", "--sf-two-parts", "--sf-each-part", "--no-limit",
-// "--counsel-sf-end-of-bill", "--vat-change", "--sf-vat-rate") out of Args into Options (Budget is left alone).
+// "--counsel-sf-end-of-bill", "--vat-change", "--sf-vat-rate", "--no-bill-vat") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 

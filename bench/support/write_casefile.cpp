@@ -5,7 +5,7 @@
 //                     [--caseplan-events] [--caseplan-hearings] [--opponents] [--laa-accounts]
 //                     [--caseplan-travel] [--counsel-pence] [--sf-end-of-bill] [--sf-damages-cap]
 //                     [--sf-end-of-part] [--sf-two-parts] [--sf-each-part] [--no-limit]
-//                     [--counsel-sf-end-of-bill] [--vat-change] [--sf-vat-rate]
+//                     [--counsel-sf-end-of-bill] [--vat-change] [--sf-vat-rate] [--no-bill-vat]
 //   (items: 100000 unless given)
 // A file named .krxq is the budget case. What each option adds is told in
 // generatedcase.h.
@@ -33,7 +33,8 @@ int main(int argc, char** argv)
                              "[--long-narrative] [--caseplan] [--caseplan-events] [--caseplan-hearings] [--opponents] "
                              "[--laa-accounts] [--caseplan-travel] [--counsel-pence] [--sf-end-of-bill] "
                              "[--sf-damages-cap] [--sf-end-of-part] [--sf-two-parts] [--sf-each-part] "
-                             "[--no-limit] [--counsel-sf-end-of-bill] [--vat-change] [--sf-vat-rate]\n");
+                             "[--no-limit] [--counsel-sf-end-of-bill] [--vat-change] [--sf-vat-rate] "
+                             "[--no-bill-vat]\n");
         return 2;
     }
     bool Ok = true;
