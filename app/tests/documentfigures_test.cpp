@@ -3,7 +3,10 @@
 // prints read back from the file and checked: the profit costs, VAT,
 // counsel, disbursements and grand total are the bill's for the funding the
 // document states (the totals engine's, as the Control Centre shows them,
-// where no part is limited; the bill of costs' own where one is); every
+// where no part is limited; the bill of costs' own where one is; for the
+// cases of success fees wherever they are printed, the claim the rule gives,
+// worked from the engine's figures of each part and its limit, which the
+// bill of costs and the Control Centre must state as well); every
 // printed column of items adds up to its printed total; every row of hours
 // at a rate gives its amount (hours times rate, rounded once).
 //
