@@ -3,7 +3,10 @@
 // prints read back from the file and checked: the profit costs, VAT,
 // counsel, disbursements and grand total are the bill's for the funding the
 // document states (the totals engine's, as the Control Centre shows them,
-// where no part is limited; the bill of costs' own where one is); every
+// where no part is limited; the bill of costs' own where one is; for the
+// cases of success fees wherever they are printed, the claim the rule gives,
+// worked from the engine's figures of each part and its limit, which the
+// bill of costs and the Control Centre must state as well); every
 // printed column of items adds up to its printed total; every row of hours
 // at a rate gives its amount (hours times rate, rounded once).
 //
@@ -28,15 +31,22 @@
 #include "core/calc/fas.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/work/costs.h"
+#include "core/work/counsel.h"
+#include "core/work/disbursement.h"
 #include "core/work/limitation.h"
 #include "core/work/partywork.h"
+#include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
+#include "core/work/vat.h"
 #include "export/billmodel/enginetotals.h"
+#include "export/billmodel/exportingbill.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/workbook.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
 
 #include <QtCore/QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -75,6 +85,10 @@ struct TCase
     int Items = DefaultCaseItems;
     // The case is read for its case plans alone.
     bool CasePlansOnly = false;
+    // Every document is held to the claim the rule gives (RuleMoney), the
+    // bill of costs and the Control Centre among them, not to the bill's
+    // own summary.
+    bool Rule = false;
 };
 
 int CaseItems(const TCase& C) { return SizeByHand() ? SizeByHand() : C.Items; }
@@ -112,6 +126,32 @@ const TCase Cases[] = {
     // The same with that success fee capped at a share of the damages, under
     // what its percentage gives on the part and its summarily assessed costs.
     {"ebillsfcap", {"--ebill", "--notices", "--counsel", "--sas", "--sf-damages-cap"}, false, 24},
+    // The success fees wherever the bill prints them, at 300 items (the
+    // size at which a user drafting a real bill met their faults): the
+    // solicitors' fee on the second part, which is limited, at the end of
+    // that part, of the last part it is claimed on and of the bill; the
+    // claim is the same in all three.
+    {"sflimitpart", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-end-of-part"}, false, 300, false, true},
+    {"sflimitlast", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas"}, false, 300, false, true},
+    {"sflimitend", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-end-of-bill"}, false, 300, false, true},
+    // At the cases' own size from here: their faults show at any.
+    // A bill across a change of VAT rate, no part limited: the fees' VAT is
+    // at the rate of the parts whose costs make their base, wherever the
+    // fees are printed (counsel's at the end of the bill too), and one fee
+    // over parts at both rates charges each share at its part's.
+    {"vatchangepart", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--vat-change", "--no-limit", "--sf-end-of-part"}, false, DefaultCaseItems, false, true},
+    {"vatchangelast", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--vat-change", "--no-limit"}, false, DefaultCaseItems, false, true},
+    {"vatchangeend", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--vat-change", "--no-limit", "--sf-end-of-bill", "--counsel-sf-end-of-bill"}, false, DefaultCaseItems, false, true},
+    {"vatchangetwoparts", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--vat-change", "--no-limit", "--sf-two-parts"}, false, DefaultCaseItems, false, true},
+    // The success fees at a VAT rate of their own (17.5 %) on parts at 20 %.
+    {"sfvatrate", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-vat-rate", "--no-limit"}, false, DefaultCaseItems, false, true},
+    {"sfvatrateend", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-vat-rate", "--no-limit", "--sf-end-of-bill", "--counsel-sf-end-of-bill"}, false, DefaultCaseItems, false, true},
+    // The same with the bill's VAT switched off: no fee is charged VAT.
+    {"sfvatratenovat", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-vat-rate", "--no-limit", "--no-bill-vat"}, false, DefaultCaseItems, false, true},
+    // A fee capped at a share of the damages claimed at each of two parts:
+    // capped once, as the same fee claimed at the last of them.
+    {"sfcapeachpart", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-each-part", "--sf-damages-cap", "--no-limit"}, false, DefaultCaseItems, false, true},
+    {"sfcaptwoparts", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-two-parts", "--sf-damages-cap", "--no-limit"}, false, DefaultCaseItems, false, true},
     {"caseplan", {"--caseplan", "--notices"}, false, DefaultCaseItems, true},
     {"caseplanhearings", {"--caseplan-hearings", "--notices"}, false, DefaultCaseItems, true},
     {"caseplanevents", {"--caseplan-events", "--caseplan-travel", "--notices"}, false, DefaultCaseItems, true},
@@ -327,6 +367,114 @@ TMoney COPMoney(const TTotals& T)
     M.Counsel = ToPence(Counsel);
     M.Disbs = ToPence(T.DisbsIPNet);
     M.Total = ToPence(T.BilledProfitIP + Counsel + T.DisbsIPNet + Vat);
+    M.CounselAtts = ToPence(T.BilledCounselAttsIPNet);
+    return M;
+}
+
+// The bill's parts' VAT rates (none where the bill's VAT is off).
+Currency PartRate(const TBill& Bill, const TPart& Part)
+{
+    return Bill.VAT() && Bill.VAT()->Enabled() && Part.VAT() ? Part.VAT()->Amount() : Currency();
+}
+
+// Of Amount, the share Of/Whole of it, to the ten-thousandth.
+Currency ShareOf(Currency Amount, Currency Of, Currency Whole)
+{
+    if (Of == Whole)
+        return Amount;
+    if (Whole.IsZero())
+        return {};
+    return Currency::FromRaw(std::llround((long double)Amount.Raw() * (long double)Of.Raw() / (long double)Whole.Raw()));
+}
+
+// Each counsel's success fee as the parts share it: the lines the engine
+// claims where every counsel's fee is claimed at each part (the lines of
+// one counsel come to the percentage of all their fees wherever they are
+// claimed), each line's VAT at the fee's own rate or its part's.
+Currency CounselFeesVatByPart(TBill& Bill)
+{
+    std::vector<TSuccessFeeCounselLocation> Was;
+    for (int c = 0; c < Bill.Counsel()->Count(); ++c) {
+        auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->ItemAt(c));
+        Was.push_back(Counsel->SFLocation());
+        Counsel->SetSFLocation(sfclEachPart);
+    }
+    TCalcGroup EachPart;
+    const bool Ran = kr::CalculateAsBilled(Bill, EachPart);
+    for (int c = 0; c < Bill.Counsel()->Count(); ++c)
+        static_cast<TCounsel*>(Bill.Counsel()->ItemAt(c))->SetSFLocation(Was[size_t(c)]);
+    EXPECT_TRUE(Ran);
+    return Ran ? EachPart.Bill(0)->Totals.CounselSuccessFeeVAT : Currency();
+}
+
+// What the bill claims by the rule (inter partes): the engine's work of
+// each part as the bill prints it; each solicitors' success fee worked on
+// the costs of the parts it is claimed on (their costs summarily assessed
+// among them) and capped once, on the fee as a whole; each part within its
+// limit with its share of the fee; each share's VAT at the fee's own rate
+// or at its part's, and a limited part's VAT at its rate on what it
+// claims; counsel's success fees as the engine works them, their VAT share
+// by share. None of it depends on where a fee's line is printed.
+TMoney RuleMoney(TBill& Bill, const TCalcGroup& Totals)
+{
+    const TBillCalc* Calc = Totals.Bill(0);
+    const TTotals& T = Calc->Totals;
+    const bool OnAssessed = kr::BillClaimsThroughSummary(Bill, dtCounselSuccessFees, ppNone);
+    const bool BillVatOn = Bill.VAT() && Bill.VAT()->Enabled();
+    const int Parts = Bill.Parts()->Count();
+    const auto Count = static_cast<size_t>(Parts);
+    std::vector<Currency> Base(Count), Rate(Count), Share(Count), ShareVat(Count);
+    for (int p = 0; p < Parts; ++p) {
+        const auto* Part = static_cast<const TPart*>(Bill.Parts()->ItemAt(p));
+        Rate[size_t(p)] = PartRate(Bill, *Part);
+        Base[size_t(p)] = Calc->Part(p)->Totals.BilledProfitForSuccessFee();
+        for (int s = 0; OnAssessed && s < Part->ProceduralSteps()->Count(); ++s)
+            if (const TSummaryAssessmentDetails* SA =
+                    static_cast<const TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s))->SummaryAssessmentDetails();
+                SA->Enabled())
+                Base[size_t(p)] += SA->Profit();
+    }
+    Currency Fees, FeesVat;
+    for (int k = 0; k < Bill.SuccessFees()->Count(); ++k) {
+        const auto* SF = static_cast<const TSuccessFee*>(Bill.SuccessFees()->ItemAt(k));
+        Currency Whole;
+        for (int p = 0; p < Parts; ++p)
+            if (Calc->Part(p)->SuccessFee == k)
+                Whole += Base[size_t(p)];
+        const Currency Fee = SF->SuccessFeeOn(Whole);
+        Fees += Fee;
+        for (int p = 0; p < Parts; ++p)
+            if (Calc->Part(p)->SuccessFee == k) {
+                const Currency Of = ShareOf(Fee, Base[size_t(p)], Whole);
+                const Currency At = SF->VatRate() < Currency() || !BillVatOn ? Rate[size_t(p)] : SF->VatRate();
+                const Currency Vat = kr::RowVatAtRate(Of, At);
+                Share[size_t(p)] += Of;
+                ShareVat[size_t(p)] += Vat;
+                FeesVat += Vat;
+            }
+    }
+    Currency Off, OffVat;
+    for (int p = 0; p < Parts; ++p) {
+        const auto* Part = static_cast<const TPart*>(Bill.Parts()->ItemAt(p));
+        const TTotals& PT = Calc->Part(p)->Totals;
+        const Currency Whole = PT.BilledProfitIP + Share[size_t(p)];
+        Currency Profit = Whole;
+        if (!Part->Excluded() && !Profit.IsZero() && Part->IPLimitation()->IsLimited(Profit, lbBills) && Profit != Whole) {
+            Off += Whole - Profit;
+            OffVat += PT.BilledProfitIPVAT + ShareVat[size_t(p)] - kr::RowVatAtRate(Profit, Rate[size_t(p)]);
+        }
+    }
+    const Currency Profit = T.BilledProfitIP + Fees - Off;
+    const Currency Counsel = T.CounselIPNet - T.BilledCounselAttsIPNet + T.CounselSuccessFeeNet;
+    // Where the bill's VAT is off no success fee is charged any, whatever its own rate.
+    const Currency Vat = T.BilledProfitIPVAT + FeesVat - OffVat + (T.CounselIPVAT - T.BilledCounselAttsIPVAT) +
+                         T.DisbsIPVAT + (BillVatOn ? CounselFeesVatByPart(Bill) : Currency());
+    TMoney M;
+    M.Profit = ToPence(Profit);
+    M.VAT = ToPence(Vat);
+    M.Counsel = ToPence(Counsel);
+    M.Disbs = ToPence(T.DisbsIPNet);
+    M.Total = ToPence(Profit + Vat + Counsel + T.DisbsIPNet);
     M.CounselAtts = ToPence(T.BilledCounselAttsIPNet);
     return M;
 }
@@ -864,12 +1012,22 @@ void ReadN260ABv2(const TLines& L, TCheck& C)
     const int End = FindStarting(L, QStringLiteral("Total Profit Costs"), Start + 1);
     if (Start < 0 || End < 0)
         return;
+    // Where the parts' VAT rates differ, the workbook states each row's
+    // rate as a fraction, which reads as an amount: none of the row's money.
+    TLines Rows = L;
+    for (int h = Start; h < End; ++h)
+        if (const qsizetype Rate = L[h].Cells.indexOf(QStringLiteral("VAT Rate")); Rate >= 0) {
+            for (int i = h + 1; i <= End; ++i)
+                if (const auto P = PrintedPence(Rows[i].Cells.value(Rate)); P && *P >= 0 && *P < 100)
+                    Rows[i].Cells[Rate].clear();
+            break;
+        }
     for (int i = Start; i < End; ++i) {
-        const QList<TPence> A = L[i].Amounts();
-        const QString Label = L[i].Label();
+        const QList<TPence> A = Rows[i].Amounts();
+        const QString Label = Rows[i].Label();
         // The row's words: its group (on the group's first row) and grade.
         QStringList Words;
-        for (const QString& Cell : L[i].Cells)
+        for (const QString& Cell : Rows[i].Cells)
             if (!Cell.isEmpty() && !PrintedPence(Cell))
                 Words << Cell;
         const QString Name = Words.join(u' ');
@@ -878,7 +1036,7 @@ void ReadN260ABv2(const TLines& L, TCheck& C)
         if (A.size() == 5)
             C.Adds(QStringLiteral("row \"%1\"").arg(Name), {A[2], A[3]}, A[4]);
     }
-    CheckGroupTotals(L, Start, End + 1, C, QStringLiteral("profit costs"), 3);
+    CheckGroupTotals(Rows, Start, End + 1, C, QStringLiteral("profit costs"), 3);
 }
 
 // A notice of commencement quotes the bill's total.
@@ -1407,7 +1565,785 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260B v2 - Trial", "ebillsfcap", "grand total", "5847.82", "5727.82"},
     {"N260B v2 - Trial (workbook)", "ebillsfcap", "profit costs", "1645.18", "1545.18"},
     {"N260B v2 - Trial (workbook)", "ebillsfcap", "VAT", "849.60", "829.60"},
-    {"N260B v2 - Trial (workbook)", "ebillsfcap", "grand total", "5847.82", "5727.82"},
+    {"N260B v2 - Trial (workbook)", "ebillsfcap", "grand total", "5847.82", "5727.82"},    // Kept by decision, as above: the statements for summary assessment of
+    // the cases whose success fees are held to the rule carry the pence of
+    // their total in their largest row.
+    {"N260 - Statement of Costs for Summary Assessment", "sflimitpart", "row (a) (number) 76:33 h at 250.00", "19137.50", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "sflimitpart", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "sflimitpart", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
+    {"N260B v2 - Trial", "sflimitpart", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
+    {"N260B v2 - Trial (workbook)", "sflimitpart", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "sflimitlast", "row (a) (number) 76:33 h at 250.00", "19137.50", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "sflimitlast", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "sflimitlast", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
+    {"N260B v2 - Trial", "sflimitlast", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
+    {"N260B v2 - Trial (workbook)", "sflimitlast", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "sflimitend", "row (a) (number) 76:33 h at 250.00", "19137.50", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "sflimitend", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "sflimitend", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
+    {"N260B v2 - Trial", "sflimitend", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
+    {"N260B v2 - Trial (workbook)", "sflimitend", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "vatchangepart", "row A 20 3.50 h at 250.00", "875.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "row A 3.50 h at 250.00", "875.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "vatchangelast", "row A 20 3.50 h at 250.00", "875.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "row A 3.50 h at 250.00", "875.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "vatchangeend", "row A 20 3.50 h at 250.00", "875.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "row A 3.50 h at 250.00", "875.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "vatchangetwoparts", "row A 20 3.50 h at 250.00", "875.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "row A 3.50 h at 250.00", "875.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatrate", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "sfvatrate", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "sfvatrate", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatrateend", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "sfvatrateend", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "sfvatrateend", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "sfcapeachpart", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "sfcapeachpart", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "sfcapeachpart", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "sfcaptwoparts", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application", "sfcaptwoparts", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "sfcaptwoparts", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
+    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    // The statements for summary assessment claim no solicitor's success fee
+    // (kept by decision, as above); their other figures await the success
+    // fees' mend: where a fee's line is printed never changes what is
+    // claimed, and a fee's VAT is at its own rate or its parts'.
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangepart", "profit costs", "7369.29", "6158.17"},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangepart", "VAT", "2005.09", "1818.74"},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangepart", "grand total", "13760.90", "12363.43"},
+    {"N260A v2 - Interim Application", "vatchangepart", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application", "vatchangepart", "VAT", "2005.09", "1818.77"},
+    {"N260A v2 - Interim Application", "vatchangepart", "grand total", "13760.90", "12363.49"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "VAT", "2005.09", "1818.77"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "grand total", "13760.90", "12363.49"},
+    {"N260B v2 - Trial", "vatchangepart", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial", "vatchangepart", "VAT", "2005.09", "1818.77"},
+    {"N260B v2 - Trial", "vatchangepart", "grand total", "13760.90", "12363.49"},
+    {"N260B v2 - Trial (workbook)", "vatchangepart", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial (workbook)", "vatchangepart", "VAT", "2005.09", "1818.77"},
+    {"N260B v2 - Trial (workbook)", "vatchangepart", "grand total", "13760.90", "12363.49"},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangelast", "profit costs", "7369.29", "6158.17"},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangelast", "VAT", "2005.09", "1818.74"},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangelast", "grand total", "13760.90", "12363.43"},
+    {"N260A v2 - Interim Application", "vatchangelast", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application", "vatchangelast", "VAT", "2005.09", "1818.77"},
+    {"N260A v2 - Interim Application", "vatchangelast", "grand total", "13760.90", "12363.49"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "VAT", "2005.09", "1818.77"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "grand total", "13760.90", "12363.49"},
+    {"N260B v2 - Trial", "vatchangelast", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial", "vatchangelast", "VAT", "2005.09", "1818.77"},
+    {"N260B v2 - Trial", "vatchangelast", "grand total", "13760.90", "12363.49"},
+    {"N260B v2 - Trial (workbook)", "vatchangelast", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial (workbook)", "vatchangelast", "VAT", "2005.09", "1818.77"},
+    {"N260B v2 - Trial (workbook)", "vatchangelast", "grand total", "13760.90", "12363.49"},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangeend", "profit costs", "7369.29", "6158.17"},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangeend", "VAT", "2005.09", "1818.74"},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangeend", "grand total", "13760.90", "12363.43"},
+    {"N260A v2 - Interim Application", "vatchangeend", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application", "vatchangeend", "VAT", "2005.09", "1818.77"},
+    {"N260A v2 - Interim Application", "vatchangeend", "grand total", "13760.90", "12363.49"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "VAT", "2005.09", "1818.77"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "grand total", "13760.90", "12363.49"},
+    {"N260B v2 - Trial", "vatchangeend", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial", "vatchangeend", "VAT", "2005.09", "1818.77"},
+    {"N260B v2 - Trial", "vatchangeend", "grand total", "13760.90", "12363.49"},
+    {"N260B v2 - Trial (workbook)", "vatchangeend", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial (workbook)", "vatchangeend", "VAT", "2005.09", "1818.77"},
+    {"N260B v2 - Trial (workbook)", "vatchangeend", "grand total", "13760.90", "12363.49"},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangetwoparts", "profit costs", "8096.63", "6158.17"},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangetwoparts", "VAT", "2150.56", "1818.74"},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangetwoparts", "grand total", "14633.71", "12363.43"},
+    {"N260A v2 - Interim Application", "vatchangetwoparts", "profit costs", "8096.63", "6158.20"},
+    {"N260A v2 - Interim Application", "vatchangetwoparts", "VAT", "2150.56", "1818.77"},
+    {"N260A v2 - Interim Application", "vatchangetwoparts", "grand total", "14633.71", "12363.49"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "profit costs", "8096.63", "6158.20"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "VAT", "2150.56", "1818.77"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "grand total", "14633.71", "12363.49"},
+    {"N260B v2 - Trial", "vatchangetwoparts", "profit costs", "8096.63", "6158.20"},
+    {"N260B v2 - Trial", "vatchangetwoparts", "VAT", "2150.56", "1818.77"},
+    {"N260B v2 - Trial", "vatchangetwoparts", "grand total", "14633.71", "12363.49"},
+    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "profit costs", "8096.63", "6158.20"},
+    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "VAT", "2150.56", "1818.77"},
+    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "grand total", "14633.71", "12363.49"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatrate", "profit costs", "7369.29", "6158.20"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatrate", "VAT", "2140.45", "1928.51"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatrate", "grand total", "13896.26", "12473.23"},
+    {"N260A v2 - Interim Application", "sfvatrate", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application", "sfvatrate", "VAT", "2140.45", "1928.51"},
+    {"N260A v2 - Interim Application", "sfvatrate", "grand total", "13896.26", "12473.23"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatrate", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatrate", "VAT", "2140.45", "1928.51"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatrate", "grand total", "13896.26", "12473.23"},
+    {"N260B v2 - Trial", "sfvatrate", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial", "sfvatrate", "VAT", "2140.45", "1928.51"},
+    {"N260B v2 - Trial", "sfvatrate", "grand total", "13896.26", "12473.23"},
+    {"N260B v2 - Trial (workbook)", "sfvatrate", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial (workbook)", "sfvatrate", "VAT", "2140.45", "1928.51"},
+    {"N260B v2 - Trial (workbook)", "sfvatrate", "grand total", "13896.26", "12473.23"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatrateend", "profit costs", "7369.29", "6158.20"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatrateend", "VAT", "2140.45", "1928.51"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatrateend", "grand total", "13896.26", "12473.23"},
+    {"N260A v2 - Interim Application", "sfvatrateend", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application", "sfvatrateend", "VAT", "2140.45", "1928.51"},
+    {"N260A v2 - Interim Application", "sfvatrateend", "grand total", "13896.26", "12473.23"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatrateend", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatrateend", "VAT", "2140.45", "1928.51"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatrateend", "grand total", "13896.26", "12473.23"},
+    {"N260B v2 - Trial", "sfvatrateend", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial", "sfvatrateend", "VAT", "2140.45", "1928.51"},
+    {"N260B v2 - Trial", "sfvatrateend", "grand total", "13896.26", "12473.23"},
+    {"N260B v2 - Trial (workbook)", "sfvatrateend", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial (workbook)", "sfvatrateend", "VAT", "2140.45", "1928.51"},
+    {"N260B v2 - Trial (workbook)", "sfvatrateend", "grand total", "13896.26", "12473.23"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfcapeachpart", "profit costs", "6258.20", "6158.20"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfcapeachpart", "VAT", "1978.82", "1958.82"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfcapeachpart", "grand total", "12623.54", "12503.54"},
+    {"N260A v2 - Interim Application", "sfcapeachpart", "profit costs", "6258.20", "6158.20"},
+    {"N260A v2 - Interim Application", "sfcapeachpart", "VAT", "1978.82", "1958.82"},
+    {"N260A v2 - Interim Application", "sfcapeachpart", "grand total", "12623.54", "12503.54"},
+    {"N260A v2 - Interim Application (workbook)", "sfcapeachpart", "profit costs", "6258.20", "6158.20"},
+    {"N260A v2 - Interim Application (workbook)", "sfcapeachpart", "VAT", "1978.82", "1958.82"},
+    {"N260A v2 - Interim Application (workbook)", "sfcapeachpart", "grand total", "12623.54", "12503.54"},
+    {"N260B v2 - Trial", "sfcapeachpart", "profit costs", "6258.20", "6158.20"},
+    {"N260B v2 - Trial", "sfcapeachpart", "VAT", "1978.82", "1958.82"},
+    {"N260B v2 - Trial", "sfcapeachpart", "grand total", "12623.54", "12503.54"},
+    {"N260B v2 - Trial (workbook)", "sfcapeachpart", "profit costs", "6258.20", "6158.20"},
+    {"N260B v2 - Trial (workbook)", "sfcapeachpart", "VAT", "1978.82", "1958.82"},
+    {"N260B v2 - Trial (workbook)", "sfcapeachpart", "grand total", "12623.54", "12503.54"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfcaptwoparts", "profit costs", "6258.20", "6158.20"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfcaptwoparts", "VAT", "1978.82", "1958.82"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfcaptwoparts", "grand total", "12623.54", "12503.54"},
+    {"N260A v2 - Interim Application", "sfcaptwoparts", "profit costs", "6258.20", "6158.20"},
+    {"N260A v2 - Interim Application", "sfcaptwoparts", "VAT", "1978.82", "1958.82"},
+    {"N260A v2 - Interim Application", "sfcaptwoparts", "grand total", "12623.54", "12503.54"},
+    {"N260A v2 - Interim Application (workbook)", "sfcaptwoparts", "profit costs", "6258.20", "6158.20"},
+    {"N260A v2 - Interim Application (workbook)", "sfcaptwoparts", "VAT", "1978.82", "1958.82"},
+    {"N260A v2 - Interim Application (workbook)", "sfcaptwoparts", "grand total", "12623.54", "12503.54"},
+    {"N260B v2 - Trial", "sfcaptwoparts", "profit costs", "6258.20", "6158.20"},
+    {"N260B v2 - Trial", "sfcaptwoparts", "VAT", "1978.82", "1958.82"},
+    {"N260B v2 - Trial", "sfcaptwoparts", "grand total", "12623.54", "12503.54"},
+    {"N260B v2 - Trial (workbook)", "sfcaptwoparts", "profit costs", "6258.20", "6158.20"},
+    {"N260B v2 - Trial (workbook)", "sfcaptwoparts", "VAT", "1978.82", "1958.82"},
+    {"N260B v2 - Trial (workbook)", "sfcaptwoparts", "grand total", "12623.54", "12503.54"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "VAT", "0.00", "212.19"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "grand total", "11755.81", "10756.91"},
+    {"N260A v2 - Interim Application", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application", "sfvatratenovat", "VAT", "0.00", "212.19"},
+    {"N260A v2 - Interim Application", "sfvatratenovat", "grand total", "11755.81", "10756.91"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "VAT", "0.00", "212.19"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "grand total", "11755.81", "10756.91"},
+    {"N260B v2 - Trial", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial", "sfvatratenovat", "VAT", "0.00", "212.19"},
+    {"N260B v2 - Trial", "sfvatratenovat", "grand total", "11755.81", "10756.91"},
+    {"N260B v2 - Trial (workbook)", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
+    {"N260B v2 - Trial (workbook)", "sfvatratenovat", "VAT", "0.00", "212.19"},
+    {"N260B v2 - Trial (workbook)", "sfvatratenovat", "grand total", "11755.81", "10756.91"},
+    // Awaiting the success fees' mend: the claim is the same wherever a
+    // fee's line is printed (a fee at the end of the bill within its part's
+    // limit; its VAT at its own rate, or at the rate of each part whose
+    // costs make its base; a capped fee capped once, however many parts
+    // claim it), and every document states it.
+    {"Breakdown of Costs IP", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"Breakdown of Costs IP", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"Breakdown of Costs IP", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"Breakdown of Costs IP (Traditional)", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"Breakdown of Costs IP (Traditional)", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"Breakdown of Costs IP (Traditional)", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"Statement of Costs IP", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"Statement of Costs IP", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"Statement of Costs IP", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"Statement of Costs IP (Traditional)", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"Statement of Costs IP (Traditional)", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"Statement of Costs IP (Traditional)", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"COP Short Form Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"COP Short Form Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"COP Short Form Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"COP Short Form Bill (Traditional)", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"COP Short Form Bill (Traditional)", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"COP Short Form Bill (Traditional)", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"3 Column IP Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"3 Column IP Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"3 Column IP Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"3 Column IP Traditional Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"3 Column IP Traditional Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"3 Column IP Traditional Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP CPR Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP CPR Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP CPR Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP Traditional Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP Traditional Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP Traditional Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP Traditional CPR Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP Traditional CPR Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP Traditional CPR Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"3 Column IP-LA Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"3 Column IP-LA Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"3 Column IP-LA Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"3 Column IP-LA Traditional Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"3 Column IP-LA Traditional Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"3 Column IP-LA Traditional Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP-LA Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP-LA Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP-LA Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP-LA CPR Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP-LA CPR Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP-LA CPR Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP-LA Traditional Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP-LA Traditional Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP-LA Traditional Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP-LA Traditional CPR Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP-LA Traditional CPR Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP-LA Traditional CPR Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"6 Column IP-LA Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"6 Column IP-LA Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"6 Column IP-LA Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"6 Column IP-LA Bill (landscape)", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"6 Column IP-LA Bill (landscape)", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"6 Column IP-LA Bill (landscape)", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"6 Column IP-LA Traditional Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"6 Column IP-LA Traditional Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"6 Column IP-LA Traditional Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"3 Column IP Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"3 Column IP Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"3 Column IP Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP CPR Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP CPR Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP CPR Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"3 Column IP-LA Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"3 Column IP-LA Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"3 Column IP-LA Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP-LA Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP-LA Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP-LA Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP-LA CPR Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP-LA CPR Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP-LA CPR Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"6 Column IP-LA Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"6 Column IP-LA Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"6 Column IP-LA Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"6 Column IP-LA Phase Bill (landscape)", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"6 Column IP-LA Phase Bill (landscape)", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"6 Column IP-LA Phase Bill (landscape)", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"3 Column IP Traditional Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"3 Column IP Traditional Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"3 Column IP Traditional Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP Traditional Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP Traditional Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP Traditional Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP Traditional CPR Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP Traditional CPR Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP Traditional CPR Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"3 Column IP-LA Traditional Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"3 Column IP-LA Traditional Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"3 Column IP-LA Traditional Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP-LA Traditional Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP-LA Traditional Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP-LA Traditional Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"6 Column IP-LA Traditional Phase Bill", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"6 Column IP-LA Traditional Phase Bill", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"6 Column IP-LA Traditional Phase Bill", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "sflimitend", "profit costs", "37450.13", "43914.48"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "sflimitend", "VAT", "8330.45", "9623.32"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "sflimitend", "grand total", "50735.18", "58492.40"},
+    {"Precedent S v2", "sflimitend", "profit costs", "37450.13", "38175.13"},
+    {"Precedent S v2", "sflimitend", "VAT", "8330.45", "8475.45"},
+    {"Precedent S v2", "sflimitend", "grand total", "50735.18", "51605.18"},
+    {"Precedent S v2 (workbook)", "sflimitend", "profit costs", "37450.13", "37719.95"},
+    {"Precedent S v2 (workbook)", "sflimitend", "VAT", "8330.45", "8384.41"},
+    {"Precedent S v2 (workbook)", "sflimitend", "grand total", "50735.18", "51058.96"},
+    {"Precedent S v2 Alt", "sflimitend", "profit costs", "37450.13", "38175.13"},
+    {"Precedent S v2 Alt", "sflimitend", "VAT", "8330.45", "8475.45"},
+    {"Precedent S v2 Alt", "sflimitend", "grand total", "50735.18", "51605.18"},
+    {"Precedent S v2 Alt (workbook)", "sflimitend", "profit costs", "37450.13", "37719.95"},
+    {"Precedent S v2 Alt (workbook)", "sflimitend", "VAT", "8330.45", "8384.41"},
+    {"Precedent S v2 Alt (workbook)", "sflimitend", "grand total", "50735.18", "51058.96"},
+    {"N252 - Notice of commencement", "sflimitend", "grand total", "50735.18", "51605.18"},
+    {"D252 - Notice of commencement (Family)", "sflimitend", "grand total", "50735.18", "51605.18"},
+    {"Breakdown of Costs IP", "vatchangepart", "profit costs", "7369.29", "7369.26"},
+    {"Breakdown of Costs IP", "vatchangepart", "VAT", "2005.09", "2060.96"},
+    {"Breakdown of Costs IP", "vatchangepart", "grand total", "13760.90", "13816.74"},
+    {"Breakdown of Costs IP (Traditional)", "vatchangepart", "profit costs", "7369.29", "7369.26"},
+    {"Breakdown of Costs IP (Traditional)", "vatchangepart", "VAT", "2005.09", "2060.96"},
+    {"Breakdown of Costs IP (Traditional)", "vatchangepart", "grand total", "13760.90", "13816.74"},
+    {"Statement of Costs IP", "vatchangepart", "profit costs", "7369.29", "7369.26"},
+    {"Statement of Costs IP", "vatchangepart", "VAT", "2005.09", "2060.96"},
+    {"Statement of Costs IP", "vatchangepart", "grand total", "13760.90", "13816.74"},
+    {"Statement of Costs IP (Traditional)", "vatchangepart", "profit costs", "7369.29", "7369.26"},
+    {"Statement of Costs IP (Traditional)", "vatchangepart", "VAT", "2005.09", "2060.96"},
+    {"Statement of Costs IP (Traditional)", "vatchangepart", "grand total", "13760.90", "13816.74"},
+    {"COP Short Form Bill", "vatchangepart", "profit costs", "7369.29", "7369.26"},
+    {"COP Short Form Bill", "vatchangepart", "VAT", "2005.09", "2060.96"},
+    {"COP Short Form Bill", "vatchangepart", "grand total", "13760.90", "13816.74"},
+    {"COP Short Form Bill (Traditional)", "vatchangepart", "profit costs", "7369.29", "7369.26"},
+    {"COP Short Form Bill (Traditional)", "vatchangepart", "VAT", "2005.09", "2060.96"},
+    {"COP Short Form Bill (Traditional)", "vatchangepart", "grand total", "13760.90", "13816.74"},
+    {"Breakdown of Costs IP", "vatchangelast", "profit costs", "7369.29", "7369.26"},
+    {"Breakdown of Costs IP", "vatchangelast", "VAT", "2005.09", "2060.96"},
+    {"Breakdown of Costs IP", "vatchangelast", "grand total", "13760.90", "13816.74"},
+    {"Breakdown of Costs IP (Traditional)", "vatchangelast", "profit costs", "7369.29", "7369.26"},
+    {"Breakdown of Costs IP (Traditional)", "vatchangelast", "VAT", "2005.09", "2060.96"},
+    {"Breakdown of Costs IP (Traditional)", "vatchangelast", "grand total", "13760.90", "13816.74"},
+    {"Statement of Costs IP", "vatchangelast", "profit costs", "7369.29", "7369.26"},
+    {"Statement of Costs IP", "vatchangelast", "VAT", "2005.09", "2060.96"},
+    {"Statement of Costs IP", "vatchangelast", "grand total", "13760.90", "13816.74"},
+    {"Statement of Costs IP (Traditional)", "vatchangelast", "profit costs", "7369.29", "7369.26"},
+    {"Statement of Costs IP (Traditional)", "vatchangelast", "VAT", "2005.09", "2060.96"},
+    {"Statement of Costs IP (Traditional)", "vatchangelast", "grand total", "13760.90", "13816.74"},
+    {"COP Short Form Bill", "vatchangelast", "profit costs", "7369.29", "7369.26"},
+    {"COP Short Form Bill", "vatchangelast", "VAT", "2005.09", "2060.96"},
+    {"COP Short Form Bill", "vatchangelast", "grand total", "13760.90", "13816.74"},
+    {"COP Short Form Bill (Traditional)", "vatchangelast", "profit costs", "7369.29", "7369.26"},
+    {"COP Short Form Bill (Traditional)", "vatchangelast", "VAT", "2005.09", "2060.96"},
+    {"COP Short Form Bill (Traditional)", "vatchangelast", "grand total", "13760.90", "13816.74"},
+    {"Control Centre", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"Control Centre", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"Breakdown of Costs IP", "vatchangeend", "profit costs", "7369.29", "7369.26"},
+    {"Breakdown of Costs IP", "vatchangeend", "VAT", "2005.09", "2060.96"},
+    {"Breakdown of Costs IP", "vatchangeend", "grand total", "13760.90", "13816.74"},
+    {"Breakdown of Costs IP (Traditional)", "vatchangeend", "profit costs", "7369.29", "7369.26"},
+    {"Breakdown of Costs IP (Traditional)", "vatchangeend", "VAT", "2005.09", "2060.96"},
+    {"Breakdown of Costs IP (Traditional)", "vatchangeend", "grand total", "13760.90", "13816.74"},
+    {"Statement of Costs IP", "vatchangeend", "profit costs", "7369.29", "7369.26"},
+    {"Statement of Costs IP", "vatchangeend", "VAT", "2005.09", "2060.96"},
+    {"Statement of Costs IP", "vatchangeend", "grand total", "13760.90", "13816.74"},
+    {"Statement of Costs IP (Traditional)", "vatchangeend", "profit costs", "7369.29", "7369.26"},
+    {"Statement of Costs IP (Traditional)", "vatchangeend", "VAT", "2005.09", "2060.96"},
+    {"Statement of Costs IP (Traditional)", "vatchangeend", "grand total", "13760.90", "13816.74"},
+    {"COP Short Form Bill", "vatchangeend", "profit costs", "7369.29", "7369.26"},
+    {"COP Short Form Bill", "vatchangeend", "VAT", "2005.09", "2060.96"},
+    {"COP Short Form Bill", "vatchangeend", "grand total", "13760.90", "13816.74"},
+    {"COP Short Form Bill (Traditional)", "vatchangeend", "profit costs", "7369.29", "7369.26"},
+    {"COP Short Form Bill (Traditional)", "vatchangeend", "VAT", "2005.09", "2060.96"},
+    {"COP Short Form Bill (Traditional)", "vatchangeend", "grand total", "13760.90", "13816.74"},
+    {"3 Column IP Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"3 Column IP Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"3 Column IP Traditional Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"3 Column IP Traditional Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP CPR Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP CPR Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP Traditional Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP Traditional Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP Traditional CPR Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP Traditional CPR Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"3 Column IP-LA Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"3 Column IP-LA Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"3 Column IP-LA Traditional Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"3 Column IP-LA Traditional Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP-LA Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP-LA Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP-LA CPR Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP-LA CPR Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP-LA Traditional Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP-LA Traditional Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP-LA Traditional CPR Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP-LA Traditional CPR Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"6 Column IP-LA Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"6 Column IP-LA Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"6 Column IP-LA Bill (landscape)", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"6 Column IP-LA Bill (landscape)", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"6 Column IP-LA Traditional Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"6 Column IP-LA Traditional Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"3 Column IP Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"3 Column IP Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP CPR Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP CPR Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"3 Column IP-LA Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"3 Column IP-LA Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP-LA Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP-LA Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP-LA CPR Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP-LA CPR Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"6 Column IP-LA Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"6 Column IP-LA Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"6 Column IP-LA Phase Bill (landscape)", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"6 Column IP-LA Phase Bill (landscape)", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"3 Column IP Traditional Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"3 Column IP Traditional Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP Traditional Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP Traditional Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP Traditional CPR Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP Traditional CPR Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"3 Column IP-LA Traditional Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"3 Column IP-LA Traditional Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP-LA Traditional Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP-LA Traditional Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"6 Column IP-LA Traditional Phase Bill", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"6 Column IP-LA Traditional Phase Bill", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "vatchangeend", "VAT", "2005.09", "2060.99"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "vatchangeend", "grand total", "13760.90", "13816.80"},
+    {"Control Centre", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"Control Centre", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"Breakdown of Costs IP", "vatchangetwoparts", "profit costs", "8096.63", "8096.60"},
+    {"Breakdown of Costs IP", "vatchangetwoparts", "VAT", "2150.56", "2206.43"},
+    {"Breakdown of Costs IP", "vatchangetwoparts", "grand total", "14633.71", "14689.55"},
+    {"Breakdown of Costs IP (Traditional)", "vatchangetwoparts", "profit costs", "8096.63", "8096.60"},
+    {"Breakdown of Costs IP (Traditional)", "vatchangetwoparts", "VAT", "2150.56", "2206.43"},
+    {"Breakdown of Costs IP (Traditional)", "vatchangetwoparts", "grand total", "14633.71", "14689.55"},
+    {"Statement of Costs IP", "vatchangetwoparts", "profit costs", "8096.63", "8096.60"},
+    {"Statement of Costs IP", "vatchangetwoparts", "VAT", "2150.56", "2206.43"},
+    {"Statement of Costs IP", "vatchangetwoparts", "grand total", "14633.71", "14689.55"},
+    {"Statement of Costs IP (Traditional)", "vatchangetwoparts", "profit costs", "8096.63", "8096.60"},
+    {"Statement of Costs IP (Traditional)", "vatchangetwoparts", "VAT", "2150.56", "2206.43"},
+    {"Statement of Costs IP (Traditional)", "vatchangetwoparts", "grand total", "14633.71", "14689.55"},
+    {"COP Short Form Bill", "vatchangetwoparts", "profit costs", "8096.63", "8096.60"},
+    {"COP Short Form Bill", "vatchangetwoparts", "VAT", "2150.56", "2206.43"},
+    {"COP Short Form Bill", "vatchangetwoparts", "grand total", "14633.71", "14689.55"},
+    {"COP Short Form Bill (Traditional)", "vatchangetwoparts", "profit costs", "8096.63", "8096.60"},
+    {"COP Short Form Bill (Traditional)", "vatchangetwoparts", "VAT", "2150.56", "2206.43"},
+    {"COP Short Form Bill (Traditional)", "vatchangetwoparts", "grand total", "14633.71", "14689.55"},
+    {"3 Column IP Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"3 Column IP Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"3 Column IP Traditional Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"3 Column IP Traditional Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP CPR Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP CPR Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP Traditional Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP Traditional Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP Traditional CPR Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP Traditional CPR Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"3 Column IP-LA Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"3 Column IP-LA Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"3 Column IP-LA Traditional Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"3 Column IP-LA Traditional Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP-LA Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP-LA Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP-LA CPR Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP-LA CPR Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP-LA Traditional Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP-LA Traditional Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP-LA Traditional CPR Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP-LA Traditional CPR Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"6 Column IP-LA Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"6 Column IP-LA Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"6 Column IP-LA Bill (landscape)", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"6 Column IP-LA Bill (landscape)", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"6 Column IP-LA Traditional Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"6 Column IP-LA Traditional Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"3 Column IP Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"3 Column IP Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP CPR Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP CPR Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"3 Column IP-LA Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"3 Column IP-LA Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP-LA Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP-LA Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP-LA CPR Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP-LA CPR Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"6 Column IP-LA Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"6 Column IP-LA Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"6 Column IP-LA Phase Bill (landscape)", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"6 Column IP-LA Phase Bill (landscape)", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"3 Column IP Traditional Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"3 Column IP Traditional Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP Traditional Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP Traditional Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP Traditional CPR Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP Traditional CPR Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"3 Column IP-LA Traditional Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"3 Column IP-LA Traditional Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP-LA Traditional Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP-LA Traditional Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"6 Column IP-LA Traditional Phase Bill", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"6 Column IP-LA Traditional Phase Bill", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "vatchangetwoparts", "VAT", "2150.56", "2182.71"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "vatchangetwoparts", "grand total", "14633.71", "14665.86"},
+    {"Precedent S v2", "sfvatrate", "VAT", "2140.45", "2177.60"},
+    {"Precedent S v2", "sfvatrate", "grand total", "13896.26", "13933.41"},
+    {"Precedent S v2 (workbook)", "sfvatrate", "VAT", "2140.45", "2177.60"},
+    {"Precedent S v2 (workbook)", "sfvatrate", "grand total", "13896.26", "13933.41"},
+    {"Precedent S v2 Alt", "sfvatrate", "VAT", "2140.45", "2177.60"},
+    {"Precedent S v2 Alt", "sfvatrate", "grand total", "13896.26", "13933.41"},
+    {"Precedent S v2 Alt (workbook)", "sfvatrate", "VAT", "2140.45", "2177.60"},
+    {"Precedent S v2 Alt (workbook)", "sfvatrate", "grand total", "13896.26", "13933.41"},
+    {"N252 - Notice of commencement", "sfvatrate", "grand total", "13896.26", "13933.41"},
+    {"D252 - Notice of commencement (Family)", "sfvatrate", "grand total", "13896.26", "13933.41"},
+    {"Precedent S v2", "sfvatrateend", "VAT", "2140.45", "2177.60"},
+    {"Precedent S v2", "sfvatrateend", "grand total", "13896.26", "13933.41"},
+    {"Precedent S v2 (workbook)", "sfvatrateend", "VAT", "2140.45", "2177.60"},
+    {"Precedent S v2 (workbook)", "sfvatrateend", "grand total", "13896.26", "13933.41"},
+    {"Precedent S v2 Alt", "sfvatrateend", "VAT", "2140.45", "2177.60"},
+    {"Precedent S v2 Alt", "sfvatrateend", "grand total", "13896.26", "13933.41"},
+    {"Precedent S v2 Alt (workbook)", "sfvatrateend", "VAT", "2140.45", "2177.60"},
+    {"Precedent S v2 Alt (workbook)", "sfvatrateend", "grand total", "13896.26", "13933.41"},
+    {"N252 - Notice of commencement", "sfvatrateend", "grand total", "13896.26", "13933.41"},
+    {"D252 - Notice of commencement (Family)", "sfvatrateend", "grand total", "13896.26", "13933.41"},
+    {"Control Centre", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"Control Centre", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"Control Centre", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"3 Column IP Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"3 Column IP Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"3 Column IP Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"3 Column IP Traditional Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"3 Column IP Traditional Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"3 Column IP Traditional Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP CPR Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP CPR Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP CPR Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP Traditional Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP Traditional Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP Traditional Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP Traditional CPR Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP Traditional CPR Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP Traditional CPR Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"3 Column IP-LA Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"3 Column IP-LA Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"3 Column IP-LA Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"3 Column IP-LA Traditional Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"3 Column IP-LA Traditional Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"3 Column IP-LA Traditional Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP-LA Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP-LA Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP-LA Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP-LA CPR Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP-LA CPR Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP-LA CPR Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP-LA Traditional Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP-LA Traditional Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP-LA Traditional Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP-LA Traditional CPR Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP-LA Traditional CPR Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP-LA Traditional CPR Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"6 Column IP-LA Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"6 Column IP-LA Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"6 Column IP-LA Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"6 Column IP-LA Bill (landscape)", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"6 Column IP-LA Bill (landscape)", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"6 Column IP-LA Bill (landscape)", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"6 Column IP-LA Traditional Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"6 Column IP-LA Traditional Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"6 Column IP-LA Traditional Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"3 Column IP Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"3 Column IP Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"3 Column IP Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP CPR Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP CPR Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP CPR Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"3 Column IP-LA Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"3 Column IP-LA Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"3 Column IP-LA Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP-LA Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP-LA Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP-LA Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP-LA CPR Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP-LA CPR Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP-LA CPR Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"6 Column IP-LA Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"6 Column IP-LA Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"6 Column IP-LA Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"6 Column IP-LA Phase Bill (landscape)", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"6 Column IP-LA Phase Bill (landscape)", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"6 Column IP-LA Phase Bill (landscape)", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"3 Column IP Traditional Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"3 Column IP Traditional Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"3 Column IP Traditional Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP Traditional Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP Traditional Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP Traditional Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP Traditional CPR Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP Traditional CPR Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP Traditional CPR Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"3 Column IP-LA Traditional Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"3 Column IP-LA Traditional Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"3 Column IP-LA Traditional Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP-LA Traditional Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP-LA Traditional Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP-LA Traditional Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"6 Column IP-LA Traditional Phase Bill", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"6 Column IP-LA Traditional Phase Bill", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"6 Column IP-LA Traditional Phase Bill", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"Precedent S v2", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"Precedent S v2", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"Precedent S v2", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"Precedent S v2 (workbook)", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"Precedent S v2 (workbook)", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"Precedent S v2 (workbook)", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"Precedent S v2 Alt", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"Precedent S v2 Alt", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"Precedent S v2 Alt", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"Precedent S v2 Alt (workbook)", "sfcapeachpart", "profit costs", "6258.20", "6358.20"},
+    {"Precedent S v2 Alt (workbook)", "sfcapeachpart", "VAT", "1978.82", "1998.82"},
+    {"Precedent S v2 Alt (workbook)", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"N252 - Notice of commencement", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"D252 - Notice of commencement (Family)", "sfcapeachpart", "grand total", "12623.54", "12743.54"},
+    {"Control Centre", "sfvatratenovat", "VAT", "0.00", "212.19"},
+    {"Control Centre", "sfvatratenovat", "grand total", "11755.81", "11968.00"},
+    {"Breakdown of Costs IP", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"Breakdown of Costs IP", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"Breakdown of Costs IP (Traditional)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"Breakdown of Costs IP (Traditional)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"Statement of Costs IP", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"Statement of Costs IP", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"Statement of Costs IP (Traditional)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"Statement of Costs IP (Traditional)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"COP Short Form Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"COP Short Form Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"COP Short Form Bill (Traditional)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"COP Short Form Bill (Traditional)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP Traditional Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP Traditional Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP CPR Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP CPR Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP Traditional Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP Traditional Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP Traditional CPR Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP Traditional CPR Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP-LA Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP-LA Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP-LA Traditional Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP-LA Traditional Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA CPR Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA CPR Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA Traditional Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA Traditional Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA Traditional CPR Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA Traditional CPR Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Bill (landscape)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Bill (landscape)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Traditional Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Traditional Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Traditional Bill (landscape)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP CPR Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP CPR Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP-LA Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP-LA Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA CPR Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA CPR Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Phase Bill (landscape)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Phase Bill (landscape)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP Traditional Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP Traditional Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP Traditional Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP Traditional Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP Traditional CPR Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP Traditional CPR Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"3 Column IP-LA Traditional Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"3 Column IP-LA Traditional Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA Traditional Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA Traditional Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"4 Column IP-LA Traditional CPR Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Traditional Phase Bill", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Traditional Phase Bill", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "sfvatratenovat", "VAT", "0.00", "424.13"},
+    {"6 Column IP-LA Traditional Phase Bill (landscape)", "sfvatratenovat", "grand total", "11755.81", "12179.94"},
+    {"Precedent S v2", "sfvatratenovat", "VAT", "0.00", "164.06"},
+    {"Precedent S v2", "sfvatratenovat", "grand total", "11755.81", "11919.87"},
+    {"Precedent S v2 (workbook)", "sfvatratenovat", "VAT", "0.00", "164.06"},
+    {"Precedent S v2 (workbook)", "sfvatratenovat", "grand total", "11755.81", "11919.87"},
+    {"Precedent S v2 Alt", "sfvatratenovat", "VAT", "0.00", "164.06"},
+    {"Precedent S v2 Alt", "sfvatratenovat", "grand total", "11755.81", "11919.87"},
+    {"Precedent S v2 Alt (workbook)", "sfvatratenovat", "VAT", "0.00", "164.06"},
+    {"Precedent S v2 Alt (workbook)", "sfvatratenovat", "grand total", "11755.81", "11919.87"},
+    {"N252 - Notice of commencement", "sfvatratenovat", "grand total", "11755.81", "11919.87"},
+    {"D252 - Notice of commencement (Family)", "sfvatratenovat", "grand total", "11755.81", "11919.87"},
+    // Seen with the bill's VAT switched off, and not the success fees':
+    // the Court of Protection e-bill workbooks state no VAT on the lines of
+    // disbursements whose VAT is recorded, and the interim statement's
+    // groups of profit costs and the trial statement's hours do not add up
+    // to their totals.
+    {"N260A v2 - Interim Application", "sfvatratenovat", "total of profit costs \"Unassigned Total\" column 2", "3427.20", "3827.20"},
+    {"N260A v2 - Interim Application", "sfvatratenovat", "total of profit costs \"Unassigned Total\" column 3", "3427.20", "3827.20"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Case Management Conference Total\" column 2", "326.33", "726.36"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Case Management Conference Total\" column 3", "326.33", "726.36"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Disclosure Total\" column 1", "2.16", "2.17"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Expert Reports Total\" column 1", "3.24", "3.23"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Pre-Trial Review Total\" column 1", "2.44", "2.43"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Trial Preparation Total\" column 1", "3.04", "3.03"},
+    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"ADR / Settlement Total\" column 1", "2.64", "2.63"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 14", "2.01", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 15", "2.05", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 16", "2.09", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 17", "300.00", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 18", "160.00", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 30", "2.01", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 31", "2.05", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 32", "2.09", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 45", "2.03", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 46", "2.07", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 47", "2.11", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 60", "2.03", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 61", "2.07", "0.00"},
+    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 62", "2.11", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 8", "2.01", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 9", "2.05", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 10", "2.09", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 11", "300.00", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 12", "160.00", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 19", "2.01", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 20", "2.05", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 21", "2.09", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 28", "2.03", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 29", "2.07", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 30", "2.11", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 37", "2.03", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 38", "2.07", "0.00"},
+    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 39", "2.11", "0.00"},
 };
 
 // --- The test --------------------------------------------------------------------------
@@ -1465,9 +2401,12 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     const TTotals& T = Totals.Bill(0)->Totals;
 
     // Where a part is limited the engine's figures are not the bill's: the
-    // bill of costs' own summary is.
+    // bill of costs' own summary is (or, where the case is held to the
+    // rule, the claim the rule gives).
     std::optional<TMoney> BillMoney;
-    if (Limited(*Cur.Bill())) {
+    if (Case.Rule)
+        BillMoney = RuleMoney(*Cur.Bill(), Totals);
+    else if (Limited(*Cur.Bill())) {
         const QStringList Files = Write(edBill, Q("3 Column IP Bill"));
         ASSERT_EQ(Files.size(), 1);
         TMoney M;
@@ -1481,6 +2420,49 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     const std::vector<TAwaiting> NoEntries;
     const std::vector<TAwaiting>& Entries = SizeByHand() == 0 ? Awaiting : NoEntries;
     int Read = 0;
+    // A document's findings against the awaiting list.
+    const auto Report = [&](const QString& Document, const TCheck& Check) {
+        for (const TFinding& F : Check.Findings) {
+            Seen.insert({Document, F.Figure});
+            const TAwaiting* Entry = nullptr;
+            for (const TAwaiting& A : Entries)
+                if (Document == QLatin1String(A.Document) && QByteArray(A.Case) == Case.Name &&
+                    F.Figure == QLatin1String(A.Figure))
+                    Entry = &A;
+            const bool Carries = Entry && Entry->Seen == PenceOfItsTotal;
+            // The table's entries, for the awaiting list.
+            if (qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_LIST"))
+                std::printf("    {\"%s\", \"%s\", \"%s\", \"%s\", %s},\n", qPrintable(Document), Case.Name,
+                            qPrintable(QString(F.Figure).replace(u'"', QStringLiteral("\\\""))),
+                            qPrintable(F.Expected),
+                            Carries ? "PenceOfItsTotal" : qPrintable(u'"' + F.Seen + u'"'));
+            const std::string Found = "\"" + Document.toStdString() + "\" (case " + Case.Name + ") prints " +
+                                      F.Figure.toStdString() + " " + F.Seen.toStdString() + ", expected " +
+                                      F.Expected.toStdString();
+            if (!Entry) {
+                ADD_FAILURE() << Found;
+                continue;
+            }
+            const std::string Against = Entry->Expected;
+            const bool Holds = F.Expected == QLatin1String(Entry->Expected) &&
+                               (Carries ? WithinLinesPence(F, BillLines) : F.Seen == QLatin1String(Entry->Seen));
+            if (!Holds)
+                ADD_FAILURE() << Found << ", where its awaiting entry excuses "
+                              << (Carries ? "a row within " + Pounds(BillLines / 2).toStdString() + " of " + Against +
+                                                " (half a penny for each of the bill's " + std::to_string(BillLines) +
+                                                " lines)"
+                                          : Entry->Seen + (" against " + Against));
+        }
+    };
+    // The Control Centre states the claim the rule gives where no part is
+    // limited (it shows the work unlimited).
+    if (Case.Rule && !Limited(*Cur.Bill())) {
+        const TMoney Shown = EngineMoney(T, true, false);
+        TCheck Check(*BillMoney);
+        for (TFigure F : {TFigure::Profit, TFigure::VAT, TFigure::Counsel, TFigure::Disbs, TFigure::Total})
+            Check.Figure(F, Of(Shown, F));
+        Report(QStringLiteral("Control Centre"), Check);
+    }
     for (const auto& [Kind, Template] : OfferedTemplates(Engine, *Cur.Bill(), IsBudgetCase(Case), false, true)) {
         SCOPED_TRACE(Template.toStdString());
         const TReaderRow* Row = ReaderFor(Template);
@@ -1529,37 +2511,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
             Row->Read(Lines, Check);
             CheckTimeRows(Lines, Check);
             ++Read;
-            for (const TFinding& F : Check.Findings) {
-                Seen.insert({Document, F.Figure});
-                const TAwaiting* Entry = nullptr;
-                for (const TAwaiting& A : Entries)
-                    if (Document == QLatin1String(A.Document) && QByteArray(A.Case) == Case.Name &&
-                        F.Figure == QLatin1String(A.Figure))
-                        Entry = &A;
-                const bool Carries = Entry && Entry->Seen == PenceOfItsTotal;
-                // The table's entries, for the awaiting list.
-                if (qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_LIST"))
-                    std::printf("    {\"%s\", \"%s\", \"%s\", \"%s\", %s},\n", qPrintable(Document), Case.Name,
-                                qPrintable(QString(F.Figure).replace(u'"', QStringLiteral("\\\""))),
-                                qPrintable(F.Expected),
-                                Carries ? "PenceOfItsTotal" : qPrintable(u'"' + F.Seen + u'"'));
-                const std::string Found = "\"" + Document.toStdString() + "\" (case " + Case.Name + ") prints " +
-                                          F.Figure.toStdString() + " " + F.Seen.toStdString() + ", expected " +
-                                          F.Expected.toStdString();
-                if (!Entry) {
-                    ADD_FAILURE() << Found;
-                    continue;
-                }
-                const std::string Against = Entry->Expected;
-                const bool Holds = F.Expected == QLatin1String(Entry->Expected) &&
-                                   (Carries ? WithinLinesPence(F, BillLines) : F.Seen == QLatin1String(Entry->Seen));
-                if (!Holds)
-                    ADD_FAILURE() << Found << ", where its awaiting entry excuses "
-                                  << (Carries ? "a row within " + Pounds(BillLines / 2).toStdString() + " of " + Against +
-                                                    " (half a penny for each of the bill's " +
-                                                    std::to_string(BillLines) + " lines)"
-                                              : Entry->Seen + (" against " + Against));
-            }
+            Report(Document, Check);
         }
     }
     EXPECT_GT(Read, 0);
@@ -1571,6 +2523,150 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentFigures, ::testing::ValuesIn(Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The cases that differ only in where their success fees are printed.
+const std::initializer_list<const char*> SameClaims[] = {
+    {"sflimitpart", "sflimitlast", "sflimitend"},
+    {"sfvatrate", "sfvatrateend"},
+    {"sfcapeachpart", "sfcaptwoparts"},
+};
+
+class RuleClaim : public CaseDocuments
+{
+};
+
+// The rule's claim is worked from the bill's work alone: where a fee's line
+// stands moves none of it.
+TEST_F(RuleClaim, IsTheSameWhereverTheFeesArePrinted)
+{
+    for (const auto& Family : SameClaims) {
+        std::optional<TMoney> First;
+        for (const char* Name : Family) {
+            SCOPED_TRACE(Name);
+            const auto C = std::find_if(std::begin(Cases), std::end(Cases),
+                                        [Name](const TCase& Of) { return QByteArray(Of.Name) == Name; });
+            ASSERT_NE(C, std::end(Cases));
+            QStringList Args;
+            for (const char* F : C->Flags)
+                Args << QString::fromLatin1(F);
+            kr::bench::TGeneratedCaseOptions O;
+            ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
+            const auto File = kr::bench::MakeGeneratedCase(CaseItems(*C), O);
+            auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
+            TCalcGroup Totals;
+            ASSERT_TRUE(kr::CalculateAsBilled(*Bill, Totals));
+            const TMoney M = RuleMoney(*Bill, Totals);
+            if (!First) {
+                First = M;
+                continue;
+            }
+            for (TFigure F : {TFigure::Profit, TFigure::VAT, TFigure::Counsel, TFigure::Disbs, TFigure::Total})
+                EXPECT_EQ(Pounds(Of(M, F)).toStdString(), Pounds(Of(*First, F)).toStdString()) << FigureName(F);
+        }
+    }
+}
+
+// --- The generator's options ---------------------------------------------------------
+
+// What a generated e-bill case holds of its success fees, limits and VAT.
+struct TFeeShape
+{
+    std::array<double, 4> PartRates; // each part's VAT rate
+    bool DisbsAtPartRate;            // each disbursement's VAT at its part's rate
+    std::array<bool, 4> WithFee;     // the parts claimed with the solicitors' fee
+    TSuccessFeeLocation Location;
+    double FeeVatRate;               // the solicitors' fee's, -1 "As Part"
+    double CounselVatRate;           // every counsel's success fee's
+    TSuccessFeeCounselLocation CounselLocation;
+    bool SecondLimited;              // the second part limited to 500.00
+    bool Capped;
+    bool BillVat = true;             // the bill's VAT switched on
+};
+
+struct TOptionCase
+{
+    const char* Name;
+    std::initializer_list<const char*> Flags;
+    TFeeShape Shape;
+};
+
+const TOptionCase OptionCases[] = {
+    {"ebill", {}, {{20, 20, 20, 20}, true, {false, true, false, false}, sflLastPart, -1, -1, sfclSuccessFee, true, false}},
+    {"vatchange", {"--vat-change"},
+     {{17.5, 17.5, 20, 20}, true, {false, true, false, false}, sflLastPart, -1, -1, sfclSuccessFee, true, false}},
+    {"sfvatrate", {"--sf-vat-rate"},
+     {{20, 20, 20, 20}, true, {false, true, false, false}, sflLastPart, 17.5, 17.5, sfclSuccessFee, true, false}},
+    {"counselsfend", {"--counsel-sf-end-of-bill"},
+     {{20, 20, 20, 20}, true, {false, true, false, false}, sflLastPart, -1, -1, sfclEndoFBill, true, false}},
+    {"nolimit", {"--no-limit"},
+     {{20, 20, 20, 20}, true, {false, true, false, false}, sflLastPart, -1, -1, sfclSuccessFee, false, false}},
+    {"sfendofpart", {"--sf-end-of-part"},
+     {{20, 20, 20, 20}, true, {false, true, false, false}, sflEachPart, -1, -1, sfclSuccessFee, true, false}},
+    {"sftwoparts", {"--sf-two-parts"},
+     {{20, 20, 20, 20}, true, {false, true, true, false}, sflLastPart, -1, -1, sfclSuccessFee, true, false}},
+    {"sfeachpart", {"--sf-each-part", "--sf-damages-cap"},
+     {{20, 20, 20, 20}, true, {false, true, true, false}, sflEachPart, -1, -1, sfclSuccessFee, true, true}},
+    {"sfendofbilltwoparts", {"--sf-two-parts", "--sf-end-of-bill"},
+     {{20, 20, 20, 20}, true, {false, true, true, false}, sflEndOfBill, -1, -1, sfclSuccessFee, true, false}},
+    {"nobillvat", {"--sf-vat-rate", "--no-bill-vat"},
+     {{20, 20, 20, 20}, true, {false, true, false, false}, sflLastPart, 17.5, 17.5, sfclSuccessFee, true, false, false}},
+};
+
+// The data classes and a Karvell of the test's own, as the command has them.
+class GeneratedOptions : public CaseDocuments, public ::testing::WithParamInterface<TOptionCase>
+{
+};
+
+TEST_P(GeneratedOptions, TheCaseHoldsWhatItsOptionsSay)
+{
+    const TOptionCase& Case = GetParam();
+    const TFeeShape& Want = Case.Shape;
+    QStringList Args{Q("--ebill"), Q("--counsel"), Q("--counsel-sf"), Q("--sas")};
+    for (const char* F : Case.Flags)
+        Args << QString::fromLatin1(F);
+    kr::bench::TGeneratedCaseOptions O;
+    ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
+    const auto File = kr::bench::MakeGeneratedCase(40, O);
+    const auto* Bill = static_cast<const TBill*>(File->Bills()->ItemAt(0));
+    ASSERT_EQ(Bill->Parts()->Count(), 4);
+    ASSERT_EQ(Bill->SuccessFees()->Count(), 1);
+    EXPECT_EQ(Bill->VAT()->Enabled(), Want.BillVat);
+    const auto* Fee = static_cast<const TSuccessFee*>(Bill->SuccessFees()->ItemAt(0));
+    EXPECT_EQ(Fee->Location(), Want.Location);
+    EXPECT_EQ(Fee->VatRate().ToDouble(), Want.FeeVatRate);
+    EXPECT_EQ(Fee->Limit(), Want.Capped);
+    int WithCounselFee = 0;
+    for (int c = 0; c < Bill->Counsel()->Count(); ++c) {
+        const auto* Counsel = static_cast<const TCounsel*>(Bill->Counsel()->ItemAt(c));
+        if (Counsel->SuccessFeePercentage().IsZero())
+            continue;
+        ++WithCounselFee;
+        SCOPED_TRACE(Counsel->Description().toStdString());
+        EXPECT_EQ(Counsel->SFVatRate().ToDouble(), Want.CounselVatRate);
+        EXPECT_EQ(Counsel->SFLocation(), Want.CounselLocation);
+    }
+    EXPECT_EQ(WithCounselFee, 2);
+    int Disbs = 0;
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE("part " + std::to_string(p + 1));
+        const auto* Part = static_cast<const TPart*>(Bill->Parts()->ItemAt(p));
+        EXPECT_EQ(Part->VAT()->ActualAmount().ToDouble(), Want.PartRates[size_t(p)]);
+        EXPECT_EQ(Part->SuccessFeeAssignment() == 0, Want.WithFee[size_t(p)]);
+        EXPECT_EQ(!Part->IPLimitation()->Amount().IsZero(), p == 1 && Want.SecondLimited);
+        for (int d = 0; d < Part->MiscDisbs()->Count(); ++d) {
+            const auto* D = static_cast<const TDisbursement*>(Part->MiscDisbs()->ItemAt(d));
+            if (D->VAT().IsZero())
+                continue;
+            ++Disbs;
+            const double AtRate = D->Amount().ToDouble() * Want.PartRates[size_t(p)] / 100;
+            EXPECT_LT(std::abs(D->VAT().ToDouble() - AtRate), 0.01) << D->Description().toStdString();
+        }
+    }
+    EXPECT_GT(Disbs, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, GeneratedOptions, ::testing::ValuesIn(OptionCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
