@@ -239,10 +239,14 @@ void TCostsBudgetPart::CalculateItems()
         for (int i = 0; i < List->Count(); ++i)
             if (auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i)))
                 Line->Calculate();
-        ShareLinesPence(*List);
+        const auto Taken = ShareLinesPence(*List);
         for (int i = 0; i < List->Count(); ++i)
             if (auto* Line = dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i))) {
-                Line->ShareCounselPenceWithCopies();
+                std::array<Currency, 3> Pence;
+                for (size_t s = 0; s < Taken.size(); ++s)
+                    if (Taken[s].first == Line)
+                        Pence[s] = Taken[s].second;
+                Line->ShareCounselPenceWithCopies(Pence);
                 AddItemTotals(Line);
             }
     }
@@ -255,8 +259,9 @@ void TCostsBudgetPart::CalculateItems()
 // stage's whole (their unrounded sum, rounded once). The phase's figure is
 // then its work's amount rounded once, and its lines and every total above
 // it add up as printed.
-void TCostsBudgetPart::ShareLinesPence(TExportingList& List)
+std::array<std::pair<const TCostsBudgetSchItem*, Currency>, 3> TCostsBudgetPart::ShareLinesPence(TExportingList& List)
 {
+    std::array<std::pair<const TCostsBudgetSchItem*, Currency>, 3> Taken{};
     std::array<Currency, 3> Whole, Rounded;
     std::array<TCostsBudgetSchItem*, 3> Largest{};
     std::array<Currency, 3> LargestAmount;
@@ -282,7 +287,9 @@ void TCostsBudgetPart::ShareLinesPence(TExportingList& List)
             std::array<Currency, 3> A = Line->TimedAmounts();
             A[s] += RoundMoney(Whole[s]) - Rounded[s];
             Line->SetTimedAmounts(A);
+            Taken[s] = {Line, RoundMoney(Whole[s]) - Rounded[s]};
         }
+    return Taken;
 }
 
 void TCostsBudgetPart::AddItemTotals(TExportingSchItem* Item)

@@ -21,7 +21,9 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TCostsBudget;
@@ -212,8 +214,9 @@ public:
     void AddItemTotals(TExportingSchItem* Item) override;
     void CalculateDisbTotals(TExportingSchItem* MyItem) override;
     // The lines' time-based amounts of one list in pence, the pence their
-    // rounding leaves given to the largest line of each stage.
-    void ShareLinesPence(TExportingList& List);
+    // rounding leaves given to the largest line of each stage: of each
+    // stage, that line and the pence it took.
+    std::array<std::pair<const TCostsBudgetSchItem*, Currency>, 3> ShareLinesPence(TExportingList& List);
     // The inherited order, then the category lines by category, each with
     // its documentation.
     void Sort() override;

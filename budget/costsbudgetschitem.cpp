@@ -774,12 +774,13 @@ void TCostsBudgetSchItem::SetTimedAmounts(const std::array<Currency, 3>& Amounts
     FTotal = FTotalAmount;
 }
 
-void TCostsBudgetSchItem::ShareCounselPenceWithCopies()
+void TCostsBudgetSchItem::ShareCounselPenceWithCopies(const std::array<Currency, 3>& ListPence)
 {
     if (WorkType() != ewtCounselAtts && WorkType() != ewtCounselDisb)
         return;
     const std::array<Currency, 3> Line = {FCounsel, FAnticipatedCounsel + FAnticipatedCounsel2, FVariationCounsel};
     std::array<Currency, 3> Copies;
+    std::array<int64_t, 3> TimeCopies{};
     std::array<TCostsBudgetSchItem*, 3> Largest{};
     const auto Of = [](const TCostsBudgetSchItem& C) {
         return std::array<Currency, 3>{C.Disbursement(), C.FAnticipatedDisbursement, C.FVariationDisbursement};
@@ -791,7 +792,10 @@ void TCostsBudgetSchItem::ShareCounselPenceWithCopies()
         const std::array<Currency, 3> A = Of(*Copy);
         for (size_t s = 0; s < A.size(); ++s) {
             Copies[s] += A[s];
-            if (Copy->FIsCounselTimeCopy && !A[s].IsZero() && (!Largest[s] || A[s] > Of(*Largest[s])[s]))
+            if (!Copy->FIsCounselTimeCopy || A[s].IsZero())
+                continue;
+            ++TimeCopies[s];
+            if (!Largest[s] || A[s] > Of(*Largest[s])[s])
                 Largest[s] = Copy;
         }
     }
@@ -800,6 +804,10 @@ void TCostsBudgetSchItem::ShareCounselPenceWithCopies()
         if (!Copy || Copies[s] == Line[s])
             continue;
         const Currency Left = Line[s] - Copies[s];
+        // The copies' own rounding, twice over, against a penny a copy.
+        const Currency Own = Left - ListPence[s];
+        if ((Own.IsNegative() ? Currency() - Own : Own) * int64_t(2) > Currency::FromPence(TimeCopies[s]))
+            continue;
         if (s == 0)
             Copy->SetDisbursement(Copy->Disbursement() + Left);
         else if (s == 1)

@@ -196,8 +196,12 @@ public:
     // A counsel line's addendum copies of its attendances made to state the
     // line's figures: each copy is in pence, and of each stage the largest
     // takes what their rounding leaves from the line's figure (fee notes
-    // keep their own amounts).
-    void ShareCounselPenceWithCopies();
+    // keep their own amounts), with ListPence, the pence of each stage the
+    // line took for the rounding of its list's other lines. What their
+    // rounding leaves is at most half a penny a copy: a larger gap is a
+    // copy priced otherwise than its line, and stays for the documents'
+    // sums to show, never hidden in the largest copy.
+    void ShareCounselPenceWithCopies(const std::array<Currency, 3>& ListPence);
     // The documentation totals: sub-lines summed, an item from its own.
     void CalculateDocumentation();
     // The documentation sub-lines by data type, then party.

@@ -17,9 +17,8 @@
 //
 // What the documents print today that the rule does not give is listed in
 // Awaiting, each entry with the figure the rule gives and the one the
-// document prints (or, for a row that carries its total's pence, the bound
-// those pence keep to): such an entry passes while the document still
-// prints that figure, fails when the figure moves, and fails once the
+// document prints: such an entry passes while the document still prints
+// that figure, fails when the figure moves, and fails once the
 // document prints the right one, so that the entry is deleted with the
 // mend and the list only shrinks. With the environment variable
 // KARVELL_DOCUMENT_FIGURES_LIST set the test prints every disagreement it
@@ -1434,14 +1433,8 @@ const TReaderRow* ReaderFor(const QString& Template)
 
 // --- What the documents print today, awaiting their mends ---------------------------------
 
-// A row that carries the pence its document's own rounding leaves from
-// the total it must state: each line of the bill was rounded to the penny
-// into that total, so the row may be off its hours times its rate by at
-// most half a penny for each of them.
-constexpr const char* PenceOfItsTotal = "at most half a penny for each of the bill's lines";
-
 // One disagreement excused: the figure, what the rule gives and what the
-// document prints (or PenceOfItsTotal).
+// document prints.
 struct TAwaiting
 {
     constexpr TAwaiting(const char* Document, const char* Case, const char* Figure, const char* Expected,
@@ -1461,59 +1454,61 @@ const std::vector<TAwaiting> Awaiting = {
     // at a rate, the pence its own rounding of those rows leaves from the
     // engine's total go into its largest row, so that its total stays the
     // bill's; that row's amount is then a few pence off its hours times its
-    // rate, at most half a penny for each line rounded into that total.
-    {"N260 - Statement of Costs for Summary Assessment", "ip", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260B v2 - Trial", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "ipcounselsf", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260B v2 - Trial", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260B v2 - Trial (workbook)", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "ebill", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"CLAIM1 v18", "la", "row 48 1:03 h at 250.00", "262.50", PenceOfItsTotal},
-    {"CCMS Supporting Documentation", "ccms", "row 48 1:03 h at 250.00", "262.50", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 17:42 h at 250.00", "4425.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "budget", "row Unassigned A 14.00 h at 250.00", "3500.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 14.00 h at 250.00", "3500.00", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "budgeth", "row (a) (number) 17:42 h at 250.00", "4425.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "budgeth", "row Unassigned A 14.00 h at 250.00", "3500.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "budgeth", "row Unassigned A 14.00 h at 250.00", "3500.00", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "variation", "row (a) (number) 13:42 h at 250.00", "3425.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "variation", "row Unassigned A 10.00 h at 250.00", "2500.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "variation", "row Unassigned A 10.00 h at 250.00", "2500.00", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "simplifiedvariation", "row (a) (number) 17:57 h at 250.00", "4487.50", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "simplifiedvariation", "row Unassigned A 14.25 h at 250.00", "3562.50", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "simplifiedvariation", "row Unassigned A 14.25 h at 250.00", "3562.50", PenceOfItsTotal},
-    {"N260B v2 - Trial", "simplifiedvariation", "row Unassigned Unassigned A 5.75 h at 250.00", "1437.50", PenceOfItsTotal},
-    {"N260B v2 - Trial (workbook)", "simplifiedvariation", "row Unassigned Unassigned A 5.75 h at 250.00", "1437.50", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "precedentz", "row (a) (number) 21:42 h at 250.00", "5425.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "precedentz", "row Unassigned A 18.00 h at 250.00", "4500.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "precedentz", "row Unassigned A 18.00 h at 250.00", "4500.00", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "precedentzopp", "row (a) (number) 21:42 h at 250.00", "5425.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "precedentzopp", "row Unassigned A 18.00 h at 250.00", "4500.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "precedentzopp", "row Unassigned A 18.00 h at 250.00", "4500.00", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "ebill300", "row (a) (number) 76:33 h at 250.00", "19137.50", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "ebill300", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "ebill300", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
-    {"N260B v2 - Trial", "ebill300", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
-    {"N260B v2 - Trial (workbook)", "ebill300", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
+    // rate. The cases are the same on every run: each entry holds the row
+    // to the amount it prints, so that a penny more or less shows.
+    {"N260 - Statement of Costs for Summary Assessment", "ip", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
+    {"N260A v2 - Interim Application", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260B v2 - Trial", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260 - Statement of Costs for Summary Assessment", "ipcounselsf", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
+    {"N260A v2 - Interim Application", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260A v2 - Interim Application (workbook)", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260B v2 - Trial", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260B v2 - Trial (workbook)", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
+    {"N260A v2 - Interim Application", "ebill", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"CLAIM1 v18", "la", "row 48 1:03 h at 250.00", "262.50", "262.48"},
+    {"CCMS Supporting Documentation", "ccms", "row 48 1:03 h at 250.00", "262.50", "262.48"},
+    {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 17:42 h at 250.00", "4425.00", "4425.03"},
+    {"N260A v2 - Interim Application", "budget", "row Unassigned A 14.00 h at 250.00", "3500.00", "3500.03"},
+    {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 14.00 h at 250.00", "3500.00", "3500.03"},
+    {"N260 - Statement of Costs for Summary Assessment", "budgeth", "row (a) (number) 17:42 h at 250.00", "4425.00", "4425.03"},
+    {"N260A v2 - Interim Application", "budgeth", "row Unassigned A 14.00 h at 250.00", "3500.00", "3500.03"},
+    {"N260A v2 - Interim Application (workbook)", "budgeth", "row Unassigned A 14.00 h at 250.00", "3500.00", "3500.03"},
+    {"N260 - Statement of Costs for Summary Assessment", "variation", "row (a) (number) 13:42 h at 250.00", "3425.00", "3425.03"},
+    {"N260A v2 - Interim Application", "variation", "row Unassigned A 10.00 h at 250.00", "2500.00", "2500.03"},
+    {"N260A v2 - Interim Application (workbook)", "variation", "row Unassigned A 10.00 h at 250.00", "2500.00", "2500.03"},
+    {"N260 - Statement of Costs for Summary Assessment", "simplifiedvariation", "row (a) (number) 17:57 h at 250.00", "4487.50", "4487.53"},
+    {"N260A v2 - Interim Application", "simplifiedvariation", "row Unassigned A 14.25 h at 250.00", "3562.50", "3562.53"},
+    {"N260A v2 - Interim Application (workbook)", "simplifiedvariation", "row Unassigned A 14.25 h at 250.00", "3562.50", "3562.53"},
+    {"N260B v2 - Trial", "simplifiedvariation", "row Unassigned Unassigned A 5.75 h at 250.00", "1437.50", "1437.51"},
+    {"N260B v2 - Trial (workbook)", "simplifiedvariation", "row Unassigned Unassigned A 5.75 h at 250.00", "1437.50", "1437.51"},
+    {"N260 - Statement of Costs for Summary Assessment", "precedentz", "row (a) (number) 21:42 h at 250.00", "5425.00", "5425.03"},
+    {"N260A v2 - Interim Application", "precedentz", "row Unassigned A 18.00 h at 250.00", "4500.00", "4500.03"},
+    {"N260A v2 - Interim Application (workbook)", "precedentz", "row Unassigned A 18.00 h at 250.00", "4500.00", "4500.03"},
+    {"N260 - Statement of Costs for Summary Assessment", "precedentzopp", "row (a) (number) 21:42 h at 250.00", "5425.00", "5425.03"},
+    {"N260A v2 - Interim Application", "precedentzopp", "row Unassigned A 18.00 h at 250.00", "4500.00", "4500.03"},
+    {"N260A v2 - Interim Application (workbook)", "precedentzopp", "row Unassigned A 18.00 h at 250.00", "4500.00", "4500.03"},
+    {"N260 - Statement of Costs for Summary Assessment", "ebill300", "row (a) (number) 76:33 h at 250.00", "19137.50", "19137.66"},
+    {"N260A v2 - Interim Application", "ebill300", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
+    {"N260A v2 - Interim Application (workbook)", "ebill300", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
+    {"N260B v2 - Trial", "ebill300", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
+    {"N260B v2 - Trial (workbook)", "ebill300", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
     // Kept by decision, as above: a staged case plan's part states the
     // bill's profit costs of its work, the pence its lines' own rounding
     // leaves carried by its largest line, which the family plan's summary
-    // by grade then prints beside its time and rate (the same bound).
-    {"Family Case Plan (LAA Format v.3)", "la", "row Grade C 2:56 h at 170.00", "498.67", PenceOfItsTotal},
-    {"Family Case Plan (LAA Format v.3)", "la", "row Grade A 2:36 h at 250.00", "650.00", PenceOfItsTotal},
-    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade C 2:56 h at 170.00", "498.67", PenceOfItsTotal},
-    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade A 2:36 h at 250.00", "650.00", PenceOfItsTotal},
-    {"Family Case Plan (LAA Format v.3)", "caseplan", "row Grade C 2:56 h at 170.00", "498.67", PenceOfItsTotal},
-    {"Family Case Plan (LAA Format v.3)", "caseplanhearings", "row Grade C 2:56 h at 170.00", "498.67", PenceOfItsTotal},
-    {"Family Case Plan (LAA Format v.3)", "caseplanevents", "row Grade C 2:56 h at 170.00", "498.67", PenceOfItsTotal},
-    {"Family Case Plan (LAA Format v.3)", "caseplaneventslaa", "row Grade C 2:56 h at 170.00", "498.67", PenceOfItsTotal},
+    // by grade then prints beside its time and rate (each held to its
+    // amount, as above).
+    {"Family Case Plan (LAA Format v.3)", "la", "row Grade C 2:56 h at 170.00", "498.67", "498.68"},
+    {"Family Case Plan (LAA Format v.3)", "la", "row Grade A 2:36 h at 250.00", "650.00", "650.01"},
+    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade C 2:56 h at 170.00", "498.67", "498.68"},
+    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade A 2:36 h at 250.00", "650.00", "650.01"},
+    {"Family Case Plan (LAA Format v.3)", "caseplan", "row Grade C 2:56 h at 170.00", "498.67", "498.68"},
+    {"Family Case Plan (LAA Format v.3)", "caseplanhearings", "row Grade C 2:56 h at 170.00", "498.67", "498.68"},
+    {"Family Case Plan (LAA Format v.3)", "caseplanevents", "row Grade C 2:56 h at 170.00", "498.67", "498.68"},
+    {"Family Case Plan (LAA Format v.3)", "caseplaneventslaa", "row Grade C 2:56 h at 170.00", "498.67", "498.68"},
     // Kept by decision: the statements of costs for summary assessment claim
     // no solicitor's success fee (their forms have no row for one, and they
     // work none), so their profit costs are the parts' own, each under its
@@ -1565,46 +1560,47 @@ const std::vector<TAwaiting> Awaiting = {
     {"N260B v2 - Trial", "ebillsfcap", "grand total", "5847.82", "5727.82"},
     {"N260B v2 - Trial (workbook)", "ebillsfcap", "profit costs", "1645.18", "1545.18"},
     {"N260B v2 - Trial (workbook)", "ebillsfcap", "VAT", "849.60", "829.60"},
-    {"N260B v2 - Trial (workbook)", "ebillsfcap", "grand total", "5847.82", "5727.82"},    // Kept by decision, as above: the statements for summary assessment of
+    {"N260B v2 - Trial (workbook)", "ebillsfcap", "grand total", "5847.82", "5727.82"},
+    // Kept by decision, as above: the statements for summary assessment of
     // the cases whose success fees are held to the rule carry the pence of
-    // their total in their largest row.
-    {"N260 - Statement of Costs for Summary Assessment", "sflimitpart", "row (a) (number) 76:33 h at 250.00", "19137.50", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "sflimitpart", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "sflimitpart", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
-    {"N260B v2 - Trial", "sflimitpart", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
-    {"N260B v2 - Trial (workbook)", "sflimitpart", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "sflimitlast", "row (a) (number) 76:33 h at 250.00", "19137.50", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "sflimitlast", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "sflimitlast", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
-    {"N260B v2 - Trial", "sflimitlast", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
-    {"N260B v2 - Trial (workbook)", "sflimitlast", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "sflimitend", "row (a) (number) 76:33 h at 250.00", "19137.50", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "sflimitend", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "sflimitend", "row Unassigned A 46.05 h at 250.00", "11512.50", PenceOfItsTotal},
-    {"N260B v2 - Trial", "sflimitend", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
-    {"N260B v2 - Trial (workbook)", "sflimitend", "row Unassigned A 7.55 h at 250.00", "1887.50", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "vatchangepart", "row A 20 3.50 h at 250.00", "875.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "row A 3.50 h at 250.00", "875.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "vatchangelast", "row A 20 3.50 h at 250.00", "875.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "row A 3.50 h at 250.00", "875.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "vatchangeend", "row A 20 3.50 h at 250.00", "875.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "row A 3.50 h at 250.00", "875.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "vatchangetwoparts", "row A 20 3.50 h at 250.00", "875.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "row A 3.50 h at 250.00", "875.00", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatrate", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "sfvatrate", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "sfvatrate", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatrateend", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "sfvatrateend", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "sfvatrateend", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "sfcapeachpart", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "sfcapeachpart", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "sfcapeachpart", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "sfcaptwoparts", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application", "sfcaptwoparts", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "sfcaptwoparts", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "row (a) (number) 9:12 h at 250.00", "2300.00", PenceOfItsTotal},
-    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "row Unassigned A 5.50 h at 250.00", "1375.00", PenceOfItsTotal},
+    // their total in their largest row (each held to the amount it prints).
+    {"N260 - Statement of Costs for Summary Assessment", "sflimitpart", "row (a) (number) 76:33 h at 250.00", "19137.50", "19137.66"},
+    {"N260A v2 - Interim Application", "sflimitpart", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
+    {"N260A v2 - Interim Application (workbook)", "sflimitpart", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
+    {"N260B v2 - Trial", "sflimitpart", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
+    {"N260B v2 - Trial (workbook)", "sflimitpart", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
+    {"N260 - Statement of Costs for Summary Assessment", "sflimitlast", "row (a) (number) 76:33 h at 250.00", "19137.50", "19137.66"},
+    {"N260A v2 - Interim Application", "sflimitlast", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
+    {"N260A v2 - Interim Application (workbook)", "sflimitlast", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
+    {"N260B v2 - Trial", "sflimitlast", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
+    {"N260B v2 - Trial (workbook)", "sflimitlast", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
+    {"N260 - Statement of Costs for Summary Assessment", "sflimitend", "row (a) (number) 76:33 h at 250.00", "19137.50", "19137.66"},
+    {"N260A v2 - Interim Application", "sflimitend", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
+    {"N260A v2 - Interim Application (workbook)", "sflimitend", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
+    {"N260B v2 - Trial", "sflimitend", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
+    {"N260B v2 - Trial (workbook)", "sflimitend", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
+    {"N260A v2 - Interim Application", "vatchangepart", "row A 20 3.50 h at 250.00", "875.00", "875.04"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "row A 3.50 h at 250.00", "875.00", "875.04"},
+    {"N260A v2 - Interim Application", "vatchangelast", "row A 20 3.50 h at 250.00", "875.00", "875.04"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "row A 3.50 h at 250.00", "875.00", "875.04"},
+    {"N260A v2 - Interim Application", "vatchangeend", "row A 20 3.50 h at 250.00", "875.00", "875.04"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "row A 3.50 h at 250.00", "875.00", "875.04"},
+    {"N260A v2 - Interim Application", "vatchangetwoparts", "row A 20 3.50 h at 250.00", "875.00", "875.04"},
+    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "row A 3.50 h at 250.00", "875.00", "875.04"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatrate", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
+    {"N260A v2 - Interim Application", "sfvatrate", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatrate", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatrateend", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
+    {"N260A v2 - Interim Application", "sfvatrateend", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatrateend", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfcapeachpart", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
+    {"N260A v2 - Interim Application", "sfcapeachpart", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260A v2 - Interim Application (workbook)", "sfcapeachpart", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfcaptwoparts", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
+    {"N260A v2 - Interim Application", "sfcaptwoparts", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260A v2 - Interim Application (workbook)", "sfcaptwoparts", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
+    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
+    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
     // The statements for summary assessment claim no solicitor's success fee
     // (kept by decision, as above); their other figures await the success
     // fees' mend: where a fee's line is printed never changes what is
@@ -2367,30 +2363,6 @@ bool Limited(const TBill& Bill)
     return false;
 }
 
-// The bill's lines of work, each rounded to the penny into its part's
-// profit costs.
-int WorkLines(const TBill& Bill)
-{
-    int Lines = 0;
-    for (const TPart* Part : kr::PartsOf(*Bill.Parts())) {
-        for (const TProceduralStep* Step : kr::StepsOf(*Part))
-            Lines += Step->Attendances()->Count();
-        for (const TPartyWork* Work : kr::PartyWorksOf(*Part))
-            Lines += Work->Attendances()->Count() + Work->MiscellaneousAttendances()->Count();
-        for (const TAttendanceList* List : kr::OtherAttsOf(*Part))
-            Lines += List->Count();
-    }
-    return Lines;
-}
-
-// A row off its hours times its rate by no more than the pence a total of
-// that many lines can carry.
-bool WithinLinesPence(const TFinding& F, int Lines)
-{
-    const auto Expected = PrintedPence(F.Expected), Seen = PrintedPence(F.Seen);
-    return Expected && Seen && 2 * std::abs(*Seen - *Expected) <= Lines;
-}
-
 TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
 {
     const TCase& Case = GetParam();
@@ -2415,7 +2387,6 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     }
 
     std::set<std::pair<QString, QString>> Seen;
-    const int BillLines = WorkLines(*Cur.Bill());
     // At a size set by hand no entry holds.
     const std::vector<TAwaiting> NoEntries;
     const std::vector<TAwaiting>& Entries = SizeByHand() == 0 ? Awaiting : NoEntries;
@@ -2429,13 +2400,11 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
                 if (Document == QLatin1String(A.Document) && QByteArray(A.Case) == Case.Name &&
                     F.Figure == QLatin1String(A.Figure))
                     Entry = &A;
-            const bool Carries = Entry && Entry->Seen == PenceOfItsTotal;
             // The table's entries, for the awaiting list.
             if (qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_LIST"))
                 std::printf("    {\"%s\", \"%s\", \"%s\", \"%s\", %s},\n", qPrintable(Document), Case.Name,
                             qPrintable(QString(F.Figure).replace(u'"', QStringLiteral("\\\""))),
-                            qPrintable(F.Expected),
-                            Carries ? "PenceOfItsTotal" : qPrintable(u'"' + F.Seen + u'"'));
+                            qPrintable(F.Expected), qPrintable(u'"' + F.Seen + u'"'));
             const std::string Found = "\"" + Document.toStdString() + "\" (case " + Case.Name + ") prints " +
                                       F.Figure.toStdString() + " " + F.Seen.toStdString() + ", expected " +
                                       F.Expected.toStdString();
@@ -2443,15 +2412,9 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
                 ADD_FAILURE() << Found;
                 continue;
             }
-            const std::string Against = Entry->Expected;
-            const bool Holds = F.Expected == QLatin1String(Entry->Expected) &&
-                               (Carries ? WithinLinesPence(F, BillLines) : F.Seen == QLatin1String(Entry->Seen));
-            if (!Holds)
-                ADD_FAILURE() << Found << ", where its awaiting entry excuses "
-                              << (Carries ? "a row within " + Pounds(BillLines / 2).toStdString() + " of " + Against +
-                                                " (half a penny for each of the bill's " + std::to_string(BillLines) +
-                                                " lines)"
-                                          : Entry->Seen + (" against " + Against));
+            if (F.Expected != QLatin1String(Entry->Expected) || F.Seen != QLatin1String(Entry->Seen))
+                ADD_FAILURE() << Found << ", where its awaiting entry excuses " << Entry->Seen << " against "
+                              << Entry->Expected;
         }
     };
     // The Control Centre states the claim the rule gives where no part is

@@ -13,7 +13,10 @@
 #include "core/work/disbursementlist.h"
 #include "core/work/limitation.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <numeric>
 
 namespace kr::test {
 namespace {
@@ -327,9 +330,76 @@ bool ReadBudgetTables(const TLines& L, TCheck& C, bool RowTotals)
 // The index of the first cell of Line equal to Text; -1 when none.
 qsizetype CellIndex(const TLine& Line, const QString& Text) { return Line.Cells.indexOf(Text); }
 
+// Each piece of a counsel's work in the parts of one period, in pence, as
+// the budget's addendum states it: an attendance at counsel's rate for its
+// class times its time, or its lump sum, incurred work held to its part's
+// limitation factor; a fee note at its amount.
+QList<TPence> CounselWorkings(const TBill& Bill, const TCounsel& Counsel, TPartWorkType Period)
+{
+    QList<TPence> Workings;
+    for (const TPart* Part : kr::PartsOf(*Bill.Parts())) {
+        if (Part->Options()->PartWorkType() != Period)
+            continue;
+        const double Factor = Period == pwtIncurred ? Part->ExportLimitationFactor() : 1.0;
+        std::vector<const TAttendanceList*> Atts;
+        std::vector<const TDisbursementList*> Disbs;
+        for (const TProceduralStep* Step : kr::StepsOf(*Part)) {
+            Atts.push_back(Step->Attendances());
+            Disbs.push_back(Step->Disbursements());
+        }
+        for (const TPartyWork* Work : kr::PartyWorksOf(*Part)) {
+            Atts.insert(Atts.end(), {Work->Attendances(), Work->MiscellaneousAttendances()});
+            Disbs.push_back(Work->Disbursements());
+        }
+        for (const TAttendanceList* List : kr::OtherAttsOf(*Part))
+            Atts.push_back(List);
+        for (const TDisbursementList* List : kr::OtherDisbsOf(*Part))
+            Disbs.push_back(List);
+        for (const TAttendanceList* List : Atts)
+            for (const TAttendance* A : kr::ItemsOf<TAttendance>(List)) {
+                if (!A->IsCounsel() || Bill.CounselFromCA(A->CounselAssignmentIndex()) != &Counsel)
+                    continue;
+                const Currency Rate = Counsel.Rates() ? Counsel.Rates()->EquivalentValue(A->RateClass()) : Currency();
+                const double Value = A->HasLumpSum() ? A->LumpSum().ToDouble()
+                                                     : double(A->TimeEquivalent()) * (Rate.ToDouble() / 60.0);
+                Workings.append(ToPence(Currency::FromDouble(Factor == 1.0 ? Value : Value * Factor)));
+            }
+        for (const TDisbursementList* List : Disbs)
+            for (const TDisbursement* D : kr::ItemsOf<TDisbursement>(List))
+                if (D->Counsel() && !D->ExpertFees() && Bill.CounselFromCA(D->CounselAssignmentIndex()) == &Counsel)
+                    Workings.append(ToPence(D->Amount()));
+    }
+    return Workings;
+}
+
+// The addendum's rows of a counsel in one column against the counsel's
+// workings: each row states a working of its own. A row may be off its
+// working by the pence the rounding of the column's rows leaves, half a
+// penny for each (its counsel line's figure is rounded once, and may carry
+// what the rounding of the phase's other counsel lines leaves).
+void CounselRowsAgainstWorkings(const QString& What, QList<TPence> Rows, QList<TPence> Workings, int ColumnRows,
+                                TCheck& C)
+{
+    for (qsizetype r = Rows.size() - 1; r >= 0; --r)
+        if (const qsizetype w = Workings.indexOf(Rows[r]); w >= 0) {
+            Workings.removeAt(w);
+            Rows.removeAt(r);
+        }
+    std::sort(Rows.begin(), Rows.end());
+    std::sort(Workings.begin(), Workings.end());
+    for (qsizetype r = 0; r < Rows.size(); ++r) {
+        const std::optional<TPence> Working =
+            r < Workings.size() ? std::optional<TPence>(Workings[r]) : std::nullopt;
+        if (!Working || 2 * std::abs(Rows[r] - *Working) > ColumnRows)
+            C.Findings.push_back({What + QStringLiteral(" a row"),
+                                  Working ? Pounds(*Working) : QStringLiteral("no working"), Pounds(Rows[r])});
+    }
+}
+
 // Precedent H's addendum of disbursements against its phase pages: what
 // the addendum lists under "Counsel's Fees" for each counsel, incurred
-// and anticipated, is what the phase pages' rows of that counsel state.
+// and anticipated, is what the phase pages' rows of that counsel state,
+// and each row a piece of that counsel's work.
 void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
 {
     const int Addendum = [&L] {
@@ -341,8 +411,11 @@ void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
     TBill* Bill = Current->Bill();
     if (Addendum < 0 || !Bill)
         return;
+    // Of each counsel, the addendum's incurred and anticipated rows.
+    std::vector<std::pair<const TCounsel*, std::array<QList<TPence>, 2>>> Counsels;
     for (int c = 0; c < Bill->Counsel()->Count(); ++c) {
-        const QString Name = static_cast<TCounsel*>(Bill->Counsel()->ItemAt(c))->Description();
+        const auto* Person = static_cast<const TCounsel*>(Bill->Counsel()->ItemAt(c));
+        const QString Name = Person->Description();
         // The phase pages: each phase's incurred and estimated pounds stand
         // either side of its hours column.
         TPence PageIncurred = 0, PageEstimated = 0;
@@ -369,7 +442,7 @@ void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
         }
         // The addendum: after the description the rate (where the heading
         // shows one), the incurred and the anticipated amounts.
-        TPence Incurred = 0, Anticipated = 0;
+        QList<TPence> IncurredRows, AnticipatedRows;
         bool Rate = false, Group = false;
         for (int i = Addendum + 1; i < L.size(); ++i) {
             const TLine& Line = L[i];
@@ -389,13 +462,28 @@ void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
             if (!Group || d < 0)
                 continue;
             const qsizetype First = d + 1 + (Rate ? 1 : 0);
-            Incurred += CellAt(Line, First);
-            Anticipated += CellAt(Line, First + 1);
+            for (auto [Rows, Cell] : {std::pair{&IncurredRows, First}, std::pair{&AnticipatedRows, First + 1}})
+                if (const TPence P = CellAt(Line, Cell); P != 0)
+                    Rows->append(P);
         }
+        const auto Sum = [](const QList<TPence>& Rows) {
+            return std::accumulate(Rows.begin(), Rows.end(), TPence(0));
+        };
         C.Same(QStringLiteral("the addendum's incurred fees of %1 against the phase pages'").arg(Name), PageIncurred,
-               Incurred);
+               Sum(IncurredRows));
         C.Same(QStringLiteral("the addendum's anticipated fees of %1 against the phase pages'").arg(Name),
-               PageEstimated, Anticipated);
+               PageEstimated, Sum(AnticipatedRows));
+        Counsels.push_back({Person, {IncurredRows, AnticipatedRows}});
+    }
+    for (size_t Column = 0; Column < 2; ++Column) {
+        int ColumnRows = 0;
+        for (const auto& [Counsel, Rows] : Counsels)
+            ColumnRows += int(Rows[Column].size());
+        const TPartWorkType Period = Column == 0 ? pwtIncurred : pwtAnticipated;
+        for (const auto& [Counsel, Rows] : Counsels)
+            CounselRowsAgainstWorkings(QStringLiteral("the addendum's %1 fees of %2:")
+                                           .arg(Column == 0 ? "incurred" : "anticipated", Counsel->Description()),
+                                       Rows[Column], CounselWorkings(*Bill, *Counsel, Period), ColumnRows, C);
     }
 }
 

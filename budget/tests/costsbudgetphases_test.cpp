@@ -418,6 +418,25 @@ TEST_F(BudgetPhases, CounselAddendumCopiesStateTheLinesFigures)
     EXPECT_EQ(AddendumSum(*Leader), Leader->TotalAmount());
 }
 
+// A counsel line that takes the pence its list's rounding leaves hands them
+// on to its copies, beside the copies' own rounding: the addendum still
+// states the line.
+TEST_F(BudgetPhases, CounselAddendumCopiesTakeThePenceTheirLineCarries)
+{
+    Issue = AddPhase(30);
+    Leader = NewLine(Issue, Issue->CounselFees(), dtProcStepAtts);
+    Junior = NewLine(Issue, Issue->CounselFees(), dtProcStepAtts);
+    // 133.3333 and 33.3333 anticipated: each rounds down, their whole up.
+    Leader->AddAttendanceValues(dtProcStepAtts, CounselAttends(1, "Ms Leader", 20), true, false);
+    Junior->AddAttendanceValues(dtProcStepAtts, CounselAttends(1, "Mr Junior", 10), true, false);
+    Issue->Calculate();
+
+    EXPECT_EQ(Leader->AnticipatedCounsel().ToFixedText(2), Q("133.34"));
+    EXPECT_EQ(Junior->AnticipatedCounsel().ToFixedText(2), Q("33.33"));
+    EXPECT_EQ(AddendumSum(*Leader), Leader->TotalAmount());
+    EXPECT_EQ(AddendumSum(*Junior), Junior->TotalAmount());
+}
+
 TEST_F(BudgetPhases, DocumentationTotalsInSupportingDocumentationMode)
 {
     Budget->SetSupportingDocumentation(true);

@@ -19,6 +19,7 @@
 #include <array>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace kr::test {
@@ -49,13 +50,13 @@ private:
     TUIService* FPrevious = nullptr;
 };
 
-inline std::pair<std::array<Currency, 35>, std::array<int64_t, 2>> Figures(const TTotals& T)
+inline std::pair<std::array<Currency, 36>, std::array<int64_t, 2>> Figures(const TTotals& T)
 {
-    return {{T.ProfitIPNet,          T.ProfitIPVAT,      T.LumpSumIPNet,     T.LumpSumIPVAT,      T.CounselIPNet,
-            T.CounselIPVAT,         T.DisbsIPNet,       T.DisbsIPVAT,       T.SuccessFeeNet,     T.SuccessFeeVAT,
-            T.CounselSuccessFeeNet, T.ProfitCoreCLSNet, T.ProfitCoreCLSVAT, T.ProfitAdvCLSNet,   T.ProfitAdvCLSVAT,
-            T.EnhancementCLSNet,    T.EnhancementCLSVAT, T.LumpSumCLSNet,   T.LumpSumCLSVAT,     T.CounselCLSNet,
-            T.CounselCLSVAT,        T.DisbsCLSNet,      T.DisbsCLSVAT,
+    return {{T.ProfitIPNet,          T.ProfitIPVAT,       T.LumpSumIPNet,         T.LumpSumIPVAT,     T.CounselIPNet,
+            T.CounselIPVAT,         T.DisbsIPNet,        T.DisbsIPVAT,           T.SuccessFeeNet,    T.SuccessFeeVAT,
+            T.CounselSuccessFeeNet, T.CounselSuccessFeeVAT, T.ProfitCoreCLSNet,  T.ProfitCoreCLSVAT, T.ProfitAdvCLSNet,
+            T.ProfitAdvCLSVAT,      T.EnhancementCLSNet, T.EnhancementCLSVAT,    T.LumpSumCLSNet,    T.LumpSumCLSVAT,
+            T.CounselCLSNet,        T.CounselCLSVAT,     T.DisbsCLSNet,          T.DisbsCLSVAT,
             // as the bill prints them
             T.BilledProfitIP, T.BilledProfitIPVAT, T.BilledProfitCLS, T.BilledProfitCLSVAT,
             T.BilledCounselAttsIPNet, T.BilledCounselAttsIPVAT, T.BilledCounselAttsCLSNet, T.BilledCounselAttsCLSVAT,
@@ -103,8 +104,15 @@ inline void ExpectSameTotals(const TCalcGroup& Edited, const TCalcGroup& Fresh, 
             EXPECT_EQ(E.SuccessFees[k]->VAT, F.SuccessFees[k]->VAT);
         }
         ASSERT_EQ(E.CounselSuccessFees.size(), F.CounselSuccessFees.size());
-        for (size_t k = 0; k < F.CounselSuccessFees.size(); ++k)
-            EXPECT_EQ(E.CounselSuccessFees[k].Fee, F.CounselSuccessFees[k].Fee);
+        for (size_t k = 0; k < F.CounselSuccessFees.size(); ++k) {
+            const TCounselSuccessFeeTotal& EL = E.CounselSuccessFees[k];
+            const TCounselSuccessFeeTotal& FL = F.CounselSuccessFees[k];
+            EXPECT_EQ(std::make_tuple(EL.CounselAssignment, EL.PartIndex),
+                      std::make_tuple(FL.CounselAssignment, FL.PartIndex))
+                << "counsel's success-fee line " << k;
+            EXPECT_EQ(std::make_tuple(EL.Base, EL.Fee, EL.VAT), std::make_tuple(FL.Base, FL.Fee, FL.VAT))
+                << "counsel's success-fee line " << k;
+        }
     }
 }
 
@@ -120,10 +128,14 @@ class RandomEdits
 {
 public:
     // Two parts of four steps, a party's work, documents and costs each, six
-    // attendances in every list and three disbursements in every
-    // disbursement list. The bill has the fixture's people and one part.
+    // attendances and a fee of the leader's in every list and three
+    // disbursements in every disbursement list. The bill has the fixture's
+    // people and one part; the leader takes a success fee, its VAT at each
+    // part's rate, so that an edit of a part's VAT or of counsel's fees
+    // moves the fee's lines.
     static void Fill(TBill& Bill)
     {
+        static_cast<TCounsel*>(Bill.Counsel()->ItemAt(CALeader))->SetSuccessFeePercentage(Money("50"));
         Bill.PartyList()->Add(nullptr, -1);
         auto* Second = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
         Second->VAT()->SetEnabled(true);
@@ -138,6 +150,8 @@ public:
         for (TAttendanceList* L : Found.Lists)
             for (int i = 0; i < 6; ++i)
                 TotalsBill::AddWork(*L, i % 2 ? WACLS : WAIP, 6 * (i + 1), i % 3 ? 100 : 50);
+        for (TAttendanceList* L : Found.Lists)
+            TotalsBill::AddWork(*L, CALeader, 0, 100, "250.15", true);
         for (TDisbursementList* L : Found.Disbursements)
             for (int i = 0; i < 3; ++i)
                 TotalsBill::AddDisb(*L, "100", "20", 100, i == 2);
