@@ -12,6 +12,7 @@
 #include "core/casefile/file.h"
 #include "core/framework/appnames.h"
 #include "core/framework/krxml.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/model/casedetails.h"
 #include "core/model/caseparty.h"
 #include "core/model/matter.h"
@@ -30,6 +31,7 @@
 #include "core/work/partywork.h"
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
+#include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/exportingbilllines.h"
 #include "export/model/tests/exportrtfsource.h"
@@ -204,6 +206,14 @@ struct BreakdownPrint : ::testing::Test
     {
         return CreateExportingTemplate<T>(Q(Name), Q("Breakdowns & Statements"), Settings.path(), false, true,
                                           false, false, false, QString());
+    }
+    // The statement of costs when Statement, else the breakdown of costs,
+    // in the table layout.
+    std::unique_ptr<TBreakdownTableTemplate> MakeTable(bool Statement)
+    {
+        if (Statement)
+            return Make<TSASTableTemplate>("Statement of Costs IP");
+        return Make<TBreakdownTableTemplate>();
     }
 
     // The body's blocks' texts in order, cells of a row joined by " | ".
@@ -680,11 +690,7 @@ TEST_F(BreakdownPrint, APartsSuccessFeeAndLimitStayWithThatPartInAMergedPart)
                                                 << ", statement " << Statement);
                 Two->IPLimitation()->SetAmount(Currency::FromPounds(C.Limit));
                 Fee->SetLocation(Where);
-                std::unique_ptr<TBreakdownTableTemplate> T;
-                if (Statement)
-                    T = Make<TSASTableTemplate>("Statement of Costs IP");
-                else
-                    T = Make<TBreakdownTableTemplate>();
+                auto T = MakeTable(Statement);
                 const QStringList L = Lines(Written(*T));
                 ASSERT_EQ(S().PartCount(), 1);
                 const QString All = L.join(u'\n');
@@ -769,6 +775,85 @@ TEST_F(BreakdownPrint, EachMergedPartsSuccessFeeIsWorkedOnThatPartAlone)
             const int Grand = IndexOf(L, Q("Grand Total"));
             ASSERT_GE(Grand, 0) << qPrintable(All);
             EXPECT_TRUE(L[Grand].contains(Pound + Q(OnCosts ? "702.00" : "684.00"))) << qPrintable(All);
+        }
+}
+
+// A bill across a change of VAT rate stated as the breakdown's one part:
+// the first part's £120.00 of work at 17.5%, the second's £240.00 at 20%,
+// counsel's fees of £1,000.00 and £200.00, each at its part's rate. The
+// solicitor's success fee of 50% on both parts (£180.00) carries the VAT
+// of each part's share at that part's rate (10.50 + 24.00), and counsel's
+// of 50% (£600.00) likewise (87.50 + 20.00), wherever the fee is claimed;
+// a fee at a VAT rate of its own keeps that rate.
+TEST_F(BreakdownPrint, ASuccessFeeOverPartsAtTwoVatRatesCarriesEachSharesVat)
+{
+    TBill& Bill = *Cur.Bill();
+    Bill.VAT()->SetEnabled(true);
+    static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1))->SetDescription(Q("Ms Brief"));
+    Bill.CounselAssignments()->Add(nullptr, -1);
+    auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->ItemAt(0));
+    Counsel->SetSuccessFeePercentage(Currency::FromPounds(50));
+    auto* Fee = static_cast<TSuccessFee*>(Bill.SuccessFees()->Add(nullptr, -1));
+    Fee->SetPercentage(Currency::FromPounds(50));
+    struct TBillPart
+    {
+        int Minutes, Counsel;
+        Currency Rate;
+    };
+    const TBillPart Parts[] = {{60, 1000, Currency::FromPence(1750)}, {120, 200, Currency::FromPounds(20)}};
+    for (int i = 0; i < 2; ++i) {
+        TPart* P = PartAt(i);
+        P->Options()->ExportSettings()->SetBreakdownExportPart(1);
+        P->VAT()->SetEnabled(true);
+        P->VAT()->SetAmount(Parts[i].Rate);
+        Att(P->Documents(), Parts[i].Minutes, "Perusal");
+        TDisbursement* D = Disb(P->MiscDisbs(), Parts[i].Counsel, "Brief fee");
+        D->SetCounselAssignmentIndex(0);
+        D->SetVAT(RoundMoney(kr::VatAtRate(D->Amount(), Parts[i].Rate)));
+        P->SetSuccessFeeAssignment(0);
+    }
+    const QString Pound = Q("\u00A3");
+    struct TCase
+    {
+        const char* Name;
+        TSuccessFeeLocation Where;
+        int FeeVat;                  // the fees' own rate in hundredths of a percent, -1 "As Part"
+        const char *SFVat, *CounselSF; // the solicitor's fee's VAT; counsel's fee and its VAT
+        const char* Grand;
+    };
+    // The grand total: work 360.00 + 69.00, counsel 1,200.00 + 215.00, the
+    // fees 780.00 and their VAT.
+    const TCase Cases[] = {
+        {"at the last part", sflLastPart, -1, "34.50", "\u00A3600.00 | \u00A3107.50", "2,766.00"},
+        {"at each part", sflEachPart, -1, "34.50", "\u00A3600.00 | \u00A3107.50", "2,766.00"},
+        {"at the end of the bill", sflEndOfBill, -1, "34.50", "\u00A3600.00 | \u00A3107.50", "2,766.00"},
+        {"at 17.5% of its own", sflLastPart, 1750, "31.50", "\u00A3600.00 | \u00A3105.00", "2,760.50"},
+    };
+    for (const TCase& C : Cases)
+        for (const bool Statement : {false, true}) {
+            SCOPED_TRACE(testing::Message() << C.Name << (Statement ? ", statement" : ", breakdown"));
+            Fee->SetLocation(C.Where);
+            const Currency Own = C.FeeVat < 0 ? Currency::FromPounds(-1) : Currency::FromPence(C.FeeVat);
+            Fee->SetVatRate(Own);
+            Counsel->SetSFVatRate(Own);
+            auto T = MakeTable(Statement);
+            B().SetShowDisbs(true);
+            const QStringList L = Lines(Written(*T));
+            const QString All = L.join(u'\n');
+            ASSERT_EQ(S().PartCount(), 1);
+            auto* Part = dynamic_cast<TBreakdownPart*>(S().Part(0));
+            ASSERT_NE(Part, nullptr);
+            ASSERT_EQ(Part->SuccessFees()->Count(), 1) << qPrintable(All);
+            auto* SF = dynamic_cast<TExportingSuccessFee*>(Part->SuccessFees()->GetItem(0));
+            ASSERT_NE(SF, nullptr);
+            EXPECT_EQ(SF->SFAmount(), Currency::FromPounds(180));
+            EXPECT_EQ(SF->SFVat().ToFixedText(2), Q(C.SFVat));
+            const int Line = IndexOf(L, Q("Ms Brief"), IndexOf(L, Q("Counsel's Success Fees")));
+            ASSERT_GE(Line, 0) << qPrintable(All);
+            EXPECT_TRUE(L[Line].contains(Q(C.CounselSF))) << qPrintable(L[Line]);
+            const int Grand = IndexOf(L, Q("Grand Total"));
+            ASSERT_GE(Grand, 0) << qPrintable(All);
+            EXPECT_TRUE(L[Grand].contains(Pound + Q(C.Grand))) << qPrintable(All);
         }
 }
 
