@@ -207,6 +207,30 @@ struct BreakdownPrint : ::testing::Test
         return CreateExportingTemplate<T>(Q(Name), Q("Breakdowns & Statements"), Settings.path(), false, true,
                                           false, false, false, QString());
     }
+    // In every layout of the breakdown of costs (parties and categories
+    // shown or not) the profit costs' closing line holds Total, the rows
+    // above it add up to RowsPence, and the grand total is Grand.
+    void ExpectEveryLayoutPrints(const QString& Total, long long RowsPence, const QString& Grand)
+    {
+        auto T = Make<TBreakdownTableTemplate>();
+        const QRegularExpression Money(Q("\u00A3([0-9,]+\\.[0-9][0-9])"));
+        const auto Pence = [](QString Figure) { return std::llround(Figure.remove(u',').toDouble() * 100); };
+        for (const bool Parties : {false, true})
+            for (const bool Categories : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "parties " << Parties << ", categories " << Categories);
+                B().SetShowParties(Parties);
+                B().SetShowCategories(Categories);
+                const QStringList L = Lines(Written(*T));
+                const int At = IndexOf(L, Total);
+                ASSERT_GE(At, 0) << qPrintable(L.join(u'\n'));
+                long long Rows = 0;
+                for (int i = 0; i < At; ++i)
+                    if (const QRegularExpressionMatch M = Money.match(L[i]); M.hasMatch())
+                        Rows += Pence(M.captured(1));
+                EXPECT_EQ(Rows, RowsPence) << qPrintable(L.join(u'\n'));
+                EXPECT_NE(IndexOf(L, Grand), -1) << qPrintable(L.join(u'\n'));
+            }
+    }
     // The statement of costs when Statement, else the breakdown of costs,
     // in the table layout.
     std::unique_ptr<TBreakdownTableTemplate> MakeTable(bool Statement)
@@ -639,24 +663,35 @@ TEST_F(BreakdownPrint, EveryLayoutPrintsTheBillsProfitCostsAndItsRowsAddUp)
         for (int i = 0; i < 3; ++i)
             Att(Work->Attendances(), 1)->SetRateClass(rcPreparation);
     }
-    auto T = Make<TBreakdownTableTemplate>();
-    const QRegularExpression Money(Q("\u00A3([0-9,]+\\.[0-9][0-9])"));
-    const auto Pence = [](QString Figure) { return std::llround(Figure.remove(u',').toDouble() * 100); };
-    for (const bool Parties : {false, true})
-        for (const bool Categories : {false, true}) {
-            B().SetShowParties(Parties);
-            B().SetShowCategories(Categories);
-            const QStringList L = Lines(Written(*T));
-            const int Total = IndexOf(L, Q("\u00A324.64 | \u00A34.92"));
-            ASSERT_GE(Total, 0) << Parties << Categories << qPrintable(L.join(u'\n'));
-            long long Rows = 0;
-            for (int i = 0; i < Total; ++i)
-                if (const QRegularExpressionMatch M = Money.match(L[i]); M.hasMatch())
-                    Rows += Pence(M.captured(1));
-            EXPECT_EQ(Rows, 2464) << Parties << Categories << qPrintable(L.join(u'\n'));
-            EXPECT_NE(IndexOf(L, Q("\u00A329.56")), -1) << Parties << Categories;
-        }
+    ExpectEveryLayoutPrints(Q("\u00A324.64 | \u00A34.92"), 2464, Q("\u00A329.56"));
     EXPECT_TRUE(dynamic_cast<TBreakdownPart*>(S().Part(0))->TookEngineFigures());
+}
+
+// The same across a change of VAT rate: the first part's two parties' work
+// at 17.5% (the bill's rows 12.32 each, their VAT 2.16 each), the second
+// part's hour at 120.00 at 20% (VAT 24.00), stated as the breakdown's one
+// part. Worked again by VAT rate the merged party work is 24.63; the
+// breakdown prints the bill's 144.64 and 28.32 in every layout, its rows
+// adding up to them.
+TEST_F(BreakdownPrint, AcrossVatRatesEveryLayoutPrintsTheBillsProfitCosts)
+{
+    TBill& Bill = *Cur.Bill();
+    Bill.VAT()->SetEnabled(true);
+    TPart* One = PartAt(0);
+    One->VAT()->SetEnabled(true);
+    One->VAT()->SetAmount(Currency::FromPence(1750));
+    static_cast<TRates*>(One->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPence(24630));
+    for (const char* Name : {"Smith", "Jones"}) {
+        TPartyWork* Work = PartyWorkFor(One, AddParty(Name));
+        for (int i = 0; i < 3; ++i)
+            Att(Work->Attendances(), 1)->SetRateClass(rcPreparation);
+    }
+    TPart* Two = PartAt(1);
+    Two->Options()->ExportSettings()->SetBreakdownExportPart(1);
+    Two->VAT()->SetEnabled(true);
+    Two->VAT()->SetAmount(Currency::FromPounds(20));
+    Att(Two->Documents(), 60, "Perusal");
+    ExpectEveryLayoutPrints(Q("\u00A3144.64 | \u00A328.32"), 14464, Q("\u00A3172.96"));
 }
 
 // Two bill parts stated as the breakdown's one part: the first £120.00 of
