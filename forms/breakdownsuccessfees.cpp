@@ -9,6 +9,7 @@
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
+#include "export/billmodel/exportingbillhelpers.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 
@@ -18,17 +19,23 @@ std::optional<Currency> VatOnShares(Currency Amount, const std::vector<TSuccessF
 {
     __int128 Whole = 0, Sum = 0;
     bool OneRate = true;
+    const TSuccessFeeShare* First = nullptr;
     for (const TSuccessFeeShare& S : Shares) {
         if (S.Base.IsZero())
             continue;
-        OneRate = OneRate && S.VatRate == Shares.front().VatRate;
+        if (!First)
+            First = &S;
+        OneRate = OneRate && S.VatRate == First->VatRate;
         Whole += S.Base.Raw();
         // Amount (to four places) times the share's base times its rate
         // (a percentage to four places).
         Sum += __int128(Amount.Raw()) * S.Base.Raw() * S.VatRate.Raw();
     }
-    if (OneRate || Whole == 0)
+    if (Whole == 0)
         return std::nullopt;
+    // One rate: the fee at it, as a line at that rate works it.
+    if (OneRate)
+        return RoundMoney(kr::billmodel::PercentOf(Amount, First->VatRate));
     // To the ten-thousandth, half away from zero, then to the penny.
     const __int128 Divisor = Whole * 100 * 10000;
     const __int128 Half = Divisor / 2;

@@ -25,8 +25,7 @@ struct TSuccessFeeShare
 namespace kr {
 
 // The VAT on Amount shared out by the Shares' bases, each share at its
-// rate, rounded to the penny once; none where every share has one rate
-// (the line's own rate then gives the same) or nothing is shared.
+// rate, rounded to the penny once; none where nothing is shared.
 std::optional<Currency> VatOnShares(Currency Amount, const std::vector<TSuccessFeeShare>& Shares);
 
 } // namespace kr

@@ -890,6 +890,23 @@ TEST_F(BreakdownPrint, ASuccessFeeOverPartsAtTwoVatRatesCarriesEachSharesVat)
             ASSERT_GE(Grand, 0) << qPrintable(All);
             EXPECT_TRUE(L[Grand].contains(Pound + Q(C.Grand))) << qPrintable(All);
         }
+    // On the first part alone the fee (£60.00) is at that part's 17.5%,
+    // though the part it stands in ends at 20%.
+    static_cast<TPart*>(Bill.Parts()->ItemAt(1))->SetSuccessFeeAssignment(-1);
+    Fee->SetVatRate(Currency::FromPounds(-1));
+    for (const TSuccessFeeLocation Where : {sflLastPart, sflEndOfBill}) {
+        SCOPED_TRACE(testing::Message() << "location " << int(Where));
+        Fee->SetLocation(Where);
+        auto T = MakeTable(false);
+        Written(*T);
+        auto* Part = dynamic_cast<TBreakdownPart*>(S().Part(0));
+        ASSERT_NE(Part, nullptr);
+        ASSERT_EQ(Part->SuccessFees()->Count(), 1);
+        auto* SF = dynamic_cast<TExportingSuccessFee*>(Part->SuccessFees()->GetItem(0));
+        ASSERT_NE(SF, nullptr);
+        EXPECT_EQ(SF->SFAmount(), Currency::FromPounds(60));
+        EXPECT_EQ(SF->SFVat(), Currency::FromPence(1050));
+    }
 }
 
 // Column positions: typed in centimetres, kept in the settings file,
