@@ -36,10 +36,17 @@ std::optional<Currency> VatOnShares(Currency Amount, const std::vector<TSuccessF
     // One rate: the fee at it, as a line at that rate works it.
     if (OneRate)
         return RoundMoney(kr::billmodel::PercentOf(Amount, First->VatRate));
-    // To the ten-thousandth, half away from zero, then to the penny.
-    const __int128 Divisor = Whole * 100 * 10000;
-    const __int128 Half = Divisor / 2;
-    const __int128 Raw = Sum >= 0 ? (Sum + Half) / Divisor : -((-Sum + Half) / Divisor);
+    // To the ten-thousandth, ties to even as the money multiply-divide
+    // rounds, then to the penny.
+    const bool Negative = Whole < 0;
+    const __int128 Divisor = (Negative ? -Whole : Whole) * 100 * 10000;
+    if (Negative)
+        Sum = -Sum;
+    __int128 Raw = Sum / Divisor;
+    const __int128 Twice = (Sum % Divisor) * 2;
+    const __int128 Size = Twice < 0 ? -Twice : Twice;
+    if (Size > Divisor || (Size == Divisor && Raw % 2 != 0))
+        Raw += Twice < 0 ? -1 : 1;
     return RoundMoney(Currency::FromRaw(int64_t(Raw)));
 }
 
