@@ -13,14 +13,14 @@
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 
-namespace kr {
+namespace kr::breakdown {
 
-std::optional<Currency> VatOnShares(Currency Amount, const std::vector<TSuccessFeeShare>& Shares)
+std::optional<Currency> VatOnFeeShares(Currency Amount, const std::vector<TBreakdownFeeShare>& Shares)
 {
     __int128 Whole = 0, Sum = 0;
     bool OneRate = true;
-    const TSuccessFeeShare* First = nullptr;
-    for (const TSuccessFeeShare& S : Shares) {
+    const TBreakdownFeeShare* First = nullptr;
+    for (const TBreakdownFeeShare& S : Shares) {
         if (S.Base.IsZero())
             continue;
         if (!First)
@@ -50,7 +50,7 @@ std::optional<Currency> VatOnShares(Currency Amount, const std::vector<TSuccessF
     return RoundMoney(Currency::FromRaw(int64_t(Raw)));
 }
 
-} // namespace kr
+} // namespace kr::breakdown
 
 namespace {
 
@@ -138,10 +138,10 @@ std::vector<int> TBreakdownSchedules::BillPartsIn(const std::function<bool(TExpo
     return Out;
 }
 
-std::vector<TSuccessFeeShare> TBreakdownSchedules::SharesOf(const std::vector<int>& Parts, bool Costs, int32_t Fee,
+std::vector<TBreakdownFeeShare> TBreakdownSchedules::SharesOf(const std::vector<int>& Parts, bool Costs, int32_t Fee,
                                                             int32_t CA)
 {
-    std::vector<TSuccessFeeShare> Shares;
+    std::vector<TBreakdownFeeShare> Shares;
     const TBillCalc* Calc = BilledTotals();
     const TBreakdown* B = Breakdown();
     if (!Calc || !B)
@@ -163,7 +163,7 @@ std::vector<TSuccessFeeShare> TBreakdownSchedules::SharesOf(const std::vector<in
 void TBreakdownSchedules::AddSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee)
 {
     auto* Line = dynamic_cast<TExportingSuccessFeeLine*>(Fee);
-    auto* Shared = dynamic_cast<TSuccessFeeVatShares*>(Fee);
+    auto* Shared = dynamic_cast<TBreakdownFeeVatShares*>(Fee);
     const TBill* Bill = static_cast<TBill*>(FindOwner(TBill::StaticClass()));
     const int32_t Of = Line ? Line->SuccessFeeSettings().Fee : -1;
     const auto* SF = Bill && Of >= 0 && Of < Bill->SuccessFees()->Count()
@@ -186,7 +186,7 @@ void TBreakdownSchedules::AddSuccessFeeToPart(TExportingPart* EP, TExportingSchI
 
 void TBreakdownSchedules::AddCounselSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee, bool IsLeader)
 {
-    auto* Shared = dynamic_cast<TSuccessFeeVatShares*>(Fee);
+    auto* Shared = dynamic_cast<TBreakdownFeeVatShares*>(Fee);
     const TBill* Bill = static_cast<TBill*>(FindOwner(TBill::StaticClass()));
     const int32_t CA = Bill && Fee ? Bill->FindCAIndex(Fee->Description()) : -1;
     const TCounsel* Counsel = Bill && CA >= 0 ? Bill->CounselFromCA(CA) : nullptr;

@@ -16,48 +16,48 @@
 #include <vector>
 
 // One part's share of what a success fee is worked on, and its VAT rate.
-struct TSuccessFeeShare
+struct TBreakdownFeeShare
 {
     Currency Base;
     Currency VatRate;
 };
 
-namespace kr {
+namespace kr::breakdown {
 
 // The VAT on Amount shared out by the Shares' bases, each share at its
 // rate, rounded to the penny once; none where nothing is shared.
-std::optional<Currency> VatOnShares(Currency Amount, const std::vector<TSuccessFeeShare>& Shares);
+std::optional<Currency> VatOnFeeShares(Currency Amount, const std::vector<TBreakdownFeeShare>& Shares);
 
-} // namespace kr
+} // namespace kr::breakdown
 
 // What the schedules tell a success-fee line of the parts its base comes from.
-class TSuccessFeeVatShares
+class TBreakdownFeeVatShares
 {
 public:
     // The line's VAT is worked again on the shares.
-    virtual void SetVatShares(std::vector<TSuccessFeeShare> Shares) = 0;
+    virtual void SetVatShares(std::vector<TBreakdownFeeShare> Shares) = 0;
 
 protected:
-    ~TSuccessFeeVatShares() = default;
+    ~TBreakdownFeeVatShares() = default;
 };
 
 // A solicitor's or counsel's success-fee line (TLine) that charges its VAT
 // on the shares it is given; without them, as the line itself does. It
 // answers its line's class name.
 template <class TLine>
-class TBreakdownSuccessFeeLine final : public TLine, public TSuccessFeeVatShares
+class TBreakdownSuccessFeeLine final : public TLine, public TBreakdownFeeVatShares
 {
 public:
     using TLine::TLine;
 
-    void SetVatShares(std::vector<TSuccessFeeShare> Shares) override
+    void SetVatShares(std::vector<TBreakdownFeeShare> Shares) override
     {
         FShares = std::move(Shares);
         this->Calculate(nullptr);
     }
     Currency CalculateSFVat() override
     {
-        if (const std::optional<Currency> Vat = kr::VatOnShares(this->SFAmount(), FShares)) {
+        if (const std::optional<Currency> Vat = kr::breakdown::VatOnFeeShares(this->SFAmount(), FShares)) {
             this->FSFVat = *Vat;
             return *Vat;
         }
@@ -65,5 +65,5 @@ public:
     }
 
 private:
-    std::vector<TSuccessFeeShare> FShares;
+    std::vector<TBreakdownFeeShare> FShares;
 };

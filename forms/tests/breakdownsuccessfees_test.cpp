@@ -14,7 +14,7 @@ TEST(SuccessFeeVatShares, EachShareAtItsRateRoundedOnce)
     {
         const char* Name;
         int64_t Fee;
-        std::vector<TSuccessFeeShare> Shares;
+        std::vector<TBreakdownFeeShare> Shares;
         std::optional<int64_t> Vat; // pence; none: the line keeps its own
     };
     const Currency Low = Pence(1750), High = Pence(2000);
@@ -31,7 +31,7 @@ TEST(SuccessFeeVatShares, EachShareAtItsRateRoundedOnce)
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Name);
-        const std::optional<Currency> Vat = kr::VatOnShares(Pence(C.Fee), C.Shares);
+        const std::optional<Currency> Vat = kr::breakdown::VatOnFeeShares(Pence(C.Fee), C.Shares);
         EXPECT_EQ(Vat.has_value(), C.Vat.has_value());
         if (Vat && C.Vat)
             EXPECT_EQ(Vat->Raw(), Pence(*C.Vat).Raw());
