@@ -952,11 +952,10 @@ void TBreakdownPart::TakeEngineFigures()
         SetProfitForSuccessFee(ProfitForOtherSuccessFee(Fee, false));
         SetCostsProfitForSuccessFee(ProfitForOtherSuccessFee(Fee, true));
     }
-    // With several VAT rates the rows print their own VAT: the part keeps
-    // its own sums.
-    if (FMultipleVatRates)
-        return;
-    // The rows as the layout prints them.
+    // The rows as the layout prints them (their amounts alone: the VAT,
+    // at one rate or several, is printed for the part). Work at several
+    // VAT rates is merged a line a rate, whose amounts round apart from the
+    // bill's rows as much as at one rate.
     const bool Parties = Breakdown->ShowParties();
     const bool Categories = Breakdown->ShowCategories();
     std::vector<TPrintedRow> Rows;

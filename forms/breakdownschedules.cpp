@@ -382,6 +382,7 @@ void TBreakdownSchedules::AfterCalculateAllParts()
         return;
     }
     if (!FisN260 && B->CDFeeOnSuccessFee()) {
+        FPlacingFee = -1;
         CalculateSuccessFees();
         AdjustSFDisbs();
     }
@@ -392,6 +393,7 @@ void TBreakdownSchedules::AfterCalculateCDFees()
     TExportingSchedules::AfterCalculateCDFees();
     const TBreakdown* B = Breakdown();
     if (B && !FisFRC && !FisN260 && !B->CDFeeOnSuccessFee()) {
+        FPlacingFee = -1;
         CalculateSuccessFees();
         AdjustSFDisbs();
     }
@@ -408,6 +410,7 @@ void TBreakdownSchedules::AddSingleStatementCounselSuccessFees()
     // is placed once, whether with each part or at the end of the bill.
     P->CounselsSuccessFees()->Clear();
     StartCounselSuccessFees();
+    FPlacingFee = -1;
     auto* AB = dynamic_cast<TN260ABPart*>(P);
     TExportingList* CounselFees = AB ? AB->CounselFees() : nullptr;
     for (int i = CounselFees ? CounselFees->Count() - 1 : -1; i >= 0; --i)
@@ -464,4 +467,5 @@ void TBreakdownSchedules::Clear()
         L->Clear();
     ResetFRCTotals();
     FUnplaced.clear();
+    FPlacingFee = -1;
 }

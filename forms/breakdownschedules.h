@@ -16,13 +16,16 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
+class TBillCalc;
 class TBreakdown;
 class TCalcGroup;
+struct TBreakdownFeeShare;
 namespace kr {
 struct TEngineWork;
 }
@@ -259,6 +262,12 @@ protected:
     // The single part of an N260 or N260A/N260B claims counsel's success
     // fees as the bill does, on every part's counsel's fees at once.
     void AddSingleStatementCounselSuccessFees();
+    // Success-fee lines that charge "As Part" the VAT of each bill part's
+    // share of their base at that part's rate (breakdownsuccessfees.cpp).
+    std::unique_ptr<TExportingSchItem> CreateSuccessFeeLine(bool Counsel, TExportingPart* Owner, int32_t NaturalOrder,
+                                                            TGridList* List) override;
+    void AddSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee) override;
+    void AddCounselSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee, bool IsLeader) override;
 
 public:
     // The base's calculation, then (with fee calculation) the N260A/N260B
@@ -291,6 +300,17 @@ private:
     // The totals engine's profit costs and VAT for the statement's profit
     // costs, their pence put into one row (n260abschedules.cpp).
     void TakeEngineN260ABProfit();
+    // The engine's totals of the bill, worked once a calculation.
+    const TBillCalc* BilledTotals();
+    // The bill's inter-partes parts (by index) stated in the parts of the
+    // document that Takes picks.
+    std::vector<int> BillPartsIn(const std::function<bool(TExportingPart*)>& Takes);
+    // Each of Parts' share of a success fee's base, with its VAT rate:
+    // its profit costs (or costs of assessment, Costs) where it is
+    // assigned to solicitor's fee Fee, or its fees of counsel assignment
+    // CA; with the costs summarily assessed where the document takes the
+    // fees on them.
+    std::vector<TBreakdownFeeShare> SharesOf(const std::vector<int>& Parts, bool Costs, int32_t Fee, int32_t CA);
 
     bool FisN260 = false;
     bool FisFRC = false;
@@ -311,6 +331,9 @@ private:
     // The engine's result for the bill, while a calculation runs.
     std::shared_ptr<TCalcGroup> FEngine;
     bool FEngineRun = false;
+    // The solicitor's success fee last placed elsewhere than at each part,
+    // whose counsel's fees placed with it follow; -1 for none.
+    int32_t FPlacingFee = -1;
     bool FN260ABWantCounselType = false;
     bool FN260ABWantCounselPhaseTask = false;
     bool FN260ABWantDisbsSummary = false;

@@ -691,15 +691,7 @@ bool TBreakdownSchedules::EngineWorkOf(const TExportingPart* Part, TLimitBills K
 {
     TExportingDocument* D = Document();
     const TBill* Bill = D ? kr::OwnerCast<TBill>(D->FindOwner(u"TBill")) : nullptr;
-    if (!Bill || !Part)
-        return false;
-    if (!FEngineRun) {
-        FEngineRun = true;
-        auto Totals = std::make_shared<TCalcGroup>();
-        if (kr::CalculateAsBilled(*Bill, *Totals))
-            FEngine = std::move(Totals);
-    }
-    if (!FEngine)
+    if (!Bill || !Part || !BilledTotals())
         return false;
     auto* Self = const_cast<TExportingPart*>(Part);
     return kr::EngineWorkOfParts(

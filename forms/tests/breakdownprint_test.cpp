@@ -12,6 +12,7 @@
 #include "core/casefile/file.h"
 #include "core/framework/appnames.h"
 #include "core/framework/krxml.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/model/casedetails.h"
 #include "core/model/caseparty.h"
 #include "core/model/matter.h"
@@ -30,6 +31,7 @@
 #include "core/work/partywork.h"
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
+#include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/exportingbilllines.h"
 #include "export/model/tests/exportrtfsource.h"
@@ -204,6 +206,38 @@ struct BreakdownPrint : ::testing::Test
     {
         return CreateExportingTemplate<T>(Q(Name), Q("Breakdowns & Statements"), Settings.path(), false, true,
                                           false, false, false, QString());
+    }
+    // In every layout of the breakdown of costs (parties and categories
+    // shown or not) the profit costs' closing line holds Total, the rows
+    // above it add up to RowsPence, and the grand total is Grand.
+    void ExpectEveryLayoutPrints(const QString& Total, long long RowsPence, const QString& Grand)
+    {
+        auto T = Make<TBreakdownTableTemplate>();
+        const QRegularExpression Money(Q("\u00A3([0-9,]+\\.[0-9][0-9])"));
+        const auto Pence = [](QString Figure) { return std::llround(Figure.remove(u',').toDouble() * 100); };
+        for (const bool Parties : {false, true})
+            for (const bool Categories : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "parties " << Parties << ", categories " << Categories);
+                B().SetShowParties(Parties);
+                B().SetShowCategories(Categories);
+                const QStringList L = Lines(Written(*T));
+                const int At = IndexOf(L, Total);
+                ASSERT_GE(At, 0) << qPrintable(L.join(u'\n'));
+                long long Rows = 0;
+                for (int i = 0; i < At; ++i)
+                    if (const QRegularExpressionMatch M = Money.match(L[i]); M.hasMatch())
+                        Rows += Pence(M.captured(1));
+                EXPECT_EQ(Rows, RowsPence) << qPrintable(L.join(u'\n'));
+                EXPECT_NE(IndexOf(L, Grand), -1) << qPrintable(L.join(u'\n'));
+            }
+    }
+    // The statement of costs when Statement, else the breakdown of costs,
+    // in the table layout.
+    std::unique_ptr<TBreakdownTableTemplate> MakeTable(bool Statement)
+    {
+        if (Statement)
+            return Make<TSASTableTemplate>("Statement of Costs IP");
+        return Make<TBreakdownTableTemplate>();
     }
 
     // The body's blocks' texts in order, cells of a row joined by " | ".
@@ -629,24 +663,35 @@ TEST_F(BreakdownPrint, EveryLayoutPrintsTheBillsProfitCostsAndItsRowsAddUp)
         for (int i = 0; i < 3; ++i)
             Att(Work->Attendances(), 1)->SetRateClass(rcPreparation);
     }
-    auto T = Make<TBreakdownTableTemplate>();
-    const QRegularExpression Money(Q("\u00A3([0-9,]+\\.[0-9][0-9])"));
-    const auto Pence = [](QString Figure) { return std::llround(Figure.remove(u',').toDouble() * 100); };
-    for (const bool Parties : {false, true})
-        for (const bool Categories : {false, true}) {
-            B().SetShowParties(Parties);
-            B().SetShowCategories(Categories);
-            const QStringList L = Lines(Written(*T));
-            const int Total = IndexOf(L, Q("\u00A324.64 | \u00A34.92"));
-            ASSERT_GE(Total, 0) << Parties << Categories << qPrintable(L.join(u'\n'));
-            long long Rows = 0;
-            for (int i = 0; i < Total; ++i)
-                if (const QRegularExpressionMatch M = Money.match(L[i]); M.hasMatch())
-                    Rows += Pence(M.captured(1));
-            EXPECT_EQ(Rows, 2464) << Parties << Categories << qPrintable(L.join(u'\n'));
-            EXPECT_NE(IndexOf(L, Q("\u00A329.56")), -1) << Parties << Categories;
-        }
+    ExpectEveryLayoutPrints(Q("\u00A324.64 | \u00A34.92"), 2464, Q("\u00A329.56"));
     EXPECT_TRUE(dynamic_cast<TBreakdownPart*>(S().Part(0))->TookEngineFigures());
+}
+
+// The same across a change of VAT rate: the first part's two parties' work
+// at 17.5% (the bill's rows 12.32 each, their VAT 2.16 each), the second
+// part's hour at 120.00 at 20% (VAT 24.00), stated as the breakdown's one
+// part. Worked again by VAT rate the merged party work is 24.63; the
+// breakdown prints the bill's 144.64 and 28.32 in every layout, its rows
+// adding up to them.
+TEST_F(BreakdownPrint, AcrossVatRatesEveryLayoutPrintsTheBillsProfitCosts)
+{
+    TBill& Bill = *Cur.Bill();
+    Bill.VAT()->SetEnabled(true);
+    TPart* One = PartAt(0);
+    One->VAT()->SetEnabled(true);
+    One->VAT()->SetAmount(Currency::FromPence(1750));
+    static_cast<TRates*>(One->Rates()->ItemAt(0))->Preparation()->SetAmount(Currency::FromPence(24630));
+    for (const char* Name : {"Smith", "Jones"}) {
+        TPartyWork* Work = PartyWorkFor(One, AddParty(Name));
+        for (int i = 0; i < 3; ++i)
+            Att(Work->Attendances(), 1)->SetRateClass(rcPreparation);
+    }
+    TPart* Two = PartAt(1);
+    Two->Options()->ExportSettings()->SetBreakdownExportPart(1);
+    Two->VAT()->SetEnabled(true);
+    Two->VAT()->SetAmount(Currency::FromPounds(20));
+    Att(Two->Documents(), 60, "Perusal");
+    ExpectEveryLayoutPrints(Q("\u00A3144.64 | \u00A328.32"), 14464, Q("\u00A3172.96"));
 }
 
 // Two bill parts stated as the breakdown's one part: the first £120.00 of
@@ -680,11 +725,7 @@ TEST_F(BreakdownPrint, APartsSuccessFeeAndLimitStayWithThatPartInAMergedPart)
                                                 << ", statement " << Statement);
                 Two->IPLimitation()->SetAmount(Currency::FromPounds(C.Limit));
                 Fee->SetLocation(Where);
-                std::unique_ptr<TBreakdownTableTemplate> T;
-                if (Statement)
-                    T = Make<TSASTableTemplate>("Statement of Costs IP");
-                else
-                    T = Make<TBreakdownTableTemplate>();
+                auto T = MakeTable(Statement);
                 const QStringList L = Lines(Written(*T));
                 ASSERT_EQ(S().PartCount(), 1);
                 const QString All = L.join(u'\n');
@@ -770,6 +811,102 @@ TEST_F(BreakdownPrint, EachMergedPartsSuccessFeeIsWorkedOnThatPartAlone)
             ASSERT_GE(Grand, 0) << qPrintable(All);
             EXPECT_TRUE(L[Grand].contains(Pound + Q(OnCosts ? "702.00" : "684.00"))) << qPrintable(All);
         }
+}
+
+// A bill across a change of VAT rate stated as the breakdown's one part:
+// the first part's £120.00 of work at 17.5%, the second's £240.00 at 20%,
+// counsel's fees of £1,000.00 and £200.00, each at its part's rate. The
+// solicitor's success fee of 50% on both parts (£180.00) carries the VAT
+// of each part's share at that part's rate (10.50 + 24.00), and counsel's
+// of 50% (£600.00) likewise (87.50 + 20.00), wherever the fee is claimed;
+// a fee at a VAT rate of its own keeps that rate.
+TEST_F(BreakdownPrint, ASuccessFeeOverPartsAtTwoVatRatesCarriesEachSharesVat)
+{
+    TBill& Bill = *Cur.Bill();
+    Bill.VAT()->SetEnabled(true);
+    static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1))->SetDescription(Q("Ms Brief"));
+    Bill.CounselAssignments()->Add(nullptr, -1);
+    auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->ItemAt(0));
+    Counsel->SetSuccessFeePercentage(Currency::FromPounds(50));
+    auto* Fee = static_cast<TSuccessFee*>(Bill.SuccessFees()->Add(nullptr, -1));
+    Fee->SetPercentage(Currency::FromPounds(50));
+    struct TBillPart
+    {
+        int Minutes, Counsel;
+        Currency Rate;
+    };
+    const TBillPart Parts[] = {{60, 1000, Currency::FromPence(1750)}, {120, 200, Currency::FromPounds(20)}};
+    for (int i = 0; i < 2; ++i) {
+        TPart* P = PartAt(i);
+        P->Options()->ExportSettings()->SetBreakdownExportPart(1);
+        P->VAT()->SetEnabled(true);
+        P->VAT()->SetAmount(Parts[i].Rate);
+        Att(P->Documents(), Parts[i].Minutes, "Perusal");
+        TDisbursement* D = Disb(P->MiscDisbs(), Parts[i].Counsel, "Brief fee");
+        D->SetCounselAssignmentIndex(0);
+        D->SetVAT(RoundMoney(kr::VatAtRate(D->Amount(), Parts[i].Rate)));
+        P->SetSuccessFeeAssignment(0);
+    }
+    const QString Pound = Q("\u00A3");
+    struct TCase
+    {
+        const char* Name;
+        TSuccessFeeLocation Where;
+        int FeeVat;                  // the fees' own rate in hundredths of a percent, -1 "As Part"
+        const char *SFVat, *CounselSF; // the solicitor's fee's VAT; counsel's fee and its VAT
+        const char* Grand;
+    };
+    // The grand total: work 360.00 + 69.00, counsel 1,200.00 + 215.00, the
+    // fees 780.00 and their VAT.
+    const TCase Cases[] = {
+        {"at the last part", sflLastPart, -1, "34.50", "\u00A3600.00 | \u00A3107.50", "2,766.00"},
+        {"at each part", sflEachPart, -1, "34.50", "\u00A3600.00 | \u00A3107.50", "2,766.00"},
+        {"at the end of the bill", sflEndOfBill, -1, "34.50", "\u00A3600.00 | \u00A3107.50", "2,766.00"},
+        {"at 17.5% of its own", sflLastPart, 1750, "31.50", "\u00A3600.00 | \u00A3105.00", "2,760.50"},
+    };
+    for (const TCase& C : Cases)
+        for (const bool Statement : {false, true}) {
+            SCOPED_TRACE(testing::Message() << C.Name << (Statement ? ", statement" : ", breakdown"));
+            Fee->SetLocation(C.Where);
+            const Currency Own = C.FeeVat < 0 ? Currency::FromPounds(-1) : Currency::FromPence(C.FeeVat);
+            Fee->SetVatRate(Own);
+            Counsel->SetSFVatRate(Own);
+            auto T = MakeTable(Statement);
+            B().SetShowDisbs(true);
+            const QStringList L = Lines(Written(*T));
+            const QString All = L.join(u'\n');
+            ASSERT_EQ(S().PartCount(), 1);
+            auto* Part = dynamic_cast<TBreakdownPart*>(S().Part(0));
+            ASSERT_NE(Part, nullptr);
+            ASSERT_EQ(Part->SuccessFees()->Count(), 1) << qPrintable(All);
+            auto* SF = dynamic_cast<TExportingSuccessFee*>(Part->SuccessFees()->GetItem(0));
+            ASSERT_NE(SF, nullptr);
+            EXPECT_EQ(SF->SFAmount(), Currency::FromPounds(180));
+            EXPECT_EQ(SF->SFVat().ToFixedText(2), Q(C.SFVat));
+            const int Line = IndexOf(L, Q("Ms Brief"), IndexOf(L, Q("Counsel's Success Fees")));
+            ASSERT_GE(Line, 0) << qPrintable(All);
+            EXPECT_TRUE(L[Line].contains(Q(C.CounselSF))) << qPrintable(L[Line]);
+            const int Grand = IndexOf(L, Q("Grand Total"));
+            ASSERT_GE(Grand, 0) << qPrintable(All);
+            EXPECT_TRUE(L[Grand].contains(Pound + Q(C.Grand))) << qPrintable(All);
+        }
+    // On the first part alone the fee (£60.00) is at that part's 17.5%,
+    // though the part it stands in ends at 20%.
+    static_cast<TPart*>(Bill.Parts()->ItemAt(1))->SetSuccessFeeAssignment(-1);
+    Fee->SetVatRate(Currency::FromPounds(-1));
+    for (const TSuccessFeeLocation Where : {sflLastPart, sflEndOfBill}) {
+        SCOPED_TRACE(testing::Message() << "location " << int(Where));
+        Fee->SetLocation(Where);
+        auto T = MakeTable(false);
+        Written(*T);
+        auto* Part = dynamic_cast<TBreakdownPart*>(S().Part(0));
+        ASSERT_NE(Part, nullptr);
+        ASSERT_EQ(Part->SuccessFees()->Count(), 1);
+        auto* SF = dynamic_cast<TExportingSuccessFee*>(Part->SuccessFees()->GetItem(0));
+        ASSERT_NE(SF, nullptr);
+        EXPECT_EQ(SF->SFAmount(), Currency::FromPounds(60));
+        EXPECT_EQ(SF->SFVat(), Currency::FromPence(1050));
+    }
 }
 
 // Column positions: typed in centimetres, kept in the settings file,

@@ -26,8 +26,9 @@
 #include "core/work/feeearner.h"
 #include "core/work/limitation.h"
 #include "core/work/partywork.h"
-#include "core/model/party.h"
+#include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
+#include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
 #include "export/options/exportoptionsclasses.h"
 #include "forms/breakdown.h"
@@ -706,6 +707,41 @@ TEST_F(N260Form, CounselsSuccessFeeHasItsRowUnderTheCounsel)
         EXPECT_EQ(FigureOf(Rows, Q("Total")), Q("710.00")) << int(Where);
         EXPECT_EQ(FigureOf(Rows, Q("on solicitors' and counsel's fees")), Q("62.00")) << int(Where);
         EXPECT_EQ(FigureOf(Rows, Q("Grand Total \u00A3")), Q("772.00")) << int(Where);
+    }
+}
+
+// Across a change of VAT rate (the first part at 17.5%, the second at 20%)
+// counsel's success fee of 25% on 400.00 and 200.00 of fees carries the
+// VAT of each part's share at its part's rate (17.50 + 10.00), wherever it
+// is placed; the solicitor's success fee stays out of the statement.
+TEST_F(N260Form, CounselsSuccessFeeAcrossVatRatesTakesEachPartsRate)
+{
+    for (const TSuccessFeeCounselLocation Where : {sfclEachPart, sfclSuccessFee, sfclEndoFBill}) {
+        SCOPED_TRACE(int(Where));
+        TearDown();
+        SetUp();
+        AddPart();
+        Bill().VAT()->SetEnabled(true);
+        Categories(2);
+        TCounsel* Counsel = AddCounsel("Ms Brief");
+        Counsel->SetSuccessFeePercentage(Pounds(25));
+        Counsel->SetSFLocation(Where);
+        auto* Fee = static_cast<TSuccessFee*>(Bill().SuccessFees()->Add(nullptr, -1));
+        Fee->SetPercentage(Pounds(50));
+        const int64_t Fees[] = {400, 200};
+        for (int p = 0; p < 2; ++p) {
+            Part(p)->VAT()->SetEnabled(true);
+            Part(p)->VAT()->SetAmount(p == 0 ? Currency::FromPence(1750) : Pounds(20));
+            Disb(Part(p)->MiscDisbs(), "Brief", Fees[p])->SetCounselAssignmentIndex(0);
+            Part(p)->SetSuccessFeeAssignment(0);
+        }
+        Feed();
+        const QList<TRTFRow> Rows = Written().Rows();
+        EXPECT_EQ(FigureOf(Rows, Q("Counsel's success fee")), Q("150.00"));
+        // 210.00 profit costs at 17.5%, 600.00 counsel, the fee 150.00.
+        EXPECT_EQ(FigureOf(Rows, Q("Total")), Q("960.00"));
+        EXPECT_EQ(FigureOf(Rows, Q("on solicitors' and counsel's fees")), Q("64.25"));
+        EXPECT_EQ(FigureOf(Rows, Q("Grand Total \u00A3")), Q("1024.25"));
     }
 }
 
