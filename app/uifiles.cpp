@@ -28,6 +28,7 @@
 #include <QtWidgets/QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -221,7 +222,6 @@ bool TUI::DoSave(int Version, const QString& Description, const QString& FileNam
     // Another copy's save may come in between the question and this one's:
     // the save then touches nothing and the user is asked again.
     do {
-        Check.ChangedOnDisk = false;
         if (!Template && !ConfirmReplacingChangedFile(Target, Check))
             return false;
         FSaving = true;
@@ -249,7 +249,9 @@ bool TUI::ConfirmReplacingChangedFile(QString& Target, kr::TSaveCheck& Check)
 {
     TFile* File = Current->MyFile();
     Check.Replacing = {};
-    while (File && File->FileChangedOnDisk(Target)) {
+    // A save that found the file changed asks, whatever this check says.
+    bool Changed = std::exchange(Check.ChangedOnDisk, false);
+    while (File && (std::exchange(Changed, false) || File->FileChangedOnDisk(Target))) {
         // Where the other copy's version goes when this one replaces it.
         const QString Backup = File->DiskFileProperties()->IsKR2File() ? QString() : kr::BackupFileName(Target, 1);
         const QString Kept =

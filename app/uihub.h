@@ -146,6 +146,7 @@ public:
     // Target written since this copy read or saved it: the user's choice of
     // another name (Target becomes it) or of replacing it (Check then holds
     // the file as it was when they answered, the one the save may replace).
+    // Asked at least once when Check says the save found the file changed.
     // False: no save.
     bool ConfirmReplacingChangedFile(QString& Target, kr::TSaveCheck& Check);
     // Every window but the main window and the Control Centre closed.

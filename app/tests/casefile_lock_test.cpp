@@ -123,8 +123,9 @@ TEST_F(CaseFileSteps, ALoadedLockedFileCannotBeLoadedAgain)
     EXPECT_TRUE(First->Locked());
     Prompts.Messages.clear();
     EXPECT_EQ(kr::LoadCaseFileDocument(Name, false, false), nullptr);
-    ASSERT_EQ(Prompts.Messages.size(), 1);
-    EXPECT_TRUE(Prompts.Messages[0].startsWith("Karvell could not open " + Name));
+    EXPECT_EQ(Prompts.Messages, QStringList{"Karvell could not open " + Name +
+                                            "\r\n\r\nThe file is locked by another copy of Karvell, which has it "
+                                            "open. Close it there, or open a copy of it."});
 
     // Destroying the document releases its lock.
     First.reset();
@@ -342,4 +343,36 @@ TEST_F(CaseFileSteps, AFileOnlyTouchedIsReadOnceAndNotTakenForAChange)
     // The stamp takes the new time: the next check reads nothing.
     EXPECT_EQ(File->DiskStamp().ModifiedNs, int64_t(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec);
     EXPECT_FALSE(File->FileChangedOnDisk(Target));
+}
+
+TEST_F(CaseFileSteps, ABackupThatCannotBeKeptInItsOwnFolderNamesThatFolder)
+{
+    FileHub.SetNoOfBackups(3);
+    const QString Backups = Path("backups");
+    ASSERT_TRUE(QDir().mkpath(Backups));
+    FileHub.SetBackupsPath(Backups);
+    const QString Target = Path("case.krxd");
+    auto File = FullDocument(4);
+    ASSERT_TRUE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
+    // The step that puts backup 01 in the backups folder fails.
+    int At = 0;
+    {
+        TFaultyFiles Probe;
+        ASSERT_TRUE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
+        At = int(Probe.Done.indexOf(QRegularExpression(QStringLiteral("^link .*\\.c01$")))) + 1;
+    }
+    ASSERT_GT(At, 0);
+    const QByteArray Saved = ReadAll(Target);
+    Prompts.Messages.clear();
+    File->SetScratchPad(QStringLiteral("not kept"));
+    {
+        TFaultyFiles Disk(At);
+        EXPECT_FALSE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
+    }
+    EXPECT_EQ(ReadAll(Target), Saved);
+    EXPECT_EQ(Prompts.Messages,
+              QStringList{"An error was encountered whilst trying to keep a backup of the file in the backups folder " +
+                          Backups +
+                          ". Please ensure there is enough disk space there and that you have permission to save to "
+                          "it, or choose another backups folder in Options. The file has not been saved."});
 }

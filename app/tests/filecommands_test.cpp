@@ -507,13 +507,16 @@ TEST_F(FileCommands, AnotherCopysSaveJustBeforeTheRenameIsAskedAboutNotReplaced)
         const char* Name;
         bool AtLock; // else while this copy writes
         TPromptAnswer Answer;
+        int Backups;
     } Cases[] = {
-        {"their save took the lock first, cancel", true, TPromptAnswer::Cancel},
-        {"a program without the lock, while this one writes, cancel", false, TPromptAnswer::Cancel},
-        {"their save took the lock first, replace it", true, TPromptAnswer::No},
+        {"their save took the lock first, cancel", true, TPromptAnswer::Cancel, 3},
+        {"a program without the lock, while this one writes, cancel", false, TPromptAnswer::Cancel, 3},
+        {"no backups kept, cancel", true, TPromptAnswer::Cancel, 0},
+        {"their save took the lock first, replace it", true, TPromptAnswer::No, 3},
     };
     for (const auto& Row : Cases) {
         SCOPED_TRACE(Row.Name);
+        App.Options().SetNoOfBackups(Row.Backups);
         ASSERT_TRUE(Hub.DoLoad(Case));
         QByteArray Theirs;
         {
@@ -534,6 +537,12 @@ TEST_F(FileCommands, AnotherCopysSaveJustBeforeTheRenameIsAskedAboutNotReplaced)
         }
         ASSERT_EQ(Prompts.Questions.size(), 1);
         EXPECT_TRUE(Prompts.Questions.first().startsWith("The file " + Case + " has been changed since"));
+        // What "No" does with their version.
+        EXPECT_TRUE(Prompts.Questions.first().contains(
+            Row.Backups ? "\r\nNo: replace that file with your copy (that file is kept as the backup " +
+                              Path("case.c01") + ").\r\n"
+                        : QStringLiteral("\r\nNo: replace that file with your copy (no backups are kept, so that "
+                                         "file will be lost).\r\n")));
         if (Row.Answer == TPromptAnswer::Cancel) {
             EXPECT_EQ(ReadAll(Case), Theirs);
             EXPECT_TRUE(Hub.DataChangedFlag());
