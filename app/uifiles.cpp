@@ -28,6 +28,7 @@
 #include <QtWidgets/QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -218,19 +219,24 @@ bool TUI::DoSave(int Version, const QString& Description, const QString& FileNam
     if (!File || FSaving || (FRedacting && !FRedactSaving))
         return false;
     QString Target = FileName.isEmpty() ? File->Filename() : FileName;
-    if (!Template && !ConfirmReplacingChangedFile(Target))
-        return false;
-    FSaving = true;
+    kr::TSaveCheck Check;
     bool Saved = false;
-    try {
-        StopCalcThread(true);
-        Saved = kr::DoSaveCaseFile(*File, Description, Target, Template);
-    } catch (...) {
+    // Another copy's save may come in between the question and this one's:
+    // the save then touches nothing and the user is asked again.
+    do {
+        if (!Template && !ConfirmReplacingChangedFile(Target, Check))
+            return false;
+        FSaving = true;
+        try {
+            StopCalcThread(true);
+            Saved = kr::DoSaveCaseFile(*File, Description, Target, Template, Template ? nullptr : &Check);
+        } catch (...) {
+            FSaving = false;
+            UpdateTotals(false);
+            throw;
+        }
         FSaving = false;
-        UpdateTotals(false);
-        throw;
-    }
-    FSaving = false;
+    } while (!Saved && Check.ChangedOnDisk);
     if (Saved) {
         if (!Template) {
             SetDataChangedFlag(false);
@@ -244,20 +250,34 @@ bool TUI::DoSave(int Version, const QString& Description, const QString& FileNam
     return Saved;
 }
 
-bool TUI::ConfirmReplacingChangedFile(QString& Target)
+bool TUI::ConfirmReplacingChangedFile(QString& Target, kr::TSaveCheck& Check)
 {
-    const TFile* File = Current->MyFile();
-    while (File && File->FileChangedOnDisk(Target)) {
+    TFile* File = Current->MyFile();
+    Check.Replacing = {};
+    // A save that found the file changed asks, whatever this check says.
+    bool Changed = std::exchange(Check.ChangedOnDisk, false);
+    while (File && (std::exchange(Changed, false) || File->FileChangedOnDisk(Target))) {
+        // Where the other copy's version goes when this one replaces it.
+        const QString Backup = File->DiskFileProperties()->IsKR2File() ? QString() : kr::BackupFileName(Target, 1);
+        const QString Kept =
+            Backup.isEmpty()
+                ? QStringLiteral("No: replace that file with your copy (no backups are kept, so that file will be "
+                                 "lost).")
+                : QStringLiteral("No: replace that file with your copy (that file is kept as the backup ") + Backup +
+                      QStringLiteral(").");
         const TPromptAnswer Answer = Prompt().Ask(
             QStringLiteral("The file ") + Target +
                 QStringLiteral(" has been changed since you opened or last saved it (by another copy of Karvell, "
                                "another user or another program).\r\n\r\nDo you want to save your copy under another "
-                               "name?\r\n\r\nYes: save under another name, leaving that file as it is.\r\nNo: "
-                               "replace that file with your copy.\r\nCancel: save nothing."),
+                               "name?\r\n\r\nYes: save under another name, leaving that file as it is.\r\n") +
+                Kept + QStringLiteral("\r\nCancel: save nothing."),
             TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No, TPromptAnswer::Cancel},
             TPromptAnswer::Cancel);
-        if (Answer == TPromptAnswer::No)
+        if (Answer == TPromptAnswer::No) {
+            // That file as it is now, and no later one, is what gets replaced.
+            Check.Replacing = kr::StampCaseFile(Target, QByteArray());
             return true;
+        }
         if (Answer != TPromptAnswer::Yes)
             return false;
         QString Name = Target;

@@ -20,6 +20,10 @@
 #include <functional>
 #include <memory>
 
+namespace kr {
+struct TSaveCheck;
+}
+
 class QObject;
 class QTimer;
 class TKarvell;
@@ -141,8 +145,11 @@ public:
     // A case file's name to save under, in the documents folder.
     bool SelectCaseFileOutput(QString& FileName);
     // Target written since this copy read or saved it: the user's choice of
-    // another name (Target becomes it) or of replacing it. False: no save.
-    bool ConfirmReplacingChangedFile(QString& Target);
+    // another name (Target becomes it) or of replacing it (Check then holds
+    // the file as it was when they answered, the one the save may replace).
+    // Asked at least once when Check says the save found the file changed.
+    // False: no save.
+    bool ConfirmReplacingChangedFile(QString& Target, kr::TSaveCheck& Check);
     // Every window but the main window and the Control Centre closed.
     void CloseFileWindows();
     // Case-file templates (the edition's case-file extension with a "t")

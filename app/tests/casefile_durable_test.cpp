@@ -142,7 +142,13 @@ protected:
         File->SetScratchPad(QString(S.PadSize, u'x'));
     }
 
-    bool Save() { return kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target(), false); }
+    // The folder is put back by hand between saves, which the document is
+    // not to take for another copy's save.
+    bool Save()
+    {
+        File->SetDiskStamp({});
+        return kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target(), false);
+    }
 
     // A good save from what is on disk now: the right rotation, nothing left.
     void ExpectAGoodSaveFrom(const SaveSetting& S, const Folder& From)

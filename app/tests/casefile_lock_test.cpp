@@ -1,5 +1,6 @@
-// The steps of a save, the backups they rotate, the verification, and the
-// lock that keeps a second document off an open file.
+// The steps of a save, the backups they rotate, the verification, the
+// lock that keeps a second document off an open file, and what a save keeps
+// of the file it replaces (its mode, its link, names that fit).
 
 #include "casefile_fixture.h"
 
@@ -7,8 +8,12 @@
 #include "core/casefile/filedisk.h"
 #include "tests/support/faultyfiles.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,8 +123,9 @@ TEST_F(CaseFileSteps, ALoadedLockedFileCannotBeLoadedAgain)
     EXPECT_TRUE(First->Locked());
     Prompts.Messages.clear();
     EXPECT_EQ(kr::LoadCaseFileDocument(Name, false, false), nullptr);
-    ASSERT_EQ(Prompts.Messages.size(), 1);
-    EXPECT_TRUE(Prompts.Messages[0].startsWith("Karvell could not open " + Name));
+    EXPECT_EQ(Prompts.Messages, QStringList{"Karvell could not open " + Name +
+                                            "\r\n\r\nThe file is locked by another copy of Karvell, which has it "
+                                            "open. Close it there, or open a copy of it."});
 
     // Destroying the document releases its lock.
     First.reset();
@@ -188,4 +194,185 @@ TEST_F(CaseFileSteps, SameNamedFilesInTwoFoldersKeepTheirOwnBackups)
     EXPECT_EQ(kr::BackupFileName(*Loaded, 1).toStdString(), Path("files/dual.c01").toStdString());
     FileHub.SetBackupsPath(Path("files/"));
     EXPECT_EQ(kr::BackupFileName(*Loaded, 1).toStdString(), Path("files/dual.c01").toStdString());
+}
+
+namespace {
+
+mode_t ModeOf(const QString& Name)
+{
+    struct stat Info {};
+    return ::stat(QFile::encodeName(Name).constData(), &Info) == 0 ? Info.st_mode & 07777 : 0;
+}
+
+gid_t GroupOf(const QString& Name)
+{
+    struct stat Info {};
+    return ::stat(QFile::encodeName(Name).constData(), &Info) == 0 ? Info.st_gid : 0;
+}
+
+} // namespace
+
+TEST_F(CaseFileSteps, ASaveKeepsTheFilesModeAndGroupAndAsksBeforeReplacingAReadOnlyOne)
+{
+    FileHub.SetNoOfBackups(2);
+    const QString Target = Path("case.krxd");
+    const QString ReadOnlyQuestion = "The file " + Target +
+                                     " is read-only.\r\n\r\nDo you want to replace it with your copy all the same? "
+                                     "Your copy will be read-only too.";
+    const struct
+    {
+        const char* Name;
+        mode_t Mode;
+        std::initializer_list<TPromptAnswer> Answers;
+        bool Saves;
+    } Cases[] = {
+        {"private", 0600, {}, true},
+        {"shared with the group", 0660, {}, true},
+        {"read-only, kept", 0444, {TPromptAnswer::No}, false},
+        {"read-only, replaced", 0444, {TPromptAnswer::Yes}, true},
+    };
+    for (const auto& Row : Cases) {
+        SCOPED_TRACE(Row.Name);
+        auto File = FullDocument(4);
+        ASSERT_TRUE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
+        ASSERT_EQ(::chmod(QFile::encodeName(Target).constData(), Row.Mode), 0);
+        // A group of its own where this user may give one.
+        const gid_t Group = ::chown(QFile::encodeName(Target).constData(), static_cast<uid_t>(-1), 1) == 0
+                                ? gid_t(1)
+                                : GroupOf(Target);
+        const QByteArray Before = ReadAll(Target);
+        Prompts.Questions.clear();
+        Prompts.Script(Row.Answers);
+        File->SetScratchPad(QStringLiteral("changed"));
+        EXPECT_EQ(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false), Row.Saves);
+        EXPECT_EQ(Prompts.Questions, Row.Mode == 0444 ? QStringList{ReadOnlyQuestion} : QStringList());
+        EXPECT_EQ(ReadAll(Target) != Before, Row.Saves);
+        EXPECT_EQ(ModeOf(Target), Row.Mode);
+        EXPECT_EQ(GroupOf(Target), Group);
+        ASSERT_EQ(::chmod(QFile::encodeName(Target).constData(), 0644), 0);
+    }
+}
+
+TEST_F(CaseFileSteps, ASaveThroughALinkWritesTheFileItNamesAndKeepsTheLink)
+{
+    FileHub.SetNoOfBackups(3);
+    ASSERT_TRUE(QDir(Dir.path()).mkpath(QStringLiteral("d")));
+    ASSERT_TRUE(QDir(Dir.path()).mkpath(QStringLiteral("real")));
+    const QString Real = Path("real/case.krxd");
+    const QString Link = Path("d/case.krxd");
+    for (const QString& Points : {QStringLiteral("../real/case.krxd"), Real}) {
+        SCOPED_TRACE(Points.toStdString());
+        QFile::remove(Link);
+        for (const char* Backup : {"d/case.c01", "d/case.c02", "real/case.c01"})
+            QFile::remove(Path(QString::fromLatin1(Backup)));
+        {
+            auto Writer = FullDocument(4);
+            ASSERT_TRUE(kr::DoSaveCaseFile(*Writer, QStringLiteral("User Save"), Real, false));
+        }
+        ASSERT_EQ(::symlink(QFile::encodeName(Points).constData(), QFile::encodeName(Link).constData()), 0);
+        auto File = kr::LoadCaseFileDocument(Link, false, false);
+        ASSERT_TRUE(File);
+        for (int Save = 0; Save < 2; ++Save) {
+            const QByteArray Before = ReadAll(Real);
+            File->SetScratchPad(QStringLiteral("through the link %1").arg(Save));
+            ASSERT_TRUE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Link, false));
+            EXPECT_TRUE(QFileInfo(Link).isSymLink());
+            EXPECT_EQ(QFileInfo(Link).symLinkTarget(), Real);
+            EXPECT_NE(ReadAll(Real), Before);
+            const QString Backup = kr::BackupFileName(*File, 1);
+            EXPECT_EQ(Backup, Path("d/case.c01"));
+            EXPECT_FALSE(QFileInfo(Backup).isSymLink());
+            EXPECT_TRUE(QFileInfo(Backup).isFile());
+            EXPECT_EQ(ReadAll(Backup), Before);
+        }
+        EXPECT_FALSE(File->FileChangedOnDisk(Link)) << "the stamp is of the file the link names";
+        EXPECT_FALSE(QFile::exists(Path("real/case_&TMP.krxd")));
+        EXPECT_FALSE(QFile::exists(Path("d/case_&TMP.krxd")));
+    }
+}
+
+TEST_F(CaseFileSteps, BackupsOfALongNameInALongFolderFitTheFileSystemAndAreFound)
+{
+    FileHub.SetNoOfBackups(10);
+    const QString Backups = Path("backups");
+    const QString Folder = Path(QString(184, u'f'));
+    ASSERT_TRUE(QDir().mkpath(Backups));
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    FileHub.SetBackupsPath(Backups);
+    const QString Target = Folder + u'/' + QString(96, u'n') + QStringLiteral(".krxd");
+    ASSERT_EQ(QFileInfo(Target).fileName().size(), 101);
+    auto File = FullDocument(4);
+    QList<QByteArray> Saved;
+    for (int Save = 1; Save <= 11; ++Save) {
+        SCOPED_TRACE(Save);
+        File->SetScratchPad(QStringLiteral("save %1").arg(Save));
+        ASSERT_TRUE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
+        Saved.prepend(ReadAll(Target));
+    }
+    for (int n = 1; n <= 10; ++n) {
+        const QString Backup = kr::BackupFileName(*File, n);
+        EXPECT_EQ(kr::FolderOf(Backup), Backups);
+        EXPECT_LE(QFileInfo(Backup).fileName().toUtf8().size(), 250) << Backup.toStdString();
+        EXPECT_TRUE(ReadAll(Backup) == Saved[n]) << n;
+    }
+    // The tag still tells the folder apart, and a load offers the series.
+    EXPECT_NE(kr::BackupFileName(*File, 1), kr::BackupFileName(Path("other/") + QFileInfo(Target).fileName(), 1));
+    File.reset();
+    FileHub.BackupStems.clear();
+    auto Loaded = kr::LoadCaseFileDocument(Target, false, false);
+    ASSERT_TRUE(Loaded);
+    QString Stem = kr::BackupFileName(*Loaded, 1);
+    Stem.chop(2);
+    EXPECT_TRUE(FileHub.BackupStems.contains(Stem));
+    EXPECT_EQ(QDir(Backups).entryList(QDir::Files).size(), 10);
+}
+
+TEST_F(CaseFileSteps, AFileOnlyTouchedIsReadOnceAndNotTakenForAChange)
+{
+    const QString Target = Path("case.krxd");
+    auto File = FullDocument(4);
+    ASSERT_TRUE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
+    {
+        QFile F(Target);
+        ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(F.setFileTime(QDateTime::currentDateTime().addSecs(-50), QFileDevice::FileModificationTime));
+    }
+    struct stat Info {};
+    ASSERT_EQ(::stat(QFile::encodeName(Target).constData(), &Info), 0);
+    EXPECT_FALSE(File->FileChangedOnDisk(Target));
+    // The stamp takes the new time: the next check reads nothing.
+    EXPECT_EQ(File->DiskStamp().ModifiedNs, int64_t(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec);
+    EXPECT_FALSE(File->FileChangedOnDisk(Target));
+}
+
+TEST_F(CaseFileSteps, ABackupThatCannotBeKeptInItsOwnFolderNamesThatFolder)
+{
+    FileHub.SetNoOfBackups(3);
+    const QString Backups = Path("backups");
+    ASSERT_TRUE(QDir().mkpath(Backups));
+    FileHub.SetBackupsPath(Backups);
+    const QString Target = Path("case.krxd");
+    auto File = FullDocument(4);
+    ASSERT_TRUE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
+    // The step that puts backup 01 in the backups folder fails.
+    int At = 0;
+    {
+        TFaultyFiles Probe;
+        ASSERT_TRUE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
+        At = int(Probe.Done.indexOf(QRegularExpression(QStringLiteral("^link .*\\.c01$")))) + 1;
+    }
+    ASSERT_GT(At, 0);
+    const QByteArray Saved = ReadAll(Target);
+    Prompts.Messages.clear();
+    File->SetScratchPad(QStringLiteral("not kept"));
+    {
+        TFaultyFiles Disk(At);
+        EXPECT_FALSE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
+    }
+    EXPECT_EQ(ReadAll(Target), Saved);
+    EXPECT_EQ(Prompts.Messages,
+              QStringList{"An error was encountered whilst trying to keep a backup of the file in the backups folder " +
+                          Backups +
+                          ". Please ensure there is enough disk space there and that you have permission to save to "
+                          "it, or choose another backups folder in Options. The file has not been saved."});
 }

@@ -150,7 +150,7 @@ TEST_F(CaseFileSave, HeaderRefusalsAndQuestions)
         {"header only", Good.left(Header), false, {}, false, DamagedText, {}},
         {"cut in the header", Good.left(Header - 3), false, {}, false, DamagedText, {}},
         {"not a case file", QByteArray("PK\x03\x04 some archive"), false, {}, false,
-         QStringLiteral("This file does not appear to be a Karvell file and cannot be opened."), {}},
+         "The file " + Path("test.krxd") + " does not appear to be a Karvell file and cannot be opened.", {}},
         {"version 2, too new", KR2Version(154), false, {}, false,
          QStringLiteral("Karvell cannot open this type of Karvell 2 file. Please see if there is an update "
                         "available from our web site."),

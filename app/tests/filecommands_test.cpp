@@ -11,6 +11,7 @@
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
 #include "core/casefile/filedisk.h"
+#include "core/framework/filesystem.h"
 #include "core/framework/registry.h"
 #include "core/work/workassignment.h"
 #include "tests/support/recordingbusymessage.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -111,6 +114,14 @@ protected:
     {
         Current->Bill()->SetNarrative(Reference);
         ASSERT_TRUE(Hub.SaveFile());
+    }
+    // Another copy of the program saves the file with its own reference.
+    static void OtherCopySaves(const QString& Case, const QString& Reference)
+    {
+        auto Other = kr::LoadCaseFileDocument(Case, false, false);
+        ASSERT_TRUE(Other);
+        dynamic_cast<TBill*>(Other->Bills()->GetItem(0))->SetNarrative(Reference);
+        ASSERT_TRUE(kr::DoSaveCaseFile(*Other, QStringLiteral("User Save"), Case, false));
     }
 
     QTemporaryDir FDir;
@@ -369,13 +380,7 @@ TEST_F(FileCommands, ASaveOverAFileAnotherCopyWroteAsksFirst)
 {
     SaveAs("case", "mine");
     const QString Case = Path("case.krxd");
-    // Another copy of the program on the same file.
-    const auto OtherSaves = [&](const QString& Reference) {
-        auto Other = kr::LoadCaseFileDocument(Case, false, false);
-        ASSERT_TRUE(Other);
-        dynamic_cast<TBill*>(Other->Bills()->GetItem(0))->SetNarrative(Reference);
-        ASSERT_TRUE(kr::DoSaveCaseFile(*Other, QStringLiteral("User Save"), Case, false));
-    };
+    const auto OtherSaves = [&](const QString& Reference) { OtherCopySaves(Case, Reference); };
     // A save of this copy's own file, and a file only touched since, ask nothing.
     Save("mine again");
     {
@@ -415,7 +420,8 @@ TEST_F(FileCommands, ASaveOverAFileAnotherCopyWroteAsksFirst)
                       " has been changed since you opened or last saved it (by another copy of Karvell, another user "
                       "or another program).\r\n\r\nDo you want to save your copy under another name?\r\n\r\nYes: "
                       "save under another name, leaving that file as it is.\r\nNo: replace that file with your "
-                      "copy.\r\nCancel: save nothing.");
+                      "copy (that file is kept as the backup " +
+                      Path("case.c01") + ").\r\nCancel: save nothing.");
         EXPECT_EQ(ReadAll(Case), Theirs);
         EXPECT_TRUE(Hub.DataChangedFlag());
     }
@@ -448,6 +454,151 @@ TEST_F(FileCommands, ASaveOverAFileAnotherCopyWroteAsksFirst)
     Prompts.Questions.clear();
     Save("and again");
     EXPECT_TRUE(Prompts.Questions.isEmpty());
+}
+
+namespace {
+
+// The real disk, with another copy's save landing while this copy's is
+// under way: AtLock runs as this save waits for the folder's lock (the other
+// copy got there first), AtWrite as it writes its temporary file (a program
+// that takes no lock). Each runs once.
+class TInterloper final : public kr::FileSystem
+{
+public:
+    TInterloper() { FPrevious = kr::InstallFileSystem(this); }
+    ~TInterloper() override { kr::InstallFileSystem(FPrevious); }
+    TInterloper(const TInterloper&) = delete;
+    TInterloper& operator=(const TInterloper&) = delete;
+
+    std::function<void()> AtLock, AtWrite;
+
+    int Lock(const QString& Name) override
+    {
+        if (const auto Run = std::exchange(AtLock, {}))
+            Run();
+        return FileSystem::Lock(Name);
+    }
+    bool Write(const QString& Name, const QByteArray& Bytes) override
+    {
+        if (Name.contains(QLatin1String("_&TMP")))
+            if (const auto Run = std::exchange(AtWrite, {}))
+                Run();
+        return FileSystem::Write(Name, Bytes);
+    }
+
+private:
+    kr::FileSystem* FPrevious = nullptr;
+};
+
+} // namespace
+
+TEST_F(FileCommands, AnotherCopysSaveJustBeforeTheRenameIsAskedAboutNotReplaced)
+{
+    SaveAs("case", "mine");
+    const QString Case = Path("case.krxd");
+    // Another copy's version of the file, as its save would write it.
+    const auto TheirBytes = [&](const QString& Reference) {
+        auto Other = kr::LoadCaseFileDocument(Case, false, false);
+        dynamic_cast<TBill*>(Other->Bills()->GetItem(0))->SetNarrative(Reference);
+        EXPECT_TRUE(Other->SaveFile(QStringLiteral("User Save"), -1, Path("theirs.krxd"), true));
+        return ReadAll(Path("theirs.krxd"));
+    };
+    const struct
+    {
+        const char* Name;
+        bool AtLock; // else while this copy writes
+        TPromptAnswer Answer;
+        int Backups;
+    } Cases[] = {
+        {"their save took the lock first, cancel", true, TPromptAnswer::Cancel, 3},
+        {"a program without the lock, while this one writes, cancel", false, TPromptAnswer::Cancel, 3},
+        {"no backups kept, cancel", true, TPromptAnswer::Cancel, 0},
+        {"their save took the lock first, replace it", true, TPromptAnswer::No, 3},
+    };
+    for (const auto& Row : Cases) {
+        SCOPED_TRACE(Row.Name);
+        App.Options().SetNoOfBackups(Row.Backups);
+        ASSERT_TRUE(Hub.DoLoad(Case));
+        QByteArray Theirs;
+        {
+            TInterloper Disk;
+            if (Row.AtLock) {
+                Disk.AtLock = [&] {
+                    OtherCopySaves(Case, Row.Name);
+                    Theirs = ReadAll(Case);
+                };
+            } else {
+                Theirs = TheirBytes(Row.Name);
+                Disk.AtWrite = [&] { ASSERT_TRUE(kr::DurableReplace(Case, Theirs, {}, Path("other.tmp"))); };
+            }
+            Prompts.Questions.clear();
+            Prompts.Script({Row.Answer});
+            Current->Bill()->SetNarrative("mine, typed since");
+            EXPECT_EQ(Hub.SaveFile(), Row.Answer == TPromptAnswer::No);
+        }
+        ASSERT_EQ(Prompts.Questions.size(), 1);
+        EXPECT_TRUE(Prompts.Questions.first().startsWith("The file " + Case + " has been changed since"));
+        // What "No" does with their version.
+        EXPECT_TRUE(Prompts.Questions.first().contains(
+            Row.Backups ? "\r\nNo: replace that file with your copy (that file is kept as the backup " +
+                              Path("case.c01") + ").\r\n"
+                        : QStringLiteral("\r\nNo: replace that file with your copy (no backups are kept, so that "
+                                         "file will be lost).\r\n")));
+        if (Row.Answer == TPromptAnswer::Cancel) {
+            EXPECT_EQ(ReadAll(Case), Theirs);
+            EXPECT_TRUE(Hub.DataChangedFlag());
+        } else {
+            // Nothing lost: theirs the newest backup, this copy's work the file.
+            EXPECT_EQ(ReadAll(Path("case.c01")), Theirs);
+            EXPECT_FALSE(Hub.DataChangedFlag());
+            auto Saved = kr::LoadCaseFileDocument(Case, false, false);
+            ASSERT_TRUE(Saved);
+            EXPECT_EQ(dynamic_cast<TBill*>(Saved->Bills()->GetItem(0))->Narrative(), "mine, typed since");
+        }
+    }
+}
+
+TEST_F(FileCommands, SaveAsOntoAFileAnotherCopyHoldsOrByAnotherPathIsRefusedOrAsked)
+{
+    SaveAs("case", "mine");
+    const QString Case = Path("case.krxd");
+    // The same file by another path: a linked folder.
+    ASSERT_TRUE(QFile::link(FDir.path(), Path("linked")));
+    const QString Linked = Path("linked/case.krxd");
+    auto Other = kr::LoadCaseFileDocument(Case, false, false);
+    ASSERT_TRUE(Other);
+    dynamic_cast<TBill*>(Other->Bills()->GetItem(0))->SetNarrative("theirs");
+    ASSERT_TRUE(kr::DoSaveCaseFile(*Other, QStringLiteral("User Save"), Case, false));
+    const QByteArray Theirs = ReadAll(Case);
+
+    // Picked through the link, the changed file is still asked about.
+    Prompts.Script({TPromptAnswer::Cancel});
+    Dialogs.Names = {Linked};
+    Current->Bill()->SetNarrative("mine again");
+    EXPECT_FALSE(Hub.SaveFileAs());
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions.first().startsWith("The file " + Linked + " has been changed since"));
+    EXPECT_EQ(ReadAll(Case), Theirs);
+
+    // Held open by another copy with the lock on: refused, whatever name.
+    App.Options().SetLockFiles(true);
+    ASSERT_TRUE(Other->LockFile());
+    for (const QString& Name : {Case, Linked}) {
+        SCOPED_TRACE(Name.toStdString());
+        Prompts.Questions.clear();
+        Prompts.Messages.clear();
+        // Replace it, when asked: the lock still stands in the way.
+        Prompts.Script({TPromptAnswer::No});
+        Dialogs.Names = {Name};
+        EXPECT_FALSE(Hub.SaveFileAs());
+        ASSERT_EQ(Prompts.Messages.size(), 1);
+        EXPECT_EQ(Prompts.Messages.first(), "Karvell cannot save to " + Name +
+                                                ": the file is locked by another copy of Karvell, which has it open. "
+                                                "Save your copy under another name, or close the file in that copy "
+                                                "first.");
+        EXPECT_EQ(ReadAll(Case), Theirs);
+        EXPECT_TRUE(Other->Locked());
+    }
 }
 
 TEST_F(FileCommands, AFolderGivenAsTheCaseFileIsToldAndAMissingNameIsNot)

@@ -185,7 +185,7 @@ void TFile::Clear()
 
 bool TFile::FileChangedOnDisk(const QString& Name) const
 {
-    return !FDiskStamp.Empty() && kr::StampName(Name) == FDiskStamp.Name && kr::CaseFileChangedSince(FDiskStamp);
+    return !FDiskStamp.Empty() && kr::SameCaseFile(Name, FDiskStamp.Name) && kr::CaseFileChangedSince(FDiskStamp);
 }
 
 void TFile::ConvertKR2File(FileObj& KR2File, QStringList& Errors, QStringList& Warnings)

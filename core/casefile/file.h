@@ -187,7 +187,8 @@ private:
     QStringList FRedactPresets;
     // The open descriptor holding the lock, or -1.
     int FLockHandle = -1;
-    kr::CaseFileStamp FDiskStamp;
+    // Refreshed by a check that finds the file only touched.
+    mutable kr::CaseFileStamp FDiskStamp;
 };
 
 namespace kr {
@@ -205,7 +206,25 @@ std::unique_ptr<TFile> LoadCaseFileDocument(const QString& FileName, bool Verify
 // then the oldest backup goes and the journal hears of every backup renamed
 // or deleted and of the file saved. On failure at any step the target and
 // every backup are as they were and the result is false.
-bool DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template);
+//
+// The file at the target is looked at again under a lock that every copy's
+// save takes (on the target's folder), right before the backups rotate: a
+// file another copy wrote there since this document last read or wrote it
+// is not replaced (nor one another copy holds locked), and a read-only file
+// only when the user says so. The new file takes the old one's permissions
+// and group; a save through a symbolic link writes the file the link names.
+struct TSaveCheck
+{
+    // The file the user agreed to replace, stamped when they answered;
+    // empty: the document's own file as it last read or wrote it.
+    kr::CaseFileStamp Replacing;
+    // Set when the save touched nothing because the file at the target had
+    // been changed since: the caller asks the user again. Without a check
+    // given, the save says so itself.
+    bool ChangedOnDisk = false;
+};
+bool DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template,
+                    TSaveCheck* Check = nullptr);
 // Undoes what a save of Target stopped half-way (a killed process, a power
 // cut, an undo that failed) left of its backup rotation, or finishes it when
 // the new file was already in place. Every save runs it first; false when
@@ -221,8 +240,10 @@ QString BackupFileName(const TFile& File, int Number);
 // The same for a case file of that full name, open or not.
 QString BackupFileName(const QString& FullName, int Number);
 // " (cases 1a2b3c4d)": the folder's name and the first eight hexadecimal
-// digits of a digest of its whole path.
-QString BackupFolderTag(const QString& Folder);
+// digits of a digest of its whole path; the name is cut, or left out, to
+// keep the tag within Bytes bytes of UTF-8 (a backup's name must fit the
+// file system's).
+QString BackupFolderTag(const QString& Folder, qsizetype Bytes = 255);
 // The name without the folder's tag, as the backups were named before it:
 // found and offered as earlier copies of the file, but never moved or
 // deleted by its saves, since another file of that name may own them.

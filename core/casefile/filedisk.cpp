@@ -53,7 +53,7 @@ CaseFileStamp StampCaseFile(const QString& Name, const QByteArray& Bytes, int Fd
     return Stamp;
 }
 
-bool CaseFileChangedSince(const CaseFileStamp& Stamp)
+bool CaseFileChangedSince(CaseFileStamp& Stamp)
 {
     if (Stamp.Empty())
         return false;
@@ -72,7 +72,33 @@ bool CaseFileChangedSince(const CaseFileStamp& Stamp)
     if (!File.open(QIODevice::ReadOnly))
         return true;
     const QByteArray Bytes = File.readAll();
-    return File.error() != QFileDevice::NoError || StampDigest(Bytes) != Stamp.Digest;
+    if (File.error() != QFileDevice::NoError || StampDigest(Bytes) != Stamp.Digest)
+        return true;
+    Stamp.Device = Now.Device;
+    Stamp.Inode = Now.Inode;
+    Stamp.ModifiedNs = Now.ModifiedNs;
+    return false;
+}
+
+bool SameCaseFile(const QString& A, const QString& B)
+{
+    if (StampName(A) == StampName(B))
+        return true;
+    const QString RealA = QFileInfo(A).canonicalFilePath();
+    return !RealA.isEmpty() && RealA == QFileInfo(B).canonicalFilePath();
+}
+
+QString LinkedFileName(const QString& Name)
+{
+    QString Real = StampName(Name);
+    // As many links as the system itself follows before it gives up.
+    for (int Hops = 0; Hops < 40; ++Hops) {
+        const QFileInfo Info(Real);
+        if (!Info.isSymLink())
+            break;
+        Real = QDir::cleanPath(Info.symLinkTarget());
+    }
+    return Real;
 }
 
 int LockCaseFile(const QString& Name)

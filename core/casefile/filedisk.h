@@ -35,10 +35,19 @@ struct CaseFileStamp
 CaseFileStamp StampCaseFile(const QString& Name, const QByteArray& Bytes, int Fd = -1);
 // Whether the file at the stamp's name holds other bytes than when it was
 // stamped. False for an empty stamp and for a file that is no longer there
-// (writing it again loses nothing); true for one that cannot be read.
-bool CaseFileChangedSince(const CaseFileStamp& Stamp);
+// (writing it again loses nothing); true for one that cannot be read. A file
+// found to hold the same bytes (only touched, or copied back) takes the
+// stamp's place, so the next check need not read it again.
+bool CaseFileChangedSince(CaseFileStamp& Stamp);
 // The name as stamps keep it.
 QString StampName(const QString& Name);
+// Whether two names lead to one file (through links or by another spelling
+// of a folder); for names not there, whether they are spelt alike.
+bool SameCaseFile(const QString& A, const QString& B);
+// The file that Name leads to through its chain of symbolic links (Name
+// itself when it is no link), absolute; a link to a file not yet there
+// gives the name the link holds.
+QString LinkedFileName(const QString& Name);
 
 // An open descriptor holding an exclusive lock on Name, or -1 when the file
 // cannot be opened or another holder has it locked.

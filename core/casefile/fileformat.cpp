@@ -576,7 +576,8 @@ bool TFile::ReadFileHeader(kr::ByteStream& Stream, const QString& FileName)
         FDiskFileProperties->SetIsKR2File(true);
         return true;
     }
-    ShowMessage(QStringLiteral("This file does not appear to be a Karvell file and cannot be opened."));
+    ShowMessage(QStringLiteral("The file ") + FileName +
+                QStringLiteral(" does not appear to be a Karvell file and cannot be opened."));
     return false;
 }
 

@@ -208,7 +208,11 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
             Result = false;
             // A file that could not be opened (or is locked by another copy)
             // and one whose contents could not be read are told apart.
-            if (!Verify && !Opened)
+            if (!Verify && !Opened && kr::CaseFileLockedElsewhere(Name))
+                ShowMessage(QStringLiteral("Karvell could not open ") + Name +
+                            QStringLiteral("\r\n\r\nThe file is locked by another copy of Karvell, which has it "
+                                           "open. Close it there, or open a copy of it."));
+            else if (!Verify && !Opened)
                 ShowMessage(QStringLiteral("Karvell could not open ") + Name +
                             QStringLiteral("\r\n\r\nThe file may be open in another copy of Karvell, or it may be "
                                            "corrupted."));

@@ -24,30 +24,30 @@
 #include <QtCore/QUrl>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QString SaveRetryAdvice = QStringLiteral(
     " You may wish to try saving again using SaveAs... and saving to a local drive that you are certain exists.");
 
-// The verification of a written file: false (after its message) when it
-// would not open again.
-bool SaveVerify(const QString& Name, int64_t Written)
+// The verification of a written file: the message to show when it would not
+// open again (shown by the caller once the other copies may save again),
+// empty when it is good.
+QString SaveVerify(const QString& Name, int64_t Written)
 {
     const QFileInfo Info(Name);
-    if (!Info.isFile()) {
-        ShowMessage(QStringLiteral("Windows reports that the file was correctly saved to disk but the file does "
-                                   "not seem to exist!") +
-                    SaveRetryAdvice);
-        return false;
-    }
-    if (Info.size() < Written) {
-        ShowMessage(QStringLiteral("The saved file on disk appears to be smaller than expected. This could mean "
-                                   "that the file on disk is corrupted or incomplete.") +
-                    SaveRetryAdvice);
-        return false;
-    }
+    if (!Info.isFile())
+        return QStringLiteral("Windows reports that the file was correctly saved to disk but the file does not seem "
+                              "to exist!") +
+               SaveRetryAdvice;
+    if (Info.size() < Written)
+        return QStringLiteral("The saved file on disk appears to be smaller than expected. This could mean that the "
+                              "file on disk is corrupted or incomplete.") +
+               SaveRetryAdvice;
     const bool WasLoading = UI->LoadingFile();
     const bool WasVerifying = UI->VerifyingFile();
     UI->SetLoadingFile(true);
@@ -65,19 +65,51 @@ bool SaveVerify(const QString& Name, int64_t Written)
     UI->SetLoadingFile(WasLoading);
     UI->SetVerifyingFile(WasVerifying);
     if (Raised)
-        ShowMessage(QStringLiteral("Windows reports that the file was correctly saved to disk but an error was "
-                                   "encountered when verifying the file!") +
-                    SaveRetryAdvice);
-    else if (!Ok)
-        ShowMessage(QStringLiteral("Windows reports that the file was correctly saved to disk but the verification "
-                                   "process indicates the file will not reopen!") +
-                    SaveRetryAdvice);
-    return Ok && !Raised;
+        return QStringLiteral("Windows reports that the file was correctly saved to disk but an error was "
+                              "encountered when verifying the file!") +
+               SaveRetryAdvice;
+    if (!Ok)
+        return QStringLiteral("Windows reports that the file was correctly saved to disk but the verification "
+                              "process indicates the file will not reopen!") +
+               SaveRetryAdvice;
+    return QString();
 }
 
 const QString SaveDiskError = QStringLiteral(
     "An error was encountered whilst trying to save the file to disk. Please ensure you have enough disk space and "
     "that you have permission to save to the specified directory. The file has not been saved.");
+
+// A backup that could not be kept in a backups folder of its own: that
+// folder is the one to put right.
+QString SaveBackupsError(const QString& Folder)
+{
+    return QStringLiteral("An error was encountered whilst trying to keep a backup of the file in the backups folder ") +
+           Folder +
+           QStringLiteral(". Please ensure there is enough disk space there and that you have permission to save to "
+                          "it, or choose another backups folder in Options. The file has not been saved.");
+}
+
+// The lock every copy's save takes on the folder of the file it replaces,
+// from just before the first step on the disk until the new file is in
+// place, so that the changed-file check and the rename are one step to the
+// other copies (and their temporary files never meet).
+class SaveFolderLock
+{
+public:
+    explicit SaveFolderLock(const QString& Target) : FHandle(kr::Files().Lock(kr::FolderOf(Target))) {}
+    ~SaveFolderLock() { Release(); }
+    SaveFolderLock(const SaveFolderLock&) = delete;
+    SaveFolderLock& operator=(const SaveFolderLock&) = delete;
+
+    void Release()
+    {
+        kr::Files().Unlock(FHandle);
+        FHandle = -1;
+    }
+
+private:
+    int FHandle = -1;
+};
 
 // The renames of a backup rotation, written down (the rotation's journal,
 // beside the target) before the first of them, so that a save stopped
@@ -314,8 +346,10 @@ private:
     TCacheRC FMode;
 };
 
+bool SaveRecoverSteps(const QString& Target);
+
 bool SaveFileSteps(TFile& File, const QString& Description, int Version, const QString& FileName, bool Template,
-                   bool Rotate)
+                   bool Rotate, kr::TSaveCheck* Check)
 {
     SaveRestoreScope Restore;
     if (Version < 0)
@@ -387,10 +421,31 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
         return false;
     }
 
+    // Through a symbolic link the file it names is written, beside itself;
+    // the link stays.
+    const QString Real = kr::LinkedFileName(Name);
+    struct stat Old {};
+    const bool Replacing = ::stat(QFile::encodeName(Real).constData(), &Old) == 0 && S_ISREG(Old.st_mode);
+    // Read-only for everyone: a file somebody meant to keep as it is.
+    if (Replacing && (Old.st_mode & 0222) == 0 &&
+        Prompt().Ask(QStringLiteral("The file ") + Name +
+                         QStringLiteral(" is read-only.\r\n\r\nDo you want to replace it with your copy all the "
+                                        "same? Your copy will be read-only too."),
+                     TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                     TPromptAnswer::No) != TPromptAnswer::Yes)
+        return RestoreProperties(), false;
+
     kr::FileSystem& Disk = kr::Files();
-    const QString Temp = kr::TempSaveFileName(Name);
+    const QString Temp = kr::TempSaveFileName(Real);
+    // This document's own lock would look like another copy's.
+    const bool WasLocked = File.UnlockFile();
+    SaveFolderLock Lock(Real);
     const auto Refuse = [&](const QString& Message) {
         RestoreProperties();
+        if (WasLocked)
+            File.LockFile();
+        // The other copies need not wait for the message to be read.
+        Lock.Release();
         if (!Message.isEmpty())
             ShowMessage(Message);
         return false;
@@ -401,28 +456,70 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
     };
     // A save stopped half-way before this one is undone (or finished) first;
     // when that cannot be done, nothing more is touched.
-    if (!kr::RecoverInterruptedSave(Name))
+    if (!SaveRecoverSteps(Real))
         return Refuse(SaveDiskError);
+    // The lock that keeps other copies off a file they have open; this
+    // document's own was let go before the save.
+    if (Replacing && kr::CaseFileLockedElsewhere(Real))
+        return Refuse(QStringLiteral("Karvell cannot save to ") + Name +
+                      QStringLiteral(": the file is locked by another copy of Karvell, which has it open. Save your "
+                                     "copy under another name, or close the file in that copy first."));
 
     // The whole file beside the target, flushed; the target is untouched
     // until the new file is known to be good.
     if (!Disk.Write(Temp, Bytes) || !Disk.Fsync(Temp))
         return Fail(SaveDiskError);
-    if (FileUI->VerifySavedFiles() && !SaveVerify(Temp, Bytes.size()))
-        return Fail(QString());
+    // As private, or as shared, as the file it replaces (where the file
+    // system keeps permissions at all).
+    if (Replacing)
+        kr::KeepFileMode(Real, Temp);
+    if (FileUI->VerifySavedFiles())
+        if (const QString Message = SaveVerify(Temp, Bytes.size()); !Message.isEmpty())
+            return Fail(Message);
 
-    const SaveRotationPlan Plan = Rotate ? SavePlanRotation(File, Name, Temp) : SaveRotationPlan{Name, Temp, {}};
+    // What is there now is what gets replaced: another copy's save that came
+    // in since the user was asked (or since the file was read) is not.
+    if (!Template) {
+        kr::CaseFileStamp Expected = Check && !Check->Replacing.Empty() ? Check->Replacing : File.DiskStamp();
+        if (!Expected.Empty() && kr::SameCaseFile(Name, Expected.Name) && kr::CaseFileChangedSince(Expected)) {
+            if (Check) {
+                Check->ChangedOnDisk = true;
+                return Fail(QString());
+            }
+            return Fail(QStringLiteral("The file ") + Name +
+                        QStringLiteral(" has been changed since you opened or last saved it (by another copy of "
+                                       "Karvell, another user or another program). The file has not been saved."));
+        }
+    }
+    // The stamp of this copy's own new file, before anything can be renamed
+    // over it.
+    kr::CaseFileStamp Stamp;
+    if (!Template) {
+        const int Fd = ::open(QFile::encodeName(Temp).constData(), O_RDONLY | O_CLOEXEC);
+        if (Fd >= 0) {
+            Stamp = kr::StampCaseFile(Name, Bytes, Fd);
+            ::close(Fd);
+        }
+    }
+
+    const SaveRotationPlan Plan = Rotate ? SavePlanRotation(File, Real, Temp) : SaveRotationPlan{Real, Temp, {}};
     if (!Plan.Empty()) {
+        // A backups folder of its own is named when it is the one at fault.
+        const QString BackupsFolder = kr::FolderOf(kr::BackupFileName(File, 1));
+        const QString RotationError = QFileInfo(BackupsFolder).canonicalFilePath() ==
+                                              QFileInfo(kr::FolderOf(Real)).canonicalFilePath()
+                                          ? SaveDiskError
+                                          : SaveBackupsError(BackupsFolder);
         if (!SaveRotationBegin(Plan))
             return Fail(SaveDiskError);
         if (!SaveRotationApply(Plan)) {
             // An undo that fails leaves its journal for the next save.
             if (!SaveRotationUndo(Plan))
-                return Refuse(SaveDiskError);
-            return Fail(SaveDiskError);
+                return Refuse(RotationError);
+            return Fail(RotationError);
         }
     }
-    if (!Disk.Rename(Temp, Name)) {
+    if (!Disk.Rename(Temp, Real)) {
         if (!Plan.Empty() && !SaveRotationUndo(Plan))
             return Refuse(SaveDiskError);
         return Fail(SaveDiskError);
@@ -430,15 +527,16 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
     // The new file is in place: what follows only makes it last and tidies
     // up (anything left is finished by the next save), so it cannot fail the
     // save any more.
-    Disk.Fsync(kr::FolderOf(Name));
+    Disk.Fsync(kr::FolderOf(Real));
     if (!Plan.Empty()) {
         SaveRotationFinish(Plan);
         SaveRotationReport(Plan);
     }
+    Lock.Release();
     File.DiskFileProperties()->SetIsKR2File(false);
     if (!Template) {
         // What the next save expects to find there.
-        File.SetDiskStamp(kr::StampCaseFile(Name, Bytes));
+        File.SetDiskStamp(Stamp.Empty() ? kr::StampCaseFile(Name, Bytes) : Stamp);
         File.LockFile();
     }
     return true;
@@ -446,7 +544,10 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
 
 } // namespace
 
-bool kr::RecoverInterruptedSave(const QString& Target)
+namespace {
+
+// RecoverInterruptedSave under a lock the caller holds.
+bool SaveRecoverSteps(const QString& Target)
 {
     const QString Journal = SaveRotationPlan::SaveRotationJournalName(Target);
     if (!SaveExists(Journal))
@@ -466,9 +567,19 @@ bool kr::RecoverInterruptedSave(const QString& Target)
     return SaveExists(Plan.Temp) ? SaveRotationUndo(Plan) : SaveRotationFinish(Plan);
 }
 
+} // namespace
+
+bool kr::RecoverInterruptedSave(const QString& Target)
+{
+    // An open must not take for interrupted a save another copy is making.
+    const QString Real = LinkedFileName(Target);
+    const SaveFolderLock Lock(Real);
+    return SaveRecoverSteps(Real);
+}
+
 bool TFile::SaveFile(const QString& Description, int Version, const QString& FileName, bool Template)
 {
-    return SaveFileSteps(*this, Description, Version, FileName, Template, false);
+    return SaveFileSteps(*this, Description, Version, FileName, Template, false, nullptr);
 }
 
 namespace {
@@ -477,6 +588,21 @@ QString SaveFolderKey(const QString& Folder)
 {
     const QString Canonical = QFileInfo(Folder).canonicalFilePath();
     return Canonical.isEmpty() ? QDir::cleanPath(QFileInfo(Folder).absoluteFilePath()) : Canonical;
+}
+
+// The longest name a backup may have: the longest file name of the file
+// systems in use (255 bytes) less the marker a rotation puts in it.
+constexpr qsizetype SaveBackupNameBytes = 255 - 5;
+
+// Text cut (at a character) to at most Bytes bytes of UTF-8.
+QString SaveFitBytes(QString Text, qsizetype Bytes)
+{
+    while (!Text.isEmpty() && Text.toUtf8().size() > Bytes) {
+        Text.chop(1);
+        if (!Text.isEmpty() && Text.back().isHighSurrogate())
+            Text.chop(1);
+    }
+    return Text;
 }
 
 // Legacy: the name the backups had before a shared backups folder told
@@ -491,23 +617,37 @@ QString SaveBackupName(const TDiskFileProperties& Disk, int Number, bool Legacy)
     while (Folder.endsWith(u'/'))
         Folder.chop(1);
     QString Body = Disk.FileNameBody().isEmpty() ? Disk.FileName() : Disk.FileNameBody();
+    const QString Ending =
+        Karvell->GetBackupExtension() + QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0'));
+    // A name that would not fit is shortened: the folder's part of the tag
+    // first, then the body; names that fit are as they always were.
+    const qsizetype Room = SaveBackupNameBytes - Ending.toUtf8().size();
     // One backups folder for files of many folders: each file's series
     // carries its folder (its name for the reader, a digest of the whole
     // path to tell apart two folders of one name).
-    if (!Legacy && SaveFolderKey(Folder) != SaveFolderKey(Disk.FilePath()))
-        Body += kr::BackupFolderTag(Disk.FilePath());
-    return Folder + u'/' + Body + Karvell->GetBackupExtension() +
-           QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0'));
+    if (!Legacy && SaveFolderKey(Folder) != SaveFolderKey(Disk.FilePath())) {
+        const QString Tag = kr::BackupFolderTag(Disk.FilePath(), Room - Body.toUtf8().size());
+        Body = SaveFitBytes(Body, Room - Tag.toUtf8().size()) + Tag;
+    } else {
+        Body = SaveFitBytes(Body, Room);
+    }
+    return Folder + u'/' + Body + Ending;
 }
 
 } // namespace
 
-QString kr::BackupFolderTag(const QString& Folder)
+QString kr::BackupFolderTag(const QString& Folder, qsizetype Bytes)
 {
     const QString Key = SaveFolderKey(Folder);
-    const QByteArray Digest = QCryptographicHash::hash(Key.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
-    const QString Name = QFileInfo(Key).fileName();
-    return QStringLiteral(" (") + (Name.isEmpty() ? QString() : Name + u' ') + QString::fromLatin1(Digest) + u')';
+    const QString Digest =
+        QString::fromLatin1(QCryptographicHash::hash(Key.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    QString Name = QFileInfo(Key).fileName();
+    // " (", the name and a space, the digest and ")": the name gives way,
+    // the digest alone still tells the folders apart.
+    const qsizetype Fixed = 2 + Digest.size() + 1;
+    if (!Name.isEmpty() && Fixed + 1 + Name.toUtf8().size() > Bytes)
+        Name = SaveFitBytes(Name, Bytes - Fixed - 1);
+    return QStringLiteral(" (") + (Name.isEmpty() ? QString() : Name + u' ') + Digest + u')';
 }
 
 QString kr::BackupFileName(const TFile& File, int Number)
@@ -527,7 +667,8 @@ QString kr::LegacyBackupFileName(const TFile& File, int Number)
     return SaveBackupName(*File.DiskFileProperties(), Number, true);
 }
 
-bool kr::DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template)
+bool kr::DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template,
+                        TSaveCheck* Check)
 {
     const QString Target = FileName.isEmpty() ? File.Filename() : FileName;
     File.UnlockFile();
@@ -537,7 +678,7 @@ bool kr::DoSaveCaseFile(TFile& File, const QString& Description, const QString& 
     const bool KR2 = File.DiskFileProperties()->IsKR2File();
     bool Saved = false;
     try {
-        Saved = SaveFileSteps(File, Description, -1, Target, Template, !KR2);
+        Saved = SaveFileSteps(File, Description, -1, Target, Template, !KR2, Check);
     } catch (...) {
         File.SetFilename(Previous);
         throw;

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -108,7 +110,29 @@ bool FileSystem::Link(const QString& From, const QString& To)
 
 bool FileSystem::Remove(const QString& Name)
 {
-    return ::unlink(FileSystemPath(Name).constData()) == 0 || errno == ENOENT;
+    return ::unlink(FileSystemPath(Name).constData()) == 0 || errno == ENOENT || errno == ENAMETOOLONG;
+}
+
+int FileSystem::Lock(const QString& Name)
+{
+    const int Fd = ::open(FileSystemPath(Name).constData(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0)
+        return -1;
+    int Result;
+    do
+        Result = ::flock(Fd, LOCK_EX);
+    while (Result != 0 && errno == EINTR);
+    if (Result != 0) {
+        ::close(Fd);
+        return -1;
+    }
+    return Fd;
+}
+
+void FileSystem::Unlock(int Handle)
+{
+    if (Handle >= 0)
+        ::close(Handle); // closing the descriptor releases its lock
 }
 
 FileSystem& FileSystem::Real()
@@ -201,10 +225,23 @@ bool DurableReplaceFile(const QString& Target, const TFileWriter& Writer)
                 return false;
             // A document written again keeps who may read it.
             if (QFileInfo::exists(Target))
-                QFile::setPermissions(Temp, QFile::permissions(Target));
+                KeepFileMode(Target, Temp);
             return true;
         },
         {});
+}
+
+bool KeepFileMode(const QString& From, const QString& To)
+{
+    struct stat Old {};
+    if (::stat(FileSystemPath(From).constData(), &Old) != 0)
+        return false;
+    const QByteArray Name = FileSystemPath(To);
+    // The group first: a change of group may clear the set-group bit that
+    // the mode then puts back.
+    if (::chown(Name.constData(), static_cast<uid_t>(-1), Old.st_gid) != 0 && errno != EPERM)
+        return false;
+    return ::chmod(Name.constData(), Old.st_mode & 07777) == 0;
 }
 
 bool HoldsBytes(const QString& Target, const QByteArray& Bytes)

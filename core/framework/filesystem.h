@@ -46,8 +46,14 @@ public:
     // To becomes a second name of From; fails when To exists or the two
     // cannot share the file (another file system).
     virtual bool Link(const QString& From, const QString& To);
-    // Removes the name; true also when there was nothing to remove.
+    // Removes the name; true also when there was nothing to remove (a name
+    // too long for the file system names nothing).
     virtual bool Remove(const QString& Name);
+    // Waits for and takes an exclusive advisory lock (flock) on Name, a file
+    // or a folder, which every copy of the program takes around the same
+    // steps; the handle to give to Unlock, or -1 when Name cannot be opened.
+    virtual int Lock(const QString& Name);
+    virtual void Unlock(int Handle);
 
     // The real disk.
     static FileSystem& Real();
@@ -63,6 +69,12 @@ FileSystem* InstallFileSystem(FileSystem* Files);
 QString FolderOf(const QString& Name);
 // Name with Marker put before its extension: "case.krxd" -> "case_&TMP.krxd".
 QString MarkedFileName(const QString& Name, QStringView Marker);
+
+// Gives To the permissions and the group of From, so that a file written
+// again stays as private, or as shared, as its user made it. False when
+// From cannot be examined or To not changed; a group that this user may not
+// give is left as it is.
+bool KeepFileMode(const QString& From, const QString& To);
 
 // Writes Bytes under TempName (default: MarkedFileName(Target, u"_&TMP")),
 // flushes it, lets Check look at it (false: give up), renames it over
