@@ -384,8 +384,10 @@ private:
     QString FFileOpenAtCrash;
     kr::RecoveryRecord FRecoveryAtStart;
     QString FRecoveryCopy;
-    // The user has been told why the autosave cannot write the open file.
+    // The user has been told why the autosave cannot write the open file;
+    // the status bar says that it cannot.
     bool FAutoSaveWarned = false;
+    bool FAutoSaveBlocked = false;
     bool FSaving = false;
     bool FRedacting = false;
     // The redaction's own save of its copy.

@@ -97,6 +97,9 @@ QString TUI::KeepRecoveryCopy(bool FolderReachable)
 void TUI::DiscardRecoveryCopy()
 {
     FAutoSaveWarned = false;
+    // What the status bar said of the autosave holds no more.
+    if (std::exchange(FAutoSaveBlocked, false))
+        ShowStatus(QString());
     if (FRecoveryCopy.isEmpty())
         return;
     kr::Files().Remove(FRecoveryCopy);
@@ -112,6 +115,7 @@ void TUI::AutoSaveCannotWrite(const QString& Reason, const QString& Advice, bool
         return;
     const QString Name = File->Filename();
     const QString Copy = KeepRecoveryCopy(FolderReachable);
+    FAutoSaveBlocked = true;
     ShowStatus(QStringLiteral("Autosave could not save ") + QFileInfo(Name).fileName() +
                (Copy.isEmpty() ? QStringLiteral(": your changes are not kept anywhere else")
                                : QStringLiteral(": your changes are kept in a recovery copy")));

@@ -203,6 +203,7 @@ TEST_F(HubTimers, AnAutosaveOfAFileChangedOnDiskKeepsTheWorkInARecoveryCopyAndSa
     EXPECT_TRUE(Hub.RecoveryCopy().isEmpty());
     EXPECT_FALSE(QFile::exists(Copy));
     EXPECT_FALSE(QFile::exists(Hub.RecoveryCopyMarker()));
+    EXPECT_EQ(Status.last(), "") << "the status bar no longer says the autosave cannot save";
 }
 
 namespace {
