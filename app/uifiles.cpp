@@ -461,8 +461,15 @@ bool TUI::RevertToFile(const QString& CopyName, double FileDate)
             UpdateSavedFile(usfDelete, Backup, Date, QString());
     }
     Current->MyFile()->UnlockFile();
-    // The copy's bytes go in beside the case file and replace it whole.
-    if (!kr::DurableReplace(Target, Bytes))
+    // The copy's bytes go in beside the case file and replace it whole: the
+    // file a link names, as private or as shared as it was.
+    const QString Real = kr::LinkedFileName(Target);
+    // (Where the file system keeps permissions at all.)
+    const auto KeepMode = [&Real](const QString& Temp) {
+        kr::KeepFileMode(Real, Temp);
+        return true;
+    };
+    if (!kr::DurableReplace(Real, Bytes, KeepMode))
         return Failed();
     return DoLoad(Target, true, false) || Failed();
 }

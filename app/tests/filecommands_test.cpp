@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <sys/stat.h>
 #include <functional>
 #include <utility>
 
@@ -195,6 +196,24 @@ TEST_F(FileCommands, RevertingToABackupPutsBackExactlyItsBytes)
 
     EXPECT_FALSE(Hub.RevertToFile(Path("case.c09"), Date));
     EXPECT_EQ(Prompts.Messages.last(), "Karvell couldn't find the file " + Path("case.c09"));
+}
+
+TEST_F(FileCommands, RevertingThroughALinkKeepsTheLinkAndTheFilesMode)
+{
+    SaveAs("real", "first");
+    Save("second");
+    const QString Real = Path("real.krxd");
+    const QString Link = Path("link.krxd");
+    ASSERT_EQ(::chmod(QFile::encodeName(Real).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("real.krxd"), Link));
+    ASSERT_TRUE(Hub.DoLoad(Link));
+    const QString Chosen = Path("real.c01");
+    const QByteArray Bytes = ReadAll(Chosen);
+    ASSERT_TRUE(Hub.RevertToFile(Chosen, kr::FileDateOf(Chosen)));
+    EXPECT_TRUE(QFileInfo(Link).isSymLink());
+    EXPECT_EQ(ReadAll(Real), Bytes);
+    EXPECT_EQ(QFile::permissions(Real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(Current->Bill()->Narrative(), "first");
 }
 
 TEST_F(FileCommands, WronglyAssignedWorkAsksAndNoLeavesTheDiskAlone)

@@ -437,8 +437,8 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
 
     kr::FileSystem& Disk = kr::Files();
     const QString Temp = kr::TempSaveFileName(Real);
-    // This document's own lock would look like another copy's.
-    const bool WasLocked = File.UnlockFile();
+    // This document's own lock on the file would look like another copy's.
+    const bool WasLocked = File.Locked() && kr::SameCaseFile(File.Filename(), Name) && File.UnlockFile();
     SaveFolderLock Lock(Real);
     const auto Refuse = [&](const QString& Message) {
         RestoreProperties();
@@ -537,6 +537,8 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
     if (!Template) {
         // What the next save expects to find there.
         File.SetDiskStamp(Stamp.Empty() ? kr::StampCaseFile(Name, Bytes) : Stamp);
+        File.LockFile();
+    } else if (WasLocked) {
         File.LockFile();
     }
     return true;
