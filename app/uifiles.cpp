@@ -61,6 +61,7 @@ void TUI::CreateNewFile()
     BeginUpdate();
     if (TFile* Old = Current->MyFile())
         Old->UnlockFile();
+    DiscardRecoveryCopy();
     ClearUserEdits();
     if (FKR)
         FKR->CreateNewFile();
@@ -109,6 +110,7 @@ bool TUI::DoLoad(const QString& FileName, bool ReplaceCurrent, bool Template)
     BeginUpdate();
     if (TFile* Old = Current->MyFile())
         Old->UnlockFile();
+    DiscardRecoveryCopy();
     ClearUserEdits();
     // The old file is freed before the new one is read, and the ids count
     // afresh from where a new file starts, as emptying the file for another
@@ -236,8 +238,11 @@ bool TUI::DoSave(int Version, const QString& Description, const QString& FileNam
         FSaving = false;
     } while (!Saved && Check.ChangedOnDisk);
     if (Saved) {
-        if (!Template)
+        if (!Template) {
             SetDataChangedFlag(false);
+            // The work is in a file of its own now.
+            DiscardRecoveryCopy();
+        }
         UpdateFileInformation(Template);
         UpdateUserEditForm();
     }

@@ -8,6 +8,7 @@
 #include "app/commandline.h"
 #include "app/filedialogs.h"
 #include "core/framework/kroptions.h"
+#include "core/casefile/recoverycopy.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/shortcuts.h"
 #include "export/engine/exportengine.h"
@@ -204,6 +205,24 @@ public:
     // known: nothing is written).
     QString OpenFileMarker() const;
 
+    // The recovery copy (uirecovery.cpp): the open file's work kept beside
+    // the backups while the autosave cannot write the file itself, removed
+    // once the work is saved or the file is closed. Its record lives in the
+    // settings folder, one per edition (empty before the settings folder is
+    // known).
+    QString RecoveryCopyMarker() const;
+    // The open file's recovery copy; empty while it has none.
+    const QString& RecoveryCopy() const { return FRecoveryCopy; }
+    // The recovery copy the last run left (its record read and removed at
+    // start-up, before the first file of this run).
+    void TakeRecoveryCopy();
+    // Asks, once, whether to take back the work of that copy when it is
+    // still there. Yes opens it in place of the open file, under the name
+    // of the case file it belongs to, changed, and knowing that file as the
+    // work last knew it (a save asks before replacing what another copy
+    // wrote since). True when the work was taken back.
+    bool OfferRecoveryCopy();
+
     // Timers (uitimers.cpp)
     // What the local settings do to the running program: the autosave
     // timer, the hints, a full recalculation, the journal emptied.
@@ -325,6 +344,17 @@ protected:
 private:
     void AfterFileChange();
     void RestartIdleTimer();
+    // The autosave could not write the open file (Reason says why, Advice
+    // what to do; the file's folder may be out of reach): the work goes
+    // into the recovery copy, the status bar says so, and the first time
+    // the user is told why, where the work is and what to do (no Reason:
+    // the save has told).
+    void AutoSaveCannotWrite(const QString& Reason, const QString& Advice, bool FolderReachable);
+    // The work kept in the recovery copy and its record written: the
+    // copy's name, or empty when none could be written.
+    QString KeepRecoveryCopy(bool FolderReachable);
+    // The open file's work is saved or given up: its recovery copy goes.
+    void DiscardRecoveryCopy();
     // The time recording window (3033) and the callback hear of a change.
     void TimeRecordingChanged();
 
@@ -352,6 +382,12 @@ private:
     TFileDialogService* FFileDialogs = nullptr;
     QString FApplicationTitle;
     QString FFileOpenAtCrash;
+    kr::RecoveryRecord FRecoveryAtStart;
+    QString FRecoveryCopy;
+    // The user has been told why the autosave cannot write the open file;
+    // the status bar says that it cannot.
+    bool FAutoSaveWarned = false;
+    bool FAutoSaveBlocked = false;
     bool FSaving = false;
     bool FRedacting = false;
     // The redaction's own save of its copy.

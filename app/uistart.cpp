@@ -68,6 +68,7 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
         ApplyGeneralSettings();
     // Before the new file, which writes its own (empty) record.
     TakeFileOpenAtCrash();
+    TakeRecoveryCopy();
     CreateNewFile();
     kr::StartupMark("newfile");
     // Once the windows are up: the welcome step (the agreement, then the

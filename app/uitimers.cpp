@@ -129,6 +129,11 @@ kr::TkrOptionsActions TUI::OptionsActions()
             ApplyHints(Show, Pause, HidePause);
     };
     Actions.ClearUserEdits = &TCommandHub::ClearUserEdits;
+    // Taking the lock releases any held first: switched off, it stays off.
+    Actions.LockOpenFile = [] {
+        if (TFile* File = Current->MyFile())
+            File->LockFile();
+    };
     return Actions;
 }
 
@@ -170,12 +175,28 @@ bool TUI::AutoSaveTick()
     TFile* File = Current->MyFile();
     if (!File || File->Filename().isEmpty() || !DataChangedFlag())
         return false;
-    if (!FolderTakesFiles(QFileInfo(File->Filename()).absolutePath()))
+    const QString Folder = QFileInfo(File->Filename()).absolutePath();
+    if (!FolderTakesFiles(Folder)) {
+        AutoSaveCannotWrite(QStringLiteral("its folder ") + QDir::toNativeSeparators(Folder) +
+                                QStringLiteral(" does not take files at the moment (a drive that is not connected, a "
+                                               "full disk, or a folder you may not write to)"),
+                            QStringLiteral("Save your copy under another name (Ctrl+Shift+S) where files can be "
+                                           "saved, or save the file (Ctrl+S) once its folder takes files again."),
+                            false);
         return false;
-    // A file another copy wrote since waits for the user's own save, which
-    // asks what to do with it.
-    if (File->FileChangedOnDisk(File->Filename()))
+    }
+    // A file another copy wrote since is never replaced unasked: the work
+    // waits in the recovery copy for the user's own save, which asks what
+    // to do with that file.
+    if (File->FileChangedOnDisk(File->Filename())) {
+        AutoSaveCannotWrite(QStringLiteral("the file has been changed since you opened or last saved it (by another "
+                                           "copy of Karvell, another user or another program), and autosave never "
+                                           "replaces it unasked"),
+                            QStringLiteral("Save the file (Ctrl+S) to choose whether to replace that file with your "
+                                           "copy or to save your copy under another name."),
+                            true);
         return false;
+    }
     const TkrOptions& Options = Karvell->Options();
     if (Options.CommitOnAutoSave() && CommitEdits)
         CommitEdits();
@@ -185,7 +206,11 @@ bool TUI::AutoSaveTick()
     if (Options.AutoSavePrompt())
         Message = std::make_unique<TBusyMessageScope>(QStringLiteral("Auto Save"), QStringLiteral("Auto saving"),
                                                       QFileInfo(File->Filename()).fileName());
-    return DoSave(-1, QStringLiteral("Auto Save"), QString(), false);
+    const bool Saved = DoSave(-1, QStringLiteral("Auto Save"), QString(), false);
+    // The save has said what went wrong; the work is kept all the same.
+    if (!Saved && DataChangedFlag())
+        AutoSaveCannotWrite(QString(), QString(), true);
+    return Saved;
 }
 
 // Time recording --------------------------------------------------------------
@@ -357,6 +382,9 @@ void TUI::Close()
         CloseGridWindows();
     if (TFile* File = Current->MyFile())
         File->UnlockFile();
+    // The main window has asked about the open file: what was not saved
+    // was given up.
+    DiscardRecoveryCopy();
     ClearUserEdits();
     Current->SetMyFile(nullptr).reset();
     if (FKR) {

@@ -167,6 +167,14 @@ void RunWelcomeStep(TUI& Hub, TMainForm& Form, const QString& CaseFile)
             return;
         }
     }
+    // Work the last run could not save comes first: taken back, it is the
+    // open file.
+    if (Hub.OfferRecoveryCopy()) {
+        Form.UpdateControls();
+        if (kr::QuitWhenIdle())
+            Form.close();
+        return;
+    }
     // No file on the command line: the file the last run left open when it
     // ended without closing it may be opened again.
     const QString File = CaseFile.isEmpty() ? Hub.AskToReopenAfterCrash() : CaseFile;

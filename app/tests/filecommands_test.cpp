@@ -415,11 +415,12 @@ TEST_F(FileCommands, ASaveOverAFileAnotherCopyWroteAsksFirst)
     OtherSaves("theirs");
     const QByteArray Theirs = ReadAll(Case);
     Hub.SetDataChangedFlag(true);
-    // Neither an autosave nor a revert writes over it.
+    // Neither an autosave nor a revert writes over it; each says so.
     EXPECT_FALSE(Hub.AutoSaveTick());
     EXPECT_FALSE(Hub.RevertToFile(Path("case.c01"), kr::FileDateOf(Path("case.c01"))));
-    ASSERT_EQ(Prompts.Messages.size(), 1);
-    EXPECT_TRUE(Prompts.Messages.first().startsWith("Karvell cannot revert " + Case + ": the file has been changed"));
+    ASSERT_EQ(Prompts.Messages.size(), 2);
+    EXPECT_TRUE(Prompts.Messages[0].startsWith("Karvell could not autosave " + Case + ": the file has been changed"));
+    EXPECT_TRUE(Prompts.Messages[1].startsWith("Karvell cannot revert " + Case + ": the file has been changed"));
     EXPECT_TRUE(Prompts.Questions.isEmpty());
     // Cancel, and another name not given, save nothing.
     const struct

@@ -6,17 +6,21 @@
 #include "app/karvellapp.h"
 #include "app/uihub.h"
 #include "core/bill/bill.h"
+#include "core/bill/part.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/casefile/current.h"
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
+#include "core/casefile/recoverycopy.h"
 #include "core/casefile/timerecording.h"
+#include "core/work/disbursement.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/waits.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,6 +65,28 @@ protected:
         Current->Bill()->SetNarrative("changed");
         Hub.SetDataChangedFlag(true);
         return Name;
+    }
+
+    // A row typed into the open file: a disbursement of that amount.
+    static void TypeRow(const char* Amount)
+    {
+        TkrDataList* Parts = Current->Bill()->Parts();
+        if (Parts->Count() == 0)
+            Parts->Add(nullptr, -1);
+        auto* Part = static_cast<TPart*>(Parts->GetItem(0));
+        static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1))->SetAmountStr(QString::fromLatin1(Amount));
+    }
+    // The amounts of the rows a case file on disk holds.
+    static QStringList RowsIn(const QString& CaseFile)
+    {
+        QStringList Rows;
+        const std::unique_ptr<TFile> File = kr::LoadCaseFileDocument(CaseFile, true, true);
+        if (!File)
+            return {QStringLiteral("(unreadable)")};
+        const auto* Part = static_cast<TPart*>(static_cast<TBill*>(File->Bills()->GetItem(0))->Parts()->GetItem(0));
+        for (int i = 0; i < Part->MiscDisbs()->Count(); ++i)
+            Rows << static_cast<TDisbursement*>(Part->MiscDisbs()->GetItem(i))->Amount().ToFixedText(2);
+        return Rows;
     }
 
     QTemporaryDir FDir;
@@ -111,6 +137,73 @@ TEST_F(HubTimers, AutosaveSavesAChangedNamedFileAndNothingDuringATransfer)
     EXPECT_FALSE(Hub.DataChangedFlag());
     EXPECT_FALSE(Hub.AutoSaveTick()) << "nothing changed since";
     EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'\n').toStdString();
+}
+
+// A file another copy wrote since the last save is not replaced by the
+// autosave: the user is told once why, where the work is and what to do;
+// every tick keeps the work in a recovery copy beside the backups, and the
+// user's own save, which asks, takes the copy away.
+TEST_F(HubTimers, AnAutosaveOfAFileChangedOnDiskKeepsTheWorkInARecoveryCopyAndSaysSoOnce)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    const QString Backups = FDir.filePath("Backups");
+    App.Options().SetBackupsPath(Backups);
+    QStringList Status;
+    Hub.OnShowStatus = [&Status](const QString& Text) { Status << Text; };
+    const QString Name = ChangedFile();
+    TypeRow("12.34");
+    const QByteArray Theirs = "another copy's version";
+    {
+        QFile Out(Name);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Out.write(Theirs);
+    }
+
+    EXPECT_FALSE(Hub.AutoSaveTick());
+    EXPECT_EQ(ReadAll(Name), Theirs);
+    const QString Copy = Hub.RecoveryCopy();
+    ASSERT_FALSE(Copy.isEmpty());
+    EXPECT_EQ(QFileInfo(Copy).absolutePath(), Backups);
+    EXPECT_EQ(QFileInfo(Copy).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner)
+        << "the user's alone";
+    EXPECT_EQ(RowsIn(Copy), QStringList{"12.34"});
+    EXPECT_EQ(Current->MyFile()->Filename(), Name) << "the document's own file is still that one";
+    EXPECT_EQ(Current->MyFile()->DiskFileProperties()->Desc(), "User Save");
+    EXPECT_TRUE(Hub.DataChangedFlag());
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_EQ(Prompts.Messages[0],
+              "Karvell could not autosave " + Name +
+                  ": the file has been changed since you opened or last saved it (by another copy of Karvell, another "
+                  "user or another program), and autosave never replaces it unasked.\r\n\r\nYour changes are kept "
+                  "in the recovery copy " +
+                  Copy +
+                  " until you save them; should Karvell close before then, it offers them to you at its next "
+                  "start.\r\n\r\nSave the file (Ctrl+S) to choose whether to replace that file with your copy or to "
+                  "save your copy under another name.");
+    const kr::RecoveryRecord Record = kr::ReadRecoveryRecord(Hub.RecoveryCopyMarker());
+    EXPECT_EQ(Record.Copy, Copy);
+    EXPECT_EQ(Record.Original, Name);
+
+    // Typed since: the next tick keeps it too, and says nothing more.
+    TypeRow("56.78");
+    EXPECT_FALSE(Hub.AutoSaveTick());
+    EXPECT_EQ(Prompts.Messages.size(), 1) << "told once";
+    EXPECT_EQ(RowsIn(Copy), QStringList({"12.34", "56.78"}));
+    ASSERT_FALSE(Status.isEmpty());
+    EXPECT_EQ(Status.last(), "Autosave could not save case.krxd: your changes are kept in a recovery copy");
+    EXPECT_EQ(ReadAll(Name), Theirs);
+
+    // The user's save asks first; replacing that file saves the work, and
+    // the copy and its record go.
+    Prompts.Script({TPromptAnswer::No});
+    ASSERT_TRUE(Hub.SaveFile());
+    EXPECT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_EQ(RowsIn(Name), QStringList({"12.34", "56.78"}));
+    EXPECT_TRUE(Hub.RecoveryCopy().isEmpty());
+    EXPECT_FALSE(QFile::exists(Copy));
+    EXPECT_FALSE(QFile::exists(Hub.RecoveryCopyMarker()));
+    EXPECT_EQ(Status.last(), "") << "the status bar no longer says the autosave cannot save";
 }
 
 namespace {

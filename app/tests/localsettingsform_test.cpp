@@ -5,6 +5,9 @@
 
 #include "app/localsettingsform.h"
 #include "app/tests/optionswindows.h"
+#include "core/casefile/current.h"
+#include "core/casefile/file.h"
+#include "core/casefile/filedisk.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/settingsvalues.h"
 #include "grid/frame/gridsettingsforms.h"
@@ -314,6 +317,28 @@ TEST_F(LocalSettings, ASettingThatActsDoesSoOnceAndOnlyWhenChanged)
     ClickOK(*Form);
     EXPECT_EQ(App.Options().RoundingMethod(), 7);
     EXPECT_EQ(Elements(App.Options().FileName()).value("RoundingMethod"), "7");
+}
+
+// Ticking "Lock open case files" locks the file already open at once, and
+// clearing it releases it, with no save or open in between.
+TEST_F(LocalSettings, TheOpenFilesLockFollowsTheSettingAtOnce)
+{
+    App.Options().SetActions(Hub.OptionsActions());
+    App.Options().SetNoOfBackups(0);
+    const QString Name = Home("open.krxd");
+    ASSERT_TRUE(Hub.DoSave(-1, "User Save", Name, false));
+    ASSERT_FALSE(kr::CaseFileLockedElsewhere(Name));
+    for (const bool Ticked : {true, false}) {
+        SCOPED_TRACE(Ticked ? "ticked" : "cleared");
+        auto Form = Open();
+        auto* Box = static_cast<QCheckBox*>(Form->Control("LockFiles"));
+        ASSERT_NE(Box->isChecked(), Ticked);
+        Box->setChecked(Ticked);
+        ClickOK(*Form);
+        EXPECT_EQ(Current->MyFile()->Locked(), Ticked);
+        EXPECT_EQ(kr::CaseFileLockedElsewhere(Name), Ticked);
+    }
+    App.Options().SetActions({});
 }
 
 TEST_F(LocalSettings, RestoreDefaultsPutsThePagesInitialValuesInItsControls)

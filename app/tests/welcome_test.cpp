@@ -6,8 +6,11 @@
 #include "app/mainform.h"
 #include "app/uihub.h"
 #include "app/welcome.h"
+#include "core/bill/bill.h"
+#include "core/bill/part.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
+#include "core/work/disbursement.h"
 #include "core/framework/appnames.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testpaths.h"
@@ -180,15 +183,15 @@ TEST_F(Welcome, AfterACrashTheFileThatWasOpenIsOfferedAgain)
         EXPECT_EQ(Recorded(), "(none)") << "offered once";
         Prompts.Questions.clear();
         Prompts.Script({S.Answer});
+        // Watched for only where it is to come: a watch for a window that
+        // never comes would outlive the step and take another's window.
         bool WelcomeShown = false;
-        WhenShown<TWelcomeDialog>([&](TWelcomeDialog& W) {
-            WelcomeShown = true;
-            W.reject();
-        });
+        if (!S.Opened)
+            WhenShown<TWelcomeDialog>([&](TWelcomeDialog& W) {
+                WelcomeShown = true;
+                W.reject();
+            });
         kr::RunWelcomeStep(Hub, *Form, QString());
-        // A watch for a window that never came goes now, while what it
-        // looks at is still there.
-        QCoreApplication::processEvents();
         if (S.Asked) {
             ASSERT_EQ(Prompts.Questions.size(), 1);
             EXPECT_EQ(Prompts.Questions.front(),
@@ -207,6 +210,93 @@ TEST_F(Welcome, AfterACrashTheFileThatWasOpenIsOfferedAgain)
     EXPECT_EQ(Recorded(), Case);
     Hub.Close();
     EXPECT_EQ(Recorded(), "(none)") << "a clean close leaves no file to offer";
+}
+
+// Work the autosave could not write, left by a run that died before it was
+// saved: the next start asks about it before anything else. No leaves the
+// copy where it is and goes on to the welcome window; Yes opens the work
+// under the name of its own file, changed, and a save still asks before it
+// replaces what another copy wrote there.
+TEST_F(Welcome, WorkTheAutosaveCouldNotSaveIsOfferedAtTheNextStart)
+{
+    App.Options().SetEULAVersion(CurrentEULAVersion);
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    const auto Read = [](const QString& Path) {
+        QFile In(Path);
+        return In.open(QIODevice::ReadOnly) ? In.readAll() : QByteArray("(none)");
+    };
+    const auto Write = [](const QString& Path, const QByteArray& Bytes) {
+        QFile Out(Path);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Out.write(Bytes);
+    };
+    const auto Rows = [] {
+        QStringList Amounts;
+        const auto* Part = static_cast<TPart*>(Current->Bill()->Parts()->GetItem(0));
+        for (int i = 0; Part && i < Part->MiscDisbs()->Count(); ++i)
+            Amounts << static_cast<TDisbursement*>(Part->MiscDisbs()->GetItem(i))->Amount().ToFixedText(2);
+        return Amounts;
+    };
+    const QString Case = FDir.filePath("case.krxd");
+    Current->Bill()->Parts()->Add(nullptr, -1);
+    Dialogs.Next = Case;
+    ASSERT_TRUE(Hub.SaveFileAs());
+    const auto* Part = static_cast<TPart*>(Current->Bill()->Parts()->GetItem(0));
+    static_cast<TDisbursement*>(Part->MiscDisbs()->Add(nullptr, -1))->SetAmountStr(QStringLiteral("12.34"));
+    Hub.SetDataChangedFlag(true);
+    const QByteArray Theirs = "another copy's version";
+    Write(Case, Theirs);
+    ASSERT_FALSE(Hub.AutoSaveTick());
+    const QString Copy = Hub.RecoveryCopy();
+    ASSERT_FALSE(Copy.isEmpty());
+    const QString Marker = Hub.RecoveryCopyMarker();
+    // What the run that died left (a close would have taken them away).
+    const QByteArray Left[2] = {Read(Copy), Read(Marker)};
+    Hub.CreateNewFile();
+    EXPECT_FALSE(QFile::exists(Copy)) << "a new file gives the work up";
+    EXPECT_FALSE(QFile::exists(Marker));
+
+    for (const TPromptAnswer Answer : {TPromptAnswer::No, TPromptAnswer::Yes}) {
+        const bool Yes = Answer == TPromptAnswer::Yes;
+        SCOPED_TRACE(Yes ? "Yes" : "No");
+        Hub.CreateNewFile();
+        Write(Copy, Left[0]);
+        Write(Marker, Left[1]);
+        Hub.TakeRecoveryCopy();
+        EXPECT_FALSE(QFile::exists(Marker)) << "offered once";
+        Prompts.Questions.clear();
+        Prompts.Script({Answer});
+        bool WelcomeShown = false;
+        if (!Yes)
+            WhenShown<TWelcomeDialog>([&](TWelcomeDialog& W) {
+                WelcomeShown = true;
+                W.reject();
+            });
+        kr::RunWelcomeStep(Hub, *Form, QString());
+        ASSERT_EQ(Prompts.Questions.size(), 1);
+        EXPECT_EQ(Prompts.Questions.front(),
+                  "Karvell closed before it could save your last changes to the file\r\n\r\n" + Case +
+                      "\r\n\r\nThey are kept in the recovery copy\r\n\r\n" + Copy +
+                      "\r\n\r\nDo you want to take them back now?\r\n\r\nYes: open the recovery copy in place "
+                      "of that file (saving it asks first if that file has been changed since).\r\nNo: leave the "
+                      "recovery copy where it is.");
+        EXPECT_EQ(WelcomeShown, !Yes);
+        EXPECT_TRUE(QFile::exists(Copy));
+        EXPECT_FALSE(Hub.OfferRecoveryCopy()) << "asked once only";
+    }
+    EXPECT_EQ(Current->MyFile()->Filename(), Case);
+    EXPECT_EQ(Rows(), QStringList{"12.34"});
+    EXPECT_TRUE(Hub.DataChangedFlag());
+    EXPECT_EQ(Hub.RecoveryCopy(), Copy);
+    EXPECT_TRUE(QFile::exists(Marker)) << "offered again should this run die too";
+    EXPECT_EQ(Read(Case), Theirs);
+
+    Prompts.Questions.clear();
+    Prompts.Script({TPromptAnswer::Cancel});
+    EXPECT_FALSE(Hub.SaveFile());
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions.front().startsWith("The file " + Case + " has been changed since"));
+    EXPECT_EQ(Read(Case), Theirs);
 }
 
 TEST_F(Welcome, TheAboutBoxNamesTheProgramAndItsVersion)

@@ -167,7 +167,18 @@ std::unique_ptr<TUserEdit> TUndoUIService::CreateUserEditNotAdded(TUndoType Kind
 bool TUndoUIService::RecordFileCommand(TUndoType Kind, TkrWindowType WindowType,
                                        const std::function<void()>& Change)
 {
-    std::unique_ptr<TUserEdit> Entry = CreateUserEditNotAdded(Kind, QString(), QString(), WindowType);
+    return RecordCommand(CreateUserEditNotAdded(Kind, QString(), QString(), WindowType), Change);
+}
+
+bool TUndoUIService::RecordItemsCommand(TUndoType Kind, TkrDataType DataType, const QList<TkrObj*>& Items,
+                                        TkrWindowType WindowType, const std::function<void()>& Change)
+{
+    return RecordCommand(std::unique_ptr<TUserEdit>(CreateUserEditNotAdded(Kind, DataType, Items, WindowType)),
+                         Change);
+}
+
+bool TUndoUIService::RecordCommand(std::unique_ptr<TUserEdit> Entry, const std::function<void()>& Change)
+{
     // The changed flag, cleared while the command runs, tells whether it
     // changed anything; it is set back, with that, however the command ends.
     struct TFlag

@@ -120,6 +120,10 @@ public:
     // nothing to do leaves the history and the file as they were. True when
     // something changed.
     bool RecordFileCommand(TUndoType Kind, TkrWindowType WindowType, const std::function<void()>& Change);
+    // The same for a command over items of one list, whose entry records
+    // their positions as CreateUserEdit does.
+    bool RecordItemsCommand(TUndoType Kind, TkrDataType DataType, const QList<TkrObj*>& Items,
+                            TkrWindowType WindowType, const std::function<void()>& Change);
     // The scratch pad's text changed (journalled as its old and new text).
     virtual TUserEdit* ScratchPadChanged(const QString& OldText, const QString& NewText);
     // A change of a colour: both colours as text.
@@ -185,6 +189,9 @@ public:
 
 private:
     TUserEdit* Finish(std::unique_ptr<TUserEdit> Entry, bool Add);
+    // Runs Change; Entry (taken before) is added only when it changed
+    // something.
+    bool RecordCommand(std::unique_ptr<TUserEdit> Entry, const std::function<void()>& Change);
     TUserEdit* PropChangeEntry(TkrObj* Object, int32_t PropID, const QString& OldText, const QString& NewText,
                                bool Add);
 

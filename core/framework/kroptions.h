@@ -62,6 +62,9 @@ struct TkrOptionsActions
     std::function<void(bool ShowHints, int32_t HintPause, int32_t HintHidePause)> ApplyHints;
     // The undo history is switched on or off: the journal is emptied.
     std::function<void()> ClearUserEdits;
+    // Locking is switched on or off: the open case file is locked or
+    // released at once, not at its next save or open.
+    std::function<void()> LockOpenFile;
 };
 
 // The folders a new profile starts from and a settings file without them
@@ -199,7 +202,7 @@ public:
     const QString& CurrencySymbol() const { return FCurrencySymbol; }
     void SetCurrencySymbol(const QString& Value) { FCurrencySymbol = Value; }
     bool LockFiles() const { return FLockFiles; }
-    void SetLockFiles(bool Value) { FLockFiles = Value; }
+    void SetLockFiles(bool Value);
     bool SuppressAssistant() const { return FSuppressAssistant; }
     void SetSuppressAssistant(bool Value) { FSuppressAssistant = Value; }
 
@@ -709,6 +712,15 @@ inline void TkrOptions::SetEnableHistory(bool Value)
     FEnableHistory = Value;
     if (FActions.ClearUserEdits)
         FActions.ClearUserEdits();
+}
+
+inline void TkrOptions::SetLockFiles(bool Value)
+{
+    if (Value == FLockFiles)
+        return;
+    FLockFiles = Value;
+    if (FActions.LockOpenFile)
+        FActions.LockOpenFile();
 }
 
 inline void TkrOptions::SetRoundingMethod(uint8_t Value)

@@ -210,11 +210,11 @@ void TExportingTemplate::LoadUserSettings()
     TXmlDocument Doc;
     if (!Read || !Doc.TryLoadFromBytes(Bytes)) {
         // The next save would write over the user's file: keep it aside
-        // first, so the settings can still be looked at or mended.
-        kr::KeepAside(Path);
-        Prompt().ShowMessage(QStringLiteral("The settings of the template \"%1\" could not be read - using "
-                                            "defaults instead.")
-                                 .arg(FRegKey),
+        // first, so the settings can still be looked at or mended, and say
+        // where.
+        Prompt().ShowMessage(kr::KeepAsideSaying(Path, QStringLiteral("The settings of the template \"%1\" could not "
+                                                                      "be read - using defaults instead.")
+                                                           .arg(FRegKey)),
                              TPromptKind::Warning);
         return;
     }

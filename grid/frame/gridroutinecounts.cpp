@@ -223,9 +223,13 @@ void TkrGridCommands::MarkAssessedAsDrawnMenuClick()
             Disbs.append(Object);
     if (Disbs.isEmpty())
         return;
-    // Recorded before the marking, so that undo gives the amounts back.
-    UndoUI->CreateUserEdit(udMarkDisbsAssessedAsDrawn, F.ListDataType(), Disbs, F.WindowType());
-    for (TkrObj* Object : Disbs)
-        static_cast<TDisbursement*>(Object)->MarkAssessedAsDrawn(Overwrite);
+    // Recorded before the marking, so that undo gives the amounts back; kept
+    // only when an amount changed, so that disbursements already assessed
+    // as drawn leave the history and the file as they were.
+    const auto Mark = [&Disbs, Overwrite] {
+        for (TkrObj* Object : Disbs)
+            static_cast<TDisbursement*>(Object)->MarkAssessedAsDrawn(Overwrite);
+    };
+    UndoUI->RecordItemsCommand(udMarkDisbsAssessedAsDrawn, F.ListDataType(), Disbs, F.WindowType(), Mark);
     F.Grid()->UpdateGrid();
 }

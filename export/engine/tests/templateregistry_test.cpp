@@ -506,21 +506,36 @@ TEST_F(TemplateRegistry, DamagedFilesGiveTheSameMessagesAtTheFirstUseAsAtTheStar
         ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
         File.write(Bytes);
     };
+    // The settings file a read has just kept aside: the one of its names
+    // that was not there before.
+    QStringList KeptBefore;
+    const auto NewlyKept = [&KeptBefore, Folder = QFileInfo(Settings).absolutePath()] {
+        for (const QString& Name :
+             QDir(Folder).entryList({Q("3 Column IP Bill (unreadable *).xml")}, QDir::Files, QDir::Name))
+            if (!KeptBefore.contains(Name)) {
+                KeptBefore << Name;
+                return QDir(Folder).filePath(Name);
+            }
+        return Q("(nothing kept)");
+    };
     const struct
     {
         const char* Damaged;
         std::function<void()> Do;
-        // At the start, then at the first use.
-        QStringList Messages[2];
+        // At the start or at the first use.
+        std::function<QStringList(bool Deferred)> Messages;
     } Cases[] = {
-        {"a settings file",
-         [&] { Damage(Settings, "<TTable3Col><PaperWidth>12"); },
-         {{Q("The settings of the template \"3 Column IP Bill\" could not be read - using defaults instead.")},
-          {Q("The settings of the template \"3 Column IP Bill\" could not be read - using defaults instead.")}}},
-        {"the registry file",
-         [&] { Damage(RegistryFile, QByteArray("[Software\\Kar\x01\xff\n=\n[", 18)); },
-         {{UnreadableStoreMessage(RegistryFile, RegistryFile + Q(".unreadable"))},
-          {UnreadableStoreMessage(RegistryFile, RegistryFile + Q(".unreadable.2"))}}},
+        {"a settings file", [&] { Damage(Settings, "<TTable3Col><PaperWidth>12"); },
+         [&](bool) {
+             return QStringList{Q("The settings of the template \"3 Column IP Bill\" could not be read - using "
+                                  "defaults instead. The file as it was is kept as \"%1\".")
+                                    .arg(NewlyKept())};
+         }},
+        {"the registry file", [&] { Damage(RegistryFile, QByteArray("[Software\\Kar\x01\xff\n=\n[", 18)); },
+         [&](bool Deferred) {
+             return QStringList{
+                 UnreadableStoreMessage(RegistryFile, RegistryFile + (Deferred ? Q(".unreadable.2") : Q(".unreadable")))};
+         }},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Damaged);
@@ -537,7 +552,7 @@ TEST_F(TemplateRegistry, DamagedFilesGiveTheSameMessagesAtTheFirstUseAsAtTheStar
             }
             for (const auto& T : Engine.ExportTemplates())
                 Listed[Deferred] << T->Name();
-            EXPECT_EQ(FPrompts.Messages, C.Messages[Deferred]) << (Deferred ? "at the first use" : "at the start");
+            EXPECT_EQ(FPrompts.Messages, C.Messages(Deferred)) << (Deferred ? "at the first use" : "at the start");
         }
         EXPECT_EQ(Listed[1], Listed[0]);
     }

@@ -813,7 +813,7 @@ TEST_F(Commands, DeletingCounselWithFeesAndMergingFeeEarnersUndoToTheSameBody)
     EXPECT_EQ(kr::test::WriteBody(*Cur.Bill()), Unmerged);
 }
 
-TEST_F(Commands, MarkAssessedAsDrawnRecordsItsEntryFirstAndHonoursTheChoice)
+TEST_F(Commands, MarkAssessedAsDrawnRecordsItsEntryFirstHonoursTheChoiceAndLeavesNothingToMarkAlone)
 {
     TkrDataList* Disbs = Part->MiscDisbs();
     for (const char* Amount : {"100.00", "40.00"}) {
@@ -835,6 +835,11 @@ TEST_F(Commands, MarkAssessedAsDrawnRecordsItsEntryFirstAndHonoursTheChoice)
     EXPECT_EQ(Newest()->UndoType(), udMarkDisbsAssessedAsDrawn);
     EXPECT_EQ(static_cast<TDisbursement*>(Disbs->GetItem(0))->AssessedAmount(), Currency::FromPounds(100));
     EXPECT_EQ(static_cast<TDisbursement*>(Disbs->GetItem(1))->AssessedAmount(), Currency::FromPounds(30));
+    // Nothing left to mark: no entry, and the file as it was.
+    H.SetDataChangedFlag(false);
+    Frame->MarkAssessedAsDrawnMenu->trigger();
+    EXPECT_EQ(Entries(), 1);
+    EXPECT_FALSE(H.DataChangedFlag());
     // While the file is saving: refused.
     H.Saving = true;
     Frame->MarkAssessedAsDrawnMenu->trigger();
