@@ -355,8 +355,10 @@ struct TFeeRuleCase
     // The bill's grand total; empty where only the engine is held to it.
     const char* Total;
     // A part is limited: the engine states no limit, so the bill's total
-    // alone is held.
+    // alone is held, and to the bill's with the fee at the end of its last
+    // part.
     bool Limited = false;
+    int64_t Items = 300;
 };
 
 // Work on the costs of assessment of the part that carries the fee.
@@ -403,6 +405,12 @@ const TFeeRuleCase FeeRuleCases[] = {
      ""},
     {"with no VAT on the bill at a VAT rate of their own", {"--sf-vat-rate", "--no-limit"},
      [](TBill& Bill, TExportingBill&) { Bill.VAT()->SetEnabled(false); }, ""},
+    {"with no VAT on the bill at the parts' rates", {"--no-limit"},
+     [](TBill& Bill, TExportingBill&) { Bill.VAT()->SetEnabled(false); }, ""},
+    // The 24-item case: the second part is under its limit until its fee
+    // joins its costs, at the end of the bill as at the end of that part.
+    {"at the end of the bill where only the fee reaches its part's limit", {"--sf-end-of-bill"}, nullptr, "", true,
+     24},
 };
 
 class SuccessFeeWherePrinted : public BillTotals, public ::testing::WithParamInterface<TFeeRuleCase>
@@ -418,7 +426,7 @@ TEST_P(SuccessFeeWherePrinted, ClaimsTheSame)
     kr::bench::TGeneratedCaseOptions O;
     ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
     const QString Name = Dir.filePath(Q("Generated.krxd"));
-    ASSERT_TRUE(kr::bench::MakeGeneratedCase(300, O)->SaveFile(Q("User Save"), -1, Name, true));
+    ASSERT_TRUE(kr::bench::MakeGeneratedCase(C.Items, O)->SaveFile(Q("User Save"), -1, Name, true));
     Load(Name);
     auto* Doc = dynamic_cast<TExportingBill*>(Cur.Bill()->CaseDetails()->ExportingBill());
     ASSERT_NE(Doc, nullptr);
@@ -433,6 +441,13 @@ TEST_P(SuccessFeeWherePrinted, ClaimsTheSame)
         EXPECT_EQ(Pounds(Schedules()->GrandTotal()), Pounds(StrToMoney(Q(C.Total))));
         if (!C.Limited)
             EXPECT_EQ(Pounds(Totals.Bill(0)->Totals.BilledTotal()), Pounds(StrToMoney(Q(C.Total))));
+    }
+    if (C.Limited) {
+        const Currency Claimed = Schedules()->GrandTotal();
+        auto* Fee = static_cast<TSuccessFee*>(Cur.Bill()->SuccessFees()->ItemAt(0));
+        Fee->SetLocation(sflLastPart);
+        ASSERT_FALSE(Export("3 Column IP Bill").isEmpty());
+        EXPECT_EQ(Pounds(Claimed), Pounds(Schedules()->GrandTotal()));
     }
 }
 

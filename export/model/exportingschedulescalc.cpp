@@ -526,7 +526,7 @@ void TExportingSchedules::CalculateSuccessFees()
         std::function<Currency(Currency)> Claimable;
         auto* Last = kr::OwnerCast<TExportingPart>(C.FLastPartObj);
         Currency InLast;
-        if (F->Location() == sflEndOfBill && C.FLastPartLimited && Last && Last != P)
+        if (F->Location() == sflEndOfBill && Last && Last != P && !Last->IPLimitation()->Amount().IsZero())
             Claimable = [Last, &InLast](Currency Amount) {
                 const auto Limited = [Last](Currency Profit) {
                     if (!Profit.IsZero())
