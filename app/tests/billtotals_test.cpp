@@ -16,6 +16,7 @@
 #include "core/casefile/file.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/model/party.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
@@ -99,14 +100,18 @@ protected:
     {
         return dynamic_cast<TExportingBill*>(Cur.Bill()->CaseDetails()->ExportingBill())->Schedules();
     }
-    // Every part and the bill of the last export against the engine's.
-    void ExpectSameFigures(const char* Template, const QString& Rtf)
+    // Every part (where each stands alone) and the bill of the last export
+    // against the engine's.
+    void ExpectSameFigures(const char* Template, const QString& Rtf, bool EachPart = true)
     {
         SCOPED_TRACE(Template);
         const TBillCalc& Bill = *Totals.Bill(0);
         TExportingBillSchedules* Sch = Schedules();
-        ASSERT_EQ(Sch->Parts()->Count(), int(Bill.Parts.size()));
+        if (EachPart)
+            ASSERT_EQ(Sch->Parts()->Count(), int(Bill.Parts.size()));
         for (const auto& Part : Bill.Parts) {
+            if (!EachPart)
+                break;
             SCOPED_TRACE(Part->PartIndex);
             auto* P = dynamic_cast<TExportingPart*>(Sch->Parts()->GetItem(Part->PartIndex));
             ASSERT_NE(P, nullptr);
@@ -359,6 +364,8 @@ struct TFeeRuleCase
     // part.
     bool Limited = false;
     int64_t Items = 300;
+    // The bill prints two parts as one: its totals alone are held.
+    bool Merged = false;
 };
 
 // Work on the costs of assessment of the part that carries the fee.
@@ -411,6 +418,16 @@ const TFeeRuleCase FeeRuleCases[] = {
     // joins its costs, at the end of the bill as at the end of that part.
     {"at the end of the bill where only the fee reaches its part's limit", {"--sf-end-of-bill"}, nullptr, "", true,
      24},
+    // The second part (17.5 %) and the third (20 %) printed as one.
+    {"on two parts at different rates printed as one", {"--vat-change", "--no-limit", "--sf-two-parts"},
+     [](TBill& Bill, TExportingBill&) {
+         for (int p = 0; p < 4; ++p) {
+             TPartExportSettings* S = static_cast<TPart*>(Bill.Parts()->ItemAt(p))->Options()->ExportSettings();
+             S->SetBillExport(etSpecificPart);
+             S->SetBillExportPart(p < 2 ? p + 1 : p);
+         }
+     },
+     "78794.78", false, 300, true},
 };
 
 class SuccessFeeWherePrinted : public BillTotals, public ::testing::WithParamInterface<TFeeRuleCase>
@@ -435,8 +452,10 @@ TEST_P(SuccessFeeWherePrinted, ClaimsTheSame)
     Calculate();
     const QString Rtf = Export("3 Column IP Bill");
     ASSERT_FALSE(Rtf.isEmpty());
+    if (C.Merged)
+        ASSERT_EQ(Schedules()->Parts()->Count(), Cur.Bill()->Parts()->Count() - 1);
     if (!C.Limited)
-        ExpectSameFigures("3 Column IP Bill", Rtf);
+        ExpectSameFigures("3 Column IP Bill", Rtf, !C.Merged);
     if (*C.Total) {
         EXPECT_EQ(Pounds(Schedules()->GrandTotal()), Pounds(StrToMoney(Q(C.Total))));
         if (!C.Limited)

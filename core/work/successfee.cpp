@@ -329,6 +329,29 @@ void TSuccessFeeCalc::AnalyseLimitation()
         FCostsShares.back().Base += FLastTotalCosts;
 }
 
+void kr::AddToShares(std::vector<TSuccessFeeShare>& Shares, Currency Rate, Currency Amount)
+{
+    if (Amount.IsZero())
+        return;
+    for (TSuccessFeeShare& S : Shares)
+        if (S.Rate == Rate) {
+            S.Base += Amount;
+            return;
+        }
+    Shares.push_back({Amount, Rate});
+}
+
+std::vector<TSuccessFeeShare> kr::SharesMaking(const std::vector<TSuccessFeeShare>& Shares, Currency Base,
+                                               Currency Rate)
+{
+    Currency Sum;
+    for (const TSuccessFeeShare& S : Shares)
+        Sum += S.Base;
+    if (Shares.empty() || Sum != Base)
+        return {{Base, Rate}};
+    return Shares;
+}
+
 bool kr::SharesAtDifferentRates(const std::vector<TSuccessFeeShare>& Shares)
 {
     const TSuccessFeeShare* First = nullptr;

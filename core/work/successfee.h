@@ -130,6 +130,10 @@ struct TSuccessFeeShare
 };
 
 namespace kr {
+// Amount added to the share at Rate (a new share where there is none).
+void AddToShares(std::vector<TSuccessFeeShare>& Shares, Currency Rate, Currency Amount);
+// Shares where they add up to Base, else Base at Rate alone.
+std::vector<TSuccessFeeShare> SharesMaking(const std::vector<TSuccessFeeShare>& Shares, Currency Base, Currency Rate);
 // Whether the shares are at more than one rate.
 bool SharesAtDifferentRates(const std::vector<TSuccessFeeShare>& Shares);
 // The VAT of Fee, each share of it (by its base, the last taking what the

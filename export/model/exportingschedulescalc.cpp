@@ -435,8 +435,10 @@ void TExportingSchedules::CalculateSuccessFees()
         }
         TSuccessFeeCalc& C = Calc[static_cast<size_t>(A)];
         if (F->Location() == sflEachPart) {
+            const std::vector<TSuccessFeeShare> Shares =
+                P->SuccessFeeShares(P->ProfitForSuccessFeePreLimitation(), false);
             TExportingSchItem* Line =
-                AddSolicitorSuccessFee(P, F, P->ProfitForSuccessFeePreLimitation(), false, false, C);
+                AddSolicitorSuccessFee(P, F, P->ProfitForSuccessFeePreLimitation(), false, false, C, &Shares);
             if (!P->CostsProfitForSuccessFee().IsZero())
                 AddSolicitorSuccessFee(P, F, P->CostsProfitForSuccessFeePreLimitation(), false, true, C);
             AddCounselSuccessFees(P, 0, sflEachPart, A);
@@ -452,7 +454,8 @@ void TExportingSchedules::CalculateSuccessFees()
             C.FLastPartLimited = P->ProfitLimitedIP();
             C.FLastPart = i;
             C.FLastPartObj = P;
-            C.FProfitShares.push_back({P->ProfitForSuccessFee(), P->VatRateLast()});
+            for (const TSuccessFeeShare& S : P->SuccessFeeShares(P->ProfitForSuccessFee(), false))
+                C.FProfitShares.push_back(S);
             C.FCostsShares.push_back({P->CostsProfitForSuccessFee(), P->VatRateLast()});
             if (AddCounselSuccessFees(P, 0, F->Location(), A))
                 LineAdded = true;
@@ -635,13 +638,14 @@ bool TExportingSchedules::AddCounselSuccessFees(TExportingPart* P, int Kind, int
         std::vector<TSuccessFeeShare> Shares;
         const auto Take = [&](TExportingPart* Of) {
             Base += Of->CounselFeesForSF(CA);
-            Shares.push_back({Of->CounselFeesForSF(CA), Of->VatRateLast()});
+            for (const TSuccessFeeShare& S : Of->CounselSFShares(CA))
+                Shares.push_back(S);
         };
         switch (Kind) {
         case 0:
             if (Counsel->SFLocation() == sfclEachPart
                 || (Counsel->SFLocation() == sfclSuccessFee && Flag == sflEachPart))
-                Base = P->CounselFeesForSF(CA);
+                Take(P);
             break;
         case 1:
             if (Counsel->SFLocation() == sfclSuccessFee && PlacedFee >= 0)
