@@ -11,13 +11,16 @@
 // pounds (100,000 items: a total of 27,880,690.40 against 27,880,757.06).
 #include "app/tests/casedocumentsfixture.h"
 #include "bench/support/bigbill.h"
+#include "bench/support/generatedcase.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/casefile/file.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/model/party.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
+#include "core/work/costs.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
@@ -97,14 +100,18 @@ protected:
     {
         return dynamic_cast<TExportingBill*>(Cur.Bill()->CaseDetails()->ExportingBill())->Schedules();
     }
-    // Every part and the bill of the last export against the engine's.
-    void ExpectSameFigures(const char* Template, const QString& Rtf)
+    // Every part (where each stands alone) and the bill of the last export
+    // against the engine's.
+    void ExpectSameFigures(const char* Template, const QString& Rtf, bool EachPart = true)
     {
         SCOPED_TRACE(Template);
         const TBillCalc& Bill = *Totals.Bill(0);
         TExportingBillSchedules* Sch = Schedules();
-        ASSERT_EQ(Sch->Parts()->Count(), int(Bill.Parts.size()));
+        if (EachPart)
+            ASSERT_EQ(Sch->Parts()->Count(), int(Bill.Parts.size()));
         for (const auto& Part : Bill.Parts) {
+            if (!EachPart)
+                break;
             SCOPED_TRACE(Part->PartIndex);
             auto* P = dynamic_cast<TExportingPart*>(Sch->Parts()->GetItem(Part->PartIndex));
             ASSERT_NE(P, nullptr);
@@ -242,9 +249,10 @@ const TCounselFeeCase CounselFeeCases[] = {
     {"on two parts at 20 and 17.5, each part's", {{"20", 1000, 0}, {"17.5", 400, 0}}, "As Part", sfclSuccessFee, true,
      "337.50", "2087.50"},
     // The same at the end of the bill: one fee of 350.00 in the last part,
-    // its VAT at that part's rate, 61.25.
+    // its VAT on each part's share at that part's rate, 50.00 + 17.50, as
+    // at each part.
     {"on two parts at 20 and 17.5, at the end of the bill", {{"20", 1000, 0}, {"17.5", 400, 0}}, "As Part",
-     sfclEndoFBill, true, "331.25", "2081.25"},
+     sfclEndoFBill, true, "337.50", "2087.50"},
     // 1,000.00 + 200.00 and 400.00 assessed (not in the bill's total): the
     // fee on 1,400.00, 350.00 + 70.00.
     {"on counsel's fees in costs summarily assessed", {{"20", 1000, 400}}, "As Part", sfclSuccessFee, true,
@@ -329,6 +337,140 @@ TEST_P(CounselSuccessFees, AreTheBillsToThePenny)
 }
 
 INSTANTIATE_TEST_SUITE_P(BillTotals, CounselSuccessFees, ::testing::ValuesIn(CounselFeeCases),
+                         [](const auto& Info) {
+                             std::string Name;
+                             for (const char* c = Info.param.Name; *c; ++c)
+                                 Name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return Name;
+                         });
+
+// A success fee claims the same wherever its line is printed: its base the
+// costs of its parts, each within its part's limit; a cap on the fee as a
+// whole; its VAT at its own rate or at the rate of each part whose costs
+// make its base. The generated electronic-bill case of 300 items (the
+// solicitors' fee of 50 % on the second part, limited to 500.00; counsel's
+// of 50 % and 25 %) with each setting, the engine's figures against the
+// bill's, and the bill's grand total as the rule works it where known.
+struct TFeeRuleCase
+{
+    const char* Name;
+    std::vector<const char*> Flags;
+    // Settings the generator has no option for; null for none.
+    void (*Set)(TBill& Bill, TExportingBill& Doc);
+    // The bill's grand total; empty where only the engine is held to it.
+    const char* Total;
+    // A part is limited: the engine states no limit, so the bill's total
+    // alone is held, and to the bill's with the fee at the end of its last
+    // part.
+    bool Limited = false;
+    int64_t Items = 300;
+    // The bill prints two parts as one: its totals alone are held.
+    bool Merged = false;
+};
+
+// Work on the costs of assessment of the part that carries the fee.
+void AddCostsWork(TBill& Bill)
+{
+    TAttendanceList* Costs = static_cast<TPart*>(Bill.Parts()->ItemAt(1))->Costs()->Attendances();
+    for (int32_t Minutes : {42, 96}) {
+        auto* A = static_cast<TAttendance*>(Costs->Add(nullptr, -1));
+        A->SetDescription(Q("Preparing the bill"));
+        A->SetWorkAssignmentIndex(0);
+        A->SetTime(Minutes);
+    }
+}
+
+const TFeeRuleCase FeeRuleCases[] = {
+    // At the end of the bill as at the end of its part: the second part's
+    // limit holds its fee (the bill printed 58,492.40).
+    {"at the end of the bill within its part's limit", {"--sf-end-of-bill"}, nullptr, "50735.18", true},
+    {"at the end of its last part within its limit", {}, nullptr, "50735.18", true},
+    // Parts 1-2 at 17.5 %, 3-4 at 20 %: each share at its part's rate
+    // (71,593.98 at the last part's rate).
+    {"across a VAT rate change at the end of the bill", {"--vat-change", "--no-limit", "--sf-end-of-bill",
+     "--counsel-sf-end-of-bill"}, nullptr, "71406.75"},
+    {"across a VAT rate change at the last of two parts", {"--vat-change", "--no-limit", "--sf-two-parts"}, nullptr,
+     "78794.78"},
+    {"at a VAT rate of their own", {"--sf-vat-rate", "--no-limit"}, nullptr, ""},
+    {"at a VAT rate of their own at the end of the bill", {"--sf-vat-rate", "--no-limit", "--sf-end-of-bill",
+     "--counsel-sf-end-of-bill"}, nullptr, ""},
+    // Capped once, not once for each part (64,749.60).
+    {"capped and claimed at each part", {"--sf-each-part", "--sf-damages-cap", "--no-limit"}, nullptr, "64629.60"},
+    {"capped and claimed at the last part", {"--sf-two-parts", "--sf-damages-cap", "--no-limit"}, nullptr,
+     "64629.60"},
+    {"not on costs of assessment where the bill claims none on them", {"--no-limit"},
+     [](TBill& Bill, TExportingBill& Doc) {
+         AddCostsWork(Bill);
+         Doc.SetSuccessFeeOnCostsOfAssessment(false);
+     },
+     ""},
+    {"on costs of assessment where the bill claims them", {"--no-limit"},
+     [](TBill& Bill, TExportingBill& Doc) {
+         AddCostsWork(Bill);
+         Doc.SetSuccessFeeOnCostsOfAssessment(true);
+     },
+     ""},
+    {"with no VAT on the bill at a VAT rate of their own", {"--sf-vat-rate", "--no-limit"},
+     [](TBill& Bill, TExportingBill&) { Bill.VAT()->SetEnabled(false); }, ""},
+    {"with no VAT on the bill at the parts' rates", {"--no-limit"},
+     [](TBill& Bill, TExportingBill&) { Bill.VAT()->SetEnabled(false); }, ""},
+    // The 24-item case: the second part is under its limit until its fee
+    // joins its costs, at the end of the bill as at the end of that part.
+    {"at the end of the bill where only the fee reaches its part's limit", {"--sf-end-of-bill"}, nullptr, "", true,
+     24},
+    // The second part (17.5 %) and the third (20 %) printed as one.
+    {"on two parts at different rates printed as one", {"--vat-change", "--no-limit", "--sf-two-parts"},
+     [](TBill& Bill, TExportingBill&) {
+         for (int p = 0; p < 4; ++p) {
+             TPartExportSettings* S = static_cast<TPart*>(Bill.Parts()->ItemAt(p))->Options()->ExportSettings();
+             S->SetBillExport(etSpecificPart);
+             S->SetBillExportPart(p < 2 ? p + 1 : p);
+         }
+     },
+     "78794.78", false, 300, true},
+};
+
+class SuccessFeeWherePrinted : public BillTotals, public ::testing::WithParamInterface<TFeeRuleCase>
+{
+};
+
+TEST_P(SuccessFeeWherePrinted, ClaimsTheSame)
+{
+    const TFeeRuleCase& C = GetParam();
+    QStringList Args{Q("--ebill"), Q("--notices"), Q("--counsel"), Q("--counsel-sf"), Q("--sas")};
+    for (const char* F : C.Flags)
+        Args << Q(F);
+    kr::bench::TGeneratedCaseOptions O;
+    ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
+    const QString Name = Dir.filePath(Q("Generated.krxd"));
+    ASSERT_TRUE(kr::bench::MakeGeneratedCase(C.Items, O)->SaveFile(Q("User Save"), -1, Name, true));
+    Load(Name);
+    auto* Doc = dynamic_cast<TExportingBill*>(Cur.Bill()->CaseDetails()->ExportingBill());
+    ASSERT_NE(Doc, nullptr);
+    if (C.Set)
+        C.Set(*Cur.Bill(), *Doc);
+    Calculate();
+    const QString Rtf = Export("3 Column IP Bill");
+    ASSERT_FALSE(Rtf.isEmpty());
+    if (C.Merged)
+        ASSERT_EQ(Schedules()->Parts()->Count(), Cur.Bill()->Parts()->Count() - 1);
+    if (!C.Limited)
+        ExpectSameFigures("3 Column IP Bill", Rtf, !C.Merged);
+    if (*C.Total) {
+        EXPECT_EQ(Pounds(Schedules()->GrandTotal()), Pounds(StrToMoney(Q(C.Total))));
+        if (!C.Limited)
+            EXPECT_EQ(Pounds(Totals.Bill(0)->Totals.BilledTotal()), Pounds(StrToMoney(Q(C.Total))));
+    }
+    if (C.Limited) {
+        const Currency Claimed = Schedules()->GrandTotal();
+        auto* Fee = static_cast<TSuccessFee*>(Cur.Bill()->SuccessFees()->ItemAt(0));
+        Fee->SetLocation(sflLastPart);
+        ASSERT_FALSE(Export("3 Column IP Bill").isEmpty());
+        EXPECT_EQ(Pounds(Claimed), Pounds(Schedules()->GrandTotal()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BillTotals, SuccessFeeWherePrinted, ::testing::ValuesIn(FeeRuleCases),
                          [](const auto& Info) {
                              std::string Name;
                              for (const char* c = Info.param.Name; *c; ++c)

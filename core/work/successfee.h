@@ -14,6 +14,7 @@
 #include "core/work/disbursement.h"
 
 #include <QtCore/QList>
+#include <vector>
 #include <QtCore/QString>
 
 #include <cstdint>
@@ -74,8 +75,10 @@ public:
     // Queries
     // Some part of the bill has this fee's position as its assignment.
     bool IsUsed() const;
-    // The fee on an amount, capped at the limit of the damages.
-    Currency SuccessFeeOn(Currency Amount) const;
+    // The fee on an amount, capped at the limit of the damages; Claimed is
+    // what other lines of the fee (at other parts, or on the costs of
+    // assessment) already took of that cap, which holds the fee as a whole.
+    Currency SuccessFeeOn(Currency Amount, Currency Claimed = Currency()) const;
     bool IsSameAs(const TSuccessFee& Other) const;
     // Excluded only when some part uses it and every such part is excluded.
     bool GetExcluded() const override;
@@ -116,6 +119,29 @@ private:
     Currency FVatRate = Currency::FromPounds(-1);
 };
 
+// One part's share of the base of a success fee, and the VAT rate of that
+// part: a fee claimed in one line on the costs of parts at different rates
+// is charged VAT on each part's share at that part's rate, wherever the line
+// stands.
+struct TSuccessFeeShare
+{
+    Currency Base;
+    Currency Rate;
+};
+
+namespace kr {
+// Amount added to the share at Rate (a new share where there is none).
+void AddToShares(std::vector<TSuccessFeeShare>& Shares, Currency Rate, Currency Amount);
+// Shares where they add up to Base, else Base at Rate alone.
+std::vector<TSuccessFeeShare> SharesMaking(const std::vector<TSuccessFeeShare>& Shares, Currency Base, Currency Rate);
+// Whether the shares are at more than one rate.
+bool SharesAtDifferentRates(const std::vector<TSuccessFeeShare>& Shares);
+// The VAT of Fee, each share of it (by its base, the last taking what the
+// division leaves) at its rate, to the ten-thousandth: the caller rounds
+// the line once.
+Currency VatOnShares(Currency Fee, const std::vector<TSuccessFeeShare>& Shares);
+} // namespace kr
+
 // One success fee's sums during an export.
 class TSuccessFeeCalc
 {
@@ -131,7 +157,15 @@ public:
     // the placement at the end of each part (not owned).
     TkrObj* FLastPartForEach = nullptr;
     TkrObj* FLastSFForEach = nullptr;
+    // The last part the fee is worked on (not owned), and what the fee's
+    // lines claimed so far (of its cap, where it has one).
+    TkrObj* FLastPartObj = nullptr;
+    Currency FClaimed;
+    // Each part's profit and costs of assessment in the base, with its rate.
+    std::vector<TSuccessFeeShare> FProfitShares;
+    std::vector<TSuccessFeeShare> FCostsShares;
 
-    // A limited last part adds its costs and the profit lost to the limit.
+    // A limited last part adds its costs and the profit lost to the limit
+    // (to its own share too).
     void AnalyseLimitation();
 };

@@ -107,7 +107,7 @@ bool TEngineWork::LimitedWithFees(const std::vector<TFeeAmount>& Placed, Currenc
     for (const TTakenPart& P : Taken) {
         Currency Whole = P.Billed, WholeVat = P.BilledVat;
         for (const TFeeAmount& F : Placed)
-            if (F.Fee >= 0 && P.Fee == F.Fee && P.FeeInPart) {
+            if (F.Fee >= 0 && P.Fee == F.Fee) {
                 const Currency Base = ProfitForFee(F.Fee) + CostsForFee(F.Fee);
                 Whole += ShareOf(F.Amount, P.ForFee + P.ForCosts, Base);
                 WholeVat += ShareOf(F.Vat, P.ForFee + P.ForCosts, Base);
@@ -129,21 +129,11 @@ bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::f
     const TBillCalc* Calc = Totals.Bill(0);
     if (!Calc || Calc->Bill != &Bill)
         return false;
-    // A fee claimed at the end of the bill stands in its last part.
-    int Last = Bill.Parts()->Count() - 1;
-    while (Last >= 0 && static_cast<const TPart*>(Bill.Parts()->ItemAt(Last))->Excluded())
-        --Last;
     for (int p = 0; p < Bill.Parts()->Count(); ++p) {
         const auto* Part = static_cast<const TPart*>(Bill.Parts()->ItemAt(p));
         const TPartCalc* PartCalc = Calc->Part(p);
-        if (Part && PartCalc && Takes(p, *Part)) {
+        if (Part && PartCalc && Takes(p, *Part))
             Work.AddPart(*PartCalc, Part->IPLimitation(), Kind, VatOn);
-            const int32_t Fee = Work.Taken.back().Fee;
-            const auto* SF = Fee >= 0 && Fee < Bill.SuccessFees()->Count()
-                                 ? dynamic_cast<const TSuccessFee*>(Bill.SuccessFees()->ItemAt(Fee))
-                                 : nullptr;
-            Work.Taken.back().FeeInPart = !SF || SF->Location() != sflEndOfBill || p == Last;
-        }
     }
     return Work.Parts > 0;
 }

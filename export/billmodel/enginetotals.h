@@ -67,9 +67,6 @@ struct TEngineWork
         Currency ForFee, ForCosts;
         Currency Billed, BilledVat;
         TLimitation* Limit = nullptr;
-        // The bill claims that fee with the part, where its limit caps it:
-        // not where it claims it at the end of the bill, in its last part.
-        bool FeeInPart = true;
     };
     std::vector<TTakenPart> Taken;
     TLimitBills Kind = lbAll;
@@ -91,9 +88,8 @@ struct TEngineWork
     // What each part's limitation takes off, as LimitedOff, where each
     // fee's Amount and Vat are added to the parts assigned to it first
     // (each its share by its profit costs): a part's limit caps its profit
-    // costs with their success fee, unless the bill claims that fee at its
-    // end, where only its last part's limit reaches it. False when no limit
-    // cuts.
+    // costs with their success fee, wherever the bill prints the fee's
+    // line. False when no limit cuts.
     bool LimitedWithFees(const std::vector<TFeeAmount>& Placed, Currency& Off, Currency& OffVat) const;
     bool LimitedWithFee(int32_t Fee, Currency Amount, Currency Vat, Currency& Off, Currency& OffVat) const
     {

@@ -733,5 +733,7 @@ bool kr::BillClaimsThroughSummary(const TBill& Bill, TkrDataType RowType, TParty
         return DefaultBilledClaim(RowType);
     if (RowType == dtCounselSuccessFees)
         return Doc->SuccessFeeOnSAS();
+    if (RowType == dtSuccessFees)
+        return Doc->SuccessFeeOnCostsOfAssessment();
     return Doc->ClaimType(RowType, Position) == bacSummary;
 }

@@ -63,6 +63,16 @@ void TExportingSuccessFee::SetSFPence(Currency Pence)
     Calculate(nullptr);
 }
 
+void TExportingSuccessFee::LimitSFAmount(Currency Most)
+{
+    if (Most < Currency())
+        Most = Currency();
+    if (FSFAmount <= Most)
+        return;
+    FSFPence += Most - ActualSuccessFee();
+    Calculate(nullptr);
+}
+
 Currency TExportingSuccessFee::CalculateSFAmount()
 {
     FSFAmount = ActualSuccessFee();
@@ -71,7 +81,13 @@ Currency TExportingSuccessFee::CalculateSFAmount()
 
 Currency TExportingSuccessFee::CalculateSFVat()
 {
-    FSFVat = RoundMoney(LinesPercent(FSFAmount, VATRate()));
+    // Over parts at other rates than the line's, each part's share at its
+    // own: the line's place never changes its VAT.
+    if (!FVatShares.empty()
+        && (kr::SharesAtDifferentRates(FVatShares) || FVatShares.front().Rate != VATRate()))
+        FSFVat = RoundMoney(kr::VatOnShares(FSFAmount, FVatShares));
+    else
+        FSFVat = RoundMoney(LinesPercent(FSFAmount, VATRate()));
     return FSFVat;
 }
 
@@ -87,6 +103,10 @@ void TExportingSuccessFee::ApplySuccessFeeSettings(const TSuccessFeeLineSettings
     FSFPercentage = Settings.Percentage;
     FSFOn = Settings.SFOn;
     FDifferentVatRate = Settings.DifferentVatRate;
+    FVatShares.clear();
+    for (const TSuccessFeeShare& Share : Settings.VatShares)
+        if (!Share.Base.IsZero())
+            FVatShares.push_back(Share);
 }
 
 TSuccessFeeLineSettings TExportingSuccessFee::SuccessFeeSettings() const
@@ -96,6 +116,7 @@ TSuccessFeeLineSettings TExportingSuccessFee::SuccessFeeSettings() const
     S.Percentage = FSFPercentage;
     S.SFOn = FSFOn;
     S.DifferentVatRate = FDifferentVatRate;
+    S.VatShares = FVatShares;
     return S;
 }
 
@@ -144,7 +165,10 @@ Currency TExportingSolicitorSuccessFee::CalculateSFAmount()
 {
     TExportingSuccessFee::CalculateSFAmount();
     if (FLimit) {
-        const Currency Cap = LinesPercent(FDamages, FLimitPercentage);
+        // What the fee's other lines claimed is taken off its cap.
+        Currency Cap = LinesPercent(FDamages, FLimitPercentage) - FClaimed;
+        if (Cap < Currency())
+            Cap = Currency();
         if (FSFAmount > Cap)
             FSFAmount = Cap;
     }
@@ -207,6 +231,7 @@ void TExportingSolicitorSuccessFee::ApplySuccessFeeSettings(const TSuccessFeeLin
     FDamages = Settings.Damages;
     FCosts = Settings.Costs;
     FFee = Settings.Fee;
+    FClaimed = Settings.Claimed;
 }
 
 TSuccessFeeLineSettings TExportingSolicitorSuccessFee::SuccessFeeSettings() const
@@ -217,6 +242,7 @@ TSuccessFeeLineSettings TExportingSolicitorSuccessFee::SuccessFeeSettings() cons
     S.Damages = FDamages;
     S.Costs = FCosts;
     S.Fee = FFee;
+    S.Claimed = FClaimed;
     return S;
 }
 

@@ -420,6 +420,7 @@ public:
     TSuccessFeeLineSettings SuccessFeeSettings() const override;
     void CalculateSuccessFee(TExportingPart* Pt) override { Calculate(Pt); }
     void SetSFPence(Currency Pence) override;
+    void LimitSFAmount(Currency Most) override;
 
     QString VatRateIfMultiStr(const QString& Format) const override;
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
@@ -433,6 +434,7 @@ protected:
     Currency FSFVat;
     Currency FSFPence;
     bool FDifferentVatRate = false;
+    std::vector<TSuccessFeeShare> FVatShares;
 };
 
 // The solicitor's success fee, with its damages limit and the
@@ -485,6 +487,7 @@ private:
     Currency FDamages;
     bool FCosts = false;
     int32_t FFee = -1;
+    Currency FClaimed;
     std::unique_ptr<TExportingList> FDisbursements;
 };
 

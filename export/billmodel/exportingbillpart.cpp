@@ -259,7 +259,7 @@ TExportingBillProcSchItem* TExportingBillPart::FindProc(TProceduralStep* Proc)
             S->SASCounselNet = SA->Counsel();
             S->SASCounselVat = SA->CounselVat();
             if (EB && EB->SuccessFeeOnSAS())
-                IncCounselSF(SA->Counsel(), SA->CounselAssignmentIndex());
+                IncCounselSF(SA->Counsel(), SA->CounselAssignmentIndex(), Proc);
         }
     } else if (Fas && Fas->FASEnabled()) {
         S->SetFAS(true);

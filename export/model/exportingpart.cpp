@@ -1,6 +1,7 @@
 #include "export/model/exportingpart.h"
 
 #include "core/bill/part.h"
+#include "core/work/vat.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/ownercast.h"
 #include "core/framework/tokenservices.h"
@@ -63,6 +64,19 @@ void TExportingPart::SetVatRate(Currency Value)
         FVatRate = kr::exportmodel::VatRateVarious;
     }
     FVatRateLast = Value;
+}
+
+void TExportingPart::AddProfitForSuccessFeeAt(Currency Rate, Currency Amount)
+{
+    SetProfitForSuccessFee(ProfitForSuccessFee() + Amount);
+    kr::AddToShares(FProfitForSFByRate, Rate, Amount);
+}
+
+std::vector<TSuccessFeeShare> TExportingPart::SuccessFeeShares(Currency Base, bool Costs) const
+{
+    if (Costs)
+        return {{Base, FVatRateLast}};
+    return kr::SharesMaking(FProfitForSFByRate, Base, FVatRateLast);
 }
 
 // ---- Derived values --------------------------------------------------------
@@ -266,13 +280,30 @@ int TExportingPart::SuccessFeeCount(bool Costs) const
     return N;
 }
 
-void TExportingPart::IncCounselSF(Currency Value, int32_t CA)
+void TExportingPart::IncCounselSF(Currency Value, int32_t CA, const TGridObject* From)
 {
     if (CA < 0)
         return; // no counsel assignment: nothing to keep
     if (FColSFArray.size() < static_cast<size_t>(CA) + 1)
         FColSFArray.resize(static_cast<size_t>(CA) + 1);
     FColSFArray[static_cast<size_t>(CA)] += Value;
+    if (FColSFByRate.size() < static_cast<size_t>(CA) + 1)
+        FColSFByRate.resize(static_cast<size_t>(CA) + 1);
+    Currency Rate = FVatRateLast;
+    for (const TGridObject* O = From; O; O = O->Parent())
+        if (const auto* BillPart = dynamic_cast<const TPart*>(O)) {
+            Rate = BillPart->VAT() ? BillPart->VAT()->Amount() : Currency();
+            break;
+        }
+    kr::AddToShares(FColSFByRate[static_cast<size_t>(CA)], Rate, Value);
+}
+
+std::vector<TSuccessFeeShare> TExportingPart::CounselSFShares(int32_t CA) const
+{
+    const Currency Fees = CounselFeesForSF(CA);
+    if (CA < 0 || static_cast<size_t>(CA) >= FColSFByRate.size())
+        return {{Fees, FVatRateLast}};
+    return kr::SharesMaking(FColSFByRate[static_cast<size_t>(CA)], Fees, FVatRateLast);
 }
 
 Currency TExportingPart::CounselFeesForSF(int32_t CA) const
@@ -294,6 +325,7 @@ void TExportingPart::Calculate()
           &FTotalJuniorCounselCLSVat, &FTotalLeadingCounselIP, &FTotalLeadingCounselIPVat, &FTotalJuniorCounselIP,
           &FTotalJuniorCounselIPVat, &FProfitForSuccessFee, &FCostsProfitForSuccessFee})
         *Total = Currency();
+    FProfitForSFByRate.clear();
     CalculateItems();
     DoCalculatePartTotals(true);
 }

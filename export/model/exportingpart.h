@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "core/work/successfee.h"
 #include "core/framework/krobj.h"
 #include "core/model/rateclass.h"
 #include "core/bill/cbcalc.h"
@@ -160,6 +161,14 @@ public:
     virtual void SetNatureOfProceedings(uint8_t Value) { FNatureOfProceedings = Value; }
     Currency ProfitForSuccessFee() const { return FProfitForSuccessFee; }
     void SetProfitForSuccessFee(Currency Value) { FProfitForSuccessFee = Value; }
+    // The profit costs a success fee is worked on, added by the VAT rate of
+    // the rows that hold them: a part that states bill parts at different
+    // rates charges each share of its fee at its own rate.
+    void AddProfitForSuccessFeeAt(Currency Rate, Currency Amount);
+    // The shares of Base (the part's profit for its fee, or its costs of
+    // assessment's) by rate where the rows' sums make Base; else Base at
+    // the part's last rate.
+    std::vector<TSuccessFeeShare> SuccessFeeShares(Currency Base, bool Costs) const;
     int32_t SuccessFeeAssignment() const { return FSuccessFeeAssignment; }
     void SetSuccessFeeAssignment(int32_t Value) { FSuccessFeeAssignment = Value; }
     const std::vector<Currency>& ColSFArray() const { return FColSFArray; }
@@ -351,7 +360,12 @@ public:
     virtual std::vector<int32_t> OtherSuccessFeeAssignments() const { return {}; }
     virtual Currency ProfitForOtherSuccessFee(int32_t, bool) const { return {}; }
     int SuccessFeeCount(bool Costs) const;
-    void IncCounselSF(Currency Value, int32_t CA);
+    // Counsel's fees a success fee is worked on, kept by the VAT rate of the
+    // bill part that holds From (the part's last rate without one) too.
+    void IncCounselSF(Currency Value, int32_t CA, const TGridObject* From = nullptr);
+    // Counsel assignment CA's fees by rate where they add up to its fees;
+    // else its fees at the part's last rate.
+    std::vector<TSuccessFeeShare> CounselSFShares(int32_t CA) const;
     virtual Currency CounselFeesForSF(int32_t CA) const;
     // Every subclass answers whether the parts merged into it take their
     // rates from different parts.
@@ -607,6 +621,8 @@ private:
     std::unique_ptr<TExportingList> FSuccessFees;
     Currency FCostsProfitForSuccessFee;
     Currency FProfitForSuccessFeePreLimitation;
+    std::vector<TSuccessFeeShare> FProfitForSFByRate;
+    std::vector<std::vector<TSuccessFeeShare>> FColSFByRate;
     Currency FCostsProfitForSuccessFeePreLimitation;
     Currency FCounselSFAmount;
     Currency FCounselSFVat;

@@ -22,6 +22,7 @@
 #include "core/framework/datatypes.h"
 #include "core/framework/krobj.h"
 #include "core/model/rateclass.h"
+#include "core/work/successfee.h"
 #include "export/model/exportingpart.h"
 #include "export/model/exporttypes.h"
 
@@ -29,6 +30,7 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -567,8 +569,14 @@ private:
     void AddCDFeeLine(TExportingPart* EP, TPart* BillPart, TCDFee* Fee, Currency Amount, bool IsCLS,
                       bool MinimumApplied);
     // Success fees.
+    // A line of F on Amount in P. C holds what F's lines claimed so far (of
+    // its cap) and the parts whose costs make its base (for its VAT, where
+    // Shares says; each part's own line has none); Claimable, where given,
+    // gives what of the line's fee its parts' limit lets it claim.
     TExportingSchItem* AddSolicitorSuccessFee(TExportingPart* P, TSuccessFee* F, Currency Amount, bool WithDisbs,
-                                              bool IsCosts);
+                                              bool IsCosts, TSuccessFeeCalc& C,
+                                              const std::vector<TSuccessFeeShare>* Shares = nullptr,
+                                              const std::function<Currency(Currency)>& Claimable = {});
     void AddTarnwickSuccessFee(TSuccessFee* F, TExportingSchItem* Line, TExportingPart* P, bool WithDisbs);
     void AddSuccessFeeDisbsToPart(TExportingPart* P, TExportingSchItem* Line);
     void AddTarnwickSuccessFeeDisbs(TExportingPart* P, TSuccessFee* F);

@@ -435,10 +435,12 @@ void TExportingSchedules::CalculateSuccessFees()
         }
         TSuccessFeeCalc& C = Calc[static_cast<size_t>(A)];
         if (F->Location() == sflEachPart) {
+            const std::vector<TSuccessFeeShare> Shares =
+                P->SuccessFeeShares(P->ProfitForSuccessFeePreLimitation(), false);
             TExportingSchItem* Line =
-                AddSolicitorSuccessFee(P, F, P->ProfitForSuccessFeePreLimitation(), false, false);
+                AddSolicitorSuccessFee(P, F, P->ProfitForSuccessFeePreLimitation(), false, false, C, &Shares);
             if (!P->CostsProfitForSuccessFee().IsZero())
-                AddSolicitorSuccessFee(P, F, P->CostsProfitForSuccessFeePreLimitation(), false, true);
+                AddSolicitorSuccessFee(P, F, P->CostsProfitForSuccessFeePreLimitation(), false, true, C);
             AddCounselSuccessFees(P, 0, sflEachPart, A);
             P->DoCalculatePartTotals(false);
             C.FLastPartForEach = P;
@@ -451,6 +453,10 @@ void TExportingSchedules::CalculateSuccessFees()
             C.FLastActualProfit = P->ActualProfitIP();
             C.FLastPartLimited = P->ProfitLimitedIP();
             C.FLastPart = i;
+            C.FLastPartObj = P;
+            for (const TSuccessFeeShare& S : P->SuccessFeeShares(P->ProfitForSuccessFee(), false))
+                C.FProfitShares.push_back(S);
+            C.FCostsShares.push_back({P->CostsProfitForSuccessFee(), P->VatRateLast()});
             if (AddCounselSuccessFees(P, 0, F->Location(), A))
                 LineAdded = true;
         }
@@ -464,9 +470,9 @@ void TExportingSchedules::CalculateSuccessFees()
             const Currency Profit = P->ProfitForOtherSuccessFee(B, false);
             const Currency Costs = P->ProfitForOtherSuccessFee(B, true);
             if (FB->Location() == sflEachPart) {
-                TExportingSchItem* Line = AddSolicitorSuccessFee(P, FB, Profit, false, false);
+                TExportingSchItem* Line = AddSolicitorSuccessFee(P, FB, Profit, false, false, CB);
                 if (!Costs.IsZero())
-                    AddSolicitorSuccessFee(P, FB, Costs, false, true);
+                    AddSolicitorSuccessFee(P, FB, Costs, false, true, CB);
                 P->DoCalculatePartTotals(false);
                 CB.FLastPartForEach = P;
                 CB.FLastSFForEach = Line;
@@ -478,6 +484,9 @@ void TExportingSchedules::CalculateSuccessFees()
                 CB.FLastActualProfit = P->ActualProfitIP();
                 CB.FLastPartLimited = P->ProfitLimitedIP();
                 CB.FLastPart = i;
+                CB.FLastPartObj = P;
+                CB.FProfitShares.push_back({Profit, P->VatRateLast()});
+                CB.FCostsShares.push_back({Costs, P->VatRateLast()});
             }
         }
     }
@@ -515,9 +524,26 @@ void TExportingSchedules::CalculateSuccessFees()
         }
         if (!P)
             continue;
-        AddSolicitorSuccessFee(P, F, C.FProfitForSF, true, false);
+        // At the end of the bill the fee claims what it claims at the end of
+        // its last part, whose limit holds that part's costs with the fee.
+        std::function<Currency(Currency)> Claimable;
+        auto* Last = kr::OwnerCast<TExportingPart>(C.FLastPartObj);
+        Currency InLast;
+        if (F->Location() == sflEndOfBill && Last && Last != P && !Last->IPLimitation()->Amount().IsZero())
+            Claimable = [Last, &InLast](Currency Amount) {
+                const auto Limited = [Last](Currency Profit) {
+                    if (!Profit.IsZero())
+                        Last->IPLimitation()->IsLimited(Profit, Last->LimitBillType());
+                    return Profit;
+                };
+                const Currency Before = Limited(Last->TotalProfitIP() + InLast);
+                const Currency Most = Limited(Last->TotalProfitIP() + InLast + Amount) - Before;
+                InLast += Amount;
+                return Most;
+            };
+        AddSolicitorSuccessFee(P, F, C.FProfitForSF, true, false, C, &C.FProfitShares, Claimable);
         if (!C.FCostsProfitForSF.IsZero())
-            AddSolicitorSuccessFee(P, F, C.FCostsProfitForSF, false, true);
+            AddSolicitorSuccessFee(P, F, C.FCostsProfitForSF, false, true, C, &C.FCostsShares, Claimable);
         AddCounselSuccessFees(P, 1, 0, k);
         LineAdded = true;
         Placed = true;
@@ -534,7 +560,9 @@ void TExportingSchedules::CalculateSuccessFees()
 }
 
 TExportingSchItem* TExportingSchedules::AddSolicitorSuccessFee(TExportingPart* P, TSuccessFee* F, Currency Amount,
-                                                               bool WithDisbs, bool IsCosts)
+                                                               bool WithDisbs, bool IsCosts, TSuccessFeeCalc& C,
+                                                               const std::vector<TSuccessFeeShare>* Shares,
+                                                               const std::function<Currency(Currency)>& Claimable)
 {
     TExportingPart* T = SuccessFeeTarget(P, IsCosts, Amount);
     TExportingDocument* D = Document();
@@ -553,15 +581,23 @@ TExportingSchItem* TExportingSchedules::AddSolicitorSuccessFee(TExportingPart* P
     Settings.Damages = F->Damages();
     Settings.Costs = IsCosts;
     Settings.Fee = F->ListIndex();
+    Settings.Claimed = C.FClaimed;
     Currency Rate = P->VatRateLast();
     if (F->VatRate() != Currency::FromPounds(-1)) {
-        Rate = F->VatRate();
+        // A bill without VAT charges none on its success fees either.
+        const TBill* Bill = CalcOwningBill(this);
+        Rate = Bill && Bill->VAT() && !Bill->VAT()->Enabled() ? Currency() : F->VatRate();
         Settings.DifferentVatRate = Rate != P->VatRateLast();
+    } else if (Shares) {
+        Settings.VatShares = *Shares;
     }
     Made->SetDescription(F->Description());
     Made->SetVATRate(Rate);
     Fee->ApplySuccessFeeSettings(Settings);
     Fee->CalculateSuccessFee(P);
+    if (Claimable)
+        Fee->LimitSFAmount(Claimable(Fee->SFAmount()));
+    C.FClaimed += Fee->SFAmount();
     TExportingSchItem* Line = T->SuccessFees()->Append(std::move(Made));
     if (WithDisbs) {
         Fee->AddSuccessFeeDisbursements(F->Disbursements(), Rate);
@@ -598,22 +634,29 @@ bool TExportingSchedules::AddCounselSuccessFees(TExportingPart* P, int Kind, int
             continue;
         const int CA = Bill->FindCAIndex(Counsel->Description());
         Currency Base;
+        // The parts whose fees make the base, for the VAT of each share.
+        std::vector<TSuccessFeeShare> Shares;
+        const auto Take = [&](TExportingPart* Of) {
+            Base += Of->CounselFeesForSF(CA);
+            for (const TSuccessFeeShare& S : Of->CounselSFShares(CA))
+                Shares.push_back(S);
+        };
         switch (Kind) {
         case 0:
             if (Counsel->SFLocation() == sfclEachPart
                 || (Counsel->SFLocation() == sfclSuccessFee && Flag == sflEachPart))
-                Base = P->CounselFeesForSF(CA);
+                Take(P);
             break;
         case 1:
             if (Counsel->SFLocation() == sfclSuccessFee && PlacedFee >= 0)
                 for (int i = 0; i < PartCount(); ++i)
                     if (Part(i)->SuccessFeeAssignment() == PlacedFee)
-                        Base += Part(i)->CounselFeesForSF(CA);
+                        Take(Part(i));
             break;
         default:
             if (Counsel->SFLocation() == sfclEndoFBill)
                 for (int i = 0; i < PartCount(); ++i)
-                    Base += Part(i)->CounselFeesForSF(CA);
+                    Take(Part(i));
             break;
         }
         if (Base.IsZero())
@@ -630,8 +673,10 @@ bool TExportingSchedules::AddCounselSuccessFees(TExportingPart* P, int Kind, int
         Settings.Percentage = Counsel->SuccessFeePercentage();
         Settings.SFOn = Base;
         Currency Rate = Counsel->SFVatRate();
-        if (Rate.IsNegative())
+        if (Rate.IsNegative()) {
             Rate = P->VatRateLast();
+            Settings.VatShares = Shares;
+        }
         Settings.DifferentVatRate = Rate != P->VatRateLast();
         Made->SetDescription(Counsel->Description());
         Made->SetWorkType(ewtCounselDisb);

@@ -667,7 +667,7 @@ bool TExportingSchItem::StoreAttendanceFull(TAttendance* A, TPart* Part, TBill* 
         FCLS = Counsel->CLS();
         if (!FCLS)
             if (TExportingPart* EP = ExportingPart())
-                EP->IncCounselSF(A->Amount(), A->CounselAssignmentIndex());
+                EP->IncCounselSF(A->Amount(), A->CounselAssignmentIndex(), A);
     } else {
         FWorkType = ewtProfit;
         Category = Fed ? Fed->Category(A->WorkAssignmentIndex(), false)
@@ -898,7 +898,7 @@ void TExportingSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool
             FPartyName = PW->Party()->ExportDescription();
         if (CounselFee && !FCLS)
             if (TExportingPart* EP = ExportingPart())
-                EP->IncCounselSF(D->Amount(), D->CounselAssignmentIndex());
+                EP->IncCounselSF(D->Amount(), D->CounselAssignmentIndex(), D);
     }
     FWorkIndex = D->WorkIndex();
     if (D->ExpertFees()) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "core/work/successfee.h"
 #include "export/model/exportingpart.h"
 
 class TDisbursementList;
@@ -27,6 +28,13 @@ struct TSuccessFeeLineSettings
     // The bill's success fee the line is worked for (its place in the
     // bill's list), -1 where the line does not say.
     int32_t Fee = -1;
+    // What the fee's other lines already took of its cap: a cap holds the
+    // fee as a whole, however many lines claim it.
+    Currency Claimed;
+    // The parts whose costs make the line's base, each with its VAT rate,
+    // where the fee's VAT is "As Part": each share is charged at its part's
+    // rate, whatever part the line stands in. Empty: the line's own rate.
+    std::vector<TSuccessFeeShare> VatShares;
 };
 
 class TExportingSuccessFeeLine : public TExportingSuccessFeeAmounts
@@ -42,6 +50,9 @@ public:
     // lines of one fee add up to the fee worked on all their sums at once;
     // the fee and its VAT are worked out again.
     virtual void SetSFPence(Currency Pence) = 0;
+    // The fee claimed to Most at most (what its parts' limit leaves it);
+    // its VAT is worked out again.
+    virtual void LimitSFAmount(Currency Most) = 0;
     // The disbursements claimed with a solicitor's success fee: added at
     // VatRate, and their lines; none for counsel.
     virtual void AddSuccessFeeDisbursements(TDisbursementList* Lst, Currency VatRate);

@@ -532,6 +532,11 @@ Currency CounselFeesOf(const TFeePart& P, size_t CA)
 
 // The VAT rate a part's setting charges (0 while it is off).
 Currency PartVatRate(const TPart& Part) { return Part.VAT() ? Part.VAT()->Amount() : Currency(); }
+// The rate the part charges its own profit costs at.
+Currency ChargedVatRate(const TPart& Part)
+{
+    return Part.VAT() && Part.VAT()->EffectivelyEnabled() ? Part.VAT()->Amount() : Currency();
+}
 
 } // namespace
 
@@ -585,13 +590,19 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
         Result.Totals.*Field += Amount;
     };
 
+    // Whether the bill claims the solicitors' success fees on the work of its
+    // costs of assessment.
+    const bool OnCosts = FClaims ? FClaims(B, dtSuccessFees, ppNone) : DefaultBilledClaim(dtSuccessFees);
+
     // The solicitor's success fees: each on the inter-partes profit costs of
     // the parts assigned to it (those summarily assessed among them where
-    // the bill claims success fees on them); at each part, one on each part's own, else
+    // the bill claims success fees on them, and the costs of assessment
+    // where it claims them); at each part, one on each part's own, else
     // one on them all in the part the bill claims it in (the last part
     // assigned to it, or the bill's last inter-partes part where it is
-    // claimed at the end of the bill). VAT at the fee's own rate or, "As
-    // Part", at the rate of the part that claims it.
+    // claimed at the end of the bill). Where the line stands never changes
+    // the claim: a cap holds the fee as a whole, and its VAT is at its own
+    // rate or, "As Part", each part's share at the rate of that part.
     std::vector<int> FeeParts(size_t(Fees->Count()), -1);
     for (int k = 0; k < Fees->Count(); ++k) {
         const TSuccessFee* SF = FeeAt(k);
@@ -600,13 +611,22 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
         auto Total = std::make_unique<TSuccessFeeCalcTotal>();
         Total->Index = k;
         Total->Disbursements.SetRun(&Run);
+        std::vector<TSuccessFeeShare> Shares, BilledShares;
         const auto Charge = [&](size_t At, Currency Profit, Currency BilledProfit) {
             const TFeePart& P = Parts[At];
-            const Currency Fee = SF->SuccessFeeOn(Profit), BilledFee = SF->SuccessFeeOn(BilledProfit);
+            const Currency Fee = SF->SuccessFeeOn(Profit, Total->Fee),
+                           BilledFee = SF->SuccessFeeOn(BilledProfit, Total->BilledFee);
             Currency VAT, BilledVAT;
             if (BillVatOn) {
                 if (SF->VatRate() < Currency()) {
-                    if (P.Part->VAT()) {
+                    // A line over parts, or standing in a part at another
+                    // rate: each part's share at that part's rate.
+                    if (!BilledShares.empty()
+                        && (kr::SharesAtDifferentRates(BilledShares)
+                            || BilledShares.front().Rate != ChargedVatRate(*P.Part))) {
+                        VAT = kr::VatOnShares(Fee, Shares);
+                        BilledVAT = RoundMoney(kr::VatOnShares(BilledFee, BilledShares));
+                    } else if (P.Part->VAT()) {
                         VAT = P.Part->VAT()->VatOn(Fee);
                         BilledVAT = RoundMoney(P.Part->VAT()->VatOn(BilledFee));
                     }
@@ -631,12 +651,25 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
             const TPartCalc& P = *Parts[i].Calc;
             if (P.SuccessFee != k || !Parts[i].IP)
                 continue;
-            const Currency Profit = P.Totals.ProfitIPNet + P.Totals.LumpSumIPNet + Parts[i].AssessedProfit;
-            const Currency BilledProfit = P.Totals.BilledProfitForSuccessFee() + Parts[i].AssessedProfit;
+            Currency Profit = P.Totals.ProfitIPNet + P.Totals.LumpSumIPNet + Parts[i].AssessedProfit;
+            Currency BilledProfit = P.Totals.BilledProfitForSuccessFee() + Parts[i].AssessedProfit;
+            if (!OnCosts) {
+                TTotals Costs;
+                Costs.Add(P.Costs);
+                Profit -= Costs.ProfitIPNet + Costs.LumpSumIPNet;
+                BilledProfit -= Costs.BilledProfitForSuccessFee();
+            }
             Total->Profit += Profit;
             Total->BilledProfit += BilledProfit;
-            if (SF->Location() == sflEachPart)
+            if (SF->Location() == sflEachPart) {
                 Charge(i, Profit, BilledProfit);
+            } else {
+                const Currency Rate = ChargedVatRate(*Parts[i].Part);
+                if (!BilledProfit.IsZero()) {
+                    Shares.push_back({Profit, Rate});
+                    BilledShares.push_back({BilledProfit, Rate});
+                }
+            }
             Last = int(i);
         }
         if (Last < 0)
@@ -658,8 +691,8 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
     // the bill claims that fee (in each part where the part has none or it
     // is claimed at each part); at the end of the bill on all its fees, in
     // its last inter-partes part. Each line's VAT is charged on it alone,
-    // at counsel's success-fee VAT rate or, "As Part", at the rate of the
-    // part it stands in.
+    // at counsel's success-fee VAT rate or, "As Part", on each part's share
+    // at the rate of that part (wherever the line stands).
     size_t Assignments = 0;
     for (const TFeePart& P : Parts)
         Assignments = std::max(Assignments, P.CounselFees.size());
@@ -669,7 +702,7 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
             continue;
         const TSuccessFeeCounselLocation Location = C->SFLocation();
         Currency BaseSoFar, FeeSoFar;
-        const auto Line = [&](size_t At, Currency Base) {
+        const auto Line = [&](size_t At, Currency Base, const std::vector<TSuccessFeeShare>& Shares) {
             if (Base.IsZero())
                 return;
             const TFeePart& P = Parts[At];
@@ -682,16 +715,25 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
             Total.Fee = Whole - FeeSoFar;
             FeeSoFar = Whole;
             const Currency Rate = C->SFVatRate() < Currency() ? PartVatRate(*P.Part) : C->SFVatRate();
-            Total.VAT = kr::RowVatAtRate(Total.Fee, Rate);
+            if (C->SFVatRate() < Currency() && !Shares.empty()
+                && (kr::SharesAtDifferentRates(Shares) || Shares.front().Rate != Rate))
+                Total.VAT = RoundMoney(kr::VatOnShares(Total.Fee, Shares));
+            else
+                Total.VAT = kr::RowVatAtRate(Total.Fee, Rate);
             Claim(P.Calc->Totals, &TTotals::CounselSuccessFeeNet, Total.Fee);
             Claim(P.Calc->Totals, &TTotals::CounselSuccessFeeVAT, Total.VAT);
             Result.CounselSuccessFees.push_back(Total);
         };
+        std::vector<TSuccessFeeShare> Shares;
         const auto FeesOf = [&](const std::function<bool(const TFeePart&)>& Takes) {
             Currency Sum;
+            Shares.clear();
             for (const TFeePart& P : Parts)
-                if (!P.Part->Excluded() && Takes(P))
+                if (!P.Part->Excluded() && Takes(P)) {
                     Sum += CounselFeesOf(P, CA);
+                    if (!CounselFeesOf(P, CA).IsZero())
+                        Shares.push_back({CounselFeesOf(P, CA), PartVatRate(*P.Part)});
+                }
             return Sum;
         };
         for (size_t i = 0; i < Parts.size(); ++i) {
@@ -701,15 +743,19 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
             const TSuccessFee* SF = FeeAt(P.Calc->SuccessFee);
             const bool WithFeeHere = !SF || SF->Location() == sflEachPart;
             if (Location == sfclEachPart || (Location == sfclSuccessFee && WithFeeHere))
-                Line(i, CounselFeesOf(P, CA));
+                Line(i, CounselFeesOf(P, CA), {});
         }
         for (int k = 0; Location == sfclSuccessFee && k < Fees->Count(); ++k) {
             const TSuccessFee* SF = FeeAt(k);
-            if (SF && SF->Location() != sflEachPart && FeeParts[size_t(k)] >= 0)
-                Line(size_t(FeeParts[size_t(k)]), FeesOf([k](const TFeePart& P) { return P.Calc->SuccessFee == k; }));
+            if (SF && SF->Location() != sflEachPart && FeeParts[size_t(k)] >= 0) {
+                const Currency Base = FeesOf([k](const TFeePart& P) { return P.Calc->SuccessFee == k; });
+                Line(size_t(FeeParts[size_t(k)]), Base, Shares);
+            }
         }
-        if (Location == sfclEndoFBill && LastIP >= 0)
-            Line(size_t(LastIP), FeesOf([](const TFeePart&) { return true; }));
+        if (Location == sfclEndoFBill && LastIP >= 0) {
+            const Currency Base = FeesOf([](const TFeePart&) { return true; });
+            Line(size_t(LastIP), Base, Shares);
+        }
     }
 }
 

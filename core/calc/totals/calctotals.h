@@ -59,7 +59,9 @@ using TCalcItemChanges = std::unordered_map<const TGridObject*, std::vector<TCal
 // bill's defaults hold (procedural steps line by line, the rest through
 // summary lines). Asked of dtCounselSuccessFees: whether the bill claims
 // success fees on costs summarily assessed too, counsel's on counsel's fees
-// and the solicitors' on the profit costs (by default it does).
+// and the solicitors' on the profit costs (by default it does); of
+// dtSuccessFees: whether it claims the solicitors' success fees on the work
+// of its costs of assessment (by default it does).
 using TBilledClaims = std::function<bool(const TBill& Bill, TkrDataType RowType, TPartyPosition Position)>;
 
 // Sums of sections, by funding, net and VAT.
