@@ -557,6 +557,13 @@ bool TJBillSchedules::AddProc(TGridItem* Ob)
     Row->SetLumpSum(SAD->Profit());
     Row->SetDisbursement(SAD->Disbs());
     Row->SetCounsel(SAD->Counsel());
+    // Each success fee at its own VAT rate where it has one, as the bill
+    // charges it.
+    if (Ref && Ref->SFOb() && Ref->SFOb()->VatRate() >= Currency())
+        Row->SetSFVatRate(Ref->SFOb()->VatRate());
+    if (const TCounsel* Csl = Counsel ? Bill->CounselFromCA(SAD->CounselAssignmentIndex()) : nullptr;
+        Csl && Csl->SFVatRate() >= Currency())
+        Row->SetCounselSFVatRate(Csl->SFVatRate());
     if (TarnwickTotals() && Ref)
         AddTarnwickProc(Step, Bill, Ref, Row);
     return false;
@@ -813,11 +820,16 @@ void TJBillSchedules::CapSuccessFees()
                 Base += Row->LumpSum();
         }
         const Currency Percentage = kr::SuccessFeePercentageOn(Fee, Base);
+        // The fee's VAT at its own rate where it has one, else at each
+        // line's part's.
+        const bool OwnRate = Fee.VatRate() >= Currency();
         for (TJBillPart* Ref : Claim) {
             Ref->SetSF(Percentage);
             for (TJBillSchItem* L : ProfitLinesOf(*Ref))
-                if (L->SFPercent() != Percentage) {
+                if (L->SFPercent() != Percentage || (OwnRate && L->SFVatRate() != Fee.VatRate())) {
                     L->SetSFPercent(Percentage);
+                    if (OwnRate)
+                        L->SetSFVatRate(Fee.VatRate());
                     L->Calculate();
                 }
         }
@@ -853,13 +865,13 @@ void TJBillSchedules::TakeSolicitorSFPence()
                 Base += L->BasePC();
                 Fee += L->SFOnBasePC();
                 Vat += L->VatOnSFOnBasePC();
-                OneRate = OneRate && L->VATRate() == Rate;
+                OneRate = OneRate && L->SFVatRate() == Rate;
             }
             for (const TJBillSACItem* Row : SACOf(*Ref)) {
                 Base += Row->LumpSum();
                 Fee += Row->SolicitorSFAmount();
                 Vat += Row->VatOnSolicitorSF();
-                OneRate = OneRate && Row->VATRate() == Rate;
+                OneRate = OneRate && Row->SFVatRate() == Rate;
             }
         }
         if (Changed || Lines.empty())
@@ -910,11 +922,10 @@ void TJBillSchedules::ApplyLimitation()
         // the part's profit costs and on those summarily assessed in it.
         // The lines and the assessed costs' fee keep the share that brings
         // them to the limit. A limit of a percentage scales them alike.
-        // A fee the bill claims at its end, with its last part, no other
-        // part's limit reaches: the limit holds the part's profit costs
-        // alone, and the fee is worked on what it leaves.
-        const bool FeeInPart = Ref->SFInPart();
-        const double Fee = FeeInPart ? Ref->SF().ToDouble() / 100.0 : 0.0;
+        // Where the bill prints the fee's line (at the end of the part, of
+        // the last part or of the bill) never changes what it claims: the
+        // client owes no fee on costs over the limit.
+        const double Fee = Ref->SF().ToDouble() / 100.0;
         const double Whole = P.ToDouble() + (P + AssessedProfit).ToDouble() * Fee;
         const auto Ratio = [&]() { return Whole == 0 ? 100.0 : L.ToDouble() / Whole * 100.0; };
         bool Applies = false;
@@ -941,8 +952,6 @@ void TJBillSchedules::ApplyLimitation()
         }
         Currency AssessedFee;
         for (TJBillSACItem* Row : Assessed) {
-            if (!FeeInPart)
-                break;
             Row->SetSFShare(Ref->RecoverablePercentage());
             AssessedFee += Row->SolicitorSFAmount();
         }
@@ -975,18 +984,20 @@ void TJBillSchedules::TakeLimitedVatPence()
                 if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(Pt)->Items()->GetItem(I));
                     L && !L->CLS() && L->PartNo() == Ref->PartNo() && !L->BasePC().IsZero()) {
                     Lines.push_back(L);
-                    OneRate = OneRate && L->VATRate() == Ref->VatRate();
+                    OneRate = OneRate && L->VATRate() == Ref->VatRate()
+                           && (L->SFOnBasePC().IsZero() || L->SFVatRate() == Ref->VatRate());
                 }
+        // The limit's VAT is the limit at the part's rate only where the
+        // fee within it is charged at that rate too.
+        for (const TJBillSACItem* Row : SACOf(*Ref))
+            OneRate = OneRate && (Row->SolicitorSFAmount().IsZero() || Row->SFVatRate() == Ref->VatRate());
         if (Lines.empty() || !OneRate)
             continue;
-        // A fee claimed at the end of the bill is over the limit.
-        const bool FeeInPart = Ref->SFInPart();
         Currency Vat, AssessedVat;
         for (const TJBillSchItem* L : Lines)
-            Vat += L->VatOnBasePC() + (FeeInPart ? L->VatOnSFOnBasePC() : Currency()) - L->BilledVatPence();
+            Vat += L->VatOnBasePC() + L->VatOnSFOnBasePC() - L->BilledVatPence();
         for (const TJBillSACItem* Row : SACOf(*Ref))
-            if (FeeInPart)
-                AssessedVat += Row->VatOnSolicitorSF();
+            AssessedVat += Row->VatOnSolicitorSF();
         const Currency Left = RoundMoney(kr::VatAtRate(Ref->Limitation(), Ref->VatRate())) - AssessedVat - Vat;
         TJBillSchItem* Largest = *std::max_element(Lines.begin(), Lines.end(), [](const TJBillSchItem* A,
                                                                                    const TJBillSchItem* B) {

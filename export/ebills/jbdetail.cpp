@@ -264,6 +264,9 @@ void TJBTemplate::ExportDetailedBillXLSXi(TJBill* Doc)
             Money(38, Line->SFOnBasePC(), r);
         if (StatesOwnSFVat(*Line))
             Table->AddFloat(Line->VatOnSFOnBasePC().ToDouble(), 39, r, Style(39));
+        else if (Line->HasOwnSFVatRate())
+            Table->AddFloat(Line->VatOnSFOnBasePC().ToDouble(), 39, r, Style(39),
+                            SFVatFormula(Table->DisplayName(), *Line));
         else
             Money(39, Line->VatOnSFOnBasePC(), r);
         Money(40, Line->TotalProfitCosts(), r);

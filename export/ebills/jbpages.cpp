@@ -52,6 +52,40 @@ QString CounselSFVatFormula(const QString& Table, const TJBillSchItem& Line)
                                  + QString::number(Fraction(Line.CounselSFVatRate()), 'g', 15));
 }
 
+QString SFVatFormula(const QString& Table, const TJBillSchItem& Line)
+{
+    return RowFormula(Table, QStringLiteral("[Success Fee on Base Profit costs]*")
+                                 + QString::number(Fraction(Line.SFVatRate()), 'g', 15));
+}
+
+Currency SACVatRate(const TJBillSACItem& Row)
+{
+    if (!Row.SolicitorSFAmount().IsZero() || Row.CounselSFAmount().IsZero())
+        return Row.SFVatRate();
+    return Row.CounselSFVatRate();
+}
+
+bool SACStatesOwnVatRate(const TJBillSACItem& Row) { return SACVatRate(Row) != Row.VATRate(); }
+
+QString SACCounselSFVatFormula(const QString& Table, const TJBillSACItem& Row)
+{
+    if (Row.CounselSFVatRate() == SACVatRate(Row))
+        return {};
+    return RowFormula(Table, QStringLiteral("ROUND([Counsel''s Success Fee]*")
+                                 + QString::number(Fraction(Row.CounselSFVatRate()), 'g', 15)
+                                 + QStringLiteral(",2)"));
+}
+
+QString SACFormula(const QString& Table, const TJBillSACItem& Row, int Col, const QString& Prepared)
+{
+    if (Col == 12 && SACStatesOwnVatRate(Row))
+        return {};
+    if (Col == 14)
+        if (QString Own = SACCounselSFVatFormula(Table, Row); !Own.isEmpty())
+            return Own;
+    return Prepared;
+}
+
 namespace {
 
 bool IsNameChar(QChar C) { return C.isLetterOrNumber() || C == u'_' || C == u'.' || C == u'\\'; }

@@ -288,6 +288,49 @@ TEST_F(JBv2Detail, ALimitedPartsLinesShareTheLimitTheAssessedCostsFeeLeaves)
     EXPECT_TRUE(kr::ebills::LineShareFormula(*S, *Own).isEmpty());
 }
 
+// A solicitors' success fee with a VAT rate of its own (17.5 % in a part at
+// 20 %): the line's VAT on it and the summarily assessed costs' row state
+// the rate their formulas use, so that worked out again they give the fee's
+// VAT as the bill charges it, on both routes.
+TEST_F(JBv2Detail, ASuccessFeesOwnVatRateIsTheRateItsFormulasUse)
+{
+    TJBillPart* Ref = S->PartRef(0);
+    Ref->SetSF(Money("50"));
+    TJBillSchItem* Line = AddWork(60, "200");
+    Line->SetSFVatRate(Money("17.5"));
+    Line->Calculate();
+    ASSERT_EQ(Line->VatOnSFOnBasePC(), Money("17.5"));
+    auto* Row = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 1, nullptr, dtProcSteps, Ref));
+    Row->SetPartID(u"Part 1"_s);
+    Row->SetLumpSum(Money("600"));
+    Row->SetSFVatRate(Money("17.5"));
+    ASSERT_EQ(Row->VatOnSolicitorSF(), Money("52.5"));
+
+    Writer->ExportFundingTableXLS(Doc);
+    Writer->ExportSACXLS(Doc);
+    Writer->ExportDetailedBillXLS(Doc);
+    // The line's VAT on its fee at the fee's rate; its own VAT at the
+    // part's, which its row states.
+    const kr::TXLValue Vat = Written(14, 3, 39);
+    ASSERT_EQ(Vat.Kind(), TXLValueKind::Formula);
+    EXPECT_TRUE(Vat.Text().endsWith(u"[Success Fee on Base Profit costs]]*0.175"_s)) << Vat.Text().toStdString();
+    EXPECT_DOUBLE_EQ(Vat.Result().Number(), Line->VatOnSFOnBasePC().ToDouble());
+    EXPECT_DOUBLE_EQ(Written(14, 3, 34).Result().Number(), 0.2);
+    kr::CalculateFormulas(Src.XLS->Workbook());
+    const kr::TXLValue Rate = Written(TJBTemplate::lsSAC, 3, 12);
+    ASSERT_EQ(Rate.Kind(), TXLValueKind::Number) << "the fee's rate stated, not the part's looked up";
+    EXPECT_DOUBLE_EQ(Rate.Number(), 0.175);
+    EXPECT_DOUBLE_EQ(Written(TJBTemplate::lsSAC, 3, 13).Result().Number(), 52.5);
+
+    Filler.ExportDetailedBillXLSXi(Doc);
+    Filler.ExportSACXLSXi(Doc);
+    EXPECT_TRUE(Filled(Filler.DetailTableName(), 39, 3)->Formula().endsWith(u"*0.175"_s))
+        << Filled(Filler.DetailTableName(), 39, 3)->Formula().toStdString();
+    const TXLSXiCell* Stated = Filled(Filler.SACTableName(), 12, 3);
+    EXPECT_TRUE(Stated->Formula().isEmpty());
+    EXPECT_DOUBLE_EQ(Stated->Value().toDouble(), 0.175);
+}
+
 TEST_F(JBv2Detail, OneLineGivesTheSecondPreparedRowItsPart)
 {
     AddWork(60, "200");
