@@ -28,8 +28,12 @@
 #include "core/calc/fas.h"
 #include "core/calc/totals/calctotals.h"
 #include "core/work/costs.h"
+#include "core/work/counsel.h"
+#include "core/work/disbursement.h"
 #include "core/work/limitation.h"
 #include "core/work/partywork.h"
+#include "core/work/successfee.h"
+#include "core/work/vat.h"
 #include "export/billmodel/enginetotals.h"
 #include "writers/tests/rtfreader.h"
 #include "writers/workbook.h"
@@ -1571,6 +1575,104 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentFigures, ::testing::ValuesIn(Cases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- The generator's options ---------------------------------------------------------
+
+// What a generated e-bill case holds of its success fees, limits and VAT.
+struct TFeeShape
+{
+    std::array<double, 4> PartRates; // each part's VAT rate
+    bool DisbsAtPartRate;            // each disbursement's VAT at its part's rate
+    std::array<bool, 4> WithFee;     // the parts claimed with the solicitors' fee
+    TSuccessFeeLocation Location;
+    double FeeVatRate;               // the solicitors' fee's, -1 "As Part"
+    double CounselVatRate;           // every counsel's success fee's
+    TSuccessFeeCounselLocation CounselLocation;
+    bool SecondLimited;              // the second part limited to 500.00
+    bool Capped;
+};
+
+struct TOptionCase
+{
+    const char* Name;
+    std::initializer_list<const char*> Flags;
+    TFeeShape Shape;
+};
+
+const TOptionCase OptionCases[] = {
+    {"ebill", {}, {{20, 20, 20, 20}, true, {false, true, false, false}, sflLastPart, -1, -1, sfclSuccessFee, true, false}},
+    {"vatchange", {"--vat-change"},
+     {{17.5, 17.5, 20, 20}, true, {false, true, false, false}, sflLastPart, -1, -1, sfclSuccessFee, true, false}},
+    {"sfvatrate", {"--sf-vat-rate"},
+     {{20, 20, 20, 20}, true, {false, true, false, false}, sflLastPart, 17.5, 17.5, sfclSuccessFee, true, false}},
+    {"counselsfend", {"--counsel-sf-end-of-bill"},
+     {{20, 20, 20, 20}, true, {false, true, false, false}, sflLastPart, -1, -1, sfclEndoFBill, true, false}},
+    {"nolimit", {"--no-limit"},
+     {{20, 20, 20, 20}, true, {false, true, false, false}, sflLastPart, -1, -1, sfclSuccessFee, false, false}},
+    {"sfendofpart", {"--sf-end-of-part"},
+     {{20, 20, 20, 20}, true, {false, true, false, false}, sflEachPart, -1, -1, sfclSuccessFee, true, false}},
+    {"sftwoparts", {"--sf-two-parts"},
+     {{20, 20, 20, 20}, true, {false, true, true, false}, sflLastPart, -1, -1, sfclSuccessFee, true, false}},
+    {"sfeachpart", {"--sf-each-part", "--sf-damages-cap"},
+     {{20, 20, 20, 20}, true, {false, true, true, false}, sflEachPart, -1, -1, sfclSuccessFee, true, true}},
+    {"sfendofbilltwoparts", {"--sf-two-parts", "--sf-end-of-bill"},
+     {{20, 20, 20, 20}, true, {false, true, true, false}, sflEndOfBill, -1, -1, sfclSuccessFee, true, false}},
+};
+
+// The data classes and a Karvell of the test's own, as the command has them.
+class GeneratedOptions : public CaseDocuments, public ::testing::WithParamInterface<TOptionCase>
+{
+};
+
+TEST_P(GeneratedOptions, TheCaseHoldsWhatItsOptionsSay)
+{
+    const TOptionCase& Case = GetParam();
+    const TFeeShape& Want = Case.Shape;
+    QStringList Args{Q("--ebill"), Q("--counsel"), Q("--counsel-sf"), Q("--sas")};
+    for (const char* F : Case.Flags)
+        Args << QString::fromLatin1(F);
+    kr::bench::TGeneratedCaseOptions O;
+    ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
+    const auto File = kr::bench::MakeGeneratedCase(40, O);
+    const auto* Bill = static_cast<const TBill*>(File->Bills()->ItemAt(0));
+    ASSERT_EQ(Bill->Parts()->Count(), 4);
+    ASSERT_EQ(Bill->SuccessFees()->Count(), 1);
+    const auto* Fee = static_cast<const TSuccessFee*>(Bill->SuccessFees()->ItemAt(0));
+    EXPECT_EQ(Fee->Location(), Want.Location);
+    EXPECT_EQ(Fee->VatRate().ToDouble(), Want.FeeVatRate);
+    EXPECT_EQ(Fee->Limit(), Want.Capped);
+    int WithCounselFee = 0;
+    for (int c = 0; c < Bill->Counsel()->Count(); ++c) {
+        const auto* Counsel = static_cast<const TCounsel*>(Bill->Counsel()->ItemAt(c));
+        if (Counsel->SuccessFeePercentage().IsZero())
+            continue;
+        ++WithCounselFee;
+        SCOPED_TRACE(Counsel->Description().toStdString());
+        EXPECT_EQ(Counsel->SFVatRate().ToDouble(), Want.CounselVatRate);
+        EXPECT_EQ(Counsel->SFLocation(), Want.CounselLocation);
+    }
+    EXPECT_EQ(WithCounselFee, 2);
+    int Disbs = 0;
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE("part " + std::to_string(p + 1));
+        const auto* Part = static_cast<const TPart*>(Bill->Parts()->ItemAt(p));
+        EXPECT_EQ(Part->VAT()->Amount().ToDouble(), Want.PartRates[size_t(p)]);
+        EXPECT_EQ(Part->SuccessFeeAssignment() == 0, Want.WithFee[size_t(p)]);
+        EXPECT_EQ(!Part->IPLimitation()->Amount().IsZero(), p == 1 && Want.SecondLimited);
+        for (int d = 0; d < Part->MiscDisbs()->Count(); ++d) {
+            const auto* D = static_cast<const TDisbursement*>(Part->MiscDisbs()->ItemAt(d));
+            if (D->VAT().IsZero())
+                continue;
+            ++Disbs;
+            const double AtRate = D->Amount().ToDouble() * Want.PartRates[size_t(p)] / 100;
+            EXPECT_LT(std::abs(D->VAT().ToDouble() - AtRate), 0.01) << D->Description().toStdString();
+        }
+    }
+    EXPECT_GT(Disbs, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, GeneratedOptions, ::testing::ValuesIn(OptionCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

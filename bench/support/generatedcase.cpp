@@ -649,6 +649,8 @@ void AddEBillDetails(TFile& File, const kr::bench::TGeneratedCaseOptions& O)
     Fee->SetPercentage(Currency::FromPounds(50));
     if (O.SuccessFeeAtEnd)
         Fee->SetLocation(sflEndOfBill);
+    else if (O.SuccessFeeAtPart || O.SuccessFeeEachPart)
+        Fee->SetLocation(sflEachPart);
     // A quarter of damages of 400: a cap under half the part's profit costs.
     if (O.SuccessFeeCapped) {
         Fee->SetLimit(true);
@@ -657,8 +659,14 @@ void AddEBillDetails(TFile& File, const kr::bench::TGeneratedCaseOptions& O)
     }
     auto* Second = static_cast<TPart*>(Bill->Parts()->ItemAt(1 % Bill->Parts()->Count()));
     Second->SetSuccessFeeAssignment(Bill->SuccessFees()->Count() - 1);
-    Second->IPLimitation()->SetAmount(Currency::FromPounds(500));
-    Second->IPLimitation()->SetLimitType(ltMaximum);
+    if (!O.NoLimit) {
+        Second->IPLimitation()->SetAmount(Currency::FromPounds(500));
+        Second->IPLimitation()->SetLimitType(ltMaximum);
+    }
+    // The third part, which no limit reaches, is claimed with the same fee.
+    if (O.SuccessFeeOnTwoParts || O.SuccessFeeEachPart)
+        static_cast<TPart*>(Bill->Parts()->ItemAt(2 % Bill->Parts()->Count()))
+            ->SetSuccessFeeAssignment(Bill->SuccessFees()->Count() - 1);
     // Two hearings whose costs were summarily assessed, one with counsel.
     for (int h = 0; h < 2; ++h) {
         auto* Hearing = static_cast<TProceduralStep*>(Second->ProceduralSteps()->ItemAt(h));
@@ -859,6 +867,54 @@ void AddCOPDetails(TFile& File)
     }
 }
 
+
+// Amount at Rate per cent, to the penny (half a penny up).
+Currency PenceAtRate(Currency Amount, Currency Rate)
+{
+    const int64_t Pence = Amount.Raw() / 100 * Rate.Raw() / 10000;
+    return Currency::FromPence((Pence + (Pence >= 0 ? 50 : -50)) / 100);
+}
+
+// A bill across a change of rate: the first two parts at 17.5 %, the rest
+// at 20 %, and the VAT recorded on each disbursement and summarily
+// assessed cost (where there is some) the amount at its part's rate.
+void SetVatChange(TBill& Bill)
+{
+    for (int p = 0; p < Bill.Parts()->Count(); ++p) {
+        auto* Part = static_cast<TPart*>(Bill.Parts()->ItemAt(p));
+        const Currency Rate = p < 2 ? Currency::FromPence(1750) : Currency::FromPounds(20);
+        Part->VAT()->SetAmount(Rate);
+        for (int d = 0; d < Part->MiscDisbs()->Count(); ++d) {
+            auto* D = static_cast<TDisbursement*>(Part->MiscDisbs()->ItemAt(d));
+            if (!D->VAT().IsZero())
+                D->SetVAT(PenceAtRate(D->Amount(), Rate));
+        }
+        for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s) {
+            TSummaryAssessmentDetails* SA =
+                static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s))->SummaryAssessmentDetails();
+            if (!SA->ProfitVat().IsZero())
+                SA->SetProfitVat(PenceAtRate(SA->Profit(), Rate));
+            if (!SA->DisbsVat().IsZero())
+                SA->SetDisbsVat(PenceAtRate(SA->Disbs(), Rate));
+            if (!SA->CounselVat().IsZero())
+                SA->SetCounselVat(PenceAtRate(SA->Counsel(), Rate));
+        }
+    }
+}
+
+// Every part at 20 %, and the success fees (the solicitors' and every
+// counsel's) at a VAT rate of their own, 17.5 %.
+void SetSuccessFeeVatRate(TBill& Bill)
+{
+    for (int p = 0; p < Bill.Parts()->Count(); ++p)
+        static_cast<TPart*>(Bill.Parts()->ItemAt(p))->VAT()->SetAmount(Currency::FromPounds(20));
+    for (int f = 0; f < Bill.SuccessFees()->Count(); ++f)
+        static_cast<TSuccessFee*>(Bill.SuccessFees()->ItemAt(f))->SetVatRate(Currency::FromPence(1750));
+    for (int c = 0; c < Bill.Counsel()->Count(); ++c)
+        if (auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->ItemAt(c)); !Counsel->SuccessFeePercentage().IsZero())
+            Counsel->SetSFVatRate(Currency::FromPence(1750));
+}
+
 } // namespace
 
 namespace kr::bench {
@@ -924,6 +980,22 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
             Line += QStringLiteral("Word%1 ").arg(i % 1000, 3, 10, QLatin1Char('0'));
         Bill->SetNarrative(Bill->Narrative() + QStringLiteral("\r\n") + Line.left(33000));
     }
+    {
+        auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
+        if (O.CounselSuccessFeeAtEnd)
+            for (int c = 0; c < Bill->Counsel()->Count(); ++c)
+                if (auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->ItemAt(c));
+                    !Counsel->SuccessFeePercentage().IsZero())
+                    Counsel->SetSFLocation(sfclEndoFBill);
+        if (O.NoLimit)
+            for (int p = 0; p < Bill->Parts()->Count(); ++p)
+                static_cast<TPart*>(Bill->Parts()->ItemAt(p))->IPLimitation()->SetAmount(Currency());
+        // After every option that records VAT, which these set again.
+        if (O.VatChange)
+            SetVatChange(*Bill);
+        if (O.SuccessFeeVatRate)
+            SetSuccessFeeVatRate(*Bill);
+    }
     // Last, so that the options that add parties only to a case without
     // any still find none.
     if (O.LAAAccounts)
@@ -959,6 +1031,13 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.CounselPence = Take("--counsel-pence");
     O.SuccessFeeAtEnd = Take("--sf-end-of-bill");
     O.SuccessFeeCapped = Take("--sf-damages-cap");
+    O.VatChange = Take("--vat-change");
+    O.SuccessFeeVatRate = Take("--sf-vat-rate");
+    O.CounselSuccessFeeAtEnd = Take("--counsel-sf-end-of-bill");
+    O.NoLimit = Take("--no-limit");
+    O.SuccessFeeAtPart = Take("--sf-end-of-part");
+    O.SuccessFeeOnTwoParts = Take("--sf-two-parts");
+    O.SuccessFeeEachPart = Take("--sf-each-part");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }
 

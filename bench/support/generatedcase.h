@@ -37,7 +37,24 @@
 // SuccessFeeAtEnd (with EBill): the solicitors' success fee is placed at
 // the end of the bill, after the last part, not in the part it is worked
 // on. SuccessFeeCapped (with EBill): that fee is capped at 25% of damages
-// of 400, less than its percentage gives.
+// of 400, less than its percentage gives. SuccessFeeAtPart (with EBill):
+// that fee is placed at the end of each part it is worked on.
+// SuccessFeeOnTwoParts (with EBill): the third part, which no limit
+// reaches, is claimed with that fee as well as the second. SuccessFeeEachPart
+// (with EBill): both, the fee claimed at each of the two parts (with
+// SuccessFeeCapped a capped fee claimed at each part). Where SuccessFeeAtEnd
+// is given as well, the fee stays at the end of the bill.
+// NoLimit: no part is limited by the indemnity principle (nor to a
+// maximum).
+// CounselSuccessFeeAtEnd: every counsel with a success fee has it claimed
+// at the end of the bill.
+// VatChange: a bill across a change of rate: the first two parts at 17.5 %,
+// the rest at 20 %, and the VAT recorded on each disbursement and on each
+// summarily assessed cost (where some is recorded) the amount at its part's
+// rate, to the penny.
+// SuccessFeeVatRate: every part at 20 % and every success fee at a VAT rate
+// of its own, 17.5 %: the solicitors' fee's "Vat Rate" and each counsel's
+// "SF Vat" (with VatChange, the parts' rates are those of VatChange).
 // Budget: the budget case: its items are coded with budget phases and its
 // parts are of every budget work type; every phase documents its items,
 // profit costs grouped by task and activity and disbursements by task, and
@@ -146,6 +163,13 @@ struct TGeneratedCaseOptions
     bool CounselPence = false;
     bool SuccessFeeAtEnd = false;
     bool SuccessFeeCapped = false;
+    bool SuccessFeeAtPart = false;
+    bool SuccessFeeOnTwoParts = false;
+    bool SuccessFeeEachPart = false;
+    bool NoLimit = false;
+    bool CounselSuccessFeeAtEnd = false;
+    bool VatChange = false;
+    bool SuccessFeeVatRate = false;
 };
 
 // A new case file of Items work items with what Options add.
@@ -156,7 +180,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 // "--variation", "--variation-without-preaction", "--simplified-variation", "--precedentz", "--discussion",
 // "--opponents", "--long-narrative", "--caseplan", "--caseplan-events", "--caseplan-hearings",
 // "--laa-accounts", "--caseplan-travel", "--counsel-pence", "--sf-end-of-bill",
-// "--sf-damages-cap") out of Args into Options (Budget is left alone).
+// "--sf-damages-cap", "--sf-end-of-part", "--sf-two-parts", "--sf-each-part", "--no-limit",
+// "--counsel-sf-end-of-bill", "--vat-change", "--sf-vat-rate") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 

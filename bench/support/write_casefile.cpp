@@ -4,6 +4,8 @@
 //                     [--simplified-variation] [--precedentz] [--discussion] [--long-narrative] [--caseplan]
 //                     [--caseplan-events] [--caseplan-hearings] [--opponents] [--laa-accounts]
 //                     [--caseplan-travel] [--counsel-pence] [--sf-end-of-bill] [--sf-damages-cap]
+//                     [--sf-end-of-part] [--sf-two-parts] [--sf-each-part] [--no-limit]
+//                     [--counsel-sf-end-of-bill] [--vat-change] [--sf-vat-rate]
 //   (items: 100000 unless given)
 // A file named .krxq is the budget case. What each option adds is told in
 // generatedcase.h.
@@ -30,7 +32,8 @@ int main(int argc, char** argv)
                              "[--variation-without-preaction] [--simplified-variation] [--precedentz] [--discussion] "
                              "[--long-narrative] [--caseplan] [--caseplan-events] [--caseplan-hearings] [--opponents] "
                              "[--laa-accounts] [--caseplan-travel] [--counsel-pence] [--sf-end-of-bill] "
-                             "[--sf-damages-cap]\n");
+                             "[--sf-damages-cap] [--sf-end-of-part] [--sf-two-parts] [--sf-each-part] "
+                             "[--no-limit] [--counsel-sf-end-of-bill] [--vat-change] [--sf-vat-rate]\n");
         return 2;
     }
     bool Ok = true;
