@@ -786,16 +786,17 @@ void TJBillSchedules::TakeCounselSFPence()
     }
 }
 
-std::vector<std::vector<TJBillPart*>> TJBillSchedules::SuccessFeeClaims() const
+std::vector<std::vector<TJBillPart*>> TJBillSchedules::SuccessFeeClaims(bool WholeFees) const
 {
     std::vector<std::vector<TJBillPart*>> Claims;
     for (int R = 0; R < FPartRefs->Count(); ++R) {
         TJBillPart* Ref = PartRef(R);
         if (!Ref || !Ref->SFOb())
             continue;
-        auto At = std::find_if(Claims.begin(), Claims.end(), [Ref](const std::vector<TJBillPart*>& C) {
-            return C.front()->SFOb() == Ref->SFOb() && Ref->SFOb()->Location() != sflEachPart;
-        });
+        const auto SameClaim = [Ref, WholeFees](const std::vector<TJBillPart*>& C) {
+            return C.front()->SFOb() == Ref->SFOb() && (WholeFees || Ref->SFOb()->Location() != sflEachPart);
+        };
+        auto At = std::find_if(Claims.begin(), Claims.end(), SameClaim);
         if (At == Claims.end())
             Claims.push_back({Ref});
         else
@@ -807,7 +808,9 @@ std::vector<std::vector<TJBillPart*>> TJBillSchedules::SuccessFeeClaims() const
 void TJBillSchedules::CapSuccessFees()
 {
     const TJBill* Doc = JBill();
-    for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims()) {
+    // A cap is on the fee as a whole, also where the bill claims it at each
+    // part: the parts' shares of it come to the cap together.
+    for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims(true)) {
         const TSuccessFee& Fee = *Claim.front()->SFOb();
         // The profit costs the fee is worked on, before any limitation, and
         // the costs summarily assessed in those parts.
@@ -841,7 +844,20 @@ void TJBillSchedules::TakeSolicitorSFPence()
     const TJBill* Doc = JBill();
     if (!Doc || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc())
         return;
-    for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims()) {
+    // A fee held to its cap is one claim, the cap, wherever its parts' lines
+    // stand; else each claim as the bill claims it.
+    std::vector<std::vector<TJBillPart*>> Claims;
+    for (const std::vector<TJBillPart*>& Whole : SuccessFeeClaims(true)) {
+        const TSuccessFee* Fee = Whole.front()->SFOb();
+        if (Fee->Limit() && Whole.front()->SF() != Fee->Percentage()) {
+            Claims.push_back(Whole);
+            continue;
+        }
+        for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims())
+            if (Claim.front()->SFOb() == Fee)
+                Claims.push_back(Claim);
+    }
+    for (const std::vector<TJBillPart*>& Claim : Claims) {
         bool Changed = false;
         for (const TJBillPart* Ref : Claim)
             Changed = Changed || Ref->RecoverablePercentage() != 100.0

@@ -844,6 +844,9 @@ struct TFeeClaimCase
     const char* VatRate;
     // The first part's limit; null for none.
     const char* Limit;
+    // The fee's cap (a quarter of damages of this), claimed on both parts;
+    // null for none, the fee on the first part alone.
+    const char* CappedDamages = nullptr;
 };
 
 class SuccessFeeClaims : public EBillWholeFeed, public ::testing::WithParamInterface<TFeeClaimCase>
@@ -862,8 +865,8 @@ protected:
         Bill->AddWorkToJBill(NotClaimed, dtFiles);
         TClaim Out;
         for (TJBillSchItem* L : Lines())
-            if (L->WorkType() == ewtProfit && L->PartNo() == 1) {
-                Out.Profit += L->BasePC();
+            if (L->WorkType() == ewtProfit) {
+                Out.Profit += L->PartNo() == 1 ? L->BasePC() : Currency();
                 Out.Fee += L->SFOnBasePC();
                 Out.FeeVat += L->VatOnSFOnBasePC();
             }
@@ -883,6 +886,8 @@ TEST_P(SuccessFeeClaims, TheSameWhereverTheFeeIsPrinted)
     Pt->VAT()->SetAmount(Money("20"));
     TPart* Last = AddPart(QStringLiteral("Part two"), 2);
     Last->VAT()->SetAmount(Money("20"));
+    for (int R = 0; R < Last->Rates()->Count(); ++R)
+        static_cast<TRates*>(Last->Rates()->ItemAt(R))->Preparation()->SetAmount(Money("240"));
     AddAttendance(static_cast<TPartyWork*>(Last->PartyWork()->ItemAt(0))->Attendances(), 30, rcPreparation);
     Fee = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
     Fee->SetPercentage(Money("50"));
@@ -890,6 +895,12 @@ TEST_P(SuccessFeeClaims, TheSameWhereverTheFeeIsPrinted)
     if (C.VatRate)
         Fee->SetVatRate(Rate);
     Pt->SetSuccessFeeAssignment(0);
+    if (C.CappedDamages) {
+        Fee->SetLimit(true);
+        Fee->SetDamages(Money(C.CappedDamages));
+        Fee->SetLimitPercentage(Money("25"));
+        Last->SetSuccessFeeAssignment(0);
+    }
     if (C.Limit)
         Limit(Pt, C.Limit, ltMaximum);
     auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
@@ -916,7 +927,9 @@ TEST_P(SuccessFeeClaims, TheSameWhereverTheFeeIsPrinted)
     EXPECT_LE(std::abs(Off.Raw()), Money("0.02").Raw());
     EXPECT_EQ(Printed.CounselFee, Money("200"));
     EXPECT_EQ(Printed.CounselFeeVat, RoundMoney(kr::VatAtRate(Money("200"), Rate)));
-    if (C.Limit)
+    if (C.CappedDamages)
+        EXPECT_EQ(RoundMoney(Printed.Fee), kr::VatAtRate(Money(C.CappedDamages), Money("25")));
+    else if (C.Limit)
         EXPECT_EQ(RoundMoney(Printed.Profit + Printed.Fee), Money(C.Limit));
     else
         EXPECT_EQ(RoundMoney(Printed.Fee), Money("620"));
@@ -929,7 +942,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TFeeClaimCase{"LastPartLimited", sflLastPart, nullptr, "300"},
                       TFeeClaimCase{"OwnVatRate", sflEachPart, "17.5", nullptr},
                       TFeeClaimCase{"OwnVatRateAtTheEndOfTheBill", sflEndOfBill, "17.5", nullptr},
-                      TFeeClaimCase{"OwnVatRateLimited", sflEndOfBill, "17.5", "300"}),
+                      TFeeClaimCase{"OwnVatRateLimited", sflEndOfBill, "17.5", "300"},
+                      // A cap of 100.00, under the fee's 50 % of either part's
+                      // costs: the fee as a whole, not each part's.
+                      TFeeClaimCase{"CappedAtEachPart", sflEachPart, nullptr, nullptr, "400"},
+                      TFeeClaimCase{"CappedAtTheLastPart", sflLastPart, nullptr, nullptr, "400"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // A step's summarily assessed costs for the totals processor: profit
