@@ -48,14 +48,15 @@ double Fraction(Currency Percentage) { return Percentage.ToDouble() / 100.0; }
 
 QString CounselSFVatFormula(const QString& Table, const TJBillSchItem& Line)
 {
-    return RowFormula(Table, QStringLiteral("[Counsel''s Success Fee]*")
-                                 + QString::number(Fraction(Line.CounselSFVatRate()), 'g', 15));
+    return RowFormula(Table, QStringLiteral("ROUND([Counsel''s Success Fee]*")
+                                 + QString::number(Fraction(Line.CounselSFVatRate()), 'g', 15)
+                                 + QStringLiteral(",4)"));
 }
 
 QString SFVatFormula(const QString& Table, const TJBillSchItem& Line)
 {
-    return RowFormula(Table, QStringLiteral("[Success Fee on Base Profit costs]*")
-                                 + QString::number(Fraction(Line.SFVatRate()), 'g', 15));
+    return RowFormula(Table, QStringLiteral("ROUND([Success Fee on Base Profit costs]*")
+                                 + QString::number(Fraction(Line.SFVatRate()), 'g', 15) + QStringLiteral(",4)"));
 }
 
 Currency SACVatRate(const TJBillSACItem& Row)

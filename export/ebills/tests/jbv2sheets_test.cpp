@@ -313,7 +313,7 @@ TEST_F(JBv2Detail, ASuccessFeesOwnVatRateIsTheRateItsFormulasUse)
     // part's, which its row states.
     const kr::TXLValue Vat = Written(14, 3, 39);
     ASSERT_EQ(Vat.Kind(), TXLValueKind::Formula);
-    EXPECT_TRUE(Vat.Text().endsWith(u"[Success Fee on Base Profit costs]]*0.175"_s)) << Vat.Text().toStdString();
+    EXPECT_TRUE(Vat.Text().endsWith(u"[Success Fee on Base Profit costs]]*0.175,4)"_s)) << Vat.Text().toStdString();
     EXPECT_DOUBLE_EQ(Vat.Result().Number(), Line->VatOnSFOnBasePC().ToDouble());
     EXPECT_DOUBLE_EQ(Written(14, 3, 34).Result().Number(), 0.2);
     kr::CalculateFormulas(Src.XLS->Workbook());
@@ -324,11 +324,38 @@ TEST_F(JBv2Detail, ASuccessFeesOwnVatRateIsTheRateItsFormulasUse)
 
     Filler.ExportDetailedBillXLSXi(Doc);
     Filler.ExportSACXLSXi(Doc);
-    EXPECT_TRUE(Filled(Filler.DetailTableName(), 39, 3)->Formula().endsWith(u"*0.175"_s))
+    EXPECT_TRUE(Filled(Filler.DetailTableName(), 39, 3)->Formula().endsWith(u"*0.175,4)"_s))
         << Filled(Filler.DetailTableName(), 39, 3)->Formula().toStdString();
     const TXLSXiCell* Stated = Filled(Filler.SACTableName(), 12, 3);
     EXPECT_TRUE(Stated->Formula().isEmpty());
     EXPECT_DOUBLE_EQ(Stated->Value().toDouble(), 0.175);
+}
+
+// The program holds each amount of a line to the ten-thousandth and the
+// print adds those up: worked out again, the line's formulas give the same
+// amounts, not the fractions of a ten-thousandth a product leaves (33.33 at
+// 17.5 % is 5.83275, held as 5.8328), so that the workbook's totals are
+// the print's to the penny.
+TEST_F(JBv2Detail, WorkedOutAgainTheLinesAmountsAreTheProgramsToTheTenThousandth)
+{
+    S->PartRef(0)->SetSF(Money("50"));
+    TJBillSchItem* Line = AddWork(0, "0");
+    Line->SetLumpSum(Money("33.33"));
+    Line->SetVATRate(Money("17.5"));
+    Line->Calculate();
+    ASSERT_EQ(Line->VatOnBasePC(), Money("5.8328"));
+
+    Writer->ExportFundingTableXLS(Doc);
+    Writer->ExportDetailedBillXLS(Doc);
+    kr::CalculateFormulas(Src.XLS->Workbook());
+    for (const auto& [Col, Amount] : {std::pair{37, Line->VatOnBasePC()}, {38, Line->SFOnBasePC()},
+                                      {39, Line->VatOnSFOnBasePC()}, {50, Line->TotalVAT()},
+                                      {51, Line->TotalCosts()}}) {
+        SCOPED_TRACE(Col);
+        const kr::TXLValue V = Written(14, 3, Col);
+        ASSERT_EQ(V.Kind(), TXLValueKind::Formula);
+        EXPECT_DOUBLE_EQ(V.Result().Number(), Amount.ToDouble());
+    }
 }
 
 TEST_F(JBv2Detail, OneLineGivesTheSecondPreparedRowItsPart)
