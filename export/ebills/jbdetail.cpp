@@ -95,7 +95,14 @@ bool StatesOwnProfit(const TJBillSchItem& Line) { return Line.HasLumpSum() || !L
 bool StatesOwnVat(const TJBillSchItem& Line) { return !Line.BilledVatPence().IsZero(); }
 bool StatesOwnCounselSF(const TJBillSchItem& Line) { return !Line.CounselSFPence().IsZero(); }
 bool StatesOwnSF(const TJBillSchItem& Line) { return !Line.SFPence().IsZero(); }
-bool StatesOwnSFVat(const TJBillSchItem& Line) { return !Line.SFVatPence().IsZero(); }
+bool StatesOwnSFVat(const TJBillSchItem& Line)
+{
+    return !Line.SFVatPence().IsZero() || (Line.HasOwnSFVatRate() && !Line.SFOnBasePC().IsZero());
+}
+bool StatesOwnCounselSFVat(const TJBillSchItem& Line)
+{
+    return Line.HasOwnCounselSFVatRate() && !Line.CounselSF().IsZero();
+}
 
 QString DetailValidationPrompt()
 {
@@ -264,9 +271,6 @@ void TJBTemplate::ExportDetailedBillXLSXi(TJBill* Doc)
             Money(38, Line->SFOnBasePC(), r);
         if (StatesOwnSFVat(*Line))
             Table->AddFloat(Line->VatOnSFOnBasePC().ToDouble(), 39, r, Style(39));
-        else if (Line->HasOwnSFVatRate())
-            Table->AddFloat(Line->VatOnSFOnBasePC().ToDouble(), 39, r, Style(39),
-                            SFVatFormula(Table->DisplayName(), *Line));
         else
             Money(39, Line->VatOnSFOnBasePC(), r);
         Money(40, Line->TotalProfitCosts(), r);
@@ -275,9 +279,8 @@ void TJBTemplate::ExportDetailedBillXLSXi(TJBill* Doc)
             Table->AddFloat(Line->CounselSF().ToDouble(), 42, r, Style(42));
         else
             Money(42, Line->CounselSF(), r);
-        if (Line->HasOwnCounselSFVatRate())
-            Table->AddFloat(Line->VatOnCounselSF().ToDouble(), 43, r, Style(43),
-                            CounselSFVatFormula(Table->DisplayName(), *Line));
+        if (StatesOwnCounselSFVat(*Line))
+            Table->AddFloat(Line->VatOnCounselSF().ToDouble(), 43, r, Style(43));
         else
             Money(43, Line->VatOnCounselSF(), r);
         Money(44, Line->TotalCounselFees(), r);

@@ -46,19 +46,6 @@ TRTFText Centred(const char* Heading) { return Bold(QString::fromLatin1(Heading)
 TRTFText Plain(const QString& Text) { return TRTFText::Plain(Text); }
 double Fraction(Currency Percentage) { return Percentage.ToDouble() / 100.0; }
 
-QString CounselSFVatFormula(const QString& Table, const TJBillSchItem& Line)
-{
-    return RowFormula(Table, QStringLiteral("ROUND([Counsel''s Success Fee]*")
-                                 + QString::number(Fraction(Line.CounselSFVatRate()), 'g', 15)
-                                 + QStringLiteral(",4)"));
-}
-
-QString SFVatFormula(const QString& Table, const TJBillSchItem& Line)
-{
-    return RowFormula(Table, QStringLiteral("ROUND([Success Fee on Base Profit costs]*")
-                                 + QString::number(Fraction(Line.SFVatRate()), 'g', 15) + QStringLiteral(",4)"));
-}
-
 Currency SACVatRate(const TJBillSACItem& Row)
 {
     if (!Row.SolicitorSFAmount().IsZero() || Row.CounselSFAmount().IsZero())
@@ -68,22 +55,15 @@ Currency SACVatRate(const TJBillSACItem& Row)
 
 bool SACStatesOwnVatRate(const TJBillSACItem& Row) { return SACVatRate(Row) != Row.VATRate(); }
 
-QString SACCounselSFVatFormula(const QString& Table, const TJBillSACItem& Row)
+bool SACStatesOwnCounselSFVat(const TJBillSACItem& Row)
 {
-    if (Row.CounselSFVatRate() == SACVatRate(Row))
-        return {};
-    return RowFormula(Table, QStringLiteral("ROUND([Counsel''s Success Fee]*")
-                                 + QString::number(Fraction(Row.CounselSFVatRate()), 'g', 15)
-                                 + QStringLiteral(",2)"));
+    return Row.CounselSFVatRate() != SACVatRate(Row) && !Row.CounselSFAmount().IsZero();
 }
 
-QString SACFormula(const QString& Table, const TJBillSACItem& Row, int Col, const QString& Prepared)
+QString SACFormula(const TJBillSACItem& Row, int Col, const QString& Prepared)
 {
-    if (Col == 12 && SACStatesOwnVatRate(Row))
+    if ((Col == 12 && SACStatesOwnVatRate(Row)) || (Col == 14 && SACStatesOwnCounselSFVat(Row)))
         return {};
-    if (Col == 14)
-        if (QString Own = SACCounselSFVatFormula(Table, Row); !Own.isEmpty())
-            return Own;
     return Prepared;
 }
 

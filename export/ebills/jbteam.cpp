@@ -518,9 +518,8 @@ void TJBTemplate::ExportSACXLSXi(TJBill* Doc)
         // The model's figures as the formulas' cached results.
         const std::array<double, 8> Results = SACResults(*L);
         for (int c = 8; c <= 15; ++c)
-            Table->AddFloat(Results[size_t(c - 8)], c, r, StyleOf(c), SACFormula(Table->DisplayName(), *L, c,
-                                                                                 RowFormula(Table->DisplayName(),
-                                                                                            Formulas[c - 8])));
+            Table->AddFloat(Results[size_t(c - 8)], c, r, StyleOf(c),
+                            SACFormula(*L, c, RowFormula(Table->DisplayName(), Formulas[c - 8])));
     }
     if (List->Count() == 0) {
         r = 3;

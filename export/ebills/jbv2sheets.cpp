@@ -288,8 +288,8 @@ void TJBTemplatev2::ExportSACXLS(TJBill* Doc)
         // charges them.
         if (SACStatesOwnVatRate(*L))
             Sheet.SetValue(r, 12, TXLValue(Results[4]));
-        if (const QString F = SACCounselSFVatFormula(QStringLiteral("SAC_Table"), *L); !F.isEmpty())
-            XLS->Formula(14, r, u'=' + F, TXLValue(Results[6]), nullptr);
+        if (SACStatesOwnCounselSFVat(*L))
+            Sheet.SetValue(r, 14, TXLValue(Results[6]));
     }
 }
 
@@ -337,12 +337,8 @@ void TJBTemplatev2::ExportDetailedBillXLS(TJBill* Doc)
             Sheet.SetValue(r, 34, TXLValue());
         else if (HasOwnVATRate(L))
             Sheet.SetValue(r, 34, TXLValue(Fraction(L.VATRate())));
-        if (L.HasOwnSFVatRate() && !StatesOwnSFVat(L))
-            XLS->Formula(39, r, u'=' + SFVatFormula(QStringLiteral("BillDetail_List"), L), DetailValue(L, 39),
-                         nullptr);
-        if (L.HasOwnCounselSFVatRate())
-            XLS->Formula(43, r, u'=' + CounselSFVatFormula(QStringLiteral("BillDetail_List"), L),
-                         DetailValue(L, 43), nullptr);
+        if (StatesOwnCounselSFVat(L))
+            Sheet.SetValue(r, 43, TXLValue(Money(L.VatOnCounselSF())));
         if (const QString Share = LineShareFormula(*S, L); !Share.isEmpty())
             XLS->Formula(32, r, u'=' + RowFormula(QStringLiteral("BillDetail_List"), Share), DetailValue(L, 32),
                          nullptr);
@@ -465,7 +461,7 @@ void TJBTemplatev2::ExportSACXLSXi(TJBill* Doc)
         const std::array<double, 8> Results = SACResults(*L);
         for (int c = 8; c <= 15; ++c)
             Table->AddFloat(Results[size_t(c - 8)], c, r, CalcStyle(c),
-                            SACFormula(Table->DisplayName(), *L, c, Cols.at(c - 1).Formula));
+                            SACFormula(*L, c, Cols.at(c - 1).Formula));
     }
     if (List->Count() == 0) {
         r = 3;
@@ -559,10 +555,8 @@ void TJBTemplatev2::ExportDetailedBillXLSXi(TJBill* Doc)
                 if (HasOwnVATRate(L))
                     F.clear();
             }
-            if (c == 39 && L.HasOwnSFVatRate() && F == FormulaOf(c))
-                F = SFVatFormula(Table->DisplayName(), L);
-            if (c == 43 && L.HasOwnCounselSFVatRate())
-                F = CounselSFVatFormula(Table->DisplayName(), L);
+            if (c == 43 && StatesOwnCounselSFVat(L))
+                F.clear();
             if (c == 32)
                 if (const QString Share = LineShareFormula(*S, L); !Share.isEmpty())
                     F = RowFormula(Table->DisplayName(), Share);

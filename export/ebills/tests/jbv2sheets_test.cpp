@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using kr::TXLValueKind;
@@ -288,11 +289,13 @@ TEST_F(JBv2Detail, ALimitedPartsLinesShareTheLimitTheAssessedCostsFeeLeaves)
     EXPECT_TRUE(kr::ebills::LineShareFormula(*S, *Own).isEmpty());
 }
 
-// A solicitors' success fee with a VAT rate of its own (17.5 % in a part at
-// 20 %): the line's VAT on it and the summarily assessed costs' row state
-// the rate their formulas use, so that worked out again they give the fee's
-// VAT as the bill charges it, on both routes.
-TEST_F(JBv2Detail, ASuccessFeesOwnVatRateIsTheRateItsFormulasUse)
+// A success fee with a VAT rate of its own: the solicitors' at 17.5 % in a
+// part at 20 %, counsel's at the part's 20 % on a fee that carries no VAT
+// (its row at 0 %). Each row's formulas use the rate the row states, so
+// the VAT on such a fee is stated as a value, as the bill charges it, and
+// the table of summarily assessed costs states the fee's rate, not the
+// part's; worked out again the workbook keeps them, on both routes.
+TEST_F(JBv2Detail, ASuccessFeesOwnVatRateIsStatedNotWorkedAtTheRowsRate)
 {
     TJBillPart* Ref = S->PartRef(0);
     Ref->SetSF(Money("50"));
@@ -300,6 +303,14 @@ TEST_F(JBv2Detail, ASuccessFeesOwnVatRateIsTheRateItsFormulasUse)
     Line->SetSFVatRate(Money("17.5"));
     Line->Calculate();
     ASSERT_EQ(Line->VatOnSFOnBasePC(), Money("17.5"));
+    TJBillSchItem* Counsel = AddWork(0, "0");
+    Counsel->SetWorkType(ewtCounselDisb);
+    Counsel->SetCounsel(Money("750"));
+    Counsel->SetSFPercent(Money("25"));
+    Counsel->SetVATRate(Money("0"));
+    Counsel->SetCounselSFVatRate(Money("20"));
+    Counsel->Calculate();
+    ASSERT_EQ(Counsel->VatOnCounselSF(), Money("37.5"));
     auto* Row = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 1, nullptr, dtProcSteps, Ref));
     Row->SetPartID(u"Part 1"_s);
     Row->SetLumpSum(Money("600"));
@@ -309,14 +320,16 @@ TEST_F(JBv2Detail, ASuccessFeesOwnVatRateIsTheRateItsFormulasUse)
     Writer->ExportFundingTableXLS(Doc);
     Writer->ExportSACXLS(Doc);
     Writer->ExportDetailedBillXLS(Doc);
-    // The line's VAT on its fee at the fee's rate; its own VAT at the
-    // part's, which its row states.
-    const kr::TXLValue Vat = Written(14, 3, 39);
-    ASSERT_EQ(Vat.Kind(), TXLValueKind::Formula);
-    EXPECT_TRUE(Vat.Text().endsWith(u"[Success Fee on Base Profit costs]]*0.175,4)"_s)) << Vat.Text().toStdString();
-    EXPECT_DOUBLE_EQ(Vat.Result().Number(), Line->VatOnSFOnBasePC().ToDouble());
-    EXPECT_DOUBLE_EQ(Written(14, 3, 34).Result().Number(), 0.2);
     kr::CalculateFormulas(Src.XLS->Workbook());
+    for (const auto& [At, Col, Amount] :
+         {std::tuple{3, 39, Line->VatOnSFOnBasePC()}, {4, 43, Counsel->VatOnCounselSF()}}) {
+        SCOPED_TRACE(Col);
+        const kr::TXLValue Vat = Written(14, At, Col);
+        ASSERT_EQ(Vat.Kind(), TXLValueKind::Number);
+        EXPECT_DOUBLE_EQ(Vat.Number(), Amount.ToDouble());
+    }
+    EXPECT_EQ(Written(14, 3, 37).Kind(), TXLValueKind::Formula) << "the line's own VAT at the rate it states";
+    EXPECT_DOUBLE_EQ(Written(14, 4, 34).Number(), 0.0);
     const kr::TXLValue Rate = Written(TJBTemplate::lsSAC, 3, 12);
     ASSERT_EQ(Rate.Kind(), TXLValueKind::Number) << "the fee's rate stated, not the part's looked up";
     EXPECT_DOUBLE_EQ(Rate.Number(), 0.175);
@@ -324,8 +337,11 @@ TEST_F(JBv2Detail, ASuccessFeesOwnVatRateIsTheRateItsFormulasUse)
 
     Filler.ExportDetailedBillXLSXi(Doc);
     Filler.ExportSACXLSXi(Doc);
-    EXPECT_TRUE(Filled(Filler.DetailTableName(), 39, 3)->Formula().endsWith(u"*0.175,4)"_s))
-        << Filled(Filler.DetailTableName(), 39, 3)->Formula().toStdString();
+    const QString Detail = Filler.DetailTableName();
+    EXPECT_TRUE(Filled(Detail, 39, 3)->Formula().isEmpty());
+    EXPECT_DOUBLE_EQ(Filled(Detail, 39, 3)->Value().toDouble(), 17.5);
+    EXPECT_TRUE(Filled(Detail, 43, 4)->Formula().isEmpty());
+    EXPECT_DOUBLE_EQ(Filled(Detail, 43, 4)->Value().toDouble(), 37.5);
     const TXLSXiCell* Stated = Filled(Filler.SACTableName(), 12, 3);
     EXPECT_TRUE(Stated->Formula().isEmpty());
     EXPECT_DOUBLE_EQ(Stated->Value().toDouble(), 0.175);
