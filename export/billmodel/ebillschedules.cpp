@@ -905,11 +905,42 @@ void TJBillSchedules::TakeSolicitorSFPence()
         Carrier->SetSFPence(Pence, Currency());
         Carrier->Calculate();
         Vat += Carrier->VatOnSFOnBasePC() - VatBefore;
-        if (!OneRate)
-            continue;
-        Carrier->SetSFPence(Pence, RoundMoney(kr::VatAtRate(Whole, Rate)) - Vat);
+        const Currency Charged = OneRate ? RoundMoney(kr::VatAtRate(Whole, Rate)) : VatOnShares(Claim, Whole);
+        Carrier->SetSFPence(Pence, Charged - Vat);
         Carrier->Calculate();
     }
+}
+
+Currency TJBillSchedules::VatOnShares(const std::vector<TJBillPart*>& Claim, Currency Fee) const
+{
+    // Each part's share of the fee, in proportion to the costs it is worked
+    // on there, at that part's rate; the last share takes what the division
+    // leaves, so that the shares come to the fee.
+    const TSuccessFee& Claimed = *Claim.front()->SFOb();
+    std::vector<std::pair<Currency, Currency>> Shares;
+    Currency Whole;
+    for (TJBillPart* Ref : Claim) {
+        Currency Base;
+        for (const TJBillSchItem* L : ProfitLinesOf(*Ref))
+            if (!L->SFOnBasePC().IsZero())
+                Base += L->BasePC();
+        for (const TJBillSACItem* Row : SACOf(*Ref))
+            Base += Row->LumpSum();
+        const Currency PartRate = Ref->VatRate() < Currency() ? Ref->VatRateLast() : Ref->VatRate();
+        if (!Base.IsZero())
+            Shares.emplace_back(Base, Claimed.VatRate() < Currency() ? PartRate : Claimed.VatRate());
+        Whole += Base;
+    }
+    Currency Vat, Left = Fee, Seen;
+    for (const auto& [Base, Rate] : Shares) {
+        Seen += Base;
+        const Currency Share =
+            Seen == Whole ? Left
+                          : Currency::FromRaw(int64_t(static_cast<__int128>(Fee.Raw()) * Base.Raw() / Whole.Raw()));
+        Left -= Share;
+        Vat += kr::VatAtRate(Share, Rate);
+    }
+    return RoundMoney(Vat);
 }
 
 void TJBillSchedules::ApplyLimitation()

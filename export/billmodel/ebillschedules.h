@@ -237,6 +237,10 @@ private:
     // the largest line takes the pence. Parts whose limitation changed
     // them keep the limit's figures.
     void TakeSolicitorSFPence();
+    // The VAT on the fee of a claim over parts at different rates: each
+    // part's share at that part's rate, the sum rounded once, as the bill
+    // charges it.
+    Currency VatOnShares(const std::vector<TJBillPart*>& Claim, Currency Fee) const;
     // A part limited to an amount states the VAT the bill charges on the
     // limit: its lines and its summarily assessed costs' success fee come
     // to it, the pence of their own rounding on its largest line.
