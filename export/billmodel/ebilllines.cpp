@@ -136,7 +136,7 @@ void TJBillSchItem::Calculate()
     const Currency SF = FNoSF || COP ? Currency() : FSFPercent;
     FVatOnBasePC = Stated(PercentOf(FBasePC, VatRate)) + FBilledVatPence;
     FSFOnBasePC = COP ? Currency() : PercentOf(FBasePC, SF) + FSFPence;
-    FVatOnSFOnBasePC = COP ? Currency() : PercentOf(FSFOnBasePC, VatRate) + FSFVatPence;
+    FVatOnSFOnBasePC = COP ? Currency() : PercentOf(FSFOnBasePC, SFVatRate()) + FSFVatPence;
     FTotalProfitCosts = FBasePC + FVatOnBasePC + FSFOnBasePC + FVatOnSFOnBasePC;
 
     const Currency CounselFee = Counsel();
@@ -396,8 +396,8 @@ Currency TJBillSACItem::CounselSFAmount() const
     return FCslLTM ? RoundMoney(PercentOf(Counsel(), FCslLTM->CounselSF())) : Currency();
 }
 
-Currency TJBillSACItem::VatOnSolicitorSF() const { return RoundMoney(PercentOf(SolicitorSFAmount(), VATRate())); }
-Currency TJBillSACItem::VatOnCounselSF() const { return RoundMoney(PercentOf(CounselSFAmount(), VATRate())); }
+Currency TJBillSACItem::VatOnSolicitorSF() const { return RoundMoney(PercentOf(SolicitorSFAmount(), SFVatRate())); }
+Currency TJBillSACItem::VatOnCounselSF() const { return RoundMoney(PercentOf(CounselSFAmount(), CounselSFVatRate())); }
 
 Currency TJBillSACItem::TotalSF() const
 {

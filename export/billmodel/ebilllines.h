@@ -93,6 +93,15 @@ public:
         FHasCounselSFVatRate = true;
     }
     bool HasOwnCounselSFVatRate() const { return CounselSFVatRate() != VATRate(); }
+    // The VAT rate of the solicitor's success fee: the fee's own where it
+    // has one, as the bill charges it, else the line's.
+    Currency SFVatRate() const { return FHasSFVatRate ? FSFVatRate : VATRate(); }
+    void SetSFVatRate(Currency Value)
+    {
+        FSFVatRate = Value;
+        FHasSFVatRate = true;
+    }
+    bool HasOwnSFVatRate() const { return SFVatRate() != VATRate(); }
     const QString& DocRef() const { return FDocRef; }
     void SetDocRef(const QString& Value) { FDocRef = Value; }
     // The e-bill part number of the line.
@@ -245,6 +254,8 @@ private:
     Currency FSFPercent;
     Currency FCounselSFVatRate;
     bool FHasCounselSFVatRate = false;
+    Currency FSFVatRate;
+    bool FHasSFVatRate = false;
     Currency FVatOnBasePC;
     Currency FSFOnBasePC;
     Currency FTotalProfitCosts;

@@ -100,16 +100,6 @@ QString TJBillPart::PartRefSolSFStr() const { return PartMoneyText(FPartRefSolSF
 QString TJBillPart::PartRefSolSFVatStr() const { return PartMoneyText(FPartRefSolSFVat); }
 QString TJBillPart::PartRefTotalStr() const { return PartMoneyText(PartRefTotal()); }
 QString TJBillPart::PartRefVatStr() const { return PartMoneyText(PartRefVat()); }
-bool TJBillPart::SFInPart() const
-{
-    if (!FSFOb || FSFOb->Location() != sflEndOfBill)
-        return true;
-    // The bill claims a fee at its end with its last part.
-    const TJBill* Doc = JBill();
-    const TJBillSchedules* S = Doc ? Doc->Schedules() : nullptr;
-    return S && S->PartRefs()->Count() > 0 && S->PartRef(S->PartRefs()->Count() - 1) == this;
-}
-
 QString TJBillPart::SFStr() const { return PercentSign(FSF); }
 QString TJBillPart::VatRateStrEx() const { return PercentSign(VatRate()); }
 

@@ -46,10 +46,6 @@ public:
     void SetSF(Currency Value) { FSF = Value; }
     TSuccessFee* SFOb() const { return FSFOb; }
     void SetSFOb(TSuccessFee* Value) { FSFOb = Value; }
-    // Whether the bill claims the part's success fee with the part, where
-    // the part's limit caps it: not where it claims it at the end of the
-    // bill, with its last part (this part only where it is that one).
-    bool SFInPart() const;
     Currency Limitation() const { return FLimitation; }
     void SetLimitation(Currency Value) { FLimitation = Value; }
     TLimitationType LimitType() const { return FLimitType; }

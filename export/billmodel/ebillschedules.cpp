@@ -557,6 +557,13 @@ bool TJBillSchedules::AddProc(TGridItem* Ob)
     Row->SetLumpSum(SAD->Profit());
     Row->SetDisbursement(SAD->Disbs());
     Row->SetCounsel(SAD->Counsel());
+    // Each success fee at its own VAT rate where it has one, as the bill
+    // charges it.
+    if (Ref && Ref->SFOb() && Ref->SFOb()->VatRate() >= Currency())
+        Row->SetSFVatRate(Ref->SFOb()->VatRate());
+    if (const TCounsel* Csl = Counsel ? Bill->CounselFromCA(SAD->CounselAssignmentIndex()) : nullptr;
+        Csl && Csl->SFVatRate() >= Currency())
+        Row->SetCounselSFVatRate(Csl->SFVatRate());
     if (TarnwickTotals() && Ref)
         AddTarnwickProc(Step, Bill, Ref, Row);
     return false;
@@ -779,16 +786,17 @@ void TJBillSchedules::TakeCounselSFPence()
     }
 }
 
-std::vector<std::vector<TJBillPart*>> TJBillSchedules::SuccessFeeClaims() const
+std::vector<std::vector<TJBillPart*>> TJBillSchedules::SuccessFeeClaims(bool WholeFees) const
 {
     std::vector<std::vector<TJBillPart*>> Claims;
     for (int R = 0; R < FPartRefs->Count(); ++R) {
         TJBillPart* Ref = PartRef(R);
         if (!Ref || !Ref->SFOb())
             continue;
-        auto At = std::find_if(Claims.begin(), Claims.end(), [Ref](const std::vector<TJBillPart*>& C) {
-            return C.front()->SFOb() == Ref->SFOb() && Ref->SFOb()->Location() != sflEachPart;
-        });
+        const auto SameClaim = [Ref, WholeFees](const std::vector<TJBillPart*>& C) {
+            return C.front()->SFOb() == Ref->SFOb() && (WholeFees || Ref->SFOb()->Location() != sflEachPart);
+        };
+        auto At = std::find_if(Claims.begin(), Claims.end(), SameClaim);
         if (At == Claims.end())
             Claims.push_back({Ref});
         else
@@ -800,7 +808,9 @@ std::vector<std::vector<TJBillPart*>> TJBillSchedules::SuccessFeeClaims() const
 void TJBillSchedules::CapSuccessFees()
 {
     const TJBill* Doc = JBill();
-    for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims()) {
+    // A cap is on the fee as a whole, also where the bill claims it at each
+    // part: the parts' shares of it come to the cap together.
+    for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims(true)) {
         const TSuccessFee& Fee = *Claim.front()->SFOb();
         // The profit costs the fee is worked on, before any limitation, and
         // the costs summarily assessed in those parts.
@@ -813,11 +823,16 @@ void TJBillSchedules::CapSuccessFees()
                 Base += Row->LumpSum();
         }
         const Currency Percentage = kr::SuccessFeePercentageOn(Fee, Base);
+        // The fee's VAT at its own rate where it has one, else at each
+        // line's part's.
+        const bool OwnRate = Fee.VatRate() >= Currency();
         for (TJBillPart* Ref : Claim) {
             Ref->SetSF(Percentage);
             for (TJBillSchItem* L : ProfitLinesOf(*Ref))
-                if (L->SFPercent() != Percentage) {
+                if (L->SFPercent() != Percentage || (OwnRate && L->SFVatRate() != Fee.VatRate())) {
                     L->SetSFPercent(Percentage);
+                    if (OwnRate)
+                        L->SetSFVatRate(Fee.VatRate());
                     L->Calculate();
                 }
         }
@@ -829,7 +844,20 @@ void TJBillSchedules::TakeSolicitorSFPence()
     const TJBill* Doc = JBill();
     if (!Doc || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc())
         return;
-    for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims()) {
+    // A fee held to its cap is one claim, the cap, wherever its parts' lines
+    // stand; else each claim as the bill claims it.
+    std::vector<std::vector<TJBillPart*>> Claims;
+    for (const std::vector<TJBillPart*>& Whole : SuccessFeeClaims(true)) {
+        const TSuccessFee* Fee = Whole.front()->SFOb();
+        if (Fee->Limit() && Whole.front()->SF() != Fee->Percentage()) {
+            Claims.push_back(Whole);
+            continue;
+        }
+        for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims())
+            if (Claim.front()->SFOb() == Fee)
+                Claims.push_back(Claim);
+    }
+    for (const std::vector<TJBillPart*>& Claim : Claims) {
         bool Changed = false;
         for (const TJBillPart* Ref : Claim)
             Changed = Changed || Ref->RecoverablePercentage() != 100.0
@@ -853,13 +881,13 @@ void TJBillSchedules::TakeSolicitorSFPence()
                 Base += L->BasePC();
                 Fee += L->SFOnBasePC();
                 Vat += L->VatOnSFOnBasePC();
-                OneRate = OneRate && L->VATRate() == Rate;
+                OneRate = OneRate && L->SFVatRate() == Rate;
             }
             for (const TJBillSACItem* Row : SACOf(*Ref)) {
                 Base += Row->LumpSum();
                 Fee += Row->SolicitorSFAmount();
                 Vat += Row->VatOnSolicitorSF();
-                OneRate = OneRate && Row->VATRate() == Rate;
+                OneRate = OneRate && Row->SFVatRate() == Rate;
             }
         }
         if (Changed || Lines.empty())
@@ -877,11 +905,42 @@ void TJBillSchedules::TakeSolicitorSFPence()
         Carrier->SetSFPence(Pence, Currency());
         Carrier->Calculate();
         Vat += Carrier->VatOnSFOnBasePC() - VatBefore;
-        if (!OneRate)
-            continue;
-        Carrier->SetSFPence(Pence, RoundMoney(kr::VatAtRate(Whole, Rate)) - Vat);
+        const Currency Charged = OneRate ? RoundMoney(kr::VatAtRate(Whole, Rate)) : VatOnShares(Claim, Whole);
+        Carrier->SetSFPence(Pence, Charged - Vat);
         Carrier->Calculate();
     }
+}
+
+Currency TJBillSchedules::VatOnShares(const std::vector<TJBillPart*>& Claim, Currency Fee) const
+{
+    // Each part's share of the fee, in proportion to the costs it is worked
+    // on there, at that part's rate; the last share takes what the division
+    // leaves, so that the shares come to the fee.
+    const TSuccessFee& Claimed = *Claim.front()->SFOb();
+    std::vector<std::pair<Currency, Currency>> Shares;
+    Currency Whole;
+    for (TJBillPart* Ref : Claim) {
+        Currency Base;
+        for (const TJBillSchItem* L : ProfitLinesOf(*Ref))
+            if (!L->SFOnBasePC().IsZero())
+                Base += L->BasePC();
+        for (const TJBillSACItem* Row : SACOf(*Ref))
+            Base += Row->LumpSum();
+        const Currency PartRate = Ref->VatRate() < Currency() ? Ref->VatRateLast() : Ref->VatRate();
+        if (!Base.IsZero())
+            Shares.emplace_back(Base, Claimed.VatRate() < Currency() ? PartRate : Claimed.VatRate());
+        Whole += Base;
+    }
+    Currency Vat, Left = Fee, Seen;
+    for (const auto& [Base, Rate] : Shares) {
+        Seen += Base;
+        const Currency Share =
+            Seen == Whole ? Left
+                          : Currency::FromRaw(int64_t(static_cast<__int128>(Fee.Raw()) * Base.Raw() / Whole.Raw()));
+        Left -= Share;
+        Vat += kr::VatAtRate(Share, Rate);
+    }
+    return RoundMoney(Vat);
 }
 
 void TJBillSchedules::ApplyLimitation()
@@ -910,11 +969,10 @@ void TJBillSchedules::ApplyLimitation()
         // the part's profit costs and on those summarily assessed in it.
         // The lines and the assessed costs' fee keep the share that brings
         // them to the limit. A limit of a percentage scales them alike.
-        // A fee the bill claims at its end, with its last part, no other
-        // part's limit reaches: the limit holds the part's profit costs
-        // alone, and the fee is worked on what it leaves.
-        const bool FeeInPart = Ref->SFInPart();
-        const double Fee = FeeInPart ? Ref->SF().ToDouble() / 100.0 : 0.0;
+        // Where the bill prints the fee's line (at the end of the part, of
+        // the last part or of the bill) never changes what it claims: the
+        // client owes no fee on costs over the limit.
+        const double Fee = Ref->SF().ToDouble() / 100.0;
         const double Whole = P.ToDouble() + (P + AssessedProfit).ToDouble() * Fee;
         const auto Ratio = [&]() { return Whole == 0 ? 100.0 : L.ToDouble() / Whole * 100.0; };
         bool Applies = false;
@@ -941,8 +999,6 @@ void TJBillSchedules::ApplyLimitation()
         }
         Currency AssessedFee;
         for (TJBillSACItem* Row : Assessed) {
-            if (!FeeInPart)
-                break;
             Row->SetSFShare(Ref->RecoverablePercentage());
             AssessedFee += Row->SolicitorSFAmount();
         }
@@ -975,18 +1031,20 @@ void TJBillSchedules::TakeLimitedVatPence()
                 if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(Pt)->Items()->GetItem(I));
                     L && !L->CLS() && L->PartNo() == Ref->PartNo() && !L->BasePC().IsZero()) {
                     Lines.push_back(L);
-                    OneRate = OneRate && L->VATRate() == Ref->VatRate();
+                    OneRate = OneRate && L->VATRate() == Ref->VatRate()
+                           && (L->SFOnBasePC().IsZero() || L->SFVatRate() == Ref->VatRate());
                 }
+        // The limit's VAT is the limit at the part's rate only where the
+        // fee within it is charged at that rate too.
+        for (const TJBillSACItem* Row : SACOf(*Ref))
+            OneRate = OneRate && (Row->SolicitorSFAmount().IsZero() || Row->SFVatRate() == Ref->VatRate());
         if (Lines.empty() || !OneRate)
             continue;
-        // A fee claimed at the end of the bill is over the limit.
-        const bool FeeInPart = Ref->SFInPart();
         Currency Vat, AssessedVat;
         for (const TJBillSchItem* L : Lines)
-            Vat += L->VatOnBasePC() + (FeeInPart ? L->VatOnSFOnBasePC() : Currency()) - L->BilledVatPence();
+            Vat += L->VatOnBasePC() + L->VatOnSFOnBasePC() - L->BilledVatPence();
         for (const TJBillSACItem* Row : SACOf(*Ref))
-            if (FeeInPart)
-                AssessedVat += Row->VatOnSolicitorSF();
+            AssessedVat += Row->VatOnSolicitorSF();
         const Currency Left = RoundMoney(kr::VatAtRate(Ref->Limitation(), Ref->VatRate())) - AssessedVat - Vat;
         TJBillSchItem* Largest = *std::max_element(Lines.begin(), Lines.end(), [](const TJBillSchItem* A,
                                                                                    const TJBillSchItem* B) {

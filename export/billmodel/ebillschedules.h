@@ -207,8 +207,9 @@ private:
     void ApplyLimitation();
     // The parts that share one claim of a success fee as the bill claims
     // it: all the parts assigned to a fee, or each part alone where the fee
-    // is claimed with each part.
-    std::vector<std::vector<TJBillPart*>> SuccessFeeClaims() const;
+    // is claimed with each part (all of them together with WholeFees: the
+    // fee as a whole, which its cap holds).
+    std::vector<std::vector<TJBillPart*>> SuccessFeeClaims(bool WholeFees = false) const;
     // A success fee capped at a share of the damages, under what its
     // percentage gives on the parts' profit costs and their summarily
     // assessed costs, is stated at the percentage that gives the cap: the
@@ -236,6 +237,10 @@ private:
     // the largest line takes the pence. Parts whose limitation changed
     // them keep the limit's figures.
     void TakeSolicitorSFPence();
+    // The VAT on the fee of a claim over parts at different rates: each
+    // part's share at that part's rate, the sum rounded once, as the bill
+    // charges it.
+    Currency VatOnShares(const std::vector<TJBillPart*>& Claim, Currency Fee) const;
     // A part limited to an amount states the VAT the bill charges on the
     // limit: its lines and its summarily assessed costs' success fee come
     // to it, the pence of their own rounding on its largest line.

@@ -57,19 +57,19 @@ const std::array<TDetailColumn, DetailColumnCount>& DetailColumns()
         {33, dsCalcPercent,
          u"IF([Counsel''s Base Fees]=0,VLOOKUP([Part ID],FundingList,3,FALSE),VLOOKUP([LTM],LTMList,8,FALSE))"},
         {34, dsCalcPercent, u"VLOOKUP([Part ID],FundingList,4,FALSE)"},
-        {35, dsCalcMoney, u"IF([Entry Alloc%]=0,([Time]*[LTM Rate]),([Time]*[LTM Rate])*[Entry Alloc%])"},
+        {35, dsCalcMoney, u"ROUND(IF([Entry Alloc%]=0,([Time]*[LTM Rate]),([Time]*[LTM Rate])*[Entry Alloc%]),4)"},
         {36, dsCalcMoney,
-         u"IF([Entry Alloc%]=0,([Time]*[LTM Rate])*[Funding PerCent Allowed],([Time]*[LTM Rate])*[Funding PerCent "
-         u"Allowed]*[Entry Alloc%])"},
-        {37, dsCalcMoney, u"[Base Profit Costs (including any indemnity cap)]*[VAT Rate]"},
-        {38, dsCalcMoney, u"[Base Profit Costs (including any indemnity cap)]*[Success Fee %]"},
-        {39, dsCalcMoney, u"[Success Fee on Base Profit costs]*[VAT Rate]"},
+         u"ROUND(IF([Entry Alloc%]=0,([Time]*[LTM Rate])*[Funding PerCent Allowed],([Time]*[LTM Rate])*[Funding "
+         u"PerCent Allowed]*[Entry Alloc%]),4)"},
+        {37, dsCalcMoney, u"ROUND([Base Profit Costs (including any indemnity cap)]*[VAT Rate],4)"},
+        {38, dsCalcMoney, u"ROUND([Base Profit Costs (including any indemnity cap)]*[Success Fee %],4)"},
+        {39, dsCalcMoney, u"ROUND([Success Fee on Base Profit costs]*[VAT Rate],4)"},
         {40, dsCalcMoney,
          u"[Base Profit Costs (including any indemnity cap)]+[VAT on Base Profit Costs]+[Success Fee on Base Profit "
          u"costs]+[VAT on Success Fee on Base Profit Costs]"},
-        {41, dsCalcMoney, u"[Counsel''s Base Fees]*[VAT Rate]"},
-        {42, dsCalcMoney, u"[Counsel''s Base Fees]*[Success Fee %]"},
-        {43, dsCalcMoney, u"[Counsel''s Success Fee]*[VAT Rate]"},
+        {41, dsCalcMoney, u"ROUND([Counsel''s Base Fees]*[VAT Rate],4)"},
+        {42, dsCalcMoney, u"ROUND([Counsel''s Base Fees]*[Success Fee %],4)"},
+        {43, dsCalcMoney, u"ROUND([Counsel''s Success Fee]*[VAT Rate],4)"},
         {44, dsCalcMoney,
          u"[Counsel''s Base Fees]+[VAT on Base Counsel Fees]+[Counsel''s Success Fee]+[VAT on Counsel''s Success "
          u"Fee]"},
@@ -95,7 +95,14 @@ bool StatesOwnProfit(const TJBillSchItem& Line) { return Line.HasLumpSum() || !L
 bool StatesOwnVat(const TJBillSchItem& Line) { return !Line.BilledVatPence().IsZero(); }
 bool StatesOwnCounselSF(const TJBillSchItem& Line) { return !Line.CounselSFPence().IsZero(); }
 bool StatesOwnSF(const TJBillSchItem& Line) { return !Line.SFPence().IsZero(); }
-bool StatesOwnSFVat(const TJBillSchItem& Line) { return !Line.SFVatPence().IsZero(); }
+bool StatesOwnSFVat(const TJBillSchItem& Line)
+{
+    return !Line.SFVatPence().IsZero() || (Line.HasOwnSFVatRate() && !Line.SFOnBasePC().IsZero());
+}
+bool StatesOwnCounselSFVat(const TJBillSchItem& Line)
+{
+    return Line.HasOwnCounselSFVatRate() && !Line.CounselSF().IsZero();
+}
 
 QString DetailValidationPrompt()
 {
@@ -272,9 +279,8 @@ void TJBTemplate::ExportDetailedBillXLSXi(TJBill* Doc)
             Table->AddFloat(Line->CounselSF().ToDouble(), 42, r, Style(42));
         else
             Money(42, Line->CounselSF(), r);
-        if (Line->HasOwnCounselSFVatRate())
-            Table->AddFloat(Line->VatOnCounselSF().ToDouble(), 43, r, Style(43),
-                            CounselSFVatFormula(Table->DisplayName(), *Line));
+        if (StatesOwnCounselSFVat(*Line))
+            Table->AddFloat(Line->VatOnCounselSF().ToDouble(), 43, r, Style(43));
         else
             Money(43, Line->VatOnCounselSF(), r);
         Money(44, Line->TotalCounselFees(), r);

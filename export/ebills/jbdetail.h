@@ -69,7 +69,10 @@ bool StatesOwnCounselSF(const TJBillSchItem& Line);
 // The same for the solicitor's success fee and its VAT: the line that
 // carries the pence of its part's success fee states them.
 bool StatesOwnSF(const TJBillSchItem& Line);
+// The VAT on a success fee charged at a rate of its own, not the rate the
+// row states, is stated too: the row's formulas use the rate it states.
 bool StatesOwnSFVat(const TJBillSchItem& Line);
+bool StatesOwnCounselSFVat(const TJBillSchItem& Line);
 
 // A date of one whole day as a spreadsheet date; anything else (blank,
 // partial, a range) as its text.

@@ -46,10 +46,25 @@ TRTFText Centred(const char* Heading) { return Bold(QString::fromLatin1(Heading)
 TRTFText Plain(const QString& Text) { return TRTFText::Plain(Text); }
 double Fraction(Currency Percentage) { return Percentage.ToDouble() / 100.0; }
 
-QString CounselSFVatFormula(const QString& Table, const TJBillSchItem& Line)
+Currency SACVatRate(const TJBillSACItem& Row)
 {
-    return RowFormula(Table, QStringLiteral("[Counsel''s Success Fee]*")
-                                 + QString::number(Fraction(Line.CounselSFVatRate()), 'g', 15));
+    if (!Row.SolicitorSFAmount().IsZero() || Row.CounselSFAmount().IsZero())
+        return Row.SFVatRate();
+    return Row.CounselSFVatRate();
+}
+
+bool SACStatesOwnVatRate(const TJBillSACItem& Row) { return SACVatRate(Row) != Row.VATRate(); }
+
+bool SACStatesOwnCounselSFVat(const TJBillSACItem& Row)
+{
+    return Row.CounselSFVatRate() != SACVatRate(Row) && !Row.CounselSFAmount().IsZero();
+}
+
+QString SACFormula(const TJBillSACItem& Row, int Col, const QString& Prepared)
+{
+    if ((Col == 12 && SACStatesOwnVatRate(Row)) || (Col == 14 && SACStatesOwnCounselSFVat(Row)))
+        return {};
+    return Prepared;
 }
 
 namespace {

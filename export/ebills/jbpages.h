@@ -68,10 +68,18 @@ TRTFText Centred(const char* Heading);
 TRTFText Plain(const QString& Text);
 // A money-typed percentage (25 is 25 %) as the workbook's fraction.
 double Fraction(Currency Percentage);
-// The detailed bill's formula of the VAT on a line's counsel's success
-// fee where that VAT is charged at a rate of its own (not the line's):
-// the success fee at that rate.
-QString CounselSFVatFormula(const QString& Table, const TJBillSchItem& Line);
+// The VAT rate a summarily assessed item's row states: its solicitor's
+// success fee's, else its counsel's, the rate its VAT formulas multiply by.
+Currency SACVatRate(const TJBillSACItem& Row);
+// Whether the row states that rate as a value rather than its part's by
+// look-up; and whether it states the VAT on its counsel's success fee as a
+// value, where that fee is charged at another rate than the one the row
+// states (its formulas use the rate it states).
+bool SACStatesOwnVatRate(const TJBillSACItem& Row);
+bool SACStatesOwnCounselSFVat(const TJBillSACItem& Row);
+// The formula of the row's column Col (8 to 15): the table's own, Prepared,
+// none where the row states the figure as a value.
+QString SACFormula(const TJBillSACItem& Row, int Col, const QString& Prepared);
 // A phrase of the template's e-bill phrases evaluated on Obj, as RTF (its
 // data text escaped by the evaluator); empty for no phrase.
 TRTFText PhraseRTF(TXLSXTemplate* T, TExportPhrase* P, TkrObj* Obj);

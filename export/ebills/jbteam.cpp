@@ -106,7 +106,7 @@ QString kr::ebills::RecoverableFormula(const TJBillPart& Ref)
 {
     if (Ref.Limitation().IsZero())
         return MaximumFormula();
-    if (!Ref.SF().IsZero() && Ref.SFInPart() && Ref.LimitType() != ltPercentage)
+    if (!Ref.SF().IsZero() && Ref.LimitType() != ltPercentage)
         return WithFeeFormula(Ref.LimitType());
     switch (Ref.LimitType()) {
     case ltMinimum: return MinimumFormula();
@@ -122,8 +122,7 @@ QString kr::ebills::LineShareFormula(const TJBillSchedules& S, const TJBillSchIt
     for (int I = 0; I < S.PartRefs()->Count() && !Ref; ++I)
         if (S.PartRef(I)->PartNo() == Line.PartNo())
             Ref = S.PartRef(I);
-    if (!Ref || Ref->Limitation().IsZero() || Ref->SF().IsZero() || !Ref->SFInPart()
-        || Ref->LimitType() == ltPercentage)
+    if (!Ref || Ref->Limitation().IsZero() || Ref->SF().IsZero() || Ref->LimitType() == ltPercentage)
         return {};
     Currency AssessedFee;
     for (int I = 0; I < S.SAC()->Count(); ++I)
@@ -363,7 +362,7 @@ void TJBTemplate::ExportFundingTableXLS(TJBill* Doc)
             if (Ref.LimitType() == ltPercentage)
                 Sheet.SetValue(r, 7, kr::TXLValue(Recoverable));
             else if (Ref.LimitType() == ltMinimum || Ref.LimitType() == ltFixed
-                     || (!Ref.SF().IsZero() && Ref.SFInPart()))
+                     || !Ref.SF().IsZero())
                 XLS->Formula(7, r, u'=' + RowFormula(QStringLiteral("Funding_List"), RecoverableFormula(Ref)),
                              kr::TXLValue(Recoverable), nullptr);
         }
@@ -461,7 +460,7 @@ void TJBTemplate::ExportSACRTF(TJBill* Doc)
 std::array<double, 8> kr::ebills::SACResults(const TJBillSACItem& L)
 {
     return {Fraction(L.SolicitorSFPercentage()), Fraction(L.CounselSFPercentage()), L.SolicitorSFAmount().ToDouble(),
-            L.CounselSFAmount().ToDouble(),      Fraction(L.VATRate()),             L.VatOnSolicitorSF().ToDouble(),
+            L.CounselSFAmount().ToDouble(),      Fraction(SACVatRate(L)),             L.VatOnSolicitorSF().ToDouble(),
             L.VatOnCounselSF().ToDouble(),       L.TotalSF().ToDouble()};
 }
 
@@ -519,7 +518,8 @@ void TJBTemplate::ExportSACXLSXi(TJBill* Doc)
         // The model's figures as the formulas' cached results.
         const std::array<double, 8> Results = SACResults(*L);
         for (int c = 8; c <= 15; ++c)
-            Table->AddFloat(Results[size_t(c - 8)], c, r, StyleOf(c), RowFormula(Table->DisplayName(), Formulas[c - 8]));
+            Table->AddFloat(Results[size_t(c - 8)], c, r, StyleOf(c),
+                            SACFormula(*L, c, RowFormula(Table->DisplayName(), Formulas[c - 8])));
     }
     if (List->Count() == 0) {
         r = 3;

@@ -284,6 +284,12 @@ void TJBTemplatev2::ExportSACXLS(TJBill* Doc)
         const std::array<double, 8> Results = SACResults(*L);
         for (int c = 8; c <= 15; ++c)
             CacheResult(Sheet, r, c, TXLValue(Results[size_t(c - 8)]));
+        // The row's success fees at their own VAT rates, as the bill
+        // charges them.
+        if (SACStatesOwnVatRate(*L))
+            Sheet.SetValue(r, 12, TXLValue(Results[4]));
+        if (SACStatesOwnCounselSFVat(*L))
+            Sheet.SetValue(r, 14, TXLValue(Results[6]));
     }
 }
 
@@ -331,9 +337,8 @@ void TJBTemplatev2::ExportDetailedBillXLS(TJBill* Doc)
             Sheet.SetValue(r, 34, TXLValue());
         else if (HasOwnVATRate(L))
             Sheet.SetValue(r, 34, TXLValue(Fraction(L.VATRate())));
-        if (L.HasOwnCounselSFVatRate())
-            XLS->Formula(43, r, u'=' + CounselSFVatFormula(QStringLiteral("BillDetail_List"), L),
-                         DetailValue(L, 43), nullptr);
+        if (StatesOwnCounselSFVat(L))
+            Sheet.SetValue(r, 43, TXLValue(Money(L.VatOnCounselSF())));
         if (const QString Share = LineShareFormula(*S, L); !Share.isEmpty())
             XLS->Formula(32, r, u'=' + RowFormula(QStringLiteral("BillDetail_List"), Share), DetailValue(L, 32),
                          nullptr);
@@ -455,7 +460,8 @@ void TJBTemplatev2::ExportSACXLSXi(TJBill* Doc)
         AddSACInputs(*Table, *L, r, Text, Date, MoneyStyle);
         const std::array<double, 8> Results = SACResults(*L);
         for (int c = 8; c <= 15; ++c)
-            Table->AddFloat(Results[size_t(c - 8)], c, r, CalcStyle(c), Cols.at(c - 1).Formula);
+            Table->AddFloat(Results[size_t(c - 8)], c, r, CalcStyle(c),
+                            SACFormula(*L, c, Cols.at(c - 1).Formula));
     }
     if (List->Count() == 0) {
         r = 3;
@@ -549,8 +555,8 @@ void TJBTemplatev2::ExportDetailedBillXLSXi(TJBill* Doc)
                 if (HasOwnVATRate(L))
                     F.clear();
             }
-            if (c == 43 && L.HasOwnCounselSFVatRate())
-                F = CounselSFVatFormula(Table->DisplayName(), L);
+            if (c == 43 && StatesOwnCounselSFVat(L))
+                F.clear();
             if (c == 32)
                 if (const QString Share = LineShareFormula(*S, L); !Share.isEmpty())
                     F = RowFormula(Table->DisplayName(), Share);

@@ -45,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -827,6 +828,126 @@ TEST_F(EBillWholeFeed, WithTheTotalsProcessorTheLinesCountOnTheirPartReference)
     EXPECT_EQ(Line->Time(), 42);
     EXPECT_EQ(Line->Tels(), 3);
 }
+
+// The first of two parts at 20 % VAT claimed with the solicitors' success
+// fee of 50 %: its own profit costs of 240.00 and 1,000.00 of profit costs
+// and 400.00 of counsel's fees (counsel's fee 50 %) summarily assessed at a
+// hearing; the second part, the last, has work of its own and no fee.
+// Wherever the bill prints the fee's line, the e-bill claims the same fee:
+// within the part's limit where it has one, and with its VAT, and
+// counsel's, at their own rate where they have one.
+struct TFeeClaimCase
+{
+    const char* Name;
+    TSuccessFeeLocation Location;
+    // The fees' own VAT rate; null for the part's.
+    const char* VatRate;
+    // The first part's limit; null for none.
+    const char* Limit;
+    // The fee's cap (a quarter of damages of this), claimed on both parts;
+    // null for none, the fee on the first part alone.
+    const char* CappedDamages = nullptr;
+};
+
+class SuccessFeeClaims : public EBillWholeFeed, public ::testing::WithParamInterface<TFeeClaimCase>
+{
+protected:
+    struct TClaim
+    {
+        Currency Profit, Fee, FeeVat, CounselFee, CounselFeeVat;
+    };
+
+    TClaim Claim(TSuccessFeeLocation Location)
+    {
+        Fee->SetLocation(Location);
+        Doc->Clear();
+        bool NotClaimed = false;
+        Bill->AddWorkToJBill(NotClaimed, dtFiles);
+        TClaim Out;
+        for (TJBillSchItem* L : Lines())
+            if (L->WorkType() == ewtProfit) {
+                Out.Profit += L->PartNo() == 1 ? L->BasePC() : Currency();
+                Out.Fee += L->SFOnBasePC();
+                Out.FeeVat += L->VatOnSFOnBasePC();
+            }
+        Out.Fee += S->SACSolSF();
+        Out.FeeVat += S->SACVatOnSolSF();
+        Out.CounselFee = S->SACCslSF();
+        Out.CounselFeeVat = S->SACVatOnCslSF();
+        return Out;
+    }
+
+    TSuccessFee* Fee = nullptr;
+};
+
+TEST_P(SuccessFeeClaims, TheSameWhereverTheFeeIsPrinted)
+{
+    const TFeeClaimCase& C = GetParam();
+    Pt->VAT()->SetAmount(Money("20"));
+    TPart* Last = AddPart(QStringLiteral("Part two"), 2);
+    Last->VAT()->SetAmount(Money("20"));
+    for (int R = 0; R < Last->Rates()->Count(); ++R)
+        static_cast<TRates*>(Last->Rates()->ItemAt(R))->Preparation()->SetAmount(Money("240"));
+    AddAttendance(static_cast<TPartyWork*>(Last->PartyWork()->ItemAt(0))->Attendances(), 30, rcPreparation);
+    Fee = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    Fee->SetPercentage(Money("50"));
+    const Currency Rate = C.VatRate ? Money(C.VatRate) : Money("20");
+    if (C.VatRate)
+        Fee->SetVatRate(Rate);
+    Pt->SetSuccessFeeAssignment(0);
+    if (C.CappedDamages) {
+        Fee->SetLimit(true);
+        Fee->SetDamages(Money(C.CappedDamages));
+        Fee->SetLimitPercentage(Money("25"));
+        Last->SetSuccessFeeAssignment(0);
+    }
+    if (C.Limit)
+        Limit(Pt, C.Limit, ltMaximum);
+    auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Mr Grey"));
+    Counsel->SetSuccessFeePercentage(Money("50"));
+    Counsel->SetSFVatRate(C.VatRate ? Rate : Currency::FromPounds(-1));
+    auto* Step = static_cast<TProceduralStep*>(Pt->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stHearingWithoutCounsel);
+    Step->DateF()->SetDateStr(QStringLiteral("02/03/2021"));
+    TSummaryAssessmentDetails* SAD = Step->SummaryAssessmentDetails();
+    SAD->SetEnabled(true);
+    SAD->SetProfit(Money("1000"));
+    SAD->SetCounsel(Money("400"));
+    SAD->SetCounselAssignmentIndex(Bill->FindCAIndex(QStringLiteral("Mr Grey")));
+    Bill->CommitExportParts(bekJBill, false);
+
+    const TClaim AtPart = Claim(sflEachPart);
+    const TClaim Printed = Claim(C.Location);
+    EXPECT_EQ(Printed.Profit, AtPart.Profit);
+    EXPECT_EQ(Printed.Fee, AtPart.Fee);
+    EXPECT_EQ(Printed.FeeVat, AtPart.FeeVat);
+    // The fee's VAT at its rate, to the penny of each line rounded into it.
+    const Currency Off = Printed.FeeVat - kr::VatAtRate(Printed.Fee, Rate);
+    EXPECT_LE(std::abs(Off.Raw()), Money("0.02").Raw());
+    EXPECT_EQ(Printed.CounselFee, Money("200"));
+    EXPECT_EQ(Printed.CounselFeeVat, RoundMoney(kr::VatAtRate(Money("200"), Rate)));
+    if (C.CappedDamages)
+        EXPECT_EQ(RoundMoney(Printed.Fee), kr::VatAtRate(Money(C.CappedDamages), Money("25")));
+    else if (C.Limit)
+        EXPECT_EQ(RoundMoney(Printed.Profit + Printed.Fee), Money(C.Limit));
+    else
+        EXPECT_EQ(RoundMoney(Printed.Fee), Money("620"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SuccessFeeClaims,
+    ::testing::Values(TFeeClaimCase{"EndOfBill", sflEndOfBill, nullptr, nullptr},
+                      TFeeClaimCase{"EndOfBillLimited", sflEndOfBill, nullptr, "300"},
+                      TFeeClaimCase{"LastPartLimited", sflLastPart, nullptr, "300"},
+                      TFeeClaimCase{"OwnVatRate", sflEachPart, "17.5", nullptr},
+                      TFeeClaimCase{"OwnVatRateAtTheEndOfTheBill", sflEndOfBill, "17.5", nullptr},
+                      TFeeClaimCase{"OwnVatRateLimited", sflEndOfBill, "17.5", "300"},
+                      // A cap of 100.00, under the fee's 50 % of either part's
+                      // costs: the fee as a whole, not each part's.
+                      TFeeClaimCase{"CappedAtEachPart", sflEachPart, nullptr, nullptr, "400"},
+                      TFeeClaimCase{"CappedAtTheLastPart", sflLastPart, nullptr, nullptr, "400"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 // A step's summarily assessed costs for the totals processor: profit
 // 1,000.00 (VAT 200.00), disbursements 50.00 and counsel 400.00 in a part at

@@ -307,9 +307,9 @@ TEST_F(JBillSchedule, WithoutItsColumnsCounselsSuccessFeeIsARowAndTheTotalsAddUp
 
 // Counsel's success fee is charged VAT as the bill charges it: at counsel's
 // own rate for success fees, else the part's, even on a fee counsel charged
-// without VAT; and the success fee on counsel's fee of a summarily assessed
-// hearing is a row of counsel's success fees, so that the section's totals
-// are counsel's fees as the bill claims them.
+// without VAT, and so is the success fee on counsel's fee of a summarily
+// assessed hearing, a row of counsel's success fees, so that the section's
+// totals are counsel's fees as the bill claims them.
 TEST_F(JBillSchedule, CounselsSuccessFeesOnAFeeWithoutVatAndOnASummarilyAssessedFee)
 {
     CounselFeeWithSuccessFee();
@@ -331,7 +331,7 @@ TEST_F(JBillSchedule, CounselsSuccessFeesOnAFeeWithoutVatAndOnASummarilyAssessed
         int FeeVatPence, AssessedVatPence;
     };
     for (const TCase& C : {TCase{"at the part's rate", Currency::FromPounds(-1), 5000, 2000},
-                           TCase{"at counsel's own rate of none", Currency(), 0, 2000}}) {
+                           TCase{"at counsel's own rate of none", Currency(), 0, 0}}) {
         SCOPED_TRACE(C.Name);
         Counsel->SetSFVatRate(C.SFVatRate);
         Feed();
@@ -346,11 +346,12 @@ TEST_F(JBillSchedule, CounselsSuccessFeesOnAFeeWithoutVatAndOnASummarilyAssessed
         EXPECT_EQ(Cell(Heads, Sec[3], "Description"),
                   Q("Counsel's success fee on the fee summarily assessed (Hearing of the application)"));
         EXPECT_EQ(Cell(Heads, Sec[3], "Amount"), Q("100.00"));
-        EXPECT_EQ(Cell(Heads, Sec[3], "VAT"), MoneyText(Currency::FromPence(C.AssessedVatPence)));
+        const Currency AssessedVat = Currency::FromPence(C.AssessedVatPence);
+        EXPECT_EQ(Cell(Heads, Sec[3], "VAT"), AssessedVat.IsZero() ? Q("") : MoneyText(AssessedVat));
         EXPECT_EQ(Cell(Heads, Sec[3], "Counsel"), Cell(Heads, Sec[1], "Counsel"));
         const Currency Vat = Currency::FromPence(C.FeeVatPence + C.AssessedVatPence);
         EXPECT_EQ(Cell(Heads, Sec[4], "Amount"), Q("1350.00"));
-        EXPECT_EQ(Cell(Heads, Sec[4], "VAT"), MoneyText(Vat));
+        EXPECT_EQ(Cell(Heads, Sec[4], "VAT"), Vat.IsZero() ? Q("") : MoneyText(Vat));
         EXPECT_EQ(Cell(Heads, Sec[4], "Total"), MoneyText(Currency::FromPounds(1350) + Vat));
     }
 }

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using kr::TXLValueKind;
@@ -286,6 +287,91 @@ TEST_F(JBv2Detail, ALimitedPartsLinesShareTheLimitTheAssessedCostsFeeLeaves)
     // Without a fee on assessed costs the funding table's share is the bill's.
     Assessed->SetLumpSum(Money("0"));
     EXPECT_TRUE(kr::ebills::LineShareFormula(*S, *Own).isEmpty());
+}
+
+// A success fee with a VAT rate of its own: the solicitors' at 17.5 % in a
+// part at 20 %, counsel's at the part's 20 % on a fee that carries no VAT
+// (its row at 0 %). Each row's formulas use the rate the row states, so
+// the VAT on such a fee is stated as a value, as the bill charges it, and
+// the table of summarily assessed costs states the fee's rate, not the
+// part's; worked out again the workbook keeps them, on both routes.
+TEST_F(JBv2Detail, ASuccessFeesOwnVatRateIsStatedNotWorkedAtTheRowsRate)
+{
+    TJBillPart* Ref = S->PartRef(0);
+    Ref->SetSF(Money("50"));
+    TJBillSchItem* Line = AddWork(60, "200");
+    Line->SetSFVatRate(Money("17.5"));
+    Line->Calculate();
+    ASSERT_EQ(Line->VatOnSFOnBasePC(), Money("17.5"));
+    TJBillSchItem* Counsel = AddWork(0, "0");
+    Counsel->SetWorkType(ewtCounselDisb);
+    Counsel->SetCounsel(Money("750"));
+    Counsel->SetSFPercent(Money("25"));
+    Counsel->SetVATRate(Money("0"));
+    Counsel->SetCounselSFVatRate(Money("20"));
+    Counsel->Calculate();
+    ASSERT_EQ(Counsel->VatOnCounselSF(), Money("37.5"));
+    auto* Row = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 1, nullptr, dtProcSteps, Ref));
+    Row->SetPartID(u"Part 1"_s);
+    Row->SetLumpSum(Money("600"));
+    Row->SetSFVatRate(Money("17.5"));
+    ASSERT_EQ(Row->VatOnSolicitorSF(), Money("52.5"));
+
+    Writer->ExportFundingTableXLS(Doc);
+    Writer->ExportSACXLS(Doc);
+    Writer->ExportDetailedBillXLS(Doc);
+    kr::CalculateFormulas(Src.XLS->Workbook());
+    for (const auto& [At, Col, Amount] :
+         {std::tuple{3, 39, Line->VatOnSFOnBasePC()}, {4, 43, Counsel->VatOnCounselSF()}}) {
+        SCOPED_TRACE(Col);
+        const kr::TXLValue Vat = Written(14, At, Col);
+        ASSERT_EQ(Vat.Kind(), TXLValueKind::Number);
+        EXPECT_DOUBLE_EQ(Vat.Number(), Amount.ToDouble());
+    }
+    EXPECT_EQ(Written(14, 3, 37).Kind(), TXLValueKind::Formula) << "the line's own VAT at the rate it states";
+    EXPECT_DOUBLE_EQ(Written(14, 4, 34).Number(), 0.0);
+    const kr::TXLValue Rate = Written(TJBTemplate::lsSAC, 3, 12);
+    ASSERT_EQ(Rate.Kind(), TXLValueKind::Number) << "the fee's rate stated, not the part's looked up";
+    EXPECT_DOUBLE_EQ(Rate.Number(), 0.175);
+    EXPECT_DOUBLE_EQ(Written(TJBTemplate::lsSAC, 3, 13).Result().Number(), 52.5);
+
+    Filler.ExportDetailedBillXLSXi(Doc);
+    Filler.ExportSACXLSXi(Doc);
+    const QString Detail = Filler.DetailTableName();
+    EXPECT_TRUE(Filled(Detail, 39, 3)->Formula().isEmpty());
+    EXPECT_DOUBLE_EQ(Filled(Detail, 39, 3)->Value().toDouble(), 17.5);
+    EXPECT_TRUE(Filled(Detail, 43, 4)->Formula().isEmpty());
+    EXPECT_DOUBLE_EQ(Filled(Detail, 43, 4)->Value().toDouble(), 37.5);
+    const TXLSXiCell* Stated = Filled(Filler.SACTableName(), 12, 3);
+    EXPECT_TRUE(Stated->Formula().isEmpty());
+    EXPECT_DOUBLE_EQ(Stated->Value().toDouble(), 0.175);
+}
+
+// The program holds each amount of a line to the ten-thousandth and the
+// print adds those up: worked out again, the line's formulas give the same
+// amounts, not the fractions of a ten-thousandth a product leaves (33.33 at
+// 17.5 % is 5.83275, held as 5.8328), so that the workbook's totals are
+// the print's to the penny.
+TEST_F(JBv2Detail, WorkedOutAgainTheLinesAmountsAreTheProgramsToTheTenThousandth)
+{
+    S->PartRef(0)->SetSF(Money("50"));
+    TJBillSchItem* Line = AddWork(0, "0");
+    Line->SetLumpSum(Money("33.33"));
+    Line->SetVATRate(Money("17.5"));
+    Line->Calculate();
+    ASSERT_EQ(Line->VatOnBasePC(), Money("5.8328"));
+
+    Writer->ExportFundingTableXLS(Doc);
+    Writer->ExportDetailedBillXLS(Doc);
+    kr::CalculateFormulas(Src.XLS->Workbook());
+    for (const auto& [Col, Amount] : {std::pair{37, Line->VatOnBasePC()}, {38, Line->SFOnBasePC()},
+                                      {39, Line->VatOnSFOnBasePC()}, {50, Line->TotalVAT()},
+                                      {51, Line->TotalCosts()}}) {
+        SCOPED_TRACE(Col);
+        const kr::TXLValue V = Written(14, 3, Col);
+        ASSERT_EQ(V.Kind(), TXLValueKind::Formula);
+        EXPECT_DOUBLE_EQ(V.Result().Number(), Amount.ToDouble());
+    }
 }
 
 TEST_F(JBv2Detail, OneLineGivesTheSecondPreparedRowItsPart)

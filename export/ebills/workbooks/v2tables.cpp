@@ -4,6 +4,9 @@ using namespace Qt::StringLiterals;
 
 namespace kr::ebills {
 
+// Each amount a line works out is held to the ten-thousandth, as the
+// program holds it and the print version adds it up, so that the workbook's
+// totals are the print's to the penny.
 const QList<TTableColumn>& Version2DetailColumns()
 {
     static const QList<TTableColumn> List = {
@@ -41,15 +44,15 @@ const QList<TTableColumn>& Version2DetailColumns()
     {u"Funding PerCent Allowed"_s, uR"(VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,7,FALSE))"_s},
     {u"Success Fee %"_s, uR"(IF(BillDetail_List[[#This Row],[Counsel''s Base Fees]]=0,VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,3,FALSE),VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTMList,9,FALSE)))"_s},
     {u"VAT Rate"_s, uR"(VLOOKUP(BillDetail_List[[#This Row],[Part ID]],FundingList,4,FALSE))"_s},
-    {u"Profit Costs Incurred (not including any indemnity cap)"_s, uR"(BillDetail_List[[#This Row],[Time]]*BillDetail_List[[#This Row],[LTM Rate]])"_s},
-    {u"Base Profit Costs (including any indemnity cap)"_s, uR"(BillDetail_List[[#This Row],[Time]]*BillDetail_List[[#This Row],[LTM Rate]]*BillDetail_List[[#This Row],[Funding PerCent Allowed]])"_s},
-    {u"VAT on Base Profit Costs"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
-    {u"Success Fee on Base Profit costs"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]*BillDetail_List[[#This Row],[Success Fee %]])"_s},
-    {u"VAT on Success Fee on Base Profit Costs"_s, uR"(BillDetail_List[[#This Row],[Success Fee on Base Profit costs]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
+    {u"Profit Costs Incurred (not including any indemnity cap)"_s, uR"(ROUND(BillDetail_List[[#This Row],[Time]]*BillDetail_List[[#This Row],[LTM Rate]],4))"_s},
+    {u"Base Profit Costs (including any indemnity cap)"_s, uR"(ROUND(BillDetail_List[[#This Row],[Time]]*BillDetail_List[[#This Row],[LTM Rate]]*BillDetail_List[[#This Row],[Funding PerCent Allowed]],4))"_s},
+    {u"VAT on Base Profit Costs"_s, uR"(ROUND(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]*BillDetail_List[[#This Row],[VAT Rate]],4))"_s},
+    {u"Success Fee on Base Profit costs"_s, uR"(ROUND(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]*BillDetail_List[[#This Row],[Success Fee %]],4))"_s},
+    {u"VAT on Success Fee on Base Profit Costs"_s, uR"(ROUND(BillDetail_List[[#This Row],[Success Fee on Base Profit costs]]*BillDetail_List[[#This Row],[VAT Rate]],4))"_s},
     {u"Total Profit Costs (inc SF and VAT)"_s, uR"(BillDetail_List[[#This Row],[Base Profit Costs (including any indemnity cap)]]+BillDetail_List[[#This Row],[VAT on Base Profit Costs]]+BillDetail_List[[#This Row],[Success Fee on Base Profit costs]]+BillDetail_List[[#This Row],[VAT on Success Fee on Base Profit Costs]])"_s},
-    {u"VAT on Base Counsel Fees"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
-    {u"Counsel's Success Fee"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]*BillDetail_List[[#This Row],[Success Fee %]])"_s},
-    {u"VAT on Counsel's Success Fee"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Success Fee]]*BillDetail_List[[#This Row],[VAT Rate]])"_s},
+    {u"VAT on Base Counsel Fees"_s, uR"(ROUND(BillDetail_List[[#This Row],[Counsel''s Base Fees]]*BillDetail_List[[#This Row],[VAT Rate]],4))"_s},
+    {u"Counsel's Success Fee"_s, uR"(ROUND(BillDetail_List[[#This Row],[Counsel''s Base Fees]]*BillDetail_List[[#This Row],[Success Fee %]],4))"_s},
+    {u"VAT on Counsel's Success Fee"_s, uR"(ROUND(BillDetail_List[[#This Row],[Counsel''s Success Fee]]*BillDetail_List[[#This Row],[VAT Rate]],4))"_s},
     {u"Total Counsel Fees (inc Success Fee and VAT)"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]+BillDetail_List[[#This Row],[VAT on Base Counsel Fees]]+BillDetail_List[[#This Row],[Counsel''s Success Fee]]+BillDetail_List[[#This Row],[VAT on Counsel''s Success Fee]])"_s},
     {u"Total Other Disbursements (inc VAT)"_s, uR"(BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[VAT On Other Disbursements]])"_s},
     {u"Disbursements Total (without success fees)"_s, uR"(BillDetail_List[[#This Row],[Counsel''s Base Fees]]+BillDetail_List[[#This Row],[Other Disbursements]]+BillDetail_List[[#This Row],[ATEI Premium]])"_s},
