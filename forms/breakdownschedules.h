@@ -25,7 +25,7 @@
 class TBillCalc;
 class TBreakdown;
 class TCalcGroup;
-struct TBreakdownFeeShare;
+struct TSuccessFeeShare;
 namespace kr {
 struct TEngineWork;
 }
@@ -310,7 +310,7 @@ private:
     // assigned to solicitor's fee Fee, or its fees of counsel assignment
     // CA; with the costs summarily assessed where the document takes the
     // fees on them.
-    std::vector<TBreakdownFeeShare> SharesOf(const std::vector<int>& Parts, bool Costs, int32_t Fee, int32_t CA);
+    std::vector<TSuccessFeeShare> SharesOf(const std::vector<int>& Parts, bool Costs, int32_t Fee, int32_t CA);
 
     bool FisN260 = false;
     bool FisFRC = false;

@@ -9,45 +9,23 @@
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
+
+#include <algorithm>
 #include "export/billmodel/exportingbillhelpers.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 
 namespace kr::breakdown {
 
-std::optional<Currency> VatOnFeeShares(Currency Amount, const std::vector<TBreakdownFeeShare>& Shares)
+std::optional<Currency> VatOnFeeShares(Currency Amount, const std::vector<TSuccessFeeShare>& Shares)
 {
-    __int128 Whole = 0, Sum = 0;
-    bool OneRate = true;
-    const TBreakdownFeeShare* First = nullptr;
-    for (const TBreakdownFeeShare& S : Shares) {
-        if (S.Base.IsZero())
-            continue;
-        if (!First)
-            First = &S;
-        OneRate = OneRate && S.VatRate == First->VatRate;
-        Whole += S.Base.Raw();
-        // Amount (to four places) times the share's base times its rate
-        // (a percentage to four places).
-        Sum += __int128(Amount.Raw()) * S.Base.Raw() * S.VatRate.Raw();
-    }
-    if (Whole == 0)
+    const auto First = std::find_if(Shares.begin(), Shares.end(), [](const TSuccessFeeShare& S) { return !S.Base.IsZero(); });
+    if (First == Shares.end())
         return std::nullopt;
     // One rate: the fee at it, as a line at that rate works it.
-    if (OneRate)
-        return RoundMoney(kr::billmodel::PercentOf(Amount, First->VatRate));
-    // To the ten-thousandth, ties to even as the money multiply-divide
-    // rounds, then to the penny.
-    const bool Negative = Whole < 0;
-    const __int128 Divisor = (Negative ? -Whole : Whole) * 100 * 10000;
-    if (Negative)
-        Sum = -Sum;
-    __int128 Raw = Sum / Divisor;
-    const __int128 Twice = (Sum % Divisor) * 2;
-    const __int128 Size = Twice < 0 ? -Twice : Twice;
-    if (Size > Divisor || (Size == Divisor && Raw % 2 != 0))
-        Raw += Twice < 0 ? -1 : 1;
-    return RoundMoney(Currency::FromRaw(int64_t(Raw)));
+    if (!kr::SharesAtDifferentRates(Shares))
+        return RoundMoney(kr::billmodel::PercentOf(Amount, First->Rate));
+    return RoundMoney(kr::VatOnShares(Amount, Shares));
 }
 
 } // namespace kr::breakdown
@@ -138,10 +116,10 @@ std::vector<int> TBreakdownSchedules::BillPartsIn(const std::function<bool(TExpo
     return Out;
 }
 
-std::vector<TBreakdownFeeShare> TBreakdownSchedules::SharesOf(const std::vector<int>& Parts, bool Costs, int32_t Fee,
+std::vector<TSuccessFeeShare> TBreakdownSchedules::SharesOf(const std::vector<int>& Parts, bool Costs, int32_t Fee,
                                                             int32_t CA)
 {
-    std::vector<TBreakdownFeeShare> Shares;
+    std::vector<TSuccessFeeShare> Shares;
     const TBillCalc* Calc = BilledTotals();
     const TBreakdown* B = Breakdown();
     if (!Calc || !B)

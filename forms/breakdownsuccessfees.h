@@ -9,24 +9,18 @@
 #pragma once
 
 #include "core/framework/currency.h"
+#include "core/work/successfee.h"
 #include "export/billmodel/exportingbilllines.h"
 
 #include <optional>
 #include <utility>
 #include <vector>
 
-// One part's share of what a success fee is worked on, and its VAT rate.
-struct TBreakdownFeeShare
-{
-    Currency Base;
-    Currency VatRate;
-};
-
 namespace kr::breakdown {
 
 // The VAT on Amount shared out by the Shares' bases, each share at its
 // rate, rounded to the penny once; none where nothing is shared.
-std::optional<Currency> VatOnFeeShares(Currency Amount, const std::vector<TBreakdownFeeShare>& Shares);
+std::optional<Currency> VatOnFeeShares(Currency Amount, const std::vector<TSuccessFeeShare>& Shares);
 
 } // namespace kr::breakdown
 
@@ -35,7 +29,7 @@ class TBreakdownFeeVatShares
 {
 public:
     // The line's VAT is worked again on the shares.
-    virtual void SetVatShares(std::vector<TBreakdownFeeShare> Shares) = 0;
+    virtual void SetVatShares(std::vector<TSuccessFeeShare> Shares) = 0;
 
 protected:
     ~TBreakdownFeeVatShares() = default;
@@ -50,7 +44,7 @@ class TBreakdownSuccessFeeLine final : public TLine, public TBreakdownFeeVatShar
 public:
     using TLine::TLine;
 
-    void SetVatShares(std::vector<TBreakdownFeeShare> Shares) override
+    void SetVatShares(std::vector<TSuccessFeeShare> Shares) override
     {
         FShares = std::move(Shares);
         this->Calculate(nullptr);
@@ -65,5 +59,5 @@ public:
     }
 
 private:
-    std::vector<TBreakdownFeeShare> FShares;
+    std::vector<TSuccessFeeShare> FShares;
 };

@@ -319,7 +319,7 @@ bool TJBillSchItem::CompareAttendances(TkrDataType DT, TGridObject* Ob, bool)
 void TJBillSchItem::TakeCounselSFVatRate(const TCounsel& Counsel)
 {
     if (Counsel.SFVatRate() >= Currency()) {
-        SetCounselSFVatRate(Counsel.SFVatRate());
+        SetCounselSFVatRate(kr::ChargedOwnSFVatRate(const_cast<TCounsel&>(Counsel), Counsel.SFVatRate()));
         return;
     }
     TJBillSchedules* S = Schedules();

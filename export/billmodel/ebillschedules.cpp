@@ -64,6 +64,12 @@ QString PhraseFor(TExportPhrase* Phrase, TExportingSchItem* Line)
 
 } // namespace
 
+Currency kr::ChargedOwnSFVatRate(TGridObject& Of, Currency Rate)
+{
+    const auto* Bill = kr::OwnerCast<TBill>(Of.FindOwner(TBill::StaticClass()));
+    return Bill && Bill->VAT() && !Bill->VAT()->Enabled() ? Currency() : Rate;
+}
+
 const TkrClassInfo& TJBillSchedules::StaticClass()
 {
     return kr::ClassInfoFor<TJBillSchedules, TExportingSchedules>("TJBillSchedules");
@@ -560,10 +566,10 @@ bool TJBillSchedules::AddProc(TGridItem* Ob)
     // Each success fee at its own VAT rate where it has one, as the bill
     // charges it.
     if (Ref && Ref->SFOb() && Ref->SFOb()->VatRate() >= Currency())
-        Row->SetSFVatRate(Ref->SFOb()->VatRate());
+        Row->SetSFVatRate(kr::ChargedOwnSFVatRate(*Ref->SFOb(), Ref->SFOb()->VatRate()));
     if (const TCounsel* Csl = Counsel ? Bill->CounselFromCA(SAD->CounselAssignmentIndex()) : nullptr;
         Csl && Csl->SFVatRate() >= Currency())
-        Row->SetCounselSFVatRate(Csl->SFVatRate());
+        Row->SetCounselSFVatRate(kr::ChargedOwnSFVatRate(const_cast<TCounsel&>(*Csl), Csl->SFVatRate()));
     if (TarnwickTotals() && Ref)
         AddTarnwickProc(Step, Bill, Ref, Row);
     return false;
@@ -826,13 +832,14 @@ void TJBillSchedules::CapSuccessFees()
         // The fee's VAT at its own rate where it has one, else at each
         // line's part's.
         const bool OwnRate = Fee.VatRate() >= Currency();
+        const Currency OwnVatRate = kr::ChargedOwnSFVatRate(const_cast<TSuccessFee&>(Fee), Fee.VatRate());
         for (TJBillPart* Ref : Claim) {
             Ref->SetSF(Percentage);
             for (TJBillSchItem* L : ProfitLinesOf(*Ref))
-                if (L->SFPercent() != Percentage || (OwnRate && L->SFVatRate() != Fee.VatRate())) {
+                if (L->SFPercent() != Percentage || (OwnRate && L->SFVatRate() != OwnVatRate)) {
                     L->SetSFPercent(Percentage);
                     if (OwnRate)
-                        L->SetSFVatRate(Fee.VatRate());
+                        L->SetSFVatRate(OwnVatRate);
                     L->Calculate();
                 }
         }
@@ -917,8 +924,7 @@ Currency TJBillSchedules::VatOnShares(const std::vector<TJBillPart*>& Claim, Cur
     // on there, at that part's rate; the last share takes what the division
     // leaves, so that the shares come to the fee.
     const TSuccessFee& Claimed = *Claim.front()->SFOb();
-    std::vector<std::pair<Currency, Currency>> Shares;
-    Currency Whole;
+    std::vector<TSuccessFeeShare> Shares;
     for (TJBillPart* Ref : Claim) {
         Currency Base;
         for (const TJBillSchItem* L : ProfitLinesOf(*Ref))
@@ -928,19 +934,11 @@ Currency TJBillSchedules::VatOnShares(const std::vector<TJBillPart*>& Claim, Cur
             Base += Row->LumpSum();
         const Currency PartRate = Ref->VatRate() < Currency() ? Ref->VatRateLast() : Ref->VatRate();
         if (!Base.IsZero())
-            Shares.emplace_back(Base, Claimed.VatRate() < Currency() ? PartRate : Claimed.VatRate());
-        Whole += Base;
+            Shares.push_back({Base, Claimed.VatRate() < Currency()
+                                        ? PartRate
+                                        : kr::ChargedOwnSFVatRate(const_cast<TSuccessFee&>(Claimed), Claimed.VatRate())});
     }
-    Currency Vat, Left = Fee, Seen;
-    for (const auto& [Base, Rate] : Shares) {
-        Seen += Base;
-        const Currency Share =
-            Seen == Whole ? Left
-                          : Currency::FromRaw(int64_t(static_cast<__int128>(Fee.Raw()) * Base.Raw() / Whole.Raw()));
-        Left -= Share;
-        Vat += kr::VatAtRate(Share, Rate);
-    }
-    return RoundMoney(Vat);
+    return RoundMoney(kr::VatOnShares(Fee, Shares));
 }
 
 void TJBillSchedules::ApplyLimitation()

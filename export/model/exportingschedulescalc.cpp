@@ -676,6 +676,10 @@ bool TExportingSchedules::AddCounselSuccessFees(TExportingPart* P, int Kind, int
         if (Rate.IsNegative()) {
             Rate = P->VatRateLast();
             Settings.VatShares = Shares;
+        } else if (const TBill* Bill = CalcOwningBill(this); Bill && Bill->VAT() && !Bill->VAT()->Enabled()) {
+            // As the solicitor's: a bill without VAT charges none on
+            // counsel's success fee, whatever rate counsel's fee was given.
+            Rate = Currency();
         }
         Settings.DifferentVatRate = Rate != P->VatRateLast();
         Made->SetDescription(Counsel->Description());

@@ -14,7 +14,7 @@ TEST(SuccessFeeVatShares, EachShareAtItsRateRoundedOnce)
     {
         const char* Name;
         int64_t Fee;
-        std::vector<TBreakdownFeeShare> Shares;
+        std::vector<TSuccessFeeShare> Shares;
         std::optional<int64_t> Vat; // pence; none: the line keeps its own
     };
     const Currency Low = Pence(1750), High = Pence(2000);

@@ -714,7 +714,11 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
             Total.Base = Base;
             Total.Fee = Whole - FeeSoFar;
             FeeSoFar = Whole;
-            const Currency Rate = C->SFVatRate() < Currency() ? PartVatRate(*P.Part) : C->SFVatRate();
+            // A bill without VAT charges none on counsel's success fee at a
+            // rate of its own, as on the solicitor's.
+            const Currency Rate = C->SFVatRate() < Currency() ? PartVatRate(*P.Part)
+                                  : BillVatOn                 ? C->SFVatRate()
+                                                              : Currency();
             if (C->SFVatRate() < Currency() && !Shares.empty()
                 && (kr::SharesAtDifferentRates(Shares) || Shares.front().Rate != Rate))
                 Total.VAT = RoundMoney(kr::VatOnShares(Total.Fee, Shares));
