@@ -12,6 +12,7 @@
 
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
+#include "core/casefile/filedisk.h"
 #include "core/framework/kroptions.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/busymessage.h"
@@ -194,6 +195,16 @@ bool TUI::AutoSaveTick()
                                            "replaces it unasked"),
                             QStringLiteral("Save the file (Ctrl+S) to choose whether to replace that file with your "
                                            "copy or to save your copy under another name."),
+                            true);
+        return false;
+    }
+    // A file made read-only is replaced only on the user's own answer,
+    // which a save from the timer must not ask minute after minute.
+    if (const QFileInfo Real(kr::LinkedFileName(File->Filename()));
+        Real.isFile() && !(Real.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))) {
+        AutoSaveCannotWrite(QStringLiteral("the file is read-only, and autosave never replaces it unasked"),
+                            QStringLiteral("Save the file (Ctrl+S) to choose whether to replace it with your copy "
+                                           "all the same, or save your copy under another name (Ctrl+Shift+S)."),
                             true);
         return false;
     }

@@ -206,6 +206,26 @@ TEST_F(HubTimers, AnAutosaveOfAFileChangedOnDiskKeepsTheWorkInARecoveryCopyAndSa
     EXPECT_EQ(Status.last(), "") << "the status bar no longer says the autosave cannot save";
 }
 
+TEST_F(HubTimers, AnAutosaveOfAReadOnlyFileAsksNothingAndKeepsTheWorkInARecoveryCopy)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    App.Options().SetBackupsPath(FDir.filePath("Backups"));
+    const QString Name = ChangedFile();
+    TypeRow("12.34");
+    const QByteArray Before = ReadAll(Name);
+    ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    EXPECT_FALSE(Hub.AutoSaveTick());
+    EXPECT_FALSE(Hub.AutoSaveTick());
+    EXPECT_TRUE(Prompts.Questions.isEmpty()) << "the timer asks nothing";
+    ASSERT_EQ(Prompts.Messages.size(), 1) << "told once";
+    EXPECT_TRUE(Prompts.Messages[0].contains(u"the file is read-only, and autosave never replaces it unasked"));
+    EXPECT_EQ(ReadAll(Name), Before);
+    ASSERT_FALSE(Hub.RecoveryCopy().isEmpty());
+    EXPECT_EQ(RowsIn(Hub.RecoveryCopy()), QStringList{"12.34"});
+    QFile::setPermissions(Name, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 namespace {
 
 // Answers a load's question only after the autosave has ticked.
