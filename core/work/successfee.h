@@ -14,11 +14,11 @@
 #include "core/work/disbursement.h"
 
 #include <QtCore/QList>
-#include <vector>
 #include <QtCore/QString>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TDisbursementList;
 
