@@ -365,6 +365,11 @@ bool kr::SharesAtDifferentRates(const std::vector<TSuccessFeeShare>& Shares)
     return false;
 }
 
+bool kr::SharesChargeOtherwise(const std::vector<TSuccessFeeShare>& Shares, Currency LineRate)
+{
+    return !Shares.empty() && (SharesAtDifferentRates(Shares) || Shares.front().Rate != LineRate);
+}
+
 Currency kr::VatOnShares(Currency Fee, const std::vector<TSuccessFeeShare>& Shares)
 {
     Currency Whole;

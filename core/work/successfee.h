@@ -136,6 +136,9 @@ void AddToShares(std::vector<TSuccessFeeShare>& Shares, Currency Rate, Currency 
 std::vector<TSuccessFeeShare> SharesMaking(const std::vector<TSuccessFeeShare>& Shares, Currency Base, Currency Rate);
 // Whether the shares are at more than one rate.
 bool SharesAtDifferentRates(const std::vector<TSuccessFeeShare>& Shares);
+// Whether a line at LineRate whose base is Shares charges them otherwise
+// than at its own rate: the shares are at several rates, or at another.
+bool SharesChargeOtherwise(const std::vector<TSuccessFeeShare>& Shares, Currency LineRate);
 // The VAT of Fee, each share of it (by its base, the last taking what the
 // division leaves) at its rate, to the ten-thousandth: the caller rounds
 // the line once.

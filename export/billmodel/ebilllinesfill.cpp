@@ -20,6 +20,7 @@
 #include "core/work/vat.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
+#include "export/model/successfeeline.h"
 #include "export/billmodel/jbill.h"
 
 #include <cmath>

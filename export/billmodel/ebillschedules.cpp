@@ -27,6 +27,7 @@
 #include "export/billmodel/enginetotals.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/jbill.h"
+#include "export/model/successfeeline.h"
 #include "export/billmodel/jbillsort.h"
 #include "export/options/billexportoptions.h"
 #include "export/model/exportingdocument.h"
@@ -63,12 +64,6 @@ QString PhraseFor(TExportPhrase* Phrase, TExportingSchItem* Line)
 }
 
 } // namespace
-
-Currency kr::ChargedOwnSFVatRate(TGridObject& Of, Currency Rate)
-{
-    const auto* Bill = kr::OwnerCast<TBill>(Of.FindOwner(TBill::StaticClass()));
-    return Bill && Bill->VAT() && !Bill->VAT()->Enabled() ? Currency() : Rate;
-}
 
 const TkrClassInfo& TJBillSchedules::StaticClass()
 {
@@ -566,10 +561,10 @@ bool TJBillSchedules::AddProc(TGridItem* Ob)
     // Each success fee at its own VAT rate where it has one, as the bill
     // charges it.
     if (Ref && Ref->SFOb() && Ref->SFOb()->VatRate() >= Currency())
-        Row->SetSFVatRate(kr::ChargedOwnSFVatRate(*Ref->SFOb(), Ref->SFOb()->VatRate()));
+        Row->SetSFVatRate(kr::ChargedOwnSFVatRate(Bill, Ref->SFOb()->VatRate()));
     if (const TCounsel* Csl = Counsel ? Bill->CounselFromCA(SAD->CounselAssignmentIndex()) : nullptr;
         Csl && Csl->SFVatRate() >= Currency())
-        Row->SetCounselSFVatRate(kr::ChargedOwnSFVatRate(const_cast<TCounsel&>(*Csl), Csl->SFVatRate()));
+        Row->SetCounselSFVatRate(kr::ChargedOwnSFVatRate(Bill, Csl->SFVatRate()));
     if (TarnwickTotals() && Ref)
         AddTarnwickProc(Step, Bill, Ref, Row);
     return false;

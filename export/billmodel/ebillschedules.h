@@ -33,14 +33,6 @@ class TJBillSchItem;
 class TJBillSummaryItem;
 class TProceduralStep;
 class TSuccessFee;
-class TGridObject;
-
-namespace kr {
-// The VAT rate a success fee's own rate (the solicitor's "Vat Rate",
-// counsel's "SF Vat") charges on the bill that holds Of: none where that
-// bill has its VAT switched off, as the bill and the totals charge it.
-Currency ChargedOwnSFVatRate(TGridObject& Of, Currency Rate);
-} // namespace kr
 
 class TJBillSchedules : public TExportingSchedules
 {

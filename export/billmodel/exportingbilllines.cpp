@@ -83,8 +83,7 @@ Currency TExportingSuccessFee::CalculateSFVat()
 {
     // Over parts at other rates than the line's, each part's share at its
     // own: the line's place never changes its VAT.
-    if (!FVatShares.empty()
-        && (kr::SharesAtDifferentRates(FVatShares) || FVatShares.front().Rate != VATRate()))
+    if (kr::SharesChargeOtherwise(FVatShares, VATRate()))
         FSFVat = RoundMoney(kr::VatOnShares(FSFAmount, FVatShares));
     else
         FSFVat = RoundMoney(LinesPercent(FSFAmount, VATRate()));

@@ -585,8 +585,7 @@ TExportingSchItem* TExportingSchedules::AddSolicitorSuccessFee(TExportingPart* P
     Currency Rate = P->VatRateLast();
     if (F->VatRate() != Currency::FromPounds(-1)) {
         // A bill without VAT charges none on its success fees either.
-        const TBill* Bill = CalcOwningBill(this);
-        Rate = Bill && Bill->VAT() && !Bill->VAT()->Enabled() ? Currency() : F->VatRate();
+        Rate = kr::ChargedOwnSFVatRate(CalcOwningBill(this), F->VatRate());
         Settings.DifferentVatRate = Rate != P->VatRateLast();
     } else if (Shares) {
         Settings.VatShares = *Shares;
@@ -676,10 +675,10 @@ bool TExportingSchedules::AddCounselSuccessFees(TExportingPart* P, int Kind, int
         if (Rate.IsNegative()) {
             Rate = P->VatRateLast();
             Settings.VatShares = Shares;
-        } else if (const TBill* Bill = CalcOwningBill(this); Bill && Bill->VAT() && !Bill->VAT()->Enabled()) {
+        } else {
             // As the solicitor's: a bill without VAT charges none on
             // counsel's success fee, whatever rate counsel's fee was given.
-            Rate = Currency();
+            Rate = kr::ChargedOwnSFVatRate(CalcOwningBill(this), Rate);
         }
         Settings.DifferentVatRate = Rate != P->VatRateLast();
         Made->SetDescription(Counsel->Description());

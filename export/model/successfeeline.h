@@ -10,7 +10,17 @@
 #include "core/work/successfee.h"
 #include "export/model/exportingpart.h"
 
+class TBill;
 class TDisbursementList;
+class TGridObject;
+
+namespace kr {
+// The VAT rate a success fee's own rate (the solicitor's "Vat Rate",
+// counsel's "SF Vat") charges on Bill: none where the bill has its VAT
+// switched off, as the totals charge it. Of: the bill that holds it.
+Currency ChargedOwnSFVatRate(const TBill* Bill, Currency Rate);
+Currency ChargedOwnSFVatRate(TGridObject& Of, Currency Rate);
+} // namespace kr
 class TGridList;
 
 // The success-fee settings of one line, as the schedules work them out.

@@ -621,9 +621,7 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
                 if (SF->VatRate() < Currency()) {
                     // A line over parts, or standing in a part at another
                     // rate: each part's share at that part's rate.
-                    if (!BilledShares.empty()
-                        && (kr::SharesAtDifferentRates(BilledShares)
-                            || BilledShares.front().Rate != ChargedVatRate(*P.Part))) {
+                    if (kr::SharesChargeOtherwise(BilledShares, ChargedVatRate(*P.Part))) {
                         VAT = kr::VatOnShares(Fee, Shares);
                         BilledVAT = RoundMoney(kr::VatOnShares(BilledFee, BilledShares));
                     } else if (P.Part->VAT()) {
@@ -719,8 +717,7 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
             const Currency Rate = C->SFVatRate() < Currency() ? PartVatRate(*P.Part)
                                   : BillVatOn                 ? C->SFVatRate()
                                                               : Currency();
-            if (C->SFVatRate() < Currency() && !Shares.empty()
-                && (kr::SharesAtDifferentRates(Shares) || Shares.front().Rate != Rate))
+            if (C->SFVatRate() < Currency() && kr::SharesChargeOtherwise(Shares, Rate))
                 Total.VAT = RoundMoney(kr::VatOnShares(Total.Fee, Shares));
             else
                 Total.VAT = kr::RowVatAtRate(Total.Fee, Rate);
@@ -734,9 +731,10 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
             Shares.clear();
             for (const TFeePart& P : Parts)
                 if (!P.Part->Excluded() && Takes(P)) {
-                    Sum += CounselFeesOf(P, CA);
-                    if (!CounselFeesOf(P, CA).IsZero())
-                        Shares.push_back({CounselFeesOf(P, CA), PartVatRate(*P.Part)});
+                    const Currency Fees = CounselFeesOf(P, CA);
+                    Sum += Fees;
+                    if (!Fees.IsZero())
+                        Shares.push_back({Fees, PartVatRate(*P.Part)});
                 }
             return Sum;
         };
