@@ -120,7 +120,8 @@ public:
     bool Capped = false, BilledCapped = false;
 
     // The parts it covers that give it a share (a base other than nothing),
-    // in the bill's order.
+    // in the bill's order. A solicitor's fee the bill claims on some part
+    // has a claim even where its parts give it nothing to work on.
     std::vector<TClaimShare> Shares;
     // Its lines as the bill prints them, in the order the bill meets them.
     std::vector<TClaimLine> Lines;
@@ -192,15 +193,32 @@ public:
     // reaches another part's work); PartIndex -1, Fee -1 where they share
     // more than one fee, Limited where any part is.
     TClaimPartLimit SumOf(const std::vector<int>& PartIndices) const;
-    // A line of a solicitor's claim after the limits: its shares as each
-    // part's limit leaves them (the work or costs share, as the line), its
-    // exact VAT their VAT at the shares' rates, its billed VAT rounded as a
-    // line's. Base and Uncapped as the line's. Counsel's lines are never
-    // limited: they come back as they are.
+    // A line of a solicitor's claim after the limits, in billed figures:
+    // its shares as each part's limit leaves them (the work or the costs
+    // share, as the line), its VAT rounded as a line's; Base and Uncapped
+    // the line's. Counsel's lines are never limited: their billed figures
+    // come back as they are.
     TClaimFigures Limited(const TSuccessFeeClaim& Claim, const TClaimLine& Line) const;
 };
 
+// What the claim is worked from for one bill part: its bases in both sets
+// of figures and the rate its share is charged at.
+struct TClaimPartBase
+{
+    int PartIndex = -1;
+    Currency Rate;
+    Currency Work, BilledWork;
+    Currency Costs, BilledCosts;
+};
+
 namespace kr {
+// The shares of a fee worked on its parts' bases (in the bill's order) by
+// the rules above: the running totals, the cap where HasCap, each share's
+// VAT. Parts whose four bases are all nothing take no share. The lines are
+// left to the caller (LineOf). The engine works every claim here.
+TSuccessFeeClaim WorkSuccessFeeClaim(TClaimOf Of, int Fee, int Location, Currency Percentage, bool HasCap,
+                                     Currency Cap, const std::vector<TClaimPartBase>& Parts);
+
 // The limits of the bill's parts for a kind of document, each part's costs
 // with its share of the solicitor's fee. Reads the parts' limitations: call
 // it where the model cannot change meanwhile (the main thread, or an
