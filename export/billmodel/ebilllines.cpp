@@ -350,8 +350,17 @@ TJBillSACItem::TJBillSACItem(TGridObject* aParent, int32_t aNaturalOrder, TGridL
 }
 
 QString TJBillSACItem::CounselInitials() const { return FCslLTM ? FCslLTM->ID() : QString(); }
-Currency TJBillSACItem::SolicitorSFPercentage() const { return FPartRef ? FPartRef->SF() : Currency(); }
-QString TJBillSACItem::SolicitorSFPercentageStr() const { return FPartRef ? FPartRef->SFStr() : QString(); }
+Currency TJBillSACItem::SolicitorSFPercentage() const
+{
+    return !FPartRef ? Currency() : (FHasSolicitorSF ? FSolicitorSF : FPartRef->SF());
+}
+QString TJBillSACItem::SolicitorSFPercentageStr() const
+{
+    if (!FPartRef || SolicitorSFPercentage() == FPartRef->SF())
+        return FPartRef ? FPartRef->SFStr() : QString();
+    const Currency Own = SolicitorSFPercentage();
+    return Own.IsZero() ? QString() : QString::number(Own.ToDouble(), 'g', 15) + QLatin1Char('%');
+}
 Currency TJBillSACItem::CounselSFPercentage() const { return FCslLTM ? FCslLTM->CounselSF() : Currency(); }
 QString TJBillSACItem::CounselSFPercentageStr() const { return FCslLTM ? FCslLTM->CounselSFStr() : QString(); }
 
@@ -366,7 +375,7 @@ Currency TJBillSACItem::SolicitorSFAmount() const
         return Currency();
     const Currency Allowed =
         FSFShare == 100.0 ? LumpSum() : Currency::FromDouble(LumpSum().ToDouble() * FSFShare / 100.0);
-    return RoundMoney(PercentOf(Allowed, FPartRef->SF()));
+    return RoundMoney(PercentOf(Allowed, SolicitorSFPercentage()));
 }
 
 void TJBillSACItem::SetTarnwickFee(TExportingTotalsItem* Line, Currency Fee, Currency Vat)

@@ -344,6 +344,14 @@ public:
 
     TJBillPart* PartRef() const { return FPartRef; }
     TJBillLTMItem* CslLTM() const { return FCslLTM; }
+    // The solicitor's success fee of the step's own bill part, where the
+    // part reference merges parts with different fees (or a cap gave it
+    // another percentage); until set, the part reference's.
+    void SetSolicitorSFPercentage(Currency Value)
+    {
+        FSolicitorSF = Value;
+        FHasSolicitorSF = true;
+    }
     QString CounselInitials() const;
     Currency SolicitorSFPercentage() const;
     QString SolicitorSFPercentageStr() const;
@@ -376,6 +384,8 @@ public:
 
 private:
     TJBillPart* FPartRef = nullptr;
+    Currency FSolicitorSF;
+    bool FHasSolicitorSF = false;
     TJBillLTMItem* FCslLTM = nullptr;
     double FSFShare = 100.0;
     TExportingTotalsItem* FTarnwickLine = nullptr;

@@ -20,7 +20,7 @@
 #include "core/work/vat.h"
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
-#include "export/model/successfeeline.h"
+#include "core/work/successfee.h"
 #include "export/billmodel/jbill.h"
 
 #include <cmath>
@@ -211,8 +211,14 @@ void TJBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool St
         if (A->IsCounsel()) {
             if (M)
                 FSFPercent = M->CounselSF();
-        } else if (TJBillPart* Ref = S->PartRef(FPartRefID)) {
-            FSFPercent = Ref->SF();
+        } else {
+            // The fee of the line's own bill part: a part reference that
+            // merges parts with different fees states each.
+            const int32_t Fee = Pt->SuccessFeeAssignment();
+            TkrDataList* Fees = Bill->SuccessFees();
+            const auto* SF = Fees && Fee >= 0 && Fee < Fees->Count() ? kr::OwnerCast<TSuccessFee>(Fees->GetItem(Fee))
+                                                                     : nullptr;
+            FSFPercent = SF ? SF->Percentage() : Currency();
         }
         SetWorkIndex(A->WorkIndex());
         SetRateClass(A->EffectiveRateClass());
@@ -320,7 +326,8 @@ bool TJBillSchItem::CompareAttendances(TkrDataType DT, TGridObject* Ob, bool)
 void TJBillSchItem::TakeCounselSFVatRate(const TCounsel& Counsel)
 {
     if (Counsel.SFVatRate() >= Currency()) {
-        SetCounselSFVatRate(kr::ChargedOwnSFVatRate(const_cast<TCounsel&>(Counsel), Counsel.SFVatRate()));
+        const TBill* Bill = kr::NearestOwner<TBill>(&Counsel);
+        SetCounselSFVatRate(kr::ChargedOwnSFVatRate(Bill ? Bill->VAT() : nullptr, Counsel.SFVatRate()));
         return;
     }
     TJBillSchedules* S = Schedules();

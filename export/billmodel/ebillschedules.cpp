@@ -26,6 +26,7 @@
 #include "export/billmodel/ebilllines.h"
 #include "export/billmodel/enginetotals.h"
 #include "export/billmodel/ebillpart.h"
+#include "export/billmodel/exportingbill.h"
 #include "export/billmodel/jbill.h"
 #include "export/model/successfeeline.h"
 #include "export/billmodel/jbillsort.h"
@@ -45,7 +46,7 @@ bool SameText(const QString& A, const QString& B) { return A.compare(B, Qt::Case
 
 TBill* BillOf(TGridItem* Ob) { return kr::OwnerCast<TBill>(Ob); }
 
-TSuccessFee* SuccessFeeAt(TBill* Bill, int32_t Index)
+TSuccessFee* SuccessFeeAt(const TBill* Bill, int32_t Index)
 {
     if (!Bill || Index < 0 || Index >= Bill->SuccessFees()->Count())
         return nullptr;
@@ -124,6 +125,17 @@ const QString& TJBillSchedules::PartRefNoText(const TJBillPart& Ref) const
 TJBillPart* TJBillSchedules::FirstExportPart() const
 {
     return PartCount() > 0 ? kr::OwnerCast<TJBillPart>(Part(0)) : nullptr;
+}
+
+TExportingSchedules::TSuccessFeeClaimRule TJBillSchedules::SuccessFeeClaimRule() const
+{
+    return &kr::BillClaimsThroughSummary;
+}
+
+const TVAT* TJBillSchedules::OwnerBillVAT() const
+{
+    const TBill* Bill = kr::NearestOwner<TBill>(this);
+    return Bill ? Bill->VAT() : nullptr;
 }
 
 int32_t TJBillSchedules::NextNumber()
@@ -558,13 +570,17 @@ bool TJBillSchedules::AddProc(TGridItem* Ob)
     Row->SetLumpSum(SAD->Profit());
     Row->SetDisbursement(SAD->Disbs());
     Row->SetCounsel(SAD->Counsel());
-    // Each success fee at its own VAT rate where it has one, as the bill
+    Row->SetOriginalPartNo(Bill->Parts()->IndexOf(Pt));
+    // The fee of the step's own part (a reference may merge parts with
+    // different fees), at its own VAT rate where it has one, as the bill
     // charges it.
-    if (Ref && Ref->SFOb() && Ref->SFOb()->VatRate() >= Currency())
-        Row->SetSFVatRate(kr::ChargedOwnSFVatRate(Bill, Ref->SFOb()->VatRate()));
+    const TSuccessFee* OwnFee = SuccessFeeAt(Bill, Pt->SuccessFeeAssignment());
+    Row->SetSolicitorSFPercentage(OwnFee ? OwnFee->Percentage() : Currency());
+    if (Ref && OwnFee && OwnFee->VatRate() >= Currency())
+        Row->SetSFVatRate(kr::ChargedOwnSFVatRate(Bill->VAT(), OwnFee->VatRate()));
     if (const TCounsel* Csl = Counsel ? Bill->CounselFromCA(SAD->CounselAssignmentIndex()) : nullptr;
         Csl && Csl->SFVatRate() >= Currency())
-        Row->SetCounselSFVatRate(kr::ChargedOwnSFVatRate(Bill, Csl->SFVatRate()));
+        Row->SetCounselSFVatRate(kr::ChargedOwnSFVatRate(Bill->VAT(), Csl->SFVatRate()));
     if (TarnwickTotals() && Ref)
         AddTarnwickProc(Step, Bill, Ref, Row);
     return false;
@@ -608,6 +624,7 @@ void TJBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
     TakeBilledPence();
     TakeCounselSFPence();
     TakeSolicitorSFPence();
+    StateMergedPartFees();
     TakeLimitedVatPence();
     CreateSummaries();
     RollUpSummaries();
@@ -787,23 +804,54 @@ void TJBillSchedules::TakeCounselSFPence()
     }
 }
 
-std::vector<std::vector<TJBillPart*>> TJBillSchedules::SuccessFeeClaims(bool WholeFees) const
+std::vector<TJBillSchedules::TFeeClaimGroup> TJBillSchedules::SuccessFeeClaims(bool WholeFees) const
 {
-    std::vector<std::vector<TJBillPart*>> Claims;
-    for (int R = 0; R < FPartRefs->Count(); ++R) {
-        TJBillPart* Ref = PartRef(R);
-        if (!Ref || !Ref->SFOb())
+    std::vector<TFeeClaimGroup> Claims;
+    const TBill* Bill = kr::NearestOwner<TBill>(this);
+    for (int I = 0; Bill && I < Bill->Parts()->Count(); ++I) {
+        auto* Pt = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(I));
+        TJBillPart* Ref = Pt ? FindPartRef(Pt) : nullptr;
+        const TSuccessFee* Fee = Ref ? SuccessFeeAt(Bill, Pt->SuccessFeeAssignment()) : nullptr;
+        if (!Fee)
             continue;
-        const auto SameClaim = [Ref, WholeFees](const std::vector<TJBillPart*>& C) {
-            return C.front()->SFOb() == Ref->SFOb() && (WholeFees || Ref->SFOb()->Location() != sflEachPart);
-        };
-        auto At = std::find_if(Claims.begin(), Claims.end(), SameClaim);
+        // Each part on its own where the fee is claimed with each part,
+        // unless the fee as a whole is asked for.
+        const bool Whole = WholeFees || Fee->Location() != sflEachPart;
+        auto At = std::find_if(Claims.begin(), Claims.end(), [&](const TFeeClaimGroup& C) {
+            return C.Fee == Fee && (Whole || C.Refs.front() == Ref);
+        });
         if (At == Claims.end())
-            Claims.push_back({Ref});
-        else
-            At->push_back(Ref);
+            At = Claims.insert(Claims.end(), {Fee, Pt->SuccessFeeAssignment(), {}, {}});
+        if (std::find(At->Refs.begin(), At->Refs.end(), Ref) == At->Refs.end())
+            At->Refs.push_back(Ref);
+        At->BillParts.push_back(I);
     }
     return Claims;
+}
+
+bool TJBillSchedules::TFeeClaimGroup::Holds(const TJBillSchItem& Line) const
+{
+    return std::find(BillParts.begin(), BillParts.end(), Line.OriginalPartNo()) != BillParts.end();
+}
+
+std::vector<TJBillSchItem*> TJBillSchedules::ProfitLinesOf(const TFeeClaimGroup& Claim) const
+{
+    std::vector<TJBillSchItem*> Lines;
+    for (TJBillPart* Ref : Claim.Refs)
+        for (TJBillSchItem* L : ProfitLinesOf(*Ref))
+            if (Claim.Holds(*L))
+                Lines.push_back(L);
+    return Lines;
+}
+
+std::vector<TJBillSACItem*> TJBillSchedules::SACOf(const TFeeClaimGroup& Claim) const
+{
+    std::vector<TJBillSACItem*> Rows;
+    for (TJBillPart* Ref : Claim.Refs)
+        for (TJBillSACItem* Row : SACOf(*Ref))
+            if (Claim.Holds(*Row))
+                Rows.push_back(Row);
+    return Rows;
 }
 
 void TJBillSchedules::CapSuccessFees()
@@ -811,86 +859,78 @@ void TJBillSchedules::CapSuccessFees()
     const TJBill* Doc = JBill();
     // A cap is on the fee as a whole, also where the bill claims it at each
     // part: the parts' shares of it come to the cap together.
-    for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims(true)) {
-        const TSuccessFee& Fee = *Claim.front()->SFOb();
+    for (const TFeeClaimGroup& Claim : SuccessFeeClaims(true)) {
+        const TSuccessFee& Fee = *Claim.Fee;
         // The profit costs the fee is worked on, before any limitation, and
         // the costs summarily assessed in those parts.
         Currency Base;
-        for (TJBillPart* Ref : Claim) {
-            for (const TJBillSchItem* L : ProfitLinesOf(*Ref))
-                if (!L->NoSF())
-                    Base += Doc && Doc->WantAllocPercentCalc() ? L->PCAlloc() : L->PC();
-            for (const TJBillSACItem* Row : SACOf(*Ref))
-                Base += Row->LumpSum();
-        }
+        for (const TJBillSchItem* L : ProfitLinesOf(Claim))
+            if (!L->NoSF())
+                Base += Doc && Doc->WantAllocPercentCalc() ? L->PCAlloc() : L->PC();
+        for (const TJBillSACItem* Row : SACOf(Claim))
+            Base += Row->LumpSum();
         const Currency Percentage = kr::SuccessFeePercentageOn(Fee, Base);
         // The fee's VAT at its own rate where it has one, else at each
         // line's part's.
         const bool OwnRate = Fee.VatRate() >= Currency();
-        const Currency OwnVatRate = kr::ChargedOwnSFVatRate(const_cast<TSuccessFee&>(Fee), Fee.VatRate());
-        for (TJBillPart* Ref : Claim) {
-            Ref->SetSF(Percentage);
-            for (TJBillSchItem* L : ProfitLinesOf(*Ref))
-                if (L->SFPercent() != Percentage || (OwnRate && L->SFVatRate() != OwnVatRate)) {
-                    L->SetSFPercent(Percentage);
-                    if (OwnRate)
-                        L->SetSFVatRate(OwnVatRate);
-                    L->Calculate();
-                }
-        }
+        const Currency OwnVatRate = kr::ChargedOwnSFVatRate(OwnerBillVAT(), Fee.VatRate());
+        for (TJBillPart* Ref : Claim.Refs)
+            if (Ref->SFOb() == Claim.Fee)
+                Ref->SetSF(Percentage);
+        for (TJBillSACItem* Row : SACOf(Claim))
+            Row->SetSolicitorSFPercentage(Percentage);
+        for (TJBillSchItem* L : ProfitLinesOf(Claim))
+            if (L->SFPercent() != Percentage || (OwnRate && L->SFVatRate() != OwnVatRate)) {
+                L->SetSFPercent(Percentage);
+                if (OwnRate)
+                    L->SetSFVatRate(OwnVatRate);
+                L->Calculate();
+            }
     }
 }
 
 void TJBillSchedules::TakeSolicitorSFPence()
 {
     const TJBill* Doc = JBill();
-    if (!Doc || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc())
+    if (!Doc || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc() || !WorkFeeClaims())
         return;
+    const TBillCalc& Claims = *FeeClaims();
     // A fee held to its cap is one claim, the cap, wherever its parts' lines
     // stand; else each claim as the bill claims it.
-    std::vector<std::vector<TJBillPart*>> Claims;
-    for (const std::vector<TJBillPart*>& Whole : SuccessFeeClaims(true)) {
-        const TSuccessFee* Fee = Whole.front()->SFOb();
-        if (Fee->Limit() && Whole.front()->SF() != Fee->Percentage()) {
-            Claims.push_back(Whole);
+    std::vector<TFeeClaimGroup> Groups;
+    for (const TFeeClaimGroup& Whole : SuccessFeeClaims(true)) {
+        if (Whole.Fee->Limit() && Whole.Refs.front()->SF() != Whole.Fee->Percentage()) {
+            Groups.push_back(Whole);
             continue;
         }
-        for (const std::vector<TJBillPart*>& Claim : SuccessFeeClaims())
-            if (Claim.front()->SFOb() == Fee)
-                Claims.push_back(Claim);
+        for (const TFeeClaimGroup& Claim : SuccessFeeClaims())
+            if (Claim.Fee == Whole.Fee)
+                Groups.push_back(Claim);
     }
-    for (const std::vector<TJBillPart*>& Claim : Claims) {
+    for (const TFeeClaimGroup& Claim : Groups) {
+        const TSuccessFeeClaim* Of = Claims.SolicitorClaim(Claim.FeeIndex);
+        if (!Of)
+            continue;
         bool Changed = false;
-        for (const TJBillPart* Ref : Claim)
+        for (const TJBillPart* Ref : Claim.Refs)
             Changed = Changed || Ref->RecoverablePercentage() != 100.0
                    || std::find(FLimitedToAmount.begin(), FLimitedToAmount.end(), Ref) != FLimitedToAmount.end();
         std::vector<TJBillSchItem*> Lines;
-        Currency Base, Fee, Vat;
-        // The VAT too where every line and row of the claim is charged at
-        // the rate the bill charges on the fee.
-        const TSuccessFee& Claimed = *Claim.front()->SFOb();
-        const Currency Rate = Claimed.VatRate() < Currency() ? Claim.back()->VatRate() : Claimed.VatRate();
-        bool OneRate = true;
-        for (TJBillPart* Ref : Claim) {
-            for (TJBillSchItem* L : ProfitLinesOf(*Ref)) {
-                if (!L->SFPence().IsZero() || !L->SFVatPence().IsZero()) {
-                    L->SetSFPence(Currency(), Currency());
-                    L->Calculate();
-                }
-                if (L->SFOnBasePC().IsZero())
-                    continue;
-                Lines.push_back(L);
-                Base += L->BasePC();
-                Fee += L->SFOnBasePC();
-                Vat += L->VatOnSFOnBasePC();
-                OneRate = OneRate && L->SFVatRate() == Rate;
+        Currency Fee, Vat;
+        for (TJBillSchItem* L : ProfitLinesOf(Claim)) {
+            if (!L->SFPence().IsZero() || !L->SFVatPence().IsZero()) {
+                L->SetSFPence(Currency(), Currency());
+                L->Calculate();
             }
-            for (const TJBillSACItem* Row : SACOf(*Ref)) {
-                Base += Row->LumpSum();
-                Fee += Row->SolicitorSFAmount();
-                Vat += Row->VatOnSolicitorSF();
-                OneRate = OneRate && Row->SFVatRate() == Rate;
-            }
+            if (L->SFOnBasePC().IsZero())
+                continue;
+            Lines.push_back(L);
+            Fee += L->SFOnBasePC();
+            Vat += L->VatOnSFOnBasePC();
+        }
+        for (const TJBillSACItem* Row : SACOf(Claim)) {
+            Fee += Row->SolicitorSFAmount();
+            Vat += Row->VatOnSolicitorSF();
         }
         if (Changed || Lines.empty())
             continue;
@@ -900,40 +940,49 @@ void TJBillSchedules::TakeSolicitorSFPence()
         const int Into = kr::RowForEnginePence(Rows, false);
         if (Into < 0)
             continue;
+        // The fee and its VAT as the claim has them on these parts (on their
+        // work and their costs of assessment, which the e-bill states alike).
+        const TClaimLine OnWork = Of->LineOf(Claim.BillParts, false);
+        const TClaimLine OnCosts = Of->LineOf(Claim.BillParts, true);
+        const Currency Whole = OnWork.Billed.Fee + OnCosts.Billed.Fee;
+        const Currency Charged = OnWork.Billed.VAT + OnCosts.Billed.VAT;
         TJBillSchItem* Carrier = Lines[size_t(Into)];
-        const Currency Whole = Claimed.SuccessFeeOn(Base);
         const Currency Pence = Whole - Fee;
         const Currency VatBefore = Carrier->VatOnSFOnBasePC();
         Carrier->SetSFPence(Pence, Currency());
         Carrier->Calculate();
         Vat += Carrier->VatOnSFOnBasePC() - VatBefore;
-        const Currency Charged = OneRate ? RoundMoney(kr::VatAtRate(Whole, Rate)) : VatOnShares(Claim, Whole);
         Carrier->SetSFPence(Pence, Charged - Vat);
         Carrier->Calculate();
     }
 }
 
-Currency TJBillSchedules::VatOnShares(const std::vector<TJBillPart*>& Claim, Currency Fee) const
+void TJBillSchedules::StateMergedPartFees()
 {
-    // Each part's share of the fee, in proportion to the costs it is worked
-    // on there, at that part's rate; the last share takes what the division
-    // leaves, so that the shares come to the fee.
-    const TSuccessFee& Claimed = *Claim.front()->SFOb();
-    std::vector<TSuccessFeeShare> Shares;
-    for (TJBillPart* Ref : Claim) {
-        Currency Base;
+    for (int R = 0; R < FPartRefs->Count(); ++R) {
+        TJBillPart* Ref = PartRef(R);
+        int Fees = 0;
+        for (const TFeeClaimGroup& Claim : SuccessFeeClaims(true))
+            if (std::find(Claim.Refs.begin(), Claim.Refs.end(), Ref) != Claim.Refs.end())
+                ++Fees;
+        if (Fees < 2)
+            continue;
+        Currency Base, Fee;
         for (const TJBillSchItem* L : ProfitLinesOf(*Ref))
-            if (!L->SFOnBasePC().IsZero())
+            if (!L->NoSF()) {
                 Base += L->BasePC();
-        for (const TJBillSACItem* Row : SACOf(*Ref))
+                Fee += L->SFOnBasePC();
+            }
+        for (const TJBillSACItem* Row : SACOf(*Ref)) {
             Base += Row->LumpSum();
-        const Currency PartRate = Ref->VatRate() < Currency() ? Ref->VatRateLast() : Ref->VatRate();
-        if (!Base.IsZero())
-            Shares.push_back({Base, Claimed.VatRate() < Currency()
-                                        ? PartRate
-                                        : kr::ChargedOwnSFVatRate(const_cast<TSuccessFee&>(Claimed), Claimed.VatRate())});
+            Fee += Row->SolicitorSFAmount();
+        }
+        if (Base <= Currency())
+            continue;
+        // To the fourth place of the percentage, as a capped fee states it.
+        const long double Percent = (long double)Fee.Raw() * 100.0L / (long double)Base.Raw();
+        Ref->SetSF(Currency::FromRaw(int64_t(std::llround(Percent * 10000.0L))));
     }
-    return RoundMoney(kr::VatOnShares(Fee, Shares));
 }
 
 void TJBillSchedules::ApplyLimitation()

@@ -33,6 +33,7 @@ class TJBillSchItem;
 class TJBillSummaryItem;
 class TProceduralStep;
 class TSuccessFee;
+class TVAT;
 
 class TJBillSchedules : public TExportingSchedules
 {
@@ -171,6 +172,11 @@ public:
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
     TFeedSchedulesKind FeedKind() const override { return TFeedSchedulesKind::JBill; }
+    // The claims of the fees as the bill claims its rows; the e-bill claims
+    // the fees on the costs summarily assessed and on the costs of
+    // assessment whatever its settings.
+    TSuccessFeeClaimRule SuccessFeeClaimRule() const override;
+    bool SuccessFeeClaimedOn(TkrDataType) const override { return true; }
     void Calculate(bool CalcCDFees, TkrDataType DT) override;
     void CalculateCDFees() override;
     void Clear() override;
@@ -200,16 +206,31 @@ protected:
 
 private:
     int32_t NextNumber();
+    // The VAT setting of the bill the schedules export (null without one).
+    const TVAT* OwnerBillVAT() const;
     // The totals processor's lines of a step's summarily assessed costs:
     // on its part reference, and counsel's success fee on them.
     void AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBillPart* Ref, TJBillSACItem* Row);
     void AllocateEntries();
     void ApplyLimitation();
-    // The parts that share one claim of a success fee as the bill claims
-    // it: all the parts assigned to a fee, or each part alone where the fee
-    // is claimed with each part (all of them together with WholeFees: the
-    // fee as a whole, which its cap holds).
-    std::vector<std::vector<TJBillPart*>> SuccessFeeClaims(bool WholeFees = false) const;
+    // The bill parts that share one claim of a success fee as the bill
+    // claims it, with the part references that state them: all the parts
+    // assigned to a fee, or each part reference's alone where the fee is
+    // claimed with each part (all of them together with WholeFees: the fee
+    // as a whole, which its cap holds). A reference that merges parts with
+    // different fees is in the claim of each.
+    struct TFeeClaimGroup
+    {
+        const TSuccessFee* Fee = nullptr;
+        int FeeIndex = -1;
+        std::vector<TJBillPart*> Refs;
+        std::vector<int> BillParts;
+        // The line is work of one of the claim's bill parts.
+        bool Holds(const TJBillSchItem& Line) const;
+    };
+    std::vector<TFeeClaimGroup> SuccessFeeClaims(bool WholeFees = false) const;
+    std::vector<TJBillSchItem*> ProfitLinesOf(const TFeeClaimGroup& Claim) const;
+    std::vector<TJBillSACItem*> SACOf(const TFeeClaimGroup& Claim) const;
     // A success fee capped at a share of the damages, under what its
     // percentage gives on the parts' profit costs and their summarily
     // assessed costs, is stated at the percentage that gives the cap: the
@@ -233,14 +254,13 @@ private:
     void TakeCounselSFPence();
     // The solicitor's success fee on the lines of the parts that share its
     // claim, with the one on their summarily assessed costs' rows (whole
-    // pence each), is the fee the bill claims, worked once on all of them:
+    // pence each), is the fee and VAT the fee's claim has on those parts:
     // the largest line takes the pence. Parts whose limitation changed
     // them keep the limit's figures.
     void TakeSolicitorSFPence();
-    // The VAT on the fee of a claim over parts at different rates: each
-    // part's share at that part's rate, the sum rounded once, as the bill
-    // charges it.
-    Currency VatOnShares(const std::vector<TJBillPart*>& Claim, Currency Fee) const;
+    // A part reference that merges bill parts with different fees states,
+    // as its one success-fee percentage, the fees it claims on its costs.
+    void StateMergedPartFees();
     // A part limited to an amount states the VAT the bill charges on the
     // limit: its lines and its summarily assessed costs' success fee come
     // to it, the pence of their own rounding on its largest line.

@@ -8,7 +8,6 @@
 #include "core/work/successfee.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/model/exportingpart.h"
-#include "export/model/successfeeline.h"
 
 #include <algorithm>
 
@@ -85,43 +84,6 @@ std::vector<int32_t> TEngineWork::Fees() const
     return Out;
 }
 
-namespace {
-
-// Of Amount, the share Of/Whole of it, to the ten-thousandth.
-Currency ShareOf(Currency Amount, Currency Of, Currency Whole)
-{
-    if (Of == Whole)
-        return Amount;
-    if (Whole.IsZero())
-        return {};
-    const long double Raw = (long double)Amount.Raw() * (long double)Of.Raw() / (long double)Whole.Raw();
-    return Currency::FromRaw(int64_t(std::llround(Raw)));
-}
-
-} // namespace
-
-bool TEngineWork::LimitedWithFees(const std::vector<TFeeAmount>& Placed, Currency& Off, Currency& OffVat) const
-{
-    Off = OffVat = Currency();
-    bool Cut = false;
-    for (const TTakenPart& P : Taken) {
-        Currency Whole = P.Billed, WholeVat = P.BilledVat;
-        for (const TFeeAmount& F : Placed)
-            if (F.Fee >= 0 && P.Fee == F.Fee) {
-                const Currency Base = ProfitForFee(F.Fee) + CostsForFee(F.Fee);
-                Whole += ShareOf(F.Amount, P.ForFee + P.ForCosts, Base);
-                WholeVat += ShareOf(F.Vat, P.ForFee + P.ForCosts, Base);
-            }
-        Currency Profit = Whole;
-        if (P.Limit && !Profit.IsZero() && P.Limit->IsLimited(Profit, Kind) && Profit != Whole) {
-            Off += Whole - Profit;
-            OffVat += WholeVat - (VatOn ? VatOn(Profit) : Currency());
-            Cut = true;
-        }
-    }
-    return Cut;
-}
-
 bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::function<bool(int, const TPart&)>& Takes,
                        TLimitBills Kind, const std::function<Currency(Currency)>& VatOn, TEngineWork& Work)
 {
@@ -140,27 +102,17 @@ bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::f
 
 void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineWork* Work)
 {
-    if (!DoLimitation || !Work || Work->Parts < 2) {
+    // Limited from the claim (each bill part's costs with its share) where
+    // the schedules worked it.
+    if (!DoLimitation || !Work || Work->Parts < 2 || Part.HasBillPartLimits()) {
         Part.TExportingPart::DoCalculatePartTotals(DoLimitation);
         return;
     }
     Part.TExportingPart::DoCalculatePartTotals(false);
-    // The solicitor's success fees placed on the part so far belong to the
-    // parts assigned to them, whose limits cap them with their fee.
-    std::vector<TEngineWork::TFeeAmount> Placed;
-    for (int i = 0; i < Part.SuccessFees()->Count(); ++i)
-        if (auto* SF = dynamic_cast<const TExportingSuccessFeeAmounts*>(Part.SuccessFees()->GetItem(i))) {
-            const auto* Line = dynamic_cast<const TExportingSuccessFeeLine*>(SF);
-            const int32_t Of = Line && Line->SuccessFeeSettings().Fee >= 0 ? Line->SuccessFeeSettings().Fee
-                                                                           : Part.SuccessFeeAssignment();
-            auto At = std::find_if(Placed.begin(), Placed.end(), [Of](const auto& F) { return F.Fee == Of; });
-            if (At == Placed.end())
-                At = Placed.insert(Placed.end(), {Of, Currency(), Currency()});
-            At->Amount += SF->SFAmount();
-            At->Vat += SF->SFVat();
-        }
-    Currency Off, OffVat;
-    const bool Limited = Work->LimitedWithFees(Placed, Off, OffVat);
+    // Each part's limit holds that part's own costs: the success fees on
+    // the part came as their parts' limits left them, past any limit here.
+    const Currency Off = Work->LimitedOff, OffVat = Work->LimitedOffVat;
+    const bool Limited = Work->Limited;
     Part.SetActualProfitCLS(Part.TotalProfitCLS());
     Part.SetActualProfitCLSVat(Part.TotalProfitCLSVat());
     Part.SetProfitLimitedCLS(false);

@@ -79,23 +79,6 @@ struct TEngineWork
     // The success fees the parts are assigned to, each once, in the parts'
     // order.
     std::vector<int32_t> Fees() const;
-    // A success fee's amount and VAT as a document placed it.
-    struct TFeeAmount
-    {
-        int32_t Fee = -1;
-        Currency Amount, Vat;
-    };
-    // What each part's limitation takes off, as LimitedOff, where each
-    // fee's Amount and Vat are added to the parts assigned to it first
-    // (each its share by its profit costs): a part's limit caps its profit
-    // costs with their success fee, wherever the bill prints the fee's
-    // line. False when no limit cuts.
-    bool LimitedWithFees(const std::vector<TFeeAmount>& Placed, Currency& Off, Currency& OffVat) const;
-    bool LimitedWithFee(int32_t Fee, Currency Amount, Currency Vat, Currency& Off, Currency& OffVat) const
-    {
-        return LimitedWithFees({{Fee, Amount, Vat}}, Off, OffVat);
-    }
-
     // Adds one part's engine totals; Limit is the part's limitation (none
     // when null), Kind the document's kind of bill, and VatOn the VAT the
     // document charges on a limited profit.
@@ -111,7 +94,8 @@ bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::f
 
 // The totals of Part, a document's part, with its limitations: where it
 // states several bill parts (Work, when known), its actual profit costs
-// are its total less what each part's own limitation takes off that part,
+// are its total less what each part's own limitation takes off that part's
+// costs (its success fees come already limited, past these limits),
 // with the limited flag and success-fee base set as its own limitation
 // would set them (the legal-aid figures stay unlimited: such a document
 // states inter-partes work); else the part's own limitation, as always.

@@ -34,8 +34,6 @@ TExportingPart* LinesOwningExportPart(const TGridObject* Ob)
     return nullptr;
 }
 
-Currency LinesPercent(Currency Amount, Currency Percentage) { return kr::billmodel::PercentOf(Amount, Percentage); }
-
 } // namespace
 
 // TExportingSuccessFee
@@ -52,42 +50,13 @@ TExportingSuccessFee::TExportingSuccessFee(TGridObject* aParent, int32_t aNatura
 {
 }
 
-Currency TExportingSuccessFee::ActualSuccessFee() const
+void TExportingSuccessFee::SetClaimFigures(const TClaimFigures& Figures)
 {
-    return FEnabled ? RoundMoney(LinesPercent(FSFOn, FSFPercentage)) + FSFPence : Currency();
-}
-
-void TExportingSuccessFee::SetSFPence(Currency Pence)
-{
-    FSFPence = Pence;
+    FSFOn = Figures.Base;
+    FSFUncapped = Figures.Uncapped;
+    FClaimedFee = Figures.Fee;
+    FClaimedVat = Figures.VAT;
     Calculate(nullptr);
-}
-
-void TExportingSuccessFee::LimitSFAmount(Currency Most)
-{
-    if (Most < Currency())
-        Most = Currency();
-    if (FSFAmount <= Most)
-        return;
-    FSFPence += Most - ActualSuccessFee();
-    Calculate(nullptr);
-}
-
-Currency TExportingSuccessFee::CalculateSFAmount()
-{
-    FSFAmount = ActualSuccessFee();
-    return FSFAmount;
-}
-
-Currency TExportingSuccessFee::CalculateSFVat()
-{
-    // Over parts at other rates than the line's, each part's share at its
-    // own: the line's place never changes its VAT.
-    if (kr::SharesChargeOtherwise(FVatShares, VATRate()))
-        FSFVat = RoundMoney(kr::VatOnShares(FSFAmount, FVatShares));
-    else
-        FSFVat = RoundMoney(LinesPercent(FSFAmount, VATRate()));
-    return FSFVat;
 }
 
 void TExportingSuccessFee::Calculate(TExportingPart*)
@@ -102,10 +71,6 @@ void TExportingSuccessFee::ApplySuccessFeeSettings(const TSuccessFeeLineSettings
     FSFPercentage = Settings.Percentage;
     FSFOn = Settings.SFOn;
     FDifferentVatRate = Settings.DifferentVatRate;
-    FVatShares.clear();
-    for (const TSuccessFeeShare& Share : Settings.VatShares)
-        if (!Share.Base.IsZero())
-            FVatShares.push_back(Share);
 }
 
 TSuccessFeeLineSettings TExportingSuccessFee::SuccessFeeSettings() const
@@ -115,7 +80,6 @@ TSuccessFeeLineSettings TExportingSuccessFee::SuccessFeeSettings() const
     S.Percentage = FSFPercentage;
     S.SFOn = FSFOn;
     S.DifferentVatRate = FDifferentVatRate;
-    S.VatShares = FVatShares;
     return S;
 }
 
@@ -159,20 +123,6 @@ TExportingSolicitorSuccessFee::TExportingSolicitorSuccessFee(TGridObject* aParen
 }
 
 TExportingSolicitorSuccessFee::~TExportingSolicitorSuccessFee() = default;
-
-Currency TExportingSolicitorSuccessFee::CalculateSFAmount()
-{
-    TExportingSuccessFee::CalculateSFAmount();
-    if (FLimit) {
-        // What the fee's other lines claimed is taken off its cap.
-        Currency Cap = LinesPercent(FDamages, FLimitPercentage) - FClaimed;
-        if (Cap < Currency())
-            Cap = Currency();
-        if (FSFAmount > Cap)
-            FSFAmount = Cap;
-    }
-    return FSFAmount;
-}
 
 void TExportingSolicitorSuccessFee::AddDisbursements(TDisbursementList* Lst, Currency VatRate)
 {
@@ -230,7 +180,6 @@ void TExportingSolicitorSuccessFee::ApplySuccessFeeSettings(const TSuccessFeeLin
     FDamages = Settings.Damages;
     FCosts = Settings.Costs;
     FFee = Settings.Fee;
-    FClaimed = Settings.Claimed;
 }
 
 TSuccessFeeLineSettings TExportingSolicitorSuccessFee::SuccessFeeSettings() const
@@ -241,7 +190,6 @@ TSuccessFeeLineSettings TExportingSolicitorSuccessFee::SuccessFeeSettings() cons
     S.Damages = FDamages;
     S.Costs = FCosts;
     S.Fee = FFee;
-    S.Claimed = FClaimed;
     return S;
 }
 

@@ -405,12 +405,14 @@ public:
     void SetDifferentVatRate(bool Value) { FDifferentVatRate = Value; }
     bool SFEffective() const { return !FSFOn.IsZero() && !FSFPercentage.IsZero(); }
 
-    // The fee before any limit: the percentage of SFOn to pence (and the
-    // pence it takes for the other lines of its fee); 0 when the fee is not
-    // claimed.
-    Currency ActualSuccessFee() const;
-    virtual Currency CalculateSFAmount();
-    virtual Currency CalculateSFVat();
+    // The fee before the damages cap, as the claim gives it; 0 when the
+    // fee is not claimed.
+    Currency ActualSuccessFee() const { return FEnabled ? FSFUncapped : Currency(); }
+
+    // The claim's fee and VAT, as SetClaimFigures gave them (a line that
+    // states its VAT otherwise answers CalculateSFVat).
+    virtual Currency CalculateSFAmount() { return FSFAmount = FEnabled ? FClaimedFee : Currency(); }
+    virtual Currency CalculateSFVat() { return FSFVat = FEnabled ? FClaimedVat : Currency(); }
     // The amount, then its VAT (Pt is not used).
     virtual void Calculate(TExportingPart* Pt);
     using TExportingBillSchItem::Calculate;
@@ -418,9 +420,7 @@ public:
     // What the schedules set and ask
     void ApplySuccessFeeSettings(const TSuccessFeeLineSettings& Settings) override;
     TSuccessFeeLineSettings SuccessFeeSettings() const override;
-    void CalculateSuccessFee(TExportingPart* Pt) override { Calculate(Pt); }
-    void SetSFPence(Currency Pence) override;
-    void LimitSFAmount(Currency Most) override;
+    void SetClaimFigures(const TClaimFigures& Figures) override;
 
     QString VatRateIfMultiStr(const QString& Format) const override;
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
@@ -432,9 +432,9 @@ protected:
     Currency FSFOn;
     Currency FSFAmount;
     Currency FSFVat;
-    Currency FSFPence;
+    Currency FSFUncapped;
+    Currency FClaimedFee, FClaimedVat;
     bool FDifferentVatRate = false;
-    std::vector<TSuccessFeeShare> FVatShares;
 };
 
 // The solicitor's success fee, with its damages limit and the
@@ -459,9 +459,6 @@ public:
     void SetCosts(bool Value) { FCosts = Value; }
     TExportingList* Disbursements() const { return FDisbursements.get(); }
 
-    // The base amount, capped at LimitPercentage of Damages when limited
-    // (the cap is not rounded to pence).
-    Currency CalculateSFAmount() override;
     // One line per disbursement of Lst that is not blank and is exported,
     // all with the owning document's next consecutive number, at VatRate
     // with the disbursement's own VAT.
@@ -487,7 +484,6 @@ private:
     Currency FDamages;
     bool FCosts = false;
     int32_t FFee = -1;
-    Currency FClaimed;
     std::unique_ptr<TExportingList> FDisbursements;
 };
 

@@ -258,7 +258,7 @@ void TExportingBillPart::CalculateContainers(TExportingList* List, TExportingBil
             if (EB && EB->SuccessFeeOnCostsOfAssessment())
                 SetCostsProfitForSuccessFee(CostsProfitForSuccessFee() + Row->AmountForSF());
         } else if (!Assessed || (EB && EB->SuccessFeeOnSAS())) {
-            AddProfitForSuccessFeeAt(Row->VATRate(), Row->AmountForSF());
+            SetProfitForSuccessFee(ProfitForSuccessFee() + Row->AmountForSF());
         }
     }
 }
@@ -337,7 +337,7 @@ void TExportingBillPart::CalculatePartyWork(TExportingList* List, bool FoldsInto
             PW->SetAmountForCSF(PW->AmountForCSF() + Cat->AmountForCSF());
         }
         if (SF && !Folding)
-            AddProfitForSuccessFeeAt(PW->VATRate(), PW->AmountForSF());
+            SetProfitForSuccessFee(ProfitForSuccessFee() + PW->AmountForSF());
         for (int j = 0; j < PW->Disbs()->Count(); ++j)
             if (auto* L = kr::OwnerCast<TExportingSchItem>(PW->Disbs()->GetItem(j)))
                 CalculateDisbTotals(L);
@@ -564,7 +564,7 @@ void TExportingBillPart::CalculateItems()
             FAdvVat += WD->AdvVat();
             FTotalEnh += WD->EnhAmount();
             FEnhVat += WD->EnhVat();
-            AddProfitForSuccessFeeAt(WD->VATRate(), WD->AmountForSF());
+            SetProfitForSuccessFee(ProfitForSuccessFee() + WD->AmountForSF());
         }
     CalculatePartyWork(FPartyWorkAfterDisbs.get(), false, HasSuccessFee());
     CalculatePartyWork(FPartyWorkAfterWorkDone.get(), false, HasSuccessFee());

@@ -257,6 +257,8 @@ protected:
     TExportingPart* SuccessFeeTarget(TExportingPart* EP, bool IsCosts, Currency Amount) override;
     void AddSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee) override;
     void AddCounselSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee, bool IsLeader) override;
+    // The claims of the fees as the bill claims its rows.
+    TSuccessFeeClaimRule SuccessFeeClaimRule() const override;
 
 private:
     void AddPhaseLines(TExportingBillPart* Part);

@@ -159,6 +159,11 @@ void TExportingBillSchedules::AdjustCDFeeProfit(Currency& ProfitCLS, Currency& P
         ProfitCLS += FFAS;
 }
 
+TExportingSchedules::TSuccessFeeClaimRule TExportingBillSchedules::SuccessFeeClaimRule() const
+{
+    return &kr::BillClaimsThroughSummary;
+}
+
 // Where fees land in a bill grouped by bill phase
 
 TExportingPart* TExportingBillSchedules::CDFeeTarget(TExportingPart* EP)
@@ -203,8 +208,12 @@ void TExportingBillSchedules::AddSuccessFeeToPart(TExportingPart* EP, TExporting
         Row->SetNonBudgetCosts(Row->NonBudgetCosts() + SF->SFAmount());
     FNonBudgetCosts += SF->SFAmount();
     if (auto* Owner = Phase->GetOwnerPart()) {
-        Owner->SetTotalProfitIP(Owner->TotalProfitIP() + SF->SFAmount());
-        Owner->SetTotalProfitIPVat(Owner->TotalProfitIPVat() + SF->SFVat());
+        if (PlacingPastLimit()) {
+            Owner->AddProfitPastLimit(SF->SFAmount(), SF->SFVat());
+        } else {
+            Owner->SetTotalProfitIP(Owner->TotalProfitIP() + SF->SFAmount());
+            Owner->SetTotalProfitIPVat(Owner->TotalProfitIPVat() + SF->SFVat());
+        }
         Owner->DoCalculatePartTotals(true);
     }
 }

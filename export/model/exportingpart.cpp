@@ -10,6 +10,7 @@
 #include "export/model/exportingdocument.h"
 #include "export/model/exportingschitem.h"
 
+#include <algorithm>
 #include <cmath>
 
 
@@ -66,17 +67,23 @@ void TExportingPart::SetVatRate(Currency Value)
     FVatRateLast = Value;
 }
 
-void TExportingPart::AddProfitForSuccessFeeAt(Currency Rate, Currency Amount)
+void TExportingPart::AddBillPart(const TPart* Part)
 {
-    SetProfitForSuccessFee(ProfitForSuccessFee() + Amount);
-    kr::AddToShares(FProfitForSFByRate, Rate, Amount);
+    if (Part && std::find(FBillParts.begin(), FBillParts.end(), Part) == FBillParts.end())
+        FBillParts.push_back(Part);
 }
 
-std::vector<TSuccessFeeShare> TExportingPart::SuccessFeeShares(Currency Base, bool Costs) const
+void TExportingPart::SetBillPartLimits(Currency Off, Currency OffVat, bool Limited)
 {
-    if (Costs)
-        return {{Base, FVatRateLast}};
-    return kr::SharesMaking(FProfitForSFByRate, Base, FVatRateLast);
+    FBillPartLimits = std::make_unique<TBillPartLimits>(TBillPartLimits{Off, OffVat, Limited});
+}
+
+void TExportingPart::AddProfitPastLimit(Currency Amount, Currency Vat)
+{
+    FTotalProfitIP += Amount;
+    FTotalProfitIPVat += Vat;
+    FProfitPastLimit += Amount;
+    FProfitPastLimitVat += Vat;
 }
 
 // ---- Derived values --------------------------------------------------------
@@ -280,30 +287,13 @@ int TExportingPart::SuccessFeeCount(bool Costs) const
     return N;
 }
 
-void TExportingPart::IncCounselSF(Currency Value, int32_t CA, const TGridObject* From)
+void TExportingPart::IncCounselSF(Currency Value, int32_t CA, const TGridObject*)
 {
     if (CA < 0)
         return; // no counsel assignment: nothing to keep
     if (FColSFArray.size() < static_cast<size_t>(CA) + 1)
         FColSFArray.resize(static_cast<size_t>(CA) + 1);
     FColSFArray[static_cast<size_t>(CA)] += Value;
-    if (FColSFByRate.size() < static_cast<size_t>(CA) + 1)
-        FColSFByRate.resize(static_cast<size_t>(CA) + 1);
-    Currency Rate = FVatRateLast;
-    for (const TGridObject* O = From; O; O = O->Parent())
-        if (const auto* BillPart = dynamic_cast<const TPart*>(O)) {
-            Rate = BillPart->VAT() ? BillPart->VAT()->Amount() : Currency();
-            break;
-        }
-    kr::AddToShares(FColSFByRate[static_cast<size_t>(CA)], Rate, Value);
-}
-
-std::vector<TSuccessFeeShare> TExportingPart::CounselSFShares(int32_t CA) const
-{
-    const Currency Fees = CounselFeesForSF(CA);
-    if (CA < 0 || static_cast<size_t>(CA) >= FColSFByRate.size())
-        return {{Fees, FVatRateLast}};
-    return kr::SharesMaking(FColSFByRate[static_cast<size_t>(CA)], Fees, FVatRateLast);
 }
 
 Currency TExportingPart::CounselFeesForSF(int32_t CA) const
@@ -323,9 +313,10 @@ void TExportingPart::Calculate()
           &FTotalOtherDisbsIP, &FTotalOtherDisbsIPVat, &FTotalExpertCLS, &FTotalExpertCLSVat, &FTotalExpertIP,
           &FTotalExpertIPVat, &FTotalLeadingCounselCLS, &FTotalLeadingCounselCLSVat, &FTotalJuniorCounselCLS,
           &FTotalJuniorCounselCLSVat, &FTotalLeadingCounselIP, &FTotalLeadingCounselIPVat, &FTotalJuniorCounselIP,
-          &FTotalJuniorCounselIPVat, &FProfitForSuccessFee, &FCostsProfitForSuccessFee})
+          &FTotalJuniorCounselIPVat, &FProfitForSuccessFee, &FCostsProfitForSuccessFee, &FProfitPastLimit,
+          &FProfitPastLimitVat})
         *Total = Currency();
-    FProfitForSFByRate.clear();
+    FBillPartLimits.reset();
     CalculateItems();
     DoCalculatePartTotals(true);
 }
@@ -432,11 +423,21 @@ void TExportingPart::DoCalculatePartTotals(bool DoLimitation)
     } else {
         FActualProfitCLSVat = FTotalProfitCLSVat;
     }
-    if (!FActualProfitIP.IsZero() && FIPLimitation->IsLimited(FActualProfitIP, LimitBillType()) &&
-        FActualProfitIP != FTotalProfitIP) {
-        FActualProfitIPVat = LimitedVat(FActualProfitIP);
+    if (FBillPartLimits) {
+        FActualProfitIP = FTotalProfitIP - FBillPartLimits->Off;
+        FActualProfitIPVat = FTotalProfitIPVat - FBillPartLimits->OffVat;
+        FProfitLimitedIP = FBillPartLimits->Limited;
+        return;
+    }
+    // The limit holds the part's own costs; a success fee's share past it
+    // came as its bill part's limit left it.
+    const Currency Own = FTotalProfitIP - FProfitPastLimit;
+    Currency Limited = Own;
+    if (!Limited.IsZero() && FIPLimitation->IsLimited(Limited, LimitBillType()) && Limited != Own) {
+        FActualProfitIP = Limited + FProfitPastLimit;
+        FActualProfitIPVat = LimitedVat(Limited) + FProfitPastLimitVat;
         FProfitLimitedIP = true;
-        FProfitForSuccessFee = FActualProfitIP;
+        FProfitForSuccessFee = Limited;
     } else {
         FActualProfitIPVat = FTotalProfitIPVat;
     }

@@ -161,14 +161,23 @@ public:
     virtual void SetNatureOfProceedings(uint8_t Value) { FNatureOfProceedings = Value; }
     Currency ProfitForSuccessFee() const { return FProfitForSuccessFee; }
     void SetProfitForSuccessFee(Currency Value) { FProfitForSuccessFee = Value; }
-    // The profit costs a success fee is worked on, added by the VAT rate of
-    // the rows that hold them: a part that states bill parts at different
-    // rates charges each share of its fee at its own rate.
-    void AddProfitForSuccessFeeAt(Currency Rate, Currency Amount);
-    // The shares of Base (the part's profit for its fee, or its costs of
-    // assessment's) by rate where the rows' sums make Base; else Base at
-    // the part's last rate.
-    std::vector<TSuccessFeeShare> SuccessFeeShares(Currency Base, bool Costs) const;
+    // The bill parts whose work the part states, in the order they first
+    // gave it work (a part that merges several states every one of them).
+    const std::vector<const TPart*>& BillParts() const { return FBillParts; }
+    void AddBillPart(const TPart* Part);
+    // Inter-partes profit costs (a success fee's share) that the part
+    // claims but that its own limitation never holds: the share comes
+    // already as its own bill part's limit leaves it, so the part's limit
+    // holds the part's costs alone. In TotalProfitIP and ActualProfitIP.
+    void AddProfitPastLimit(Currency Amount, Currency Vat);
+    Currency ProfitPastLimit() const { return FProfitPastLimit; }
+    Currency ProfitPastLimitVat() const { return FProfitPastLimitVat; }
+    // A part that states several bill parts limits each bill part's costs
+    // by that part's own limit, never by their sum: what those limits take
+    // off its inter-partes profit costs and their VAT, in place of its own
+    // limitation.
+    void SetBillPartLimits(Currency Off, Currency OffVat, bool Limited);
+    bool HasBillPartLimits() const { return FBillPartLimits != nullptr; }
     int32_t SuccessFeeAssignment() const { return FSuccessFeeAssignment; }
     void SetSuccessFeeAssignment(int32_t Value) { FSuccessFeeAssignment = Value; }
     const std::vector<Currency>& ColSFArray() const { return FColSFArray; }
@@ -360,12 +369,9 @@ public:
     virtual std::vector<int32_t> OtherSuccessFeeAssignments() const { return {}; }
     virtual Currency ProfitForOtherSuccessFee(int32_t, bool) const { return {}; }
     int SuccessFeeCount(bool Costs) const;
-    // Counsel's fees a success fee is worked on, kept by the VAT rate of the
-    // bill part that holds From (the part's last rate without one) too.
+    // Counsel's fees a success fee is worked on (From, the work they come
+    // from, is not needed: the claim has each bill part's own).
     void IncCounselSF(Currency Value, int32_t CA, const TGridObject* From = nullptr);
-    // Counsel assignment CA's fees by rate where they add up to its fees;
-    // else its fees at the part's last rate.
-    std::vector<TSuccessFeeShare> CounselSFShares(int32_t CA) const;
     virtual Currency CounselFeesForSF(int32_t CA) const;
     // Every subclass answers whether the parts merged into it take their
     // rates from different parts.
@@ -621,8 +627,15 @@ private:
     std::unique_ptr<TExportingList> FSuccessFees;
     Currency FCostsProfitForSuccessFee;
     Currency FProfitForSuccessFeePreLimitation;
-    std::vector<TSuccessFeeShare> FProfitForSFByRate;
-    std::vector<std::vector<TSuccessFeeShare>> FColSFByRate;
+    std::vector<const TPart*> FBillParts;
+    Currency FProfitPastLimit;
+    Currency FProfitPastLimitVat;
+    struct TBillPartLimits
+    {
+        Currency Off, OffVat;
+        bool Limited = false;
+    };
+    std::unique_ptr<TBillPartLimits> FBillPartLimits;
     Currency FCostsProfitForSuccessFeePreLimitation;
     Currency FCounselSFAmount;
     Currency FCounselSFVat;

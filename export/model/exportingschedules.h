@@ -21,6 +21,7 @@
 #include "core/framework/currency.h"
 #include "core/framework/datatypes.h"
 #include "core/framework/krobj.h"
+#include "core/model/partyposition.h"
 #include "core/model/rateclass.h"
 #include "core/work/successfee.h"
 #include "export/model/exportingpart.h"
@@ -43,6 +44,8 @@ class TExportingPart;
 class TExportingSchItem;
 class TExportingTotalsItem;
 class TBill;
+class TBillCalc;
+class TClaimLimits;
 class TkrListItem;
 class TkrExportOptions;
 class TPart;
@@ -150,7 +153,21 @@ public:
     virtual void AddPartTotalsToSchedule(TExportingPart* Pt);
     virtual void CalculateCDFees();
     // The success-fee lines; the bill and breakdown schedules call it.
+    // Every fee is stated as its claim (the totals engine's, worked once on
+    // the bill) has it: the lines only choose which shares each states, by
+    // where the fee is placed and which bill parts each part states, and
+    // each solicitor's line states its shares as their bill parts' limits
+    // leave them.
     void CalculateSuccessFees();
+    // What the bill claims of each kind of row, as the totals engine asks
+    // it (null: the engine's defaults); the bill's schedules answer the
+    // bill's own settings.
+    using TSuccessFeeClaimRule = bool (*)(const TBill& Bill, TkrDataType RowType, TPartyPosition Position);
+    virtual TSuccessFeeClaimRule SuccessFeeClaimRule() const { return nullptr; }
+    // Whether the document claims the solicitor's success fees on the costs
+    // of assessment (Kind dtSuccessFees) and the fees on the costs
+    // summarily assessed (dtCounselSuccessFees): the document's settings.
+    virtual bool SuccessFeeClaimedOn(TkrDataType Kind) const;
     virtual void Sort();
     virtual void Clear();
     virtual void RTFExport(TExportingTemplate* T);
@@ -439,16 +456,24 @@ protected:
     virtual void AddSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee);
     virtual void AfterSuccessFee(TExportingSchItem* Fee);
     virtual void AddCounselSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee, bool IsLeader);
-    // Counsel's success fees of the bill's counsel on P's counsel's fees:
-    // Kind 0 those placed with each part (Flag the location of the part's
-    // own success fee), 1 those placed with success fee PlacedFee, 2 those
-    // at the end of the bill. True when a line was added. A counsel's
-    // lines add up to the fee on all their sums, rounded once as the
-    // totals engine rounds it: each line takes what that fee on the sums so
-    // far leaves of the lines before it, so the pence go to the line that
-    // makes them (StartCounselSuccessFees begins the sums afresh).
+    // Counsel's success fees of the bill's counsel, in one line each, placed
+    // in P: Kind 0 those placed with each part, on the shares of the bill
+    // parts P states (Flag the location of their own success fee), 1 those
+    // placed with success fee PlacedFee, on the shares of the parts
+    // assigned to it, 2 those at the end of the bill, on every share. True
+    // when a line was added. The figures are the claim's
+    // (StartCounselSuccessFees works the claims afresh).
     bool AddCounselSuccessFees(TExportingPart* P, int Kind, int Flag, int PlacedFee);
-    void StartCounselSuccessFees() { FCounselSFSoFar.clear(); }
+    void StartCounselSuccessFees();
+    // The claims afresh: false where there is no bill or the engine gave
+    // nothing for it. Then the bill's claims and the limits of its parts
+    // for the kind of document the parts are (null before, or without).
+    bool WorkFeeClaims();
+    const TBillCalc* FeeClaims() const;
+    const TClaimLimits* FeeClaimLimits() const;
+    // Whether the solicitor's line being added now states other bill
+    // parts' shares past its part's limit (AddSuccessFeeToPart asks).
+    bool PlacingPastLimit() const { return FPlacingPastLimit; }
     virtual void AfterCalculatePart(TExportingPart* Pt);
     virtual void AfterCalculateAllParts();
     virtual void AfterCalculateCDFees();
@@ -539,13 +564,21 @@ protected:
     std::vector<TCDFeeEntry> FCDFees;
     // Parts made while grouping by budget phase, which join no list.
     std::unique_ptr<TExportingList> FDetachedParts;
-    // Each counsel's success-fee lines so far: their sums and their fees.
-    struct TCounselSFSoFar
+    // The claims of the bill's success fees, worked for one calculation.
+    struct TFeeClaims;
+    std::shared_ptr<const TFeeClaims> FFeeClaims;
+    // While a solicitor's line is added: it states shares of bill parts
+    // other than its part's own, as their limits leave them, which its
+    // part's limit does not hold again.
+    bool FPlacingPastLimit = false;
+    // What each part's own lines (over its own bill parts alone) claim
+    // before and after their parts' limits.
+    struct TOwnFeeLines
     {
-        const TCounsel* Counsel;
-        Currency Base, Fee;
+        TExportingPart* Part;
+        Currency Fee, Vat, LimitedFee, LimitedVat;
     };
-    std::vector<TCounselSFSoFar> FCounselSFSoFar;
+    std::vector<TOwnFeeLines> FOwnFeeLines;
 
 private:
     // The building steps of one work record of AddWork; Walk, over an
@@ -569,14 +602,19 @@ private:
     void AddCDFeeLine(TExportingPart* EP, TPart* BillPart, TCDFee* Fee, Currency Amount, bool IsCLS,
                       bool MinimumApplied);
     // Success fees.
-    // A line of F on Amount in P. C holds what F's lines claimed so far (of
-    // its cap) and the parts whose costs make its base (for its VAT, where
-    // Shares says; each part's own line has none); Claimable, where given,
-    // gives what of the line's fee its parts' limit lets it claim.
-    TExportingSchItem* AddSolicitorSuccessFee(TExportingPart* P, TSuccessFee* F, Currency Amount, bool WithDisbs,
-                                              bool IsCosts, TSuccessFeeCalc& C,
-                                              const std::vector<TSuccessFeeShare>* Shares = nullptr,
-                                              const std::function<Currency(Currency)>& Claimable = {});
+    // A part that states several bill parts, some limited: each one's
+    // costs held by its own limit, as the claim limits them.
+    void LimitByBillParts(TExportingPart* P);
+    // The bill parts (by index) that P states.
+    std::vector<int> BillPartsOf(TExportingPart* P) const;
+    // A solicitor's line of F over the claim's shares of Parts (work, or
+    // costs of assessment), placed in P, with F's disbursements where
+    // WithDisbs; null where the shares come to nothing.
+    TExportingSchItem* AddSolicitorClaimLine(TExportingPart* P, TSuccessFee* F, const std::vector<int>& Parts,
+                                             bool IsCosts, bool WithDisbs);
+    // Counsel's line of counsel assignment CA over the claim's shares of
+    // Parts, placed in P; false where they come to nothing.
+    bool AddCounselClaimLine(TExportingPart* P, int CA, const std::vector<int>& Parts);
     void AddTarnwickSuccessFee(TSuccessFee* F, TExportingSchItem* Line, TExportingPart* P, bool WithDisbs);
     void AddSuccessFeeDisbsToPart(TExportingPart* P, TExportingSchItem* Line);
     void AddTarnwickSuccessFeeDisbs(TExportingPart* P, TSuccessFee* F);

@@ -464,6 +464,7 @@ TExportingPart* TExportingSchedules::FindPart(TGridItem* Pt, TkrDataType, bool A
             Found->SetClaimType(ctAll);
         if (Found->SuccessFeeAssignment() == -1)
             Found->SetSuccessFeeAssignment(BillPart->SuccessFeeAssignment());
+        Found->AddBillPart(BillPart);
         // The bill part's description is plain text; it is escaped where it
         // is printed.
         const QString& Description = BillPart->Description();
@@ -493,6 +494,7 @@ TExportingPart* TExportingSchedules::FindPart(TGridItem* Pt, TkrDataType, bool A
     New->SetPartNarrative(BillPart->PartNarrative());
     New->SetPartEnhJustification(BillPart->PartEnhJustification());
     New->SetSuccessFeeAssignment(BillPart->SuccessFeeAssignment());
+    New->AddBillPart(BillPart);
     if (BillPart->Options())
         New->SetPartWorkType(BillPart->Options()->PartWorkType());
     return static_cast<TExportingPart*>(List->Append(std::move(New)));

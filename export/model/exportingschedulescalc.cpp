@@ -6,6 +6,8 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/calc/calcsection.h"
+#include "core/calc/totals/calctotals.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/classinfo.h"
@@ -16,6 +18,7 @@
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
+#include "core/work/limitation.h"
 #include "core/work/successfee.h"
 #include "core/work/vat.h"
 #include "export/model/exportingdocument.h"
@@ -61,8 +64,11 @@ QString CalcPhraseFor(TExportPhrase* Phrase, TExportingSchItem* Line)
 
 void TExportingSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
 {
+    // The claims are worked afresh for this calculation, when first needed.
+    FFeeClaims.reset();
     for (int i = 0; i < PartCount(); ++i) {
         Part(i)->Calculate();
+        LimitByBillParts(Part(i));
         AfterCalculatePart(Part(i));
     }
     if (CalcCalculatesAfterParts(DT))
@@ -180,8 +186,14 @@ void TExportingSchedules::AddSuccessFeeToPart(TExportingPart* EP, TExportingSchI
     auto* SF = kr::OwnerCast<TExportingSuccessFeeAmounts>(Fee);
     if (!EP || !SF)
         return;
-    EP->SetTotalProfitIP(EP->TotalProfitIP() + SF->SFAmount());
-    EP->SetTotalProfitIPVat(EP->TotalProfitIPVat() + SF->SFVat());
+    // A line over other bill parts' shares states them as their limits
+    // leave them: the part's own limit does not hold them again.
+    if (FPlacingPastLimit) {
+        EP->AddProfitPastLimit(SF->SFAmount(), SF->SFVat());
+    } else {
+        EP->SetTotalProfitIP(EP->TotalProfitIP() + SF->SFAmount());
+        EP->SetTotalProfitIPVat(EP->TotalProfitIPVat() + SF->SFVat());
+    }
     EP->DoCalculatePartTotals(true);
 }
 
@@ -406,165 +418,247 @@ void TExportingSchedules::AddCDFeeLine(TExportingPart* EP, TPart* BillPart, TCDF
 
 // Success fees
 
+struct TExportingSchedules::TFeeClaims
+{
+    TCalcGroup Group;
+    const TBillCalc* Bill = nullptr;
+    TClaimLimits Limits;
+};
+
+bool TExportingSchedules::WorkFeeClaims()
+{
+    FFeeClaims.reset();
+    TBill* Bill = CalcOwningBill(this);
+    if (!Bill)
+        return false;
+    auto Claims = std::make_shared<TFeeClaims>();
+    TCalcRun Run;
+    const TSuccessFeeClaimRule Rows = SuccessFeeClaimRule();
+    const bool OnCosts = SuccessFeeClaimedOn(dtSuccessFees), OnAssessed = SuccessFeeClaimedOn(dtCounselSuccessFees);
+    const TBilledClaims Rule = [Rows, OnCosts, OnAssessed](const TBill& B, TkrDataType RowType, TPartyPosition At) {
+        if (RowType == dtSuccessFees)
+            return OnCosts;
+        if (RowType == dtCounselSuccessFees)
+            return OnAssessed;
+        return Rows ? Rows(B, RowType, At) : DefaultBilledClaim(RowType);
+    };
+    if (!Claims->Group.Calculate({Bill}, true, 0, Run, Rule) || !Claims->Group.Bill(0))
+        return false;
+    Claims->Bill = Claims->Group.Bill(0);
+    // The limits of the kind of document the parts are.
+    Claims->Limits = kr::ClaimLimits(*Claims->Bill, PartCount() > 0 ? Part(0)->LimitBillType() : lbAll);
+    FFeeClaims = std::move(Claims);
+    return true;
+}
+
+void TExportingSchedules::StartCounselSuccessFees() { WorkFeeClaims(); }
+
+bool TExportingSchedules::SuccessFeeClaimedOn(TkrDataType Kind) const
+{
+    const TExportingDocument* D = Document();
+    if (!D)
+        return DefaultBilledClaim(Kind);
+    return Kind == dtSuccessFees ? D->SuccessFeeOnCostsOfAssessment() : D->SuccessFeeOnSAS();
+}
+
+void TExportingSchedules::LimitByBillParts(TExportingPart* P)
+{
+    if (P->ClaimType() == ctCLS || IsEBillPart(P) || P->BillParts().size() < 2)
+        return;
+    const bool AnyLimit = std::any_of(P->BillParts().begin(), P->BillParts().end(), [](const TPart* B) {
+        return B->IPLimitation() && B->IPLimitation()->HasLimitation();
+    });
+    if (!AnyLimit || (!FFeeClaims && !WorkFeeClaims()))
+        return;
+    // Each bill part's costs by its own limit: a limit never reaches the
+    // work of another bill part the part states.
+    const TClaimPartLimit Sum = FFeeClaims->Limits.SumOf(BillPartsOf(P));
+    P->SetBillPartLimits(Sum.Costs - Sum.LimitedCosts, Sum.CostsVAT - Sum.LimitedCostsVAT,
+                         Sum.LimitedCosts != Sum.Costs);
+    P->DoCalculatePartTotals(true);
+}
+
+const TBillCalc* TExportingSchedules::FeeClaims() const { return FFeeClaims ? FFeeClaims->Bill : nullptr; }
+
+const TClaimLimits* TExportingSchedules::FeeClaimLimits() const { return FFeeClaims ? &FFeeClaims->Limits : nullptr; }
+
+std::vector<int> TExportingSchedules::BillPartsOf(TExportingPart* P) const
+{
+    std::vector<int> Out;
+    TBill* Bill = CalcOwningBill(const_cast<TExportingSchedules*>(this));
+    if (!Bill || !P)
+        return Out;
+    for (const TPart* BillPart : P->BillParts())
+        if (const int At = Bill->Parts()->IndexOf(BillPart); At >= 0)
+            Out.push_back(At);
+    // A kind of document that puts bill parts into its parts its own way
+    // says through FindPart which part states a bill part.
+    if (Out.empty())
+        for (int i = 0; i < Bill->Parts()->Count(); ++i)
+            if (auto* BillPart = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(i));
+                BillPart && const_cast<TExportingSchedules*>(this)->FindPart(BillPart, dtFiles, false, false) == P)
+                Out.push_back(i);
+    std::sort(Out.begin(), Out.end());
+    Out.erase(std::unique(Out.begin(), Out.end()), Out.end());
+    return Out;
+}
+
 void TExportingSchedules::CalculateSuccessFees()
 {
     TBill* Bill = CalcOwningBill(this);
-    if (!Bill)
+    if (!Bill || (!FFeeClaims && !WorkFeeClaims()))
         return;
+    const TBillCalc& Claims = *FFeeClaims->Bill;
+    FOwnFeeLines.clear();
     TkrDataList* Fees = Bill->SuccessFees();
     const int FeeCount = Fees ? Fees->Count() : 0;
-    auto FeeAt = [&](int i) { return kr::OwnerCast<TSuccessFee>(Fees->GetItem(i)); };
-    std::vector<TSuccessFeeCalc> Calc(static_cast<size_t>(FeeCount));
-    TExportingPart* LastIP = nullptr;
-    bool LineAdded = false;
-    bool Placed = false;
-    TExportingPart* LastUsed = nullptr;
-    StartCounselSuccessFees();
+    auto FeeAt = [&](int i) { return i >= 0 && i < FeeCount ? kr::OwnerCast<TSuccessFee>(Fees->GetItem(i)) : nullptr; };
 
+    // The inter-partes part that states each bill part, and the last one.
+    std::vector<TExportingPart*> PartOf(size_t(Bill->Parts()->Count()), nullptr);
+    TExportingPart* LastIP = nullptr;
     for (int i = 0; i < PartCount(); ++i) {
         TExportingPart* P = Part(i);
         if (P->ClaimType() == ctCLS)
             continue;
         LastIP = P;
-        const int A = P->SuccessFeeAssignment();
-        TSuccessFee* F = A >= 0 && A < FeeCount ? FeeAt(A) : nullptr;
-        if (!F) {
-            if (AddCounselSuccessFees(P, 0, sflEachPart, -1))
-                P->DoCalculatePartTotals(false);
-            continue;
-        }
-        TSuccessFeeCalc& C = Calc[static_cast<size_t>(A)];
-        if (F->Location() == sflEachPart) {
-            const std::vector<TSuccessFeeShare> Shares =
-                P->SuccessFeeShares(P->ProfitForSuccessFeePreLimitation(), false);
-            TExportingSchItem* Line =
-                AddSolicitorSuccessFee(P, F, P->ProfitForSuccessFeePreLimitation(), false, false, C, &Shares);
-            if (!P->CostsProfitForSuccessFee().IsZero())
-                AddSolicitorSuccessFee(P, F, P->CostsProfitForSuccessFeePreLimitation(), false, true, C);
-            AddCounselSuccessFees(P, 0, sflEachPart, A);
-            P->DoCalculatePartTotals(false);
-            C.FLastPartForEach = P;
-            C.FLastSFForEach = Line;
-        } else {
-            C.FProfitForSF += P->ProfitForSuccessFee();
-            C.FCostsProfitForSF += P->CostsProfitForSuccessFee();
-            C.FLastTotalProfit = P->ProfitForSuccessFeePreLimitation();
-            C.FLastTotalCosts = P->CostsProfitForSuccessFeePreLimitation();
-            C.FLastActualProfit = P->ActualProfitIP();
-            C.FLastPartLimited = P->ProfitLimitedIP();
-            C.FLastPart = i;
-            C.FLastPartObj = P;
-            for (const TSuccessFeeShare& S : P->SuccessFeeShares(P->ProfitForSuccessFee(), false))
-                C.FProfitShares.push_back(S);
-            C.FCostsShares.push_back({P->CostsProfitForSuccessFee(), P->VatRateLast()});
-            if (AddCounselSuccessFees(P, 0, F->Location(), A))
-                LineAdded = true;
-        }
-        // The bill parts merged into the part may be assigned to other
-        // fees: each is worked on the profit costs of its own parts.
-        for (const int32_t B : P->OtherSuccessFeeAssignments()) {
-            TSuccessFee* FB = B >= 0 && B < FeeCount && B != A ? FeeAt(B) : nullptr;
-            if (!FB)
-                continue;
-            TSuccessFeeCalc& CB = Calc[static_cast<size_t>(B)];
-            const Currency Profit = P->ProfitForOtherSuccessFee(B, false);
-            const Currency Costs = P->ProfitForOtherSuccessFee(B, true);
-            if (FB->Location() == sflEachPart) {
-                TExportingSchItem* Line = AddSolicitorSuccessFee(P, FB, Profit, false, false, CB);
-                if (!Costs.IsZero())
-                    AddSolicitorSuccessFee(P, FB, Costs, false, true, CB);
-                P->DoCalculatePartTotals(false);
-                CB.FLastPartForEach = P;
-                CB.FLastSFForEach = Line;
-            } else {
-                CB.FProfitForSF += Profit;
-                CB.FCostsProfitForSF += Costs;
-                CB.FLastTotalProfit = Profit;
-                CB.FLastTotalCosts = Costs;
-                CB.FLastActualProfit = P->ActualProfitIP();
-                CB.FLastPartLimited = P->ProfitLimitedIP();
-                CB.FLastPart = i;
-                CB.FLastPartObj = P;
-                CB.FProfitShares.push_back({Profit, P->VatRateLast()});
-                CB.FCostsShares.push_back({Costs, P->VatRateLast()});
-            }
-        }
+        for (const int B : BillPartsOf(P))
+            if (!PartOf[size_t(B)])
+                PartOf[size_t(B)] = P;
     }
+    const auto Position = [this](TExportingPart* P) { return FParts->IndexOf(P); };
+    // The shares a claim's lines state, by the part each line stands in, in
+    // the parts' order.
+    using TPlaced = std::vector<std::pair<TExportingPart*, std::vector<int>>>;
+    const auto Place = [&](TPlaced& Placed, TExportingPart* Target, int BillPart) {
+        auto At = std::find_if(Placed.begin(), Placed.end(), [Target](const auto& E) { return E.first == Target; });
+        if (At == Placed.end()) {
+            At = std::find_if(Placed.begin(), Placed.end(),
+                              [&](const auto& E) { return Position(E.first) > Position(Target); });
+            At = Placed.insert(At, {Target, {}});
+        }
+        At->second.push_back(BillPart);
+    };
+    std::vector<TExportingPart*> Used;
+    const auto Use = [&Used](TExportingPart* P) {
+        if (std::find(Used.begin(), Used.end(), P) == Used.end())
+            Used.push_back(P);
+    };
 
+    // The solicitor's fees: at each part in every part that states a bill
+    // part of the fee, else in one part (the last that states one, or the
+    // bill's last inter-partes part).
+    std::vector<TExportingPart*> FeeTarget(size_t(FeeCount), nullptr);
     for (int k = 0; k < FeeCount; ++k) {
         TSuccessFee* F = FeeAt(k);
-        if (!F)
+        const TSuccessFeeClaim* Claim = F ? Claims.SolicitorClaim(k) : nullptr;
+        if (!Claim)
             continue;
-        TSuccessFeeCalc& C = Calc[static_cast<size_t>(k)];
-        C.AnalyseLimitation();
-        TExportingPart* P = nullptr;
-        switch (F->Location()) {
-        case sflEachPart: {
-            auto* EachPart = kr::OwnerCast<TExportingPart>(C.FLastPartForEach);
-            auto* Line = kr::OwnerCast<TExportingSuccessFeeLine>(C.FLastSFForEach);
-            if (!EachPart || !Line || !F->Disbursements() || F->Disbursements()->Count() == 0)
-                break;
-            Line->AddSuccessFeeDisbursements(F->Disbursements(), EachPart->VatRateLast());
-            if (FPartsByPhase == pbpBill)
-                AddSFDisbsToPhaseSummary(F->Disbursements());
-            AddSuccessFeeDisbsToPart(EachPart, kr::OwnerCast<TExportingSchItem>(C.FLastSFForEach));
-            if (FTarnwickTotals)
-                AddTarnwickSuccessFeeDisbs(EachPart, F);
-            break;
-        }
-        case sflLastPart:
-            if (C.FLastPart >= 0 && C.FLastPart < PartCount())
-                P = Part(C.FLastPart);
-            break;
-        case sflEndOfBill:
-            for (int i = PartCount() - 1; i >= 0 && !P; --i)
-                if (Part(i)->ClaimType() != ctCLS)
-                    P = Part(i);
-            break;
-        }
-        if (!P)
+        TExportingPart* Last = nullptr;
+        for (const TClaimShare& S : Claim->Shares)
+            if (TExportingPart* P = PartOf[size_t(S.PartIndex)]; P && (!Last || Position(P) > Position(Last)))
+                Last = P;
+        if (!Last)
             continue;
-        // At the end of the bill the fee claims what it claims at the end of
-        // its last part, whose limit holds that part's costs with the fee.
-        std::function<Currency(Currency)> Claimable;
-        auto* Last = kr::OwnerCast<TExportingPart>(C.FLastPartObj);
-        Currency InLast;
-        if (F->Location() == sflEndOfBill && Last && Last != P && !Last->IPLimitation()->Amount().IsZero())
-            Claimable = [Last, &InLast](Currency Amount) {
-                const auto Limited = [Last](Currency Profit) {
-                    if (!Profit.IsZero())
-                        Last->IPLimitation()->IsLimited(Profit, Last->LimitBillType());
-                    return Profit;
-                };
-                const Currency Before = Limited(Last->TotalProfitIP() + InLast);
-                const Currency Most = Limited(Last->TotalProfitIP() + InLast + Amount) - Before;
-                InLast += Amount;
-                return Most;
-            };
-        AddSolicitorSuccessFee(P, F, C.FProfitForSF, true, false, C, &C.FProfitShares, Claimable);
-        if (!C.FCostsProfitForSF.IsZero())
-            AddSolicitorSuccessFee(P, F, C.FCostsProfitForSF, false, true, C, &C.FCostsShares, Claimable);
-        AddCounselSuccessFees(P, 1, 0, k);
-        LineAdded = true;
-        Placed = true;
-        LastUsed = P;
+        TPlaced Placed;
+        for (const TClaimShare& S : Claim->Shares)
+            if (TExportingPart* P = PartOf[size_t(S.PartIndex)])
+                Place(Placed, F->Location() == sflEachPart ? P : (F->Location() == sflLastPart ? Last : LastIP),
+                      S.PartIndex);
+        FeeTarget[size_t(k)] = Placed.empty() ? nullptr : Placed.back().first;
+        for (size_t n = 0; n < Placed.size(); ++n) {
+            auto& [P, Parts] = Placed[n];
+            // The fee's own disbursements go with its last line.
+            const bool WithDisbs = n + 1 == Placed.size();
+            if (!AddSolicitorClaimLine(P, F, Parts, false, WithDisbs) && WithDisbs)
+                AddSolicitorClaimLine(P, F, Parts, true, true);
+            else
+                AddSolicitorClaimLine(P, F, Parts, true, false);
+            Use(P);
+        }
     }
 
-    if (LastIP && AddCounselSuccessFees(LastIP, 2, 0, -1)) {
-        LineAdded = true;
-        if (Placed)
-            LastUsed = LastIP;
+    // Counsel's: at each part in every part that states a bill part; with
+    // the solicitor's fee where the part's fee is placed (with the part
+    // itself where it has none or the fee is claimed at each part); at the
+    // end of the bill in its last inter-partes part.
+    for (const TSuccessFeeClaim& Claim : Claims.Claims) {
+        if (Claim.Of != TClaimOf::Counsel)
+            continue;
+        TPlaced Placed;
+        for (const TClaimShare& S : Claim.Shares) {
+            TExportingPart* P = PartOf[size_t(S.PartIndex)];
+            if (!P)
+                continue;
+            TExportingPart* Target = P;
+            if (Claim.Location == sfclEndoFBill) {
+                Target = LastIP;
+            } else if (Claim.Location == sfclSuccessFee) {
+                const auto* BillPart = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(S.PartIndex));
+                const int k = BillPart ? BillPart->SuccessFeeAssignment() : -1;
+                if (TSuccessFee* F = FeeAt(k); F && F->Location() != sflEachPart && FeeTarget[size_t(k)])
+                    Target = FeeTarget[size_t(k)];
+            }
+            Place(Placed, Target, S.PartIndex);
+        }
+        for (auto& [P, Parts] : Placed)
+            if (AddCounselClaimLine(P, Claim.Fee, Parts))
+                Use(P);
     }
-    if (LineAdded && Placed && LastUsed)
-        LastUsed->DoCalculatePartTotals(false);
+    for (TExportingPart* P : Used)
+        P->DoCalculatePartTotals(false);
+    // Each part limited as the claim limits its bill parts: each one's
+    // costs with the share the part's own lines state of it.
+    for (int i = 0; i < PartCount(); ++i) {
+        TExportingPart* P = Part(i);
+        const std::vector<int> Of = P->ClaimType() == ctCLS || IsEBillPart(P) ? std::vector<int>() : BillPartsOf(P);
+        if (Of.empty())
+            continue;
+        const TClaimPartLimit Sum = FFeeClaims->Limits.SumOf(Of);
+        Currency Off = Sum.Costs - Sum.LimitedCosts, OffVat = Sum.CostsVAT - Sum.LimitedCostsVAT;
+        for (const TOwnFeeLines& L : FOwnFeeLines)
+            if (L.Part == P) {
+                Off += L.Fee - L.LimitedFee;
+                OffVat += L.Vat - L.LimitedVat;
+            }
+        if (Off.IsZero() && OffVat.IsZero() && !P->ProfitLimitedIP())
+            continue;
+        P->SetBillPartLimits(Off, OffVat, !Off.IsZero());
+        P->DoCalculatePartTotals(true);
+    }
 }
 
-TExportingSchItem* TExportingSchedules::AddSolicitorSuccessFee(TExportingPart* P, TSuccessFee* F, Currency Amount,
-                                                               bool WithDisbs, bool IsCosts, TSuccessFeeCalc& C,
-                                                               const std::vector<TSuccessFeeShare>* Shares,
-                                                               const std::function<Currency(Currency)>& Claimable)
+TExportingSchItem* TExportingSchedules::AddSolicitorClaimLine(TExportingPart* P, TSuccessFee* F,
+                                                              const std::vector<int>& Parts, bool IsCosts,
+                                                              bool WithDisbs)
 {
-    TExportingPart* T = SuccessFeeTarget(P, IsCosts, Amount);
+    const TSuccessFeeClaim* Claim = FFeeClaims ? FFeeClaims->Bill->SolicitorClaim(F->ListIndex()) : nullptr;
+    if (!Claim)
+        return nullptr;
+    const TClaimLine Claimed = Claim->LineOf(Parts, IsCosts);
+    if (Claimed.Parts.empty())
+        return nullptr;
+    // A line over the part's own bill parts states their shares as the
+    // fee gives them, and the part's limit holds them with its costs (the
+    // part then states the claim's limited figures); a line over other
+    // bill parts' shares states them as their own limits leave them.
+    const std::vector<int> Own = BillPartsOf(P);
+    const bool OwnLine = std::all_of(Claimed.Parts.begin(), Claimed.Parts.end(), [&Own](int B) {
+        return std::find(Own.begin(), Own.end(), B) != Own.end();
+    });
+    const TClaimFigures Limited = FFeeClaims->Limits.Limited(*Claim, Claimed);
+    const TClaimFigures Figures = OwnLine ? Claimed.Billed : Limited;
+    if (OwnLine) {
+        auto At = std::find_if(FOwnFeeLines.begin(), FOwnFeeLines.end(),
+                               [P](const TOwnFeeLines& L) { return L.Part == P; });
+        if (At == FOwnFeeLines.end())
+            At = FOwnFeeLines.insert(FOwnFeeLines.end(), {P, {}, {}, {}, {}});
+        At->Fee += Figures.Fee;
+        At->Vat += Figures.VAT;
+        At->LimitedFee += Limited.Fee;
+        At->LimitedVat += Limited.VAT;
+    }
+    TExportingPart* T = SuccessFeeTarget(P, IsCosts, Figures.Fee);
     TExportingDocument* D = Document();
     if (!T || !D)
         return nullptr;
@@ -575,37 +669,31 @@ TExportingSchItem* TExportingSchedules::AddSolicitorSuccessFee(TExportingPart* P
         return nullptr;
     TSuccessFeeLineSettings Settings;
     Settings.Percentage = F->Percentage();
-    Settings.SFOn = Amount;
+    Settings.SFOn = Figures.Base;
     Settings.Limit = F->Limit();
     Settings.LimitPercentage = F->Limit() ? F->LimitPercentage() : Currency::FromPounds(100);
     Settings.Damages = F->Damages();
     Settings.Costs = IsCosts;
     Settings.Fee = F->ListIndex();
-    Settings.Claimed = C.FClaimed;
-    Currency Rate = P->VatRateLast();
-    if (F->VatRate() != Currency::FromPounds(-1)) {
-        // A bill without VAT charges none on its success fees either.
-        Rate = kr::ChargedOwnSFVatRate(CalcOwningBill(this), F->VatRate());
-        Settings.DifferentVatRate = Rate != P->VatRateLast();
-    } else if (Shares) {
-        Settings.VatShares = *Shares;
-    }
+    // Shares at several rates are stated at the part's rate with the VAT of
+    // each at its own.
+    const Currency Rate = Claimed.Rate.IsNegative() ? P->VatRateLast() : Claimed.Rate;
+    Settings.DifferentVatRate = Rate != P->VatRateLast();
     Made->SetDescription(F->Description());
     Made->SetVATRate(Rate);
     Fee->ApplySuccessFeeSettings(Settings);
-    Fee->CalculateSuccessFee(P);
-    if (Claimable)
-        Fee->LimitSFAmount(Claimable(Fee->SFAmount()));
-    C.FClaimed += Fee->SFAmount();
+    Fee->SetClaimFigures(Figures);
     TExportingSchItem* Line = T->SuccessFees()->Append(std::move(Made));
-    if (WithDisbs) {
+    if (WithDisbs && F->Disbursements() && F->Disbursements()->Count() > 0) {
         Fee->AddSuccessFeeDisbursements(F->Disbursements(), Rate);
         if (FPartsByPhase == pbpBill)
             AddSFDisbsToPhaseSummary(F->Disbursements());
     }
     if (FTarnwickTotals)
         AddTarnwickSuccessFee(F, Line, P, WithDisbs);
+    FPlacingPastLimit = !OwnLine;
     AddSuccessFeeToPart(T, Line);
+    FPlacingPastLimit = false;
     AddSuccessFeeDisbsToPart(P, Line);
     AfterSuccessFee(Line);
     return Line;
@@ -620,85 +708,74 @@ void TExportingSchedules::AddSuccessFeeDisbsToPart(TExportingPart* P, TExporting
             P->CalculateDisbTotals(Disb);
 }
 
-bool TExportingSchedules::AddCounselSuccessFees(TExportingPart* P, int Kind, int Flag, int PlacedFee)
+bool TExportingSchedules::AddCounselClaimLine(TExportingPart* P, int CA, const std::vector<int>& Parts)
 {
     TBill* Bill = CalcOwningBill(this);
     TExportingDocument* D = Document();
-    if (!Bill || !D || !Bill->Counsel())
+    const TSuccessFeeClaim* Claim = FFeeClaims ? FFeeClaims->Bill->CounselClaim(CA) : nullptr;
+    TCounsel* Counsel = Bill ? Bill->CounselFromCA(CA) : nullptr;
+    if (!Claim || !Counsel || !D)
         return false;
+    const TClaimLine Claimed = Claim->LineOf(Parts, false);
+    if (Claimed.Parts.empty() || Claimed.Billed.Base.IsZero())
+        return false;
+    TExportingPart* T = SuccessFeeTarget(P, false, Claimed.Billed.Base);
+    if (!T)
+        return false;
+    std::unique_ptr<TExportingSchItem> Made =
+        CreateSuccessFeeLine(true, T, D->NextConsecutiveNumber(), T->CounselsSuccessFees());
+    auto* Fee = kr::OwnerCast<TExportingSuccessFeeLine>(Made.get());
+    if (!Fee)
+        return false;
+    TSuccessFeeLineSettings Settings;
+    Settings.Percentage = Counsel->SuccessFeePercentage();
+    Settings.SFOn = Claimed.Billed.Base;
+    const Currency Rate = Claimed.Rate.IsNegative() ? P->VatRateLast() : Claimed.Rate;
+    Settings.DifferentVatRate = Rate != P->VatRateLast();
+    Made->SetDescription(Counsel->Description());
+    Made->SetWorkType(ewtCounselDisb);
+    Made->SetVATRate(Rate);
+    Fee->ApplySuccessFeeSettings(Settings);
+    Fee->SetClaimFigures(Claimed.Billed);
+    TExportingSchItem* Line = T->CounselsSuccessFees()->Append(std::move(Made));
+    AddCounselSuccessFeeToPart(T, Line, Counsel->Leader());
+    AfterSuccessFee(Line);
+    return true;
+}
+
+bool TExportingSchedules::AddCounselSuccessFees(TExportingPart* P, int Kind, int Flag, int PlacedFee)
+{
+    TBill* Bill = CalcOwningBill(this);
+    if (!Bill || !P || (!FFeeClaims && !WorkFeeClaims()))
+        return false;
+    const std::vector<int> Own = BillPartsOf(P);
     bool Added = false;
-    for (int c = 0; c < Bill->Counsel()->Count(); ++c) {
-        auto* Counsel = kr::OwnerCast<TCounsel>(Bill->Counsel()->GetItem(c));
-        if (!Counsel || Counsel->SuccessFeePercentage().IsZero())
+    for (const TSuccessFeeClaim& Claim : FFeeClaims->Bill->Claims) {
+        if (Claim.Of != TClaimOf::Counsel)
             continue;
-        const int CA = Bill->FindCAIndex(Counsel->Description());
-        Currency Base;
-        // The parts whose fees make the base, for the VAT of each share.
-        std::vector<TSuccessFeeShare> Shares;
-        const auto Take = [&](TExportingPart* Of) {
-            Base += Of->CounselFeesForSF(CA);
-            for (const TSuccessFeeShare& S : Of->CounselSFShares(CA))
-                Shares.push_back(S);
-        };
-        switch (Kind) {
-        case 0:
-            if (Counsel->SFLocation() == sfclEachPart
-                || (Counsel->SFLocation() == sfclSuccessFee && Flag == sflEachPart))
-                Take(P);
-            break;
-        case 1:
-            if (Counsel->SFLocation() == sfclSuccessFee && PlacedFee >= 0)
-                for (int i = 0; i < PartCount(); ++i)
-                    if (Part(i)->SuccessFeeAssignment() == PlacedFee)
-                        Take(Part(i));
-            break;
-        default:
-            if (Counsel->SFLocation() == sfclEndoFBill)
-                for (int i = 0; i < PartCount(); ++i)
-                    Take(Part(i));
-            break;
+        std::vector<int> Parts;
+        for (const TClaimShare& S : Claim.Shares) {
+            const auto* BillPart = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(S.PartIndex));
+            const bool InP = std::find(Own.begin(), Own.end(), S.PartIndex) != Own.end();
+            bool Takes = false;
+            switch (Kind) {
+            case 0:
+                Takes = InP
+                     && (Claim.Location == sfclEachPart || (Claim.Location == sfclSuccessFee && Flag == sflEachPart));
+                break;
+            case 1:
+                Takes = Claim.Location == sfclSuccessFee && PlacedFee >= 0 && BillPart
+                     && BillPart->SuccessFeeAssignment() == PlacedFee;
+                break;
+            default:
+                Takes = Claim.Location == sfclEndoFBill;
+                break;
+            }
+            if (Takes)
+                Parts.push_back(S.PartIndex);
         }
-        if (Base.IsZero())
-            continue;
-        TExportingPart* T = SuccessFeeTarget(P, false, Base);
-        if (!T)
-            continue;
-        std::unique_ptr<TExportingSchItem> Made =
-            CreateSuccessFeeLine(true, T, D->NextConsecutiveNumber(), T->CounselsSuccessFees());
-        auto* Fee = kr::OwnerCast<TExportingSuccessFeeLine>(Made.get());
-        if (!Fee)
-            continue;
-        TSuccessFeeLineSettings Settings;
-        Settings.Percentage = Counsel->SuccessFeePercentage();
-        Settings.SFOn = Base;
-        Currency Rate = Counsel->SFVatRate();
-        if (Rate.IsNegative()) {
-            Rate = P->VatRateLast();
-            Settings.VatShares = Shares;
-        } else {
-            // As the solicitor's: a bill without VAT charges none on
-            // counsel's success fee, whatever rate counsel's fee was given.
-            Rate = kr::ChargedOwnSFVatRate(CalcOwningBill(this), Rate);
-        }
-        Settings.DifferentVatRate = Rate != P->VatRateLast();
-        Made->SetDescription(Counsel->Description());
-        Made->SetWorkType(ewtCounselDisb);
-        Made->SetVATRate(Rate);
-        Fee->ApplySuccessFeeSettings(Settings);
-        Fee->CalculateSuccessFee(P);
-        auto SoFar = std::find_if(FCounselSFSoFar.begin(), FCounselSFSoFar.end(),
-                                  [Counsel](const TCounselSFSoFar& S) { return S.Counsel == Counsel; });
-        if (SoFar == FCounselSFSoFar.end())
-            SoFar = FCounselSFSoFar.insert(FCounselSFSoFar.end(), {Counsel, Currency(), Currency()});
-        SoFar->Base += Base;
-        const Currency Whole = RoundMoney((SoFar->Base * Settings.Percentage).DividedBy(100));
-        if (const Currency Pence = Whole - SoFar->Fee - Fee->SFAmount(); !Pence.IsZero())
-            Fee->SetSFPence(Pence);
-        SoFar->Fee = Whole;
-        TExportingSchItem* Line = T->CounselsSuccessFees()->Append(std::move(Made));
-        AddCounselSuccessFeeToPart(T, Line, Counsel->Leader());
-        AfterSuccessFee(Line);
-        Added = true;
+        if (!Parts.empty() && AddCounselClaimLine(P, Claim.Fee, Parts))
+            Added = true;
     }
     return Added;
 }
@@ -753,7 +830,7 @@ void TExportingSchedules::Clear()
     FParts->Clear();
     FDetachedParts->Clear();
     FCDFees.clear();
-    FCounselSFSoFar.clear();
+    FFeeClaims.reset();
     FPartsByPhase = pbpNone;
 }
 

@@ -217,12 +217,11 @@ TEST_F(BillLine, SuccessFeeFields)
     TExportingSolicitorSuccessFee Fee;
     Fee.SetEnabled(true);
     Fee.SetPercentage(Money("25"));
-    Fee.SetSFOn(Money("1000"));
     Fee.SetVATRate(Money("20"));
     Fee.SetLimit(true);
     Fee.SetDamages(Money("2000"));
     Fee.SetLimitPercentage(Money("10"));
-    Fee.Calculate(nullptr);
+    Fee.SetClaimFigures({Money("1000"), Money("250"), Money("200"), Money("40")});
     auto M = [](const char* V) { return FormatMoneyPattern(Money(V), QString(), 0); };
     EXPECT_EQ(Field(Fee, "AMOUNT"), M("200"));
     EXPECT_EQ(Field(Fee, "VAT"), M("40"));

@@ -25,41 +25,35 @@ public:
     bool MergedPartRatesDiffer(TPart*) const override { return false; }
 };
 
-TEST(BillSuccessFee, AmountLimitAndVat)
+// A fee's line states the figures its claim gives it (the fee worked on
+// its parts, capped and limited there) and works nothing out itself.
+TEST(BillSuccessFee, StatesTheClaimsFigures)
 {
     TTestKarvell App;
     TExportingSolicitorSuccessFee Fee;
     Fee.SetEnabled(true);
     Fee.SetPercentage(Money("25"));
-    Fee.SetSFOn(Money("1000"));
     Fee.SetVATRate(Money("20"));
-    Fee.Calculate(nullptr);
-    EXPECT_EQ(Fee.SFAmount(), Money("250"));
-    EXPECT_EQ(Fee.SFVat(), Money("50"));
-
-    // Limited to 10 % of damages of 2,000.00 the fee is 200.00; to 20 % it
-    // stays 250.00.
     Fee.SetLimit(true);
     Fee.SetDamages(Money("2000"));
     Fee.SetLimitPercentage(Money("10"));
-    Fee.Calculate(nullptr);
+    // 25 % of 1,000.00 capped at 10 % of the damages, its VAT at 20 %.
+    Fee.SetClaimFigures({Money("1000"), Money("250"), Money("200"), Money("40")});
+    EXPECT_EQ(Fee.SFOn(), Money("1000"));
     EXPECT_EQ(Fee.SFAmount(), Money("200"));
     EXPECT_EQ(Fee.ActualSuccessFee(), Money("250"));
     EXPECT_EQ(Fee.SFVat(), Money("40"));
-    Fee.SetLimitPercentage(Money("20"));
+    // The line's own settings never work the fee again.
+    Fee.SetPercentage(Money("50"));
     Fee.Calculate(nullptr);
-    EXPECT_EQ(Fee.SFAmount(), Money("250"));
-
-    // A cap that is no whole number of pence is applied as it is.
-    Fee.SetDamages(Money("2000.05"));
-    Fee.SetLimitPercentage(Money("10"));
-    Fee.Calculate(nullptr);
-    EXPECT_EQ(Fee.SFAmount(), Money("200.005"));
+    EXPECT_EQ(Fee.SFAmount(), Money("200"));
+    EXPECT_EQ(Fee.SFVat(), Money("40"));
 
     // A fee not claimed is nothing, while what it is on stays.
     Fee.SetEnabled(false);
-    Fee.Calculate(nullptr);
+    Fee.SetClaimFigures({Money("1000"), Money("250"), Money("200"), Money("40")});
     EXPECT_EQ(Fee.SFAmount(), Currency());
+    EXPECT_EQ(Fee.SFVat(), Currency());
     EXPECT_EQ(Fee.ActualSuccessFee(), Currency());
     EXPECT_TRUE(Fee.SFEffective());
     Fee.SetSFOn(Currency());

@@ -79,6 +79,8 @@ protected:
             Parts[p]->VAT()->SetAmount(Money("20"));
         }
         Document.SetSplitCLSIP(true);
+        // The success fee is claimed on the costs of assessment too.
+        Document.SetSuccessFeeOnCostsOfAssessment(true);
         S.Options = &Options;
 
         // Stage 1, split: an hour of inter-partes work, half an hour of
@@ -88,9 +90,9 @@ protected:
         Fee(*Parts[0], cfLumpSumProfit);
         S.PartNumbers[Parts[0]] = 1;
 
-        // Stages 2 and 3 go into one export part, limited to 300.00, with
-        // a blank disbursement beside an ordinary one; their fees (as
-        // disbursements) go to the same actual part and merge.
+        // Stages 2 and 3 go into one export part, stage 2 limited to
+        // 300.00, with a blank disbursement beside an ordinary one; their
+        // fees (as disbursements) go to the same actual part and merge.
         Att(Parts[1]->Documents(), 0, 120);
         Att(Parts[2]->Documents(), 0, 30);
         Parts[1]->IPLimitation()->SetAmount(Money("300"));
@@ -240,13 +242,14 @@ TEST_F(SchedulesBuild, PartsAndScheduleTotals)
     EXPECT_EQ(SplitCLS->TotalProfitCLS(), Money("55"));
     EXPECT_EQ(SplitCLS->TotalProfitCLSVat(), Money("11"));
 
-    // The limited part: 500.00 recorded, 300.00 actual, its VAT at the
-    // first rate; the merged fee is 10 % of the actual profit, once.
+    // The limited part: 500.00 recorded; stage 2's limit holds stage 2's
+    // 400.00 to 300.00 and never reaches stage 3's 100.00, each at its VAT;
+    // the merged fee is 10 % of the actual profit, once.
     EXPECT_EQ(Limited->TotalProfitIP(), Money("500"));
-    EXPECT_EQ(Limited->ActualProfitIP(), Money("300"));
-    EXPECT_EQ(Limited->ActualProfitIPVat(), Money("60"));
-    EXPECT_EQ(Limited->TotalOtherDisbsIP(), Money("130"));
-    EXPECT_EQ(Limited->TotalOtherDisbsIPVat(), Money("26"));
+    EXPECT_EQ(Limited->ActualProfitIP(), Money("400"));
+    EXPECT_EQ(Limited->ActualProfitIPVat(), Money("80"));
+    EXPECT_EQ(Limited->TotalOtherDisbsIP(), Money("140"));
+    EXPECT_EQ(Limited->TotalOtherDisbsIPVat(), Money("28"));
     EXPECT_TRUE(Limited->BlankOtherDisbsIP());
     ASSERT_EQ(S.CDFees().size(), 2u);
 
@@ -264,13 +267,13 @@ TEST_F(SchedulesBuild, PartsAndScheduleTotals)
     // The schedules: actual profit, limited parts, the blank mark's flag,
     // and the fees of both passes with the profit they were worked on.
     EXPECT_EQ(S.TotalProfitIP(), Money("1170"));
-    EXPECT_EQ(S.ActualProfitIP(), Money("970"));
+    EXPECT_EQ(S.ActualProfitIP(), Money("1070"));
     EXPECT_EQ(S.TotalProfitCLS(), Money("55"));
-    EXPECT_EQ(S.TotalOtherDisbsIP(), Money("130"));
+    EXPECT_EQ(S.TotalOtherDisbsIP(), Money("140"));
     EXPECT_TRUE(S.LimitedParts());
     EXPECT_TRUE(S.BlankOtherDisbsIP());
-    EXPECT_EQ(S.TotalCDFees(), Money("55"));
-    EXPECT_EQ(S.TotalProfitForCDFees(), Money("550"));
+    EXPECT_EQ(S.TotalCDFees(), Money("65"));
+    EXPECT_EQ(S.TotalProfitForCDFees(), Money("650"));
     EXPECT_EQ(S.NetTotal(), S.ActualProfit() + S.TotalDisbs());
 
     // The export changed nothing of the case: saved once the export's
@@ -360,6 +363,7 @@ TEST_F(SchedulesBuild, SecondCalculationTotalsFeeLinesOnce)
 
 TEST_F(SchedulesBuild, TotalsProcessorFiles)
 {
+    Document.SetSuccessFeeOnCostsOfAssessment(false);
     S.SetTarnwickTotals(true);
     Build();
     QStringList Totals;
@@ -370,7 +374,7 @@ TEST_F(SchedulesBuild, TotalsProcessorFiles)
     // + 500.00 + 300.00; the success fee is 50 % of the 200.00 that
     // attracts it (costs of assessment do not, by the document's choice);
     // the lump-sum fee's line stands apart as the costs draftsman's.
-    EXPECT_EQ(Totals[1], QStringLiteral("1000.00,100.00,220.00,130.00,26.00,20.00,4.00"));
+    EXPECT_EQ(Totals[1], QStringLiteral("1000.00,100.00,220.00,140.00,28.00,20.00,4.00"));
 
     QStringList Disbs;
     S.WriteTarnwickDisbsCSV(Disbs);
@@ -383,7 +387,7 @@ TEST_F(SchedulesBuild, TotalsProcessorFiles)
                          QStringLiteral("Detail,Full Detail,Counsel SF,Net Amt,VAT,Assessment Cost,Type"),
                          QStringLiteral("Court fee to follow,Court fee to follow,0.00,0.00,0.00,No,Standard"),
                          QStringLiteral("Medical records,Medical records,0.00,100.00,20.00,No,Standard"),
-                         Fee + QStringLiteral(",0.00,30.00,6.00,Yes,Standard"),
+                         Fee + QStringLiteral(",0.00,40.00,8.00,Yes,Standard"),
                      }))
         << Disbs.join(u'\n').toStdString();
 }
