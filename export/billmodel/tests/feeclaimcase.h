@@ -5,14 +5,14 @@
 // the parts' VAT or its own; or parts 2 and 3 stated as one part of the
 // document, each with a fee of its own.
 //
-// Expected works the claim the documents must state from the case's own
-// numbers: each part's costs as the bill rounds its row, the fee's shares
-// as a running total over its parts, the cap shared by the shares, each
-// part's limit on its costs with its share (the cut off the share first),
-// and the VAT of each printed line and row.
+// Expected is the claim the documents must state, worked by the claim's
+// hand-worked calculator (successfeerule.h) from the case's own numbers:
+// each part's row as the bill rounds it, its VAT rate and limit, the fees'
+// percentages, cap and place.
 #pragma once
 
 #include "core/bill/bill.h"
+#include "core/calc/totals/tests/successfeerule.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/framework/moneyhelpers.h"
@@ -68,9 +68,8 @@ inline Currency PartVatRate(const TFeeCase& C, int i)
 inline Currency FeePercentage(int Fee) { return Fee == 0 ? Money("50") : Money("30"); }
 inline int FeeOf(const TFeeCase& C, int i) { return i == 0 ? -1 : (C.Merged && i == 2 ? 1 : 0); }
 inline Currency OwnFeeVatRate() { return Money("5"); }
-// A cap of 25 % of 1,600.00 damages: under fee A's 50 % of parts 2 and 3,
-// and under its 50 % of part 2 alone.
-inline Currency Cap() { return Money("400"); }
+// Fee A is capped at 25 % of 1,600.00 damages: under its 50 % of parts 2
+// and 3, and under its 50 % of part 2 alone.
 
 // What each part's limit is, or zero for none: Earlier limits part 2,
 // Last part 3, Every both; JustAbove and JustBelow limit part 3 a penny
@@ -88,41 +87,61 @@ inline Currency LimitOf(const TFeeCase& C, int i, Currency CostsWithShare)
     return {};
 }
 
-// Pence of the share Of/Whole of Amount, half up.
-inline int64_t SharePence(int64_t Amount, int64_t Of, int64_t Whole)
+// The case as the hand-worked calculator of the claim takes it: each
+// part's printed row, its VAT, fee and limit; the fees' percentages, own
+// VAT rate, cap and place. Limits: each part's limit given its costs with
+// its share (none for the claim the limits are set against).
+inline kr::rule::TCase RuleCase(const TFeeCase& C, const Currency* Limits = nullptr)
 {
-    return Whole == 0 ? 0 : (Amount * Of * 2 + Whole) / (Whole * 2);
+    using namespace kr::rule;
+    TCase R;
+    for (int i = 0; i < 3; ++i) {
+        TPart P;
+        P.Rows = {Costs(i).Raw()};
+        P.VatRate = PartVatRate(C, i).Raw();
+        P.Fee = FeeOf(C, i);
+        if (Limits && !Limits[i].IsZero())
+            P.Limit = {TLimitType::Maximum, Limits[i].Raw()};
+        R.Parts.push_back(P);
+    }
+    for (int Fee : {0, 1}) {
+        if (Fee == 1 && !C.Merged)
+            break;
+        TFee F;
+        F.Percentage = FeePercentage(Fee).Raw();
+        if (C.Vat == TVatCell::OwnRate)
+            F.OwnVatRate = OwnFeeVatRate().Raw();
+        if (C.Capped && Fee == 0) {
+            F.Cap = true;
+            F.Damages = Money("1600").Raw();
+            F.CapPercentage = Percent(2500);
+        }
+        F.Place = C.Location == sflEachPart ? TPlace::EachPart
+                  : C.Location == sflLastPart ? TPlace::LastPart
+                                               : TPlace::EndOfBill;
+        R.Fees.push_back(F);
+    }
+    return R;
 }
 
-// Each part's share of its fee: the percentage of the bases as a running
-// total over the fee's parts, then the cap (fee A's) shared by the
-// uncapped shares, to the penny as a running total.
-struct TShares
+// Each part's limit: against its costs with its share, as the claim has it
+// without limits.
+struct TLimits
 {
     Currency Of[3];
 };
-inline TShares Shares(const TFeeCase& C)
+inline TLimits PartLimits(const TFeeCase& C)
 {
-    TShares Out;
-    for (int Fee : {0, 1}) {
-        Currency Base, SoFar;
-        for (int i = 0; i < 3; ++i)
-            if (FeeOf(C, i) == Fee) {
-                Base += Costs(i);
-                const Currency Whole = RoundMoney(kr::VatAtRate(Base, FeePercentage(Fee)));
-                Out.Of[i] = Whole - SoFar;
-                SoFar = Whole;
-            }
-        if (C.Capped && Fee == 0 && SoFar > Cap()) {
-            int64_t Seen = 0, Given = 0;
-            for (int i = 0; i < 3; ++i)
-                if (FeeOf(C, i) == Fee) {
-                    Seen += Out.Of[i].Raw() / 100;
-                    const int64_t Upto = SharePence(Cap().Raw() / 100, Seen, SoFar.Raw() / 100);
-                    Out.Of[i] = Currency::FromRaw((Upto - Given) * 100);
-                    Given = Upto;
-                }
+    const kr::rule::TCase Open = RuleCase(C);
+    TLimits Out;
+    for (int i = 0; i < 3; ++i) {
+        Currency Share;
+        if (FeeOf(C, i) >= 0) {
+            const kr::rule::TClaim Claim = kr::rule::SolicitorClaim(Open, FeeOf(C, i));
+            if (const kr::rule::TShare* S = Claim.Share(i))
+                Share = Currency::FromRaw(S->Fee + S->CostsFee);
         }
+        Out.Of[i] = LimitOf(C, i, Costs(i) + Share);
     }
     return Out;
 }
@@ -138,61 +157,27 @@ struct TExpected
 
 inline TExpected Expected(const TFeeCase& C)
 {
-    const TShares Share = Shares(C);
+    using namespace kr::rule;
+    const TLimits L = PartLimits(C);
+    const TCase R = RuleCase(C, L.Of);
+    const TBillFigures B = BillFigures(R);
     TExpected Out;
-    Currency Limited[3];
-    for (int i = 0; i < 3; ++i) {
-        Currency Kept = Costs(i);
-        Currency KeptVat = kr::RowVatAtRate(Costs(i), PartVatRate(C, i));
-        Limited[i] = Share.Of[i];
-        if (const Currency L = LimitOf(C, i, Costs(i) + Share.Of[i]); !L.IsZero() && Costs(i) + Share.Of[i] > L) {
-            Limited[i] = std::clamp(L - Costs(i), Currency(), Share.Of[i]);
-            if (Costs(i) > L) {
-                Kept = L;
-                KeptVat = kr::RowVatAtRate(L, PartVatRate(C, i));
-            }
-        }
-        Out.Net += Kept;
-        Out.Vat += KeptVat;
-    }
-    // The printed lines: one per part at each part, else one over the fee's
-    // parts; a merged document part has one per fee either way.
-    std::vector<std::vector<int>> Lines;
-    for (int Fee : {0, 1}) {
-        std::vector<int> Parts;
-        for (int i = 0; i < 3; ++i)
-            if (FeeOf(C, i) == Fee)
-                Parts.push_back(i);
-        if (Parts.empty())
-            continue;
-        if (C.Location == sflEachPart && !C.Merged)
-            for (int i : Parts)
-                Lines.push_back({i});
-        else
-            Lines.push_back(Parts);
-    }
-    const auto RateOf = [&](int i) { return C.Vat == TVatCell::OwnRate ? OwnFeeVatRate() : PartVatRate(C, i); };
-    const auto Line = [&](const std::vector<int>& Parts, const Currency* Of) {
-        Currency Fee, Vat;
-        bool OneRate = true;
-        for (int i : Parts) {
-            Fee += Of[i];
-            Vat += kr::VatAtRate(Of[i], RateOf(i));
-            OneRate = OneRate && RateOf(i) == RateOf(Parts.front());
-        }
-        return std::pair{Fee, OneRate ? kr::RowVatAtRate(Fee, RateOf(Parts.front())) : RoundMoney(Vat)};
-    };
+    Out.Net = Currency::FromRaw(B.ProfitNet);
+    Out.Vat = Currency::FromRaw(B.ProfitVat);
     // A line that stands in the part of the document that states its
     // parts states their shares whole (that part's limit then holds them
     // with its costs); one over the shares of other parts states them as
-    // their limits leave them.
+    // their limits leave them. Each fee of a merged part has one line.
     const bool Own = C.Location == sflEachPart || C.Merged;
-    for (const std::vector<int>& Parts : Lines) {
-        const auto [Fee, Vat] = Line(Parts, Limited);
-        Out.Net += Fee;
-        Out.Vat += Vat;
-        Out.Lines.push_back(Own ? Line(Parts, Share.Of) : std::pair{Fee, Vat});
-    }
+    std::vector<TClaim> Claims;
+    for (int F = 0; F < int(R.Fees.size()); ++F)
+        Claims.push_back(SolicitorClaim(R, F));
+    const std::vector<TPartLimit> Limited = Limits(R, Claims);
+    for (const TClaim& Claim : Claims)
+        for (const TLine& Line : Claim.Lines) {
+            const TLine Stated = Own ? Line : LimitedLine(R, Claim, Line, Limited);
+            Out.Lines.push_back({Currency::FromRaw(Stated.Fee), Currency::FromRaw(Stated.Vat)});
+        }
     return Out;
 }
 
@@ -243,12 +228,12 @@ inline void FillBill(TBill& Bill, const TFeeCase& C)
         P->Options()->ExportSettings()->SetJBillExportPart(No);
     }
     // The limits, against each part's costs with its share.
-    const TShares Share = Shares(C);
+    const TLimits Limits = PartLimits(C);
     for (int i = 0; i < 3; ++i)
-        if (const Currency L = LimitOf(C, i, Costs(i) + Share.Of[i]); !L.IsZero()) {
+        if (!Limits.Of[i].IsZero()) {
             auto* P = static_cast<TPart*>(Bill.Parts()->ItemAt(i));
             P->IPLimitation()->SetLimitType(ltMaximum);
-            P->IPLimitation()->SetAmount(L);
+            P->IPLimitation()->SetAmount(Limits.Of[i]);
         }
 }
 
