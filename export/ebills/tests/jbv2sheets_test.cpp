@@ -4,6 +4,7 @@
 // filler's switch, as no shipped one does).
 
 #include "export/billmodel/tests/ebillcase.h"
+#include "export/billmodel/tests/feeclaimcase.h"
 #include "export/ebills/jbilltemplates.h"
 #include "export/ebills/jbpages.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
@@ -23,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -538,5 +541,63 @@ TEST_F(JBv2, TheFrontSheetShowsTheVersionAndCertificatesAreAlwaysWanted)
     Writer->ExportFrontSheetXLS(Doc);
     EXPECT_EQ(Written(TJBTemplate::lsFrontSheet, 1, 1).AsText(), u"v2.0.2"_s);
 }
+
+// Two bill parts with a success fee each stated as one part of the e-bill:
+// the detailed bill states every line's fee at its own part's percentage,
+// and its fee and the fee's VAT come to the claim, wherever the fee is
+// placed (the XML e-bill states the part's fees as one percentage of its
+// costs).
+class JBv2Claims : public JBv2, public ::testing::WithParamInterface<kr::test::feeclaims::TFeeCase>
+{
+};
+
+TEST_P(JBv2Claims, TheDetailedBillStatesEachPartsFeeAndTheClaim)
+{
+    using namespace kr::test::feeclaims;
+    const TFeeCase& C = GetParam();
+    FillBill(*Bill, C);
+    Doc->Clear();
+    Bill->CommitExportParts(bekJBill, false);
+    bool NotClaimed = false;
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    Writer->ExportDetailedBillXLS(Doc);
+    const kr::TWorksheet& D = Sheet(TJBTemplate::lsDetailedBill);
+    ASSERT_EQ(D.Tables().size(), 1);
+    const auto Figure = [&](int Row, int Col) {
+        const kr::TXLValue V = Written(14, Row, Col);
+        return V.Kind() == TXLValueKind::Formula ? V.Result().Number() : V.Number();
+    };
+    double Fee = 0, Vat = 0;
+    QList<double> Percentages;
+    for (int Row = 3; Row <= D.Tables().first().Range.Bottom; ++Row) {
+        Fee += Figure(Row, 38);
+        Vat += Figure(Row, 39);
+        if (!Percentages.contains(Figure(Row, 33)))
+            Percentages << Figure(Row, 33);
+    }
+    const TExpected E = Expected(C);
+    Currency ClaimedFee, ClaimedVat;
+    for (const auto& [F, V] : E.Lines) {
+        ClaimedFee += F;
+        ClaimedVat += V;
+    }
+    EXPECT_NEAR(Fee, ClaimedFee.ToDouble(), 0.00005);
+    EXPECT_NEAR(Vat, ClaimedVat.ToDouble(), 0.00005);
+    // Part 1 has no fee; part 3's is 30 %; part 2's 50 %, or capped at
+    // 25 % of 1,600.00 damages the 400.00 it gives on part 2's 1,000.00.
+    std::sort(Percentages.begin(), Percentages.end());
+    EXPECT_EQ(Percentages, (QList<double>{0.0, 0.3, C.Capped ? 0.4 : 0.5}));
+}
+
+const kr::test::feeclaims::TFeeCase MergedCells[] = {
+    {"EachPart", sflEachPart, kr::test::feeclaims::TLimitCell::None, kr::test::feeclaims::TVatCell::One, false, true},
+    {"LastPart_Capped", sflLastPart, kr::test::feeclaims::TLimitCell::None, kr::test::feeclaims::TVatCell::One, true,
+     true},
+    {"EndOfBill_OwnRate", sflEndOfBill, kr::test::feeclaims::TLimitCell::None,
+     kr::test::feeclaims::TVatCell::OwnRate, false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Merged, JBv2Claims, ::testing::ValuesIn(MergedCells),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

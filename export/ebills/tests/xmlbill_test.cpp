@@ -7,6 +7,7 @@
 #include "core/model/court.h"
 #include "core/model/matter.h"
 #include "export/billmodel/tests/ebillcase.h"
+#include "export/billmodel/tests/feeclaimcase.h"
 #include "export/ebills/jbilltemplates.h"
 #include "export/model/exportingcasepartyitem.h"
 #include "reference/presets/presetentries.h"
@@ -230,6 +231,33 @@ TEST_F(XMLBill, TheWorkedCaseEqualsItsExpectedFileAndMatchesTheSchema)
     EXPECT_TRUE(ValidateXMLBytes(kr::ebills::BillSchemaFileName(), T->XMLBytes(), 
                                  kr::ebills::BillSchemaNamespace(), &Reason, SchemaFolder()))
         << Reason.toStdString();
+}
+
+// Two bill parts with fees of their own (50 % and 30 %) stated as one part
+// of the e-bill: the part states the fees it claims as one percentage of its
+// costs, which gives the claim's fee on them to the penny.
+TEST_F(XMLBill, AMergedPartStatesItsPartsFeesAsOnePercentage)
+{
+    using namespace kr::test::feeclaims;
+    const TFeeCase C{"Merged", sflEndOfBill, TLimitCell::None, TVatCell::One, false, true};
+    FillBill(*Bill, C);
+    bool NotClaimed = false;
+    Bill->CommitExportParts(bekJBill, false);
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    const QString Xml = QString::fromUtf8(Build());
+    const qsizetype Part = Xml.indexOf(QStringLiteral("<PartID>Part 2</PartID>"));
+    ASSERT_GE(Part, 0) << Xml.toStdString();
+    const qsizetype At = Xml.indexOf(QStringLiteral("<SuccessFee>"), Part);
+    ASSERT_GE(At, 0);
+    const qsizetype From = At + qsizetype(qstrlen("<SuccessFee>"));
+    const Currency Percentage = StrToMoney(Xml.mid(From, Xml.indexOf(u'<', From) - From));
+    const Currency Base = Costs(1) + Costs(2);
+    Currency Fee;
+    for (const auto& Line : Expected(C).Lines)
+        Fee += Line.first;
+    EXPECT_LE(std::abs((RoundMoney(kr::VatAtRate(Base, Percentage)) - Fee).Raw()), Money("0.01").Raw())
+        << Percentage.ToPlainText().toStdString();
+    EXPECT_NE(Percentage, FeePercentage(0)) << "not the first part's fee alone";
 }
 
 TEST_F(XMLBill, OwnCertificatesGiveTheirOwnTextsAndNoSignatureName)
