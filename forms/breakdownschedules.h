@@ -23,9 +23,9 @@
 #include <vector>
 
 class TBillCalc;
+class TClaimLimits;
 class TBreakdown;
 class TCalcGroup;
-struct TSuccessFeeShare;
 namespace kr {
 struct TEngineWork;
 }
@@ -262,12 +262,16 @@ protected:
     // The single part of an N260 or N260A/N260B claims counsel's success
     // fees as the bill does, on every part's counsel's fees at once.
     void AddSingleStatementCounselSuccessFees();
-    // Success-fee lines that charge "As Part" the VAT of each bill part's
-    // share of their base at that part's rate (breakdownsuccessfees.cpp).
+    // Success-fee lines that state the totals engine's claim of the fee
+    // (breakdownsuccessfees.cpp).
     std::unique_ptr<TExportingSchItem> CreateSuccessFeeLine(bool Counsel, TExportingPart* Owner, int32_t NaturalOrder,
                                                             TGridList* List) override;
-    void AddSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee) override;
-    void AddCounselSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee, bool IsLeader) override;
+    // The lines of every success fee as the bill prints them, each in the
+    // part of the document that states the bill part it stands in; the
+    // lines of one fee a document's part gathers are one line (the sum of
+    // their shares). The solicitor's fees only where Solicitors; counsel's
+    // always. Each part's totals are then limited again.
+    void PlaceClaimedSuccessFees(bool Solicitors);
 
 public:
     // The base's calculation, then (with fee calculation) the N260A/N260B
@@ -300,18 +304,20 @@ private:
     // The totals engine's profit costs and VAT for the statement's profit
     // costs, their pence put into one row (n260abschedules.cpp).
     void TakeEngineN260ABProfit();
-    // The engine's totals of the bill, worked once a calculation.
-    const TBillCalc* BilledTotals();
+public:
     // The bill's inter-partes parts (by index) stated in the parts of the
     // document that Takes picks.
     std::vector<int> BillPartsIn(const std::function<bool(TExportingPart*)>& Takes);
-    // Each of Parts' share of a success fee's base, with its VAT rate:
-    // its profit costs (or costs of assessment, Costs) where it is
-    // assigned to solicitor's fee Fee, or its fees of counsel assignment
-    // CA; with the costs summarily assessed where the document takes the
-    // fees on them.
-    std::vector<TSuccessFeeShare> SharesOf(const std::vector<int>& Parts, bool Costs, int32_t Fee, int32_t CA);
+    // The engine's totals of the bill, worked once a calculation, with its
+    // success fees claimed as this document takes them (on the costs
+    // summarily assessed, on the costs of assessment, where it says so).
+    const TBillCalc* BilledTotals();
+    // The bill parts' limits for this document's kind, each part's costs
+    // with its share of the solicitor's fee; null without the engine's
+    // totals.
+    const TClaimLimits* ClaimLimits();
 
+private:
     bool FisN260 = false;
     bool FisFRC = false;
     std::unique_ptr<TExportingList> FN260Categories;
@@ -331,9 +337,7 @@ private:
     // The engine's result for the bill, while a calculation runs.
     std::shared_ptr<TCalcGroup> FEngine;
     bool FEngineRun = false;
-    // The solicitor's success fee last placed elsewhere than at each part,
-    // whose counsel's fees placed with it follow; -1 for none.
-    int32_t FPlacingFee = -1;
+    std::unique_ptr<TClaimLimits> FLimits;
     bool FN260ABWantCounselType = false;
     bool FN260ABWantCounselPhaseTask = false;
     bool FN260ABWantDisbsSummary = false;
