@@ -128,6 +128,12 @@ public:
     // part's limitation applied to that part alone (worked once for each
     // calculation of the schedules). False without a bill or its result.
     bool EngineWorkOf(const TExportingPart* Part, TLimitBills Kind, kr::TEngineWork& Work);
+    // What each bill part's own inter-partes limitation of Kind takes off
+    // that part's profit costs as the bill prints them, and off their VAT
+    // (at that part's rate), over the bill parts Part states: their costs
+    // alone, as a statement for summary assessment claims them (it claims
+    // no solicitor's success fee). False where no limit cuts.
+    bool CostsLimitedOff(const TExportingPart* Part, TLimitBills Kind, Currency& Off, Currency& OffVat);
     int32_t N260ABProfitSummaryTime() const { return FN260ABProfitSummaryTime; }
     Currency N260ABProfitSummaryProfit() const { return FN260ABProfitSummaryProfit; }
     Currency N260ABCounselSummaryVAT() const { return FN260ABCounselSummaryVAT; }

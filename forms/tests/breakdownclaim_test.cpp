@@ -37,6 +37,7 @@
 #include "forms/breakdownlayouts.h"
 #include "forms/breakdownschedules.h"
 #include "forms/formsclasses.h"
+#include "forms/n260abvariants.h"
 #include "forms/n260template.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/utf8.h"
@@ -292,11 +293,15 @@ struct BreakdownClaim : ::testing::Test
     {
         auto Template = CreateExportingTemplate<T>(Q(Name), Q("Breakdowns & Statements"), Settings.path(), false,
                                                    true, false, false, false, QString());
+        Feed(*Template);
+    }
+    void Feed(TBreakdownCommonTemplate& Template)
+    {
         B().Clear();
-        Template->SetTemplateVariables(&B());
+        Template.SetTemplateVariables(&B());
         B().SetSuccessFeeOnSAS(true);
         B().SetSuccessFeeOnCostsOfAssessment(false);
-        Cur.Bill()->CommitExportParts(bekBreakdown, Template->SplitCLSIP(), false, Template->IsFRCStatement());
+        Cur.Bill()->CommitExportParts(bekBreakdown, Template.SplitCLSIP(), false, Template.IsFRCStatement());
         bool NotClaimed = false;
         Cur.Bill()->AddWorkToBreakdown(NotClaimed, dtFiles);
     }
@@ -329,6 +334,55 @@ TEST_F(BreakdownClaim, EveryCellStatesTheRulesClaim)
             EXPECT_EQ(Text(S().NetTotalIP()), Text(Net));
             EXPECT_EQ(Text(S().VatTotalIP()), Text(Vat));
             EXPECT_EQ(Text(S().GrandTotalIP()), Text(Net + Vat));
+        }
+    }
+}
+
+// The statements for summary assessment on the N260, N260A and N260B claim
+// no solicitor's success fee: each part's limit holds its costs alone, and
+// counsel's success fee is claimed as the bill claims it.
+TEST_F(BreakdownClaim, TheStatementsForSummaryAssessmentClaimNoSolicitorsFee)
+{
+    for (const TCell& C : Grid) {
+        const rule::TCase Case = CaseOf(C);
+        rule::TCase Without = Case;
+        Without.Fees.clear();
+        for (rule::TPart& P : Without.Parts)
+            P.Fee = -1;
+        const rule::TBillFigures Rule = rule::BillFigures(Without);
+        rule::TMoney Counsel = 0, CounselVat = 0;
+        for (const rule::TPart& P : Case.Parts) {
+            Counsel += P.CounselFees;
+            CounselVat += rule::RowVat(P.CounselFees, P.VatRate);
+        }
+        Build(C, Case);
+        SCOPED_TRACE(testing::Message() << PlaceName(C.Place) << ", limit " << int(C.Limit) << ", cap " << C.Cap
+                                        << ", VAT " << int(C.Vat) << ", merged " << C.Merged << ", counsel "
+                                        << int(C.Counsel));
+        {
+            SCOPED_TRACE("N260");
+            auto T = CreateExportingTemplate<TN260>(Q("N260 - Statement of Costs for Summary Assessment"),
+                                                    Q("Court Forms"), QString(), false, true, false, false, false,
+                                                    QString());
+            Feed(*T);
+            ASSERT_EQ(S().PartCount(), 1);
+            EXPECT_EQ(Text(S().NetTotalIP()), Text(Money(Rule.ProfitNet + Counsel + Rule.CounselFeeNet)));
+            EXPECT_EQ(Text(S().VatTotalIP()), Text(Money(Rule.ProfitVat + CounselVat + Rule.CounselFeeVat)));
+        }
+        for (const bool Trial : {false, true}) {
+            SCOPED_TRACE(Trial ? "N260B" : "N260A");
+            std::unique_ptr<TBreakdownCommonTemplate> T;
+            if (Trial)
+                T = CreateExportingTemplate<TN260Bv2>(Q("N260B v2 - Trial"), Q("Court Forms"), QString(), false, true,
+                                                      false, false, false, QString());
+            else
+                T = CreateExportingTemplate<TN260Av2>(Q("N260A v2 - Interim Application"), Q("Court Forms"),
+                                                      QString(), false, true, false, false, false, QString());
+            Feed(*T);
+            EXPECT_EQ(Text(S().N260ABProfitClaimed()), Text(Money(Rule.ProfitNet)));
+            EXPECT_EQ(Text(S().N260ABProfitClaimedVAT()), Text(Money(Rule.ProfitVat)));
+            EXPECT_EQ(Text(S().N260ABCounselSummaryTotalCosts()),
+                      Text(Money(Counsel + CounselVat + Rule.CounselFeeNet + Rule.CounselFeeVat)));
         }
     }
 }
