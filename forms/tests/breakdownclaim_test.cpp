@@ -255,6 +255,8 @@ struct BreakdownClaim : ::testing::Test
             auto* P = static_cast<TPart*>(Bill.Parts()->ItemAt(p));
             P->Options()->ExportSettings()->SetBreakdownExport(etSpecificPart);
             P->Options()->ExportSettings()->SetBreakdownExportPart(C.Merged && p == 2 ? 2 : p + 1);
+            P->Options()->ExportSettings()->SetBillExport(etSpecificPart);
+            P->Options()->ExportSettings()->SetBillExportPart(C.Merged && p == 2 ? 2 : p + 1);
             for (int r = 0; r < P->Rates()->Count(); ++r)
                 static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(RatePounds));
             P->VAT()->SetEnabled(true);
