@@ -31,6 +31,7 @@
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/exportingbilllines.h"
 #include "export/model/tests/exportrtfsource.h"
 #include "export/options/exportoptionsclasses.h"
 #include "forms/breakdown.h"
@@ -322,6 +323,12 @@ TEST_F(BreakdownClaim, EveryCellStatesTheRulesClaim)
             Counsel += P.CounselFees;
             CounselVat += rule::RowVat(P.CounselFees, P.VatRate);
         }
+        rule::TMoney RuleOn = 0, RuleFees = 0;
+        for (int F = 0; F < int(Case.Fees.size()); ++F)
+            for (const rule::TLine& L : rule::SolicitorClaim(Case, F).Lines) {
+                RuleOn += L.Base;
+                RuleFees += L.Fee;
+            }
         const Currency Net = Money(Rule.ProfitNet + Counsel + Rule.CounselFeeNet);
         const Currency Vat = Money(Rule.ProfitVat + CounselVat + Rule.CounselFeeVat);
         Build(C, Case);
@@ -336,6 +343,17 @@ TEST_F(BreakdownClaim, EveryCellStatesTheRulesClaim)
             EXPECT_EQ(Text(S().NetTotalIP()), Text(Net));
             EXPECT_EQ(Text(S().VatTotalIP()), Text(Vat));
             EXPECT_EQ(Text(S().GrandTotalIP()), Text(Net + Vat));
+            // The solicitor's lines state the fees on the bill's rows, as
+            // the bill's lines do, before any limit.
+            Currency On, Fees;
+            for (int i = 0; i < S().PartCount(); ++i)
+                for (int k = 0; k < S().Part(i)->SuccessFees()->Count(); ++k)
+                    if (auto* Line = dynamic_cast<TExportingSuccessFee*>(S().Part(i)->SuccessFees()->GetItem(k))) {
+                        On += Line->SFOn();
+                        Fees += Line->SFAmount();
+                    }
+            EXPECT_EQ(Text(On), Text(Money(RuleOn)));
+            EXPECT_EQ(Text(Fees), Text(Money(RuleFees)));
         }
     }
 }
