@@ -1,8 +1,5 @@
 #include "forms/breakdownpart.h"
 
-#include "core/calc/totals/successfeeclaim.h"
-#include "forms/breakdownsuccessfees.h"
-
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
@@ -1053,14 +1050,7 @@ void TBreakdownPart::DoCalculatePartTotals(bool DoLimitation)
         OffVat += Line->SFVat() - Claimed->LimitedFigures().VAT;
         Limited = true;
     }
-    SetActualProfitCLS(TotalProfitCLS());
-    SetActualProfitCLSVat(TotalProfitCLSVat());
-    SetProfitLimitedCLS(false);
-    SetActualProfitIP(TotalProfitIP() - Off);
-    SetActualProfitIPVat(TotalProfitIPVat() - OffVat);
-    SetProfitLimitedIP(Limited);
-    if (Limited)
-        SetProfitForSuccessFee(ActualProfitIP());
+    TBreakdownSchedules::SetLimitedTotals(*this, Limited, Off, OffVat);
 }
 
 void TBreakdownPart::MergePartySections()

@@ -23,9 +23,9 @@
 #include <vector>
 
 class TBillCalc;
-class TClaimLimits;
 class TBreakdown;
 class TCalcGroup;
+class TClaimLimits;
 namespace kr {
 struct TEngineWork;
 }
@@ -134,6 +134,22 @@ public:
     // alone, as a statement for summary assessment claims them (it claims
     // no solicitor's success fee). False where no limit cuts.
     bool CostsLimitedOff(const TExportingPart* Part, TLimitBills Kind, Currency& Off, Currency& OffVat);
+    // Part's inter-partes profit costs and VAT less Off and OffVat, what
+    // the limits of the bill parts it states take off (the legal-aid
+    // figures stay unlimited: these documents state inter-partes work),
+    // limited where Limited, as its own limitation would set them.
+    static void SetLimitedTotals(TExportingPart& Part, bool Limited, Currency Off, Currency OffVat);
+    // The bill's inter-partes parts (by index) stated in the parts of the
+    // document that Takes picks.
+    std::vector<int> BillPartsIn(const std::function<bool(TExportingPart*)>& Takes);
+    // The engine's totals of the bill, worked once a calculation, with its
+    // success fees claimed as this document takes them (on the costs
+    // summarily assessed, on the costs of assessment, where it says so).
+    const TBillCalc* BilledTotals();
+    // The bill parts' limits for this document's kind, each part's costs
+    // with its share of the solicitor's fee; null without the engine's
+    // totals.
+    const TClaimLimits* ClaimLimits();
     int32_t N260ABProfitSummaryTime() const { return FN260ABProfitSummaryTime; }
     Currency N260ABProfitSummaryProfit() const { return FN260ABProfitSummaryProfit; }
     Currency N260ABCounselSummaryVAT() const { return FN260ABCounselSummaryVAT; }
@@ -310,20 +326,7 @@ private:
     // The totals engine's profit costs and VAT for the statement's profit
     // costs, their pence put into one row (n260abschedules.cpp).
     void TakeEngineN260ABProfit();
-public:
-    // The bill's inter-partes parts (by index) stated in the parts of the
-    // document that Takes picks.
-    std::vector<int> BillPartsIn(const std::function<bool(TExportingPart*)>& Takes);
-    // The engine's totals of the bill, worked once a calculation, with its
-    // success fees claimed as this document takes them (on the costs
-    // summarily assessed, on the costs of assessment, where it says so).
-    const TBillCalc* BilledTotals();
-    // The bill parts' limits for this document's kind, each part's costs
-    // with its share of the solicitor's fee; null without the engine's
-    // totals.
-    const TClaimLimits* ClaimLimits();
 
-private:
     bool FisN260 = false;
     bool FisFRC = false;
     std::unique_ptr<TExportingList> FN260Categories;

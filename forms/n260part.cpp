@@ -687,14 +687,7 @@ void TN260Part::DoCalculatePartTotals(bool DoLimitation)
     // profit costs, never the others', its VAT at that part's rate.
     Currency Off, OffVat;
     const bool Limited = Schedules->CostsLimitedOff(this, LimitBillType(), Off, OffVat);
-    SetActualProfitCLS(TotalProfitCLS());
-    SetActualProfitCLSVat(TotalProfitCLSVat());
-    SetProfitLimitedCLS(false);
-    SetActualProfitIP(TotalProfitIP() - Off);
-    SetActualProfitIPVat(TotalProfitIPVat() - OffVat);
-    SetProfitLimitedIP(Limited);
-    if (Limited)
-        SetProfitForSuccessFee(ActualProfitIP());
+    TBreakdownSchedules::SetLimitedTotals(*this, Limited, Off, OffVat);
 }
 
 TN260Section* TN260Part::CDFeeSection(TGridObject* Ob) const
