@@ -6,12 +6,12 @@
 #include "core/calc/totals/calctotals.h"
 #include "core/work/counsel.h"
 #include "core/work/successfee.h"
-#include "export/billmodel/enginetotals.h"
 #include "export/billmodel/exportingbill.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 
 #include <algorithm>
+#include <iterator>
 
 std::unique_ptr<TExportingSchItem> TBreakdownSchedules::CreateSuccessFeeLine(bool Counsel, TExportingPart* Owner,
                                                                              int32_t NaturalOrder, TGridList* List)

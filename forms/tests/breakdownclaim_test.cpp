@@ -183,6 +183,28 @@ rule::TCase CaseOf(const TCell& C)
     return Case;
 }
 
+// Counsel's fees of the case and their VAT, as recorded.
+struct TCounselFees
+{
+    rule::TMoney Net = 0, Vat = 0;
+};
+TCounselFees CounselFeesOf(const rule::TCase& Case)
+{
+    TCounselFees Fees;
+    for (const rule::TPart& P : Case.Parts) {
+        Fees.Net += P.CounselFees;
+        Fees.Vat += rule::RowVat(P.CounselFees, P.VatRate);
+    }
+    return Fees;
+}
+
+std::string CellName(const TCell& C)
+{
+    return (testing::Message() << PlaceName(C.Place) << ", limit " << int(C.Limit) << ", cap " << C.Cap << ", VAT "
+                               << int(C.Vat) << ", merged " << C.Merged << ", counsel " << int(C.Counsel))
+        .GetString();
+}
+
 Currency Money(rule::TMoney M) { return Currency::FromRaw(M); }
 std::string Text(Currency C) { return C.ToFixedText(4).toStdString(); }
 
@@ -318,24 +340,18 @@ TEST_F(BreakdownClaim, EveryCellStatesTheRulesClaim)
     for (const TCell& C : Grid) {
         const rule::TCase Case = CaseOf(C);
         const rule::TBillFigures Rule = rule::BillFigures(Case);
-        rule::TMoney Counsel = 0, CounselVat = 0;
-        for (const rule::TPart& P : Case.Parts) {
-            Counsel += P.CounselFees;
-            CounselVat += rule::RowVat(P.CounselFees, P.VatRate);
-        }
+        const TCounselFees Counsel = CounselFeesOf(Case);
         rule::TMoney RuleOn = 0, RuleFees = 0;
         for (int F = 0; F < int(Case.Fees.size()); ++F)
             for (const rule::TLine& L : rule::SolicitorClaim(Case, F).Lines) {
                 RuleOn += L.Base;
                 RuleFees += L.Fee;
             }
-        const Currency Net = Money(Rule.ProfitNet + Counsel + Rule.CounselFeeNet);
-        const Currency Vat = Money(Rule.ProfitVat + CounselVat + Rule.CounselFeeVat);
+        const Currency Net = Money(Rule.ProfitNet + Counsel.Net + Rule.CounselFeeNet);
+        const Currency Vat = Money(Rule.ProfitVat + Counsel.Vat + Rule.CounselFeeVat);
         Build(C, Case);
         for (const bool Statement : {false, true}) {
-            SCOPED_TRACE(testing::Message() << PlaceName(C.Place) << ", limit " << int(C.Limit) << ", cap " << C.Cap
-                                            << ", VAT " << int(C.Vat) << ", merged " << C.Merged << ", counsel "
-                                            << int(C.Counsel) << (Statement ? ", statement" : ", breakdown"));
+            SCOPED_TRACE(CellName(C) + (Statement ? ", statement" : ", breakdown"));
             if (Statement)
                 Feed<TSASTableTemplate>("Statement of Costs IP");
             else
@@ -370,15 +386,9 @@ TEST_F(BreakdownClaim, TheStatementsForSummaryAssessmentClaimNoSolicitorsFee)
         for (rule::TPart& P : Without.Parts)
             P.Fee = -1;
         const rule::TBillFigures Rule = rule::BillFigures(Without);
-        rule::TMoney Counsel = 0, CounselVat = 0;
-        for (const rule::TPart& P : Case.Parts) {
-            Counsel += P.CounselFees;
-            CounselVat += rule::RowVat(P.CounselFees, P.VatRate);
-        }
+        const TCounselFees Counsel = CounselFeesOf(Case);
         Build(C, Case);
-        SCOPED_TRACE(testing::Message() << PlaceName(C.Place) << ", limit " << int(C.Limit) << ", cap " << C.Cap
-                                        << ", VAT " << int(C.Vat) << ", merged " << C.Merged << ", counsel "
-                                        << int(C.Counsel));
+        SCOPED_TRACE(CellName(C));
         {
             SCOPED_TRACE("N260");
             auto T = CreateExportingTemplate<TN260>(Q("N260 - Statement of Costs for Summary Assessment"),
@@ -386,8 +396,8 @@ TEST_F(BreakdownClaim, TheStatementsForSummaryAssessmentClaimNoSolicitorsFee)
                                                     QString());
             Feed(*T);
             ASSERT_EQ(S().PartCount(), 1);
-            EXPECT_EQ(Text(S().NetTotalIP()), Text(Money(Rule.ProfitNet + Counsel + Rule.CounselFeeNet)));
-            EXPECT_EQ(Text(S().VatTotalIP()), Text(Money(Rule.ProfitVat + CounselVat + Rule.CounselFeeVat)));
+            EXPECT_EQ(Text(S().NetTotalIP()), Text(Money(Rule.ProfitNet + Counsel.Net + Rule.CounselFeeNet)));
+            EXPECT_EQ(Text(S().VatTotalIP()), Text(Money(Rule.ProfitVat + Counsel.Vat + Rule.CounselFeeVat)));
         }
         for (const bool Trial : {false, true}) {
             SCOPED_TRACE(Trial ? "N260B" : "N260A");
@@ -402,7 +412,7 @@ TEST_F(BreakdownClaim, TheStatementsForSummaryAssessmentClaimNoSolicitorsFee)
             EXPECT_EQ(Text(S().N260ABProfitClaimed()), Text(Money(Rule.ProfitNet)));
             EXPECT_EQ(Text(S().N260ABProfitClaimedVAT()), Text(Money(Rule.ProfitVat)));
             EXPECT_EQ(Text(S().N260ABCounselSummaryTotalCosts()),
-                      Text(Money(Counsel + CounselVat + Rule.CounselFeeNet + Rule.CounselFeeVat)));
+                      Text(Money(Counsel.Net + Counsel.Vat + Rule.CounselFeeNet + Rule.CounselFeeVat)));
         }
     }
 }
