@@ -213,6 +213,36 @@ TSuccessFeeClaim kr::WorkSuccessFeeClaim(TClaimOf Of, int Fee, int Location, Cur
     return Claim;
 }
 
+// The claims of a bill
+
+const TSuccessFeeClaim* TBillCalc::SolicitorClaim(int Fee) const
+{
+    for (const TSuccessFeeClaim& C : Claims)
+        if (C.Of == TClaimOf::Solicitor && C.Fee == Fee)
+            return &C;
+    return nullptr;
+}
+
+const TSuccessFeeClaim* TBillCalc::CounselClaim(int CounselAssignment) const
+{
+    for (const TSuccessFeeClaim& C : Claims)
+        if (C.Of == TClaimOf::Counsel && C.Fee == CounselAssignment)
+            return &C;
+    return nullptr;
+}
+
+std::vector<const TSuccessFeeClaim*> TBillCalc::ClaimsOn(const std::vector<int>& PartIndices) const
+{
+    std::vector<const TSuccessFeeClaim*> Out;
+    for (const TSuccessFeeClaim& C : Claims)
+        for (int i : PartIndices)
+            if (C.Share(i)) {
+                Out.push_back(&C);
+                break;
+            }
+    return Out;
+}
+
 // Limits
 
 void TClaimPartLimit::Add(const TClaimPartLimit& O)

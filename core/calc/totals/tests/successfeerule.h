@@ -91,6 +91,9 @@ struct TPart
     // printed lines), and those of its costs of assessment.
     std::vector<TMoney> Rows;
     std::vector<TMoney> CostsRows;
+    // Of the rows' amounts, counsel's attendances (printed among the profit
+    // costs, held by the limit, but no base of the solicitor's fee).
+    TMoney CounselAtts = 0;
     // The profit of its summarily assessed costs.
     TMoney Assessed = 0;
     // The counsel's inter-partes fees in the part.
@@ -277,7 +280,7 @@ inline TClaim SolicitorClaim(const TCase& C, int Fee)
         TShare S;
         S.Part = i;
         S.Rate = ShareRate(C, F.OwnVatRate, P);
-        S.Base = Sum(P.Rows) + (C.OnAssessed ? P.Assessed : 0);
+        S.Base = Sum(P.Rows) - P.CounselAtts + (C.OnAssessed ? P.Assessed : 0);
         S.CostsBase = C.OnCosts ? Sum(P.CostsRows) : 0;
         if (S.Base != 0 || S.CostsBase != 0)
             Claim.Shares.push_back(S);
