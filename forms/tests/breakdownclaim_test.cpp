@@ -417,4 +417,29 @@ TEST_F(BreakdownClaim, TheStatementsForSummaryAssessmentClaimNoSolicitorsFee)
     }
 }
 
+// A bill part the breakdown leaves out takes its shares with it: printed
+// at the end of the bill, in the part the breakdown leaves out, the fees'
+// lines stand in the last part it states and state the shares of the parts
+// it states, as the rule claims them on those parts alone.
+TEST_F(BreakdownClaim, APartLeftOutTakesItsSharesWithIt)
+{
+    for (const rule::TPlace Place : {rule::TPlace::EndOfBill, rule::TPlace::EachPart}) {
+        const TCell C{Place, TLimitAt::Earlier, false, TVat::Two, false, rule::TCounselPlace::EndOfBill};
+        const rule::TCase Case = CaseOf(C);
+        rule::TCase Stated = Case;
+        Stated.Parts.pop_back();
+        Stated.Fees.pop_back();
+        const rule::TBillFigures Rule = rule::BillFigures(Stated);
+        const TCounselFees Counsel = CounselFeesOf(Stated);
+        Build(C, Case);
+        static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(2))->Options()->ExportSettings()->SetBreakdownExport(
+            etNotExported);
+        SCOPED_TRACE(PlaceName(Place));
+        Feed<TBreakdownTableTemplate>("Breakdown of Costs IP");
+        ASSERT_EQ(S().PartCount(), 2);
+        EXPECT_EQ(Text(S().NetTotalIP()), Text(Money(Rule.ProfitNet + Counsel.Net + Rule.CounselFeeNet)));
+        EXPECT_EQ(Text(S().VatTotalIP()), Text(Money(Rule.ProfitVat + Counsel.Vat + Rule.CounselFeeVat)));
+    }
+}
+
 } // namespace
