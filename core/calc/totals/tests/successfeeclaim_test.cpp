@@ -435,7 +435,8 @@ TEST(SuccessFeeClaimVat, NoneOnAFeesOwnRateWithoutTheBillsVat)
 // them, each on its own shares.
 TEST(SuccessFeeClaimParts, ASetOfPartsTakesEveryFeeOfThem)
 {
-    const R::TCase C = CaseOf({TPlacing::LastRelevantPart, TLimits::Every, TCap::None, TRates::Two, TFees::TwoAdjacent});
+    const R::TCase C =
+        CaseOf({TPlacing::LastRelevantPart, TLimits::Every, TCap::None, TRates::Two, TFees::TwoAdjacent});
     CaseBill Bill(C);
     const TBillCalc& B = Bill.Calculate();
     const std::vector<const TSuccessFeeClaim*> On = B.ClaimsOn({1, 2});
