@@ -3,6 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
+#include "core/calc/totals/successfeeclaim.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/formatpatterns.h"
 #include "core/framework/krexceptions.h"
@@ -18,6 +19,7 @@
 #include "export/model/successfeeline.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
+#include "forms/breakdownsuccessfees.h"
 
 #include <functional>
 #include <limits>
@@ -945,13 +947,6 @@ void TBreakdownPart::TakeEngineFigures()
     if (!Schedules || !Breakdown || !Schedules->EngineWorkOf(this, LimitBillType(), FEngineWork))
         return;
     FHasEngineWork = true;
-    // A success fee belongs to the bill parts assigned to it: where this
-    // part states several, its base is their profit costs as the bill has
-    // them (and their assessed profit where the fee is taken on it).
-    if (const int32_t Fee = SuccessFeeAssignment(); Fee >= 0 && FEngineWork.Parts > 1) {
-        SetProfitForSuccessFee(ProfitForOtherSuccessFee(Fee, false));
-        SetCostsProfitForSuccessFee(ProfitForOtherSuccessFee(Fee, true));
-    }
     // The rows as the layout prints them (their amounts alone: the VAT,
     // at one rate or several, is printed for the part). Work at several
     // VAT rates is merged a line a rate, whose amounts round apart from the
@@ -1026,9 +1021,36 @@ void TBreakdownPart::TakeEngineFigures()
 
 void TBreakdownPart::DoCalculatePartTotals(bool DoLimitation)
 {
-    // Several bill parts in one: each part's limit cuts that part's own
-    // profit costs, never the others'.
-    kr::CalculatePartTotals(*this, DoLimitation, FHasEngineWork ? &FEngineWork : nullptr);
+    auto* Schedules = Above<TBreakdownSchedules>(this);
+    const TClaimLimits* Limits = DoLimitation && Schedules ? Schedules->ClaimLimits() : nullptr;
+    if (!Limits) {
+        TExportingPart::DoCalculatePartTotals(DoLimitation);
+        return;
+    }
+    TExportingPart::DoCalculatePartTotals(false);
+    // A limit stated for one bill part never reaches the work of another
+    // that shares this part; the shares of a fee are cut by the limits of
+    // the parts they come from, wherever their line is printed.
+    Currency Off, OffVat;
+    bool Limited = false;
+    for (const int p : Schedules->BillPartsIn([this](TExportingPart* In) { return In == this; }))
+        // (A cut its share alone takes shows on the line's part.)
+        if (const TClaimPartLimit* L = Limits->Part(p);
+            L && L->Limited && (L->LimitedCosts != L->Costs || L->LimitedCostsVAT != L->CostsVAT)) {
+            Off += L->Costs - L->LimitedCosts;
+            OffVat += L->CostsVAT - L->LimitedCostsVAT;
+            Limited = true;
+        }
+    for (int i = 0; i < SuccessFees()->Count(); ++i) {
+        auto* Line = dynamic_cast<const TExportingSuccessFeeAmounts*>(SuccessFees()->GetItem(i));
+        auto* Claimed = dynamic_cast<const TBreakdownClaimedFee*>(Line);
+        if (!Line || !Claimed || Line->SFAmount() == Claimed->LimitedFigures().Fee)
+            continue;
+        Off += Line->SFAmount() - Claimed->LimitedFigures().Fee;
+        OffVat += Line->SFVat() - Claimed->LimitedFigures().VAT;
+        Limited = true;
+    }
+    TBreakdownSchedules::SetLimitedTotals(*this, Limited, Off, OffVat);
 }
 
 void TBreakdownPart::MergePartySections()
@@ -1171,26 +1193,6 @@ void TBreakdownPart::AddCDFeeItem(TGridObject* Ob, TGridObject* Pt)
 {
     TExportingPart::AddCDFeeItem(Ob, Pt);
     (CDFeeTypeOf(Pt) == cfDisbursement ? OtherDisbs() : Costs())->Calculate();
-}
-
-std::vector<int32_t> TBreakdownPart::OtherSuccessFeeAssignments() const
-{
-    std::vector<int32_t> Fees;
-    if (!FHasEngineWork || FEngineWork.Parts < 2)
-        return Fees;
-    for (const int32_t Fee : FEngineWork.Fees())
-        if (Fee != SuccessFeeAssignment())
-            Fees.push_back(Fee);
-    return Fees;
-}
-
-Currency TBreakdownPart::ProfitForOtherSuccessFee(int32_t Fee, bool Costs) const
-{
-    const TExportingDocument* Doc = ExportingDocument();
-    if (Costs)
-        return Doc && Doc->SuccessFeeOnCostsOfAssessment() ? FEngineWork.CostsForFee(Fee) : Currency();
-    const bool OnSAS = Doc && Doc->SuccessFeeOnSAS();
-    return FEngineWork.ProfitForFee(Fee) + (OnSAS ? FSAC->ProfitForFee(Fee) : Currency());
 }
 
 TLimitBills TBreakdownPart::LimitBillType() const

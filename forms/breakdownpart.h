@@ -551,15 +551,12 @@ public:
     // The by-category lists made again from the party sections' lines
     // (their figures are the lines' own calculation's).
     void MergePartySections();
-    // Each bill part's limitation applied to that part's own profit costs
-    // where the part states several bill parts; else the base's.
+    // Each bill part's limitation holds that part's profit costs with its
+    // share of the solicitor's success fee, as the engine's claim has them
+    // (see TClaimLimits): the part takes off what the limits of the bill
+    // parts it states cut from their costs, and what they cut from the
+    // shares its success-fee lines state. Without the claim, the base's.
     void DoCalculatePartTotals(bool DoLimitation) override;
-    // Where the part states several bill parts assigned to different
-    // success fees, the fees besides its own and what each is worked on:
-    // its own parts' profit costs as the bill has them (and their assessed
-    // profit or costs of assessment where the fee is taken on them).
-    std::vector<int32_t> OtherSuccessFeeAssignments() const override;
-    Currency ProfitForOtherSuccessFee(int32_t Fee, bool Costs) const override;
     // Whether the part's profit costs and VAT are the totals engine's.
     bool TookEngineFigures() const { return FTookEngine; }
 

@@ -3,6 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
+#include "core/calc/totals/successfeeclaim.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/datatypenames.h"
 #include "core/framework/texthelpers.h"
@@ -382,8 +383,7 @@ void TBreakdownSchedules::AfterCalculateAllParts()
         return;
     }
     if (!FisN260 && B->CDFeeOnSuccessFee()) {
-        FPlacingFee = -1;
-        CalculateSuccessFees();
+        PlaceClaimedSuccessFees(true);
         AdjustSFDisbs();
     }
 }
@@ -393,8 +393,7 @@ void TBreakdownSchedules::AfterCalculateCDFees()
     TExportingSchedules::AfterCalculateCDFees();
     const TBreakdown* B = Breakdown();
     if (B && !FisFRC && !FisN260 && !B->CDFeeOnSuccessFee()) {
-        FPlacingFee = -1;
-        CalculateSuccessFees();
+        PlaceClaimedSuccessFees(true);
         AdjustSFDisbs();
     }
     if (B && FisN260)
@@ -409,20 +408,14 @@ void TBreakdownSchedules::AddSingleStatementCounselSuccessFees()
     // Every bill part's counsel's fees are in the one part, so each counsel
     // is placed once, whether with each part or at the end of the bill.
     P->CounselsSuccessFees()->Clear();
-    StartCounselSuccessFees();
-    FPlacingFee = -1;
     auto* AB = dynamic_cast<TN260ABPart*>(P);
     TExportingList* CounselFees = AB ? AB->CounselFees() : nullptr;
     for (int i = CounselFees ? CounselFees->Count() - 1 : -1; i >= 0; --i)
         if (auto* Line = dynamic_cast<TN260ABSchItem*>(CounselFees->GetItem(i));
             Line && Line->DataType() == dtCounselSuccessFees)
             CounselFees->Delete(i, true);
-    bool Added = AddCounselSuccessFees(P, 0, sflEachPart, -1);
-    Added = AddCounselSuccessFees(P, 2, 0, -1) || Added;
-    if (!Added)
-        return;
-    P->DoCalculatePartTotals(false);
-    if (!CounselFees)
+    PlaceClaimedSuccessFees(false);
+    if (P->CounselsSuccessFees()->Count() == 0 || !CounselFees)
         return;
     // The N260A/N260B list each counsel's fees: the success fee is one of
     // them, after that counsel's last fee.
@@ -467,5 +460,4 @@ void TBreakdownSchedules::Clear()
         L->Clear();
     ResetFRCTotals();
     FUnplaced.clear();
-    FPlacingFee = -1;
 }

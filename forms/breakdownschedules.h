@@ -25,7 +25,7 @@
 class TBillCalc;
 class TBreakdown;
 class TCalcGroup;
-struct TSuccessFeeShare;
+class TClaimLimits;
 namespace kr {
 struct TEngineWork;
 }
@@ -128,6 +128,28 @@ public:
     // part's limitation applied to that part alone (worked once for each
     // calculation of the schedules). False without a bill or its result.
     bool EngineWorkOf(const TExportingPart* Part, TLimitBills Kind, kr::TEngineWork& Work);
+    // What each bill part's own inter-partes limitation of Kind takes off
+    // that part's profit costs as the bill prints them, and off their VAT
+    // (at that part's rate), over the bill parts Part states: their costs
+    // alone, as a statement for summary assessment claims them (it claims
+    // no solicitor's success fee). False where no limit cuts.
+    bool CostsLimitedOff(const TExportingPart* Part, TLimitBills Kind, Currency& Off, Currency& OffVat);
+    // Part's inter-partes profit costs and VAT less Off and OffVat, what
+    // the limits of the bill parts it states take off (the legal-aid
+    // figures stay unlimited: these documents state inter-partes work),
+    // limited where Limited, as its own limitation would set them.
+    static void SetLimitedTotals(TExportingPart& Part, bool Limited, Currency Off, Currency OffVat);
+    // The bill's inter-partes parts (by index) stated in the parts of the
+    // document that Takes picks.
+    std::vector<int> BillPartsIn(const std::function<bool(TExportingPart*)>& Takes);
+    // The engine's totals of the bill, worked once a calculation, with its
+    // success fees claimed as this document takes them (on the costs
+    // summarily assessed, on the costs of assessment, where it says so).
+    const TBillCalc* BilledTotals();
+    // The bill parts' limits for this document's kind, each part's costs
+    // with its share of the solicitor's fee; null without the engine's
+    // totals.
+    const TClaimLimits* ClaimLimits();
     int32_t N260ABProfitSummaryTime() const { return FN260ABProfitSummaryTime; }
     Currency N260ABProfitSummaryProfit() const { return FN260ABProfitSummaryProfit; }
     Currency N260ABCounselSummaryVAT() const { return FN260ABCounselSummaryVAT; }
@@ -262,12 +284,16 @@ protected:
     // The single part of an N260 or N260A/N260B claims counsel's success
     // fees as the bill does, on every part's counsel's fees at once.
     void AddSingleStatementCounselSuccessFees();
-    // Success-fee lines that charge "As Part" the VAT of each bill part's
-    // share of their base at that part's rate (breakdownsuccessfees.cpp).
+    // Success-fee lines that state the totals engine's claim of the fee
+    // (breakdownsuccessfees.cpp).
     std::unique_ptr<TExportingSchItem> CreateSuccessFeeLine(bool Counsel, TExportingPart* Owner, int32_t NaturalOrder,
                                                             TGridList* List) override;
-    void AddSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee) override;
-    void AddCounselSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee, bool IsLeader) override;
+    // The lines of every success fee as the bill prints them, each in the
+    // part of the document that states the bill part it stands in; the
+    // lines of one fee a document's part gathers are one line (the sum of
+    // their shares). The solicitor's fees only where Solicitors; counsel's
+    // always. Each part's totals are then limited again.
+    void PlaceClaimedSuccessFees(bool Solicitors);
 
 public:
     // The base's calculation, then (with fee calculation) the N260A/N260B
@@ -300,17 +326,6 @@ private:
     // The totals engine's profit costs and VAT for the statement's profit
     // costs, their pence put into one row (n260abschedules.cpp).
     void TakeEngineN260ABProfit();
-    // The engine's totals of the bill, worked once a calculation.
-    const TBillCalc* BilledTotals();
-    // The bill's inter-partes parts (by index) stated in the parts of the
-    // document that Takes picks.
-    std::vector<int> BillPartsIn(const std::function<bool(TExportingPart*)>& Takes);
-    // Each of Parts' share of a success fee's base, with its VAT rate:
-    // its profit costs (or costs of assessment, Costs) where it is
-    // assigned to solicitor's fee Fee, or its fees of counsel assignment
-    // CA; with the costs summarily assessed where the document takes the
-    // fees on them.
-    std::vector<TSuccessFeeShare> SharesOf(const std::vector<int>& Parts, bool Costs, int32_t Fee, int32_t CA);
 
     bool FisN260 = false;
     bool FisFRC = false;
@@ -331,9 +346,7 @@ private:
     // The engine's result for the bill, while a calculation runs.
     std::shared_ptr<TCalcGroup> FEngine;
     bool FEngineRun = false;
-    // The solicitor's success fee last placed elsewhere than at each part,
-    // whose counsel's fees placed with it follow; -1 for none.
-    int32_t FPlacingFee = -1;
+    std::unique_ptr<TClaimLimits> FLimits;
     bool FN260ABWantCounselType = false;
     bool FN260ABWantCounselPhaseTask = false;
     bool FN260ABWantDisbsSummary = false;

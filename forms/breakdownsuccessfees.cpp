@@ -4,75 +4,14 @@
 #include "core/bill/part.h"
 #include "core/calc/calcsection.h"
 #include "core/calc/totals/calctotals.h"
-#include "core/framework/moneyhelpers.h"
 #include "core/work/counsel.h"
 #include "core/work/successfee.h"
-#include "core/work/summaryassessment.h"
-#include "core/work/vat.h"
-
-#include <algorithm>
-#include "export/billmodel/exportingbillhelpers.h"
+#include "export/billmodel/exportingbill.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 
-namespace kr::breakdown {
-
-std::optional<Currency> VatOnFeeShares(Currency Amount, const std::vector<TSuccessFeeShare>& Shares)
-{
-    const auto First = std::find_if(Shares.begin(), Shares.end(), [](const TSuccessFeeShare& S) { return !S.Base.IsZero(); });
-    if (First == Shares.end())
-        return std::nullopt;
-    // One rate: the fee at it, as a line at that rate works it.
-    if (!kr::SharesAtDifferentRates(Shares))
-        return RoundMoney(kr::billmodel::PercentOf(Amount, First->Rate));
-    return RoundMoney(kr::VatOnShares(Amount, Shares));
-}
-
-} // namespace kr::breakdown
-
-namespace {
-
-// The profit costs a part's success fee is worked on as the bill has them,
-// apart from the costs of assessment, or those alone.
-Currency FeeBaseOf(const TPartCalc& Calc, bool Costs)
-{
-    TTotals Assessment;
-    Assessment.Add(Calc.Costs);
-    const Currency OfCosts = Assessment.BilledProfitForSuccessFee();
-    return Costs ? OfCosts : Calc.Totals.BilledProfitForSuccessFee() - OfCosts;
-}
-
-// Counsel's fees of counsel assignment CA in a part that a success fee is
-// worked on.
-Currency CounselFeesOf(const TPartCalc& Calc, int32_t CA)
-{
-    Currency Sum = Calc.Work.CounselSF(CA) + Calc.Costs.CounselSF(CA);
-    for (const auto& S : Calc.Steps)
-        Sum += S->CounselSF(CA);
-    for (const auto& S : Calc.Parties)
-        Sum += S->CounselSF(CA);
-    return Sum;
-}
-
-// The costs summarily assessed in a part's hearings: the profit costs, and
-// counsel's of counsel assignment CA.
-Currency AssessedOf(const TPart& Part, int32_t CA)
-{
-    Currency Sum;
-    for (int i = 0; i < Part.ProceduralSteps()->Count(); ++i) {
-        const auto* Step = dynamic_cast<const TProceduralStep*>(Part.ProceduralSteps()->ItemAt(i));
-        const TSummaryAssessmentDetails* SA = Step ? Step->SummaryAssessmentDetails() : nullptr;
-        if (!SA || !SA->Enabled())
-            continue;
-        if (CA < 0)
-            Sum += SA->Profit();
-        else if (SA->CounselAssignmentIndex() == CA)
-            Sum += SA->Counsel();
-    }
-    return Sum;
-}
-
-} // namespace
+#include <algorithm>
+#include <iterator>
 
 std::unique_ptr<TExportingSchItem> TBreakdownSchedules::CreateSuccessFeeLine(bool Counsel, TExportingPart* Owner,
                                                                              int32_t NaturalOrder, TGridList* List)
@@ -92,12 +31,35 @@ const TBillCalc* TBreakdownSchedules::BilledTotals()
         return nullptr;
     if (!FEngineRun) {
         FEngineRun = true;
+        FLimits.reset();
+        // The bill's rows as the bill claims them; its success fees on the
+        // summarily assessed costs and on the costs of assessment as this
+        // document takes them.
+        const bool OnAssessed = D->SuccessFeeOnSAS(), OnCosts = D->SuccessFeeOnCostsOfAssessment();
+        const TBilledClaims Claims = [OnAssessed, OnCosts](const TBill& B, TkrDataType RowType, TPartyPosition At) {
+            if (RowType == dtCounselSuccessFees)
+                return OnAssessed;
+            if (RowType == dtSuccessFees)
+                return OnCosts;
+            return kr::BillClaimsThroughSummary(B, RowType, At);
+        };
         auto Totals = std::make_shared<TCalcGroup>();
-        if (kr::CalculateAsBilled(*Bill, *Totals))
+        TCalcRun Run;
+        if (Totals->Calculate({Bill}, true, 0, Run, Claims) && Totals->Bill(0))
             FEngine = std::move(Totals);
     }
     const TBillCalc* Calc = FEngine ? FEngine->Bill(0) : nullptr;
     return Calc && Calc->Bill == Bill ? Calc : nullptr;
+}
+
+const TClaimLimits* TBreakdownSchedules::ClaimLimits()
+{
+    const TBillCalc* Calc = BilledTotals();
+    if (!Calc)
+        return nullptr;
+    if (!FLimits)
+        FLimits = std::make_unique<TClaimLimits>(kr::ClaimLimits(*Calc, FIsSAS ? lbSAS : lbBreakdown));
+    return FLimits.get();
 }
 
 std::vector<int> TBreakdownSchedules::BillPartsIn(const std::function<bool(TExportingPart*)>& Takes)
@@ -116,73 +78,124 @@ std::vector<int> TBreakdownSchedules::BillPartsIn(const std::function<bool(TExpo
     return Out;
 }
 
-std::vector<TSuccessFeeShare> TBreakdownSchedules::SharesOf(const std::vector<int>& Parts, bool Costs, int32_t Fee,
-                                                            int32_t CA)
+void TBreakdownSchedules::PlaceClaimedSuccessFees(bool Solicitors)
 {
-    std::vector<TSuccessFeeShare> Shares;
     const TBillCalc* Calc = BilledTotals();
-    const TBreakdown* B = Breakdown();
-    if (!Calc || !B)
-        return Shares;
-    const bool OnAssessed = B->SuccessFeeOnSAS() && !Costs;
-    for (const int p : Parts) {
-        const auto* Part = static_cast<const TPart*>(Calc->Bill->Parts()->ItemAt(p));
-        const TPartCalc* PartCalc = Calc->Part(p);
-        if (!PartCalc || (Fee >= 0 && Part->SuccessFeeAssignment() != Fee))
+    const TClaimLimits* Limits = ClaimLimits();
+    TExportingDocument* D = Document();
+    auto* Bill = static_cast<TBill*>(FindOwner(TBill::StaticClass()));
+    if (!Calc || !Limits || !D || !Bill)
+        return;
+    // The document's part of each bill part it states.
+    std::vector<TExportingPart*> PartOf(size_t(Bill->Parts()->Count()), nullptr);
+    for (const int p : BillPartsIn([](TExportingPart*) { return true; }))
+        PartOf[size_t(p)] = FindPart(static_cast<TPart*>(Bill->Parts()->ItemAt(p)), dtFiles, false, false);
+    const auto In = [&PartOf](int p) { return p >= 0 && size_t(p) < PartOf.size() ? PartOf[size_t(p)] : nullptr; };
+
+    for (const TSuccessFeeClaim& Claim : Calc->Claims) {
+        const bool Counsel = Claim.Of == TClaimOf::Counsel;
+        if (!Counsel && !Solicitors)
             continue;
-        Currency Base = CA >= 0 ? CounselFeesOf(*PartCalc, CA) : FeeBaseOf(*PartCalc, Costs);
-        if (OnAssessed)
-            Base += AssessedOf(*Part, CA);
-        Shares.push_back({Base, Part->VAT() ? Part->VAT()->Amount() : Currency()});
+        const TSuccessFee* SF = Counsel || Claim.Fee >= Bill->SuccessFees()->Count()
+                                    ? nullptr
+                                    : dynamic_cast<const TSuccessFee*>(Bill->SuccessFees()->ItemAt(Claim.Fee));
+        const TCounsel* Of = Counsel ? Bill->CounselFromCA(Claim.Fee) : nullptr;
+        if (!SF && !Of)
+            continue;
+        // The bill's lines by the part of this document they stand in (a
+        // line stands in the part of the last bill part it states that
+        // this document has, where the document leaves out the part the
+        // bill prints it in). The lines a part gathers make one line, the
+        // sum of theirs, as the bill rounds each.
+        struct TGroup
+        {
+            TExportingPart* Part;
+            bool Costs;
+            TClaimFigures Billed, Limited;
+            Currency Rate;
+            bool Rates = false; // more than one rate among its lines
+        };
+        std::vector<TGroup> Groups;
+        for (const TClaimLine& Bills : Claim.Lines) {
+            std::vector<int> Parts;
+            std::copy_if(Bills.Parts.begin(), Bills.Parts.end(), std::back_inserter(Parts), [&](int p) { return In(p); });
+            if (Parts.empty())
+                continue;
+            const int StandsIn = In(Bills.PartIndex) ? Bills.PartIndex : Parts.back();
+            const TClaimLine Line =
+                Parts.size() == Bills.Parts.size() ? Bills : Claim.LineOf(Parts, Bills.Costs, StandsIn);
+            if (Line.Parts.empty())
+                continue;
+            TExportingPart* Part = In(StandsIn);
+            auto G = std::find_if(Groups.begin(), Groups.end(),
+                                  [&](const TGroup& G) { return G.Part == Part && G.Costs == Line.Costs; });
+            if (G == Groups.end())
+                G = Groups.insert(Groups.end(), {Part, Line.Costs, {}, {}, Line.Rate});
+            else if (G->Rate != Line.Rate)
+                G->Rates = true;
+            G->Billed.Add(Line.Billed);
+            G->Limited.Add(Counsel ? Line.Billed : Limits->Limited(Claim, Line));
+        }
+        TExportingSchItem* WithDisbs = nullptr;
+        TExportingPart* DisbsIn = nullptr;
+        for (const TGroup& G : Groups) {
+            TExportingPart* T = SuccessFeeTarget(G.Part, G.Costs, G.Billed.Fee);
+            if (!T)
+                continue;
+            std::unique_ptr<TExportingSchItem> Made =
+                CreateSuccessFeeLine(Counsel, T, D->NextConsecutiveNumber(),
+                                     Counsel ? T->CounselsSuccessFees() : T->SuccessFees());
+            auto* Fee = kr::OwnerCast<TExportingSuccessFeeLine>(Made.get());
+            if (!Fee)
+                continue;
+            TSuccessFeeLineSettings Settings;
+            Settings.Percentage = Claim.Percentage;
+            Settings.SFOn = G.Billed.Base;
+            // Over parts at several rates the line stands at its part's
+            // rate; its VAT is its shares' at theirs.
+            const Currency Rate = G.Rates || G.Rate < Currency() ? G.Part->VatRateLast() : G.Rate;
+            const bool OwnRate = (Counsel ? Of->SFVatRate() : SF->VatRate()) >= Currency();
+            Settings.DifferentVatRate = OwnRate && Rate != G.Part->VatRateLast();
+            if (SF) {
+                Settings.Limit = SF->Limit();
+                Settings.LimitPercentage = SF->Limit() ? SF->LimitPercentage() : Currency::FromPounds(100);
+                Settings.Damages = SF->Damages();
+                Settings.Costs = G.Costs;
+                Settings.Fee = Claim.Fee;
+            }
+            Made->SetDescription(Counsel ? Of->Description() : SF->Description());
+            if (Counsel)
+                Made->SetWorkType(ewtCounselDisb);
+            Made->SetVATRate(Rate);
+            Fee->ApplySuccessFeeSettings(Settings);
+            if (auto* Stated = dynamic_cast<TBreakdownClaimedFee*>(Made.get()))
+                Stated->StateClaim(G.Billed, G.Limited);
+            else
+                Fee->CalculateSuccessFee(T);
+            if (Counsel) {
+                TExportingSchItem* Added = T->CounselsSuccessFees()->Append(std::move(Made));
+                AddCounselSuccessFeeToPart(T, Added, Of->Leader());
+                AfterSuccessFee(Added);
+                continue;
+            }
+            TExportingSchItem* Added = T->SuccessFees()->Append(std::move(Made));
+            if (!G.Costs) {
+                WithDisbs = Added;
+                DisbsIn = T;
+            }
+            AddSuccessFeeToPart(T, Added);
+            AfterSuccessFee(Added);
+        }
+        // The fee's own disbursements are claimed with its last line.
+        auto* Fee = kr::OwnerCast<TExportingSuccessFeeLine>(WithDisbs);
+        if (!Fee || !SF->Disbursements())
+            continue;
+        Fee->AddSuccessFeeDisbursements(SF->Disbursements(), WithDisbs->VATRate());
+        TGridList* Disbs = Fee->SuccessFeeDisbursements();
+        for (int i = 0; Disbs && i < Disbs->Count(); ++i)
+            if (auto* Disb = kr::OwnerCast<TExportingSchItem>(Disbs->GetItem(i)))
+                DisbsIn->CalculateDisbTotals(Disb);
     }
-    return Shares;
-}
-
-void TBreakdownSchedules::AddSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee)
-{
-    auto* Line = dynamic_cast<TExportingSuccessFeeLine*>(Fee);
-    auto* Shared = dynamic_cast<TBreakdownFeeVatShares*>(Fee);
-    const TBill* Bill = static_cast<TBill*>(FindOwner(TBill::StaticClass()));
-    const int32_t Of = Line ? Line->SuccessFeeSettings().Fee : -1;
-    const auto* SF = Bill && Of >= 0 && Of < Bill->SuccessFees()->Count()
-                         ? dynamic_cast<const TSuccessFee*>(Bill->SuccessFees()->ItemAt(Of))
-                         : nullptr;
-    FPlacingFee = -1;
-    if (Line && Shared && SF) {
-        // A fee at each part is worked on the bill parts the line's part
-        // states; elsewhere on every part assigned to it. Counsel's fees
-        // placed with it next are worked on the same parts.
-        const bool EachPart = SF->Location() == sflEachPart;
-        if (!EachPart)
-            FPlacingFee = Of;
-        if (SF->VatRate() < Currency())
-            Shared->SetVatShares(SharesOf(BillPartsIn([&](TExportingPart* In) { return !EachPart || In == EP; }),
-                                          Line->SuccessFeeSettings().Costs, Of, -1));
-    }
-    TExportingSchedules::AddSuccessFeeToPart(EP, Fee);
-}
-
-void TBreakdownSchedules::AddCounselSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee, bool IsLeader)
-{
-    auto* Shared = dynamic_cast<TBreakdownFeeVatShares*>(Fee);
-    const TBill* Bill = static_cast<TBill*>(FindOwner(TBill::StaticClass()));
-    const int32_t CA = Bill && Fee ? Bill->FindCAIndex(Fee->Description()) : -1;
-    const TCounsel* Counsel = Bill && CA >= 0 ? Bill->CounselFromCA(CA) : nullptr;
-    if (Shared && Counsel && Counsel->SFVatRate() < Currency()) {
-        // The parts whose fees make the base, as counsel's location places
-        // the line: at the end of the bill every part; with a solicitor's
-        // fee claimed elsewhere than at each part, the parts assigned to
-        // it; else the line's own part.
-        const int32_t With = FPlacingFee;
-        const TSuccessFeeCounselLocation Where = Counsel->SFLocation();
-        Shared->SetVatShares(SharesOf(BillPartsIn([&](TExportingPart* In) {
-                                          if (Where == sfclEndoFBill)
-                                              return true;
-                                          if (Where == sfclSuccessFee && With >= 0)
-                                              return In->SuccessFeeAssignment() == With;
-                                          return In == EP;
-                                      }),
-                                      false, -1, CA));
-    }
-    TExportingSchedules::AddCounselSuccessFeeToPart(EP, Fee, IsLeader);
+    for (int i = 0; i < PartCount(); ++i)
+        Part(i)->DoCalculatePartTotals(true);
 }

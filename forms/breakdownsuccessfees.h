@@ -1,63 +1,74 @@
 // The success-fee lines of the breakdowns and statements of costs.
 //
-// A part of a breakdown may state several bill parts, and a bill across a
-// change of VAT rate has them at different rates. A success fee "As Part"
-// is charged at the rate of each part whose costs make its base: one line
-// over parts at different rates carries the VAT of each part's share of
-// the fee at that part's rate, as the bill claims it, wherever the line is
-// printed. A fee at a VAT rate of its own keeps that rate.
+// A success fee is claimed once, part by part, by the totals engine (see
+// TSuccessFeeClaim): each bill part it covers has its share, its VAT and,
+// under the part's limit, what remains of it. A part of a breakdown may
+// state several bill parts; its lines state the claim's shares of the bill
+// parts whose lines the bill prints in them, one line a fee, so that the
+// breakdown claims what the bill claims wherever the fee is printed. A line
+// never works a fee out of a base of its own.
 #pragma once
 
+#include "core/calc/totals/successfeeclaim.h"
 #include "core/framework/currency.h"
-#include "core/work/successfee.h"
 #include "export/billmodel/exportingbilllines.h"
 
-#include <optional>
-#include <utility>
 #include <vector>
 
-namespace kr::breakdown {
-
-// The VAT on Amount shared out by the Shares' bases, each share at its
-// rate, rounded to the penny once; none where nothing is shared.
-std::optional<Currency> VatOnFeeShares(Currency Amount, const std::vector<TSuccessFeeShare>& Shares);
-
-} // namespace kr::breakdown
-
-// What the schedules tell a success-fee line of the parts its base comes from.
-class TBreakdownFeeVatShares
+// What the breakdown part asks a line that states a claim.
+class TBreakdownClaimedFee
 {
 public:
-    // The line's VAT is worked again on the shares.
-    virtual void SetVatShares(std::vector<TSuccessFeeShare> Shares) = 0;
+    // The line states Billed (the claim's line as the bill prints it) and
+    // keeps Limited for its part's limitation.
+    virtual void StateClaim(const TClaimFigures& Billed, const TClaimFigures& Limited) = 0;
+    // The line's figures as its parts' limits leave them.
+    virtual const TClaimFigures& LimitedFigures() const = 0;
 
 protected:
-    ~TBreakdownFeeVatShares() = default;
+    ~TBreakdownClaimedFee() = default;
 };
 
-// A solicitor's or counsel's success-fee line (TLine) that charges its VAT
-// on the shares it is given; without them, as the line itself does. It
-// answers its line's class name.
+// A solicitor's or counsel's success-fee line (TLine) that states a line of
+// the claim: its base, fee and VAT are the claim's; before it is given one,
+// the line works as TLine does. It answers its line's class name.
 template <class TLine>
-class TBreakdownSuccessFeeLine final : public TLine, public TBreakdownFeeVatShares
+class TBreakdownSuccessFeeLine final : public TLine, public TBreakdownClaimedFee
 {
 public:
     using TLine::TLine;
 
-    void SetVatShares(std::vector<TSuccessFeeShare> Shares) override
+    void StateClaim(const TClaimFigures& Billed, const TClaimFigures& Limited) override
     {
-        FShares = std::move(Shares);
+        FStated = true;
+        FBilled = Billed;
+        FLimited = Limited;
+        this->SetSFOn(Billed.Base);
+        // The fee before its cap, as the claim has it, for the texts that
+        // state it.
+        this->FSFPence = Currency();
+        if (this->Enabled())
+            this->FSFPence = Billed.Uncapped - this->ActualSuccessFee();
         this->Calculate(nullptr);
+    }
+    const TClaimFigures& LimitedFigures() const override { return FLimited; }
+
+    Currency CalculateSFAmount() override
+    {
+        if (!FStated)
+            return TLine::CalculateSFAmount();
+        this->FSFAmount = FBilled.Fee;
+        return this->FSFAmount;
     }
     Currency CalculateSFVat() override
     {
-        if (const std::optional<Currency> Vat = kr::breakdown::VatOnFeeShares(this->SFAmount(), FShares)) {
-            this->FSFVat = *Vat;
-            return *Vat;
-        }
-        return TLine::CalculateSFVat();
+        if (!FStated)
+            return TLine::CalculateSFVat();
+        this->FSFVat = FBilled.VAT;
+        return this->FSFVat;
     }
 
 private:
-    std::vector<TSuccessFeeShare> FShares;
+    bool FStated = false;
+    TClaimFigures FBilled, FLimited;
 };

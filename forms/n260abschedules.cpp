@@ -15,6 +15,8 @@
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
 #include "core/work/disbursement.h"
+#include "core/work/limitation.h"
+#include "core/work/vat.h"
 #include "export/billmodel/enginetotals.h"
 #include "export/model/exportingdocument.h"
 #include "forms/breakdown.h"
@@ -532,11 +534,8 @@ void TBreakdownSchedules::TotalN260ABSummaries()
     // Each bill part's limitation cuts that part's profit costs alone.
     FN260ABProfitLimited = false;
     FN260ABLimitedOff = FN260ABLimitedOffVat = Currency();
-    if (kr::TEngineWork Work; PartCount() > 0 && EngineWorkOf(Part(0), lbSAS, Work) && Work.Limited) {
-        FN260ABProfitLimited = true;
-        FN260ABLimitedOff = Work.LimitedOff;
-        FN260ABLimitedOffVat = Work.LimitedOffVat;
-    }
+    if (PartCount() > 0)
+        FN260ABProfitLimited = CostsLimitedOff(Part(0), lbSAS, FN260ABLimitedOff, FN260ABLimitedOffVat);
     Each(FN260ABCounselSummary.get(), [this](TN260ABSummaryItem* N) {
         FN260ABCounselSummaryCounsel += N->PhaseSummaryCounsel();
         FN260ABCounselSummaryVAT += N->PhaseSummaryVat();
@@ -701,6 +700,43 @@ bool TBreakdownSchedules::EngineWorkOf(const TExportingPart* Part, TLimitBills K
             return !BillPart.Excluded() && Self->IsExporting(P) && FindPart(P, dtFiles, false, false) == Part;
         },
         Kind, [Part](Currency Profit) { return Part->LimitedVat(Profit); }, Work);
+}
+
+bool TBreakdownSchedules::CostsLimitedOff(const TExportingPart* Part, TLimitBills Kind, Currency& Off,
+                                          Currency& OffVat)
+{
+    Off = OffVat = Currency();
+    const TBillCalc* Calc = Part ? BilledTotals() : nullptr;
+    if (!Calc)
+        return false;
+    bool Cut = false;
+    for (const int p : BillPartsIn([Part](TExportingPart* In) { return In == Part; })) {
+        const TPartCalc* PartCalc = Calc->Part(p);
+        const auto* BillPart = static_cast<const TPart*>(Calc->Bill->Parts()->ItemAt(p));
+        const TLimitation* Limit = BillPart ? BillPart->IPLimitation() : nullptr;
+        if (!PartCalc || !Limit)
+            continue;
+        const TTotals& T = PartCalc->Totals;
+        Currency Costs = T.BilledProfitIP;
+        if (!Limit->Limits(Costs, Kind) || Costs == T.BilledProfitIP)
+            continue;
+        Off += T.BilledProfitIP - Costs;
+        OffVat += T.BilledProfitIPVAT - kr::RowVatAtRate(Costs, BillPart->VAT() ? BillPart->VAT()->Amount() : Currency());
+        Cut = true;
+    }
+    return Cut;
+}
+
+void TBreakdownSchedules::SetLimitedTotals(TExportingPart& Part, bool Limited, Currency Off, Currency OffVat)
+{
+    Part.SetActualProfitCLS(Part.TotalProfitCLS());
+    Part.SetActualProfitCLSVat(Part.TotalProfitCLSVat());
+    Part.SetProfitLimitedCLS(false);
+    Part.SetActualProfitIP(Part.TotalProfitIP() - Off);
+    Part.SetActualProfitIPVat(Part.TotalProfitIPVat() - OffVat);
+    Part.SetProfitLimitedIP(Limited);
+    if (Limited)
+        Part.SetProfitForSuccessFee(Part.ActualProfitIP());
 }
 
 // ---- Named totals --------------------------------------------------------------

@@ -579,14 +579,6 @@ void TN260Part::TakeEngineFigures()
     if (!Schedules || !Schedules->EngineWorkOf(this, LimitBillType(), FEngineWork))
         return;
     FHasEngineWork = true;
-    // With several VAT rates on the profit costs their VAT is the
-    // statement's own.
-    int ProfitRates = 0;
-    for (int i = 0; i < FVat.Count(); ++i)
-        if (!FVat.Amount(i, TN260VatTable::vkProfit).IsZero())
-            ++ProfitRates;
-    if (ProfitRates > 1)
-        return;
     // The rows the statement prints: each category's row of time at its
     // rate, each section's fixed costs, the documents.
     struct TRow
@@ -685,9 +677,17 @@ std::vector<const TExportingSchItem*> TN260Part::CounselSuccessFeesOf(const TN26
 
 void TN260Part::DoCalculatePartTotals(bool DoLimitation)
 {
+    auto* Schedules = dynamic_cast<TBreakdownSchedules*>(FindOwner(TBreakdownSchedules::StaticClass()));
+    if (!DoLimitation || !Schedules || !Schedules->BilledTotals()) {
+        TExportingPart::DoCalculatePartTotals(DoLimitation);
+        return;
+    }
+    TExportingPart::DoCalculatePartTotals(false);
     // Several bill parts in one: each part's limit cuts that part's own
-    // profit costs, never the others'.
-    kr::CalculatePartTotals(*this, DoLimitation, FHasEngineWork ? &FEngineWork : nullptr);
+    // profit costs, never the others', its VAT at that part's rate.
+    Currency Off, OffVat;
+    const bool Limited = Schedules->CostsLimitedOff(this, LimitBillType(), Off, OffVat);
+    TBreakdownSchedules::SetLimitedTotals(*this, Limited, Off, OffVat);
 }
 
 TN260Section* TN260Part::CDFeeSection(TGridObject* Ob) const

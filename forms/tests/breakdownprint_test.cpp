@@ -344,15 +344,20 @@ TEST_F(BreakdownPrint, EveryKindInBothLayoutsPrintsTheTwoPartBillInOrder)
         EXPECT_TRUE(UnderlinedIn(D, Q("Documents"), Q("£120.00")));
         EXPECT_TRUE(UnderlinedIn(D, Q("Total Part 1"), Q("£900.00")));
         EXPECT_FALSE(UnderlinedIn(D, Q("Limited to"), Q("£100.00")));
-        // Part 2's success fee closes its profit costs with no VAT: the
-        // filler shows the underline.
-        EXPECT_TRUE(UnderlinedIn(D, Q("Solicitor's success fee"), Q("£80.00")));
+        // The success fee, printed at the end of the bill in part 2, is
+        // worked on part 1's work and assessed profit and on part 2's work
+        // (50% of 580.00); it closes part 2's profit costs with no VAT: the
+        // filler shows the underline. Part 1's limit holds part 1's costs
+        // with its share (120.00 + 260.00 to 100.00): its share is cut to
+        // nothing, its costs by 20.00; part 2 claims 60.00 with its share
+        // of 30.00.
+        EXPECT_TRUE(UnderlinedIn(D, Q("Solicitor's success fee"), Q("£290.00")));
         EXPECT_TRUE(Rtf.contains(Q("{\\ul ") + Q("\\~").repeated(16) + Q("}"))) << "sixteen non-breaking spaces";
         // Only the last summary line is underlined.
         const int Summary = IndexOf(L, Q("Summary"), IndexOf(L, Q("Total Part 2")));
         EXPECT_FALSE(UnderlinedIn(D, Q("Part 1"), Q("£900.00"), Summary));
-        EXPECT_TRUE(UnderlinedIn(D, Q("Part 2"), Q("£190.00"), Summary));
-        EXPECT_FALSE(UnderlinedIn(D, Q("£1,090.00"), Q("£1,090.00"), Summary));
+        EXPECT_TRUE(UnderlinedIn(D, Q("Part 2"), Q("£140.00"), Summary));
+        EXPECT_FALSE(UnderlinedIn(D, Q("£1,040.00"), Q("£1,040.00"), Summary));
 
         // The closing block of the kind, then the produced-by line last.
         const int Grand = IndexOf(L, Q("Grand Total"));
