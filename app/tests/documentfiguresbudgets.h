@@ -21,13 +21,13 @@
 namespace kr::test {
 namespace {
 
-// With KARVELL_DOCUMENT_FIGURES_DUMP set, each budget document read is
-// printed line by line, its cells apart, for a reader's author.
-void DumpIfAsked(const TLines& L)
+// With KARVELL_DOCUMENT_FIGURES_DUMP set, each document read is printed
+// line by line, its cells apart, for a reader's author.
+void DumpIfAsked(const QString& Document, const TLines& L)
 {
     if (!qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_DUMP"))
         return;
-    std::printf("=====\n");
+    std::printf("===== %s\n", qPrintable(Document));
     for (int i = 0; i < L.size(); ++i)
         std::printf("%d: %s\n", i, qPrintable(L[i].Text()));
 }
@@ -299,7 +299,6 @@ QList<TPence> FigureCells(const TLine& L, qsizetype From)
 // False when the document has no total row (one without figures counts).
 bool ReadBudgetTables(const TLines& L, TCheck& C, bool RowTotals)
 {
-    DumpIfAsked(L);
     int Totals = 0;
     bool Found = false;
     for (int i = 0; i < L.size(); ++i) {
@@ -585,7 +584,6 @@ void ReadBudgetDiscussion(const TLines& L, TCheck& C)
 // party.
 void ReadComparison(const TLines& L, TCheck& C)
 {
-    DumpIfAsked(L);
     int Head = -1;
     qsizetype Party = -1;
     for (int i = 0; i < L.size() && Head < 0; ++i)
@@ -643,7 +641,6 @@ void ReadComparison(const TLines& L, TCheck& C)
 // and their total, and the total of the variations; the experts' summary.
 void ReadVariation(const TLines& L, TCheck& C)
 {
-    DumpIfAsked(L);
     const int Head = FindStarting(L, QStringLiteral("Work done / to be done"));
     const int Sub = Find(L, QStringLiteral("Sub Totals"), Head + 1);
     const int Grand = FindStarting(L, QStringLiteral("GRAND TOTAL"), Sub + 1);
@@ -840,7 +837,8 @@ void ReadCOPComms(const TLines& L, TCheck& C)
 }
 
 // The workbook's bill detail: each disbursement's and counsel's fee's line
-// claims the VAT recorded on it, each part's lines add up to the part's
+// claims the VAT its part charges on it (the VAT recorded on it, none where
+// the bill's VAT is off), each part's lines add up to the part's
 // claimed profit costs and VAT, and each party's communications to what
 // the print version's summary of communications states.
 void ReadCOPBillDetail(const TLines& L, TCheck& C)
@@ -862,6 +860,7 @@ void ReadCOPBillDetail(const TLines& L, TCheck& C)
     const auto Pence = [](const TLine& R, qsizetype c) { return PrintedPence(R.Cells.value(c)).value_or(0); };
     static const QRegularExpression Communication(QStringLiteral("^C0[1-6]$"));
     const int Parts = D.Bill->Parts()->Count();
+    const bool BillVatOn = D.Bill->VAT() && D.Bill->VAT()->Enabled();
     std::vector<std::pair<TPence, TPence>> PartSums(static_cast<size_t>(Parts), {0, 0});
     std::map<QString, TPence> Comms;
     for (int i = Head + 1; i < L.size(); ++i) {
@@ -888,10 +887,13 @@ void ReadCOPBillDetail(const TLines& L, TCheck& C)
             if (const auto* Disb = static_cast<const TDisbursement*>(Own->ItemAt(d));
                 Disb->ExportDescription() == R.Cells.value(Text) && ToPence(Disb->Amount()) == Pence(R, Disbs))
                 Recorded = ToPence(Disb->VAT());
+        // The part charges the VAT recorded on the disbursement, and none
+        // where the bill's VAT is off.
         if (!Recorded)
             C.Missing(QStringLiteral("the disbursement of the bill detail's line %1").arg(Item));
         else
-            C.Same(QStringLiteral("the VAT recorded on the bill detail's line %1").arg(Item), *Recorded, Pence(R, Vat));
+            C.Same(QStringLiteral("the VAT recorded on the bill detail's line %1").arg(Item), BillVatOn ? *Recorded : 0,
+                   Pence(R, Vat));
     }
     for (int p = 0; p < Parts; ++p) {
         const TMoney M = COPMoney(D.Totals->Bill(0)->Part(p)->Totals);
