@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <numeric>
+#include <set>
 
 namespace kr::test {
 namespace {
@@ -371,27 +371,41 @@ QList<TPence> CounselWorkings(const TBill& Bill, const TCounsel& Counsel, TPartW
     return Workings;
 }
 
-// The addendum's rows of a counsel in one column against the counsel's
-// workings: each row states a working of its own. A row may be off its
-// working by the pence the rounding of the column's rows leaves, half a
-// penny for each (its counsel line's figure is rounded once, and may carry
-// what the rounding of the phase's other counsel lines leaves).
-void CounselRowsAgainstWorkings(const QString& What, QList<TPence> Rows, QList<TPence> Workings, int ColumnRows,
-                                TCheck& C)
+// One row of a counsel's in the addendum: the phase block it stands in
+// (the addendum heads each phase's rows again) and its amount.
+struct TAddendumRow
 {
+    int Block = 0;
+    TPence Amount = 0;
+};
+
+// The addendum's rows of a counsel in one column against the counsel's
+// workings: each row states a working of its own, to the penny. Of each
+// phase, the counsel's line may carry pence into one of its rows: what the rounding of the line's own rows leaves from the line's
+// figure (half a penny a row of the line at most) and what the line took
+// for the rounding of its list's other lines (half a penny each, Lines of
+// the phase in all). Block gives the phase's number of counsel lines.
+void CounselRowsAgainstWorkings(const QString& What, QList<TAddendumRow> Rows, QList<TPence> Workings,
+                                const std::function<int(int)>& Lines, TCheck& C)
+{
+    std::map<int, int> OfBlock;
+    for (const TAddendumRow& R : Rows)
+        ++OfBlock[R.Block];
     for (qsizetype r = Rows.size() - 1; r >= 0; --r)
-        if (const qsizetype w = Workings.indexOf(Rows[r]); w >= 0) {
+        if (const qsizetype w = Workings.indexOf(Rows[r].Amount); w >= 0) {
             Workings.removeAt(w);
             Rows.removeAt(r);
         }
-    std::sort(Rows.begin(), Rows.end());
+    std::sort(Rows.begin(), Rows.end(), [](const TAddendumRow& A, const TAddendumRow& B) { return A.Amount < B.Amount; });
     std::sort(Workings.begin(), Workings.end());
+    std::map<int, int> Carrying;
     for (qsizetype r = 0; r < Rows.size(); ++r) {
         const std::optional<TPence> Working =
             r < Workings.size() ? std::optional<TPence>(Workings[r]) : std::nullopt;
-        if (!Working || 2 * std::abs(Rows[r] - *Working) > ColumnRows)
+        const int Bound = OfBlock[Rows[r].Block] + Lines(Rows[r].Block) - 1;
+        if (!Working || 2 * std::abs(Rows[r].Amount - *Working) > Bound || ++Carrying[Rows[r].Block] > 1)
             C.Findings.push_back({What + QStringLiteral(" a row"),
-                                  Working ? Pounds(*Working) : QStringLiteral("no working"), Pounds(Rows[r])});
+                                  Working ? Pounds(*Working) : QStringLiteral("no working"), Pounds(Rows[r].Amount)});
     }
 }
 
@@ -411,7 +425,7 @@ void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
     if (Addendum < 0 || !Bill)
         return;
     // Of each counsel, the addendum's incurred and anticipated rows.
-    std::vector<std::pair<const TCounsel*, std::array<QList<TPence>, 2>>> Counsels;
+    std::vector<std::pair<const TCounsel*, std::array<QList<TAddendumRow>, 2>>> Counsels;
     for (int c = 0; c < Bill->Counsel()->Count(); ++c) {
         const auto* Person = static_cast<const TCounsel*>(Bill->Counsel()->ItemAt(c));
         const QString Name = Person->Description();
@@ -441,13 +455,15 @@ void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
         }
         // The addendum: after the description the rate (where the heading
         // shows one), the incurred and the anticipated amounts.
-        QList<TPence> IncurredRows, AnticipatedRows;
+        QList<TAddendumRow> IncurredRows, AnticipatedRows;
         bool Rate = false, Group = false;
+        int Block = 0;
         for (int i = Addendum + 1; i < L.size(); ++i) {
             const TLine& Line = L[i];
             if (CellIndex(Line, QStringLiteral("Incurred")) >= 0 && CellIndex(Line, QStringLiteral("Anticipated")) >= 0) {
                 Rate = CellIndex(Line, QStringLiteral("Rate")) >= 0;
                 Group = false;
+                ++Block;
                 continue;
             }
             if (Line.Amounts().isEmpty() && NonEmptyCells(Line) == 1) {
@@ -463,10 +479,13 @@ void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
             const qsizetype First = d + 1 + (Rate ? 1 : 0);
             for (auto [Rows, Cell] : {std::pair{&IncurredRows, First}, std::pair{&AnticipatedRows, First + 1}})
                 if (const TPence P = CellAt(Line, Cell); P != 0)
-                    Rows->append(P);
+                    Rows->append({Block, P});
         }
-        const auto Sum = [](const QList<TPence>& Rows) {
-            return std::accumulate(Rows.begin(), Rows.end(), TPence(0));
+        const auto Sum = [](const QList<TAddendumRow>& Rows) {
+            TPence S = 0;
+            for (const TAddendumRow& R : Rows)
+                S += R.Amount;
+            return S;
         };
         C.Same(QStringLiteral("the addendum's incurred fees of %1 against the phase pages'").arg(Name), PageIncurred,
                Sum(IncurredRows));
@@ -475,14 +494,17 @@ void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
         Counsels.push_back({Person, {IncurredRows, AnticipatedRows}});
     }
     for (size_t Column = 0; Column < 2; ++Column) {
-        int ColumnRows = 0;
+        // Of each phase, the counsel with rows in the column: its lines.
+        std::map<int, std::set<const TCounsel*>> InBlock;
         for (const auto& [Counsel, Rows] : Counsels)
-            ColumnRows += int(Rows[Column].size());
+            for (const TAddendumRow& R : Rows[Column])
+                InBlock[R.Block].insert(Counsel);
+        const auto Lines = [&InBlock](int Block) { return int(InBlock[Block].size()); };
         const TPartWorkType Period = Column == 0 ? pwtIncurred : pwtAnticipated;
         for (const auto& [Counsel, Rows] : Counsels)
             CounselRowsAgainstWorkings(QStringLiteral("the addendum's %1 fees of %2:")
                                            .arg(Column == 0 ? "incurred" : "anticipated", Counsel->Description()),
-                                       Rows[Column], CounselWorkings(*Bill, *Counsel, Period), ColumnRows, C);
+                                       Rows[Column], CounselWorkings(*Bill, *Counsel, Period), Lines, C);
     }
 }
 
