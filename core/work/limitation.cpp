@@ -157,23 +157,29 @@ bool TLimitation::HasLimitation(TLimitBills Kind) const
 
 bool TLimitation::IsLimited(Currency& Amount, TLimitBills Kind)
 {
+    const Currency Before = Amount;
+    if (!Limits(Amount, Kind))
+        return false;
+    FLimitFactor = FLimitType == ltPercentage ? FAmount.ToDouble() / 100.0 : FAmount / Before;
+    return true;
+}
+
+bool TLimitation::Limits(Currency& Amount, TLimitBills Kind) const
+{
     if (Amount.IsZero() || !HasLimitation(Kind))
         return false;
     switch (FLimitType) {
     case ltMaximum:
     case ltMinimum:
         if (FLimitType == ltMaximum ? Amount > FAmount : Amount < FAmount) {
-            FLimitFactor = FAmount / Amount;
             Amount = FAmount;
             return true;
         }
         return false;
     case ltPercentage:
-        FLimitFactor = FAmount.ToDouble() / 100.0;
         Amount = kr::VatAtRate(Amount, FAmount);
         return true;
     case ltFixed:
-        FLimitFactor = FAmount / Amount;
         Amount = FAmount;
         return true;
     }

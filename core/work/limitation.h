@@ -77,6 +77,9 @@ public:
     // Limits the amount for the bill kind; false, the amount untouched, when
     // nothing was limited. Zero amounts are never limited.
     bool IsLimited(Currency& Amount, TLimitBills Kind);
+    // The same without keeping the factor: safe on a limitation others
+    // read at the same time.
+    bool Limits(Currency& Amount, TLimitBills Kind) const;
     // Adds another limitation into this one: an empty one becomes a copy;
     // sums of the same type add up; percentages never do.
     void Aggregate(const TLimitation& Other);

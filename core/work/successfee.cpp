@@ -6,6 +6,7 @@
 #include "core/framework/transfer.h"
 #include "core/framework/kroptions.h"
 #include "core/work/disbursementlist.h"
+#include "core/work/vat.h"
 
 namespace {
 const char* const SuccessFeeLocationNames[] = {"End of Bill", "End of each relevant Part", "End of last relevant Part"};
@@ -327,6 +328,16 @@ void TSuccessFeeCalc::AnalyseLimitation()
         FProfitShares.back().Base += FLastTotalProfit - FLastActualProfit;
     if (!FCostsShares.empty())
         FCostsShares.back().Base += FLastTotalCosts;
+}
+
+Currency kr::ChargedOwnSFVatRate(const TVAT* BillVAT, Currency Rate)
+{
+    return BillVAT && !BillVAT->Enabled() && !Rate.IsNegative() ? Currency() : Rate;
+}
+
+Currency kr::SuccessFeeShareVatRate(const TVAT* BillVAT, Currency FeeRate, Currency PartRate)
+{
+    return FeeRate.IsNegative() ? PartRate : ChargedOwnSFVatRate(BillVAT, FeeRate);
 }
 
 void kr::AddToShares(std::vector<TSuccessFeeShare>& Shares, Currency Rate, Currency Amount)

@@ -129,7 +129,19 @@ struct TSuccessFeeShare
     Currency Rate;
 };
 
+class TVAT;
+
 namespace kr {
+// The VAT rate a success fee's own rate (the solicitor's "Vat Rate",
+// counsel's "SF Vat") charges: none where the bill's VAT (BillVAT, the
+// bill's own setting; null when there is no bill) is switched off, as the
+// parts then charge none either. A negative rate ("As Part") comes back as
+// it is: the caller takes the part's rate.
+Currency ChargedOwnSFVatRate(const TVAT* BillVAT, Currency Rate);
+// The rate one part's share of a fee is charged at: the fee's own rate
+// through ChargedOwnSFVatRate, or, "As Part", PartRate (the part's charged
+// rate, TVAT::Amount, already 0 when the part's or the bill's VAT is off).
+Currency SuccessFeeShareVatRate(const TVAT* BillVAT, Currency FeeRate, Currency PartRate);
 // Amount added to the share at Rate (a new share where there is none).
 void AddToShares(std::vector<TSuccessFeeShare>& Shares, Currency Rate, Currency Amount);
 // Shares where they add up to Base, else Base at Rate alone.

@@ -28,9 +28,6 @@ void AddCounsel(TTotals& T, const TCounselFeeTotals& C)
     T.CounselCLSVAT += C.CounselLeaderCLSVAT() + C.CounselJuniorCLSVAT();
 }
 
-// Percent of an amount in the money type, rounded to the penny.
-Currency PercentOf(Currency Amount, Currency Percent) { return RoundMoney((Amount * Percent).DividedBy(100)); }
-
 } // namespace
 
 // Sums
@@ -530,13 +527,8 @@ Currency CounselFeesOf(const TFeePart& P, size_t CA)
     return CA < P.CounselFees.size() ? P.CounselFees[CA] : Currency();
 }
 
-// The VAT rate a part's setting charges (0 while it is off).
+// The VAT rate a part charges (0 while its or its bill's setting is off).
 Currency PartVatRate(const TPart& Part) { return Part.VAT() ? Part.VAT()->Amount() : Currency(); }
-// The rate the part charges its own profit costs at.
-Currency ChargedVatRate(const TPart& Part)
-{
-    return Part.VAT() && Part.VAT()->EffectivelyEnabled() ? Part.VAT()->Amount() : Currency();
-}
 
 } // namespace
 
@@ -544,7 +536,6 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
 {
     const TBill& B = *Result.Bill;
     const TVAT* BillVAT = B.VAT();
-    const bool BillVatOn = BillVAT && BillVAT->Enabled();
     TkrDataList* Fees = B.SuccessFees();
     const auto FeeAt = [Fees](int32_t k) {
         return k >= 0 && k < Fees->Count() ? dynamic_cast<const TSuccessFee*>(Fees->ItemAt(k)) : nullptr;
@@ -553,6 +544,9 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
     // the solicitor's on their profit costs, counsel's on counsel's fees.
     const bool OnAssessed =
         FClaims ? FClaims(B, dtCounselSuccessFees, ppNone) : DefaultBilledClaim(dtCounselSuccessFees);
+    // Whether it claims the solicitors' success fees on the work of its
+    // costs of assessment.
+    const bool OnCosts = FClaims ? FClaims(B, dtSuccessFees, ppNone) : DefaultBilledClaim(dtSuccessFees);
 
     std::vector<TFeePart> Parts;
     int LastIP = -1;
@@ -584,113 +578,108 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
             LastIP = int(Parts.size());
         Parts.push_back(std::move(F));
     }
-    // A fee's amounts into the part that claims it and into the bill.
-    const auto Claim = [&Result](TTotals& Part, Currency TTotals::*Field, Currency Amount) {
-        Part.*Field += Amount;
+    const auto FeePartOf = [&Parts](int PartIndex) -> TFeePart* {
+        for (TFeePart& P : Parts)
+            if (P.Calc->PartIndex == PartIndex)
+                return &P;
+        return nullptr;
+    };
+    // A line's figures into the part it stands in and into the bill.
+    const auto Claim = [&Result, &FeePartOf](int PartIndex, Currency TTotals::*Field, Currency Amount) {
+        if (TFeePart* P = FeePartOf(PartIndex))
+            P->Calc->Totals.*Field += Amount;
         Result.Totals.*Field += Amount;
     };
 
-    // Whether the bill claims the solicitors' success fees on the work of its
-    // costs of assessment.
-    const bool OnCosts = FClaims ? FClaims(B, dtSuccessFees, ppNone) : DefaultBilledClaim(dtSuccessFees);
-
-    // The solicitor's success fees: each on the inter-partes profit costs of
-    // the parts assigned to it (those summarily assessed among them where
-    // the bill claims success fees on them, and the costs of assessment
-    // where it claims them); at each part, one on each part's own, else
-    // one on them all in the part the bill claims it in (the last part
-    // assigned to it, or the bill's last inter-partes part where it is
-    // claimed at the end of the bill). Where the line stands never changes
-    // the claim: a cap holds the fee as a whole, and its VAT is at its own
-    // rate or, "As Part", each part's share at the rate of that part.
-    std::vector<int> FeeParts(size_t(Fees->Count()), -1);
+    // The solicitor's success fees: each claimed on the parts assigned to
+    // it, part by part (see TSuccessFeeClaim); where the bill prints it
+    // only decides which line states which shares. The part the fee's line
+    // stands in (its last part, or the bill's last inter-partes part at the
+    // end of the bill) also takes its disbursements, and counsel's fee
+    // claimed with it.
+    std::vector<int> FeeLinePart(size_t(Fees->Count()), -1);
     for (int k = 0; k < Fees->Count(); ++k) {
         const TSuccessFee* SF = FeeAt(k);
         if (!SF)
             continue;
-        auto Total = std::make_unique<TSuccessFeeCalcTotal>();
-        Total->Index = k;
-        Total->Disbursements.SetRun(&Run);
-        std::vector<TSuccessFeeShare> Shares, BilledShares;
-        const auto Charge = [&](size_t At, Currency Profit, Currency BilledProfit) {
-            const TFeePart& P = Parts[At];
-            const Currency Fee = SF->SuccessFeeOn(Profit, Total->Fee),
-                           BilledFee = SF->SuccessFeeOn(BilledProfit, Total->BilledFee);
-            Currency VAT, BilledVAT;
-            if (BillVatOn) {
-                if (SF->VatRate() < Currency()) {
-                    // A line over parts, or standing in a part at another
-                    // rate: each part's share at that part's rate.
-                    if (kr::SharesChargeOtherwise(BilledShares, ChargedVatRate(*P.Part))) {
-                        VAT = kr::VatOnShares(Fee, Shares);
-                        BilledVAT = RoundMoney(kr::VatOnShares(BilledFee, BilledShares));
-                    } else if (P.Part->VAT()) {
-                        VAT = P.Part->VAT()->VatOn(Fee);
-                        BilledVAT = RoundMoney(P.Part->VAT()->VatOn(BilledFee));
-                    }
-                } else {
-                    VAT = PercentOf(Fee, SF->VatRate());
-                    BilledVAT = PercentOf(BilledFee, SF->VatRate());
-                }
-            }
-            Total->Fee += Fee;
-            Total->VAT += VAT;
-            Total->BilledFee += BilledFee;
-            Total->BilledVAT += BilledVAT;
-            TTotals& In = P.Calc->Totals;
-            Claim(In, &TTotals::SuccessFeeNet, Fee);
-            Claim(In, &TTotals::SuccessFeeVAT, VAT);
-            Claim(In, &TTotals::BilledSuccessFeeNet, BilledFee);
-            Claim(In, &TTotals::BilledSuccessFeeVAT, BilledVAT);
-            FeeParts[size_t(k)] = int(At);
-        };
+        std::vector<TClaimPartBase> Bases;
         int Last = -1;
-        for (size_t i = 0; i < Parts.size(); ++i) {
-            const TPartCalc& P = *Parts[i].Calc;
-            if (P.SuccessFee != k || !Parts[i].IP)
+        for (const TFeePart& P : Parts) {
+            const TPartCalc& C = *P.Calc;
+            if (C.SuccessFee != k || !P.IP)
                 continue;
-            Currency Profit = P.Totals.ProfitIPNet + P.Totals.LumpSumIPNet + Parts[i].AssessedProfit;
-            Currency BilledProfit = P.Totals.BilledProfitForSuccessFee() + Parts[i].AssessedProfit;
-            if (!OnCosts) {
-                TTotals Costs;
-                Costs.Add(P.Costs);
-                Profit -= Costs.ProfitIPNet + Costs.LumpSumIPNet;
-                BilledProfit -= Costs.BilledProfitForSuccessFee();
+            TClaimPartBase Base;
+            Base.PartIndex = C.PartIndex;
+            Base.Rate = kr::SuccessFeeShareVatRate(BillVAT, SF->VatRate(), PartVatRate(*P.Part));
+            TTotals Costs;
+            Costs.Add(C.Costs);
+            const Currency CostsProfit = Costs.ProfitIPNet + Costs.LumpSumIPNet;
+            const Currency CostsBilled = Costs.BilledProfitForSuccessFee();
+            Base.Work = C.Totals.ProfitIPNet + C.Totals.LumpSumIPNet - CostsProfit + P.AssessedProfit;
+            Base.BilledWork = C.Totals.BilledProfitForSuccessFee() - CostsBilled + P.AssessedProfit;
+            if (OnCosts) {
+                Base.Costs = CostsProfit;
+                Base.BilledCosts = CostsBilled;
             }
-            Total->Profit += Profit;
-            Total->BilledProfit += BilledProfit;
-            if (SF->Location() == sflEachPart) {
-                Charge(i, Profit, BilledProfit);
-            } else {
-                const Currency Rate = ChargedVatRate(*Parts[i].Part);
-                if (!BilledProfit.IsZero()) {
-                    Shares.push_back({Profit, Rate});
-                    BilledShares.push_back({BilledProfit, Rate});
-                }
-            }
-            Last = int(i);
+            Bases.push_back(Base);
+            Last = C.PartIndex;
         }
         if (Last < 0)
             continue;
-        if (SF->Location() != sflEachPart)
-            Charge(size_t(SF->Location() == sflEndOfBill && LastIP >= 0 ? LastIP : Last), Total->Profit,
-                   Total->BilledProfit);
+        const int At = SF->Location() == sflEndOfBill && LastIP >= 0 ? Parts[size_t(LastIP)].Calc->PartIndex : Last;
+        FeeLinePart[size_t(k)] = At;
+        const Currency Cap = kr::VatAtRate(SF->Damages(), SF->LimitPercentage());
+        TSuccessFeeClaim FeeClaim =
+            kr::WorkSuccessFeeClaim(TClaimOf::Solicitor, k, SF->Location(), SF->Percentage(), SF->Limit(), Cap, Bases);
+        const auto AddLine = [&FeeClaim](const std::vector<int>& Of, bool Costs, int StandsIn) {
+            TClaimLine Line = FeeClaim.LineOf(Of, Costs, StandsIn);
+            if (!Line.Parts.empty())
+                FeeClaim.Lines.push_back(std::move(Line));
+        };
+        if (SF->Location() == sflEachPart) {
+            for (const TClaimShare& S : FeeClaim.Shares) {
+                AddLine({S.PartIndex}, false, S.PartIndex);
+                AddLine({S.PartIndex}, true, S.PartIndex);
+            }
+        } else {
+            std::vector<int> All;
+            for (const TClaimShare& S : FeeClaim.Shares)
+                All.push_back(S.PartIndex);
+            AddLine(All, false, At);
+            AddLine(All, true, At);
+        }
+        auto Total = std::make_unique<TSuccessFeeCalcTotal>();
+        Total->Index = k;
+        Total->Disbursements.SetRun(&Run);
+        for (const TClaimShare& S : FeeClaim.Shares) {
+            Total->Profit += S.Work.Base + S.Costs.Base;
+            Total->BilledProfit += S.BilledWork.Base + S.BilledCosts.Base;
+        }
+        for (const TClaimLine& L : FeeClaim.Lines) {
+            Total->Fee += L.Exact.Fee;
+            Total->VAT += L.Exact.VAT;
+            Total->BilledFee += L.Billed.Fee;
+            Total->BilledVAT += L.Billed.VAT;
+            Claim(L.PartIndex, &TTotals::SuccessFeeNet, L.Exact.Fee);
+            Claim(L.PartIndex, &TTotals::SuccessFeeVAT, L.Exact.VAT);
+            Claim(L.PartIndex, &TTotals::BilledSuccessFeeNet, L.Billed.Fee);
+            Claim(L.PartIndex, &TTotals::BilledSuccessFeeVAT, L.Billed.VAT);
+        }
         SF->Disbursements()->QuickCalculate(Total->Disbursements, FRecoverability, true);
-        TFeePart& Into = Parts[size_t(FeeParts[size_t(k)])];
+        TFeePart& Into = *FeePartOf(SF->Location() == sflEachPart ? Last : At);
         Into.Calc->Totals.Add(Total->Disbursements);
         Result.Totals.Add(Total->Disbursements);
         AddCounselFees(Into.CounselFees, Total->Disbursements);
         Result.SuccessFees.push_back(std::move(Total));
+        Result.Claims.push_back(std::move(FeeClaim));
     }
 
-    // Counsel's success fees, each counsel's as the bill claims it by the
-    // counsel's location: in each part on the part's fees; with the
-    // solicitor's success fee, on the fees of the parts assigned to it where
-    // the bill claims that fee (in each part where the part has none or it
-    // is claimed at each part); at the end of the bill on all its fees, in
-    // its last inter-partes part. Each line's VAT is charged on it alone,
-    // at counsel's success-fee VAT rate or, "As Part", on each part's share
-    // at the rate of that part (wherever the line stands).
+    // Counsel's success fees, each counsel's claimed part by part on the
+    // counsel's inter-partes fees, printed by the counsel's location: in
+    // each part on the part's fees; with the solicitor's success fee, in
+    // the line of the fee of the parts assigned to it where the bill prints
+    // that fee elsewhere than at each part (else in each part); at the end
+    // of the bill on all its fees, in its last inter-partes part.
     size_t Assignments = 0;
     for (const TFeePart& P : Parts)
         Assignments = std::max(Assignments, P.CounselFees.size());
@@ -698,66 +687,60 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
         const TCounsel* C = B.CounselFromCA(int(CA));
         if (!C || C->SuccessFeePercentage().IsZero())
             continue;
-        const TSuccessFeeCounselLocation Location = C->SFLocation();
-        Currency BaseSoFar, FeeSoFar;
-        const auto Line = [&](size_t At, Currency Base, const std::vector<TSuccessFeeShare>& Shares) {
-            if (Base.IsZero())
-                return;
-            const TFeePart& P = Parts[At];
-            BaseSoFar += Base;
-            const Currency Whole = PercentOf(BaseSoFar, C->SuccessFeePercentage());
-            TCounselSuccessFeeTotal Total;
-            Total.CounselAssignment = int(CA);
-            Total.PartIndex = P.Calc->PartIndex;
-            Total.Base = Base;
-            Total.Fee = Whole - FeeSoFar;
-            FeeSoFar = Whole;
-            // A bill without VAT charges none on counsel's success fee at a
-            // rate of its own, as on the solicitor's.
-            const Currency Rate = C->SFVatRate() < Currency() ? PartVatRate(*P.Part)
-                                  : BillVatOn                 ? C->SFVatRate()
-                                                              : Currency();
-            if (C->SFVatRate() < Currency() && kr::SharesChargeOtherwise(Shares, Rate))
-                Total.VAT = RoundMoney(kr::VatOnShares(Total.Fee, Shares));
-            else
-                Total.VAT = kr::RowVatAtRate(Total.Fee, Rate);
-            Claim(P.Calc->Totals, &TTotals::CounselSuccessFeeNet, Total.Fee);
-            Claim(P.Calc->Totals, &TTotals::CounselSuccessFeeVAT, Total.VAT);
-            Result.CounselSuccessFees.push_back(Total);
-        };
-        std::vector<TSuccessFeeShare> Shares;
-        const auto FeesOf = [&](const std::function<bool(const TFeePart&)>& Takes) {
-            Currency Sum;
-            Shares.clear();
-            for (const TFeePart& P : Parts)
-                if (!P.Part->Excluded() && Takes(P)) {
-                    const Currency Fees = CounselFeesOf(P, CA);
-                    Sum += Fees;
-                    if (!Fees.IsZero())
-                        Shares.push_back({Fees, PartVatRate(*P.Part)});
-                }
-            return Sum;
-        };
-        for (size_t i = 0; i < Parts.size(); ++i) {
-            const TFeePart& P = Parts[i];
+        std::vector<TClaimPartBase> Bases;
+        for (const TFeePart& P : Parts) {
             if (!P.IP)
                 continue;
-            const TSuccessFee* SF = FeeAt(P.Calc->SuccessFee);
+            TClaimPartBase Base;
+            Base.PartIndex = P.Calc->PartIndex;
+            Base.Rate = kr::SuccessFeeShareVatRate(BillVAT, C->SFVatRate(), PartVatRate(*P.Part));
+            Base.Work = Base.BilledWork = CounselFeesOf(P, CA);
+            Bases.push_back(Base);
+        }
+        TSuccessFeeClaim FeeClaim = kr::WorkSuccessFeeClaim(TClaimOf::Counsel, int(CA), C->SFLocation(),
+                                                            C->SuccessFeePercentage(), false, Currency(), Bases);
+        if (FeeClaim.Shares.empty())
+            continue;
+        const TSuccessFeeCounselLocation Location = C->SFLocation();
+        const auto AddLine = [&FeeClaim](const std::vector<int>& Of, int StandsIn) {
+            TClaimLine Line = FeeClaim.LineOf(Of, false, StandsIn);
+            if (!Line.Parts.empty())
+                FeeClaim.Lines.push_back(std::move(Line));
+        };
+        for (const TClaimShare& S : FeeClaim.Shares) {
+            const TSuccessFee* SF = FeeAt(FeePartOf(S.PartIndex)->Calc->SuccessFee);
             const bool WithFeeHere = !SF || SF->Location() == sflEachPart;
             if (Location == sfclEachPart || (Location == sfclSuccessFee && WithFeeHere))
-                Line(i, CounselFeesOf(P, CA), {});
+                AddLine({S.PartIndex}, S.PartIndex);
         }
         for (int k = 0; Location == sfclSuccessFee && k < Fees->Count(); ++k) {
             const TSuccessFee* SF = FeeAt(k);
-            if (SF && SF->Location() != sflEachPart && FeeParts[size_t(k)] >= 0) {
-                const Currency Base = FeesOf([k](const TFeePart& P) { return P.Calc->SuccessFee == k; });
-                Line(size_t(FeeParts[size_t(k)]), Base, Shares);
-            }
+            if (!SF || SF->Location() == sflEachPart || FeeLinePart[size_t(k)] < 0)
+                continue;
+            std::vector<int> Of;
+            for (const TClaimShare& S : FeeClaim.Shares)
+                if (FeePartOf(S.PartIndex)->Calc->SuccessFee == k)
+                    Of.push_back(S.PartIndex);
+            AddLine(Of, FeeLinePart[size_t(k)]);
         }
         if (Location == sfclEndoFBill && LastIP >= 0) {
-            const Currency Base = FeesOf([](const TFeePart&) { return true; });
-            Line(size_t(LastIP), Base, Shares);
+            std::vector<int> All;
+            for (const TClaimShare& S : FeeClaim.Shares)
+                All.push_back(S.PartIndex);
+            AddLine(All, Parts[size_t(LastIP)].Calc->PartIndex);
         }
+        for (const TClaimLine& L : FeeClaim.Lines) {
+            TCounselSuccessFeeTotal Total;
+            Total.CounselAssignment = int(CA);
+            Total.PartIndex = L.PartIndex;
+            Total.Base = L.Billed.Base;
+            Total.Fee = L.Billed.Fee;
+            Total.VAT = L.Billed.VAT;
+            Claim(L.PartIndex, &TTotals::CounselSuccessFeeNet, Total.Fee);
+            Claim(L.PartIndex, &TTotals::CounselSuccessFeeVAT, Total.VAT);
+            Result.CounselSuccessFees.push_back(Total);
+        }
+        Result.Claims.push_back(std::move(FeeClaim));
     }
 }
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "core/calc/calcsection.h"
+#include "core/calc/totals/successfeeclaim.h"
 #include "core/framework/currency.h"
 #include "core/framework/datatypes.h"
 #include "core/model/partyposition.h"
@@ -157,9 +158,8 @@ public:
     const TCalcSection* Party(int Index) const;
 };
 
-// A success fee of the bill and what it came to. At each part it is worked
-// on each part's profit costs and claimed there, each part's fee rounded;
-// elsewhere on them all, claimed in one part; the figures below are sums.
+// A success fee of the bill and what it came to: the sums of its claim
+// (see TSuccessFeeClaim, which has it part by part and line by line).
 struct TSuccessFeeCalcTotal
 {
     int Index = -1;
@@ -173,14 +173,14 @@ struct TSuccessFeeCalcTotal
     Currency BilledProfit;
     Currency BilledFee;
     Currency BilledVAT;
-    // Its own disbursements.
+    // Its own disbursements, claimed in the part of the fee's last line.
     TCalcSection Disbursements;
 };
 
 // One line of counsel's success fee as the bill claims it: the fee of one
 // counsel assignment on the fees of the parts its location gathers (each
 // part's own; the parts of a success fee; the whole bill), placed in one
-// part.
+// part. The lines of the counsel claims (TBillCalc::Claims), as figures.
 struct TCounselSuccessFeeTotal
 {
     int CounselAssignment = -1;
@@ -204,10 +204,22 @@ public:
     std::vector<std::unique_ptr<TPartCalc>> Parts;
     std::vector<std::unique_ptr<TSuccessFeeCalcTotal>> SuccessFees;
     std::vector<TCounselSuccessFeeTotal> CounselSuccessFees;
+    // The claim of every success fee that takes a share: the solicitor's in
+    // the bill's order, then counsel's by counsel assignment. The totals
+    // above (and each part's SuccessFee and CounselSuccessFee fields, which
+    // hold the lines that stand in the part) are their sums.
+    std::vector<TSuccessFeeClaim> Claims;
     // Every part, the success fees among them.
     TTotals Totals;
 
     const TPartCalc* Part(int Index) const;
+    // The claim of the solicitor's fee at that place in the bill's success
+    // fees, or of counsel's on that counsel assignment; null for none.
+    const TSuccessFeeClaim* SolicitorClaim(int Fee) const;
+    const TSuccessFeeClaim* CounselClaim(int CounselAssignment) const;
+    // The claims that take a share in any of some bill parts (a document's
+    // part that states those parts states every one of them).
+    std::vector<const TSuccessFeeClaim*> ClaimsOn(const std::vector<int>& PartIndices) const;
     // The sums of the party work at that position over every part.
     TTotals PartyTotals(int PartyIndex) const;
 };

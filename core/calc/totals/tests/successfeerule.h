@@ -1,0 +1,512 @@
+// The success-fee claim of a case worked by hand, for tests.
+//
+// A test describes its case in its own numbers (each part's printed rows,
+// its summarily assessed costs, its limit, the percentages, the damages and
+// the cap, the VAT rates, where each fee is printed) and this works out what
+// the bill must claim: each part's share of each fee, the printed lines,
+// and each part's costs with its share under its limit. It knows nothing of
+// the program: no engine, no document, no model object, only this
+// arithmetic, written out step by step, so that a test holds the program to
+// figures the program did not make.
+//
+// Money and percentages are ten-thousandths (£1 = 10000, 20 % = 200000).
+// Rounding to the penny is the common method (half up), the program's
+// default.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace kr::rule {
+
+using TMoney = int64_t;
+
+inline constexpr TMoney Pound = 10000;
+// Money from pence, percent from hundredths of a percent ("17.5 %" is
+// Percent(1750)).
+constexpr TMoney Pence(int64_t P) { return P * 100; }
+constexpr TMoney Percent(int64_t Hundredths) { return Hundredths * 100; }
+
+// Arithmetic
+
+// N / D to the ten-thousandth, ties to the even ten-thousandth.
+inline TMoney DivideHalfEven(__int128 N, __int128 D)
+{
+    if (D < 0) {
+        N = -N;
+        D = -D;
+    }
+    __int128 Q = N / D, R = N % D;
+    if (R < 0) {
+        Q -= 1;
+        R += D;
+    }
+    if (R * 2 > D || (R * 2 == D && Q % 2 != 0))
+        Q += 1;
+    return TMoney(Q);
+}
+// Money × money (percent), to the ten-thousandth, ties to even.
+inline TMoney Times(TMoney A, TMoney B) { return DivideHalfEven(__int128(A) * B, Pound); }
+// Amount × rate ÷ 100, to the ten-thousandth (the VAT or the fee at a
+// percentage before any rounding to the penny): the money product, then
+// the division by 100 in double precision, brought back to the nearest
+// ten-thousandth, ties to even.
+inline TMoney AtRate(TMoney Amount, TMoney Rate)
+{
+    const double Product = double(Times(Amount, Rate)) / double(Pound);
+    return TMoney(std::nearbyint(Product / 100.0 * double(Pound)));
+}
+// To the penny, half up (for a negative amount, the part below a penny
+// dropped toward zero, then half up).
+inline TMoney ToPenny(TMoney Amount)
+{
+    const __int128 P = __int128(Amount) * 100;
+    const __int128 Whole = P / Pound, Fraction = P - Whole * Pound;
+    return TMoney((Whole + (Fraction + 5000) / Pound) * 100);
+}
+// A printed row's VAT: the money product, divided by 100 to the
+// ten-thousandth (ties to even), then to the penny.
+inline TMoney RowVat(TMoney Row, TMoney Rate)
+{
+    return Rate == 0 ? 0 : ToPenny(DivideHalfEven(__int128(Times(Row, Rate)), 100));
+}
+
+// The case
+
+enum class TPlace { EachPart, LastPart, EndOfBill };
+enum class TCounselPlace { EachPart, WithFee, EndOfBill };
+enum class TLimitType { None, Maximum, Minimum, Percentage, Fixed };
+
+struct TLimit
+{
+    TLimitType Type = TLimitType::None;
+    TMoney Amount = 0; // money, or percent for a percentage
+};
+
+struct TPart
+{
+    // The part's printed inter-partes profit rows (each the sum of its
+    // printed lines), and those of its costs of assessment.
+    std::vector<TMoney> Rows;
+    std::vector<TMoney> CostsRows;
+    // Of the rows' amounts, counsel's attendances (printed among the profit
+    // costs, held by the limit, but no base of the solicitor's fee).
+    TMoney CounselAtts = 0;
+    // The profit of its summarily assessed costs.
+    TMoney Assessed = 0;
+    // The counsel's inter-partes fees in the part.
+    TMoney CounselFees = 0;
+    // The rate the part charges (0 where its VAT is off).
+    TMoney VatRate = 0;
+    // The solicitor's fee the part is assigned to, -1 for none.
+    int Fee = -1;
+    TLimit Limit;
+};
+
+struct TFee
+{
+    TMoney Percentage = 0;
+    // Its own VAT rate; negative: the part's.
+    TMoney OwnVatRate = -Pound;
+    bool Cap = false;
+    TMoney Damages = 0, CapPercentage = 0;
+    TPlace Place = TPlace::LastPart;
+};
+
+struct TCounsel
+{
+    TMoney Percentage = 0; // 0: no counsel's fee
+    TMoney OwnVatRate = -Pound;
+    TCounselPlace Place = TCounselPlace::WithFee;
+};
+
+struct TCase
+{
+    std::vector<TPart> Parts;
+    std::vector<TFee> Fees;
+    TCounsel Counsel;
+    bool BillVat = true;
+    // The bill claims the solicitor's fees on the costs of assessment, and
+    // success fees on the summarily assessed costs.
+    bool OnCosts = true;
+    bool OnAssessed = true;
+};
+
+// The claim
+
+struct TShare
+{
+    int Part = -1;
+    TMoney Rate = 0;
+    TMoney Base = 0, Uncapped = 0, Fee = 0;             // on the work
+    TMoney CostsBase = 0, CostsUncapped = 0, CostsFee = 0; // on the costs of assessment
+};
+
+struct TLine
+{
+    int StandsIn = -1;
+    bool Costs = false;
+    std::vector<int> Parts;
+    TMoney Base = 0, Fee = 0, Vat = 0;
+};
+
+struct TClaim
+{
+    std::vector<TShare> Shares;
+    std::vector<TLine> Lines;
+
+    const TShare* Share(int Part) const
+    {
+        for (const TShare& S : Shares)
+            if (S.Part == Part)
+                return &S;
+        return nullptr;
+    }
+    TMoney Fee() const
+    {
+        TMoney Sum = 0;
+        for (const TLine& L : Lines)
+            Sum += L.Fee;
+        return Sum;
+    }
+    TMoney Vat() const
+    {
+        TMoney Sum = 0;
+        for (const TLine& L : Lines)
+            Sum += L.Vat;
+        return Sum;
+    }
+};
+
+inline TMoney Sum(const std::vector<TMoney>& Amounts)
+{
+    TMoney S = 0;
+    for (TMoney A : Amounts)
+        S += A;
+    return S;
+}
+
+// The rate a share is charged at: the fee's own (none on a bill without
+// VAT) or the part's.
+inline TMoney ShareRate(const TCase& C, TMoney OwnRate, const TPart& P)
+{
+    if (OwnRate < 0)
+        return P.VatRate;
+    return C.BillVat ? OwnRate : 0;
+}
+
+// A line's VAT on its shares' fees: at one rate, the line's fee at that
+// rate; at several, each share's VAT to the ten-thousandth, their sum to
+// the penny.
+inline TMoney LineVat(const std::vector<TMoney>& Fees, const std::vector<TMoney>& Rates)
+{
+    TMoney Fee = 0, Unrounded = 0, Rate = 0;
+    bool Any = false, Several = false;
+    for (size_t i = 0; i < Fees.size(); ++i) {
+        Fee += Fees[i];
+        Unrounded += AtRate(Fees[i], Rates[i]);
+        if (Fees[i] == 0)
+            continue;
+        if (Any && Rates[i] != Rate)
+            Several = true;
+        if (!Any)
+            Rate = Rates[i];
+        Any = true;
+    }
+    if (!Any && !Rates.empty())
+        Rate = Rates.front();
+    return Several ? ToPenny(Unrounded) : RowVat(Fee, Rate);
+}
+
+// The shares' fees on their bases: the percentage of the running total,
+// each to the penny, less what the shares before took.
+inline void RunningShares(std::vector<TMoney*> Bases, std::vector<TMoney*> Fees, TMoney Percentage)
+{
+    TMoney Running = 0, Before = 0;
+    for (size_t i = 0; i < Bases.size(); ++i) {
+        Running += *Bases[i];
+        const TMoney Now = ToPenny(AtRate(Running, Percentage));
+        *Fees[i] = Now - Before;
+        Before = Now;
+    }
+}
+
+// A line of a claim over some of its shares.
+inline TLine MakeLine(const TClaim& Claim, const std::vector<int>& Parts, bool Costs, int StandsIn)
+{
+    TLine L;
+    L.StandsIn = StandsIn;
+    L.Costs = Costs;
+    std::vector<TMoney> Fees, Rates;
+    for (const TShare& S : Claim.Shares) {
+        bool In = false;
+        for (int P : Parts)
+            In = In || P == S.Part;
+        if (!In || (Costs ? S.CostsBase : S.Base) == 0)
+            continue;
+        L.Parts.push_back(S.Part);
+        L.Base += Costs ? S.CostsBase : S.Base;
+        L.Fee += Costs ? S.CostsFee : S.Fee;
+        Fees.push_back(Costs ? S.CostsFee : S.Fee);
+        Rates.push_back(S.Rate);
+    }
+    L.Vat = LineVat(Fees, Rates);
+    return L;
+}
+
+// The part a fee's line stands in where it is not printed at each part.
+inline int FeeLinePart(const TCase& C, int Fee)
+{
+    int Last = -1;
+    for (int i = 0; i < int(C.Parts.size()); ++i)
+        if (C.Parts[size_t(i)].Fee == Fee)
+            Last = i;
+    if (Last >= 0 && C.Fees[size_t(Fee)].Place == TPlace::EndOfBill)
+        return int(C.Parts.size()) - 1;
+    return Last;
+}
+
+// The solicitor's fee at that place in the case's fees.
+inline TClaim SolicitorClaim(const TCase& C, int Fee)
+{
+    const TFee& F = C.Fees[size_t(Fee)];
+    TClaim Claim;
+    for (int i = 0; i < int(C.Parts.size()); ++i) {
+        const TPart& P = C.Parts[size_t(i)];
+        if (P.Fee != Fee)
+            continue;
+        TShare S;
+        S.Part = i;
+        S.Rate = ShareRate(C, F.OwnVatRate, P);
+        S.Base = Sum(P.Rows) - P.CounselAtts + (C.OnAssessed ? P.Assessed : 0);
+        S.CostsBase = C.OnCosts ? Sum(P.CostsRows) : 0;
+        if (S.Base != 0 || S.CostsBase != 0)
+            Claim.Shares.push_back(S);
+    }
+    std::vector<TMoney*> Bases, Fees, CostsBases, CostsFees;
+    for (TShare& S : Claim.Shares) {
+        Bases.push_back(&S.Base);
+        Fees.push_back(&S.Uncapped);
+        CostsBases.push_back(&S.CostsBase);
+        CostsFees.push_back(&S.CostsUncapped);
+    }
+    RunningShares(Bases, Fees, F.Percentage);
+    RunningShares(CostsBases, CostsFees, F.Percentage);
+    TMoney Uncapped = 0;
+    for (TShare& S : Claim.Shares) {
+        S.Fee = S.Uncapped;
+        S.CostsFee = S.CostsUncapped;
+        Uncapped += S.Uncapped + S.CostsUncapped;
+    }
+    // The cap (not rounded) shared in proportion to the uncapped shares,
+    // work before costs part by part, as a running total to the penny; the
+    // last share takes the rest.
+    TMoney Cap = F.Cap ? AtRate(F.Damages, F.CapPercentage) : 0;
+    if (Cap < 0)
+        Cap = 0;
+    if (F.Cap && Cap < Uncapped) {
+        TMoney Running = 0, Given = 0;
+        for (TShare& S : Claim.Shares)
+            for (int Which = 0; Which < 2; ++Which) {
+                Running += Which == 0 ? S.Uncapped : S.CostsUncapped;
+                const TMoney Now =
+                    Running == Uncapped ? Cap : ToPenny(DivideHalfEven(__int128(Cap) * Running, Uncapped));
+                (Which == 0 ? S.Fee : S.CostsFee) = Now - Given;
+                Given = Now;
+            }
+    }
+    if (F.Place == TPlace::EachPart) {
+        for (const TShare& S : Claim.Shares)
+            for (bool Costs : {false, true})
+                if ((Costs ? S.CostsBase : S.Base) != 0)
+                    Claim.Lines.push_back(MakeLine(Claim, {S.Part}, Costs, S.Part));
+    } else {
+        std::vector<int> All;
+        for (const TShare& S : Claim.Shares)
+            All.push_back(S.Part);
+        for (bool Costs : {false, true}) {
+            TLine L = MakeLine(Claim, All, Costs, FeeLinePart(C, Fee));
+            if (!L.Parts.empty())
+                Claim.Lines.push_back(L);
+        }
+    }
+    return Claim;
+}
+
+// The counsel's fee.
+inline TClaim CounselClaim(const TCase& C)
+{
+    TClaim Claim;
+    if (C.Counsel.Percentage == 0)
+        return Claim;
+    for (int i = 0; i < int(C.Parts.size()); ++i) {
+        const TPart& P = C.Parts[size_t(i)];
+        TShare S;
+        S.Part = i;
+        S.Rate = ShareRate(C, C.Counsel.OwnVatRate, P);
+        S.Base = P.CounselFees;
+        if (S.Base != 0)
+            Claim.Shares.push_back(S);
+    }
+    std::vector<TMoney*> Bases, Fees;
+    for (TShare& S : Claim.Shares) {
+        Bases.push_back(&S.Base);
+        Fees.push_back(&S.Fee);
+    }
+    RunningShares(Bases, Fees, C.Counsel.Percentage);
+    for (TShare& S : Claim.Shares)
+        S.Uncapped = S.Fee;
+    const int LastPart = int(C.Parts.size()) - 1;
+    std::vector<int> All;
+    for (const TShare& S : Claim.Shares)
+        All.push_back(S.Part);
+    switch (C.Counsel.Place) {
+    case TCounselPlace::EachPart:
+        for (const TShare& S : Claim.Shares)
+            Claim.Lines.push_back(MakeLine(Claim, {S.Part}, false, S.Part));
+        break;
+    case TCounselPlace::EndOfBill:
+        Claim.Lines.push_back(MakeLine(Claim, All, false, LastPart));
+        break;
+    case TCounselPlace::WithFee:
+        // In the part where the part's fee is printed at each part or it
+        // has none; else in the line of its fee, over the fee's parts.
+        for (const TShare& S : Claim.Shares) {
+            const int F = C.Parts[size_t(S.Part)].Fee;
+            if (F < 0 || C.Fees[size_t(F)].Place == TPlace::EachPart)
+                Claim.Lines.push_back(MakeLine(Claim, {S.Part}, false, S.Part));
+        }
+        for (int F = 0; F < int(C.Fees.size()); ++F) {
+            if (C.Fees[size_t(F)].Place == TPlace::EachPart)
+                continue;
+            std::vector<int> Of;
+            for (const TShare& S : Claim.Shares)
+                if (C.Parts[size_t(S.Part)].Fee == F)
+                    Of.push_back(S.Part);
+            if (!Of.empty())
+                Claim.Lines.push_back(MakeLine(Claim, Of, false, FeeLinePart(C, F)));
+        }
+        break;
+    }
+    return Claim;
+}
+
+// A part's costs with its share of the solicitor's fee under its limit.
+struct TPartLimit
+{
+    TMoney Costs = 0, CostsVat = 0;
+    TMoney WorkShare = 0, CostsShare = 0, ShareRate = 0;
+    bool Limited = false;
+    TMoney Allowed = 0;
+    TMoney LimitedWorkShare = 0, LimitedCostsShare = 0, LimitedShareVat = 0;
+    TMoney LimitedCosts = 0, LimitedCostsVat = 0;
+};
+
+// What a limit leaves of an amount; Changed false when it leaves it alone.
+inline TMoney Limited(const TLimit& L, TMoney Amount, bool& Changed)
+{
+    TMoney Out = Amount;
+    if (Amount != 0 && L.Amount > 0)
+        switch (L.Type) {
+        case TLimitType::None: break;
+        case TLimitType::Maximum: Out = Amount > L.Amount ? L.Amount : Amount; break;
+        case TLimitType::Minimum: Out = Amount < L.Amount ? L.Amount : Amount; break;
+        case TLimitType::Percentage: Out = AtRate(Amount, L.Amount); break;
+        case TLimitType::Fixed: Out = L.Amount; break;
+        }
+    Changed = Out != Amount;
+    return Out;
+}
+
+// Every part's limit, given the solicitor's claims (by fee).
+inline std::vector<TPartLimit> Limits(const TCase& C, const std::vector<TClaim>& Claims)
+{
+    std::vector<TPartLimit> Out(C.Parts.size());
+    for (size_t i = 0; i < C.Parts.size(); ++i) {
+        const TPart& P = C.Parts[i];
+        TPartLimit& L = Out[i];
+        L.Costs = Sum(P.Rows) + Sum(P.CostsRows);
+        for (TMoney Row : P.Rows)
+            L.CostsVat += RowVat(Row, P.VatRate);
+        for (TMoney Row : P.CostsRows)
+            L.CostsVat += RowVat(Row, P.VatRate);
+        if (P.Fee >= 0)
+            if (const TShare* S = Claims[size_t(P.Fee)].Share(int(i))) {
+                L.WorkShare = S->Fee;
+                L.CostsShare = S->CostsFee;
+                L.ShareRate = S->Rate;
+            }
+        const TMoney Whole = L.Costs + L.WorkShare + L.CostsShare;
+        L.Allowed = Limited(P.Limit, Whole, L.Limited);
+        TMoney Cut = Whole - L.Allowed;
+        L.LimitedWorkShare = L.WorkShare;
+        L.LimitedCostsShare = L.CostsShare;
+        if (Cut > 0) {
+            // The cut comes off the share (work, then costs of assessment)
+            // before the costs.
+            const TMoney FromWork = Cut < L.WorkShare ? Cut : L.WorkShare;
+            L.LimitedWorkShare -= FromWork;
+            Cut -= FromWork;
+            const TMoney FromCosts = Cut < L.CostsShare ? Cut : L.CostsShare;
+            L.LimitedCostsShare -= FromCosts;
+            Cut -= FromCosts;
+        }
+        L.LimitedCosts = L.Costs - Cut;
+        L.LimitedShareVat = AtRate(L.LimitedWorkShare, L.ShareRate) + AtRate(L.LimitedCostsShare, L.ShareRate);
+        L.LimitedCostsVat = L.LimitedCosts == L.Costs ? L.CostsVat : RowVat(L.LimitedCosts, P.VatRate);
+    }
+    return Out;
+}
+
+// A solicitor's line after the limits: its shares as each part's limit
+// leaves them, its VAT as a line's.
+inline TLine LimitedLine(const TCase& C, const TClaim& Claim, const TLine& Line, const std::vector<TPartLimit>& L)
+{
+    TLine Out = Line;
+    Out.Fee = 0;
+    std::vector<TMoney> Fees, Rates;
+    for (int P : Line.Parts) {
+        const TShare* S = Claim.Share(P);
+        const TMoney Fee = Line.Costs ? L[size_t(P)].LimitedCostsShare : L[size_t(P)].LimitedWorkShare;
+        Out.Fee += Fee;
+        Fees.push_back(Fee);
+        Rates.push_back(S ? S->Rate : C.Parts[size_t(P)].VatRate);
+    }
+    Out.Vat = LineVat(Fees, Rates);
+    return Out;
+}
+
+// What a bill of the case states in all, under the limits: the profit
+// costs with the solicitor's fees (net and VAT) and counsel's fee.
+struct TBillFigures
+{
+    TMoney ProfitNet = 0, ProfitVat = 0;
+    TMoney CounselFeeNet = 0, CounselFeeVat = 0;
+};
+
+inline TBillFigures BillFigures(const TCase& C)
+{
+    std::vector<TClaim> Claims;
+    for (int F = 0; F < int(C.Fees.size()); ++F)
+        Claims.push_back(SolicitorClaim(C, F));
+    const std::vector<TPartLimit> L = Limits(C, Claims);
+    TBillFigures B;
+    for (const TPartLimit& P : L) {
+        B.ProfitNet += P.LimitedCosts;
+        B.ProfitVat += P.LimitedCostsVat;
+    }
+    for (const TClaim& Claim : Claims)
+        for (const TLine& Line : Claim.Lines) {
+            const TLine Limit = LimitedLine(C, Claim, Line, L);
+            B.ProfitNet += Limit.Fee;
+            B.ProfitVat += Limit.Vat;
+        }
+    const TClaim Counsel = CounselClaim(C);
+    B.CounselFeeNet = Counsel.Fee();
+    B.CounselFeeVat = Counsel.Vat();
+    return B;
+}
+
+} // namespace kr::rule
