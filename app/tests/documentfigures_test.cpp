@@ -30,6 +30,7 @@
 #include "core/bill/partwalk.h"
 #include "core/calc/fas.h"
 #include "core/calc/totals/calctotals.h"
+#include "core/calc/totals/tests/successfeerule.h"
 #include "core/work/costs.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
@@ -378,16 +379,6 @@ Currency PartRate(const TBill& Bill, const TPart& Part)
     return Bill.VAT() && Bill.VAT()->Enabled() && Part.VAT() ? Part.VAT()->Amount() : Currency();
 }
 
-// Of Amount, the share Of/Whole of it, to the ten-thousandth.
-Currency ShareOf(Currency Amount, Currency Of, Currency Whole)
-{
-    if (Of == Whole)
-        return Amount;
-    if (Whole.IsZero())
-        return {};
-    return Currency::FromRaw(std::llround((long double)Amount.Raw() * (long double)Of.Raw() / (long double)Whole.Raw()));
-}
-
 // Each counsel's success fee as the parts share it: the lines the engine
 // claims where every counsel's fee is claimed at each part (the lines of
 // one counsel come to the percentage of all their fees wherever they are
@@ -408,77 +399,95 @@ Currency CounselFeesVatByPart(TBill& Bill)
     return Ran ? EachPart.Bill(0)->Totals.CounselSuccessFeeVAT : Currency();
 }
 
-// What the bill claims by the rule (inter partes): the engine's work of
-// each part as the bill prints it; each solicitors' success fee worked on
-// the costs of the parts it is claimed on (their costs summarily assessed
-// among them) and capped once, on the fee as a whole; each part within its
-// limit with its share of the fee; each share's VAT at the fee's own rate
-// or at its part's, and a limited part's VAT at its rate on what it
-// claims; counsel's success fees as the engine works them, their VAT share
-// by share. None of it depends on where a fee's line is printed. Without
-// SolicitorsFees, the same claim less the solicitors' success fees: each
-// part's own costs under its own limit, as the statements for summary
-// assessment claim them.
+// The money of kr::rule's calculator, in ten-thousandths, as a Currency's.
+kr::rule::TMoney RuleOf(Currency C) { return C.Raw(); }
+
+// What the bill claims by the rule (inter partes), worked by the tests'
+// own calculator of success fees (kr::rule) from the case's numbers: each
+// part's printed profit costs (the engine's rows as the bill prints them),
+// of them the work no solicitors' fee is worked on, the summarily assessed
+// profit where the bill claims the fees on it, each part's limit, VAT rate
+// and fee, and each fee's percentage, own VAT rate, cap, damages and place.
+// The calculator shares each fee over its parts, caps it once, holds each
+// part within its limit with its share and charges each line its VAT; a
+// part whose costs the limit leaves keeps its rows' VAT. Counsel's success
+// fees are the engine's, their VAT share by share. Without SolicitorsFees,
+// the same claim less the solicitors' success fees: each part's own costs
+// under its own limit, as the statements for summary assessment claim
+// them.
 TMoney RuleMoney(TBill& Bill, const TCalcGroup& Totals, bool SolicitorsFees = true)
 {
+    namespace R = kr::rule;
     const TBillCalc* Calc = Totals.Bill(0);
     const TTotals& T = Calc->Totals;
     const bool OnAssessed = kr::BillClaimsThroughSummary(Bill, dtCounselSuccessFees, ppNone);
     const bool BillVatOn = Bill.VAT() && Bill.VAT()->Enabled();
-    const int Parts = Bill.Parts()->Count();
-    const auto Count = static_cast<size_t>(Parts);
-    std::vector<Currency> Base(Count), Rate(Count), Share(Count), ShareVat(Count);
-    for (int p = 0; p < Parts; ++p) {
+    R::TCase C;
+    C.BillVat = BillVatOn;
+    C.OnCosts = false;
+    C.OnAssessed = OnAssessed;
+    for (int p = 0; p < Bill.Parts()->Count(); ++p) {
         const auto* Part = static_cast<const TPart*>(Bill.Parts()->ItemAt(p));
-        Rate[size_t(p)] = PartRate(Bill, *Part);
-        Base[size_t(p)] = Calc->Part(p)->Totals.BilledProfitForSuccessFee();
-        for (int s = 0; OnAssessed && s < Part->ProceduralSteps()->Count(); ++s)
+        const TTotals& PT = Calc->Part(p)->Totals;
+        R::TPart P;
+        P.Rows = {RuleOf(PT.BilledProfitIP)};
+        P.CounselAtts = RuleOf(PT.BilledProfitIP - PT.BilledProfitForSuccessFee());
+        for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s)
             if (const TSummaryAssessmentDetails* SA =
                     static_cast<const TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s))->SummaryAssessmentDetails();
                 SA->Enabled())
-                Base[size_t(p)] += SA->Profit();
-    }
-    Currency Fees, FeesVat;
-    for (int k = 0; SolicitorsFees && k < Bill.SuccessFees()->Count(); ++k) {
-        const auto* SF = static_cast<const TSuccessFee*>(Bill.SuccessFees()->ItemAt(k));
-        Currency Whole;
-        for (int p = 0; p < Parts; ++p)
-            if (Calc->Part(p)->SuccessFee == k)
-                Whole += Base[size_t(p)];
-        const Currency Fee = SF->SuccessFeeOn(Whole);
-        Fees += Fee;
-        for (int p = 0; p < Parts; ++p)
-            if (Calc->Part(p)->SuccessFee == k) {
-                const Currency Of = ShareOf(Fee, Base[size_t(p)], Whole);
-                const Currency At = SF->VatRate() < Currency() || !BillVatOn ? Rate[size_t(p)] : SF->VatRate();
-                const Currency Vat = kr::RowVatAtRate(Of, At);
-                Share[size_t(p)] += Of;
-                ShareVat[size_t(p)] += Vat;
-                FeesVat += Vat;
-            }
-    }
-    Currency Off, OffVat;
-    for (int p = 0; p < Parts; ++p) {
-        const auto* Part = static_cast<const TPart*>(Bill.Parts()->ItemAt(p));
-        const TTotals& PT = Calc->Part(p)->Totals;
-        const Currency Whole = PT.BilledProfitIP + Share[size_t(p)];
-        Currency Profit = Whole;
-        if (!Part->Excluded() && !Profit.IsZero() && Part->IPLimitation()->IsLimited(Profit, lbBills) && Profit != Whole) {
-            Off += Whole - Profit;
-            OffVat += PT.BilledProfitIPVAT + ShareVat[size_t(p)] - kr::RowVatAtRate(Profit, Rate[size_t(p)]);
+                P.Assessed += RuleOf(SA->Profit());
+        P.VatRate = RuleOf(PartRate(Bill, *Part));
+        P.Fee = SolicitorsFees ? Part->SuccessFeeAssignment() : -1;
+        if (const TLimitation* L = Part->IPLimitation(); !Part->Excluded() && L->HasLimitation(lbBills)) {
+            P.Limit.Amount = RuleOf(L->Amount());
+            P.Limit.Type = L->LimitType() == ltMaximum   ? R::TLimitType::Maximum
+                           : L->LimitType() == ltMinimum ? R::TLimitType::Minimum
+                           : L->LimitType() == ltFixed   ? R::TLimitType::Fixed
+                                                         : R::TLimitType::Percentage;
         }
+        C.Parts.push_back(P);
     }
-    const Currency Profit = T.BilledProfitIP + Fees - Off;
+    for (int k = 0; k < Bill.SuccessFees()->Count(); ++k) {
+        const auto* SF = static_cast<const TSuccessFee*>(Bill.SuccessFees()->ItemAt(k));
+        R::TFee F;
+        F.Percentage = RuleOf(SF->Percentage());
+        F.OwnVatRate = SF->VatRate() < Currency() ? -R::Pound : RuleOf(SF->VatRate());
+        F.Cap = SF->Limit();
+        F.Damages = RuleOf(SF->Damages());
+        F.CapPercentage = RuleOf(SF->LimitPercentage());
+        F.Place = SF->Location() == sflEachPart ? R::TPlace::EachPart
+                  : SF->Location() == sflEndOfBill ? R::TPlace::EndOfBill
+                                                   : R::TPlace::LastPart;
+        C.Fees.push_back(F);
+    }
+    std::vector<R::TClaim> Claims;
+    for (int k = 0; k < int(C.Fees.size()); ++k)
+        Claims.push_back(R::SolicitorClaim(C, k));
+    const std::vector<R::TPartLimit> Limits = R::Limits(C, Claims);
+    R::TMoney Profit = 0, Vat = 0;
+    for (size_t p = 0; p < Limits.size(); ++p) {
+        Profit += Limits[p].LimitedCosts;
+        Vat += Limits[p].LimitedCosts == Limits[p].Costs ? RuleOf(Calc->Part(int(p))->Totals.BilledProfitIPVAT)
+                                                         : Limits[p].LimitedCostsVat;
+    }
+    for (const R::TClaim& Claim : Claims)
+        for (const R::TLine& Line : Claim.Lines) {
+            const R::TLine Limited = R::LimitedLine(C, Claim, Line, Limits);
+            Profit += Limited.Fee;
+            Vat += Limited.Vat;
+        }
+    const Currency ProfitC = Currency::FromRaw(Profit);
     const Currency Counsel = T.CounselIPNet - T.BilledCounselAttsIPNet + T.CounselSuccessFeeNet;
     // Where the bill's VAT is off no success fee is charged any, whatever its own rate.
-    const Currency Vat = T.BilledProfitIPVAT + FeesVat - OffVat + (T.CounselIPVAT - T.BilledCounselAttsIPVAT) +
-                         T.DisbsIPVAT + (BillVatOn ? CounselFeesVatByPart(Bill) : Currency());
+    const Currency VatC = Currency::FromRaw(Vat) + (T.CounselIPVAT - T.BilledCounselAttsIPVAT) + T.DisbsIPVAT +
+                          (BillVatOn ? CounselFeesVatByPart(Bill) : Currency());
     TMoney M;
-    M.Profit = ToPence(Profit);
-    M.VAT = ToPence(Vat);
+    M.Profit = ToPence(ProfitC);
+    M.VAT = ToPence(VatC);
     M.Counsel = ToPence(Counsel);
     M.Disbs = ToPence(T.DisbsIPNet);
-    M.Total = ToPence(Profit + Vat + Counsel + T.DisbsIPNet);
+    M.Total = ToPence(ProfitC + VatC + Counsel + T.DisbsIPNet);
     M.CounselAtts = ToPence(T.BilledCounselAttsIPNet);
     return M;
 }
