@@ -1667,7 +1667,11 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
                           << "\": add its reader, or the reason it states no money, to Readers";
             continue;
         }
-        if (!Row->Read || (Case.CasePlansOnly && Kind != edCasePlan))
+        // The costs budgets state the budget's phases, net of VAT and of
+        // any success fee: the cases held to the rule, which differ from
+        // the electronic bills in their fees and VAT alone, leave them to
+        // those.
+        if (!Row->Read || (Case.CasePlansOnly && Kind != edCasePlan) || (Case.Rule && Kind == edCostsBudget))
             continue;
         // The spreadsheet only where it is read.
         Choices()->SetFileTypeXLS(Row->Workbook);

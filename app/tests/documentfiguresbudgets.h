@@ -8,6 +8,7 @@
 #include "core/bill/cbcalc.h"
 #include "core/casefile/current.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/work/attendance.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
