@@ -30,6 +30,7 @@
 #include "core/bill/partwalk.h"
 #include "core/calc/fas.h"
 #include "core/calc/totals/calctotals.h"
+#include "core/calc/totals/tests/successfeerule.h"
 #include "core/work/costs.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
@@ -51,6 +52,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace kr::test {
@@ -377,16 +379,6 @@ Currency PartRate(const TBill& Bill, const TPart& Part)
     return Bill.VAT() && Bill.VAT()->Enabled() && Part.VAT() ? Part.VAT()->Amount() : Currency();
 }
 
-// Of Amount, the share Of/Whole of it, to the ten-thousandth.
-Currency ShareOf(Currency Amount, Currency Of, Currency Whole)
-{
-    if (Of == Whole)
-        return Amount;
-    if (Whole.IsZero())
-        return {};
-    return Currency::FromRaw(std::llround((long double)Amount.Raw() * (long double)Of.Raw() / (long double)Whole.Raw()));
-}
-
 // Each counsel's success fee as the parts share it: the lines the engine
 // claims where every counsel's fee is claimed at each part (the lines of
 // one counsel come to the percentage of all their fees wherever they are
@@ -407,74 +399,95 @@ Currency CounselFeesVatByPart(TBill& Bill)
     return Ran ? EachPart.Bill(0)->Totals.CounselSuccessFeeVAT : Currency();
 }
 
-// What the bill claims by the rule (inter partes): the engine's work of
-// each part as the bill prints it; each solicitors' success fee worked on
-// the costs of the parts it is claimed on (their costs summarily assessed
-// among them) and capped once, on the fee as a whole; each part within its
-// limit with its share of the fee; each share's VAT at the fee's own rate
-// or at its part's, and a limited part's VAT at its rate on what it
-// claims; counsel's success fees as the engine works them, their VAT share
-// by share. None of it depends on where a fee's line is printed.
-TMoney RuleMoney(TBill& Bill, const TCalcGroup& Totals)
+// The money of kr::rule's calculator, in ten-thousandths, as a Currency's.
+kr::rule::TMoney RuleOf(Currency C) { return C.Raw(); }
+
+// What the bill claims by the rule (inter partes), worked by the tests'
+// own calculator of success fees (kr::rule) from the case's numbers: each
+// part's printed profit costs (the engine's rows as the bill prints them),
+// of them the work no solicitors' fee is worked on, the summarily assessed
+// profit where the bill claims the fees on it, each part's limit, VAT rate
+// and fee, and each fee's percentage, own VAT rate, cap, damages and place.
+// The calculator shares each fee over its parts, caps it once, holds each
+// part within its limit with its share and charges each line its VAT; a
+// part whose costs the limit leaves keeps its rows' VAT. Counsel's success
+// fees are the engine's, their VAT share by share. Without SolicitorsFees,
+// the same claim less the solicitors' success fees: each part's own costs
+// under its own limit, as the statements for summary assessment claim
+// them.
+TMoney RuleMoney(TBill& Bill, const TCalcGroup& Totals, bool SolicitorsFees = true)
 {
+    namespace R = kr::rule;
     const TBillCalc* Calc = Totals.Bill(0);
     const TTotals& T = Calc->Totals;
     const bool OnAssessed = kr::BillClaimsThroughSummary(Bill, dtCounselSuccessFees, ppNone);
     const bool BillVatOn = Bill.VAT() && Bill.VAT()->Enabled();
-    const int Parts = Bill.Parts()->Count();
-    const auto Count = static_cast<size_t>(Parts);
-    std::vector<Currency> Base(Count), Rate(Count), Share(Count), ShareVat(Count);
-    for (int p = 0; p < Parts; ++p) {
+    R::TCase C;
+    C.BillVat = BillVatOn;
+    C.OnCosts = false;
+    C.OnAssessed = OnAssessed;
+    for (int p = 0; p < Bill.Parts()->Count(); ++p) {
         const auto* Part = static_cast<const TPart*>(Bill.Parts()->ItemAt(p));
-        Rate[size_t(p)] = PartRate(Bill, *Part);
-        Base[size_t(p)] = Calc->Part(p)->Totals.BilledProfitForSuccessFee();
-        for (int s = 0; OnAssessed && s < Part->ProceduralSteps()->Count(); ++s)
+        const TTotals& PT = Calc->Part(p)->Totals;
+        R::TPart P;
+        P.Rows = {RuleOf(PT.BilledProfitIP)};
+        P.CounselAtts = RuleOf(PT.BilledProfitIP - PT.BilledProfitForSuccessFee());
+        for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s)
             if (const TSummaryAssessmentDetails* SA =
                     static_cast<const TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s))->SummaryAssessmentDetails();
                 SA->Enabled())
-                Base[size_t(p)] += SA->Profit();
+                P.Assessed += RuleOf(SA->Profit());
+        P.VatRate = RuleOf(PartRate(Bill, *Part));
+        P.Fee = SolicitorsFees ? Part->SuccessFeeAssignment() : -1;
+        if (const TLimitation* L = Part->IPLimitation(); !Part->Excluded() && L->HasLimitation(lbBills)) {
+            P.Limit.Amount = RuleOf(L->Amount());
+            P.Limit.Type = L->LimitType() == ltMaximum   ? R::TLimitType::Maximum
+                           : L->LimitType() == ltMinimum ? R::TLimitType::Minimum
+                           : L->LimitType() == ltFixed   ? R::TLimitType::Fixed
+                                                         : R::TLimitType::Percentage;
+        }
+        C.Parts.push_back(P);
     }
-    Currency Fees, FeesVat;
     for (int k = 0; k < Bill.SuccessFees()->Count(); ++k) {
         const auto* SF = static_cast<const TSuccessFee*>(Bill.SuccessFees()->ItemAt(k));
-        Currency Whole;
-        for (int p = 0; p < Parts; ++p)
-            if (Calc->Part(p)->SuccessFee == k)
-                Whole += Base[size_t(p)];
-        const Currency Fee = SF->SuccessFeeOn(Whole);
-        Fees += Fee;
-        for (int p = 0; p < Parts; ++p)
-            if (Calc->Part(p)->SuccessFee == k) {
-                const Currency Of = ShareOf(Fee, Base[size_t(p)], Whole);
-                const Currency At = SF->VatRate() < Currency() || !BillVatOn ? Rate[size_t(p)] : SF->VatRate();
-                const Currency Vat = kr::RowVatAtRate(Of, At);
-                Share[size_t(p)] += Of;
-                ShareVat[size_t(p)] += Vat;
-                FeesVat += Vat;
-            }
+        R::TFee F;
+        F.Percentage = RuleOf(SF->Percentage());
+        F.OwnVatRate = SF->VatRate() < Currency() ? -R::Pound : RuleOf(SF->VatRate());
+        F.Cap = SF->Limit();
+        F.Damages = RuleOf(SF->Damages());
+        F.CapPercentage = RuleOf(SF->LimitPercentage());
+        F.Place = SF->Location() == sflEachPart ? R::TPlace::EachPart
+                  : SF->Location() == sflEndOfBill ? R::TPlace::EndOfBill
+                                                   : R::TPlace::LastPart;
+        C.Fees.push_back(F);
     }
-    Currency Off, OffVat;
-    for (int p = 0; p < Parts; ++p) {
-        const auto* Part = static_cast<const TPart*>(Bill.Parts()->ItemAt(p));
-        const TTotals& PT = Calc->Part(p)->Totals;
-        const Currency Whole = PT.BilledProfitIP + Share[size_t(p)];
-        Currency Profit = Whole;
-        if (!Part->Excluded() && !Profit.IsZero() && Part->IPLimitation()->IsLimited(Profit, lbBills) && Profit != Whole) {
-            Off += Whole - Profit;
-            OffVat += PT.BilledProfitIPVAT + ShareVat[size_t(p)] - kr::RowVatAtRate(Profit, Rate[size_t(p)]);
+    std::vector<R::TClaim> Claims;
+    for (int k = 0; k < int(C.Fees.size()); ++k)
+        Claims.push_back(R::SolicitorClaim(C, k));
+    const std::vector<R::TPartLimit> Limits = R::Limits(C, Claims);
+    R::TMoney Profit = 0, Vat = 0;
+    for (size_t p = 0; p < Limits.size(); ++p) {
+        Profit += Limits[p].LimitedCosts;
+        Vat += Limits[p].LimitedCosts == Limits[p].Costs ? RuleOf(Calc->Part(int(p))->Totals.BilledProfitIPVAT)
+                                                         : Limits[p].LimitedCostsVat;
+    }
+    for (const R::TClaim& Claim : Claims)
+        for (const R::TLine& Line : Claim.Lines) {
+            const R::TLine Limited = R::LimitedLine(C, Claim, Line, Limits);
+            Profit += Limited.Fee;
+            Vat += Limited.Vat;
         }
-    }
-    const Currency Profit = T.BilledProfitIP + Fees - Off;
+    const Currency ProfitC = Currency::FromRaw(Profit);
     const Currency Counsel = T.CounselIPNet - T.BilledCounselAttsIPNet + T.CounselSuccessFeeNet;
     // Where the bill's VAT is off no success fee is charged any, whatever its own rate.
-    const Currency Vat = T.BilledProfitIPVAT + FeesVat - OffVat + (T.CounselIPVAT - T.BilledCounselAttsIPVAT) +
-                         T.DisbsIPVAT + (BillVatOn ? CounselFeesVatByPart(Bill) : Currency());
+    const Currency VatC = Currency::FromRaw(Vat) + (T.CounselIPVAT - T.BilledCounselAttsIPVAT) + T.DisbsIPVAT +
+                          (BillVatOn ? CounselFeesVatByPart(Bill) : Currency());
     TMoney M;
-    M.Profit = ToPence(Profit);
-    M.VAT = ToPence(Vat);
+    M.Profit = ToPence(ProfitC);
+    M.VAT = ToPence(VatC);
     M.Counsel = ToPence(Counsel);
     M.Disbs = ToPence(T.DisbsIPNet);
-    M.Total = ToPence(Profit + Vat + Counsel + T.DisbsIPNet);
+    M.Total = ToPence(ProfitC + VatC + Counsel + T.DisbsIPNet);
     M.CounselAtts = ToPence(T.BilledCounselAttsIPNet);
     return M;
 }
@@ -534,28 +547,53 @@ public:
     void TimeRow(const QString& What, int64_t Mins, TPence Rate, TPence Amount)
     {
         const TPence E = TimeAtRate(Mins, Rate);
-        if (E != Amount)
-            Findings.push_back({QStringLiteral("row %1 %2:%3 h at %4").arg(What).arg(Mins / 60).arg(Mins % 60, 2, 10,
-                                                                                                        QLatin1Char('0'))
-                                    .arg(Pounds(Rate)),
-                                Pounds(E), Pounds(Amount)});
+        FTimeRows.push_back({QStringLiteral("row %1 %2:%3 h at %4")
+                                 .arg(What)
+                                 .arg(Mins / 60)
+                                 .arg(Mins % 60, 2, 10, QLatin1Char('0'))
+                                 .arg(Pounds(Rate)),
+                             E, Amount, E == Amount});
     }
     // A row of Hours (to two places) at Rate printing Amount: some whole
     // number of minutes shows as those hours and gives that amount.
     void HoursRow(const QString& What, TPence Hours, TPence Rate, TPence Amount)
     {
-        for (int64_t M = (Hours * 60 - 60) / 100; M <= (Hours * 60 + 60) / 100 + 1; ++M)
-            if (M >= 0 && (M * 100 + 30) / 60 == Hours && TimeAtRate(M, Rate) == Amount)
-                return;
-        Findings.push_back({QStringLiteral("row %1 %2 h at %3").arg(What, Pounds(Hours), Pounds(Rate)),
-                            Pounds(Hours * Rate / 100), Pounds(Amount)});
+        bool Gives = false;
+        for (int64_t M = (Hours * 60 - 60) / 100; M <= (Hours * 60 + 60) / 100 + 1 && !Gives; ++M)
+            Gives = M >= 0 && (M * 100 + 30) / 60 == Hours && TimeAtRate(M, Rate) == Amount;
+        FTimeRows.push_back(
+            {QStringLiteral("row %1 %2 h at %3").arg(What, Pounds(Hours), Pounds(Rate)), Hours * Rate / 100, Amount, Gives});
+    }
+    // The rows of time at a rate read, against their products. Where every
+    // row a statement prints is time at a rate, the pence that the rounding
+    // of its rows leaves from its total (the bill's, which the readers hold
+    // it to) go into its largest row: one row, the largest, may be off its
+    // product; any other row off its product is a finding, and so is the
+    // largest where another is off too.
+    void SettleTimeRows()
+    {
+        const auto Off = std::count_if(FTimeRows.cbegin(), FTimeRows.cend(), [](const TTimeRow& R) { return !R.Gives; });
+        TPence Largest = 0;
+        for (const TTimeRow& R : FTimeRows)
+            Largest = std::max(Largest, R.Amount);
+        for (const TTimeRow& R : FTimeRows)
+            if (!R.Gives && (Off > 1 || R.Amount < Largest))
+                Findings.push_back({R.What, Pounds(R.Product), Pounds(R.Amount)});
+        FTimeRows.clear();
     }
     void Missing(const QString& What) { Findings.push_back({What, QStringLiteral("a row"), QStringLiteral("none")}); }
 
     std::vector<TFinding> Findings;
 
 private:
+    struct TTimeRow
+    {
+        QString What;
+        TPence Product, Amount;
+        bool Gives;
+    };
     TMoney FExpected;
+    std::vector<TTimeRow> FTimeRows;
 };
 
 // --- The readers --------------------------------------------------------------------
@@ -937,43 +975,116 @@ void ReadN260(const TLines& L, TCheck& C)
     C.Figure(TFigure::Total, LastAt(L, Grand));
 }
 
-// A table whose rows end in their figures and whose total rows end in
-// "Total": each total row's columns are the sums of the rows above it
-// since the last total row of its level (a "... Total" row closes a group,
-// a row starting "Total" or "Grand Total" closes the groups' totals).
-void CheckGroupTotals(const TLines& L, int From, int To, TCheck& C, const QString& Name, int Columns)
+// The whole minutes that print as Hours (in hundredths, rounded half up):
+// the least and the most; none when no minute does.
+std::optional<std::pair<int64_t, int64_t>> MinutesShownAs(TPence Hours)
 {
-    QList<QList<TPence>> Group, Groups;
-    const auto Tail = [Columns](const TLine& Line) {
-        QList<TPence> A = Line.Amounts();
-        return A.mid(std::max<qsizetype>(0, A.size() - Columns));
+    std::optional<std::pair<int64_t, int64_t>> Out;
+    for (int64_t M = std::max<int64_t>(0, (Hours * 60 - 60) / 100); M <= (Hours * 60 + 60) / 100 + 1; ++M)
+        if ((M * 100 + 30) / 60 == Hours)
+            Out = Out ? std::pair{Out->first, M} : std::pair{M, M};
+    return Out;
+}
+
+// A table of groups of rows under a row of headings: a "... Total" row
+// closes a group and states the sums of its rows, a row starting "Total"
+// the sums of the groups' totals (or of the rows, where no group was
+// closed). The money columns, named by their headings, are read cell by
+// cell (a blank cell is none), so a row that leaves a column blank, as a
+// lump sum leaves its hours, still counts in the others. Hours, each row's
+// rounded to two places, are held to the total as the page rounds them:
+// some whole minutes of each row, printing as its hours, make minutes
+// that print as the total's. A row's cells stand under the headings
+// counted from its last (a total's label spans the cells of a row's
+// group and grade).
+QString CellUnder(const TLine& Heading, const TLine& Row, qsizetype Col)
+{
+    return Col < 0 ? QString() : Row.Cells.value(Col - (Heading.Cells.size() - Row.Cells.size()));
+}
+
+void CheckGroupTotals(const TLines& L, int Head, int End, TCheck& C, const QString& Name, const QStringList& Money,
+                      const QString& Hours)
+{
+    if (Head < 0 || End > L.size() || Head >= End)
+        return;
+    const QStringList& H = L[Head].Cells;
+    QList<std::pair<QString, qsizetype>> Cols;
+    for (const QString& M : Money)
+        if (const qsizetype c = H.indexOf(M); c >= 0)
+            Cols.append({M, c});
+    const qsizetype HoursCol = H.indexOf(Hours);
+    // A row's figures: the money columns' pence, and its hours' minutes.
+    struct TRow
+    {
+        QList<TPence> Money;
+        std::optional<std::pair<int64_t, int64_t>> Minutes;
+        bool HasHours = false;
     };
-    const auto Sums = [Columns](const QList<QList<TPence>>& Rows, int Col) {
-        QList<TPence> Out;
-        for (const auto& R : Rows)
-            if (R.size() == Columns)
-                Out.append(R[Col]);
-        return Out;
+    const auto Read = [&](const TLine& Line) {
+        TRow R;
+        for (const auto& [Heading, c] : Cols)
+            R.Money.append(PrintedPence(CellUnder(L[Head], Line, c)).value_or(0));
+        if (const auto Printed = PrintedPence(CellUnder(L[Head], Line, HoursCol))) {
+            R.HasHours = true;
+            R.Minutes = MinutesShownAs(*Printed);
+        }
+        return R;
     };
-    for (int i = From; i < To; ++i) {
-        const QString Label = L[i].Label();
-        const QList<TPence> A = Tail(L[i]);
-        if (A.size() < Columns)
+    const auto Check = [&](const QString& Label, const QList<TRow>& Rows, const TLine& Total) {
+        const TRow T = Read(Total);
+        for (qsizetype k = 0; k < Cols.size(); ++k) {
+            QList<TPence> Col;
+            for (const TRow& R : Rows)
+                Col.append(R.Money[k]);
+            C.Adds(QStringLiteral("%1 \"%2\" %3").arg(Name, Label, Cols[k].first), Col,
+                   PrintedPence(CellUnder(L[Head], Total, Cols[k].second)));
+        }
+        if (HoursCol < 0)
+            return;
+        int64_t Least = 0, Most = 0;
+        bool Any = false;
+        for (const TRow& R : Rows) {
+            if (!R.HasHours)
+                continue;
+            Any = true;
+            if (R.Minutes) {
+                Least += R.Minutes->first;
+                Most += R.Minutes->second;
+            }
+        }
+        const auto Printed = PrintedPence(CellUnder(L[Head], Total, HoursCol));
+        if (!Any && !Printed)
+            return;
+        bool Meets = false;
+        for (int64_t M = Least; M <= Most && !Meets; ++M)
+            Meets = Printed && (M * 100 + 30) / 60 == *Printed;
+        if (!Meets)
+            C.Findings.push_back({QStringLiteral("total of %1 \"%2\" %3").arg(Name, Label, Hours),
+                                  QStringLiteral("%1 to %2 minutes").arg(Least).arg(Most),
+                                  Printed ? Pounds(*Printed) : QStringLiteral("not printed")});
+    };
+    QList<TRow> Group, Groups;
+    for (int i = Head + 1; i < End; ++i) {
+        const TLine& Line = L[i];
+        const QString Label = Line.Label();
+        const TRow R = Read(Line);
+        const bool Figures = R.HasHours || std::any_of(Cols.cbegin(), Cols.cend(), [&](const auto& Col) {
+                                 return PrintedPence(CellUnder(L[Head], Line, Col.second)).has_value();
+                             });
+        if (!Figures)
             continue;
         const bool GroupTotal = Label.endsWith(u" Total") && !Label.startsWith(u"Total");
         const bool GrandTotal = Label.startsWith(u"Total") || Label.startsWith(u"Grand Total");
-        if (GroupTotal || GrandTotal) {
-            const auto& Rows = GroupTotal || Groups.isEmpty() ? (Group.isEmpty() ? Groups : Group) : Groups;
-            for (int c = 0; c < Columns; ++c)
-                C.Adds(QStringLiteral("%1 \"%2\" column %3").arg(Name, Label).arg(c + 1), Sums(Rows, c), A[c]);
-            if (GroupTotal)
-                Groups.append(A);
-            else
-                Groups.clear();
+        if (GroupTotal) {
+            Check(Label, Group, Line);
+            Groups.append(R);
             Group.clear();
-        }
-        else
-            Group.append(A);
+        } else if (GrandTotal) {
+            Check(Label, Groups.isEmpty() ? Group : Groups, Line);
+            Groups.clear();
+            Group.clear();
+        } else
+            Group.append(R);
     }
 }
 
@@ -1007,36 +1118,43 @@ void ReadN260ABv2(const TLines& L, TCheck& C)
            {V[0].value_or(0), V[1].value_or(0), V[2].value_or(0), V[3].value_or(0), V[4].value_or(0),
             V[5].value_or(0)},
            V[6]);
-    // The profit costs' rows: grade, rate, hours, amount, VAT, total.
-    const int Start = FindStarting(L, QStringLiteral("A"), Find(L, QStringLiteral("Grand Total")) + 1);
-    const int End = FindStarting(L, QStringLiteral("Total Profit Costs"), Start + 1);
-    if (Start < 0 || End < 0)
+    // The profit costs' table: under its headings, rows of group, grade,
+    // rate, hours, amount, VAT and total (a lump sum without rate or hours,
+    // a blank VAT where none is charged), down to its "Total Profit Costs".
+    int Head = -1;
+    for (int i = 0; i < L.size() && Head < 0; ++i)
+        if (L[i].Cells.contains(QStringLiteral("Time")) && L[i].Cells.contains(QStringLiteral("Base Profit Costs")) &&
+            L[i].Cells.contains(QStringLiteral("Total Profit Costs")))
+            Head = i;
+    const int End = Head < 0 ? -1 : FindStarting(L, QStringLiteral("Total Profit Costs"), Head + 1);
+    if (Head < 0 || End < 0)
         return;
-    // Where the parts' VAT rates differ, the workbook states each row's
-    // rate as a fraction, which reads as an amount: none of the row's money.
-    TLines Rows = L;
-    for (int h = Start; h < End; ++h)
-        if (const qsizetype Rate = L[h].Cells.indexOf(QStringLiteral("VAT Rate")); Rate >= 0) {
-            for (int i = h + 1; i <= End; ++i)
-                if (const auto P = PrintedPence(Rows[i].Cells.value(Rate)); P && *P >= 0 && *P < 100)
-                    Rows[i].Cells[Rate].clear();
-            break;
-        }
-    for (int i = Start; i < End; ++i) {
-        const QList<TPence> A = Rows[i].Amounts();
-        const QString Label = Rows[i].Label();
+    const QStringList& H = L[Head].Cells;
+    const qsizetype RateCol = H.indexOf(QStringLiteral("LTM Rate")), HoursCol = H.indexOf(QStringLiteral("Time")),
+                    BaseCol = H.indexOf(QStringLiteral("Base Profit Costs")),
+                    VatCol = H.indexOf(QStringLiteral("VAT on Base Profit Costs")),
+                    TotalCol = H.indexOf(QStringLiteral("Total Profit Costs"));
+    for (int i = Head + 1; i < End; ++i) {
+        const TLine& Row = L[i];
+        const QString Label = Row.Label();
         // The row's words: its group (on the group's first row) and grade.
         QStringList Words;
-        for (const QString& Cell : Rows[i].Cells)
+        for (const QString& Cell : Row.Cells)
             if (!Cell.isEmpty() && !PrintedPence(Cell))
                 Words << Cell;
         const QString Name = Words.join(u' ');
-        if (A.size() == 5 && !Label.endsWith(u"Total"))
-            C.HoursRow(Name, A[1], A[0], A[2]);
-        if (A.size() == 5)
-            C.Adds(QStringLiteral("row \"%1\"").arg(Name), {A[2], A[3]}, A[4]);
+        const auto At = [&](qsizetype Col) { return PrintedPence(CellUnder(L[Head], Row, Col)); };
+        const auto Rate = At(RateCol), Hours = At(HoursCol), Base = At(BaseCol), Vat = At(VatCol),
+                   Total = At(TotalCol);
+        if (Rate && Hours && Base && !Label.endsWith(u"Total"))
+            C.HoursRow(Name, *Hours, *Rate, *Base);
+        if (Base || Total)
+            C.Adds(QStringLiteral("row \"%1\"").arg(Name), {Base.value_or(0), Vat.value_or(0)}, Total);
     }
-    CheckGroupTotals(Rows, Start, End + 1, C, QStringLiteral("profit costs"), 3);
+    CheckGroupTotals(L, Head, End + 1, C, QStringLiteral("profit costs"),
+                     {QStringLiteral("Base Profit Costs"), QStringLiteral("VAT on Base Profit Costs"),
+                      QStringLiteral("Total Profit Costs")},
+                     QStringLiteral("Time"));
 }
 
 // A notice of commencement quotes the bill's total.
@@ -1368,6 +1486,9 @@ struct TReaderRow
     const char* NotRead;
     // Its workbook states the same and is read by the same reader.
     bool Workbook = false;
+    // A statement for summary assessment: it claims no solicitors' success
+    // fee.
+    bool WithoutSolicitorsFees = false;
 };
 
 const TReaderRow Readers[] = {
@@ -1380,9 +1501,9 @@ const TReaderRow Readers[] = {
     {"Breakdown of Costs IP", ReadBreakdown, nullptr},
     {"Statement of Costs IP", ReadBreakdown, nullptr},
     {"COP Short Form Bill", ReadBreakdown, nullptr},
-    {"N260 - Statement of Costs for Summary Assessment", ReadN260, nullptr},
-    {"N260A v2 - Interim Application", ReadN260ABv2, nullptr, true},
-    {"N260B v2 - Trial", ReadN260ABv2, nullptr, true},
+    {"N260 - Statement of Costs for Summary Assessment", ReadN260, nullptr, false, true},
+    {"N260A v2 - Interim Application", ReadN260ABv2, nullptr, true, true},
+    {"N260B v2 - Trial", ReadN260ABv2, nullptr, true, true},
     {"N252 - Notice of commencement", ReadNotice, nullptr},
     {"D252 - Notice of commencement (Family)", ReadNotice, nullptr},
     {"Precedent S v2", ReadPrecedentSEither, nullptr, true},
@@ -1436,6 +1557,18 @@ const TReaderRow* ReaderFor(const QString& Template)
 
 // TAwaiting and the list itself: documentfiguresawaiting.h.
 
+// The entries of a case whose disagreement no longer shows (Seen: each
+// document and figure of the case that disagreed): their mends have landed.
+std::vector<const TAwaiting*> StaleEntries(const std::vector<TAwaiting>& Entries, const char* Case,
+                                           const std::set<std::pair<QString, QString>>& Seen)
+{
+    std::vector<const TAwaiting*> Out;
+    for (const TAwaiting& A : Entries)
+        if (QByteArray(A.Case) == Case && !Seen.count({QString::fromUtf8(A.Document), QString::fromUtf8(A.Figure)}))
+            Out.push_back(&A);
+    return Out;
+}
+
 // --- The test --------------------------------------------------------------------------
 
 class DocumentFigures : public GeneratedCaseDocuments, public ::testing::WithParamInterface<TCase>
@@ -1480,6 +1613,12 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         BillMoney = M;
     }
 
+    // The statements for summary assessment claim the rule's money less the
+    // solicitors' success fees, where the bill claims any.
+    std::optional<TMoney> StatementMoney;
+    if (Cur.Bill()->SuccessFees()->Count() > 0)
+        StatementMoney = RuleMoney(*Cur.Bill(), Totals, false);
+
     std::set<std::pair<QString, QString>> Seen;
     // At a size set by hand no entry holds.
     const std::vector<TAwaiting> NoEntries;
@@ -1496,7 +1635,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
                     Entry = &A;
             // The table's entries, for the awaiting list.
             if (qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_LIST"))
-                std::printf("    {\"%s\", \"%s\", \"%s\", \"%s\", %s},\n", qPrintable(Document), Case.Name,
+                std::printf("    {\"%s\", \"%s\", \"%s\", \"%s\", %s, /* reason */ nullptr},\n", qPrintable(Document), Case.Name,
                             qPrintable(QString(F.Figure).replace(u'"', QStringLiteral("\\\""))),
                             qPrintable(F.Expected), qPrintable(u'"' + F.Seen + u'"'));
             const std::string Found = "\"" + Document.toStdString() + "\" (case " + Case.Name + ") prints " +
@@ -1528,7 +1667,11 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
                           << "\": add its reader, or the reason it states no money, to Readers";
             continue;
         }
-        if (!Row->Read || (Case.CasePlansOnly && Kind != edCasePlan))
+        // The costs budgets state the budget's phases, net of VAT and of
+        // any success fee: the cases held to the rule, which differ from
+        // the electronic bills in their fees and VAT alone, leave them to
+        // those.
+        if (!Row->Read || (Case.CasePlansOnly && Kind != edCasePlan) || (Case.Rule && Kind == edCostsBudget))
             continue;
         // The spreadsheet only where it is read.
         Choices()->SetFileTypeXLS(Row->Workbook);
@@ -1554,9 +1697,10 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         const bool CLS = Installed->ISCLS(), IP = Installed->ISIP() || !CLS;
         // The bill's own figures are inter partes (the case limited has no
         // legal-aid work).
-        const TMoney Expected = Row->Read == ReadCOPEBill ? COPMoney(T)
-                                : BillMoney                ? (IP ? *BillMoney : TMoney{})
-                                                           : EngineMoney(T, IP, CLS);
+        const TMoney Expected = Row->Read == ReadCOPEBill                   ? COPMoney(T)
+                                : Row->WithoutSolicitorsFees && StatementMoney ? *StatementMoney
+                                : BillMoney                                    ? (IP ? *BillMoney : TMoney{})
+                                                                               : EngineMoney(T, IP, CLS);
         // The word-processor document, and the workbook where it states the same.
         QList<std::pair<QString, TLines>> Documents{{Template, ReadRTF(Rtf)}};
         if (Row->Workbook)
@@ -1564,23 +1708,150 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
                               ReadWorkbook(Xlsx, Row->Read == ReadPrecedentSEither ? 4 : 2)});
         CasePlanDocument = {Cur.Bill(), &Totals, Rtf};
         for (const auto& [Document, Lines] : Documents) {
+            DumpIfAsked(Document, Lines);
             TCheck Check(Expected);
             Row->Read(Lines, Check);
             CheckTimeRows(Lines, Check);
+            Check.SettleTimeRows();
             ++Read;
             Report(Document, Check);
         }
     }
     EXPECT_GT(Read, 0);
-    // A listed disagreement that no longer shows: its mend has landed.
-    for (const TAwaiting& A : Entries)
-        if (QByteArray(A.Case) == Case.Name && !Seen.count({QString::fromUtf8(A.Document), QString::fromUtf8(A.Figure)}))
-            ADD_FAILURE() << "\"" << A.Document << "\" (case " << A.Case << ") now prints its " << A.Figure
-                          << " as the rule gives it: delete its entry from the awaiting list";
+    for (const TAwaiting* A : StaleEntries(Entries, Case.Name, Seen))
+        ADD_FAILURE() << "\"" << A->Document << "\" (case " << A->Case << ") now prints its " << A->Figure
+                      << " as the rule gives it: delete its entry from the awaiting list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentFigures, ::testing::ValuesIn(Cases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- The awaiting list ------------------------------------------------------------------
+
+// Each entry names a case of the table and a document of it that a reader
+// reads (or its case's test never meets it), says why the program prints
+// what it prints, and stands once.
+TEST(AwaitingList, EveryEntryNamesACaseADocumentReadAndItsReason)
+{
+    std::set<std::tuple<std::string, std::string, std::string>> Named;
+    for (const TAwaiting& A : Awaiting) {
+        SCOPED_TRACE(std::string(A.Document) + " / " + A.Case + " / " + A.Figure);
+        EXPECT_TRUE(std::any_of(std::begin(Cases), std::end(Cases),
+                                [&A](const TCase& C) { return QByteArray(C.Name) == A.Case; }));
+        const QString Document = QString::fromUtf8(A.Document).remove(QStringLiteral(" (workbook)"));
+        const TReaderRow* Row = ReaderFor(Document);
+        EXPECT_TRUE(Document == u"Control Centre" || (Row && Row->Read));
+        EXPECT_TRUE(A.Reason && *A.Reason);
+        EXPECT_TRUE(Named.insert({A.Document, A.Case, A.Figure}).second) << "listed twice";
+    }
+}
+
+// An entry whose disagreement its case no longer shows is stale: the case's
+// test fails on it, so that the entry goes with the mend.
+TEST(AwaitingList, AnEntryWhoseFigureTheDocumentNoLongerPrintsIsStale)
+{
+    const std::vector<TAwaiting> Entries = {
+        {"N260 - Statement of Costs for Summary Assessment", "ip", "VAT", "1.00", "2.00", "still printed"},
+        {"N260 - Statement of Costs for Summary Assessment", "ip", "grand total", "1.00", "2.00", "mended"},
+        {"N260 - Statement of Costs for Summary Assessment", "ebill", "grand total", "1.00", "2.00", "another case"},
+    };
+    const std::set<std::pair<QString, QString>> Seen{
+        {QStringLiteral("N260 - Statement of Costs for Summary Assessment"), QStringLiteral("VAT")}};
+    const std::vector<const TAwaiting*> Stale = StaleEntries(Entries, "ip", Seen);
+    ASSERT_EQ(Stale.size(), 1u);
+    EXPECT_STREQ(Stale.front()->Reason, "mended");
+}
+
+// --- The readers on rows made by hand -----------------------------------------------------
+
+TLines MadeLines(std::initializer_list<const char*> Rows)
+{
+    TLines L;
+    for (const char* R : Rows) {
+        TLine Line;
+        Line.Cells = QString::fromUtf8(R).split(u'|');
+        L.append(Line);
+    }
+    return L;
+}
+
+QStringList FigureNames(const TCheck& C)
+{
+    QStringList Out;
+    for (const TFinding& F : C.Findings)
+        Out << F.Figure + QStringLiteral(": ") + F.Expected + QStringLiteral(" / ") + F.Seen;
+    return Out;
+}
+
+const QStringList ProfitColumns{QStringLiteral("Base Profit Costs"), QStringLiteral("VAT on Base Profit Costs"),
+                                QStringLiteral("Total Profit Costs")};
+
+// A statement's groups of profit costs read by their columns' headings:
+// rows without VAT, a lump sum without rate or hours, a total whose label
+// spans the group's cells, and hours each rounded to two places against
+// the exact hours of their total (39, 65 and 26 minutes: 2.17 hours).
+TEST(DocumentFiguresReaders, GroupTotalsAreReadByTheirColumnsHeadings)
+{
+    const TLines Right = MadeLines({
+        "Phase Name|Activity Name|LTM Grade|LTM Rate|Time|Base Profit Costs|VAT on Base Profit Costs|Total Profit Costs",
+        "Case Management Conference|Unassigned|A|||400.00||400.00",
+        "||A|250.00|0.75|187.50||187.50",
+        "||C|170.00|0.82|138.83||138.83",
+        "Case Management Conference Total|||1.57|726.33||726.33",
+        "Disclosure|Unassigned|A|250.00|0.65|162.50||162.50",
+        "||B|210.00|1.08|227.50||227.50",
+        "||C|170.00|0.43|73.67||73.67",
+        "Disclosure Total|||2.17|463.67||463.67",
+        "Total Profit Costs|||3.73|1190.00||1190.00",
+    });
+    TCheck C(TMoney{});
+    CheckGroupTotals(Right, 0, int(Right.size()), C, QStringLiteral("profit costs"), ProfitColumns,
+                     QStringLiteral("Time"));
+    EXPECT_TRUE(C.Findings.empty()) << FigureNames(C).join(u'\n').toStdString();
+
+    // A penny off a row's amount, the lump sum left out of its total, and
+    // hours that no minutes of the rows make.
+    const TLines Wrong = MadeLines({
+        "Phase Name|Activity Name|LTM Grade|LTM Rate|Time|Base Profit Costs|VAT on Base Profit Costs|Total Profit Costs",
+        "Case Management Conference|Unassigned|A|||400.00||400.00",
+        "||A|250.00|0.75|187.50||187.50",
+        "||C|170.00|0.82|138.83||138.83",
+        "Case Management Conference Total|||1.57|326.33||326.33",
+        "Disclosure|Unassigned|A|250.00|0.65|162.51||162.51",
+        "||B|210.00|1.08|227.50||227.50",
+        "||C|170.00|0.43|73.67||73.67",
+        "Disclosure Total|||2.20|463.67||463.67",
+        "Total Profit Costs|||3.77|790.00||790.00",
+    });
+    TCheck W(TMoney{});
+    CheckGroupTotals(Wrong, 0, int(Wrong.size()), W, QStringLiteral("profit costs"), ProfitColumns,
+                     QStringLiteral("Time"));
+    EXPECT_EQ(FigureNames(W), (QStringList{
+        QStringLiteral("total of profit costs \"Case Management Conference Total\" Base Profit Costs: 726.33 / 326.33"),
+        QStringLiteral("total of profit costs \"Case Management Conference Total\" Total Profit Costs: 726.33 / 326.33"),
+        QStringLiteral("total of profit costs \"Disclosure Total\" Base Profit Costs: 463.68 / 463.67"),
+        QStringLiteral("total of profit costs \"Disclosure Total\" Total Profit Costs: 463.68 / 463.67"),
+        QStringLiteral("total of profit costs \"Disclosure Total\" Time: 130 to 130 minutes / 2.20"),
+    }));
+}
+
+// Where every row a statement prints is time at a rate, its largest row
+// alone may carry the pence the rows' rounding leaves from its total.
+TEST(DocumentFiguresReaders, OnlyTheLargestRowOfTimeCarriesItsTotalsPence)
+{
+    const auto Read = [](std::initializer_list<const char*> Rows) {
+        TCheck C(TMoney{});
+        CheckTimeRows(MadeLines(Rows), C);
+        C.SettleTimeRows();
+        return FigureNames(C);
+    };
+    EXPECT_TRUE(Read({"Work|5:30|250.00|1375.03", "Calls|1:00|210.00|210.00"}).isEmpty());
+    EXPECT_EQ(Read({"Work|5:30|250.00|1375.00", "Calls|1:00|210.00|210.03"}),
+              QStringList{QStringLiteral("row Calls 1:00 h at 210.00: 210.00 / 210.03")});
+    EXPECT_EQ(Read({"Work|5:30|250.00|1375.02", "Calls|1:00|210.00|210.01"}),
+              (QStringList{QStringLiteral("row Work 5:30 h at 250.00: 1375.00 / 1375.02"),
+                           QStringLiteral("row Calls 1:00 h at 210.00: 210.00 / 210.01")}));
+}
 
 // The cases that differ only in where their success fees are printed.
 const std::initializer_list<const char*> SameClaims[] = {

@@ -1,19 +1,21 @@
 // The disagreements of the document figures test that stand today: each
-// document, case and figure with what the rule gives and what the document
-// prints (see documentfigures_test.cpp).
+// document, case and figure with what the rule gives, what the document
+// prints and why it prints it (see documentfigures_test.cpp). Only what the
+// program still prints wrong stands here: an entry goes with its mend, and
+// the test fails on an entry whose figure the document no longer prints.
 #pragma once
 
 #include <vector>
 
 namespace kr::test {
 
-// One disagreement excused: the figure, what the rule gives and what the
-// document prints.
+// One disagreement excused: the figure, what the rule gives, what the
+// document prints and why.
 struct TAwaiting
 {
     constexpr TAwaiting(const char* Document, const char* Case, const char* Figure, const char* Expected,
-                        const char* Seen)
-        : Document(Document), Case(Case), Figure(Figure), Expected(Expected), Seen(Seen)
+                        const char* Seen, const char* Reason)
+        : Document(Document), Case(Case), Figure(Figure), Expected(Expected), Seen(Seen), Reason(Reason)
     {
     }
     const char* Document;
@@ -21,335 +23,41 @@ struct TAwaiting
     const char* Figure;
     const char* Expected;
     const char* Seen;
+    const char* Reason;
 };
 
+// The N260 across a change of VAT rate works its profit costs and their VAT
+// rate by rate apart from the parts' own: 3p under each where the N260A and
+// N260B state the parts' (6158.20 and 1793.15).
+inline constexpr const char* N260AcrossVatRates =
+    "the N260 rounds the work at each VAT rate apart from the parts' own profit costs and VAT";
+
+// The family plan's summary by grade states each grade's amount as the sum
+// of the parts' lines, each part's largest line carrying that part's pence:
+// a grade's row that is not the plan's largest is then off its time at its
+// rate (and in the legal-aid cases two rows are).
+inline constexpr const char* GradeSummaryCarriesPartsPence =
+    "the summary by grade adds up the parts' lines, whose largest carry their parts' pence";
+
 inline const std::vector<TAwaiting> Awaiting = {
-    // Kept by decision: where every row a statement or claim prints is time
-    // at a rate, the pence its own rounding of those rows leaves from the
-    // engine's total go into its largest row, so that its total stays the
-    // bill's; that row's amount is then a few pence off its hours times its
-    // rate. The cases are the same on every run: each entry holds the row
-    // to the amount it prints, so that a penny more or less shows.
-    {"N260 - Statement of Costs for Summary Assessment", "ip", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
-    {"N260A v2 - Interim Application", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260A v2 - Interim Application (workbook)", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260B v2 - Trial", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260B v2 - Trial (workbook)", "ip", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260 - Statement of Costs for Summary Assessment", "ipcounselsf", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
-    {"N260A v2 - Interim Application", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260A v2 - Interim Application (workbook)", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260B v2 - Trial", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260B v2 - Trial (workbook)", "ipcounselsf", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260 - Statement of Costs for Summary Assessment", "ebill", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
-    {"N260A v2 - Interim Application", "ebill", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260A v2 - Interim Application (workbook)", "ebill", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"CLAIM1 v18", "la", "row 48 1:03 h at 250.00", "262.50", "262.48"},
-    {"CCMS Supporting Documentation", "ccms", "row 48 1:03 h at 250.00", "262.50", "262.48"},
-    {"N260 - Statement of Costs for Summary Assessment", "budget", "row (a) (number) 17:42 h at 250.00", "4425.00", "4425.03"},
-    {"N260A v2 - Interim Application", "budget", "row Unassigned A 14.00 h at 250.00", "3500.00", "3500.03"},
-    {"N260A v2 - Interim Application (workbook)", "budget", "row Unassigned A 14.00 h at 250.00", "3500.00", "3500.03"},
-    {"N260 - Statement of Costs for Summary Assessment", "budgeth", "row (a) (number) 17:42 h at 250.00", "4425.00", "4425.03"},
-    {"N260A v2 - Interim Application", "budgeth", "row Unassigned A 14.00 h at 250.00", "3500.00", "3500.03"},
-    {"N260A v2 - Interim Application (workbook)", "budgeth", "row Unassigned A 14.00 h at 250.00", "3500.00", "3500.03"},
-    {"N260 - Statement of Costs for Summary Assessment", "variation", "row (a) (number) 13:42 h at 250.00", "3425.00", "3425.03"},
-    {"N260A v2 - Interim Application", "variation", "row Unassigned A 10.00 h at 250.00", "2500.00", "2500.03"},
-    {"N260A v2 - Interim Application (workbook)", "variation", "row Unassigned A 10.00 h at 250.00", "2500.00", "2500.03"},
-    {"N260 - Statement of Costs for Summary Assessment", "simplifiedvariation", "row (a) (number) 17:57 h at 250.00", "4487.50", "4487.53"},
-    {"N260A v2 - Interim Application", "simplifiedvariation", "row Unassigned A 14.25 h at 250.00", "3562.50", "3562.53"},
-    {"N260A v2 - Interim Application (workbook)", "simplifiedvariation", "row Unassigned A 14.25 h at 250.00", "3562.50", "3562.53"},
-    {"N260B v2 - Trial", "simplifiedvariation", "row Unassigned Unassigned A 5.75 h at 250.00", "1437.50", "1437.51"},
-    {"N260B v2 - Trial (workbook)", "simplifiedvariation", "row Unassigned Unassigned A 5.75 h at 250.00", "1437.50", "1437.51"},
-    {"N260 - Statement of Costs for Summary Assessment", "precedentz", "row (a) (number) 21:42 h at 250.00", "5425.00", "5425.03"},
-    {"N260A v2 - Interim Application", "precedentz", "row Unassigned A 18.00 h at 250.00", "4500.00", "4500.03"},
-    {"N260A v2 - Interim Application (workbook)", "precedentz", "row Unassigned A 18.00 h at 250.00", "4500.00", "4500.03"},
-    {"N260 - Statement of Costs for Summary Assessment", "precedentzopp", "row (a) (number) 21:42 h at 250.00", "5425.00", "5425.03"},
-    {"N260A v2 - Interim Application", "precedentzopp", "row Unassigned A 18.00 h at 250.00", "4500.00", "4500.03"},
-    {"N260A v2 - Interim Application (workbook)", "precedentzopp", "row Unassigned A 18.00 h at 250.00", "4500.00", "4500.03"},
-    {"N260 - Statement of Costs for Summary Assessment", "ebill300", "row (a) (number) 76:33 h at 250.00", "19137.50", "19137.66"},
-    {"N260A v2 - Interim Application", "ebill300", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
-    {"N260A v2 - Interim Application (workbook)", "ebill300", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
-    {"N260B v2 - Trial", "ebill300", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
-    {"N260B v2 - Trial (workbook)", "ebill300", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
-    // Kept by decision, as above: a staged case plan's part states the
-    // bill's profit costs of its work, the pence its lines' own rounding
-    // leaves carried by its largest line, which the family plan's summary
-    // by grade then prints beside its time and rate (each held to its
-    // amount, as above).
-    {"Family Case Plan (LAA Format v.3)", "la", "row Grade C 2:56 h at 170.00", "498.67", "498.68"},
-    {"Family Case Plan (LAA Format v.3)", "la", "row Grade A 2:36 h at 250.00", "650.00", "650.01"},
-    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade C 2:56 h at 170.00", "498.67", "498.68"},
-    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade A 2:36 h at 250.00", "650.00", "650.01"},
-    {"Family Case Plan (LAA Format v.3)", "caseplan", "row Grade C 2:56 h at 170.00", "498.67", "498.68"},
-    {"Family Case Plan (LAA Format v.3)", "caseplanhearings", "row Grade C 2:56 h at 170.00", "498.67", "498.68"},
-    {"Family Case Plan (LAA Format v.3)", "caseplanevents", "row Grade C 2:56 h at 170.00", "498.67", "498.68"},
-    {"Family Case Plan (LAA Format v.3)", "caseplaneventslaa", "row Grade C 2:56 h at 170.00", "498.67", "498.68"},
-    // Kept by decision: the statements of costs for summary assessment claim
-    // no solicitor's success fee (their forms have no row for one, and they
-    // work none), so their profit costs are the parts' own, each under its
-    // own limit: where the bill claims the second part's success fee, with
-    // the part under its limit (the profit costs and the fee together), at
-    // the end of the bill or capped at a share of the damages, the statements
-    // state the bill's money less it.
-    {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "profit costs", "1769.85", "1545.18"},
-    {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "VAT", "874.54", "829.61"},
-    {"N260 - Statement of Costs for Summary Assessment", "ebillcounselpence", "grand total", "5997.58", "5727.98"},
-    {"N260A v2 - Interim Application", "ebillcounselpence", "profit costs", "1769.85", "1545.18"},
-    {"N260A v2 - Interim Application", "ebillcounselpence", "VAT", "874.54", "829.61"},
-    {"N260A v2 - Interim Application", "ebillcounselpence", "grand total", "5997.58", "5727.98"},
-    {"N260A v2 - Interim Application (workbook)", "ebillcounselpence", "profit costs", "1769.85", "1545.18"},
-    {"N260A v2 - Interim Application (workbook)", "ebillcounselpence", "VAT", "874.54", "829.61"},
-    {"N260A v2 - Interim Application (workbook)", "ebillcounselpence", "grand total", "5997.58", "5727.98"},
-    {"N260B v2 - Trial", "ebillcounselpence", "profit costs", "1769.85", "1545.18"},
-    {"N260B v2 - Trial", "ebillcounselpence", "VAT", "874.54", "829.61"},
-    {"N260B v2 - Trial", "ebillcounselpence", "grand total", "5997.58", "5727.98"},
-    {"N260B v2 - Trial (workbook)", "ebillcounselpence", "profit costs", "1769.85", "1545.18"},
-    {"N260B v2 - Trial (workbook)", "ebillcounselpence", "VAT", "874.54", "829.61"},
-    {"N260B v2 - Trial (workbook)", "ebillcounselpence", "grand total", "5997.58", "5727.98"},
-    {"N260 - Statement of Costs for Summary Assessment", "ebillsfend", "profit costs", "1769.85", "1545.18"},
-    {"N260 - Statement of Costs for Summary Assessment", "ebillsfend", "VAT", "874.53", "829.60"},
-    {"N260 - Statement of Costs for Summary Assessment", "ebillsfend", "grand total", "5997.42", "5727.82"},
-    {"N260A v2 - Interim Application", "ebillsfend", "profit costs", "1769.85", "1545.18"},
-    {"N260A v2 - Interim Application", "ebillsfend", "VAT", "874.53", "829.60"},
-    {"N260A v2 - Interim Application", "ebillsfend", "grand total", "5997.42", "5727.82"},
-    {"N260A v2 - Interim Application (workbook)", "ebillsfend", "profit costs", "1769.85", "1545.18"},
-    {"N260A v2 - Interim Application (workbook)", "ebillsfend", "VAT", "874.53", "829.60"},
-    {"N260A v2 - Interim Application (workbook)", "ebillsfend", "grand total", "5997.42", "5727.82"},
-    {"N260B v2 - Trial", "ebillsfend", "profit costs", "1769.85", "1545.18"},
-    {"N260B v2 - Trial", "ebillsfend", "VAT", "874.53", "829.60"},
-    {"N260B v2 - Trial", "ebillsfend", "grand total", "5997.42", "5727.82"},
-    {"N260B v2 - Trial (workbook)", "ebillsfend", "profit costs", "1769.85", "1545.18"},
-    {"N260B v2 - Trial (workbook)", "ebillsfend", "VAT", "874.53", "829.60"},
-    {"N260B v2 - Trial (workbook)", "ebillsfend", "grand total", "5997.42", "5727.82"},
-    {"N260 - Statement of Costs for Summary Assessment", "ebillsfcap", "profit costs", "1645.18", "1545.18"},
-    {"N260 - Statement of Costs for Summary Assessment", "ebillsfcap", "VAT", "849.60", "829.60"},
-    {"N260 - Statement of Costs for Summary Assessment", "ebillsfcap", "grand total", "5847.82", "5727.82"},
-    {"N260A v2 - Interim Application", "ebillsfcap", "profit costs", "1645.18", "1545.18"},
-    {"N260A v2 - Interim Application", "ebillsfcap", "VAT", "849.60", "829.60"},
-    {"N260A v2 - Interim Application", "ebillsfcap", "grand total", "5847.82", "5727.82"},
-    {"N260A v2 - Interim Application (workbook)", "ebillsfcap", "profit costs", "1645.18", "1545.18"},
-    {"N260A v2 - Interim Application (workbook)", "ebillsfcap", "VAT", "849.60", "829.60"},
-    {"N260A v2 - Interim Application (workbook)", "ebillsfcap", "grand total", "5847.82", "5727.82"},
-    {"N260B v2 - Trial", "ebillsfcap", "profit costs", "1645.18", "1545.18"},
-    {"N260B v2 - Trial", "ebillsfcap", "VAT", "849.60", "829.60"},
-    {"N260B v2 - Trial", "ebillsfcap", "grand total", "5847.82", "5727.82"},
-    {"N260B v2 - Trial (workbook)", "ebillsfcap", "profit costs", "1645.18", "1545.18"},
-    {"N260B v2 - Trial (workbook)", "ebillsfcap", "VAT", "849.60", "829.60"},
-    {"N260B v2 - Trial (workbook)", "ebillsfcap", "grand total", "5847.82", "5727.82"},
-    // Kept by decision, as above: the statements for summary assessment of
-    // the cases whose success fees are held to the rule carry the pence of
-    // their total in their largest row (each held to the amount it prints).
-    {"N260 - Statement of Costs for Summary Assessment", "sflimitpart", "row (a) (number) 76:33 h at 250.00", "19137.50", "19137.66"},
-    {"N260A v2 - Interim Application", "sflimitpart", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
-    {"N260A v2 - Interim Application (workbook)", "sflimitpart", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
-    {"N260B v2 - Trial", "sflimitpart", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
-    {"N260B v2 - Trial (workbook)", "sflimitpart", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
-    {"N260 - Statement of Costs for Summary Assessment", "sflimitlast", "row (a) (number) 76:33 h at 250.00", "19137.50", "19137.66"},
-    {"N260A v2 - Interim Application", "sflimitlast", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
-    {"N260A v2 - Interim Application (workbook)", "sflimitlast", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
-    {"N260B v2 - Trial", "sflimitlast", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
-    {"N260B v2 - Trial (workbook)", "sflimitlast", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
-    {"N260 - Statement of Costs for Summary Assessment", "sflimitend", "row (a) (number) 76:33 h at 250.00", "19137.50", "19137.66"},
-    {"N260A v2 - Interim Application", "sflimitend", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
-    {"N260A v2 - Interim Application (workbook)", "sflimitend", "row Unassigned A 46.05 h at 250.00", "11512.50", "11512.66"},
-    {"N260B v2 - Trial", "sflimitend", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
-    {"N260B v2 - Trial (workbook)", "sflimitend", "row Unassigned A 7.55 h at 250.00", "1887.50", "1887.66"},
-    {"N260A v2 - Interim Application", "vatchangepart", "row A 20 3.50 h at 250.00", "875.00", "875.04"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "row A 3.50 h at 250.00", "875.00", "875.04"},
-    {"N260A v2 - Interim Application", "vatchangelast", "row A 20 3.50 h at 250.00", "875.00", "875.04"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "row A 3.50 h at 250.00", "875.00", "875.04"},
-    {"N260A v2 - Interim Application", "vatchangeend", "row A 20 3.50 h at 250.00", "875.00", "875.04"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "row A 3.50 h at 250.00", "875.00", "875.04"},
-    {"N260A v2 - Interim Application", "vatchangetwoparts", "row A 20 3.50 h at 250.00", "875.00", "875.04"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "row A 3.50 h at 250.00", "875.00", "875.04"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatrate", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
-    {"N260A v2 - Interim Application", "sfvatrate", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260A v2 - Interim Application (workbook)", "sfvatrate", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatrateend", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
-    {"N260A v2 - Interim Application", "sfvatrateend", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260A v2 - Interim Application (workbook)", "sfvatrateend", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfcapeachpart", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
-    {"N260A v2 - Interim Application", "sfcapeachpart", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260A v2 - Interim Application (workbook)", "sfcapeachpart", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfcaptwoparts", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
-    {"N260A v2 - Interim Application", "sfcaptwoparts", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260A v2 - Interim Application (workbook)", "sfcaptwoparts", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "row (a) (number) 9:12 h at 250.00", "2300.00", "2300.03"},
-    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "row Unassigned A 5.50 h at 250.00", "1375.00", "1375.03"},
-    // Kept by decision, as above: the statements for summary assessment
-    // claim no solicitor's success fee, also on the cases whose success fees
-    // are held to the rule; their other figures are the rule's.
-    {"N260 - Statement of Costs for Summary Assessment", "vatchangepart", "profit costs", "7369.29", "6158.17"},
-    {"N260 - Statement of Costs for Summary Assessment", "vatchangepart", "VAT", "2005.09", "1793.12"},
-    {"N260 - Statement of Costs for Summary Assessment", "vatchangepart", "grand total", "13760.90", "12337.81"},
-    {"N260A v2 - Interim Application", "vatchangepart", "profit costs", "7369.29", "6158.20"},
-    {"N260A v2 - Interim Application", "vatchangepart", "VAT", "2005.09", "1793.15"},
-    {"N260A v2 - Interim Application", "vatchangepart", "grand total", "13760.90", "12337.87"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "profit costs", "7369.29", "6158.20"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "VAT", "2005.09", "1793.15"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangepart", "grand total", "13760.90", "12337.87"},
-    {"N260B v2 - Trial", "vatchangepart", "profit costs", "7369.29", "6158.20"},
-    {"N260B v2 - Trial", "vatchangepart", "VAT", "2005.09", "1793.15"},
-    {"N260B v2 - Trial", "vatchangepart", "grand total", "13760.90", "12337.87"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "profit costs", "7369.29", "6158.20"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "VAT", "2005.09", "1793.15"},
-    {"N260B v2 - Trial (workbook)", "vatchangepart", "grand total", "13760.90", "12337.87"},
-    {"N260 - Statement of Costs for Summary Assessment", "vatchangelast", "profit costs", "7369.29", "6158.17"},
-    {"N260 - Statement of Costs for Summary Assessment", "vatchangelast", "VAT", "2005.09", "1793.12"},
-    {"N260 - Statement of Costs for Summary Assessment", "vatchangelast", "grand total", "13760.90", "12337.81"},
-    {"N260A v2 - Interim Application", "vatchangelast", "profit costs", "7369.29", "6158.20"},
-    {"N260A v2 - Interim Application", "vatchangelast", "VAT", "2005.09", "1793.15"},
-    {"N260A v2 - Interim Application", "vatchangelast", "grand total", "13760.90", "12337.87"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "profit costs", "7369.29", "6158.20"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "VAT", "2005.09", "1793.15"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangelast", "grand total", "13760.90", "12337.87"},
-    {"N260B v2 - Trial", "vatchangelast", "profit costs", "7369.29", "6158.20"},
-    {"N260B v2 - Trial", "vatchangelast", "VAT", "2005.09", "1793.15"},
-    {"N260B v2 - Trial", "vatchangelast", "grand total", "13760.90", "12337.87"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "profit costs", "7369.29", "6158.20"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "VAT", "2005.09", "1793.15"},
-    {"N260B v2 - Trial (workbook)", "vatchangelast", "grand total", "13760.90", "12337.87"},
-    {"N260 - Statement of Costs for Summary Assessment", "vatchangeend", "profit costs", "7369.29", "6158.17"},
-    {"N260 - Statement of Costs for Summary Assessment", "vatchangeend", "VAT", "2005.09", "1793.12"},
-    {"N260 - Statement of Costs for Summary Assessment", "vatchangeend", "grand total", "13760.90", "12337.81"},
-    {"N260A v2 - Interim Application", "vatchangeend", "profit costs", "7369.29", "6158.20"},
-    {"N260A v2 - Interim Application", "vatchangeend", "VAT", "2005.09", "1793.15"},
-    {"N260A v2 - Interim Application", "vatchangeend", "grand total", "13760.90", "12337.87"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "profit costs", "7369.29", "6158.20"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "VAT", "2005.09", "1793.15"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangeend", "grand total", "13760.90", "12337.87"},
-    {"N260B v2 - Trial", "vatchangeend", "profit costs", "7369.29", "6158.20"},
-    {"N260B v2 - Trial", "vatchangeend", "VAT", "2005.09", "1793.15"},
-    {"N260B v2 - Trial", "vatchangeend", "grand total", "13760.90", "12337.87"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "profit costs", "7369.29", "6158.20"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "VAT", "2005.09", "1793.15"},
-    {"N260B v2 - Trial (workbook)", "vatchangeend", "grand total", "13760.90", "12337.87"},
-    {"N260 - Statement of Costs for Summary Assessment", "vatchangetwoparts", "profit costs", "8096.63", "6158.17"},
-    {"N260 - Statement of Costs for Summary Assessment", "vatchangetwoparts", "VAT", "2150.56", "1793.12"},
-    {"N260 - Statement of Costs for Summary Assessment", "vatchangetwoparts", "grand total", "14633.71", "12337.81"},
-    {"N260A v2 - Interim Application", "vatchangetwoparts", "profit costs", "8096.63", "6158.20"},
-    {"N260A v2 - Interim Application", "vatchangetwoparts", "VAT", "2150.56", "1793.15"},
-    {"N260A v2 - Interim Application", "vatchangetwoparts", "grand total", "14633.71", "12337.87"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "profit costs", "8096.63", "6158.20"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "VAT", "2150.56", "1793.15"},
-    {"N260A v2 - Interim Application (workbook)", "vatchangetwoparts", "grand total", "14633.71", "12337.87"},
-    {"N260B v2 - Trial", "vatchangetwoparts", "profit costs", "8096.63", "6158.20"},
-    {"N260B v2 - Trial", "vatchangetwoparts", "VAT", "2150.56", "1793.15"},
-    {"N260B v2 - Trial", "vatchangetwoparts", "grand total", "14633.71", "12337.87"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "profit costs", "8096.63", "6158.20"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "VAT", "2150.56", "1793.15"},
-    {"N260B v2 - Trial (workbook)", "vatchangetwoparts", "grand total", "14633.71", "12337.87"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatrate", "profit costs", "7369.29", "6158.20"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatrate", "VAT", "2140.45", "1928.51"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatrate", "grand total", "13896.26", "12473.23"},
-    {"N260A v2 - Interim Application", "sfvatrate", "profit costs", "7369.29", "6158.20"},
-    {"N260A v2 - Interim Application", "sfvatrate", "VAT", "2140.45", "1928.51"},
-    {"N260A v2 - Interim Application", "sfvatrate", "grand total", "13896.26", "12473.23"},
-    {"N260A v2 - Interim Application (workbook)", "sfvatrate", "profit costs", "7369.29", "6158.20"},
-    {"N260A v2 - Interim Application (workbook)", "sfvatrate", "VAT", "2140.45", "1928.51"},
-    {"N260A v2 - Interim Application (workbook)", "sfvatrate", "grand total", "13896.26", "12473.23"},
-    {"N260B v2 - Trial", "sfvatrate", "profit costs", "7369.29", "6158.20"},
-    {"N260B v2 - Trial", "sfvatrate", "VAT", "2140.45", "1928.51"},
-    {"N260B v2 - Trial", "sfvatrate", "grand total", "13896.26", "12473.23"},
-    {"N260B v2 - Trial (workbook)", "sfvatrate", "profit costs", "7369.29", "6158.20"},
-    {"N260B v2 - Trial (workbook)", "sfvatrate", "VAT", "2140.45", "1928.51"},
-    {"N260B v2 - Trial (workbook)", "sfvatrate", "grand total", "13896.26", "12473.23"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatrateend", "profit costs", "7369.29", "6158.20"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatrateend", "VAT", "2140.45", "1928.51"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatrateend", "grand total", "13896.26", "12473.23"},
-    {"N260A v2 - Interim Application", "sfvatrateend", "profit costs", "7369.29", "6158.20"},
-    {"N260A v2 - Interim Application", "sfvatrateend", "VAT", "2140.45", "1928.51"},
-    {"N260A v2 - Interim Application", "sfvatrateend", "grand total", "13896.26", "12473.23"},
-    {"N260A v2 - Interim Application (workbook)", "sfvatrateend", "profit costs", "7369.29", "6158.20"},
-    {"N260A v2 - Interim Application (workbook)", "sfvatrateend", "VAT", "2140.45", "1928.51"},
-    {"N260A v2 - Interim Application (workbook)", "sfvatrateend", "grand total", "13896.26", "12473.23"},
-    {"N260B v2 - Trial", "sfvatrateend", "profit costs", "7369.29", "6158.20"},
-    {"N260B v2 - Trial", "sfvatrateend", "VAT", "2140.45", "1928.51"},
-    {"N260B v2 - Trial", "sfvatrateend", "grand total", "13896.26", "12473.23"},
-    {"N260B v2 - Trial (workbook)", "sfvatrateend", "profit costs", "7369.29", "6158.20"},
-    {"N260B v2 - Trial (workbook)", "sfvatrateend", "VAT", "2140.45", "1928.51"},
-    {"N260B v2 - Trial (workbook)", "sfvatrateend", "grand total", "13896.26", "12473.23"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfcapeachpart", "profit costs", "6258.20", "6158.20"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfcapeachpart", "VAT", "1978.82", "1958.82"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfcapeachpart", "grand total", "12623.54", "12503.54"},
-    {"N260A v2 - Interim Application", "sfcapeachpart", "profit costs", "6258.20", "6158.20"},
-    {"N260A v2 - Interim Application", "sfcapeachpart", "VAT", "1978.82", "1958.82"},
-    {"N260A v2 - Interim Application", "sfcapeachpart", "grand total", "12623.54", "12503.54"},
-    {"N260A v2 - Interim Application (workbook)", "sfcapeachpart", "profit costs", "6258.20", "6158.20"},
-    {"N260A v2 - Interim Application (workbook)", "sfcapeachpart", "VAT", "1978.82", "1958.82"},
-    {"N260A v2 - Interim Application (workbook)", "sfcapeachpart", "grand total", "12623.54", "12503.54"},
-    {"N260B v2 - Trial", "sfcapeachpart", "profit costs", "6258.20", "6158.20"},
-    {"N260B v2 - Trial", "sfcapeachpart", "VAT", "1978.82", "1958.82"},
-    {"N260B v2 - Trial", "sfcapeachpart", "grand total", "12623.54", "12503.54"},
-    {"N260B v2 - Trial (workbook)", "sfcapeachpart", "profit costs", "6258.20", "6158.20"},
-    {"N260B v2 - Trial (workbook)", "sfcapeachpart", "VAT", "1978.82", "1958.82"},
-    {"N260B v2 - Trial (workbook)", "sfcapeachpart", "grand total", "12623.54", "12503.54"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfcaptwoparts", "profit costs", "6258.20", "6158.20"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfcaptwoparts", "VAT", "1978.82", "1958.82"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfcaptwoparts", "grand total", "12623.54", "12503.54"},
-    {"N260A v2 - Interim Application", "sfcaptwoparts", "profit costs", "6258.20", "6158.20"},
-    {"N260A v2 - Interim Application", "sfcaptwoparts", "VAT", "1978.82", "1958.82"},
-    {"N260A v2 - Interim Application", "sfcaptwoparts", "grand total", "12623.54", "12503.54"},
-    {"N260A v2 - Interim Application (workbook)", "sfcaptwoparts", "profit costs", "6258.20", "6158.20"},
-    {"N260A v2 - Interim Application (workbook)", "sfcaptwoparts", "VAT", "1978.82", "1958.82"},
-    {"N260A v2 - Interim Application (workbook)", "sfcaptwoparts", "grand total", "12623.54", "12503.54"},
-    {"N260B v2 - Trial", "sfcaptwoparts", "profit costs", "6258.20", "6158.20"},
-    {"N260B v2 - Trial", "sfcaptwoparts", "VAT", "1978.82", "1958.82"},
-    {"N260B v2 - Trial", "sfcaptwoparts", "grand total", "12623.54", "12503.54"},
-    {"N260B v2 - Trial (workbook)", "sfcaptwoparts", "profit costs", "6258.20", "6158.20"},
-    {"N260B v2 - Trial (workbook)", "sfcaptwoparts", "VAT", "1978.82", "1958.82"},
-    {"N260B v2 - Trial (workbook)", "sfcaptwoparts", "grand total", "12623.54", "12503.54"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
-    {"N260 - Statement of Costs for Summary Assessment", "sfvatratenovat", "grand total", "11755.81", "10544.72"},
-    {"N260A v2 - Interim Application", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
-    {"N260A v2 - Interim Application", "sfvatratenovat", "grand total", "11755.81", "10544.72"},
-    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
-    {"N260A v2 - Interim Application (workbook)", "sfvatratenovat", "grand total", "11755.81", "10544.72"},
-    {"N260B v2 - Trial", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
-    {"N260B v2 - Trial", "sfvatratenovat", "grand total", "11755.81", "10544.72"},
-    {"N260B v2 - Trial (workbook)", "sfvatratenovat", "profit costs", "7369.29", "6158.20"},
-    {"N260B v2 - Trial (workbook)", "sfvatratenovat", "grand total", "11755.81", "10544.72"},
-    // Seen with the bill's VAT switched off, and not the success fees':
-    // the Court of Protection e-bill workbooks state no VAT on the lines of
-    // disbursements whose VAT is recorded, and the interim statement's
-    // groups of profit costs and the trial statement's hours do not add up
-    // to their totals.
-    {"N260A v2 - Interim Application", "sfvatratenovat", "total of profit costs \"Unassigned Total\" column 2", "3427.20", "3827.20"},
-    {"N260A v2 - Interim Application", "sfvatratenovat", "total of profit costs \"Unassigned Total\" column 3", "3427.20", "3827.20"},
-    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Case Management Conference Total\" column 2", "326.33", "726.36"},
-    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Case Management Conference Total\" column 3", "326.33", "726.36"},
-    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Disclosure Total\" column 1", "2.16", "2.17"},
-    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Expert Reports Total\" column 1", "3.24", "3.23"},
-    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Pre-Trial Review Total\" column 1", "2.44", "2.43"},
-    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"Trial Preparation Total\" column 1", "3.04", "3.03"},
-    {"N260B v2 - Trial", "sfvatratenovat", "total of profit costs \"ADR / Settlement Total\" column 1", "2.64", "2.63"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 14", "2.01", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 15", "2.05", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 16", "2.09", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 17", "300.00", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 18", "160.00", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 30", "2.01", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 31", "2.05", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 32", "2.09", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 45", "2.03", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 46", "2.07", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 47", "2.11", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 60", "2.03", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 61", "2.07", "0.00"},
-    {"Court of Protection E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 62", "2.11", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 8", "2.01", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 9", "2.05", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 10", "2.09", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 11", "300.00", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 12", "160.00", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 19", "2.01", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 20", "2.05", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 21", "2.09", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 28", "2.03", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 29", "2.07", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 30", "2.11", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 37", "2.03", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 38", "2.07", "0.00"},
-    {"Court of Protection Short Form E-Bill (workbook)", "sfvatratenovat", "total of the VAT recorded on the bill detail's line 39", "2.11", "0.00"},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangeend", "VAT", "1793.15", "1793.12", N260AcrossVatRates},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangeend", "grand total", "12337.87", "12337.81", N260AcrossVatRates},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangeend", "profit costs", "6158.20", "6158.17", N260AcrossVatRates},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangelast", "VAT", "1793.15", "1793.12", N260AcrossVatRates},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangelast", "grand total", "12337.87", "12337.81", N260AcrossVatRates},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangelast", "profit costs", "6158.20", "6158.17", N260AcrossVatRates},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangepart", "VAT", "1793.15", "1793.12", N260AcrossVatRates},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangepart", "grand total", "12337.87", "12337.81", N260AcrossVatRates},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangepart", "profit costs", "6158.20", "6158.17", N260AcrossVatRates},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangetwoparts", "VAT", "1793.15", "1793.12", N260AcrossVatRates},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangetwoparts", "grand total", "12337.87", "12337.81", N260AcrossVatRates},
+    {"N260 - Statement of Costs for Summary Assessment", "vatchangetwoparts", "profit costs", "6158.20", "6158.17", N260AcrossVatRates},
+    {"Family Case Plan (LAA Format v.3)", "caseplan", "row Grade C 2:56 h at 170.00", "498.67", "498.68", GradeSummaryCarriesPartsPence},
+    {"Family Case Plan (LAA Format v.3)", "caseplanhearings", "row Grade C 2:56 h at 170.00", "498.67", "498.68", GradeSummaryCarriesPartsPence},
+    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade A 2:36 h at 250.00", "650.00", "650.01", GradeSummaryCarriesPartsPence},
+    {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade C 2:56 h at 170.00", "498.67", "498.68", GradeSummaryCarriesPartsPence},
+    {"Family Case Plan (LAA Format v.3)", "la", "row Grade A 2:36 h at 250.00", "650.00", "650.01", GradeSummaryCarriesPartsPence},
+    {"Family Case Plan (LAA Format v.3)", "la", "row Grade C 2:56 h at 170.00", "498.67", "498.68", GradeSummaryCarriesPartsPence},
 };
 
 } // namespace kr::test

@@ -8,6 +8,7 @@
 #include "core/bill/cbcalc.h"
 #include "core/casefile/current.h"
 #include "core/framework/moneyhelpers.h"
+#include "core/work/attendance.h"
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/disbursementlist.h"
@@ -16,18 +17,18 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <numeric>
+#include <set>
 
 namespace kr::test {
 namespace {
 
-// With KARVELL_DOCUMENT_FIGURES_DUMP set, each budget document read is
-// printed line by line, its cells apart, for a reader's author.
-void DumpIfAsked(const TLines& L)
+// With KARVELL_DOCUMENT_FIGURES_DUMP set, each document read is printed
+// line by line, its cells apart, for a reader's author.
+void DumpIfAsked(const QString& Document, const TLines& L)
 {
     if (!qEnvironmentVariableIsSet("KARVELL_DOCUMENT_FIGURES_DUMP"))
         return;
-    std::printf("=====\n");
+    std::printf("===== %s\n", qPrintable(Document));
     for (int i = 0; i < L.size(); ++i)
         std::printf("%d: %s\n", i, qPrintable(L[i].Text()));
 }
@@ -299,7 +300,6 @@ QList<TPence> FigureCells(const TLine& L, qsizetype From)
 // False when the document has no total row (one without figures counts).
 bool ReadBudgetTables(const TLines& L, TCheck& C, bool RowTotals)
 {
-    DumpIfAsked(L);
     int Totals = 0;
     bool Found = false;
     for (int i = 0; i < L.size(); ++i) {
@@ -372,27 +372,41 @@ QList<TPence> CounselWorkings(const TBill& Bill, const TCounsel& Counsel, TPartW
     return Workings;
 }
 
-// The addendum's rows of a counsel in one column against the counsel's
-// workings: each row states a working of its own. A row may be off its
-// working by the pence the rounding of the column's rows leaves, half a
-// penny for each (its counsel line's figure is rounded once, and may carry
-// what the rounding of the phase's other counsel lines leaves).
-void CounselRowsAgainstWorkings(const QString& What, QList<TPence> Rows, QList<TPence> Workings, int ColumnRows,
-                                TCheck& C)
+// One row of a counsel's in the addendum: the phase block it stands in
+// (the addendum heads each phase's rows again) and its amount.
+struct TAddendumRow
 {
+    int Block = 0;
+    TPence Amount = 0;
+};
+
+// The addendum's rows of a counsel in one column against the counsel's
+// workings: each row states a working of its own, to the penny. Of each
+// phase, the counsel's line may carry pence into one of its rows: what the rounding of the line's own rows leaves from the line's
+// figure (half a penny a row of the line at most) and what the line took
+// for the rounding of its list's other lines (half a penny each, Lines of
+// the phase in all). Block gives the phase's number of counsel lines.
+void CounselRowsAgainstWorkings(const QString& What, QList<TAddendumRow> Rows, QList<TPence> Workings,
+                                const std::function<int(int)>& Lines, TCheck& C)
+{
+    std::map<int, int> OfBlock;
+    for (const TAddendumRow& R : Rows)
+        ++OfBlock[R.Block];
     for (qsizetype r = Rows.size() - 1; r >= 0; --r)
-        if (const qsizetype w = Workings.indexOf(Rows[r]); w >= 0) {
+        if (const qsizetype w = Workings.indexOf(Rows[r].Amount); w >= 0) {
             Workings.removeAt(w);
             Rows.removeAt(r);
         }
-    std::sort(Rows.begin(), Rows.end());
+    std::sort(Rows.begin(), Rows.end(), [](const TAddendumRow& A, const TAddendumRow& B) { return A.Amount < B.Amount; });
     std::sort(Workings.begin(), Workings.end());
+    std::map<int, int> Carrying;
     for (qsizetype r = 0; r < Rows.size(); ++r) {
         const std::optional<TPence> Working =
             r < Workings.size() ? std::optional<TPence>(Workings[r]) : std::nullopt;
-        if (!Working || 2 * std::abs(Rows[r] - *Working) > ColumnRows)
+        const int Bound = OfBlock[Rows[r].Block] + Lines(Rows[r].Block) - 1;
+        if (!Working || 2 * std::abs(Rows[r].Amount - *Working) > Bound || ++Carrying[Rows[r].Block] > 1)
             C.Findings.push_back({What + QStringLiteral(" a row"),
-                                  Working ? Pounds(*Working) : QStringLiteral("no working"), Pounds(Rows[r])});
+                                  Working ? Pounds(*Working) : QStringLiteral("no working"), Pounds(Rows[r].Amount)});
     }
 }
 
@@ -412,7 +426,7 @@ void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
     if (Addendum < 0 || !Bill)
         return;
     // Of each counsel, the addendum's incurred and anticipated rows.
-    std::vector<std::pair<const TCounsel*, std::array<QList<TPence>, 2>>> Counsels;
+    std::vector<std::pair<const TCounsel*, std::array<QList<TAddendumRow>, 2>>> Counsels;
     for (int c = 0; c < Bill->Counsel()->Count(); ++c) {
         const auto* Person = static_cast<const TCounsel*>(Bill->Counsel()->ItemAt(c));
         const QString Name = Person->Description();
@@ -442,13 +456,15 @@ void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
         }
         // The addendum: after the description the rate (where the heading
         // shows one), the incurred and the anticipated amounts.
-        QList<TPence> IncurredRows, AnticipatedRows;
+        QList<TAddendumRow> IncurredRows, AnticipatedRows;
         bool Rate = false, Group = false;
+        int Block = 0;
         for (int i = Addendum + 1; i < L.size(); ++i) {
             const TLine& Line = L[i];
             if (CellIndex(Line, QStringLiteral("Incurred")) >= 0 && CellIndex(Line, QStringLiteral("Anticipated")) >= 0) {
                 Rate = CellIndex(Line, QStringLiteral("Rate")) >= 0;
                 Group = false;
+                ++Block;
                 continue;
             }
             if (Line.Amounts().isEmpty() && NonEmptyCells(Line) == 1) {
@@ -464,10 +480,13 @@ void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
             const qsizetype First = d + 1 + (Rate ? 1 : 0);
             for (auto [Rows, Cell] : {std::pair{&IncurredRows, First}, std::pair{&AnticipatedRows, First + 1}})
                 if (const TPence P = CellAt(Line, Cell); P != 0)
-                    Rows->append(P);
+                    Rows->append({Block, P});
         }
-        const auto Sum = [](const QList<TPence>& Rows) {
-            return std::accumulate(Rows.begin(), Rows.end(), TPence(0));
+        const auto Sum = [](const QList<TAddendumRow>& Rows) {
+            TPence S = 0;
+            for (const TAddendumRow& R : Rows)
+                S += R.Amount;
+            return S;
         };
         C.Same(QStringLiteral("the addendum's incurred fees of %1 against the phase pages'").arg(Name), PageIncurred,
                Sum(IncurredRows));
@@ -476,14 +495,17 @@ void AddendumAgainstPhasePages(const TLines& L, TCheck& C)
         Counsels.push_back({Person, {IncurredRows, AnticipatedRows}});
     }
     for (size_t Column = 0; Column < 2; ++Column) {
-        int ColumnRows = 0;
+        // Of each phase, the counsel with rows in the column: its lines.
+        std::map<int, std::set<const TCounsel*>> InBlock;
         for (const auto& [Counsel, Rows] : Counsels)
-            ColumnRows += int(Rows[Column].size());
+            for (const TAddendumRow& R : Rows[Column])
+                InBlock[R.Block].insert(Counsel);
+        const auto Lines = [&InBlock](int Block) { return int(InBlock[Block].size()); };
         const TPartWorkType Period = Column == 0 ? pwtIncurred : pwtAnticipated;
         for (const auto& [Counsel, Rows] : Counsels)
             CounselRowsAgainstWorkings(QStringLiteral("the addendum's %1 fees of %2:")
                                            .arg(Column == 0 ? "incurred" : "anticipated", Counsel->Description()),
-                                       Rows[Column], CounselWorkings(*Bill, *Counsel, Period), ColumnRows, C);
+                                       Rows[Column], CounselWorkings(*Bill, *Counsel, Period), Lines, C);
     }
 }
 
@@ -585,7 +607,6 @@ void ReadBudgetDiscussion(const TLines& L, TCheck& C)
 // party.
 void ReadComparison(const TLines& L, TCheck& C)
 {
-    DumpIfAsked(L);
     int Head = -1;
     qsizetype Party = -1;
     for (int i = 0; i < L.size() && Head < 0; ++i)
@@ -643,7 +664,6 @@ void ReadComparison(const TLines& L, TCheck& C)
 // and their total, and the total of the variations; the experts' summary.
 void ReadVariation(const TLines& L, TCheck& C)
 {
-    DumpIfAsked(L);
     const int Head = FindStarting(L, QStringLiteral("Work done / to be done"));
     const int Sub = Find(L, QStringLiteral("Sub Totals"), Head + 1);
     const int Grand = FindStarting(L, QStringLiteral("GRAND TOTAL"), Sub + 1);
@@ -840,7 +860,8 @@ void ReadCOPComms(const TLines& L, TCheck& C)
 }
 
 // The workbook's bill detail: each disbursement's and counsel's fee's line
-// claims the VAT recorded on it, each part's lines add up to the part's
+// claims the VAT its part charges on it (the VAT recorded on it, none where
+// the bill's VAT is off), each part's lines add up to the part's
 // claimed profit costs and VAT, and each party's communications to what
 // the print version's summary of communications states.
 void ReadCOPBillDetail(const TLines& L, TCheck& C)
@@ -862,6 +883,7 @@ void ReadCOPBillDetail(const TLines& L, TCheck& C)
     const auto Pence = [](const TLine& R, qsizetype c) { return PrintedPence(R.Cells.value(c)).value_or(0); };
     static const QRegularExpression Communication(QStringLiteral("^C0[1-6]$"));
     const int Parts = D.Bill->Parts()->Count();
+    const bool BillVatOn = D.Bill->VAT() && D.Bill->VAT()->Enabled();
     std::vector<std::pair<TPence, TPence>> PartSums(static_cast<size_t>(Parts), {0, 0});
     std::map<QString, TPence> Comms;
     for (int i = Head + 1; i < L.size(); ++i) {
@@ -888,10 +910,13 @@ void ReadCOPBillDetail(const TLines& L, TCheck& C)
             if (const auto* Disb = static_cast<const TDisbursement*>(Own->ItemAt(d));
                 Disb->ExportDescription() == R.Cells.value(Text) && ToPence(Disb->Amount()) == Pence(R, Disbs))
                 Recorded = ToPence(Disb->VAT());
+        // The part charges the VAT recorded on the disbursement, and none
+        // where the bill's VAT is off.
         if (!Recorded)
             C.Missing(QStringLiteral("the disbursement of the bill detail's line %1").arg(Item));
         else
-            C.Same(QStringLiteral("the VAT recorded on the bill detail's line %1").arg(Item), *Recorded, Pence(R, Vat));
+            C.Same(QStringLiteral("the VAT recorded on the bill detail's line %1").arg(Item), BillVatOn ? *Recorded : 0,
+                   Pence(R, Vat));
     }
     for (int p = 0; p < Parts; ++p) {
         const TMoney M = COPMoney(D.Totals->Bill(0)->Part(p)->Totals);

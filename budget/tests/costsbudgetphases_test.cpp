@@ -437,6 +437,43 @@ TEST_F(BudgetPhases, CounselAddendumCopiesTakeThePenceTheirLineCarries)
     EXPECT_EQ(AddendumSum(*Junior), Junior->TotalAmount());
 }
 
+// Five copies of one counsel line, each 0.33p over its work at 400.00 an
+// hour (7, 13, 19, 25 and 31 minutes): their rounding leaves 2p over the
+// line's 633.33, which the largest gives back. A copy priced otherwise than
+// its line (here a penny a copy over, more than their rounding leaves) is
+// not made up in the largest: the addendum stays off the line by it, for
+// the documents' sums to show.
+TEST_F(BudgetPhases, CounselAddendumCopiesCarryOnlyWhatTheirRoundingLeaves)
+{
+    const auto Line = [this](bool Mispriced) {
+        Issue = AddPhase(Mispriced ? 90 : 30);
+        TCostsBudgetSchItem* L = NewLine(Issue, Issue->CounselFees(), dtProcStepAtts);
+        bool First = true;
+        for (int Minutes : {7, 13, 19, 25, 31}) {
+            L->AddAttendanceValues(dtProcStepAtts, CounselAttends(0, "Ms Leader", Minutes), First, false);
+            First = false;
+        }
+        for (int i = 0; Mispriced && i < L->AddendumItems()->Count(); ++i) {
+            auto* Copy = static_cast<TCostsBudgetSchItem*>(L->AddendumItems()->GetItem(i));
+            Copy->SetDisbursement(Copy->Disbursement() + Currency::FromPence(1));
+        }
+        Issue->Calculate();
+        QStringList Copies;
+        for (int i = 0; i < L->AddendumItems()->Count(); ++i)
+            Copies << static_cast<TCostsBudgetSchItem*>(L->AddendumItems()->GetItem(i))->Disbursement().ToFixedText(2);
+        return std::pair{L, Copies};
+    };
+    const auto [Right, RightCopies] = Line(false);
+    EXPECT_EQ(Right->Counsel().ToFixedText(2), Q("633.33"));
+    EXPECT_EQ(RightCopies, (QStringList{Q("46.67"), Q("86.67"), Q("126.67"), Q("166.67"), Q("206.65")}));
+    EXPECT_EQ(AddendumSum(*Right), Right->TotalAmount());
+
+    const auto [Wrong, WrongCopies] = Line(true);
+    EXPECT_EQ(Wrong->Counsel().ToFixedText(2), Q("633.33"));
+    EXPECT_EQ(WrongCopies, (QStringList{Q("46.68"), Q("86.68"), Q("126.68"), Q("166.68"), Q("206.68")}));
+    EXPECT_EQ((AddendumSum(*Wrong) - Wrong->TotalAmount()).ToFixedText(2), Q("0.07"));
+}
+
 TEST_F(BudgetPhases, DocumentationTotalsInSupportingDocumentationMode)
 {
     Budget->SetSupportingDocumentation(true);

@@ -423,6 +423,8 @@ class TWalker
 {
 public:
     TRTFDocument Doc;
+    // Only the visible text is gathered (Doc.Text), none of the structure.
+    bool TextOnly = false;
 
     void Walk(const QString& Rtf)
     {
@@ -618,6 +620,8 @@ private:
             return;
         if (State().Dest == TDest::Body)
             Doc.Text += s;
+        if (TextOnly)
+            return;
         bool* HasText = nullptr;
         TRTFPara& P = Current(HasText);
         if (!*HasText) {
@@ -644,7 +648,7 @@ private:
     // mark is the paragraph's.
     void EndPara(bool InCell = false)
     {
-        if (!Visible())
+        if (!Visible() || TextOnly)
             return;
         bool* HasText = nullptr;
         TRTFPara& P = Current(HasText);
@@ -731,6 +735,14 @@ private:
             }
             return;
         }
+        // The text alone needs no formatting, rows nor sections.
+        if (TextOnly)
+            switch (Kind) {
+            case W::fonttbl: case W::info: case W::pict: case W::stylesheet: case W::colortbl:
+            case W::Header: case W::Footer: case W::par: case W::line: case W::tab: case W::u:
+            case W::uc: case W::cell: case W::row: break;
+            default: return;
+            }
         bool* HasText = nullptr;
         TRTFRun& L = S.Look;
         TRTFPara& F = S.Format;
@@ -762,12 +774,16 @@ private:
         case W::cell:
             if (S.Dest == TDest::Body)
                 Doc.Text += u'|';
+            if (TextOnly)
+                return;
             EndPara(true);
             FCellParas.append(QList<TRTFPara>());
             return;
         case W::row: {
             if (S.Dest == TDest::Body)
                 Doc.Text += u'\n';
+            if (TextOnly)
+                return;
             TRTFBlock B;
             B.IsRow = true;
             B.Row = FRowDef;
@@ -895,7 +911,10 @@ inline TRTFDocument RTFStructure(const QString& Rtf)
 
 inline QString RTFVisibleText(const QString& Rtf)
 {
-    return RTFStructure(Rtf).Text;
+    rtfreader::TWalker W;
+    W.TextOnly = true;
+    W.Walk(Rtf);
+    return W.Doc.Text;
 }
 
 // A block of rows kept on one page: from a row, each kept with the next,
