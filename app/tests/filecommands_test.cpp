@@ -21,6 +21,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -475,6 +476,57 @@ TEST_F(FileCommands, ASaveOverAFileAnotherCopyWroteAsksFirst)
     EXPECT_TRUE(Prompts.Questions.isEmpty());
 }
 
+// A name typed without the extension is not the name the dialog saw (and
+// asked about): an existing file of the name with it is asked about before
+// it is replaced, and No shows the dialog again, leaving that file as it is.
+TEST_F(FileCommands, ANameTypedWithoutTheExtensionAsksBeforeReplacingAFileOfThatName)
+{
+    SaveAs("Other Case", "theirs");
+    const QString Other = Path("Other Case.krxd");
+    const QByteArray Theirs = ReadAll(Other);
+    const QString Asked = "The file " + Other + " already exists.\r\n\r\nDo you want to replace it?";
+    const struct
+    {
+        const char* Name;
+        bool FromTheChangedFileQuestion; // else Save As
+        TPromptAnswer Answer;
+    } Rows[] = {
+        {"Save As, No", false, TPromptAnswer::No},
+        {"another name for a file changed on disk, No", true, TPromptAnswer::No},
+        {"Save As, Yes", false, TPromptAnswer::Yes},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        const bool Yes = Row.Answer == TPromptAnswer::Yes;
+        Hub.CreateNewFile();
+        SaveAs("case.krxd", "mine");
+        Prompts.Questions.clear();
+        Dialogs.Names = {Path("Other Case"), QString()};
+        if (Row.FromTheChangedFileQuestion) {
+            OtherCopySaves(Path("case.krxd"), "their case");
+            // Yes: save under another name.
+            Prompts.Script({TPromptAnswer::Yes, Row.Answer});
+            EXPECT_EQ(Hub.SaveFile(), Yes);
+        } else {
+            Prompts.Script({Row.Answer});
+            EXPECT_EQ(Hub.SaveFileAs(), Yes);
+        }
+        EXPECT_EQ(Prompts.Questions.count(Asked), 1) << Prompts.Questions.join(u'\n').toStdString();
+        if (Yes) {
+            EXPECT_EQ(Current->MyFile()->Filename(), Other);
+            EXPECT_NE(ReadAll(Other), Theirs);
+        } else {
+            EXPECT_TRUE(Dialogs.Names.empty()) << "the dialog is shown again";
+            EXPECT_EQ(ReadAll(Other), Theirs);
+        }
+    }
+    // The open file's own name asks nothing.
+    Prompts.Questions.clear();
+    Dialogs.Names = {Path("Other Case")};
+    EXPECT_TRUE(Hub.SaveFileAs());
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
+}
+
 namespace {
 
 // The real disk, with another copy's save landing while this copy's is
@@ -575,6 +627,60 @@ TEST_F(FileCommands, AnotherCopysSaveJustBeforeTheRenameIsAskedAboutNotReplaced)
             EXPECT_EQ(dynamic_cast<TBill*>(Saved->Bills()->GetItem(0))->Narrative(), "mine, typed since");
         }
     }
+}
+
+// The user chose to replace the file another copy wrote: that file is what
+// the save may replace, and one only touched since (the same bytes) is
+// still it.
+TEST_F(FileCommands, AFileOnlyTouchedAfterTheUserChoseToReplaceItIsNotAskedAboutAgain)
+{
+    SaveAs("case", "mine");
+    const QString Case = Path("case.krxd");
+    OtherCopySaves(Case, "theirs");
+    const QByteArray Theirs = ReadAll(Case);
+    TInterloper Disk;
+    Disk.AtLock = [&] {
+        QFile F(Case);
+        ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(F.setFileTime(QDateTime::currentDateTime().addSecs(-30), QFileDevice::FileModificationTime));
+    };
+    Prompts.Script({TPromptAnswer::No});
+    Current->Bill()->SetNarrative("mine over theirs");
+    EXPECT_TRUE(Hub.SaveFile());
+    EXPECT_EQ(Prompts.Questions.size(), 1) << Prompts.Questions.join(u'\n').toStdString();
+    EXPECT_EQ(ReadAll(Path("case.c01")), Theirs);
+}
+
+// Another copy of the program, a process of its own, holds the folder's lock
+// while it saves the case file: this copy's save waits for it, then finds
+// the file changed and asks (here Cancel, which leaves their file).
+TEST_F(FileCommands, ASaveWaitsForTheFolderLockAnotherCopyHoldsThenAsks)
+{
+    const QString Holder = qEnvironmentVariable("KARVELL_FOLDER_LOCK_HOLDER");
+    ASSERT_FALSE(Holder.isEmpty()) << "the test's helper program";
+    SaveAs("case", "mine");
+    const QString Case = Path("case.krxd");
+    {
+        auto Other = kr::LoadCaseFileDocument(Case, false, false);
+        ASSERT_TRUE(Other);
+        dynamic_cast<TBill*>(Other->Bills()->GetItem(0))->SetNarrative("theirs");
+        ASSERT_TRUE(Other->SaveFile(QStringLiteral("User Save"), -1, Path("theirs.krxd"), true));
+    }
+    const QByteArray Theirs = ReadAll(Path("theirs.krxd"));
+    QProcess Other;
+    Other.start(Holder, {Case, Path("theirs.krxd")});
+    ASSERT_TRUE(Other.waitForReadyRead(30000));
+    ASSERT_EQ(Other.readLine(), "locked\n");
+
+    Prompts.Script({TPromptAnswer::Cancel});
+    Current->Bill()->SetNarrative("mine, typed since");
+    EXPECT_FALSE(Hub.SaveFile());
+    ASSERT_TRUE(Other.waitForFinished(60000));
+    EXPECT_EQ(Other.exitCode(), 0) << "the save did not wait for the lock: " << Other.readAll().toStdString();
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions.first().startsWith("The file " + Case + " has been changed since"));
+    EXPECT_EQ(ReadAll(Case), Theirs);
+    EXPECT_TRUE(Hub.DataChangedFlag());
 }
 
 TEST_F(FileCommands, SaveAsOntoAFileAnotherCopyHoldsOrByAnotherPathIsRefusedOrAsked)
