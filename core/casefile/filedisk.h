@@ -44,10 +44,21 @@ QString StampName(const QString& Name);
 // Whether two names lead to one file (through links or by another spelling
 // of a folder); for names not there, whether they are spelt alike.
 bool SameCaseFile(const QString& A, const QString& B);
-// The file that Name leads to through its chain of symbolic links (Name
-// itself when it is no link), absolute; a link to a file not yet there
-// gives the name the link holds.
+// The file that Name leads to, as the system itself resolves it: the real
+// folder Name is in (every linked folder and ".." followed on the disk,
+// never by the text), then each symbolic link of the file read from the
+// folder it is in, until a name that is no link. Absolute. A link to a file
+// not yet there gives the name it leads to; a folder that is not there
+// leaves Name as spelt (made absolute), which names nothing either.
 QString LinkedFileName(const QString& Name);
+// Whether this user may write the file Name leads to (LinkedFileName),
+// judged as the system judges this process (its effective user and groups,
+// not the mode bits alone: a file another user keeps 0644 is not this
+// user's to write); for a name not there, whether its folder takes a new
+// file. False sets errno: EROFS for a read-only file system, EACCES or
+// EPERM where the permissions refuse. Asked of the installed file system
+// (kr::Files().MayWrite), so a test may say no.
+bool UserMayWrite(const QString& Name);
 
 // An open descriptor holding an exclusive lock on Name, or -1 when the file
 // cannot be opened or another holder has it locked.

@@ -135,6 +135,17 @@ void FileSystem::Unlock(int Handle)
         ::close(Handle); // closing the descriptor releases its lock
 }
 
+bool FileSystem::MayWrite(const QString& Name)
+{
+    struct stat Info {};
+    if (::lstat(FileSystemPath(Name).constData(), &Info) == 0)
+        return ::faccessat(AT_FDCWD, FileSystemPath(Name).constData(), W_OK, AT_EACCESS) == 0;
+    if (errno != ENOENT)
+        return false;
+    // A new file: its folder must take one.
+    return ::faccessat(AT_FDCWD, FileSystemPath(FolderOf(Name)).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 FileSystem& FileSystem::Real()
 {
     static TRealFileSystem Disk;

@@ -54,6 +54,10 @@ public:
     // steps; the handle to give to Unlock, or -1 when Name cannot be opened.
     virtual int Lock(const QString& Name);
     virtual void Unlock(int Handle);
+    // Whether this process may write Name (its effective user and groups,
+    // as the system decides, not the mode bits); for a name not there,
+    // whether its folder takes a new file. False sets errno.
+    virtual bool MayWrite(const QString& Name);
 
     // The real disk.
     static FileSystem& Real();
