@@ -234,11 +234,11 @@ bool TUI::AutoSaveTick()
                             true);
         return false;
     }
-    // A file made read-only is replaced only on the user's own answer,
+    // A file this user may not write (read-only, another user's, on a disk
+    // that takes no changes) is replaced only on the user's own answer,
     // which a save from the timer must not ask minute after minute.
-    if (const QFileInfo Real(kr::LinkedFileName(File->Filename()));
-        Real.isFile() && !(Real.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))) {
-        AutoSaveCannotWrite(QStringLiteral("the file is read-only, and autosave never replaces it unasked"),
+    if (QFileInfo(kr::LinkedFileName(File->Filename())).isFile() && !kr::UserMayWrite(File->Filename())) {
+        AutoSaveCannotWrite(QStringLiteral("the file is read-only for you, and autosave never replaces it unasked"),
                             QStringLiteral("Save the file (Ctrl+S) to choose whether to replace it with your copy "
                                            "all the same, or save your copy under another name (Ctrl+Shift+S)."),
                             true);

@@ -30,6 +30,7 @@
 #include <sys/stat.h>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -199,22 +200,54 @@ TEST_F(FileCommands, RevertingToABackupPutsBackExactlyItsBytes)
     EXPECT_EQ(Prompts.Messages.last(), "Karvell couldn't find the file " + Path("case.c09"));
 }
 
-TEST_F(FileCommands, RevertingThroughALinkKeepsTheLinkAndTheFilesMode)
+// The file a link leads to is the one written, as the system finds it: a
+// relative link is read from the real folder it lies in, not from the
+// folder its path was spelt through (where an unrelated file of that name
+// waits).
+TEST_F(FileCommands, RevertingThroughALinkWritesTheFileItLeadsToAndKeepsItsMode)
 {
-    SaveAs("real", "first");
-    Save("second");
-    const QString Real = Path("real.krxd");
-    const QString Link = Path("link.krxd");
-    ASSERT_EQ(::chmod(QFile::encodeName(Real).constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link(QStringLiteral("real.krxd"), Link));
-    ASSERT_TRUE(Hub.DoLoad(Link));
-    const QString Chosen = Path("real.c01");
-    const QByteArray Bytes = ReadAll(Chosen);
-    ASSERT_TRUE(Hub.RevertToFile(Chosen, kr::FileDateOf(Chosen)));
-    EXPECT_TRUE(QFileInfo(Link).isSymLink());
-    EXPECT_EQ(ReadAll(Real), Bytes);
-    EXPECT_EQ(QFile::permissions(Real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    EXPECT_EQ(Current->Bill()->Narrative(), "first");
+    const struct
+    {
+        const char* Name;
+        const char* RealFile; // under the test's folder
+        const char* Opened;
+        std::vector<std::pair<const char*, const char*>> Links; // name, what it holds
+    } Rows[] = {
+        {"a link beside the file", "real.krxd", "link.krxd", {{"link.krxd", "real.krxd"}}},
+        {"a relative link in a linked folder",
+         "phys/real/case.krxd",
+         "home/cases/case.krxd",
+         {{"home/cases", "../phys/cases"}, {"phys/cases/case.krxd", "../real/case.krxd"}}},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        for (const char* Folder : {"phys/real", "phys/cases", "home", "home/real"})
+            ASSERT_TRUE(QDir().mkpath(Path(Folder)));
+        const QString Real = Path(Row.RealFile);
+        Hub.CreateNewFile();
+        SaveAs(Row.RealFile, "first");
+        Save("second");
+        ASSERT_EQ(::chmod(QFile::encodeName(Real).constData(), 0600), 0);
+        for (const auto& [Name, Target] : Row.Links)
+            ASSERT_TRUE(QFile::link(QString::fromLatin1(Target), Path(Name)));
+        // What the link's spelling would lead to by the text of the path.
+        const QString Spelt = Path("home/real/case.krxd");
+        {
+            QFile F(Spelt);
+            ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            F.write("unrelated");
+        }
+        ASSERT_TRUE(Hub.DoLoad(Path(Row.Opened)));
+        const QString Chosen = Path(QFileInfo(Real).completeBaseName() + ".c01");
+        const QByteArray Bytes = ReadAll(Chosen);
+        ASSERT_TRUE(Hub.RevertToFile(Chosen, kr::FileDateOf(Chosen)));
+        EXPECT_TRUE(QFileInfo(Path(Row.Links.back().first)).isSymLink());
+        EXPECT_EQ(ReadAll(Real), Bytes);
+        EXPECT_EQ(ReadAll(Spelt), "unrelated");
+        EXPECT_EQ(QFile::permissions(Real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        EXPECT_EQ(Current->Bill()->Narrative(), "first");
+        EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(FileCommands, WronglyAssignedWorkAsksAndNoLeavesTheDiskAlone)

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -395,24 +396,55 @@ TEST_F(HubTimers, AnAutosaveThatKeepsFailingSaysSoOnceUntilASaveSucceeds)
     }
 }
 
-TEST_F(HubTimers, AnAutosaveOfAReadOnlyFileAsksNothingAndKeepsTheWorkInARecoveryCopy)
+namespace {
+
+// The real disk, which says that this user may not write one file (as the
+// system says of a read-only file, or of another user's 0644 file).
+class TNotYours final : public kr::FileSystem
+{
+public:
+    explicit TNotYours(const QString& Name) : FName(Name) { FPrevious = kr::InstallFileSystem(this); }
+    ~TNotYours() override { kr::InstallFileSystem(FPrevious); }
+    TNotYours(const TNotYours&) = delete;
+    TNotYours& operator=(const TNotYours&) = delete;
+
+    bool MayWrite(const QString& Name) override
+    {
+        if (QFileInfo(Name).canonicalFilePath() != QFileInfo(FName).canonicalFilePath())
+            return FileSystem::MayWrite(Name);
+        errno = EACCES;
+        return false;
+    }
+
+private:
+    QString FName;
+    kr::FileSystem* FPrevious = nullptr;
+};
+
+} // namespace
+
+// Whether the file may be written is the system's answer for this user,
+// not its mode bits: here a 0644 file.
+TEST_F(HubTimers, AnAutosaveOfAFileTheUserMayNotWriteAsksNothingAndKeepsTheWorkInARecoveryCopy)
 {
     App.SetFixedPaths(FDir.filePath("Settings"));
     App.Options().SetBackupsPath(FDir.filePath("Backups"));
     const QString Name = ChangedFile();
     TypeRow("12.34");
     const QByteArray Before = ReadAll(Name);
-    ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                QFile::ReadOther));
+    TNotYours Disk(Name);
 
     EXPECT_FALSE(Hub.AutoSaveTick());
     EXPECT_FALSE(Hub.AutoSaveTick());
     EXPECT_TRUE(Prompts.Questions.isEmpty()) << "the timer asks nothing";
     ASSERT_EQ(Prompts.Messages.size(), 1) << "told once";
-    EXPECT_TRUE(Prompts.Messages[0].contains(u"the file is read-only, and autosave never replaces it unasked"));
+    EXPECT_TRUE(
+        Prompts.Messages[0].contains(u"the file is read-only for you, and autosave never replaces it unasked"));
     EXPECT_EQ(ReadAll(Name), Before);
     ASSERT_FALSE(Hub.RecoveryCopy().isEmpty());
     EXPECT_EQ(RowsIn(Hub.RecoveryCopy()), QStringList{"12.34"});
-    QFile::setPermissions(Name, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 namespace {
