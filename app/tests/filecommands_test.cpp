@@ -237,10 +237,14 @@ TEST_F(FileCommands, RevertingThroughALinkWritesTheFileItLeadsToAndKeepsItsMode)
             ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
             F.write("unrelated");
         }
+        // The newest backup of the file under its own name.
+        const QStringList Backups =
+            QDir(FDir.path()).entryList({QFileInfo(Real).completeBaseName() + "*.c01"}, QDir::Files);
+        ASSERT_EQ(Backups.size(), 1);
+        const QString Chosen = Path(Backups.first());
         ASSERT_TRUE(Hub.DoLoad(Path(Row.Opened)));
-        const QString Chosen = Path(QFileInfo(Real).completeBaseName() + ".c01");
         const QByteArray Bytes = ReadAll(Chosen);
-        ASSERT_TRUE(Hub.RevertToFile(Chosen, kr::FileDateOf(Chosen)));
+        ASSERT_TRUE(Hub.RevertToFile(Chosen, kr::FileDateOf(Chosen))) << Prompts.Messages.join(u'\n').toStdString();
         EXPECT_TRUE(QFileInfo(Path(Row.Links.back().first)).isSymLink());
         EXPECT_EQ(ReadAll(Real), Bytes);
         EXPECT_EQ(ReadAll(Spelt), "unrelated");
