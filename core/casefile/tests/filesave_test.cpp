@@ -83,6 +83,20 @@ public:
         }
         return FileSystem::Link(From, To);
     }
+    // Writes this many bytes into the file, then fails (a disk that gave
+    // out half-way through a write in place); negative: the real copy.
+    qsizetype CopyGivesOutAfter = -1;
+    bool CopyInto(const QString& From, const QString& To) override
+    {
+        if (CopyGivesOutAfter < 0)
+            return FileSystem::CopyInto(From, To);
+        QFile In(From);
+        QFile Out(To);
+        if (In.open(QIODevice::ReadOnly) && Out.open(QIODevice::ReadWrite))
+            Out.write(In.read(CopyGivesOutAfter));
+        errno = EIO;
+        return false;
+    }
     bool MayWrite(const QString& Name) override
     {
         if (NotMine.contains(Name)) {
@@ -345,6 +359,37 @@ TEST_F(CaseFileSave, AFileWithOtherNamesKeepsThemAndTheyHoldTheSave)
         EXPECT_TRUE(Save(Name, QStringLiteral("newer")));
         EXPECT_EQ(ReadAll(Other), ReadAll(Name));
     }
+}
+
+TEST_F(CaseFileSave, AWriteInPlaceThatStopsHalfWayIsFinishedWhenTheFileIsOpened)
+{
+    FileHub.SetNoOfBackups(2);
+    const QString Other = Path(QStringLiteral("other name.krxd"));
+    ASSERT_TRUE(Save(Target(), QStringLiteral("first")));
+    const QByteArray Old = ReadAll(Target());
+    ASSERT_EQ(::link(QFile::encodeName(Target()).constData(), QFile::encodeName(Other).constData()), 0);
+    QByteArray New;
+    {
+        TWatchedDisk Disk;
+        Disk.CopyGivesOutAfter = 100;
+        EXPECT_FALSE(Save(Target(), QString(5000, u'x')));
+        New = ReadAll(kr::TempSaveFileName(Target()));
+    }
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages[0].contains(Target()) && Prompts.Messages[0].contains(kr::TempSaveFileName(Target())))
+        << Prompts.Messages[0].toStdString();
+    ASSERT_GT(New.size(), 100);
+    EXPECT_NE(ReadAll(Target()), Old) << "part-written";
+    TFile Opened;
+    Opened.SetFilename(Target());
+    ASSERT_TRUE(Opened.LoadFile(false, false));
+    EXPECT_EQ(Opened.ScratchPad(), QString(5000, u'x'));
+    EXPECT_EQ(ReadAll(Target()), New);
+    EXPECT_EQ(ReadAll(Other), New);
+    EXPECT_EQ(ReadAll(kr::BackupFileName(*File, 1)), Old);
+    EXPECT_FALSE(QFileInfo::exists(kr::TempSaveFileName(Target())));
+    EXPECT_FALSE(QFileInfo::exists(kr::MarkedFileName(Target(), u"_&ROT")));
+    EXPECT_EQ(Prompts.Messages.size(), 1);
 }
 
 TEST_F(CaseFileSave, AChangeThatKeepsTheSizeAndModificationTimeIsSeen)
