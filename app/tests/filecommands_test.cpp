@@ -284,8 +284,9 @@ TEST_F(FileCommands, ADamagedOrLockedFileGivesOneMessageAndAnEmptyFile)
     }
     EXPECT_FALSE(Hub.DoLoad(Path("damaged.krxd")));
     EXPECT_EQ(Prompts.Messages,
-              QStringList{"Karvell could not read the contents of this file. This may be because the file is corrupt. "
-                          "If so you may have to revert to your most recent backup."});
+              QStringList{"Karvell could not read the contents of the file " + Path("damaged.krxd") +
+                          ". This may be because the file is corrupt. If so you may have to revert to your most "
+                          "recent backup."});
     EXPECT_TRUE(Current->MyFile()->Filename().isEmpty()) << "an empty file follows";
     EXPECT_EQ(ReadAll(Path("damaged.krxd")), Damaged) << "the file on disk is untouched";
     EXPECT_LT(App.CurrentID(), 100000u) << "ids count from a new file's start";

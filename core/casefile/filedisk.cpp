@@ -34,6 +34,7 @@ void StampFill(kr::CaseFileStamp& Stamp, const struct stat& Info)
     Stamp.Inode = static_cast<uint64_t>(Info.st_ino);
     Stamp.Size = static_cast<int64_t>(Info.st_size);
     Stamp.ModifiedNs = static_cast<int64_t>(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec;
+    Stamp.ChangedNs = static_cast<int64_t>(Info.st_ctim.tv_sec) * 1000000000 + Info.st_ctim.tv_nsec;
 }
 
 } // namespace
@@ -67,7 +68,7 @@ bool CaseFileChangedSince(CaseFileStamp& Stamp)
     CaseFileStamp Now;
     StampFill(Now, Info);
     if (Now.Device == Stamp.Device && Now.Inode == Stamp.Inode && Now.Size == Stamp.Size &&
-        Now.ModifiedNs == Stamp.ModifiedNs)
+        Now.ModifiedNs == Stamp.ModifiedNs && Now.ChangedNs == Stamp.ChangedNs)
         return false;
     // Another file, or the same one written since: its bytes decide.
     if (Now.Size != Stamp.Size)
@@ -81,6 +82,7 @@ bool CaseFileChangedSince(CaseFileStamp& Stamp)
     Stamp.Device = Now.Device;
     Stamp.Inode = Now.Inode;
     Stamp.ModifiedNs = Now.ModifiedNs;
+    Stamp.ChangedNs = Now.ChangedNs;
     return false;
 }
 

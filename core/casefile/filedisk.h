@@ -15,9 +15,11 @@
 namespace kr {
 
 // A file on disk as it was when its bytes were read or written: where it
-// was (device and inode: a save through a rename makes a new one), its size
-// and modification time, and a digest of the bytes, which tells a file
-// merely touched or copied back from one rewritten.
+// was (device and inode: a save through a rename makes a new one), its size,
+// modification time and change time (which no program can set back, so a
+// rewrite that puts the size and modification time back is still seen),
+// and a digest of the bytes, which tells a file merely touched or copied
+// back from one rewritten.
 struct CaseFileStamp
 {
     QString Name; // absolute, cleaned; empty: no file
@@ -25,6 +27,7 @@ struct CaseFileStamp
     uint64_t Inode = 0;
     int64_t Size = -1;
     int64_t ModifiedNs = 0;
+    int64_t ChangedNs = 0; // 0: not known (a stamp kept elsewhere): the bytes decide
     QByteArray Digest;
 
     bool Empty() const { return Name.isEmpty(); }

@@ -153,6 +153,7 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
     bool Accepted = false;
     bool Result = false;
     bool Opened = false;
+    bool Empty = false;
     kr::CaseFileStamp Stamp;
     {
         LoadScope Scope(Verify);
@@ -170,6 +171,7 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
             // The file is read whole and closed before anything is parsed.
             kr::ByteStream FS(Bytes ? *Bytes : LoadReadWholeFile(Name, Stamp));
             Opened = true;
+            Empty = FS.Size() == 0;
             if (ReadFileHeader(FS, Name)) {
                 if (FDiskFileProperties->IsKR2File()) {
                     Accepted = Result = ImportKR2File(FS);
@@ -217,9 +219,12 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
                             QStringLiteral("\r\n\r\nThe file may be open in another copy of Karvell, or it may be "
                                            "corrupted."));
             else if (!Verify)
-                ShowMessage(QStringLiteral("Karvell could not read the contents of this file. This may be because "
-                                           "the file is corrupt. If so you may have to revert to your most recent "
-                                           "backup."));
+                // Which file, and an empty one said plainly: the message
+                // may come long after the name was chosen.
+                ShowMessage(QStringLiteral("Karvell could not read the contents of the file ") + Name +
+                            (Empty ? QStringLiteral(": it is empty") : QString()) +
+                            QStringLiteral(". This may be because the file is corrupt. If so you may have to revert "
+                                           "to your most recent backup."));
         }
     }
 
