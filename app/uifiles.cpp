@@ -483,14 +483,10 @@ bool TUI::RevertToFile(const QString& CopyName, double FileDate)
     }
     Current->MyFile()->UnlockFile();
     // The copy's bytes go in beside the case file and replace it whole: the
-    // file a link names, as private or as shared as it was.
+    // file a link names, as private or as shared as it was from the first
+    // byte.
     const QString Real = kr::LinkedFileName(Target);
-    // (Where the file system keeps permissions at all.)
-    const auto KeepMode = [&Real](const QString& Temp) {
-        kr::KeepFileMode(Real, Temp);
-        return true;
-    };
-    if (!kr::DurableReplace(Real, Bytes, KeepMode))
+    if (!kr::DurableReplace(Real, Bytes))
         return Failed();
     return DoLoad(Target, true, false) || Failed();
 }

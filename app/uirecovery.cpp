@@ -58,22 +58,20 @@ QString RecoveryCopyName(const QString& Original, int Number)
     return Body + Tail;
 }
 
-// Takes Name for this run's copy: made empty and private, failing when it
-// exists (another run's copy, or another running copy took it first).
-// EEXIST in Exists when that was why.
-bool ClaimName(const QString& Name, bool& Exists)
+// Makes Name empty and readable by the user alone, failing when it exists
+// (Exists then true): so a name is taken for this run's copy (another run's
+// copy, or another running copy's that took it first, stands), and a file
+// written in its place is the user's alone from its first byte (a
+// replacement takes the mode of the file it replaces).
+bool CreatePrivateFile(const QString& Name, bool& Exists)
 {
-    const int Fd = ::open(QFile::encodeName(Name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int Fd =
+        ::open(QFile::encodeName(Name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     Exists = Fd < 0 && errno == EEXIST;
     if (Fd < 0)
         return false;
     ::close(Fd);
     return true;
-}
-
-bool MakePrivate(const QString& Name)
-{
-    return QFile::setPermissions(Name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // The hold that keeps other running copies off a record (its lock file
@@ -180,7 +178,9 @@ bool TUI::OfferRecoveryCopy()
 
 bool TUI::WriteRecoveryCopyAs(const QString& Copy, const QByteArray& Bytes)
 {
-    return kr::HoldsBytes(Copy, Bytes) || kr::DurableReplace(Copy, Bytes, MakePrivate);
+    // The user's alone from its first byte: the work may be a private file's.
+    return kr::HoldsBytes(Copy, Bytes) ||
+           kr::DurableReplace(Copy, Bytes, {}, QString(), kr::NewFileMode{QString(), true});
 }
 
 bool TUI::RecordRecoveryCopy(const QString& Copy)
@@ -194,8 +194,12 @@ bool TUI::RecordRecoveryCopy(const QString& Copy)
         if (!Marker.isEmpty())
             FRecoveryHold = HoldRecord(Marker, HeldElsewhere);
     }
-    return !Marker.isEmpty() && File &&
-           kr::WriteRecoveryRecord(Marker, {Copy, File->Filename(), File->DiskStamp()});
+    if (Marker.isEmpty() || !File)
+        return false;
+    // The record names a private file's copy: the user's alone too.
+    bool Exists = false;
+    CreatePrivateFile(Marker, Exists);
+    return kr::WriteRecoveryRecord(Marker, {Copy, File->Filename(), File->DiskStamp()});
 }
 
 QString TUI::KeepRecoveryCopy(bool FolderReachable)
@@ -238,7 +242,7 @@ QString TUI::KeepRecoveryCopy(bool FolderReachable)
                 break;
             }
             bool Exists = false;
-            if (ClaimName(Name, Exists)) {
+            if (CreatePrivateFile(Name, Exists)) {
                 if (WriteRecoveryCopyAs(Name, Bytes))
                     Copy = Name;
                 else
