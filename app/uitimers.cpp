@@ -386,7 +386,7 @@ bool TUI::LaunchWP(const QString& FileName)
                                         "that views exported files in Options > Local Settings, on the Exported "
                                         "Documents page.")
                              .arg(QDir::toNativeSeparators(FileName), Why),
-                         TPromptKind::Warning);
+                         TPromptKind::Error);
     return false;
 }
 

@@ -565,6 +565,56 @@ TEST_F(FileCommands, ANameTypedWithoutTheExtensionAsksBeforeReplacingAFileOfThat
     EXPECT_TRUE(Prompts.Questions.isEmpty());
 }
 
+// The other save dialogs whose callers write a name the dialog did not
+// see: a template, an XML file, an export template's settings.
+TEST_F(FileCommands, EverySaveDialogAsksBeforeReplacingAFileUnderTheNameWritten)
+{
+    App.Options().SetProgramTemplatesPath(FDir.path());
+    App.Options().SetDocsPath(FDir.path());
+    const struct
+    {
+        const char* Name;
+        const char* Typed;
+        const char* Written;
+        std::function<bool(QString&)> Select;
+    } Rows[] = {
+        {"a case-file template", "tmpl", "tmpl.krxdt", [&](QString& N) { return Hub.SelectProgramTemplateOutput(N); }},
+        {"a template typed with another extension", "tmpl.txt", "tmpl.krxdt",
+         [&](QString& N) { return Hub.SelectProgramTemplateOutput(N); }},
+        {"an XML file", "bill", "bill.xml", [&](QString& N) { return Hub.SelectXMLOutputFile("XML E Bill Files", N); }},
+        {"an export template's settings", "export.txt", "export.xml",
+         [&](QString& N) { return Hub.SaveTemplateFile(FDir.path(), N); }},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        const QString Written = Path(QString::fromLatin1(Row.Written));
+        {
+            QFile F(Written);
+            ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            F.write("kept");
+        }
+        for (const TPromptAnswer Answer : {TPromptAnswer::No, TPromptAnswer::Yes}) {
+            Prompts.Questions.clear();
+            Prompts.Script({Answer});
+            Dialogs.Names = {Path(QString::fromLatin1(Row.Typed)), QString()};
+            QString Name;
+            EXPECT_EQ(Row.Select(Name), Answer == TPromptAnswer::Yes);
+            EXPECT_EQ(Prompts.Questions,
+                      QStringList{"The file " + Written + " already exists.\r\n\r\nDo you want to replace it?"});
+            if (Answer == TPromptAnswer::Yes)
+                EXPECT_EQ(Name, Written);
+            else
+                EXPECT_TRUE(Dialogs.Names.empty()) << "the dialog is shown again";
+        }
+        // The name the dialog saw and asked about is not asked again.
+        Prompts.Questions.clear();
+        Dialogs.Names = {Written};
+        QString Name;
+        EXPECT_TRUE(Row.Select(Name));
+        EXPECT_TRUE(Prompts.Questions.isEmpty());
+    }
+}
+
 namespace {
 
 // The real disk, with another copy's save landing while this copy's is
