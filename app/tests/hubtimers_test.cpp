@@ -374,6 +374,7 @@ TEST_F(HubTimers, AnAutosaveThatKeepsFailingSaysSoOnceUntilASaveSucceeds)
         SCOPED_TRACE(Row.Cause);
         for (int Round = 1; Round <= 2; ++Round) {
             Prompts.Messages.clear();
+            Prompts.MessageKinds.clear();
             Status.clear();
             {
                 const std::unique_ptr<TFaultyDisk> Disk = Row.Fault();
@@ -386,6 +387,7 @@ TEST_F(HubTimers, AnAutosaveThatKeepsFailingSaysSoOnceUntilASaveSucceeds)
             if (Held >= 0)
                 kr::UnlockCaseFile(std::exchange(Held, -1));
             EXPECT_EQ(Prompts.Messages.size(), 1) << Prompts.Messages.join(u'\n').toStdString();
+            EXPECT_EQ(Prompts.MessageKinds, QList<TPromptKind>{TPromptKind::Error}) << "with the error icon";
             ASSERT_EQ(Status.size(), 3);
             EXPECT_TRUE(Status.last().startsWith("Autosave could not save case.krxd: "));
             // The fault mended, the next tick saves; the next fault is told
