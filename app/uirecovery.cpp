@@ -198,8 +198,12 @@ bool TUI::RecordRecoveryCopy(const QString& Copy)
         return false;
     // The record names a private file's copy: the user's alone too.
     bool Exists = false;
-    CreatePrivateFile(Marker, Exists);
-    return kr::WriteRecoveryRecord(Marker, {Copy, File->Filename(), File->DiskStamp()});
+    const bool Made = CreatePrivateFile(Marker, Exists);
+    if (kr::WriteRecoveryRecord(Marker, {Copy, File->Filename(), File->DiskStamp()}))
+        return true;
+    if (Made)
+        kr::Files().Remove(Marker);
+    return false;
 }
 
 QString TUI::KeepRecoveryCopy(bool FolderReachable)

@@ -342,6 +342,33 @@ private:
 
 } // namespace
 
+// A record of the recovery copy that cannot be written is said (the copy
+// would not be offered at the next start), once.
+TEST_F(HubTimers, ARecoveryRecordThatCannotBeWrittenIsSaid)
+{
+    const QString Settings = FDir.filePath("Settings");
+    App.SetFixedPaths(Settings);
+    App.Options().SetBackupsPath(FDir.filePath("Backups"));
+    const QString Name = ChangedFile();
+    {
+        QFile Out(Name);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Out.write("another copy's version");
+    }
+    TFaultyDisk Disk(TFaultyDisk::FolderFault, Settings);
+    EXPECT_FALSE(Hub.AutoSaveTick());
+    EXPECT_FALSE(Hub.AutoSaveTick());
+    const QString Copy = Hub.RecoveryCopy();
+    ASSERT_FALSE(Copy.isEmpty());
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages[0].contains("Your changes are kept in the recovery copy " + Copy +
+                                             " until you save them, but Karvell could not write down where that "
+                                             "copy is"))
+        << Prompts.Messages[0].toStdString();
+    EXPECT_FALSE(Prompts.Messages[0].contains("it offers them to you at its next start"));
+    EXPECT_TRUE(QDir(Settings).entryList({"Recovery*.json"}, QDir::Files).isEmpty()) << "no empty record is left";
+}
+
 // An autosave that cannot save says so once for each cause, however many
 // ticks find it, until a save succeeds; the status bar says it at each tick.
 TEST_F(HubTimers, AnAutosaveThatKeepsFailingSaysSoOnceUntilASaveSucceeds)
