@@ -218,8 +218,8 @@ const char* const SaveRotationKinds[] = {"hold", "move", "link"};
 
 QByteArray SaveRotationPlan::Text() const
 {
-    QByteArray Out = QByteArray(InPlace ? "rotation in place" : "rotation") + "\ntarget\t" + QUrl::toPercentEncoding(Target) + "\ntemp\t" +
-                     QUrl::toPercentEncoding(Temp) + '\n';
+    QByteArray Out = QByteArray(InPlace ? "rotation in place" : "rotation") + "\ntarget\t" +
+                     QUrl::toPercentEncoding(Target) + "\ntemp\t" + QUrl::toPercentEncoding(Temp) + '\n';
     for (const SaveRotationStep& Step : Steps)
         Out += QByteArray(SaveRotationKinds[Step.What]) + '\t' + QUrl::toPercentEncoding(Step.From) + '\t' +
                QUrl::toPercentEncoding(Step.To) + '\n';

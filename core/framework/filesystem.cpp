@@ -298,7 +298,8 @@ bool FileSystemReplace(const QString& Target, const QString& TempName,
         Made.Like = Target;
     bool Ok = false;
     try {
-        Ok = Disk.Create(Temp, Made) && WriteTemp(Disk, Temp) && Disk.Fsync(Temp) && (!Check || Check(Temp)) && Disk.Rename(Temp, Target);
+        Ok = Disk.Create(Temp, Made) && WriteTemp(Disk, Temp) && Disk.Fsync(Temp) && (!Check || Check(Temp)) &&
+             Disk.Rename(Temp, Target);
     } catch (...) {
         // A writer that gave up half-way may have left part of its file.
         Disk.Remove(Temp);

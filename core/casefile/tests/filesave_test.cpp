@@ -408,7 +408,8 @@ TEST_F(CaseFileSave, AChangeThatKeepsTheSizeAndModificationTimeIsSeen)
     EXPECT_FALSE(Save(Target()));
     EXPECT_EQ(ReadFileBytes(Target()), Theirs);
     ASSERT_EQ(Prompts.Messages.size(), 1);
-    EXPECT_TRUE(Prompts.Messages[0].contains(QLatin1String("has been changed since"))) << Prompts.Messages[0].toStdString();
+    EXPECT_TRUE(Prompts.Messages[0].contains(QLatin1String("has been changed since")))
+        << Prompts.Messages[0].toStdString();
 }
 
 TEST_F(CaseFileSave, EachFailureNamesTheFileOrFolderAndItsCause)
