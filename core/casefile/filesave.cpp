@@ -218,8 +218,8 @@ const char* const SaveRotationKinds[] = {"hold", "move", "link"};
 
 QByteArray SaveRotationPlan::Text() const
 {
-    QByteArray Out = QByteArray(InPlace ? "rotation in place" : "rotation") + "\ntarget\t" + QUrl::toPercentEncoding(Target) + "\ntemp\t" +
-                     QUrl::toPercentEncoding(Temp) + '\n';
+    QByteArray Out = QByteArray(InPlace ? "rotation in place" : "rotation") + "\ntarget\t" +
+                     QUrl::toPercentEncoding(Target) + "\ntemp\t" + QUrl::toPercentEncoding(Temp) + '\n';
     for (const SaveRotationStep& Step : Steps)
         Out += QByteArray(SaveRotationKinds[Step.What]) + '\t' + QUrl::toPercentEncoding(Step.From) + '\t' +
                QUrl::toPercentEncoding(Step.To) + '\n';
@@ -586,7 +586,8 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
         return Refuse(Message);
     };
     // A backups folder of its own is named when it is the one at fault.
-    const QString Backups = Rotate ? kr::FolderOf(kr::BackupFileName(File, 1)) : QString();
+    const QString Backup1 = Rotate ? kr::BackupFileName(File, 1) : QString();
+    const QString Backups = Backup1.isEmpty() ? QString() : kr::FolderOf(Backup1);
     const QString OwnBackups =
         !Backups.isEmpty() && SaveFolderKey(Backups) != SaveFolderKey(kr::FolderOf(Real)) ? Backups : QString();
     SaveFault Fault;

@@ -144,6 +144,17 @@ bool FileSystem::CopyInto(const QString& From, const QString& To)
         errno = Error;
         return false;
     }
+    // Room for all of it first, where the disk can say: a full disk then
+    // fails before the first byte, with To as it was.
+    struct stat Source {};
+    if (::fstat(In, &Source) == 0 && Source.st_size > 0 &&
+        ::fallocate(Out, FALLOC_FL_KEEP_SIZE, 0, Source.st_size) != 0 && (errno == ENOSPC || errno == EDQUOT)) {
+        const int Error = errno;
+        ::close(Out);
+        ::close(In);
+        errno = Error;
+        return false;
+    }
     QByteArray Piece(qsizetype(1) << 20, Qt::Uninitialized);
     off_t Length = 0;
     bool Ok = true;
@@ -287,7 +298,8 @@ bool FileSystemReplace(const QString& Target, const QString& TempName,
         Made.Like = Target;
     bool Ok = false;
     try {
-        Ok = Disk.Create(Temp, Made) && WriteTemp(Disk, Temp) && Disk.Fsync(Temp) && (!Check || Check(Temp)) && Disk.Rename(Temp, Target);
+        Ok = Disk.Create(Temp, Made) && WriteTemp(Disk, Temp) && Disk.Fsync(Temp) && (!Check || Check(Temp)) &&
+             Disk.Rename(Temp, Target);
     } catch (...) {
         // A writer that gave up half-way may have left part of its file.
         Disk.Remove(Temp);

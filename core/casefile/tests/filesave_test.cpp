@@ -10,6 +10,7 @@
 #include "core/casefile/fileformat.h"
 #include "core/framework/filesystem.h"
 #include "core/model/notes.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
@@ -29,6 +30,13 @@
 #include <unistd.h>
 
 namespace {
+
+using kr::test::ReadFileBytes;
+
+void SaveTestWrite(const QString& Name, const QByteArray& Bytes)
+{
+    ASSERT_TRUE(kr::test::WriteFileBytes(Name, Bytes));
+}
 
 // The real disk, watched: the mode each file had when its bytes were
 // written (-1: it was not there, so the write made it with the mode of any
@@ -159,18 +167,6 @@ protected:
         return kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Name, false);
     }
 
-    static QByteArray ReadAll(const QString& Name)
-    {
-        QFile F(Name);
-        return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-    }
-    static void WriteAll(const QString& Name, const QByteArray& Bytes)
-    {
-        QFile F(Name);
-        ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        F.write(Bytes);
-    }
-
     TRecordingUI Hub;
     TTestKarvell App;
     TFileUIService FileHub;
@@ -209,7 +205,7 @@ TEST_F(CaseFileSave, EveryFileASaveWritesIsAsPrivateAsTheCaseBeforeItsFirstByte)
         ASSERT_TRUE(Save(Name, QStringLiteral("first")));
         ASSERT_EQ(::chmod(QFile::encodeName(Name).constData(), mode_t(C.Mode)), 0);
         if (C.PartCopyLeft) {
-            WriteAll(kr::TempSaveFileName(Name), QByteArray(4096, 'x'));
+            SaveTestWrite(kr::TempSaveFileName(Name), QByteArray(4096, 'x'));
             ASSERT_EQ(::chmod(QFile::encodeName(kr::TempSaveFileName(Name)).constData(), 0644), 0);
         }
         TWatchedDisk Disk;
@@ -244,7 +240,7 @@ TEST_F(CaseFileSave, AKilledSavesTemporaryFileIsGoneWhenTheFileIsOpened)
 {
     ASSERT_TRUE(Save(Target()));
     const QString Temp = kr::TempSaveFileName(Target());
-    WriteAll(Temp, QByteArray(4096, 'x'));
+    SaveTestWrite(Temp, QByteArray(4096, 'x'));
     TFile Opened;
     Opened.SetFilename(Target());
     ASSERT_TRUE(Opened.LoadFile(false, false));
@@ -265,15 +261,15 @@ TEST_F(CaseFileSave, ARelativeLinkInALinkedFolderIsFollowedFromTheFolderItIsIn)
     const QString Real = Path(QStringLiteral("phys/real/case.krxd"));
     const QString Unrelated = Path(QStringLiteral("home/real/case.krxd"));
     QDir().mkpath(Path(QStringLiteral("home/real")));
-    WriteAll(Unrelated, "another case");
+    SaveTestWrite(Unrelated, "another case");
     EXPECT_EQ(kr::LinkedFileName(Spelt), Real);
 
     ASSERT_TRUE(Save(Spelt, QStringLiteral("first")));
-    const QByteArray First = ReadAll(Real);
+    const QByteArray First = ReadFileBytes(Real);
     ASSERT_TRUE(Save(Spelt));
-    EXPECT_EQ(ReadAll(Unrelated), "another case");
-    EXPECT_EQ(ReadAll(Spelt), ReadAll(Real));
-    EXPECT_NE(ReadAll(Real), First);
+    EXPECT_EQ(ReadFileBytes(Unrelated), "another case");
+    EXPECT_EQ(ReadFileBytes(Spelt), ReadFileBytes(Real));
+    EXPECT_NE(ReadFileBytes(Real), First);
     EXPECT_TRUE(QFileInfo(Path(QStringLiteral("phys/cases/case.krxd"))).isSymLink()) << "the link stays";
     EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'|').toStdString();
 }
@@ -315,17 +311,17 @@ TEST_F(CaseFileSave, AFileThisUserMayNotWriteIsAskedAbout)
     ASSERT_TRUE(Save(Target(), QStringLiteral("first")));
     // Writable by its mode, by its owner, who is another user.
     ASSERT_EQ(::chmod(QFile::encodeName(Target()).constData(), 0644), 0);
-    const QByteArray Theirs = ReadAll(Target());
+    const QByteArray Theirs = ReadFileBytes(Target());
     TWatchedDisk Disk;
     Disk.NotMine << Target();
     Prompts.Script({TPromptAnswer::No});
     EXPECT_FALSE(Save(Target()));
     ASSERT_EQ(Prompts.Questions.size(), 1);
     EXPECT_TRUE(Prompts.Questions[0].contains(Target())) << Prompts.Questions[0].toStdString();
-    EXPECT_EQ(ReadAll(Target()), Theirs);
+    EXPECT_EQ(ReadFileBytes(Target()), Theirs);
     Prompts.Script({TPromptAnswer::Yes});
     EXPECT_TRUE(Save(Target()));
-    EXPECT_NE(ReadAll(Target()), Theirs);
+    EXPECT_NE(ReadFileBytes(Target()), Theirs);
     EXPECT_EQ(Prompts.Questions.size(), 2);
 }
 
@@ -338,18 +334,18 @@ TEST_F(CaseFileSave, AFileWithOtherNamesKeepsThemAndTheyHoldTheSave)
         const QString Name = Folder.path() + QStringLiteral("/case.krxd");
         const QString Other = Folder.path() + QStringLiteral("/other name.krxd");
         ASSERT_TRUE(Save(Name, QStringLiteral("first")));
-        const QByteArray Old = ReadAll(Name);
+        const QByteArray Old = ReadFileBytes(Name);
         ASSERT_EQ(::link(QFile::encodeName(Name).constData(), QFile::encodeName(Other).constData()), 0);
         const ino_t Inode = StatOf(Name).st_ino;
         ASSERT_TRUE(Save(Name));
-        const QByteArray New = ReadAll(Name);
+        const QByteArray New = ReadFileBytes(Name);
         EXPECT_NE(New, Old);
-        EXPECT_EQ(ReadAll(Other), New) << "the other name sees the save";
+        EXPECT_EQ(ReadFileBytes(Other), New) << "the other name sees the save";
         EXPECT_EQ(StatOf(Name).st_ino, Inode);
         EXPECT_EQ(StatOf(Name).st_nlink, nlink_t(2));
         if (Backups > 0) {
             const QString Backup = kr::BackupFileName(*File, 1);
-            EXPECT_EQ(ReadAll(Backup), Old);
+            EXPECT_EQ(ReadFileBytes(Backup), Old);
             EXPECT_NE(StatOf(Backup).st_ino, Inode) << "backup 01 is a copy, not a third name";
         }
         EXPECT_FALSE(QFileInfo::exists(kr::TempSaveFileName(Name)));
@@ -357,7 +353,7 @@ TEST_F(CaseFileSave, AFileWithOtherNamesKeepsThemAndTheyHoldTheSave)
         EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'|').toStdString();
         // And the next save sees nothing changed behind its back.
         EXPECT_TRUE(Save(Name, QStringLiteral("newer")));
-        EXPECT_EQ(ReadAll(Other), ReadAll(Name));
+        EXPECT_EQ(ReadFileBytes(Other), ReadFileBytes(Name));
     }
 }
 
@@ -366,27 +362,27 @@ TEST_F(CaseFileSave, AWriteInPlaceThatStopsHalfWayIsFinishedWhenTheFileIsOpened)
     FileHub.SetNoOfBackups(2);
     const QString Other = Path(QStringLiteral("other name.krxd"));
     ASSERT_TRUE(Save(Target(), QStringLiteral("first")));
-    const QByteArray Old = ReadAll(Target());
+    const QByteArray Old = ReadFileBytes(Target());
     ASSERT_EQ(::link(QFile::encodeName(Target()).constData(), QFile::encodeName(Other).constData()), 0);
     QByteArray New;
     {
         TWatchedDisk Disk;
         Disk.CopyGivesOutAfter = 100;
         EXPECT_FALSE(Save(Target(), QString(5000, u'x')));
-        New = ReadAll(kr::TempSaveFileName(Target()));
+        New = ReadFileBytes(kr::TempSaveFileName(Target()));
     }
     ASSERT_EQ(Prompts.Messages.size(), 1);
     EXPECT_TRUE(Prompts.Messages[0].contains(Target()) && Prompts.Messages[0].contains(kr::TempSaveFileName(Target())))
         << Prompts.Messages[0].toStdString();
     ASSERT_GT(New.size(), 100);
-    EXPECT_NE(ReadAll(Target()), Old) << "part-written";
+    EXPECT_NE(ReadFileBytes(Target()), Old) << "part-written";
     TFile Opened;
     Opened.SetFilename(Target());
     ASSERT_TRUE(Opened.LoadFile(false, false));
     EXPECT_EQ(Opened.ScratchPad(), QString(5000, u'x'));
-    EXPECT_EQ(ReadAll(Target()), New);
-    EXPECT_EQ(ReadAll(Other), New);
-    EXPECT_EQ(ReadAll(kr::BackupFileName(*File, 1)), Old);
+    EXPECT_EQ(ReadFileBytes(Target()), New);
+    EXPECT_EQ(ReadFileBytes(Other), New);
+    EXPECT_EQ(ReadFileBytes(kr::BackupFileName(*File, 1)), Old);
     EXPECT_FALSE(QFileInfo::exists(kr::TempSaveFileName(Target())));
     EXPECT_FALSE(QFileInfo::exists(kr::MarkedFileName(Target(), u"_&ROT")));
     EXPECT_EQ(Prompts.Messages.size(), 1);
@@ -397,7 +393,7 @@ TEST_F(CaseFileSave, AChangeThatKeepsTheSizeAndModificationTimeIsSeen)
     ASSERT_TRUE(Save(Target(), QStringLiteral("first")));
     const struct stat Before = StatOf(Target());
     // Another program rewrites a byte and puts the time back.
-    QByteArray Theirs = ReadAll(Target());
+    QByteArray Theirs = ReadFileBytes(Target());
     Theirs[Theirs.size() - 1] = char(Theirs[Theirs.size() - 1] ^ 0x55);
     {
         QFile F(Target());
@@ -410,9 +406,10 @@ TEST_F(CaseFileSave, AChangeThatKeepsTheSizeAndModificationTimeIsSeen)
     ASSERT_EQ(StatOf(Target()).st_ino, Before.st_ino);
 
     EXPECT_FALSE(Save(Target()));
-    EXPECT_EQ(ReadAll(Target()), Theirs);
+    EXPECT_EQ(ReadFileBytes(Target()), Theirs);
     ASSERT_EQ(Prompts.Messages.size(), 1);
-    EXPECT_TRUE(Prompts.Messages[0].contains(QLatin1String("has been changed since"))) << Prompts.Messages[0].toStdString();
+    EXPECT_TRUE(Prompts.Messages[0].contains(QLatin1String("has been changed since")))
+        << Prompts.Messages[0].toStdString();
 }
 
 TEST_F(CaseFileSave, EachFailureNamesTheFileOrFolderAndItsCause)
@@ -454,14 +451,14 @@ TEST_F(CaseFileSave, EachFailureNamesTheFileOrFolderAndItsCause)
         ASSERT_TRUE(Save(C.Target, QStringLiteral("first")));
         if (C.Folder == Gone)
             ASSERT_TRUE(QDir().rename(Gone, Path(QStringLiteral("moved"))));
-        const QByteArray Old = ReadAll(C.Target);
+        const QByteArray Old = ReadFileBytes(C.Target);
         Prompts.Messages.clear();
         {
             TWatchedDisk Disk;
             Disk.Refuse = C.Refuse;
             EXPECT_FALSE(Save(C.Target));
         }
-        EXPECT_EQ(ReadAll(C.Target), Old);
+        EXPECT_EQ(ReadFileBytes(C.Target), Old);
         ASSERT_EQ(Prompts.Messages.size(), 1);
         const QString& Said = Prompts.Messages[0];
         EXPECT_TRUE(Said.contains(C.Target)) << Said.toStdString();
@@ -477,7 +474,7 @@ TEST_F(CaseFileSave, ANumberedBackupOpenedAndSavedIsSaved)
     ASSERT_TRUE(Save(Target(), QStringLiteral("second")));
     const QString Backup = Path(QStringLiteral("case.c01"));
     ASSERT_TRUE(QFileInfo::exists(Backup));
-    const QByteArray Case = ReadAll(Target());
+    const QByteArray Case = ReadFileBytes(Target());
     TFile Opened;
     Opened.SetFilename(Backup);
     ASSERT_TRUE(Opened.LoadFile(false, false));
@@ -485,7 +482,7 @@ TEST_F(CaseFileSave, ANumberedBackupOpenedAndSavedIsSaved)
     Opened.SetScratchPad(QStringLiteral("taken back"));
     EXPECT_TRUE(kr::DoSaveCaseFile(Opened, QStringLiteral("User Save"), Backup, false));
     EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'|').toStdString();
-    EXPECT_EQ(ReadAll(Target()), Case) << "the case file itself is left alone";
+    EXPECT_EQ(ReadFileBytes(Target()), Case) << "the case file itself is left alone";
     TFile Again;
     Again.SetFilename(Backup);
     ASSERT_TRUE(Again.LoadFile(false, false));
@@ -495,7 +492,7 @@ TEST_F(CaseFileSave, ANumberedBackupOpenedAndSavedIsSaved)
 TEST_F(CaseFileSave, AFileThatCannotBeReadIsNamed)
 {
     ASSERT_TRUE(Save(Target()));
-    const QByteArray Good = ReadAll(Target());
+    const QByteArray Good = ReadFileBytes(Target());
     struct Case
     {
         const char* Name;
@@ -509,7 +506,7 @@ TEST_F(CaseFileSave, AFileThatCannotBeReadIsNamed)
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         const QString Name = Path(QString::fromLatin1(C.Name) + QStringLiteral(".krxd"));
-        WriteAll(Name, C.Bytes);
+        SaveTestWrite(Name, C.Bytes);
         Prompts.Messages.clear();
         TFile Opened;
         Opened.SetFilename(Name);

@@ -4,6 +4,7 @@
 // it replaces from the start.
 
 #include "core/framework/filesystem.h"
+#include "tests/support/filebytes.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMap>
@@ -29,17 +30,11 @@ int ModeOf(const QString& Name)
     return ::lstat(QFile::encodeName(Name).constData(), &Info) == 0 ? int(Info.st_mode & 07777) : -1;
 }
 
-QByteArray ReadAll(const QString& Name)
-{
-    QFile F(Name);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
+using kr::test::ReadFileBytes;
 
 bool WriteAll(const QString& Name, const QByteArray& Bytes, int Mode)
 {
-    QFile F(Name);
-    return F.open(QIODevice::WriteOnly | QIODevice::Truncate) && F.write(Bytes) == Bytes.size() &&
-           (F.close(), ::chmod(QFile::encodeName(Name).constData(), mode_t(Mode)) == 0);
+    return kr::test::WriteFileBytes(Name, Bytes) && ::chmod(QFile::encodeName(Name).constData(), mode_t(Mode)) == 0;
 }
 
 // The mode any new file gets here.
@@ -117,9 +112,9 @@ TEST(FileSystem, AFileMadeAfreshHasItsModeBeforeItsFirstByteWhateverHadItsName)
         EXPECT_EQ(ModeOf(Made), C.Expected);
         ASSERT_TRUE(kr::Files().Write(Made, "new bytes"));
         EXPECT_EQ(ModeOf(Made), C.Expected) << "the write keeps it";
-        EXPECT_EQ(ReadAll(Victim), "someone's file");
+        EXPECT_EQ(ReadFileBytes(Victim), "someone's file");
         if (QByteArray(C.Before) == "file")
-            EXPECT_EQ(ReadAll(Second), "part of an old save");
+            EXPECT_EQ(ReadFileBytes(Second), "part of an old save");
     }
 }
 
@@ -138,8 +133,8 @@ TEST(FileSystem, AFileWrittenInPlaceKeepsItsOtherNamesModeAndLength)
         ASSERT_EQ(::link(QFile::encodeName(To).constData(), QFile::encodeName(Other).constData()), 0);
         const ino_t Inode = StatOf(To).st_ino;
         ASSERT_TRUE(kr::Files().CopyInto(From, To));
-        EXPECT_EQ(ReadAll(To), QByteArray(1000, 'n'));
-        EXPECT_EQ(ReadAll(Other), QByteArray(1000, 'n'));
+        EXPECT_EQ(ReadFileBytes(To), QByteArray(1000, 'n'));
+        EXPECT_EQ(ReadFileBytes(Other), QByteArray(1000, 'n'));
         EXPECT_EQ(StatOf(To).st_ino, Inode);
         EXPECT_EQ(ModeOf(To), 0640);
     }
@@ -172,6 +167,6 @@ TEST(FileSystem, ADurableReplaceIsAsPrivateAsItsTargetFromTheFirstByte)
         ASSERT_EQ(Disk.Modes.size(), 1);
         EXPECT_EQ(Disk.Modes.first(), C.Expected) << "as the bytes went in";
         EXPECT_EQ(ModeOf(Target), C.Expected);
-        EXPECT_EQ(ReadAll(Target), "new");
+        EXPECT_EQ(ReadFileBytes(Target), "new");
     }
 }
