@@ -676,13 +676,9 @@ void TMainForm::aSaveAsTemplateExecute()
     if (!FHub || FHub->FileIsSaving(true))
         return;
     QString Name;
+    // The name carries the template extension.
     if (!FHub->SelectProgramTemplateOutput(Name))
         return;
-    // Templates carry the case file's extension with a "t".
-    const QString Ext = Karvell->GetCaseFileExtension() + u't';
-    if (!Name.endsWith(Ext, Qt::CaseInsensitive))
-        Name = QFileInfo(Name).suffix().isEmpty() ? Name + Ext
-                                                  : Name.left(Name.size() - QFileInfo(Name).suffix().size() - 1) + Ext;
     FHub->DoSave(-1, QStringLiteral("Template"), Name, true);
 }
 
@@ -853,8 +849,6 @@ void TMainForm::aExportXMLEBillExecute()
                    + QStringLiteral(".xml");
     if (!FHub->SelectXMLOutputFile(QStringLiteral("XML E Bill Files"), Name))
         return;
-    if (!Name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
-        Name += QStringLiteral(".xml");
     Engine.ExportXMLEBill(Name);
 }
 

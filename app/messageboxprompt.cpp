@@ -37,7 +37,7 @@ constexpr TButtonPair ButtonPairs[] = {
     {TPromptAnswer::Yes, QMessageBox::Yes},         {TPromptAnswer::No, QMessageBox::No},
     {TPromptAnswer::YesToAll, QMessageBox::YesToAll}, {TPromptAnswer::NoToAll, QMessageBox::NoToAll},
     {TPromptAnswer::Abort, QMessageBox::Abort},     {TPromptAnswer::Retry, QMessageBox::Retry},
-    {TPromptAnswer::Ignore, QMessageBox::Ignore},
+    {TPromptAnswer::Ignore, QMessageBox::Ignore},   {TPromptAnswer::Discard, QMessageBox::Discard},
 };
 
 QMessageBox::StandardButton ButtonOf(TPromptAnswer Answer)

@@ -51,6 +51,31 @@ QString TemplateFilter()
     return QStringLiteral("Karvell Templates|*") + Karvell->GetCaseFileExtension() + u't';
 }
 
+// Name with Ext where it was typed without an extension.
+QString WithExtension(const QString& Name, const QString& Ext)
+{
+    return QFileInfo(Name).suffix().isEmpty() ? Name + Ext : Name;
+}
+
+// Whether Name is the open file's own (by whatever path).
+bool IsOpenFile(const QString& Name)
+{
+    const TFile* File = Current->MyFile();
+    return File && !File->Filename().isEmpty() && kr::SameCaseFile(File->Filename(), Name);
+}
+
+// The file at Name as it is now, its bytes and all, so that a save told to
+// replace it replaces this and no later version (one only touched since
+// holds the same bytes).
+kr::CaseFileStamp StampOfFileNow(const QString& Name)
+{
+    QFile In(Name);
+    if (!In.open(QIODevice::ReadOnly))
+        return kr::StampCaseFile(Name, QByteArray());
+    const QByteArray Bytes = In.readAll();
+    return kr::StampCaseFile(Name, Bytes, In.handle());
+}
+
 } // namespace
 
 // New and open ----------------------------------------------------------------
@@ -275,7 +300,7 @@ bool TUI::ConfirmReplacingChangedFile(QString& Target, kr::TSaveCheck& Check)
             TPromptAnswer::Cancel);
         if (Answer == TPromptAnswer::No) {
             // That file as it is now, and no later one, is what gets replaced.
-            Check.Replacing = kr::StampCaseFile(Target, QByteArray());
+            Check.Replacing = StampOfFileNow(Target);
             return true;
         }
         if (Answer != TPromptAnswer::Yes)
@@ -283,8 +308,6 @@ bool TUI::ConfirmReplacingChangedFile(QString& Target, kr::TSaveCheck& Check)
         QString Name = Target;
         if (!SelectCaseFileOutput(Name))
             return false;
-        if (QFileInfo(Name).suffix().isEmpty())
-            Name += Karvell->GetCaseFileExtension();
         // The same name again asks again.
         Target = Name;
     }
@@ -330,8 +353,6 @@ bool TUI::SaveFileAs(int Version)
     QString Name = File->Filename();
     if (!SelectCaseFileOutput(Name))
         return false;
-    if (QFileInfo(Name).suffix().isEmpty())
-        Name += Karvell->GetCaseFileExtension();
     if (!AssignmentsAllowSave())
         return false;
     return DoSave(Version, QStringLiteral("User Save"), Name, false);
@@ -462,14 +483,10 @@ bool TUI::RevertToFile(const QString& CopyName, double FileDate)
     }
     Current->MyFile()->UnlockFile();
     // The copy's bytes go in beside the case file and replace it whole: the
-    // file a link names, as private or as shared as it was.
+    // file a link names, as private or as shared as it was from the first
+    // byte.
     const QString Real = kr::LinkedFileName(Target);
-    // (Where the file system keeps permissions at all.)
-    const auto KeepMode = [&Real](const QString& Temp) {
-        kr::KeepFileMode(Real, Temp);
-        return true;
-    };
-    if (!kr::DurableReplace(Real, Bytes, KeepMode))
+    if (!kr::DurableReplace(Real, Bytes))
         return Failed();
     return DoLoad(Target, true, false) || Failed();
 }
@@ -589,28 +606,44 @@ bool TUI::SelectInputFile(TFileFilterSet Kind, QString& FileName, QStringList* L
     return true;
 }
 
+bool TUI::SelectOutputFile(const QString& Filter, int FilterIndex, const QString& Folder, QString& FileName,
+                           const std::function<QString(const QString&)>& FinalName)
+{
+    QString Start = FileName;
+    for (;;) {
+        QString Name = Start;
+        if (!FFileDialogs || !FFileDialogs->SaveFile(Filter, FilterIndex, Folder, Name) || Name.isEmpty())
+            return false;
+        const QString Final = FinalName ? FinalName(Name) : Name;
+        // The dialog asked about the name it was given back; the name the
+        // file is written under is asked about here when it is another.
+        if (Final == Name || !QFileInfo::exists(Final) || IsOpenFile(Final) ||
+            Prompt().Ask(QStringLiteral("The file ") + QDir::toNativeSeparators(Final) +
+                             QStringLiteral(" already exists.\r\n\r\nDo you want to replace it?"),
+                         TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                         TPromptAnswer::No) == TPromptAnswer::Yes) {
+            FileName = Final;
+            return true;
+        }
+        // No: the dialog again, where the user left it.
+        Start = Name;
+    }
+}
+
 bool TUI::SelectXMLOutputFile(const QString& Filter, QString& FileName)
 {
-    QString Name = FileName;
-    if (!FFileDialogs ||
-        !FFileDialogs->SaveFile(Filter + QStringLiteral("|*.xml|All Files|*.*"), 0, Karvell->Options().DocsPath(),
-                                Name) ||
-        Name.isEmpty())
-        return false;
-    FileName = Name;
-    return true;
+    return SelectOutputFile(Filter + QStringLiteral("|*.xml|All Files|*.*"), 0, Karvell->Options().DocsPath(),
+                            FileName, [](const QString& Name) {
+                                return Name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)
+                                           ? Name
+                                           : Name + QStringLiteral(".xml");
+                            });
 }
 
 bool TUI::SelectGridOutputFile(QString& FileName)
 {
-    QString Name = FileName;
-    if (!FFileDialogs ||
-        !FFileDialogs->SaveFile(QStringLiteral("XML files|*.xml|CSV Files|*.csv|All Files|*.*"), 1,
-                                Karvell->Options().DocsPath(), Name) ||
-        Name.isEmpty())
-        return false;
-    FileName = Name;
-    return true;
+    return SelectOutputFile(QStringLiteral("XML files|*.xml|CSV Files|*.csv|All Files|*.*"), 1,
+                            Karvell->Options().DocsPath(), FileName, {});
 }
 
 bool TUI::SelectProgramTemplate(QString& FileName)
@@ -629,25 +662,21 @@ bool TUI::SelectProgramTemplate(QString& FileName)
 
 bool TUI::SelectProgramTemplateOutput(QString& FileName)
 {
-    QString Name = FileName;
-    if (!FFileDialogs
-        || !FFileDialogs->SaveFile(TemplateFilter() + QStringLiteral("|All Files|*.*"), 0,
-                                   Karvell->Options().ProgramTemplatesPath(), Name)
-        || Name.isEmpty())
-        return false;
-    FileName = Name;
-    return true;
+    // Templates carry the case file's extension with a "t".
+    const QString Ext = Karvell->GetCaseFileExtension() + u't';
+    return SelectOutputFile(TemplateFilter() + QStringLiteral("|All Files|*.*"), 0,
+                            Karvell->Options().ProgramTemplatesPath(), FileName, [&Ext](const QString& Name) {
+                                if (Name.endsWith(Ext, Qt::CaseInsensitive))
+                                    return Name;
+                                const QString Suffix = QFileInfo(Name).suffix();
+                                return (Suffix.isEmpty() ? Name : Name.left(Name.size() - Suffix.size() - 1)) + Ext;
+                            });
 }
 
 bool TUI::SelectCaseFileOutput(QString& FileName)
 {
     const QString Ext = Karvell->GetCaseFileExtension();
-    QString Name = FileName;
-    if (!FFileDialogs ||
-        !FFileDialogs->SaveFile(QStringLiteral("Karvell Case Files|*") + Ext + QStringLiteral("|All Files|*.*"), 0,
-                                Karvell->Options().DocsPath(), Name) ||
-        Name.isEmpty())
-        return false;
-    FileName = Name;
-    return true;
+    return SelectOutputFile(QStringLiteral("Karvell Case Files|*") + Ext + QStringLiteral("|All Files|*.*"), 0,
+                            Karvell->Options().DocsPath(), FileName,
+                            [&Ext](const QString& Name) { return WithExtension(Name, Ext); });
 }

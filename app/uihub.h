@@ -16,14 +16,17 @@
 #include "export/engine/viewerlaunch.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace kr {
 struct TSaveCheck;
 }
 
+class QLockFile;
 class QObject;
 class QTimer;
 class TKarvell;
@@ -138,11 +141,16 @@ public:
     bool SendLastExportedTotals();
 
     // File dialogs. Each is true when a name was chosen; only an empty name
-    // is refused.
+    // is refused. A save dialog gives the name the file is written under,
+    // its extension added; when that name is not the one the dialog saw
+    // (and asked about), an existing file of that name other than the open
+    // one is asked about first, No showing the dialog again.
     bool SelectInputFile(TFileFilterSet Kind, QString& FileName, QStringList* List = nullptr);
+    // An XML file: the name ends in ".xml".
     bool SelectXMLOutputFile(const QString& Filter, QString& FileName);
     bool SelectGridOutputFile(QString& FileName);
-    // A case file's name to save under, in the documents folder.
+    // A case file's name to save under, in the documents folder, with the
+    // edition's case-file extension when it was typed without one.
     bool SelectCaseFileOutput(QString& FileName);
     // Target written since this copy read or saved it: the user's choice of
     // another name (Target becomes it) or of replacing it (Check then holds
@@ -156,6 +164,8 @@ public:
     // live in the program templates folder of the local settings: the one
     // to start a new file from, and the name to save one under.
     bool SelectProgramTemplate(QString& FileName);
+    // The name ends in the template extension, which takes the place of any
+    // other.
     bool SelectProgramTemplateOutput(QString& FileName);
 
     // Start-up (uistart.cpp): the application object joined, an empty file,
@@ -207,20 +217,28 @@ public:
 
     // The recovery copy (uirecovery.cpp): the open file's work kept beside
     // the backups while the autosave cannot write the file itself, removed
-    // once the work is saved or the file is closed. Its record lives in the
-    // settings folder, one per edition (empty before the settings folder is
-    // known).
-    QString RecoveryCopyMarker() const;
+    // once the work is saved or the file is closed. Each copy has a record
+    // of its own in the settings folder, which the run that keeps the copy
+    // holds (a lock beside it) so that no other running copy offers or
+    // takes it. A copy another run left is never written over: the work
+    // takes a new name while it stands.
+    // The record of this run's recovery copy; empty while it has none.
+    const QString& RecoveryCopyMarker() const { return FRecoveryMarker; }
+    // The record of the copy Copy, in the settings folder of this edition
+    // (empty before the settings folder is known).
+    QString RecoveryRecordName(const QString& Copy) const;
     // The open file's recovery copy; empty while it has none.
     const QString& RecoveryCopy() const { return FRecoveryCopy; }
-    // The recovery copy the last run left (its record read and removed at
-    // start-up, before the first file of this run).
+    // The recovery copies earlier runs left, found at start-up: their
+    // records stay where they are, held by this run until offered.
     void TakeRecoveryCopy();
-    // Asks, once, whether to take back the work of that copy when it is
-    // still there. Yes opens it in place of the open file, under the name
-    // of the case file it belongs to, changed, and knowing that file as the
-    // work last knew it (a save asks before replacing what another copy
-    // wrote since). True when the work was taken back.
+    // Asks, once a run, about each of those copies that is still there:
+    // Yes opens it in place of the open file, under the name of the case
+    // file it belongs to, changed, and knowing that file as the work last
+    // knew it (a save asks before replacing what another copy wrote since),
+    // and no more are asked about; No leaves it to be offered at the next
+    // start; Discard deletes it and its record. True when work was taken
+    // back.
     bool OfferRecoveryCopy();
 
     // Timers (uitimers.cpp)
@@ -343,6 +361,10 @@ protected:
 
 private:
     void AfterFileChange();
+    // The save dialog (see the file dialogs above): FinalName makes the
+    // name to write from the dialog's (none: the dialog's own).
+    bool SelectOutputFile(const QString& Filter, int FilterIndex, const QString& Folder, QString& FileName,
+                          const std::function<QString(const QString&)>& FinalName);
     void RestartIdleTimer();
     // The autosave could not write the open file (Reason says why, Advice
     // what to do; the file's folder may be out of reach): the work goes
@@ -353,6 +375,16 @@ private:
     // The work kept in the recovery copy and its record written: the
     // copy's name, or empty when none could be written.
     QString KeepRecoveryCopy(bool FolderReachable);
+    // Writes the work into Copy, this run's own copy or a name just claimed
+    // for it; false when it could not be written.
+    bool WriteRecoveryCopyAs(const QString& Copy, const QByteArray& Bytes);
+    // Writes the record of the copy Copy (this run's from now on); false
+    // when it could not be written.
+    bool RecordRecoveryCopy(const QString& Copy);
+    // The message of an autosave that could not write the file is shown
+    // once for each cause (its text) until a save succeeds; true the first
+    // time.
+    bool FirstAutoSaveFailure(const QString& Cause);
     // The open file's work is saved or given up: its recovery copy goes.
     void DiscardRecoveryCopy();
     // The time recording window (3033) and the callback hear of a change.
@@ -382,11 +414,23 @@ private:
     TFileDialogService* FFileDialogs = nullptr;
     QString FApplicationTitle;
     QString FFileOpenAtCrash;
-    kr::RecoveryRecord FRecoveryAtStart;
+    // A recovery copy an earlier run left, and the hold on its record.
+    struct TRecoveryOffer
+    {
+        QString Marker;
+        kr::RecoveryRecord Record;
+        std::shared_ptr<QLockFile> Hold;
+    };
+    std::vector<TRecoveryOffer> FRecoveryAtStart;
     QString FRecoveryCopy;
-    // The user has been told why the autosave cannot write the open file;
-    // the status bar says that it cannot.
-    bool FAutoSaveWarned = false;
+    QString FRecoveryMarker;
+    std::shared_ptr<QLockFile> FRecoveryHold;
+    // The record of the copy has been written.
+    bool FRecoveryRecorded = false;
+    // The causes the user has been told of, since the last save, of the
+    // autosave not writing the open file; the status bar says that it
+    // cannot.
+    QSet<QString> FAutoSaveTold;
     bool FAutoSaveBlocked = false;
     bool FSaving = false;
     bool FRedacting = false;

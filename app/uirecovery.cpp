@@ -1,6 +1,7 @@
 // The command hub's recovery copy: the open file's work kept beside the
 // backups while the autosave cannot write the file itself, the user told
-// once, and the copy offered at the next start.
+// once, and the copy offered at every start until the user takes it back,
+// saves it or discards it.
 
 #include "app/karvellapp.h"
 #include "app/uihub.h"
@@ -12,59 +13,197 @@
 #include "core/framework/prompt.h"
 #include "core/model/eventsounds.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 
+#include <exception>
 #include <utility>
 
-QString TUI::RecoveryCopyMarker() const
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// What a file name may hold on the file systems the program meets.
+constexpr qsizetype MaxFileNameBytes = 255;
+// Copies of one file's work kept side by side before the autosave gives up
+// looking for a free name.
+constexpr int MaxRecoveryCopies = 99;
+
+// The records of this edition's copies: "Recovery Copy 1a2b3c4d.json".
+QString RecordPrefix()
 {
-    if (!FKR || FKR->SettingsFolder().isEmpty())
+    return Karvell->BudgetEdition() ? QStringLiteral("Recovery Budget Copy") : QStringLiteral("Recovery Copy");
+}
+
+// The Number'th name of a recovery copy of Original's work: the first as the
+// case file's own, "<name> (recovery 1a2b3c4d).krxd", the later ones
+// "<name> (recovery 1a2b3c4d 2).krxd", the name body shortened so that the
+// whole fits in a file name.
+QString RecoveryCopyName(const QString& Original, int Number)
+{
+    const QString First = kr::RecoveryCopyFileName(Original);
+    if (Number <= 1)
+        return First;
+    const QString Ext = Karvell->GetCaseFileExtension();
+    const qsizetype Mark = First.lastIndexOf(QLatin1String(" (recovery "));
+    QString Body = First.left(Mark);
+    const QString Tail = First.mid(Mark, First.size() - Mark - Ext.size() - 1) + u' ' + QString::number(Number) +
+                         u')' + Ext;
+    const qsizetype Room = MaxFileNameBytes - Tail.toUtf8().size();
+    while (!Body.isEmpty() && Body.toUtf8().size() > Room)
+        Body.chop(Body.size() >= 2 && Body.back().isLowSurrogate() ? 2 : 1);
+    return Body + Tail;
+}
+
+// Makes Name empty and readable by the user alone, failing when it exists
+// (Exists then true): so a name is taken for this run's copy (another run's
+// copy, or another running copy's that took it first, stands), and a file
+// written in its place is the user's alone from its first byte (a
+// replacement takes the mode of the file it replaces).
+bool CreatePrivateFile(const QString& Name, bool& Exists)
+{
+    const int Fd =
+        ::open(QFile::encodeName(Name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    Exists = Fd < 0 && errno == EEXIST;
+    if (Fd < 0)
+        return false;
+    ::close(Fd);
+    return true;
+}
+
+// The hold that keeps other running copies off a record (its lock file
+// beside it); none when another running copy holds it. A record whose lock
+// cannot be made at all (a folder that takes no file) is held by nobody.
+std::shared_ptr<QLockFile> HoldRecord(const QString& Marker, bool& HeldElsewhere)
+{
+    auto Hold = std::make_shared<QLockFile>(Marker + QStringLiteral(".lock"));
+    // Only a run that is still going holds it, however long it has.
+    Hold->setStaleLockTime(0);
+    HeldElsewhere = false;
+    if (Hold->tryLock(0))
+        return Hold;
+    HeldElsewhere = Hold->error() == QLockFile::LockFailedError;
+    return nullptr;
+}
+
+} // namespace
+
+QString TUI::RecoveryRecordName(const QString& Copy) const
+{
+    if (!FKR || FKR->SettingsFolder().isEmpty() || Copy.isEmpty())
         return {};
+    const QByteArray Digest = QCryptographicHash::hash(Copy.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
     return QDir(FKR->SettingsFolder())
-        .filePath(FKR->BudgetEdition() ? QStringLiteral("Recovery Budget Copy.json")
-                                       : QStringLiteral("Recovery Copy.json"));
+        .filePath(RecordPrefix() + u' ' + QString::fromLatin1(Digest) + QStringLiteral(".json"));
 }
 
 void TUI::TakeRecoveryCopy()
 {
-    const QString Marker = RecoveryCopyMarker();
-    FRecoveryAtStart = kr::ReadRecoveryRecord(Marker);
-    if (!Marker.isEmpty())
-        kr::Files().Remove(Marker);
+    FRecoveryAtStart.clear();
+    if (!FKR || FKR->SettingsFolder().isEmpty())
+        return;
+    // The oldest first; the records stay until the user has answered.
+    const QFileInfoList Records =
+        QDir(FKR->SettingsFolder())
+            .entryInfoList({RecordPrefix() + QStringLiteral("*.json")}, QDir::Files, QDir::Time | QDir::Reversed);
+    for (const QFileInfo& Info : Records) {
+        const QString Marker = Info.absoluteFilePath();
+        bool HeldElsewhere = false;
+        std::shared_ptr<QLockFile> Hold = HoldRecord(Marker, HeldElsewhere);
+        // The copy of a run still going: that run's work, not this one's.
+        if (HeldElsewhere)
+            continue;
+        const kr::RecoveryRecord Record = kr::ReadRecoveryRecord(Marker);
+        if (!Record.Empty())
+            FRecoveryAtStart.push_back({Marker, Record, std::move(Hold)});
+    }
 }
 
 bool TUI::OfferRecoveryCopy()
 {
-    const kr::RecoveryRecord Record = std::exchange(FRecoveryAtStart, kr::RecoveryRecord());
-    if (Record.Empty() || !QFileInfo(Record.Copy).isFile())
+    std::vector<TRecoveryOffer> Offers = std::exchange(FRecoveryAtStart, {});
+    for (TRecoveryOffer& Offer : Offers) {
+        const kr::RecoveryRecord& Record = Offer.Record;
+        if (!QFileInfo(Record.Copy).isFile()) {
+            // Deleted since; a folder out of reach (a drive not connected)
+            // may still hold it at the next start.
+            if (QFileInfo(QFileInfo(Record.Copy).absolutePath()).isDir())
+                kr::Files().Remove(Offer.Marker);
+            continue;
+        }
+        const QString Copy = QDir::toNativeSeparators(Record.Copy);
+        const TPromptAnswer Answer = Prompt().Ask(
+            QStringLiteral("Karvell closed before it could save your last changes to the file\r\n\r\n") +
+                QDir::toNativeSeparators(Record.Original) +
+                QStringLiteral("\r\n\r\nThey are kept in the recovery copy\r\n\r\n") + Copy +
+                QStringLiteral("\r\n\r\nDo you want to take them back now?\r\n\r\nYes: open the recovery copy in "
+                               "place of that file (saving it asks first if that file has been changed since).\r\n"
+                               "No: leave the recovery copy where it is (you are asked again at the next start).\r\n"
+                               "Discard: delete the recovery copy; the changes in it are lost."),
+            TPromptKind::Confirmation, {TPromptAnswer::Yes, TPromptAnswer::No, TPromptAnswer::Discard},
+            TPromptAnswer::Yes);
+        if (Answer == TPromptAnswer::Discard) {
+            kr::Files().Remove(Record.Copy);
+            kr::Files().Remove(Offer.Marker);
+            continue;
+        }
+        if (Answer != TPromptAnswer::Yes)
+            continue;
+        // Read as a template is: no name, no lock, nothing of the copy's own
+        // place kept; then it becomes the work on the file it belongs to.
+        // (A copy that cannot be read has been said so by the load; it is
+        // offered again at the next start.)
+        if (!DoLoad(Record.Copy, true, true))
+            return false;
+        TFile* File = Current->MyFile();
+        File->SetFilename(Record.Original);
+        File->SetDiskStamp(Record.Stamp);
+        File->LockFile();
+        SetDataChangedFlag(true);
+        // Until it is saved the work is still only in the copy: this run's
+        // from now on, and offered again should this run end first.
+        FRecoveryCopy = Record.Copy;
+        FRecoveryMarker = Offer.Marker;
+        FRecoveryHold = std::move(Offer.Hold);
+        FRecoveryRecorded = true;
+        FFileOpenAtCrash.clear();
+        UpdateFileInformation(false);
+        return true;
+    }
+    return false;
+}
+
+bool TUI::WriteRecoveryCopyAs(const QString& Copy, const QByteArray& Bytes)
+{
+    // The user's alone from its first byte: the work may be a private file's.
+    return kr::HoldsBytes(Copy, Bytes) ||
+           kr::DurableReplace(Copy, Bytes, {}, QString(), kr::NewFileMode{QString(), true});
+}
+
+bool TUI::RecordRecoveryCopy(const QString& Copy)
+{
+    const TFile* File = Current->MyFile();
+    const QString Marker = RecoveryRecordName(Copy);
+    if (Marker != FRecoveryMarker) {
+        FRecoveryHold.reset();
+        FRecoveryMarker = Marker;
+        bool HeldElsewhere = false;
+        if (!Marker.isEmpty())
+            FRecoveryHold = HoldRecord(Marker, HeldElsewhere);
+    }
+    if (Marker.isEmpty() || !File)
         return false;
-    const QString Copy = QDir::toNativeSeparators(Record.Copy);
-    if (Prompt().Ask(QStringLiteral("Karvell closed before it could save your last changes to the file\r\n\r\n") +
-                         QDir::toNativeSeparators(Record.Original) +
-                         QStringLiteral("\r\n\r\nThey are kept in the recovery copy\r\n\r\n") + Copy +
-                         QStringLiteral("\r\n\r\nDo you want to take them back now?\r\n\r\nYes: open the recovery "
-                                        "copy in place of that file (saving it asks first if that file has been "
-                                        "changed since).\r\nNo: leave the recovery copy where it is."),
-                     TPromptKind::Confirmation, {TPromptAnswer::Yes, TPromptAnswer::No},
-                     TPromptAnswer::Yes) != TPromptAnswer::Yes)
-        return false;
-    // Read as a template is: no name, no lock, nothing of the copy's own
-    // place kept; then it becomes the work on the file it belongs to.
-    if (!DoLoad(Record.Copy, true, true))
-        return false;
-    TFile* File = Current->MyFile();
-    File->SetFilename(Record.Original);
-    File->SetDiskStamp(Record.Stamp);
-    File->LockFile();
-    SetDataChangedFlag(true);
-    // Until it is saved the work is still only in the copy: kept, and
-    // offered again should this run end first.
-    FRecoveryCopy = Record.Copy;
-    kr::WriteRecoveryRecord(RecoveryCopyMarker(), Record);
-    FFileOpenAtCrash.clear();
-    UpdateFileInformation(false);
-    return true;
+    // The record names a private file's copy: the user's alone too.
+    bool Exists = false;
+    const bool Made = CreatePrivateFile(Marker, Exists);
+    if (kr::WriteRecoveryRecord(Marker, {Copy, File->Filename(), File->DiskStamp()}))
+        return true;
+    if (Made)
+        kr::Files().Remove(Marker);
+    return false;
 }
 
 QString TUI::KeepRecoveryCopy(bool FolderReachable)
@@ -83,29 +222,82 @@ QString TUI::KeepRecoveryCopy(bool FolderReachable)
     if (FKR && !FKR->SettingsFolder().isEmpty())
         Folders << QDir(FKR->SettingsFolder()).filePath(QStringLiteral("Recovery"));
     StopCalcThread(true);
-    const QString Copy = kr::WriteRecoveryCopy(*File, Folders);
+    QByteArray Bytes;
+    bool Made = true;
+    try {
+        Bytes = kr::RecoveryCopyBytes(*File);
+    } catch (const std::exception&) {
+        // The caller says that no copy could be kept.
+        Made = false;
+    }
     UpdateTotals(false);
+    QString Copy;
+    for (qsizetype I = 0; Made && Copy.isEmpty() && I < Folders.size(); ++I) {
+        const QString& Folder = Folders.at(I);
+        if (Folder.isEmpty() || !QDir().mkpath(Folder))
+            continue;
+        // This run's own copy is written again; a copy another run left, or
+        // another running copy's, stands, and the work takes the next name.
+        for (int Number = 1; Number <= MaxRecoveryCopies; ++Number) {
+            const QString Name = QDir(Folder).filePath(RecoveryCopyName(File->Filename(), Number));
+            if (Name == FRecoveryCopy) {
+                if (WriteRecoveryCopyAs(Name, Bytes))
+                    Copy = Name;
+                break;
+            }
+            bool Exists = false;
+            if (CreatePrivateFile(Name, Exists)) {
+                if (WriteRecoveryCopyAs(Name, Bytes))
+                    Copy = Name;
+                else
+                    kr::Files().Remove(Name);
+                break;
+            }
+            if (!Exists)
+                break;
+        }
+    }
     if (Copy.isEmpty())
         return {};
-    if (!FRecoveryCopy.isEmpty() && FRecoveryCopy != Copy)
-        kr::Files().Remove(FRecoveryCopy);
-    FRecoveryCopy = Copy;
-    kr::WriteRecoveryRecord(RecoveryCopyMarker(), {Copy, File->Filename(), File->DiskStamp()});
+    if (Copy != FRecoveryCopy) {
+        // The work has moved to another copy (another folder, or the file a
+        // new name): the one before goes, with its record.
+        if (!FRecoveryCopy.isEmpty())
+            kr::Files().Remove(FRecoveryCopy);
+        if (!FRecoveryMarker.isEmpty())
+            kr::Files().Remove(FRecoveryMarker);
+        FRecoveryCopy = Copy;
+        FRecoveryRecorded = false;
+    }
+    // Written once for each copy (the file and its stamp stay as they are
+    // until the work is saved, which ends the copy).
+    if (!FRecoveryRecorded)
+        FRecoveryRecorded = RecordRecoveryCopy(Copy);
     return Copy;
 }
 
 void TUI::DiscardRecoveryCopy()
 {
-    FAutoSaveWarned = false;
+    FAutoSaveTold.clear();
     // What the status bar said of the autosave holds no more.
     if (std::exchange(FAutoSaveBlocked, false))
         ShowStatus(QString());
-    if (FRecoveryCopy.isEmpty())
-        return;
-    kr::Files().Remove(FRecoveryCopy);
-    if (const QString Marker = RecoveryCopyMarker(); !Marker.isEmpty())
-        kr::Files().Remove(Marker);
+    if (!FRecoveryCopy.isEmpty())
+        kr::Files().Remove(FRecoveryCopy);
+    if (!FRecoveryMarker.isEmpty())
+        kr::Files().Remove(FRecoveryMarker);
+    FRecoveryHold.reset();
     FRecoveryCopy.clear();
+    FRecoveryMarker.clear();
+    FRecoveryRecorded = false;
+}
+
+bool TUI::FirstAutoSaveFailure(const QString& Cause)
+{
+    if (FAutoSaveTold.contains(Cause))
+        return false;
+    FAutoSaveTold.insert(Cause);
+    return true;
 }
 
 void TUI::AutoSaveCannotWrite(const QString& Reason, const QString& Advice, bool FolderReachable)
@@ -119,19 +311,32 @@ void TUI::AutoSaveCannotWrite(const QString& Reason, const QString& Advice, bool
     ShowStatus(QStringLiteral("Autosave could not save ") + QFileInfo(Name).fileName() +
                (Copy.isEmpty() ? QStringLiteral(": your changes are not kept anywhere else")
                                : QStringLiteral(": your changes are kept in a recovery copy")));
-    if (Reason.isEmpty() || FAutoSaveWarned)
+    // A cause said once, and a record that could not be written once (the
+    // first message of the copy would promise an offer that cannot come).
+    const bool NewCause = !Reason.isEmpty() && FirstAutoSaveFailure(Reason);
+    const bool Unrecorded =
+        !Copy.isEmpty() && !FRecoveryRecorded && FirstAutoSaveFailure(QStringLiteral("record of ") + Copy);
+    if (!NewCause && !Unrecorded)
         return;
-    FAutoSaveWarned = true;
     AudioEngine().PlayError();
-    const QString Kept =
-        Copy.isEmpty()
-            ? QStringLiteral("Karvell could not keep a recovery copy of your changes either: they are only in this "
-                             "window until you save them.")
-            : QStringLiteral("Your changes are kept in the recovery copy ") + QDir::toNativeSeparators(Copy) +
-                  QStringLiteral(" until you save them; should Karvell close before then, it offers them to you "
-                                 "at its next start.");
-    Prompt().ShowMessage(QStringLiteral("Karvell could not autosave ") + QDir::toNativeSeparators(Name) +
-                             QStringLiteral(": ") + Reason + QStringLiteral(".\r\n\r\n") + Kept +
-                             QStringLiteral("\r\n\r\n") + Advice,
-                         TPromptKind::Warning);
+    QString Kept;
+    if (Copy.isEmpty())
+        Kept = QStringLiteral("Karvell could not keep a recovery copy of your changes either: they are only in this "
+                              "window until you save them.");
+    else if (FRecoveryRecorded)
+        Kept = QStringLiteral("Your changes are kept in the recovery copy ") + QDir::toNativeSeparators(Copy) +
+               QStringLiteral(" until you save them; should Karvell close before then, it offers them to you at its "
+                              "next start.");
+    else
+        Kept = QStringLiteral("Your changes are kept in the recovery copy ") + QDir::toNativeSeparators(Copy) +
+               QStringLiteral(" until you save them, but Karvell could not write down where that copy is (in ") +
+               QDir::toNativeSeparators(RecoveryRecordName(Copy).isEmpty() ? QStringLiteral("its settings folder")
+                                                                            : RecoveryRecordName(Copy)) +
+               QStringLiteral("), so it cannot offer it at its next start: should Karvell close before you save, "
+                              "open that copy yourself.");
+    const QString Why = NewCause ? QStringLiteral(": ") + Reason + u'.' : QStringLiteral(".");
+    Prompt().ShowMessage(QStringLiteral("Karvell could not autosave ") + QDir::toNativeSeparators(Name) + Why +
+                             QStringLiteral("\r\n\r\n") + Kept +
+                             (NewCause && !Advice.isEmpty() ? QStringLiteral("\r\n\r\n") + Advice : QString()),
+                         TPromptKind::Error);
 }

@@ -5,6 +5,7 @@
 #include "export/wizard/templatedialogs.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 namespace {
 
@@ -37,7 +38,14 @@ bool TUI::SaveTemplateFile(const QString& Folder, QString& FileName)
     if (!FFileDialogs)
         return false;
     QString Name = QDir(Folder).filePath(FileName);
-    if (!FFileDialogs->SaveFile(ExportTemplatesFilter, 0, Folder, Name))
+    // The template's settings are written under the name with ".xml",
+    // whatever extension was typed.
+    if (!SelectOutputFile(ExportTemplatesFilter, 0, Folder, Name, [](const QString& Chosen) {
+            const QFileInfo Info(Chosen);
+            return Info.suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0
+                       ? Chosen
+                       : QDir(Info.path()).filePath(Info.completeBaseName() + QStringLiteral(".xml"));
+        }))
         return false;
     FileName = Name;
     return true;

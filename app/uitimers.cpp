@@ -31,6 +31,8 @@
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QTimer>
 
+#include <functional>
+
 #include <algorithm>
 #include <chrono>
 #include <limits>
@@ -58,16 +60,50 @@ bool RunBounded(Work&& Task, std::chrono::milliseconds Timeout)
     return Result.wait_for(Timeout) == std::future_status::ready && Result.get();
 }
 
-// A folder takes new files: a temporary file made there and removed again.
+// A folder takes new files: a temporary file made there, a block written
+// into it (a full disk still makes an empty file) and removed again.
 bool FolderTakesFiles(const QString& Folder)
 {
     return RunBounded(
         [Folder] {
             QTemporaryFile Probe(Folder + QStringLiteral("/.karvell-probe-XXXXXX"));
-            return Probe.open();
+            const QByteArray Block(4096, '\0');
+            return Probe.open() && Probe.write(Block) == Block.size() && Probe.flush();
         },
         std::chrono::seconds(5));
 }
+
+// While the autosave saves, a message the save gives is shown only when
+// First says so (once for each cause until a save succeeds); questions go
+// to the user as ever.
+class TOncePerCausePrompt final : public TPromptService
+{
+public:
+    explicit TOncePerCausePrompt(std::function<bool(const QString&)> First)
+        : FFirst(std::move(First)), FOuter(Prompt())
+    {
+        FPrevious = InstallPromptService(this);
+    }
+    ~TOncePerCausePrompt() override { InstallPromptService(FPrevious); }
+    TOncePerCausePrompt(const TOncePerCausePrompt&) = delete;
+    TOncePerCausePrompt& operator=(const TOncePerCausePrompt&) = delete;
+
+    void ShowMessage(const QString& Text, TPromptKind Kind) override
+    {
+        if (FFirst(Text))
+            FOuter.ShowMessage(Text, Kind);
+    }
+    TPromptAnswer Ask(const QString& Text, TPromptKind Kind, const QList<TPromptAnswer>& Buttons,
+                      TPromptAnswer Default) override
+    {
+        return FOuter.Ask(Text, Kind, Buttons, Default);
+    }
+
+private:
+    std::function<bool(const QString&)> FFirst;
+    TPromptService& FOuter;
+    TPromptService* FPrevious = nullptr;
+};
 
 // The application's keyboard and mouse input, seen before any window.
 class TInputFilter final : public QObject
@@ -198,11 +234,11 @@ bool TUI::AutoSaveTick()
                             true);
         return false;
     }
-    // A file made read-only is replaced only on the user's own answer,
+    // A file this user may not write (read-only, another user's, on a disk
+    // that takes no changes) is replaced only on the user's own answer,
     // which a save from the timer must not ask minute after minute.
-    if (const QFileInfo Real(kr::LinkedFileName(File->Filename()));
-        Real.isFile() && !(Real.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))) {
-        AutoSaveCannotWrite(QStringLiteral("the file is read-only, and autosave never replaces it unasked"),
+    if (QFileInfo(kr::LinkedFileName(File->Filename())).isFile() && !kr::UserMayWrite(File->Filename())) {
+        AutoSaveCannotWrite(QStringLiteral("the file is read-only for you, and autosave never replaces it unasked"),
                             QStringLiteral("Save the file (Ctrl+S) to choose whether to replace it with your copy "
                                            "all the same, or save your copy under another name (Ctrl+Shift+S)."),
                             true);
@@ -217,8 +253,13 @@ bool TUI::AutoSaveTick()
     if (Options.AutoSavePrompt())
         Message = std::make_unique<TBusyMessageScope>(QStringLiteral("Auto Save"), QStringLiteral("Auto saving"),
                                                       QFileInfo(File->Filename()).fileName());
-    const bool Saved = DoSave(-1, QStringLiteral("Auto Save"), QString(), false);
-    // The save has said what went wrong; the work is kept all the same.
+    bool Saved = false;
+    {
+        TOncePerCausePrompt Once([this](const QString& Cause) { return FirstAutoSaveFailure(Cause); });
+        Saved = DoSave(-1, QStringLiteral("Auto Save"), QString(), false);
+    }
+    // The save has said what went wrong (the first time); the work is kept
+    // all the same.
     if (!Saved && DataChangedFlag())
         AutoSaveCannotWrite(QString(), QString(), true);
     return Saved;
@@ -345,7 +386,7 @@ bool TUI::LaunchWP(const QString& FileName)
                                         "that views exported files in Options > Local Settings, on the Exported "
                                         "Documents page.")
                              .arg(QDir::toNativeSeparators(FileName), Why),
-                         TPromptKind::Warning);
+                         TPromptKind::Error);
     return false;
 }
 

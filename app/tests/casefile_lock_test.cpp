@@ -59,8 +59,7 @@ TEST_F(CaseFileSteps, ASaveRotatesTheBackupsAndTellsTheJournal)
                                             "rename case.krxd case.c01", "saved User Save case.krxd"}));
     const QString Folder = Dir.path().section(u'/', -1);
     EXPECT_EQ(Probe.Done,
-              QStringList({"write case_&TMP.krxd", "fsync case_&TMP.krxd", "remove case_&OLD.c03",
-                           "remove case_&TMP.c01", "write case_&ROT.krxd",
+              QStringList({"write case_&TMP.krxd", "fsync case_&TMP.krxd", "write case_&ROT.krxd",
                            "fsync case_&ROT.krxd", "fsync " + Folder, "rename case.c03 case_&OLD.c03", "fsync " + Folder,
                            "rename case.c02 case.c03", "fsync " + Folder, "rename case.c01 case.c02", "fsync " + Folder,
                            "link case.krxd case.c01", "fsync " + Folder, "rename case_&TMP.krxd case.krxd",

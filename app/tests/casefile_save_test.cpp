@@ -113,9 +113,9 @@ TEST_F(CaseFileSave, HeaderRefusalsAndQuestions)
         "This file was saved by an intermediate development version (142) and is unlikely to load. Do you wish to "
         "proceed?");
     // The file opened, its contents did not read.
-    const QString DamagedText = QStringLiteral(
-        "Karvell could not read the contents of this file. This may be because the file is corrupt. If so you may "
-        "have to revert to your most recent backup.");
+    const QString DamagedText = "Karvell could not read the contents of the file " + Path("test.krxd") +
+                                ". This may be because the file is corrupt. If so you may have to revert to your "
+                                "most recent backup.";
     struct Case
     {
         const char* Name;

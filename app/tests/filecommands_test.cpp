@@ -21,6 +21,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include <sys/stat.h>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -198,22 +200,58 @@ TEST_F(FileCommands, RevertingToABackupPutsBackExactlyItsBytes)
     EXPECT_EQ(Prompts.Messages.last(), "Karvell couldn't find the file " + Path("case.c09"));
 }
 
-TEST_F(FileCommands, RevertingThroughALinkKeepsTheLinkAndTheFilesMode)
+// The file a link leads to is the one written, as the system finds it: a
+// relative link is read from the real folder it lies in, not from the
+// folder its path was spelt through (where an unrelated file of that name
+// waits).
+TEST_F(FileCommands, RevertingThroughALinkWritesTheFileItLeadsToAndKeepsItsMode)
 {
-    SaveAs("real", "first");
-    Save("second");
-    const QString Real = Path("real.krxd");
-    const QString Link = Path("link.krxd");
-    ASSERT_EQ(::chmod(QFile::encodeName(Real).constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link(QStringLiteral("real.krxd"), Link));
-    ASSERT_TRUE(Hub.DoLoad(Link));
-    const QString Chosen = Path("real.c01");
-    const QByteArray Bytes = ReadAll(Chosen);
-    ASSERT_TRUE(Hub.RevertToFile(Chosen, kr::FileDateOf(Chosen)));
-    EXPECT_TRUE(QFileInfo(Link).isSymLink());
-    EXPECT_EQ(ReadAll(Real), Bytes);
-    EXPECT_EQ(QFile::permissions(Real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    EXPECT_EQ(Current->Bill()->Narrative(), "first");
+    const struct
+    {
+        const char* Name;
+        const char* RealFile; // under the test's folder
+        const char* Opened;
+        std::vector<std::pair<const char*, const char*>> Links; // name, what it holds
+    } Rows[] = {
+        {"a link beside the file", "real.krxd", "link.krxd", {{"link.krxd", "real.krxd"}}},
+        {"a relative link in a linked folder",
+         "phys/real/case.krxd",
+         "home/cases/case.krxd",
+         {{"home/cases", "../phys/cases"}, {"phys/cases/case.krxd", "../real/case.krxd"}}},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        for (const char* Folder : {"phys/real", "phys/cases", "home", "home/real"})
+            ASSERT_TRUE(QDir().mkpath(Path(Folder)));
+        const QString Real = Path(Row.RealFile);
+        Hub.CreateNewFile();
+        SaveAs(Row.RealFile, "first");
+        Save("second");
+        ASSERT_EQ(::chmod(QFile::encodeName(Real).constData(), 0600), 0);
+        for (const auto& [Name, Target] : Row.Links)
+            ASSERT_TRUE(QFile::link(QString::fromLatin1(Target), Path(Name)));
+        // What the link's spelling would lead to by the text of the path.
+        const QString Spelt = Path("home/real/case.krxd");
+        {
+            QFile F(Spelt);
+            ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            F.write("unrelated");
+        }
+        // The newest backup of the file under its own name.
+        const QStringList Backups =
+            QDir(FDir.path()).entryList({QFileInfo(Real).completeBaseName() + "*.c01"}, QDir::Files);
+        ASSERT_EQ(Backups.size(), 1);
+        const QString Chosen = Path(Backups.first());
+        ASSERT_TRUE(Hub.DoLoad(Path(Row.Opened)));
+        const QByteArray Bytes = ReadAll(Chosen);
+        ASSERT_TRUE(Hub.RevertToFile(Chosen, kr::FileDateOf(Chosen))) << Prompts.Messages.join(u'\n').toStdString();
+        EXPECT_TRUE(QFileInfo(Path(Row.Links.back().first)).isSymLink());
+        EXPECT_EQ(ReadAll(Real), Bytes);
+        EXPECT_EQ(ReadAll(Spelt), "unrelated");
+        EXPECT_EQ(QFile::permissions(Real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        EXPECT_EQ(Current->Bill()->Narrative(), "first");
+        EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(FileCommands, WronglyAssignedWorkAsksAndNoLeavesTheDiskAlone)
@@ -246,8 +284,9 @@ TEST_F(FileCommands, ADamagedOrLockedFileGivesOneMessageAndAnEmptyFile)
     }
     EXPECT_FALSE(Hub.DoLoad(Path("damaged.krxd")));
     EXPECT_EQ(Prompts.Messages,
-              QStringList{"Karvell could not read the contents of this file. This may be because the file is corrupt. "
-                          "If so you may have to revert to your most recent backup."});
+              QStringList{"Karvell could not read the contents of the file " + Path("damaged.krxd") +
+                          ". This may be because the file is corrupt. If so you may have to revert to your most "
+                          "recent backup."});
     EXPECT_TRUE(Current->MyFile()->Filename().isEmpty()) << "an empty file follows";
     EXPECT_EQ(ReadAll(Path("damaged.krxd")), Damaged) << "the file on disk is untouched";
     EXPECT_LT(App.CurrentID(), 100000u) << "ids count from a new file's start";
@@ -475,6 +514,107 @@ TEST_F(FileCommands, ASaveOverAFileAnotherCopyWroteAsksFirst)
     EXPECT_TRUE(Prompts.Questions.isEmpty());
 }
 
+// A name typed without the extension is not the name the dialog saw (and
+// asked about): an existing file of the name with it is asked about before
+// it is replaced, and No shows the dialog again, leaving that file as it is.
+TEST_F(FileCommands, ANameTypedWithoutTheExtensionAsksBeforeReplacingAFileOfThatName)
+{
+    SaveAs("Other Case", "theirs");
+    const QString Other = Path("Other Case.krxd");
+    const QByteArray Theirs = ReadAll(Other);
+    const QString Asked = "The file " + Other + " already exists.\r\n\r\nDo you want to replace it?";
+    const struct
+    {
+        const char* Name;
+        bool FromTheChangedFileQuestion; // else Save As
+        TPromptAnswer Answer;
+    } Rows[] = {
+        {"Save As, No", false, TPromptAnswer::No},
+        {"another name for a file changed on disk, No", true, TPromptAnswer::No},
+        {"Save As, Yes", false, TPromptAnswer::Yes},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        const bool Yes = Row.Answer == TPromptAnswer::Yes;
+        Hub.CreateNewFile();
+        SaveAs("case.krxd", "mine");
+        Prompts.Questions.clear();
+        Dialogs.Names = {Path("Other Case"), QString()};
+        if (Row.FromTheChangedFileQuestion) {
+            OtherCopySaves(Path("case.krxd"), "their case");
+            // Yes: save under another name.
+            Prompts.Script({TPromptAnswer::Yes, Row.Answer});
+            EXPECT_EQ(Hub.SaveFile(), Yes);
+        } else {
+            Prompts.Script({Row.Answer});
+            EXPECT_EQ(Hub.SaveFileAs(), Yes);
+        }
+        EXPECT_EQ(Prompts.Questions.count(Asked), 1) << Prompts.Questions.join(u'\n').toStdString();
+        if (Yes) {
+            EXPECT_EQ(Current->MyFile()->Filename(), Other);
+            EXPECT_NE(ReadAll(Other), Theirs);
+        } else {
+            EXPECT_TRUE(Dialogs.Names.empty()) << "the dialog is shown again";
+            EXPECT_EQ(ReadAll(Other), Theirs);
+        }
+    }
+    // The open file's own name asks nothing.
+    Prompts.Questions.clear();
+    Dialogs.Names = {Path("Other Case")};
+    EXPECT_TRUE(Hub.SaveFileAs());
+    EXPECT_TRUE(Prompts.Questions.isEmpty());
+}
+
+// The other save dialogs whose callers write a name the dialog did not
+// see: a template, an XML file, an export template's settings.
+TEST_F(FileCommands, EverySaveDialogAsksBeforeReplacingAFileUnderTheNameWritten)
+{
+    App.Options().SetProgramTemplatesPath(FDir.path());
+    App.Options().SetDocsPath(FDir.path());
+    const struct
+    {
+        const char* Name;
+        const char* Typed;
+        const char* Written;
+        std::function<bool(QString&)> Select;
+    } Rows[] = {
+        {"a case-file template", "tmpl", "tmpl.krxdt", [&](QString& N) { return Hub.SelectProgramTemplateOutput(N); }},
+        {"a template typed with another extension", "tmpl.txt", "tmpl.krxdt",
+         [&](QString& N) { return Hub.SelectProgramTemplateOutput(N); }},
+        {"an XML file", "bill", "bill.xml", [&](QString& N) { return Hub.SelectXMLOutputFile("XML E Bill Files", N); }},
+        {"an export template's settings", "export.txt", "export.xml",
+         [&](QString& N) { return Hub.SaveTemplateFile(FDir.path(), N); }},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        const QString Written = Path(QString::fromLatin1(Row.Written));
+        {
+            QFile F(Written);
+            ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            F.write("kept");
+        }
+        for (const TPromptAnswer Answer : {TPromptAnswer::No, TPromptAnswer::Yes}) {
+            Prompts.Questions.clear();
+            Prompts.Script({Answer});
+            Dialogs.Names = {Path(QString::fromLatin1(Row.Typed)), QString()};
+            QString Name;
+            EXPECT_EQ(Row.Select(Name), Answer == TPromptAnswer::Yes);
+            EXPECT_EQ(Prompts.Questions,
+                      QStringList{"The file " + Written + " already exists.\r\n\r\nDo you want to replace it?"});
+            if (Answer == TPromptAnswer::Yes)
+                EXPECT_EQ(Name, Written);
+            else
+                EXPECT_TRUE(Dialogs.Names.empty()) << "the dialog is shown again";
+        }
+        // The name the dialog saw and asked about is not asked again.
+        Prompts.Questions.clear();
+        Dialogs.Names = {Written};
+        QString Name;
+        EXPECT_TRUE(Row.Select(Name));
+        EXPECT_TRUE(Prompts.Questions.isEmpty());
+    }
+}
+
 namespace {
 
 // The real disk, with another copy's save landing while this copy's is
@@ -575,6 +715,60 @@ TEST_F(FileCommands, AnotherCopysSaveJustBeforeTheRenameIsAskedAboutNotReplaced)
             EXPECT_EQ(dynamic_cast<TBill*>(Saved->Bills()->GetItem(0))->Narrative(), "mine, typed since");
         }
     }
+}
+
+// The user chose to replace the file another copy wrote: that file is what
+// the save may replace, and one only touched since (the same bytes) is
+// still it.
+TEST_F(FileCommands, AFileOnlyTouchedAfterTheUserChoseToReplaceItIsNotAskedAboutAgain)
+{
+    SaveAs("case", "mine");
+    const QString Case = Path("case.krxd");
+    OtherCopySaves(Case, "theirs");
+    const QByteArray Theirs = ReadAll(Case);
+    TInterloper Disk;
+    Disk.AtLock = [&] {
+        QFile F(Case);
+        ASSERT_TRUE(F.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(F.setFileTime(QDateTime::currentDateTime().addSecs(-30), QFileDevice::FileModificationTime));
+    };
+    Prompts.Script({TPromptAnswer::No});
+    Current->Bill()->SetNarrative("mine over theirs");
+    EXPECT_TRUE(Hub.SaveFile());
+    EXPECT_EQ(Prompts.Questions.size(), 1) << Prompts.Questions.join(u'\n').toStdString();
+    EXPECT_EQ(ReadAll(Path("case.c01")), Theirs);
+}
+
+// Another copy of the program, a process of its own, holds the folder's lock
+// while it saves the case file: this copy's save waits for it, then finds
+// the file changed and asks (here Cancel, which leaves their file).
+TEST_F(FileCommands, ASaveWaitsForTheFolderLockAnotherCopyHoldsThenAsks)
+{
+    const QString Holder = qEnvironmentVariable("KARVELL_FOLDER_LOCK_HOLDER");
+    ASSERT_FALSE(Holder.isEmpty()) << "the test's helper program";
+    SaveAs("case", "mine");
+    const QString Case = Path("case.krxd");
+    {
+        auto Other = kr::LoadCaseFileDocument(Case, false, false);
+        ASSERT_TRUE(Other);
+        dynamic_cast<TBill*>(Other->Bills()->GetItem(0))->SetNarrative("theirs");
+        ASSERT_TRUE(Other->SaveFile(QStringLiteral("User Save"), -1, Path("theirs.krxd"), true));
+    }
+    const QByteArray Theirs = ReadAll(Path("theirs.krxd"));
+    QProcess Other;
+    Other.start(Holder, {Case, Path("theirs.krxd")});
+    ASSERT_TRUE(Other.waitForReadyRead(30000));
+    ASSERT_EQ(Other.readLine(), "locked\n");
+
+    Prompts.Script({TPromptAnswer::Cancel});
+    Current->Bill()->SetNarrative("mine, typed since");
+    EXPECT_FALSE(Hub.SaveFile());
+    ASSERT_TRUE(Other.waitForFinished(60000));
+    EXPECT_EQ(Other.exitCode(), 0) << "the save did not wait for the lock: " << Other.readAll().toStdString();
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions.first().startsWith("The file " + Case + " has been changed since"));
+    EXPECT_EQ(ReadAll(Case), Theirs);
+    EXPECT_TRUE(Hub.DataChangedFlag());
 }
 
 TEST_F(FileCommands, SaveAsOntoAFileAnotherCopyHoldsOrByAnotherPathIsRefusedOrAsked)

@@ -11,8 +11,10 @@
 #include "core/casefile/current.h"
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
+#include "core/casefile/filedisk.h"
 #include "core/casefile/recoverycopy.h"
 #include "core/casefile/timerecording.h"
+#include "core/framework/filesystem.h"
 #include "core/work/disbursement.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/waits.h"
@@ -24,6 +26,11 @@
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -181,7 +188,8 @@ TEST_F(HubTimers, AnAutosaveOfAFileChangedOnDiskKeepsTheWorkInARecoveryCopyAndSa
                   " until you save them; should Karvell close before then, it offers them to you at its next "
                   "start.\r\n\r\nSave the file (Ctrl+S) to choose whether to replace that file with your copy or to "
                   "save your copy under another name.");
-    const kr::RecoveryRecord Record = kr::ReadRecoveryRecord(Hub.RecoveryCopyMarker());
+    const QString Marker = Hub.RecoveryCopyMarker();
+    const kr::RecoveryRecord Record = kr::ReadRecoveryRecord(Marker);
     EXPECT_EQ(Record.Copy, Copy);
     EXPECT_EQ(Record.Original, Name);
 
@@ -202,28 +210,270 @@ TEST_F(HubTimers, AnAutosaveOfAFileChangedOnDiskKeepsTheWorkInARecoveryCopyAndSa
     EXPECT_EQ(RowsIn(Name), QStringList({"12.34", "56.78"}));
     EXPECT_TRUE(Hub.RecoveryCopy().isEmpty());
     EXPECT_FALSE(QFile::exists(Copy));
-    EXPECT_FALSE(QFile::exists(Hub.RecoveryCopyMarker()));
+    EXPECT_FALSE(QFile::exists(Marker));
     EXPECT_EQ(Status.last(), "") << "the status bar no longer says the autosave cannot save";
 }
 
-TEST_F(HubTimers, AnAutosaveOfAReadOnlyFileAsksNothingAndKeepsTheWorkInARecoveryCopy)
+// Work kept in recovery copies by runs that ended before it was saved: each
+// copy stays, under a name of its own, and is offered at every start until
+// the user takes it back or discards it, however the run before ended; a
+// run still going keeps its own copy to itself.
+TEST_F(HubTimers, EveryRecoveryCopyIsKeptAndOfferedUntilTheUserHandlesIt)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    App.Options().SetBackupsPath(FDir.filePath("Backups"));
+    const QString Name = ChangedFile();
+    const QByteArray Saved = ReadAll(Name);
+    // Another run of the program, started as the program starts.
+    const auto Start = [this] {
+        auto Run = std::make_unique<TUI>();
+        Run->Install();
+        Run->SetKR(&App);
+        Run->TakeRecoveryCopy();
+        return Run;
+    };
+    // The run opens the file, types a row, and another copy writes the file
+    // before the autosave: the work goes into a recovery copy.
+    const auto WorkKept = [&](TUI& Run, const char* Amount) {
+        const auto Write = [&Name](const QByteArray& Bytes) {
+            QFile Out(Name);
+            EXPECT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            Out.write(Bytes);
+        };
+        Write(Saved);
+        EXPECT_TRUE(Run.DoLoad(Name));
+        TypeRow(Amount);
+        Run.SetDataChangedFlag(true);
+        Write("another copy's version");
+        EXPECT_FALSE(Run.AutoSaveTick());
+        return Run.RecoveryCopy();
+    };
+    const auto Offered = [&](TUI& Run, std::initializer_list<TPromptAnswer> Answers) {
+        Prompts.Questions.clear();
+        Prompts.Script(Answers);
+        Run.OfferRecoveryCopy();
+        Prompts.ClearScript();
+        QStringList Copies;
+        for (const QString& Question : Prompts.Questions)
+            Copies << Question.section(QStringLiteral("\r\n\r\n"), 3, 3);
+        return Copies;
+    };
+
+    auto Run = Start();
+    const QString First = WorkKept(*Run, "12.34");
+    ASSERT_FALSE(First.isEmpty());
+    {
+        // Another copy started meanwhile (/MULTI) neither offers nor takes it.
+        auto Other = Start();
+        EXPECT_TRUE(Offered(*Other, {TPromptAnswer::Discard}).isEmpty());
+    }
+    EXPECT_TRUE(QFile::exists(First));
+    Run.reset(); // killed: nothing cleaned up
+
+    // A start that ends before its offer (the agreement declined, a crash)
+    // loses nothing.
+    Start().reset();
+    Run = Start();
+    EXPECT_EQ(Offered(*Run, {TPromptAnswer::No}), QStringList{First});
+    const QString Second = WorkKept(*Run, "56.78");
+    ASSERT_FALSE(Second.isEmpty());
+    EXPECT_NE(Second, First) << "the copy the user kept is not written over";
+    EXPECT_EQ(RowsIn(First), QStringList{"12.34"});
+    EXPECT_EQ(RowsIn(Second), QStringList{"56.78"});
+    Run.reset();
+
+    // Both offered at every start; Discard deletes one, Yes opens the other.
+    Run = Start();
+    EXPECT_EQ(Offered(*Run, {TPromptAnswer::No, TPromptAnswer::No}), QStringList({First, Second}));
+    Run.reset();
+    Run = Start();
+    EXPECT_EQ(Offered(*Run, {TPromptAnswer::Discard, TPromptAnswer::Yes}), QStringList({First, Second}));
+    EXPECT_FALSE(QFile::exists(First));
+    EXPECT_EQ(Run->RecoveryCopy(), Second);
+    EXPECT_EQ(Current->MyFile()->Filename(), Name);
+    Run.reset();
+    // Opened but not saved before the run ended: offered again.
+    Run = Start();
+    EXPECT_EQ(Offered(*Run, {TPromptAnswer::Discard}), QStringList{Second});
+    EXPECT_FALSE(QFile::exists(Second));
+    Run.reset();
+    Run = Start();
+    EXPECT_TRUE(Offered(*Run, {}).isEmpty());
+    EXPECT_TRUE(QDir(FDir.filePath("Settings")).entryList({"Recovery*"}, QDir::Files).isEmpty())
+        << "no record is left of the copies handled";
+}
+
+namespace {
+
+// The real disk with one fault, whatever the autosave writes: a write fails
+// (a full disk), a flush fails (an input/output error), or anything put into
+// one folder fails (a backups folder that takes nothing).
+class TFaultyDisk final : public kr::FileSystem
+{
+public:
+    enum TFault { DiskFull, IOError, FolderFault };
+    TFaultyDisk(TFault Fault, const QString& Folder) : FFault(Fault), FFolder(Folder + u'/')
+    {
+        FPrevious = kr::InstallFileSystem(this);
+    }
+    ~TFaultyDisk() override { kr::InstallFileSystem(FPrevious); }
+    TFaultyDisk(const TFaultyDisk&) = delete;
+    TFaultyDisk& operator=(const TFaultyDisk&) = delete;
+
+    bool Write(const QString& Name, const QByteArray& Bytes) override
+    {
+        if (FFault == DiskFull || In(Name))
+            return false;
+        return FileSystem::Write(Name, Bytes);
+    }
+    bool Fsync(const QString& Name) override { return FFault != IOError && FileSystem::Fsync(Name); }
+    bool Rename(const QString& From, const QString& To) override
+    {
+        return !In(To) && FileSystem::Rename(From, To);
+    }
+    bool Link(const QString& From, const QString& To) override { return !In(To) && FileSystem::Link(From, To); }
+
+private:
+    bool In(const QString& Name) const { return FFault == FolderFault && Name.startsWith(FFolder); }
+    TFault FFault;
+    QString FFolder;
+    kr::FileSystem* FPrevious = nullptr;
+};
+
+} // namespace
+
+// A record of the recovery copy that cannot be written is said (the copy
+// would not be offered at the next start), once.
+TEST_F(HubTimers, ARecoveryRecordThatCannotBeWrittenIsSaid)
+{
+    const QString Settings = FDir.filePath("Settings");
+    App.SetFixedPaths(Settings);
+    App.Options().SetBackupsPath(FDir.filePath("Backups"));
+    const QString Name = ChangedFile();
+    {
+        QFile Out(Name);
+        ASSERT_TRUE(Out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        Out.write("another copy's version");
+    }
+    TFaultyDisk Disk(TFaultyDisk::FolderFault, Settings);
+    EXPECT_FALSE(Hub.AutoSaveTick());
+    EXPECT_FALSE(Hub.AutoSaveTick());
+    const QString Copy = Hub.RecoveryCopy();
+    ASSERT_FALSE(Copy.isEmpty());
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages[0].contains("Your changes are kept in the recovery copy " + Copy +
+                                             " until you save them, but Karvell could not write down where that "
+                                             "copy is"))
+        << Prompts.Messages[0].toStdString();
+    EXPECT_FALSE(Prompts.Messages[0].contains("it offers them to you at its next start"));
+    EXPECT_TRUE(QDir(Settings).entryList({"Recovery*.json"}, QDir::Files).isEmpty()) << "no empty record is left";
+}
+
+// An autosave that cannot save says so once for each cause, however many
+// ticks find it, until a save succeeds; the status bar says it at each tick.
+TEST_F(HubTimers, AnAutosaveThatKeepsFailingSaysSoOnceUntilASaveSucceeds)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    const QString Backups = FDir.filePath("Backups");
+    App.Options().SetBackupsPath(Backups);
+    App.Options().SetNoOfBackups(1);
+    QStringList Status;
+    Hub.OnShowStatus = [&Status](const QString& Text) { Status << Text; };
+    const QString Name = ChangedFile();
+    int Held = -1;
+    const struct
+    {
+        const char* Cause;
+        std::function<std::unique_ptr<TFaultyDisk>()> Fault;
+    } Causes[] = {
+        {"a full disk", [&] { return std::make_unique<TFaultyDisk>(TFaultyDisk::DiskFull, QString()); }},
+        {"an input/output error", [&] { return std::make_unique<TFaultyDisk>(TFaultyDisk::IOError, QString()); }},
+        {"the backups folder", [&] { return std::make_unique<TFaultyDisk>(TFaultyDisk::FolderFault, Backups); }},
+        {"the file locked by another copy",
+         [&] {
+             Current->MyFile()->UnlockFile();
+             Held = kr::LockCaseFile(Name);
+             EXPECT_GE(Held, 0);
+             return nullptr;
+         }},
+    };
+    for (const auto& Row : Causes) {
+        SCOPED_TRACE(Row.Cause);
+        for (int Round = 1; Round <= 2; ++Round) {
+            Prompts.Messages.clear();
+            Prompts.MessageKinds.clear();
+            Status.clear();
+            {
+                const std::unique_ptr<TFaultyDisk> Disk = Row.Fault();
+                for (int Tick = 1; Tick <= 3; ++Tick) {
+                    TypeRow("1.00");
+                    Hub.SetDataChangedFlag(true);
+                    EXPECT_FALSE(Hub.AutoSaveTick());
+                }
+            }
+            if (Held >= 0)
+                kr::UnlockCaseFile(std::exchange(Held, -1));
+            EXPECT_EQ(Prompts.Messages.size(), 1) << Prompts.Messages.join(u'\n').toStdString();
+            EXPECT_EQ(Prompts.MessageKinds, QList<TPromptKind>{TPromptKind::Error}) << "with the error icon";
+            ASSERT_EQ(Status.size(), 3);
+            EXPECT_TRUE(Status.last().startsWith("Autosave could not save case.krxd: "));
+            // The fault mended, the next tick saves; the next fault is told
+            // again.
+            EXPECT_TRUE(Hub.AutoSaveTick());
+            EXPECT_FALSE(Hub.DataChangedFlag());
+        }
+    }
+}
+
+namespace {
+
+// The real disk, which says that this user may not write one file (as the
+// system says of a read-only file, or of another user's 0644 file).
+class TNotYours final : public kr::FileSystem
+{
+public:
+    explicit TNotYours(const QString& Name) : FName(Name) { FPrevious = kr::InstallFileSystem(this); }
+    ~TNotYours() override { kr::InstallFileSystem(FPrevious); }
+    TNotYours(const TNotYours&) = delete;
+    TNotYours& operator=(const TNotYours&) = delete;
+
+    bool MayWrite(const QString& Name) override
+    {
+        if (QFileInfo(Name).canonicalFilePath() != QFileInfo(FName).canonicalFilePath())
+            return FileSystem::MayWrite(Name);
+        errno = EACCES;
+        return false;
+    }
+
+private:
+    QString FName;
+    kr::FileSystem* FPrevious = nullptr;
+};
+
+} // namespace
+
+// Whether the file may be written is the system's answer for this user,
+// not its mode bits: here a 0644 file.
+TEST_F(HubTimers, AnAutosaveOfAFileTheUserMayNotWriteAsksNothingAndKeepsTheWorkInARecoveryCopy)
 {
     App.SetFixedPaths(FDir.filePath("Settings"));
     App.Options().SetBackupsPath(FDir.filePath("Backups"));
     const QString Name = ChangedFile();
     TypeRow("12.34");
     const QByteArray Before = ReadAll(Name);
-    ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                QFile::ReadOther));
+    TNotYours Disk(Name);
 
     EXPECT_FALSE(Hub.AutoSaveTick());
     EXPECT_FALSE(Hub.AutoSaveTick());
     EXPECT_TRUE(Prompts.Questions.isEmpty()) << "the timer asks nothing";
     ASSERT_EQ(Prompts.Messages.size(), 1) << "told once";
-    EXPECT_TRUE(Prompts.Messages[0].contains(u"the file is read-only, and autosave never replaces it unasked"));
+    EXPECT_TRUE(
+        Prompts.Messages[0].contains(u"the file is read-only for you, and autosave never replaces it unasked"));
     EXPECT_EQ(ReadAll(Name), Before);
     ASSERT_FALSE(Hub.RecoveryCopy().isEmpty());
     EXPECT_EQ(RowsIn(Hub.RecoveryCopy()), QStringList{"12.34"});
-    QFile::setPermissions(Name, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 namespace {

@@ -42,6 +42,11 @@ TEST(MessageBoxPrompt, AnswersAreTheButtonsPressed)
                            {TPromptAnswer::Abort, TPromptAnswer::Retry, TPromptAnswer::Ignore}, TPromptAnswer::Abort),
               TPromptAnswer::Retry);
 
+    WhenShown([](QMessageBox& Box) { Box.button(QMessageBox::Discard)->click(); });
+    EXPECT_EQ(Prompt().Ask(QStringLiteral("Take it back?"), TPromptKind::Confirmation,
+                           {TPromptAnswer::Yes, TPromptAnswer::No, TPromptAnswer::Discard}, TPromptAnswer::Yes),
+              TPromptAnswer::Discard);
+
     WhenShown([](QMessageBox& Box) { QTest::keyClick(&Box, Qt::Key_Escape); });
     EXPECT_EQ(Prompt().Ask(QStringLiteral("Save?"), TPromptKind::Confirmation,
                            {TPromptAnswer::Yes, TPromptAnswer::No, TPromptAnswer::Cancel}, TPromptAnswer::Yes),
@@ -52,7 +57,7 @@ TEST(MessageBoxPrompt, AnswersAreTheButtonsPressed)
         EXPECT_EQ(Box.icon(), QMessageBox::Critical);
         Box.button(QMessageBox::Ok)->click();
     });
-    Prompt().ShowMessage(QStringLiteral("It failed."), TPromptKind::Error);
+    ShowError(QStringLiteral("It failed."));
     EXPECT_EQ(Texts, (QStringList{QStringLiteral("Go on?"), QStringLiteral("It failed.")}));
 }
 

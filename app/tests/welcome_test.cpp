@@ -263,7 +263,7 @@ TEST_F(Welcome, WorkTheAutosaveCouldNotSaveIsOfferedAtTheNextStart)
         Write(Copy, Left[0]);
         Write(Marker, Left[1]);
         Hub.TakeRecoveryCopy();
-        EXPECT_FALSE(QFile::exists(Marker)) << "offered once";
+        EXPECT_TRUE(QFile::exists(Marker)) << "kept until the user answers";
         Prompts.Questions.clear();
         Prompts.Script({Answer});
         bool WelcomeShown = false;
@@ -279,10 +279,12 @@ TEST_F(Welcome, WorkTheAutosaveCouldNotSaveIsOfferedAtTheNextStart)
                       "\r\n\r\nThey are kept in the recovery copy\r\n\r\n" + Copy +
                       "\r\n\r\nDo you want to take them back now?\r\n\r\nYes: open the recovery copy in place "
                       "of that file (saving it asks first if that file has been changed since).\r\nNo: leave the "
-                      "recovery copy where it is.");
+                      "recovery copy where it is (you are asked again at the next start).\r\nDiscard: delete the "
+                      "recovery copy; the changes in it are lost.");
         EXPECT_EQ(WelcomeShown, !Yes);
         EXPECT_TRUE(QFile::exists(Copy));
-        EXPECT_FALSE(Hub.OfferRecoveryCopy()) << "asked once only";
+        EXPECT_TRUE(QFile::exists(Marker)) << "offered again at the next start";
+        EXPECT_FALSE(Hub.OfferRecoveryCopy()) << "asked once a run";
     }
     EXPECT_EQ(Current->MyFile()->Filename(), Case);
     EXPECT_EQ(Rows(), QStringList{"12.34"});

@@ -1,5 +1,7 @@
 #include "core/casefile/filedisk.h"
 
+#include "core/framework/filesystem.h"
+
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -7,6 +9,8 @@
 #include <QtCore/QFileInfo>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -30,6 +34,7 @@ void StampFill(kr::CaseFileStamp& Stamp, const struct stat& Info)
     Stamp.Inode = static_cast<uint64_t>(Info.st_ino);
     Stamp.Size = static_cast<int64_t>(Info.st_size);
     Stamp.ModifiedNs = static_cast<int64_t>(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec;
+    Stamp.ChangedNs = static_cast<int64_t>(Info.st_ctim.tv_sec) * 1000000000 + Info.st_ctim.tv_nsec;
 }
 
 } // namespace
@@ -63,7 +68,7 @@ bool CaseFileChangedSince(CaseFileStamp& Stamp)
     CaseFileStamp Now;
     StampFill(Now, Info);
     if (Now.Device == Stamp.Device && Now.Inode == Stamp.Inode && Now.Size == Stamp.Size &&
-        Now.ModifiedNs == Stamp.ModifiedNs)
+        Now.ModifiedNs == Stamp.ModifiedNs && Now.ChangedNs == Stamp.ChangedNs)
         return false;
     // Another file, or the same one written since: its bytes decide.
     if (Now.Size != Stamp.Size)
@@ -77,6 +82,7 @@ bool CaseFileChangedSince(CaseFileStamp& Stamp)
     Stamp.Device = Now.Device;
     Stamp.Inode = Now.Inode;
     Stamp.ModifiedNs = Now.ModifiedNs;
+    Stamp.ChangedNs = Now.ChangedNs;
     return false;
 }
 
@@ -90,15 +96,43 @@ bool SameCaseFile(const QString& A, const QString& B)
 
 QString LinkedFileName(const QString& Name)
 {
-    QString Real = StampName(Name);
+    if (Name.isEmpty())
+        return QString();
+    // Absolute, but spelt as given: ".." after a linked folder leads where
+    // the system takes it, which the text alone cannot tell.
+    QString Path = Name.startsWith(u'/') ? Name : QDir::currentPath() + u'/' + Name;
     // As many links as the system itself follows before it gives up.
-    for (int Hops = 0; Hops < 40; ++Hops) {
-        const QFileInfo Info(Real);
-        if (!Info.isSymLink())
-            break;
-        Real = QDir::cleanPath(Info.symLinkTarget());
+    for (int Hops = 0; Hops <= 40; ++Hops) {
+        while (Path.size() > 1 && Path.endsWith(u'/'))
+            Path.chop(1);
+        const qsizetype Slash = Path.lastIndexOf(u'/');
+        const QString Leaf = Path.mid(Slash + 1);
+        const QString Folder = Slash <= 0 ? QStringLiteral("/") : Path.left(Slash);
+        if (Leaf == u"." || Leaf == u"..") {
+            // A folder, not a file: the system's own answer, if any.
+            const QString Real = QFileInfo(Path).canonicalFilePath();
+            return Real.isEmpty() ? Path : Real;
+        }
+        char* RealFolder = ::realpath(DiskPath(Folder).constData(), nullptr);
+        if (!RealFolder)
+            return Path;
+        const QString Base = QFile::decodeName(RealFolder);
+        std::free(RealFolder);
+        const QString Here = Base == u"/" ? Base + Leaf : Base + u'/' + Leaf;
+        QByteArray Link(PATH_MAX, Qt::Uninitialized);
+        const ssize_t Size = ::readlink(DiskPath(Here).constData(), Link.data(), size_t(Link.size()));
+        if (Size < 0)
+            return Here; // no link (or nothing there): this is the file
+        const QString Target = QFile::decodeName(Link.left(Size));
+        // A relative link is read from the folder the link is in.
+        Path = Target.startsWith(u'/') ? Target : Base + u'/' + Target;
     }
-    return Real;
+    return Path;
+}
+
+bool UserMayWrite(const QString& Name)
+{
+    return Files().MayWrite(LinkedFileName(Name));
 }
 
 int LockCaseFile(const QString& Name)

@@ -15,9 +15,11 @@
 namespace kr {
 
 // A file on disk as it was when its bytes were read or written: where it
-// was (device and inode: a save through a rename makes a new one), its size
-// and modification time, and a digest of the bytes, which tells a file
-// merely touched or copied back from one rewritten.
+// was (device and inode: a save through a rename makes a new one), its size,
+// modification time and change time (which no program can set back, so a
+// rewrite that puts the size and modification time back is still seen),
+// and a digest of the bytes, which tells a file merely touched or copied
+// back from one rewritten.
 struct CaseFileStamp
 {
     QString Name; // absolute, cleaned; empty: no file
@@ -25,6 +27,7 @@ struct CaseFileStamp
     uint64_t Inode = 0;
     int64_t Size = -1;
     int64_t ModifiedNs = 0;
+    int64_t ChangedNs = 0; // 0: not known (a stamp kept elsewhere): the bytes decide
     QByteArray Digest;
 
     bool Empty() const { return Name.isEmpty(); }
@@ -44,10 +47,21 @@ QString StampName(const QString& Name);
 // Whether two names lead to one file (through links or by another spelling
 // of a folder); for names not there, whether they are spelt alike.
 bool SameCaseFile(const QString& A, const QString& B);
-// The file that Name leads to through its chain of symbolic links (Name
-// itself when it is no link), absolute; a link to a file not yet there
-// gives the name the link holds.
+// The file that Name leads to, as the system itself resolves it: the real
+// folder Name is in (every linked folder and ".." followed on the disk,
+// never by the text), then each symbolic link of the file read from the
+// folder it is in, until a name that is no link. Absolute. A link to a file
+// not yet there gives the name it leads to; a folder that is not there
+// leaves Name as spelt (made absolute), which names nothing either.
 QString LinkedFileName(const QString& Name);
+// Whether this user may write the file Name leads to (LinkedFileName),
+// judged as the system judges this process (its effective user and groups,
+// not the mode bits alone: a file another user keeps 0644 is not this
+// user's to write); for a name not there, whether its folder takes a new
+// file. False sets errno: EROFS for a read-only file system, EACCES or
+// EPERM where the permissions refuse. Asked of the installed file system
+// (kr::Files().MayWrite), so a test may say no.
+bool UserMayWrite(const QString& Name);
 
 // An open descriptor holding an exclusive lock on Name, or -1 when the file
 // cannot be opened or another holder has it locked.

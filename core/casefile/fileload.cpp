@@ -86,6 +86,25 @@ bool LoadAcceptHeader(const TDiskFileProperties& Disk, bool DontWarnBudgetMode)
     return true;
 }
 
+// A file that could not be opened (or is locked by another copy) and one
+// whose contents could not be read are told apart; the file is named, and
+// an empty one said plainly, since the message may come long after the
+// name was chosen.
+QString LoadFailureMessage(const QString& Name, bool Opened, bool Empty)
+{
+    if (!Opened && kr::CaseFileLockedElsewhere(Name))
+        return QStringLiteral("Karvell could not open ") + Name +
+               QStringLiteral("\r\n\r\nThe file is locked by another copy of Karvell, which has it open. Close it "
+                              "there, or open a copy of it.");
+    if (!Opened)
+        return QStringLiteral("Karvell could not open ") + Name +
+               QStringLiteral("\r\n\r\nThe file may be open in another copy of Karvell, or it may be corrupted.");
+    return QStringLiteral("Karvell could not read the contents of the file ") + Name +
+           (Empty ? QStringLiteral(": it is empty") : QString()) +
+           QStringLiteral(". This may be because the file is corrupt. If so you may have to revert to your most "
+                          "recent backup.");
+}
+
 QByteArray LoadReadWholeFile(const QString& Name, kr::CaseFileStamp& Stamp)
 {
     // A lock held by another copy of the program keeps this one off.
@@ -153,6 +172,7 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
     bool Accepted = false;
     bool Result = false;
     bool Opened = false;
+    bool Empty = false;
     kr::CaseFileStamp Stamp;
     {
         LoadScope Scope(Verify);
@@ -170,6 +190,7 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
             // The file is read whole and closed before anything is parsed.
             kr::ByteStream FS(Bytes ? *Bytes : LoadReadWholeFile(Name, Stamp));
             Opened = true;
+            Empty = FS.Size() == 0;
             if (ReadFileHeader(FS, Name)) {
                 if (FDiskFileProperties->IsKR2File()) {
                     Accepted = Result = ImportKR2File(FS);
@@ -206,20 +227,9 @@ bool TFile::LoadFileBytes(const QByteArray* Bytes, bool Verify, bool DontWarnBud
             Result = false;
         } catch (const std::exception&) {
             Result = false;
-            // A file that could not be opened (or is locked by another copy)
-            // and one whose contents could not be read are told apart.
-            if (!Verify && !Opened && kr::CaseFileLockedElsewhere(Name))
-                ShowMessage(QStringLiteral("Karvell could not open ") + Name +
-                            QStringLiteral("\r\n\r\nThe file is locked by another copy of Karvell, which has it "
-                                           "open. Close it there, or open a copy of it."));
-            else if (!Verify && !Opened)
-                ShowMessage(QStringLiteral("Karvell could not open ") + Name +
-                            QStringLiteral("\r\n\r\nThe file may be open in another copy of Karvell, or it may be "
-                                           "corrupted."));
-            else if (!Verify)
-                ShowMessage(QStringLiteral("Karvell could not read the contents of this file. This may be because "
-                                           "the file is corrupt. If so you may have to revert to your most recent "
-                                           "backup."));
+            // (The check of a file just saved says nothing of its own.)
+            if (!Verify)
+                Prompt().ShowMessage(LoadFailureMessage(Name, Opened, Empty), TPromptKind::Error);
         }
     }
 

@@ -89,6 +89,72 @@ QString SaveBackupsError(const QString& Folder)
                           "it, or choose another backups folder in Options. The file has not been saved.");
 }
 
+QString SaveFolderKey(const QString& Folder);
+
+// The first step on the disk that failed: the file or folder it was on
+// and the system's reason, so that the message can name both.
+struct SaveFault
+{
+    QString Name;
+    int Error = 0;
+
+    // Ok, noting the step's name and errno when it is the first to fail.
+    bool Note(bool Ok, const QString& At)
+    {
+        if (!Ok && Name.isEmpty()) {
+            Error = errno;
+            Name = At;
+        }
+        return Ok;
+    }
+};
+
+// What the user can put right, named: empty when the reason is not one of
+// them (then only the old general text can be given).
+QString SaveCause(const SaveFault& Fault)
+{
+    const QString Folder = kr::FolderOf(Fault.Name);
+    switch (Fault.Error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("there is not enough space left on the disk that holds the folder ") + Folder;
+    case EROFS:
+        return QStringLiteral("the folder ") + Folder + QStringLiteral(" is on a disk that can only be read");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("you do not have permission to save files in the folder ") + Folder;
+    case ENOENT:
+    case ENOTDIR:
+        if (!QFileInfo(Folder).isDir())
+            return QStringLiteral("the folder ") + Folder +
+                   QStringLiteral(" is no longer there (it may have been renamed, moved or removed since the file "
+                                  "was opened)");
+        return QString();
+    case ENAMETOOLONG:
+        return QStringLiteral("the name ") + Fault.Name + QStringLiteral(" is longer than the disk allows");
+    default:
+        return QString();
+    }
+}
+
+// The message of a save that failed at Fault. Backups: the backups folder
+// when it is one of its own (empty: beside the file).
+QString SaveFaultMessage(const SaveFault& Fault, const QString& Name, const QString& Backups)
+{
+    const bool InBackups = !Backups.isEmpty() && SaveFolderKey(kr::FolderOf(Fault.Name)) == SaveFolderKey(Backups);
+    const QString Cause = SaveCause(Fault);
+    if (Cause.isEmpty())
+        return InBackups ? SaveBackupsError(Backups) : SaveDiskError;
+    if (InBackups)
+        return QStringLiteral("Karvell could not keep a backup of the file ") + Name +
+               QStringLiteral(" in the backups folder ") + Backups + QStringLiteral(": ") + Cause +
+               QStringLiteral(". Put that right, or choose another backups folder in Options. The file has not "
+                              "been saved.");
+    return QStringLiteral("Karvell could not save the file ") + Name + QStringLiteral(": ") + Cause +
+           QStringLiteral(". Put that right, or save the file somewhere else with Save As. The file has not been "
+                          "saved.");
+}
+
 // The lock every copy's save takes on the folder of the file it replaces,
 // from just before the first step on the disk until the new file is in
 // place, so that the changed-file check and the rename are one step to the
@@ -127,8 +193,15 @@ struct SaveRotationPlan
 {
     QString Target, Temp;
     QList<SaveRotationStep> Steps;
+    // The new bytes go into the target file itself (it has other names,
+    // which are to see them), after the rotation: backup 01 is then a copy,
+    // never another name of the file that is about to be written.
+    bool InPlace = false;
 
     bool Empty() const { return Steps.isEmpty(); }
+    // A save written in place needs its journal even without backups: the
+    // copy into the file is finished from the temporary file should it stop.
+    bool Journaled() const { return !Steps.isEmpty() || InPlace; }
     QString Journal() const { return SaveRotationJournalName(Target); }
     static QString SaveRotationJournalName(const QString& Target) { return kr::MarkedFileName(Target, u"_&ROT"); }
 
@@ -145,8 +218,8 @@ const char* const SaveRotationKinds[] = {"hold", "move", "link"};
 
 QByteArray SaveRotationPlan::Text() const
 {
-    QByteArray Out = "rotation\ntarget\t" + QUrl::toPercentEncoding(Target) + "\ntemp\t" +
-                     QUrl::toPercentEncoding(Temp) + '\n';
+    QByteArray Out = QByteArray(InPlace ? "rotation in place" : "rotation") + "\ntarget\t" +
+                     QUrl::toPercentEncoding(Target) + "\ntemp\t" + QUrl::toPercentEncoding(Temp) + '\n';
     for (const SaveRotationStep& Step : Steps)
         Out += QByteArray(SaveRotationKinds[Step.What]) + '\t' + QUrl::toPercentEncoding(Step.From) + '\t' +
                QUrl::toPercentEncoding(Step.To) + '\n';
@@ -158,8 +231,9 @@ QByteArray SaveRotationPlan::Text() const
 bool SaveRotationPlan::FromText(const QByteArray& Text, SaveRotationPlan& Plan)
 {
     const QList<QByteArray> Lines = Text.split('\n');
-    if (Lines.size() < 5 || Lines[0] != "rotation" || !Text.endsWith("end\n"))
+    if (Lines.size() < 5 || (Lines[0] != "rotation" && Lines[0] != "rotation in place") || !Text.endsWith("end\n"))
         return false;
+    Plan.InPlace = Lines[0] == "rotation in place";
     const auto Field = [](const QByteArray& Line, const char* Key, QString& Value) {
         const QList<QByteArray> F = Line.split('\t');
         if (F.size() != 2 || F[0] != Key)
@@ -193,6 +267,15 @@ bool SaveRotationPlan::FromText(const QByteArray& Text, SaveRotationPlan& Plan)
 bool SaveExists(const QString& Name)
 {
     return QFileInfo::exists(Name);
+}
+
+// Removes Name when anything is there (a dangling link too). A name that
+// is not there is not asked of the disk: a read-only one answers EROFS
+// even for nothing, which is not the fault of what is being saved.
+bool SaveRemoveLeftover(const QString& Name)
+{
+    struct stat Info {};
+    return ::lstat(QFile::encodeName(Name).constData(), &Info) != 0 || kr::Files().Remove(Name);
 }
 
 // The rotation of the backups of the file at Target: the oldest goes aside,
@@ -234,34 +317,39 @@ qsizetype SaveRotationStepsTaken(const SaveRotationPlan& Plan)
     return Taken;
 }
 
-bool SaveRotationTake(const SaveRotationStep& Step)
+bool SaveRotationTake(const SaveRotationPlan& Plan, const SaveRotationStep& Step, SaveFault& Fault)
 {
     kr::FileSystem& Disk = kr::Files();
     bool Ok = false;
     if (Step.What != SaveRotationStep::Link) {
-        Ok = Disk.Rename(Step.From, Step.To);
-    } else if (Disk.Link(Step.From, Step.To)) {
+        Ok = Fault.Note(Disk.Rename(Step.From, Step.To), Step.To);
+    } else if (!Plan.InPlace && Disk.Link(Step.From, Step.To)) {
         Ok = true;
-    } else if (errno == EXDEV || errno == EPERM || errno == EMLINK || errno == ENOTSUP || errno == EOPNOTSUPP) {
-        // Another file system (a backups folder elsewhere): a flushed copy
-        // put in place by a rename.
+    } else if (Plan.InPlace || errno == EXDEV || errno == EPERM || errno == EMLINK || errno == ENOTSUP ||
+               errno == EOPNOTSUPP) {
+        // Another file system (a backups folder elsewhere), or a file about
+        // to be written in place: a flushed copy, as private or as shared as
+        // the file from its first byte, put in place by a rename.
         QFile Source(Step.From);
         const QString Copy = SaveRotationCopyName(Step.To);
-        Ok = Source.open(QIODevice::ReadOnly);
+        Ok = Fault.Note(Source.open(QIODevice::ReadOnly), Step.From);
         const QByteArray Bytes = Ok ? Source.readAll() : QByteArray();
-        Ok = Ok && Source.error() == QFileDevice::NoError && Disk.Write(Copy, Bytes) && Disk.Fsync(Copy) &&
-             Disk.Rename(Copy, Step.To);
+        Ok = Ok && Fault.Note(Source.error() == QFileDevice::NoError, Step.From) &&
+             Fault.Note(Disk.Create(Copy, {Step.From, false}), Copy) && Fault.Note(Disk.Write(Copy, Bytes), Copy) &&
+             Fault.Note(Disk.Fsync(Copy), Copy) && Fault.Note(Disk.Rename(Copy, Step.To), Step.To);
         if (!Ok)
             Disk.Remove(Copy);
+    } else {
+        Fault.Note(false, Step.To);
     }
-    return Ok && Disk.Fsync(kr::FolderOf(Step.To));
+    return Ok && Fault.Note(Disk.Fsync(kr::FolderOf(Step.To)), Step.To);
 }
 
 bool SaveRotationUndoStep(const SaveRotationStep& Step)
 {
     kr::FileSystem& Disk = kr::Files();
     const bool Ok = Step.What == SaveRotationStep::Link
-                        ? Disk.Remove(Step.To) && Disk.Remove(SaveRotationCopyName(Step.To))
+                        ? Disk.Remove(Step.To) && SaveRemoveLeftover(SaveRotationCopyName(Step.To))
                         : Disk.Rename(Step.To, Step.From);
     return Ok && Disk.Fsync(kr::FolderOf(Step.To));
 }
@@ -275,7 +363,7 @@ bool SaveRotationUndo(const SaveRotationPlan& Plan)
             return false;
     // A copy begun for backup 01 but not put in place.
     if (!Plan.Empty() && Plan.Steps.back().What == SaveRotationStep::Link &&
-        !Disk.Remove(SaveRotationCopyName(Plan.Steps.back().To)))
+        !SaveRemoveLeftover(SaveRotationCopyName(Plan.Steps.back().To)))
         return false;
     // The temporary file goes last: while it is there, the journal says
     // "undo" to the next save.
@@ -294,28 +382,43 @@ bool SaveRotationFinish(const SaveRotationPlan& Plan)
     return Ok && Disk.Remove(Plan.Journal()) && Disk.Fsync(kr::FolderOf(Plan.Journal()));
 }
 
-bool SaveRotationBegin(const SaveRotationPlan& Plan)
+bool SaveRotationBegin(const SaveRotationPlan& Plan, SaveFault& Fault)
 {
     kr::FileSystem& Disk = kr::Files();
     // A step is known to be taken by its new name: none may be there yet
     // (left by hand, or by a crash before any journal was written).
-    for (const SaveRotationStep& Step : Plan.Steps)
-        if ((Step.What == SaveRotationStep::Hold && !Disk.Remove(Step.To)) ||
-            (Step.What == SaveRotationStep::Link && !Disk.Remove(SaveRotationCopyName(Step.To))))
+    for (const SaveRotationStep& Step : Plan.Steps) {
+        const QString Leftover = Step.What == SaveRotationStep::Hold   ? Step.To
+                                 : Step.What == SaveRotationStep::Link ? SaveRotationCopyName(Step.To)
+                                                                       : QString();
+        if (!Leftover.isEmpty() && !Fault.Note(SaveRemoveLeftover(Leftover), Leftover))
             return false;
+    }
+    // The journal names the files: no more readable than the file itself.
     const QString Journal = Plan.Journal();
-    if (Disk.Write(Journal, Plan.Text()) && Disk.Fsync(Journal) && Disk.Fsync(kr::FolderOf(Journal)))
+    if (Fault.Note(Disk.Create(Journal, {Plan.Target, false}), Journal) &&
+        Fault.Note(Disk.Write(Journal, Plan.Text()), Journal) && Fault.Note(Disk.Fsync(Journal), Journal) &&
+        Fault.Note(Disk.Fsync(kr::FolderOf(Journal)), Journal))
         return true;
     Disk.Remove(Journal);
     return false;
 }
 
-bool SaveRotationApply(const SaveRotationPlan& Plan)
+bool SaveRotationApply(const SaveRotationPlan& Plan, SaveFault& Fault)
 {
     for (const SaveRotationStep& Step : Plan.Steps)
-        if (!SaveRotationTake(Step))
+        if (!SaveRotationTake(Plan, Step, Fault))
             return false;
     return true;
+}
+
+// A save written in place puts the new bytes into the target after every
+// step of the rotation; the temporary file goes only once they are there.
+bool SaveFillInPlace(const SaveRotationPlan& Plan, SaveFault& Fault)
+{
+    kr::FileSystem& Disk = kr::Files();
+    return Fault.Note(Disk.CopyInto(Plan.Temp, Plan.Target), Plan.Target) && Disk.Remove(Plan.Temp) &&
+           Disk.Fsync(kr::FolderOf(Plan.Temp));
 }
 
 // The journal of the renames and deletions, told once the save has made them.
@@ -347,6 +450,18 @@ private:
 };
 
 bool SaveRecoverSteps(const QString& Target);
+
+// Whether Target is one of the numbered backups of its own series (a
+// backup opened to take its work back, then saved).
+bool SaveIsOwnBackup(const TFile& File, const QString& Target)
+{
+    if (!File.DiskFileProperties()->IsBackupFile())
+        return false;
+    for (int n = 1; n <= FileUI->NoOfBackups(); ++n)
+        if (const QString Backup = kr::BackupFileName(File, n); !Backup.isEmpty() && kr::SameCaseFile(Backup, Target))
+            return true;
+    return false;
+}
 
 bool SaveFileSteps(TFile& File, const QString& Description, int Version, const QString& FileName, bool Template,
                    bool Rotate, kr::TSaveCheck* Check)
@@ -422,7 +537,7 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
     }
 
     // Through a symbolic link the file it names is written, beside itself;
-    // the link stays.
+    // the link stays. The name is resolved as the system resolves it.
     const QString Real = kr::LinkedFileName(Name);
     struct stat Old {};
     const bool Replacing = ::stat(QFile::encodeName(Real).constData(), &Old) == 0 && S_ISREG(Old.st_mode);
@@ -434,6 +549,22 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
                      TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
                      TPromptAnswer::No) != TPromptAnswer::Yes)
         return RestoreProperties(), false;
+    // Writable by its mode, but not by this user (another user's file, a
+    // group this user is not in): it is theirs to change. A read-only disk
+    // is not a question; the save says so below.
+    const bool MayWrite = !Replacing || (Old.st_mode & 0222) == 0 || kr::UserMayWrite(Real) || errno == EROFS;
+    if (!MayWrite &&
+        Prompt().Ask(QStringLiteral("You do not have permission to change the file ") + Name +
+                         QStringLiteral(" (it belongs to another user, or its permissions keep you out).\r\n\r\nDo "
+                                        "you want to replace it with your copy all the same? Your copy will be "
+                                        "yours, with the same permissions."),
+                     TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                     TPromptAnswer::No) != TPromptAnswer::Yes)
+        return RestoreProperties(), false;
+    // A file with other names (hard links) keeps them: after its backup, the
+    // new bytes are written into the file itself rather than a new file
+    // renamed over this one name.
+    const bool InPlace = Replacing && Old.st_nlink > 1 && MayWrite && (Old.st_mode & 0222) != 0;
 
     kr::FileSystem& Disk = kr::Files();
     const QString Temp = kr::TempSaveFileName(Real);
@@ -447,13 +578,19 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
         // The other copies need not wait for the message to be read.
         Lock.Release();
         if (!Message.isEmpty())
-            ShowMessage(Message);
+            Prompt().ShowMessage(Message, TPromptKind::Error);
         return false;
     };
     const auto Fail = [&](const QString& Message) {
         Disk.Remove(Temp);
         return Refuse(Message);
     };
+    // A backups folder of its own is named when it is the one at fault.
+    const QString Backup1 = Rotate ? kr::BackupFileName(File, 1) : QString();
+    const QString Backups = Backup1.isEmpty() ? QString() : kr::FolderOf(Backup1);
+    const QString OwnBackups =
+        !Backups.isEmpty() && SaveFolderKey(Backups) != SaveFolderKey(kr::FolderOf(Real)) ? Backups : QString();
+    SaveFault Fault;
     // A save stopped half-way before this one is undone (or finished) first;
     // when that cannot be done, nothing more is touched.
     if (!SaveRecoverSteps(Real))
@@ -466,13 +603,12 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
                                      "copy under another name, or close the file in that copy first."));
 
     // The whole file beside the target, flushed; the target is untouched
-    // until the new file is known to be good.
-    if (!Disk.Write(Temp, Bytes) || !Disk.Fsync(Temp))
-        return Fail(SaveDiskError);
-    // As private, or as shared, as the file it replaces (where the file
-    // system keeps permissions at all).
-    if (Replacing)
-        kr::KeepFileMode(Real, Temp);
+    // until the new file is known to be good. It is as private, or as
+    // shared, as the file it replaces from before its first byte.
+    if (!Fault.Note(Disk.Create(Temp, {Replacing ? Real : QString(), false}), Temp) ||
+        !Fault.Note(Disk.Write(Temp, Bytes), Temp) || !Fault.Note(Disk.Fsync(Temp), Temp))
+        return Fail(SaveFaultMessage(Fault, Name, QString()));
+    const QString ModeLost = Replacing ? kr::FileModeNotKept(Real, Temp, Name) : QString();
     if (FileUI->VerifySavedFiles())
         if (const QString Message = SaveVerify(Temp, Bytes.size()); !Message.isEmpty())
             return Fail(Message);
@@ -491,44 +627,54 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
                                        "Karvell, another user or another program). The file has not been saved."));
         }
     }
-    // The stamp of this copy's own new file, before anything can be renamed
-    // over it.
-    kr::CaseFileStamp Stamp;
-    if (!Template) {
-        const int Fd = ::open(QFile::encodeName(Temp).constData(), O_RDONLY | O_CLOEXEC);
-        if (Fd >= 0) {
-            Stamp = kr::StampCaseFile(Name, Bytes, Fd);
-            ::close(Fd);
-        }
-    }
+    // The new file, held open so that its stamp can be taken once it is in
+    // place (the rename changes its change time) whatever is renamed over
+    // it after.
+    const int NewFd = Template || InPlace ? -1 : ::open(QFile::encodeName(Temp).constData(), O_RDONLY | O_CLOEXEC);
+    const auto CloseNew = [NewFd] {
+        if (NewFd >= 0)
+            ::close(NewFd);
+    };
 
-    const SaveRotationPlan Plan = Rotate ? SavePlanRotation(File, Real, Temp) : SaveRotationPlan{Real, Temp, {}};
-    if (!Plan.Empty()) {
-        // A backups folder of its own is named when it is the one at fault.
-        const QString BackupsFolder = kr::FolderOf(kr::BackupFileName(File, 1));
-        const QString RotationError = QFileInfo(BackupsFolder).canonicalFilePath() ==
-                                              QFileInfo(kr::FolderOf(Real)).canonicalFilePath()
-                                          ? SaveDiskError
-                                          : SaveBackupsError(BackupsFolder);
-        if (!SaveRotationBegin(Plan))
-            return Fail(SaveDiskError);
-        if (!SaveRotationApply(Plan)) {
+    // A numbered backup opened and saved is itself its own backup 01: it is
+    // saved as it is, its series left alone.
+    const bool OwnBackup = Rotate && SaveIsOwnBackup(File, Real);
+    SaveRotationPlan Plan =
+        Rotate && !OwnBackup ? SavePlanRotation(File, Real, Temp) : SaveRotationPlan{Real, Temp, {}};
+    Plan.InPlace = InPlace;
+    if (Plan.Journaled()) {
+        if (!SaveRotationBegin(Plan, Fault))
+            return CloseNew(), Fail(SaveFaultMessage(Fault, Name, OwnBackups));
+        if (!SaveRotationApply(Plan, Fault)) {
             // An undo that fails leaves its journal for the next save.
             if (!SaveRotationUndo(Plan))
-                return Refuse(RotationError);
-            return Fail(RotationError);
+                return CloseNew(), Refuse(SaveFaultMessage(Fault, Name, OwnBackups));
+            return CloseNew(), Fail(SaveFaultMessage(Fault, Name, OwnBackups));
         }
     }
-    if (!Disk.Rename(Temp, Real)) {
-        if (!Plan.Empty() && !SaveRotationUndo(Plan))
-            return Refuse(SaveDiskError);
-        return Fail(SaveDiskError);
+    if (InPlace) {
+        if (!SaveFillInPlace(Plan, Fault)) {
+            // The file may hold part of the new bytes; the whole of them is
+            // beside it, and the journal has the next open or save finish
+            // the copy.
+            const QString Cause = SaveCause(Fault);
+            return Refuse(QStringLiteral("Karvell could not write your changes into the file ") + Name +
+                          (Cause.isEmpty() ? QString() : QStringLiteral(": ") + Cause) +
+                          QStringLiteral(". They are saved whole in ") + Temp +
+                          QStringLiteral(", which Karvell copies into the file when it is next opened or saved; "
+                                         "do not remove it until then."));
+        }
+    } else if (!Fault.Note(Disk.Rename(Temp, Real), Real)) {
+        CloseNew();
+        if (Plan.Journaled() && !SaveRotationUndo(Plan))
+            return Refuse(SaveFaultMessage(Fault, Name, QString()));
+        return Fail(SaveFaultMessage(Fault, Name, QString()));
     }
     // The new file is in place: what follows only makes it last and tidies
     // up (anything left is finished by the next save), so it cannot fail the
     // save any more.
     Disk.Fsync(kr::FolderOf(Real));
-    if (!Plan.Empty()) {
+    if (Plan.Journaled()) {
         SaveRotationFinish(Plan);
         SaveRotationReport(Plan);
     }
@@ -536,11 +682,15 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
     File.DiskFileProperties()->SetIsKR2File(false);
     if (!Template) {
         // What the next save expects to find there.
+        const kr::CaseFileStamp Stamp = kr::StampCaseFile(Name, Bytes, NewFd);
         File.SetDiskStamp(Stamp.Empty() ? kr::StampCaseFile(Name, Bytes) : Stamp);
         File.LockFile();
     } else if (WasLocked) {
         File.LockFile();
     }
+    CloseNew();
+    if (!ModeLost.isEmpty())
+        Prompt().ShowMessage(ModeLost, TPromptKind::Warning);
     return true;
 }
 
@@ -551,9 +701,13 @@ namespace {
 // RecoverInterruptedSave under a lock the caller holds.
 bool SaveRecoverSteps(const QString& Target)
 {
+    kr::FileSystem& Disk = kr::Files();
     const QString Journal = SaveRotationPlan::SaveRotationJournalName(Target);
+    // Without a journal, a temporary file is what a save killed before its
+    // rename left: a part-copy nobody will want, gone before anyone reads it.
+    const QString Temp = kr::TempSaveFileName(Target);
     if (!SaveExists(Journal))
-        return true;
+        return SaveRemoveLeftover(Temp);
     QFile In(Journal);
     if (!In.open(QIODevice::ReadOnly))
         return false;
@@ -562,11 +716,20 @@ bool SaveRecoverSteps(const QString& Target)
     SaveRotationPlan Plan;
     if (!SaveRotationPlan::FromText(Text, Plan) || Plan.Target != Target) {
         // Never finished writing: no step was taken.
-        return kr::Files().Remove(Journal) && kr::Files().Fsync(kr::FolderOf(Journal));
+        return Disk.Remove(Journal) && Disk.Fsync(kr::FolderOf(Journal)) && SaveRemoveLeftover(Temp);
     }
-    // The temporary file is renamed over the target only after every step of
-    // the rotation: while it is there the save had not happened.
-    return SaveExists(Plan.Temp) ? SaveRotationUndo(Plan) : SaveRotationFinish(Plan);
+    if (SaveExists(Plan.Temp)) {
+        // Written in place: once every step of the rotation is taken, the
+        // copy into the file may have begun, and the whole new file beside
+        // it finishes it.
+        SaveFault Fault;
+        if (Plan.InPlace && SaveRotationStepsTaken(Plan) == Plan.Steps.size())
+            return SaveFillInPlace(Plan, Fault) && SaveRotationFinish(Plan);
+        // The temporary file is renamed over the target only after every
+        // step of the rotation: while it is there the save had not happened.
+        return SaveRotationUndo(Plan);
+    }
+    return SaveRotationFinish(Plan);
 }
 
 } // namespace
@@ -607,6 +770,18 @@ QString SaveFitBytes(QString Text, qsizetype Bytes)
     return Text;
 }
 
+// " (", Shown and a space, a digest of Key and ")", in at most Bytes bytes:
+// Shown gives way, the digest alone still tells the keys apart.
+QString SaveBackupTag(const QString& Key, QString Shown, qsizetype Bytes)
+{
+    const QString Digest =
+        QString::fromLatin1(QCryptographicHash::hash(Key.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    const qsizetype Fixed = 2 + Digest.size() + 1;
+    if (!Shown.isEmpty() && Fixed + 1 + Shown.toUtf8().size() > Bytes)
+        Shown = SaveFitBytes(Shown, Bytes - Fixed - 1);
+    return QStringLiteral(" (") + (Shown.isEmpty() ? QString() : Shown + u' ') + Digest + u')';
+}
+
 // Legacy: the name the backups had before a shared backups folder told
 // same-named files apart (and still have beside their file).
 QString SaveBackupName(const TDiskFileProperties& Disk, int Number, bool Legacy)
@@ -624,14 +799,21 @@ QString SaveBackupName(const TDiskFileProperties& Disk, int Number, bool Legacy)
     // A name that would not fit is shortened: the folder's part of the tag
     // first, then the body; names that fit are as they always were.
     const qsizetype Room = SaveBackupNameBytes - Ending.toUtf8().size();
+    const qsizetype BodyBytes = Body.toUtf8().size();
+    // A body cut short no longer tells the files of one folder apart: the
+    // digest then covers the folder and the file's whole name.
+    const QString WholeName = SaveFolderKey(Disk.FilePath()) + u'/' + Disk.FileName();
     // One backups folder for files of many folders: each file's series
     // carries its folder (its name for the reader, a digest of the whole
     // path to tell apart two folders of one name).
     if (!Legacy && SaveFolderKey(Folder) != SaveFolderKey(Disk.FilePath())) {
-        const QString Tag = kr::BackupFolderTag(Disk.FilePath(), Room - Body.toUtf8().size());
+        QString Tag = kr::BackupFolderTag(Disk.FilePath(), Room - BodyBytes);
+        if (BodyBytes + Tag.toUtf8().size() > Room)
+            Tag = SaveBackupTag(WholeName, QFileInfo(SaveFolderKey(Disk.FilePath())).fileName(), Room - BodyBytes);
         Body = SaveFitBytes(Body, Room - Tag.toUtf8().size()) + Tag;
-    } else {
-        Body = SaveFitBytes(Body, Room);
+    } else if (BodyBytes > Room) {
+        const QString Tag = SaveBackupTag(WholeName, QString(), 0);
+        Body = SaveFitBytes(Body, Room - Tag.toUtf8().size()) + Tag;
     }
     return Folder + u'/' + Body + Ending;
 }
@@ -641,15 +823,7 @@ QString SaveBackupName(const TDiskFileProperties& Disk, int Number, bool Legacy)
 QString kr::BackupFolderTag(const QString& Folder, qsizetype Bytes)
 {
     const QString Key = SaveFolderKey(Folder);
-    const QString Digest =
-        QString::fromLatin1(QCryptographicHash::hash(Key.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
-    QString Name = QFileInfo(Key).fileName();
-    // " (", the name and a space, the digest and ")": the name gives way,
-    // the digest alone still tells the folders apart.
-    const qsizetype Fixed = 2 + Digest.size() + 1;
-    if (!Name.isEmpty() && Fixed + 1 + Name.toUtf8().size() > Bytes)
-        Name = SaveFitBytes(Name, Bytes - Fixed - 1);
-    return QStringLiteral(" (") + (Name.isEmpty() ? QString() : Name + u' ') + Digest + u')';
+    return SaveBackupTag(Key, QFileInfo(Key).fileName(), Bytes);
 }
 
 QString kr::BackupFileName(const TFile& File, int Number)

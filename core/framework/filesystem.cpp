@@ -1,7 +1,10 @@
 #include "core/framework/filesystem.h"
 
+#include "core/framework/prompt.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStringList>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,13 +41,31 @@ bool FileSystemWriteAll(int Fd, const char* Data, qsizetype Size)
     return true;
 }
 
+// A file Write fills: one Create made keeps its mode; one made here is the
+// user's alone. Never through a link under that name.
+int FileSystemOpenForWrite(const QString& Name)
+{
+    return ::open(FileSystemPath(Name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+}
+
+// The group's name for a message, its number when it has none.
+QString FileSystemGroupName(gid_t Group)
+{
+    struct group Entry {};
+    struct group* Found = nullptr;
+    char Buffer[4096];
+    if (::getgrgid_r(Group, &Entry, Buffer, sizeof Buffer, &Found) == 0 && Found)
+        return QString::fromLocal8Bit(Found->gr_name);
+    return QString::number(Group);
+}
+
 // The real disk: the pieces of a streamed file go out as they come.
 class TRealFileSystem final : public kr::FileSystem
 {
 public:
     bool WriteStream(const QString& Name, const kr::TByteProducer& Produce) override
     {
-        const int Fd = ::open(FileSystemPath(Name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        const int Fd = FileSystemOpenForWrite(Name);
         if (Fd < 0)
             return false;
         const bool Ok = Produce([Fd](const char* Data, qsizetype Size) { return FileSystemWriteAll(Fd, Data, Size); });
@@ -57,9 +79,37 @@ namespace kr {
 
 FileSystem::~FileSystem() = default;
 
+bool FileSystem::Create(const QString& Name, const NewFileMode& Mode)
+{
+    const QByteArray Path = FileSystemPath(Name);
+    // Whatever had the name keeps its own mode, and a reader that opened it
+    // would read on: the new file must be a new one.
+    if (::unlink(Path.constData()) != 0 && errno != ENOENT)
+        return false;
+    struct stat Old {};
+    const bool Like = !Mode.Private && !Mode.Like.isEmpty() &&
+                      ::stat(FileSystemPath(Mode.Like).constData(), &Old) == 0;
+    // Without a file to take after, the mode every new file gets (the
+    // umask decides); else the user's alone until it has the old mode.
+    const mode_t Made = Mode.Private || Like ? 0600 : 0666;
+    const int Fd = ::open(Path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, Made);
+    if (Fd < 0)
+        return false;
+    if (Like) {
+        // The group first: a change of group may clear the set-group bit
+        // that the mode then puts back. What cannot be given stays as
+        // private as the file was made; FileModeNotKept tells it.
+        struct stat New {};
+        if (::fstat(Fd, &New) == 0 && New.st_gid != Old.st_gid)
+            (void)::fchown(Fd, static_cast<uid_t>(-1), Old.st_gid);
+        (void)::fchmod(Fd, Old.st_mode & 07777);
+    }
+    return ::close(Fd) == 0;
+}
+
 bool FileSystem::Write(const QString& Name, const QByteArray& Bytes)
 {
-    const int Fd = ::open(FileSystemPath(Name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int Fd = FileSystemOpenForWrite(Name);
     if (Fd < 0)
         return false;
     const bool Ok = FileSystemWriteAll(Fd, Bytes.constData(), Bytes.size());
@@ -80,6 +130,58 @@ bool FileSystem::WriteStream(const QString& Name, const TByteProducer& Produce)
 bool FileSystem::WriteWith(const QString& Name, const TFileWriter& Writer)
 {
     return Writer(Name);
+}
+
+bool FileSystem::CopyInto(const QString& From, const QString& To)
+{
+    const int In = ::open(FileSystemPath(From).constData(), O_RDONLY | O_CLOEXEC);
+    if (In < 0)
+        return false;
+    const int Out = ::open(FileSystemPath(To).constData(), O_WRONLY | O_CLOEXEC);
+    if (Out < 0) {
+        const int Error = errno;
+        ::close(In);
+        errno = Error;
+        return false;
+    }
+    // Room for all of it first, where the disk can say: a full disk then
+    // fails before the first byte, with To as it was.
+    struct stat Source {};
+    if (::fstat(In, &Source) == 0 && Source.st_size > 0 &&
+        ::fallocate(Out, FALLOC_FL_KEEP_SIZE, 0, Source.st_size) != 0 && (errno == ENOSPC || errno == EDQUOT)) {
+        const int Error = errno;
+        ::close(Out);
+        ::close(In);
+        errno = Error;
+        return false;
+    }
+    QByteArray Piece(qsizetype(1) << 20, Qt::Uninitialized);
+    off_t Length = 0;
+    bool Ok = true;
+    for (;;) {
+        const ssize_t Got = ::read(In, Piece.data(), size_t(Piece.size()));
+        if (Got < 0 && errno == EINTR)
+            continue;
+        if (Got <= 0) {
+            Ok = Got == 0;
+            break;
+        }
+        if (!FileSystemWriteAll(Out, Piece.constData(), Got)) {
+            Ok = false;
+            break;
+        }
+        Length += Got;
+    }
+    int Result = Ok ? ::ftruncate(Out, Length) : -1;
+    while (Result == 0 && ::fsync(Out) != 0) {
+        if (errno != EINTR)
+            Result = -1;
+    }
+    const int Error = errno;
+    const bool Closed = ::close(Out) == 0;
+    ::close(In);
+    errno = Error;
+    return Ok && Result == 0 && Closed;
 }
 
 bool FileSystem::Fsync(const QString& Name)
@@ -135,6 +237,17 @@ void FileSystem::Unlock(int Handle)
         ::close(Handle); // closing the descriptor releases its lock
 }
 
+bool FileSystem::MayWrite(const QString& Name)
+{
+    struct stat Info {};
+    if (::lstat(FileSystemPath(Name).constData(), &Info) == 0)
+        return ::faccessat(AT_FDCWD, FileSystemPath(Name).constData(), W_OK, AT_EACCESS) == 0;
+    if (errno != ENOENT)
+        return false;
+    // A new file: its folder must take one.
+    return ::faccessat(AT_FDCWD, FileSystemPath(FolderOf(Name)).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 FileSystem& FileSystem::Real()
 {
     static TRealFileSystem Disk;
@@ -176,13 +289,17 @@ namespace {
 // The steps of a durable replace around the writing of the temporary file.
 bool FileSystemReplace(const QString& Target, const QString& TempName,
                        const std::function<bool(FileSystem& Disk, const QString& Temp)>& WriteTemp,
-                       const std::function<bool(const QString& TempName)>& Check)
+                       const std::function<bool(const QString& TempName)>& Check, const NewFileMode& Mode)
 {
     FileSystem& Disk = Files();
     const QString Temp = TempName.isEmpty() ? MarkedFileName(Target, u"_&TMP") : TempName;
+    NewFileMode Made = Mode;
+    if (!Made.Private && Made.Like.isEmpty())
+        Made.Like = Target;
     bool Ok = false;
     try {
-        Ok = WriteTemp(Disk, Temp) && Disk.Fsync(Temp) && (!Check || Check(Temp)) && Disk.Rename(Temp, Target);
+        Ok = Disk.Create(Temp, Made) && WriteTemp(Disk, Temp) && Disk.Fsync(Temp) && (!Check || Check(Temp)) &&
+             Disk.Rename(Temp, Target);
     } catch (...) {
         // A writer that gave up half-way may have left part of its file.
         Disk.Remove(Temp);
@@ -201,34 +318,41 @@ bool FileSystemReplace(const QString& Target, const QString& TempName,
 } // namespace
 
 bool DurableReplace(const QString& Target, const QByteArray& Bytes,
-                    const std::function<bool(const QString& TempName)>& Check, const QString& TempName)
+                    const std::function<bool(const QString& TempName)>& Check, const QString& TempName,
+                    const NewFileMode& Mode)
 {
     return FileSystemReplace(
         Target, TempName, [&Bytes](FileSystem& Disk, const QString& Temp) { return Disk.Write(Temp, Bytes); },
-        Check);
+        Check, Mode);
 }
 
 bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce,
-                          const std::function<bool(const QString& TempName)>& Check)
+                          const std::function<bool(const QString& TempName)>& Check, const NewFileMode& Mode)
 {
     return FileSystemReplace(
         Target, QString(),
-        [&Produce](FileSystem& Disk, const QString& Temp) { return Disk.WriteStream(Temp, Produce); }, Check);
+        [&Produce](FileSystem& Disk, const QString& Temp) { return Disk.WriteStream(Temp, Produce); }, Check,
+        Mode);
 }
 
 bool DurableReplaceFile(const QString& Target, const TFileWriter& Writer)
 {
-    return FileSystemReplace(
+    QString Lost;
+    const bool Replaced = FileSystemReplace(
         Target, QString(),
-        [&Writer, &Target](FileSystem& Disk, const QString& Temp) {
+        [&Writer, &Target, &Lost](FileSystem& Disk, const QString& Temp) {
             if (!Disk.WriteWith(Temp, Writer))
                 return false;
-            // A document written again keeps who may read it.
-            if (QFileInfo::exists(Target))
-                KeepFileMode(Target, Temp);
+            // A document written again keeps who may read it (a writer
+            // that made its file anew lost what Create gave it).
+            if (QFileInfo::exists(Target) && !KeepFileMode(Target, Temp))
+                Lost = FileModeNotKept(Target, Temp, Target);
             return true;
         },
-        {});
+        {}, {});
+    if (Replaced && !Lost.isEmpty())
+        Prompt().ShowMessage(Lost, TPromptKind::Warning);
+    return Replaced;
 }
 
 bool KeepFileMode(const QString& From, const QString& To)
@@ -238,10 +362,34 @@ bool KeepFileMode(const QString& From, const QString& To)
         return false;
     const QByteArray Name = FileSystemPath(To);
     // The group first: a change of group may clear the set-group bit that
-    // the mode then puts back.
-    if (::chown(Name.constData(), static_cast<uid_t>(-1), Old.st_gid) != 0 && errno != EPERM)
-        return false;
-    return ::chmod(Name.constData(), Old.st_mode & 07777) == 0;
+    // the mode then puts back. A group that cannot be given does not keep
+    // the mode from being given.
+    const bool Group = ::chown(Name.constData(), static_cast<uid_t>(-1), Old.st_gid) == 0;
+    const bool Mode = ::chmod(Name.constData(), Old.st_mode & 07777) == 0;
+    return Group && Mode;
+}
+
+QString FileModeNotKept(const QString& From, const QString& To, const QString& Shown)
+{
+    struct stat Old {};
+    struct stat New {};
+    if (::stat(FileSystemPath(From).constData(), &Old) != 0 || ::stat(FileSystemPath(To).constData(), &New) != 0)
+        return QString();
+    QStringList Lost;
+    if (New.st_gid != Old.st_gid)
+        Lost << QStringLiteral("the group \"%1\" it had (it is now in the group \"%2\": you may give a file only a "
+                               "group you are a member of)")
+                    .arg(FileSystemGroupName(Old.st_gid), FileSystemGroupName(New.st_gid));
+    if ((New.st_mode & 07777) != (Old.st_mode & 07777))
+        Lost << QStringLiteral("the permissions %1 it had (it now has %2: the disk does not keep them)")
+                    .arg(QString::number(Old.st_mode & 07777, 8).rightJustified(4, u'0'),
+                         QString::number(New.st_mode & 07777, 8).rightJustified(4, u'0'));
+    if (Lost.isEmpty())
+        return QString();
+    return QStringLiteral("Karvell saved ") + Shown + QStringLiteral(", but could not give it ") +
+           Lost.join(QStringLiteral(", nor ")) +
+           QStringLiteral(". Whoever could open the file before may not be able to now, or others may: check its "
+                          "permissions.");
 }
 
 bool HoldsBytes(const QString& Target, const QByteArray& Bytes)

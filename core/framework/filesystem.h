@@ -24,12 +24,33 @@ using TByteProducer = std::function<bool(const TByteSink& Sink)>;
 // writes its file itself does; false (or an exception) when it could not.
 using TFileWriter = std::function<bool(const QString& Name)>;
 
+// Whose permissions a file made afresh takes (FileSystem::Create).
+struct NewFileMode
+{
+    // The mode and group of this file, when it is there; else those any new
+    // file gets (0666 less the umask, the user's group).
+    QString Like;
+    // Readable and writable by the user alone, whatever Like is.
+    bool Private = false;
+};
+
 class FileSystem
 {
 public:
     virtual ~FileSystem();
 
-    // Creates or truncates Name and writes Bytes (not yet flushed).
+    // Makes Name afresh and empty: whatever was under that name goes first
+    // (a part-copy left by a killed save, a link planted there), the new
+    // file is created readable and writable by this user alone, and only
+    // then, on its open descriptor and before any byte is in it, is given
+    // the mode and group Mode asks for; the Write that fills it keeps them.
+    // So its bytes are never readable by anyone its own mode keeps out. A
+    // mode or group that could not be given leaves the file as private as
+    // it was made (FileModeNotKept tells it); false when it cannot be made.
+    virtual bool Create(const QString& Name, const NewFileMode& Mode);
+    // Creates or truncates Name and writes Bytes (not yet flushed); a file
+    // it creates is readable by this user alone, one Create made keeps
+    // what Create gave it. A link under Name is not followed.
     virtual bool Write(const QString& Name, const QByteArray& Bytes);
     // The same with the bytes handed over piece by piece by Produce, so a
     // large file need not be held whole. Here they are gathered and passed
@@ -39,6 +60,10 @@ public:
     // Lets Writer make Name (not yet flushed). Here it simply runs; a file
     // system that watches the steps sees the writing as one step.
     virtual bool WriteWith(const QString& Name, const TFileWriter& Writer);
+    // Writes the bytes of From into the file To itself (its inode: every
+    // other name of it sees them), cuts it to their length and flushes it;
+    // To keeps its owner, mode, group and links.
+    virtual bool CopyInto(const QString& From, const QString& To);
     // Flushes a file, or a folder's entries, to the disk.
     virtual bool Fsync(const QString& Name);
     // Renames From over To in one step (To, if it exists, is replaced).
@@ -54,6 +79,10 @@ public:
     // steps; the handle to give to Unlock, or -1 when Name cannot be opened.
     virtual int Lock(const QString& Name);
     virtual void Unlock(int Handle);
+    // Whether this process may write Name (its effective user and groups,
+    // as the system decides, not the mode bits); for a name not there,
+    // whether its folder takes a new file. False sets errno.
+    virtual bool MayWrite(const QString& Name);
 
     // The real disk.
     static FileSystem& Real();
@@ -72,23 +101,32 @@ QString MarkedFileName(const QString& Name, QStringView Marker);
 
 // Gives To the permissions and the group of From, so that a file written
 // again stays as private, or as shared, as its user made it. False when
-// From cannot be examined or To not changed; a group that this user may not
-// give is left as it is.
+// From cannot be examined or either could not be given (a group that this
+// user may not give is left as it is, and the mode is still given);
+// FileModeNotKept then says what was lost.
 bool KeepFileMode(const QString& From, const QString& To);
+// What of From's mode and group To lacks, for the user: empty when To has
+// both (or either file cannot be examined); else a sentence naming Shown
+// (the name the user knows To by), what it had and what it has now.
+QString FileModeNotKept(const QString& From, const QString& To, const QString& Shown);
 
 // Writes Bytes under TempName (default: MarkedFileName(Target, u"_&TMP")),
-// flushes it, lets Check look at it (false: give up), renames it over
-// Target and flushes the folder. On any failure Target is as it was and
-// the temporary file is gone.
+// made by Create with Mode (an empty Like: Target's own mode and group, a
+// new file's where there is no Target), flushes it, lets Check look at it
+// (false: give up), renames it over Target and flushes the folder. On any
+// failure Target is as it was and the temporary file is gone.
 bool DurableReplace(const QString& Target, const QByteArray& Bytes,
                     const std::function<bool(const QString& TempName)>& Check = {},
-                    const QString& TempName = QString());
+                    const QString& TempName = QString(), const NewFileMode& Mode = {});
 // The same steps with the bytes written piece by piece as Produce makes them.
 bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce,
-                          const std::function<bool(const QString& TempName)>& Check = {});
+                          const std::function<bool(const QString& TempName)>& Check = {},
+                          const NewFileMode& Mode = {});
 // The same steps for a file that a library writes itself: Writer makes the
 // temporary file (MarkedFileName(Target, u"_&TMP")) at the path it is
-// given; the new file gets the permissions of the one it replaces. When
+// given (made by Create beforehand, so a writer that opens it again keeps
+// its permissions); the new file gets the permissions of the one it
+// replaces, and one it could not take is told (a warning). When
 // Writer throws, the temporary file is removed and the exception goes on
 // to the caller, Target untouched.
 bool DurableReplaceFile(const QString& Target, const TFileWriter& Writer);

@@ -12,7 +12,7 @@
 enum class TPromptKind { Information, Warning, Error, Confirmation };
 
 // The buttons a question offers and the answer it gets.
-enum class TPromptAnswer { Ok, Cancel, Yes, No, YesToAll, NoToAll, Abort, Retry, Ignore };
+enum class TPromptAnswer { Ok, Cancel, Yes, No, YesToAll, NoToAll, Abort, Retry, Ignore, Discard };
 
 class TPromptService
 {
@@ -41,4 +41,11 @@ TPromptService* InstallPromptService(TPromptService* Service);
 inline void ShowMessage(const QString& Text)
 {
     Prompt().ShowMessage(Text, TPromptKind::Information);
+}
+
+// A message that something failed (a file not saved, not read), with the
+// error icon and one OK button.
+inline void ShowError(const QString& Text)
+{
+    Prompt().ShowMessage(Text, TPromptKind::Error);
 }

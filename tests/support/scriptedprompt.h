@@ -26,9 +26,14 @@ public:
     void ClearScript() { FAnswers.clear(); }
 
     QStringList Messages;   // every ShowMessage text, in order
+    QList<TPromptKind> MessageKinds; // and its kind (the icon it shows)
     QStringList Questions;  // every Ask text, in order
 
-    void ShowMessage(const QString& Text, TPromptKind) override { Messages << Text; }
+    void ShowMessage(const QString& Text, TPromptKind Kind) override
+    {
+        Messages << Text;
+        MessageKinds << Kind;
+    }
 
     TPromptAnswer Ask(const QString& Text, TPromptKind, const QList<TPromptAnswer>&,
                       TPromptAnswer Default) override
