@@ -51,10 +51,59 @@ string(APPEND Ninja "rule pch\n")
 string(APPEND Ninja "  command = cd $dir && ${CLANGXX} $flags -x c++-header -w -MD -MF $out.d $in -o $out\n")
 string(APPEND Ninja "  depfile = $out.d\n  deps = gcc\n  description = clang++ precompiled header $in\n")
 
+math(EXPR Last "${Count} - 1")
+
+# The flags each precompiled header was made with by gcc, from the entry
+# that makes it (the holder's own flags): its clang copy is made with them
+# once for every unit that includes it, since a unit's flags add to the
+# holder's only what the headers it precompiles do not read (macros and
+# include folders of further Qt modules and libraries).
+foreach(I RANGE ${Last})
+    string(JSON File GET "${Db}" ${I} file)
+    if(NOT File MATCHES "cmake_pch\\.hxx\\.cxx$")
+        continue()
+    endif()
+    string(JSON Command GET "${Db}" ${I} command)
+    separate_arguments(Args UNIX_COMMAND "${Command}")
+    list(POP_FRONT Args)
+    set(Flags "")
+    set(Skip FALSE)
+    set(Include FALSE)
+    set(Pch "")
+    foreach(A IN LISTS Args)
+        if(Skip)
+            set(Skip FALSE)
+            continue()
+        endif()
+        if(A STREQUAL "-o" OR A STREQUAL "-MT" OR A STREQUAL "-MF" OR A STREQUAL "-x")
+            set(Skip TRUE)
+            continue()
+        endif()
+        if(A STREQUAL "-c" OR A STREQUAL "-MD" OR A STREQUAL "-fpch-preprocess" OR A STREQUAL "-Winvalid-pch"
+           OR A MATCHES "^-f(no-)?sanitize" OR A STREQUAL File)
+            continue()
+        endif()
+        if(Include)
+            set(Include FALSE)
+            set(Pch "${A}")
+            continue()
+        endif()
+        if(A STREQUAL "-include")
+            set(Include TRUE)
+            continue()
+        endif()
+        kr_check_quote("${A}" Quoted)
+        string(APPEND Flags " ${Quoted}")
+    endforeach()
+    if(Pch)
+        string(MD5 Key "${Pch}")
+        set(HolderFlags_${Key} "${Flags}")
+    endif()
+endforeach()
+
 set(Units 0)
 set(Seen "")
 set(Pchs "")
-math(EXPR Last "${Count} - 1")
 foreach(I RANGE ${Last})
     string(JSON File GET "${Db}" ${I} file)
     string(JSON Dir GET "${Db}" ${I} directory)
@@ -110,13 +159,18 @@ foreach(I RANGE ${Last})
         endif()
     endforeach()
     # The header gcc precompiles is parsed by clang once for all the units
-    # that include it with the same flags (but their include folders), into
-    # a clang precompiled header
-    # (parsing it again for every unit made up most of the check's time).
+    # that include it, with its holder's flags (above), into a clang
+    # precompiled header (parsing it again for every unit made up most of the
+    # check's time; made again for every set of a unit's macros and include
+    # folders, twenty copies took a fifth of it).
     # gcc's own lies beside the header, where clang would take it for its
     # own: clang's is made from a copy.
     set(PchDeps "")
     if(Pch)
+        string(MD5 Holder "${Pch}")
+        if(DEFINED HolderFlags_${Holder})
+            set(PchFlags "${HolderFlags_${Holder}}")
+        endif()
         string(MD5 Key "${Pch}${PchFlags}")
         set(Copy "${Out}/pch/${Key}.hxx")
         if(NOT EXISTS "${Copy}" OR "${Pch}" IS_NEWER_THAN "${Copy}")
@@ -127,7 +181,12 @@ foreach(I RANGE ${Last})
             list(APPEND Pchs ${Key})
             kr_check_path("${Copy}" CopyPath)
             kr_check_quote("${Dir}" QuotedDir)
-            string(APPEND Ninja "build ${PchPath}: pch ${CopyPath}\n  dir = ${QuotedDir}\n  flags =${Flags}\n")
+            if(DEFINED HolderFlags_${Holder})
+                set(MadeWith "${PchFlags}")
+            else()
+                set(MadeWith "${Flags}")
+            endif()
+            string(APPEND Ninja "build ${PchPath}: pch ${CopyPath}\n  dir = ${QuotedDir}\n  flags =${MadeWith}\n")
         endif()
         kr_check_quote("${Out}/pch/${Key}.pch" QuotedPch)
         string(APPEND Flags " -include-pch ${QuotedPch}")
