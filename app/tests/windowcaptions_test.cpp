@@ -7,20 +7,18 @@
 #include "app/actionlist.h"
 #include "app/programwindows.h"
 #include "app/tests/hubfixture.h"
+#include "app/tests/previewwriter.h"
 #include "app/tests/shownforms.h"
 #include "core/bill/bill.h"
 #include "core/framework/krlist.h"
 #include "core/framework/windownames.h"
 #include "core/model/casedetails.h"
 #include "core/model/matter.h"
-#include "export/engine/exportengine.h"
 #include "grid/control/objectgrid.h"
 #include "grid/settings/gridcolitem.h"
 #include "tests/support/waits.h"
 #include "windows/base/krform.h"
-#include "writers/preview/previewform.h"
 
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QFontMetrics>
@@ -38,22 +36,6 @@
 namespace {
 
 const std::string Unknown = "Unknown window";
-
-// Hands the preview a one-line document in place of a bill (the document
-// itself is another test's), its pages made by no converter.
-class PreviewWriter final : public TExportFileWriter
-{
-public:
-    TUI* Hub = nullptr;
-    QString NoOffice;
-    TExportingTemplate* ExportFile(TExportEngine&, const TExportFileRequest&) override
-    {
-        Hub->PreviewWindow();
-        Hub->PreviewForm()->Converter().SetProgram(NoOffice);
-        Hub->PreviewForm()->LoadRTF("{\\rtf1\\ansi First line\\par Second line\\par}");
-        return nullptr;
-    }
-};
 
 using kr::test::ShownForms;
 
@@ -77,8 +59,6 @@ protected:
     void SetUp() override
     {
         THubFixture::SetUp();
-        Writer.Hub = &Hub;
-        Writer.NoOffice = Folder.filePath(QStringLiteral("no-office"));
         UseExport(&Writer, &Queries);
         RegisterProgramWindows(Hub, Windows);
         // A current party to the action, whose certificate the certificate
@@ -93,8 +73,7 @@ protected:
         THubFixture::TearDown();
     }
 
-    QTemporaryDir Folder;
-    PreviewWriter Writer;
+    kr::test::TLinesPreviewWriter Writer{Hub};
     TExportTemplateQueries Queries;
     TProgramWindows Windows;
 };

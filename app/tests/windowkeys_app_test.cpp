@@ -8,6 +8,7 @@
 #include "app/actionlist.h"
 #include "app/appformui.h"
 #include "app/mainform.h"
+#include "app/tests/previewwriter.h"
 #include "app/tests/programwindowsfixture.h"
 #include "app/tests/shownforms.h"
 #include "core/bill/bill.h"
@@ -83,6 +84,8 @@ protected:
     void SetUp() override
     {
         TProgramWindowsFixture::SetUp();
+        // The Preview window opens on a document of its own.
+        UseExport(&Writer, &Queries);
         TBill* Bill = Cur.Bill();
         static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1))->SetDescription(QStringLiteral("Partner"));
         auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
@@ -154,6 +157,8 @@ protected:
     }
 
     bool FAdding = false;
+    kr::test::TLinesPreviewWriter Writer{Hub};
+    TExportTemplateQueries Queries;
 };
 
 } // namespace
