@@ -31,10 +31,9 @@
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QTimer>
 
-#include <functional>
-
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <future>
 #include <memory>
