@@ -26,11 +26,12 @@ struct TAwaiting
     const char* Reason;
 };
 
-// The N260 across a change of VAT rate works its profit costs and their VAT
-// rate by rate apart from the parts' own: 3p under each where the N260A and
-// N260B state the parts' (6158.20 and 1793.15).
+// The N260 of a bill across a change of VAT rate states profit costs and
+// VAT 3p under the parts' own (6158.17 and 1793.12 against 6158.20 and
+// 1793.15, which the N260A and N260B state): its sum across the two rates
+// loses pence the parts keep.
 inline constexpr const char* N260AcrossVatRates =
-    "the N260 rounds the work at each VAT rate apart from the parts' own profit costs and VAT";
+    "the N260 across two VAT rates states the profit costs and VAT 3p under the parts' own";
 
 // The family plan's summary by grade states each grade's amount as the sum
 // of the parts' lines, each part's largest line carrying that part's pence:
