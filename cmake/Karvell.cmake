@@ -12,9 +12,13 @@ option(KARVELL_UNITY "Unity builds for the libraries and the tests" ON)
 # The test programs' own code (the test files, their fixtures and
 # GoogleTest) is compiled without optimisation: nine tenths of a test
 # batch's compile time is spent optimising and generating code, which for
-# the assertions themselves buys nothing. The libraries under test keep the
-# build type's flags (-Og with the sanitizers in the test presets).
-set(KARVELL_TEST_CODE_FLAGS -O0 CACHE STRING "Compile options of the test files (after the build type's)")
+# the assertions themselves buys nothing. Nor does it carry debug
+# information, a tenth of a test batch's compile time: a failed assertion
+# names its own file and line, and a sanitizer's report names the test's
+# functions from the symbol table and the lines of the library code it
+# stopped in. The libraries under test keep the build type's flags (-Og -g1
+# with the sanitizers in the test presets).
+set(KARVELL_TEST_CODE_FLAGS -O0 -g0 CACHE STRING "Compile options of the test files (after the build type's)")
 # Under the sanitizers the test code also goes without UndefinedBehaviour-
 # Sanitizer's null-pointer and alignment checks, a third of a test batch's
 # compile time: the libraries under test keep every check (in their own

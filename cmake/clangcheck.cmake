@@ -58,70 +58,13 @@ string(APPEND Ninja "rule pch\n")
 string(APPEND Ninja "  command = cd $dir && ${CLANGXX} $flags -x c++-header -w -MD -MF $out.d $in -o $out\n")
 string(APPEND Ninja "  depfile = $out.d\n  deps = gcc\n  description = clang++ precompiled header $in\n")
 
-math(EXPR Last "${Count} - 1")
-
-# The flags each precompiled header was made with by gcc, from the entry
-# that makes it (the holder's own flags): its clang copy is made with them
-# once for every unit that includes it, since a unit's flags add to the
-# holder's only what the headers it precompiles do not read (macros and
-# include folders of further Qt modules and libraries).
-foreach(I RANGE ${Last})
-    string(JSON File GET "${Db}" ${I} file)
-    if(NOT File MATCHES "cmake_pch\\.hxx\\.cxx$")
-        continue()
-    endif()
-    string(JSON Command GET "${Db}" ${I} command)
-    separate_arguments(Args UNIX_COMMAND "${Command}")
-    list(POP_FRONT Args)
-    set(Flags "")
-    set(Skip FALSE)
-    set(Include FALSE)
-    set(Pch "")
-    foreach(A IN LISTS Args)
-        if(Skip)
-            set(Skip FALSE)
-            continue()
-        endif()
-        if(A STREQUAL "-o" OR A STREQUAL "-MT" OR A STREQUAL "-MF" OR A STREQUAL "-x")
-            set(Skip TRUE)
-            continue()
-        endif()
-        if(A STREQUAL "-c" OR A STREQUAL "-MD" OR A STREQUAL "-fpch-preprocess" OR A STREQUAL "-Winvalid-pch"
-           OR A MATCHES "^-f(no-)?sanitize" OR A STREQUAL File)
-            continue()
-        endif()
-        if(Include)
-            set(Include FALSE)
-            set(Pch "${A}")
-            continue()
-        endif()
-        if(A STREQUAL "-include")
-            set(Include TRUE)
-            continue()
-        endif()
-        kr_check_quote("${A}" Quoted)
-        string(APPEND Flags " ${Quoted}")
-    endforeach()
-    if(Pch)
-        string(MD5 Key "${Pch}")
-        set(HolderFlags_${Key} "${Flags}")
-    endif()
-endforeach()
-
-set(Units 0)
-set(Seen "")
-set(Pchs "")
-set(Groups "")
-foreach(I RANGE ${Last})
-    string(JSON File GET "${Db}" ${I} file)
-    string(JSON Dir GET "${Db}" ${I} directory)
-    # The tests themselves (a test folder other than the fuzz targets', a
-    # batch of test files) and the precompiled headers.
-    if((File MATCHES "/tests/" AND NOT File MATCHES "/tests/fuzz/") OR File MATCHES "_tests_[a-z0-9]+_unity/"
-       OR File MATCHES "cmake_pch\\.hxx\\.cxx$")
-        continue()
-    endif()
-    string(JSON Command GET "${Db}" ${I} command)
+# The flags of a compile command of File as clang takes them, in
+# <flags_var> (output, dependency and sanitizer options dropped); in
+# <pch_var> the header gcc precompiles that it forces in (another forced
+# include is kept), and in <pch_flags_var> the flags without the project's
+# own include folders, which do not change what that header (the standard
+# library and Qt) parses to.
+function(kr_check_flags File Command FlagsVar PchVar PchFlagsVar)
     separate_arguments(Args UNIX_COMMAND "${Command}")
     list(POP_FRONT Args)
     set(Flags "")
@@ -134,7 +77,7 @@ foreach(I RANGE ${Last})
             set(Skip FALSE)
             continue()
         endif()
-        if(A STREQUAL "-o" OR A STREQUAL "-MT" OR A STREQUAL "-MF")
+        if(A STREQUAL "-o" OR A STREQUAL "-MT" OR A STREQUAL "-MF" OR A STREQUAL "-x")
             set(Skip TRUE)
             continue()
         endif()
@@ -160,12 +103,50 @@ foreach(I RANGE ${Last})
         endif()
         kr_check_quote("${A}" Quoted)
         string(APPEND Flags " ${Quoted}")
-        # The project's own include folders do not change what the
-        # precompiled header (the standard library and Qt) parses to.
         if(NOT A MATCHES "^-I")
             string(APPEND PchFlags " ${Quoted}")
         endif()
     endforeach()
+    set(${FlagsVar} "${Flags}" PARENT_SCOPE)
+    set(${PchVar} "${Pch}" PARENT_SCOPE)
+    set(${PchFlagsVar} "${PchFlags}" PARENT_SCOPE)
+endfunction()
+
+math(EXPR Last "${Count} - 1")
+
+# The flags each precompiled header was made with by gcc, from the entry
+# that makes it (the holder's own flags): its clang copy is made with them
+# once for every unit that includes it, since a unit's flags add to the
+# holder's only what the headers it precompiles do not read (macros and
+# include folders of further Qt modules and libraries).
+foreach(I RANGE ${Last})
+    string(JSON File GET "${Db}" ${I} file)
+    if(NOT File MATCHES "cmake_pch\\.hxx\\.cxx$")
+        continue()
+    endif()
+    string(JSON Command GET "${Db}" ${I} command)
+    kr_check_flags("${File}" "${Command}" Flags Pch PchFlags)
+    if(Pch)
+        string(MD5 Key "${Pch}")
+        set(HolderFlags_${Key} "${PchFlags}")
+    endif()
+endforeach()
+
+set(Units 0)
+set(Seen "")
+set(Pchs "")
+set(Groups "")
+foreach(I RANGE ${Last})
+    string(JSON File GET "${Db}" ${I} file)
+    string(JSON Dir GET "${Db}" ${I} directory)
+    # The tests themselves (a test folder other than the fuzz targets', a
+    # batch of test files) and the precompiled headers.
+    if((File MATCHES "/tests/" AND NOT File MATCHES "/tests/fuzz/") OR File MATCHES "_tests_[a-z0-9]+_unity/"
+       OR File MATCHES "cmake_pch\\.hxx\\.cxx$")
+        continue()
+    endif()
+    string(JSON Command GET "${Db}" ${I} command)
+    kr_check_flags("${File}" "${Command}" Flags Pch PchFlags)
     # The header gcc precompiles is parsed by clang once for all the units
     # that include it, with its holder's flags (above), into a clang
     # precompiled header (parsing it again for every unit made up most of the

@@ -1104,10 +1104,12 @@ int TObjectGrid::FixedColWidth()
 int TObjectGrid::HeaderHeight()
 {
     int Largest = 8;
-    const int Count = ColCountD();
-    for (int D = 1; D < Count; ++D) {
-        TGridColItem* Col = ColumnSettingsD(D);
-        if (!Col)
+    // Every shown column, in one pass: looking each up by its displayed
+    // place asked every column before it whether it is hidden, on every
+    // repaint of a cell.
+    for (int i = 0; FColumns && i < FColumns->Count(); ++i) {
+        auto* Col = dynamic_cast<TGridColItem*>(FColumns->GetItem(i));
+        if (!Col || Col->Hidden(this))
             continue;
         if (Col->Height() == 0)
             Col->SetHeight(std::max(1, MeasureText(font(), ColumnHeader(Col),
