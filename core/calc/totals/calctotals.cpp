@@ -628,9 +628,9 @@ void TCalcGroup::CalculateSuccessFees(TBillCalc& Result, TCalcRun& Run)
             continue;
         const int At = SF->Location() == sflEndOfBill && LastIP >= 0 ? Parts[size_t(LastIP)].Calc->PartIndex : Last;
         FeeLinePart[size_t(k)] = At;
-        TSuccessFeeClaim FeeClaim = kr::WorkSuccessFeeClaim(TClaimOf::Solicitor, k, SF->Location(), SF->Percentage(),
-                                                            SF->Limit(), kr::VatAtRate(SF->Damages(), SF->LimitPercentage()),
-                                                            Bases);
+        const Currency Cap = kr::VatAtRate(SF->Damages(), SF->LimitPercentage());
+        TSuccessFeeClaim FeeClaim =
+            kr::WorkSuccessFeeClaim(TClaimOf::Solicitor, k, SF->Location(), SF->Percentage(), SF->Limit(), Cap, Bases);
         const auto AddLine = [&FeeClaim](const std::vector<int>& Of, bool Costs, int StandsIn) {
             TClaimLine Line = FeeClaim.LineOf(Of, Costs, StandsIn);
             if (!Line.Parts.empty())

@@ -330,7 +330,8 @@ TClaimLimits kr::ClaimLimits(const TBillCalc& Calc, TLimitBills Kind)
     Limits.Parts.resize(size_t(std::max(0, BillParts->Count())));
     for (const auto& PC : Calc.Parts) {
         const int i = PC->PartIndex;
-        const auto* Part = i >= 0 && i < BillParts->Count() ? dynamic_cast<const TPart*>(BillParts->ItemAt(i)) : nullptr;
+        const auto* Part =
+            i >= 0 && i < BillParts->Count() ? dynamic_cast<const TPart*>(BillParts->ItemAt(i)) : nullptr;
         if (!Part)
             continue;
         TClaimPartLimit& L = Limits.Parts[size_t(i)];
@@ -371,7 +372,8 @@ TClaimLimits kr::ClaimLimits(const TBillCalc& Calc, TLimitBills Kind)
             Cut -= FromCosts;
         }
         L.LimitedCosts = L.Costs - Cut;
-        L.LimitedShareVAT = kr::VatAtRate(L.LimitedWorkShare, L.ShareRate) + kr::VatAtRate(L.LimitedCostsShare, L.ShareRate);
+        L.LimitedShareVAT =
+            kr::VatAtRate(L.LimitedWorkShare, L.ShareRate) + kr::VatAtRate(L.LimitedCostsShare, L.ShareRate);
         if (L.LimitedCosts != L.Costs)
             L.LimitedCostsVAT = kr::RowVatAtRate(L.LimitedCosts, Part->VAT() ? Part->VAT()->Amount() : Currency());
     }

@@ -304,6 +304,19 @@ void ExpectClaim(const TSuccessFeeClaim* Got, const R::TClaim& Want, const char*
     }
 }
 
+void ExpectLimit(const TClaimPartLimit& G, const R::TPartLimit& W)
+{
+    EXPECT_EQ(G.Costs, Money(W.Costs));
+    EXPECT_EQ(G.CostsVAT, Money(W.CostsVat));
+    EXPECT_EQ(G.Limited, W.Limited);
+    EXPECT_EQ(G.Allowed, Money(W.Allowed));
+    EXPECT_EQ(G.LimitedWorkShare, Money(W.LimitedWorkShare));
+    EXPECT_EQ(G.LimitedCostsShare, Money(W.LimitedCostsShare));
+    EXPECT_EQ(G.LimitedShareVAT, Money(W.LimitedShareVat));
+    EXPECT_EQ(G.LimitedCosts, Money(W.LimitedCosts));
+    EXPECT_EQ(G.LimitedCostsVAT, Money(W.LimitedCostsVat));
+}
+
 class SuccessFeeClaims : public ::testing::TestWithParam<TCell>
 {
 };
@@ -363,15 +376,7 @@ TEST_P(SuccessFeeClaims, AreTheClaimWorkedByHand)
         const R::TPartLimit& W = Limits[i];
         const TClaimPartLimit* G = Got.Part(int(i));
         ASSERT_TRUE(G);
-        EXPECT_EQ(G->Costs, Money(W.Costs));
-        EXPECT_EQ(G->CostsVAT, Money(W.CostsVat));
-        EXPECT_EQ(G->Limited, W.Limited);
-        EXPECT_EQ(G->Allowed, Money(W.Allowed));
-        EXPECT_EQ(G->LimitedWorkShare, Money(W.LimitedWorkShare));
-        EXPECT_EQ(G->LimitedCostsShare, Money(W.LimitedCostsShare));
-        EXPECT_EQ(G->LimitedShareVAT, Money(W.LimitedShareVat));
-        EXPECT_EQ(G->LimitedCosts, Money(W.LimitedCosts));
-        EXPECT_EQ(G->LimitedCostsVAT, Money(W.LimitedCostsVat));
+        ExpectLimit(*G, W);
         EXPECT_FALSE(Other.Part(int(i)) && Other.Part(int(i))->Limited);
     }
     for (int F = 0; F < int(C.Fees.size()); ++F) {
@@ -412,6 +417,58 @@ TEST(SuccessFeeClaimPlacing, NeverMovesTheFees)
         }
 }
 
+// The limits the grid's parts do not meet: a cut deeper than the share on
+// the work, which then comes off the share on the costs of assessment
+// before the costs, a minimum above costs and share, which raises the
+// costs, and a fixed sum below them.
+struct TLimitCase
+{
+    const char* Name;
+    R::TLimit Limit;
+};
+
+class SuccessFeeClaimLimits : public ::testing::TestWithParam<TLimitCase>
+{
+};
+
+TEST_P(SuccessFeeClaimLimits, HoldTheCostsWithTheShare)
+{
+    R::TCase C;
+    C.Parts.resize(1);
+    C.Parts[0].Rows = {R::Pence(100001)};
+    C.Parts[0].CostsRows = {R::Pence(40003)};
+    C.Parts[0].VatRate = R::Percent(2000);
+    C.Parts[0].Fee = 0;
+    C.Parts[0].Limit = GetParam().Limit;
+    R::TFee Fee;
+    Fee.Percentage = R::Percent(5000);
+    Fee.Place = R::TPlace::EachPart;
+    C.Fees.push_back(Fee);
+    CaseBill Bill(C);
+    const TBillCalc& B = Bill.Calculate();
+    const R::TClaim Claim = R::SolicitorClaim(C, 0);
+    const R::TPartLimit W = R::Limits(C, {Claim})[0];
+    const TClaimLimits Limits = kr::ClaimLimits(B, lbBills);
+    const TClaimPartLimit* G = Limits.Part(0);
+    ASSERT_TRUE(G);
+    EXPECT_TRUE(W.Limited);
+    ExpectLimit(*G, W);
+    EXPECT_EQ(G->Off(), Money(W.Costs + W.WorkShare + W.CostsShare - W.Allowed));
+}
+
+// Costs 1,400.04 (1,000.01 of work, 400.03 of assessment), the shares
+// 500.01 and 200.02.
+const TLimitCase LimitCases[] = {
+    {"a_maximum_into_the_share_on_the_costs_of_assessment", {R::TLimitType::Maximum, R::Pence(150000)}},
+    {"a_maximum_below_the_costs", {R::TLimitType::Maximum, R::Pence(120000)}},
+    {"a_minimum_above_costs_and_share", {R::TLimitType::Minimum, R::Pence(250000)}},
+    {"a_fixed_sum_below_them", {R::TLimitType::Fixed, R::Pence(160000)}},
+    {"a_percentage", {R::TLimitType::Percentage, R::Percent(8750)}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SuccessFeeClaimLimits, ::testing::ValuesIn(LimitCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
 // A bill without VAT charges none on a fee at a rate of its own; "As Part"
 // follows the part, whose VAT is then off too.
 TEST(SuccessFeeClaimVat, NoneOnAFeesOwnRateWithoutTheBillsVat)
@@ -435,7 +492,8 @@ TEST(SuccessFeeClaimVat, NoneOnAFeesOwnRateWithoutTheBillsVat)
 // them, each on its own shares.
 TEST(SuccessFeeClaimParts, ASetOfPartsTakesEveryFeeOfThem)
 {
-    const R::TCase C = CaseOf({TPlacing::LastRelevantPart, TLimits::Every, TCap::None, TRates::Two, TFees::TwoAdjacent});
+    const R::TCase C =
+        CaseOf({TPlacing::LastRelevantPart, TLimits::Every, TCap::None, TRates::Two, TFees::TwoAdjacent});
     CaseBill Bill(C);
     const TBillCalc& B = Bill.Calculate();
     const std::vector<const TSuccessFeeClaim*> On = B.ClaimsOn({1, 2});

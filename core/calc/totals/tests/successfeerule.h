@@ -311,7 +311,8 @@ inline TClaim SolicitorClaim(const TCase& C, int Fee)
         for (TShare& S : Claim.Shares)
             for (int Which = 0; Which < 2; ++Which) {
                 Running += Which == 0 ? S.Uncapped : S.CostsUncapped;
-                const TMoney Now = Running == Uncapped ? Cap : ToPenny(DivideHalfEven(__int128(Cap) * Running, Uncapped));
+                const TMoney Now =
+                    Running == Uncapped ? Cap : ToPenny(DivideHalfEven(__int128(Cap) * Running, Uncapped));
                 (Which == 0 ? S.Fee : S.CostsFee) = Now - Given;
                 Given = Now;
             }
