@@ -892,7 +892,8 @@ void TJBillSchedules::CapSuccessFees()
 void TJBillSchedules::TakeSolicitorSFPence()
 {
     const TJBill* Doc = JBill();
-    if (!Doc || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc() || !WorkFeeClaims())
+    if (!Doc || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc() || SuccessFeeClaims(true).empty()
+        || !WorkFeeClaims())
         return;
     const TBillCalc& Claims = *FeeClaims();
     // A fee held to its cap is one claim, the cap, wherever its parts' lines

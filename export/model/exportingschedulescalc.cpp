@@ -503,10 +503,25 @@ std::vector<int> TExportingSchedules::BillPartsOf(TExportingPart* P) const
     return Out;
 }
 
+namespace {
+// Whether the bill claims any success fee: the solicitor's or a counsel's.
+bool CalcClaimsSuccessFees(const TBill& Bill)
+{
+    if (Bill.SuccessFees() && Bill.SuccessFees()->Count() > 0)
+        return true;
+    for (int c = 0; Bill.Counsel() && c < Bill.Counsel()->Count(); ++c)
+        if (auto* Counsel = kr::OwnerCast<TCounsel>(Bill.Counsel()->GetItem(c));
+            Counsel && !Counsel->SuccessFeePercentage().IsZero())
+            return true;
+    return false;
+}
+} // namespace
+
 void TExportingSchedules::CalculateSuccessFees()
 {
     TBill* Bill = CalcOwningBill(this);
-    if (!Bill || (!FFeeClaims && !WorkFeeClaims()))
+    // The engine runs only for a bill that claims a fee.
+    if (!Bill || !CalcClaimsSuccessFees(*Bill) || (!FFeeClaims && !WorkFeeClaims()))
         return;
     const TBillCalc& Claims = *FFeeClaims->Bill;
     FOwnFeeLines.clear();

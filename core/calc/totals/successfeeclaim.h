@@ -14,7 +14,9 @@
 //   claims success fees on them; apart from that, the profit of its costs
 //   of assessment where the bill claims the solicitor's fees on them.
 //   Counsel's: the part's inter-partes fees of that counsel assignment (and
-//   the summarily assessed ones where claimed).
+//   the summarily assessed ones where claimed). Only the parts the bill
+//   claims inter partes (not excluded, not claimed as legal aid) take a
+//   share of either.
 // - Share: the percentage of the bases, each rounded to the penny as a
 //   running total in the parts' order (the work and the costs of assessment
 //   each on their own), so that the shares of any lines a bill prints add up

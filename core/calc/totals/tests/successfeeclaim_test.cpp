@@ -304,6 +304,19 @@ void ExpectClaim(const TSuccessFeeClaim* Got, const R::TClaim& Want, const char*
     }
 }
 
+void ExpectLimit(const TClaimPartLimit& G, const R::TPartLimit& W)
+{
+    EXPECT_EQ(G.Costs, Money(W.Costs));
+    EXPECT_EQ(G.CostsVAT, Money(W.CostsVat));
+    EXPECT_EQ(G.Limited, W.Limited);
+    EXPECT_EQ(G.Allowed, Money(W.Allowed));
+    EXPECT_EQ(G.LimitedWorkShare, Money(W.LimitedWorkShare));
+    EXPECT_EQ(G.LimitedCostsShare, Money(W.LimitedCostsShare));
+    EXPECT_EQ(G.LimitedShareVAT, Money(W.LimitedShareVat));
+    EXPECT_EQ(G.LimitedCosts, Money(W.LimitedCosts));
+    EXPECT_EQ(G.LimitedCostsVAT, Money(W.LimitedCostsVat));
+}
+
 class SuccessFeeClaims : public ::testing::TestWithParam<TCell>
 {
 };
@@ -363,15 +376,7 @@ TEST_P(SuccessFeeClaims, AreTheClaimWorkedByHand)
         const R::TPartLimit& W = Limits[i];
         const TClaimPartLimit* G = Got.Part(int(i));
         ASSERT_TRUE(G);
-        EXPECT_EQ(G->Costs, Money(W.Costs));
-        EXPECT_EQ(G->CostsVAT, Money(W.CostsVat));
-        EXPECT_EQ(G->Limited, W.Limited);
-        EXPECT_EQ(G->Allowed, Money(W.Allowed));
-        EXPECT_EQ(G->LimitedWorkShare, Money(W.LimitedWorkShare));
-        EXPECT_EQ(G->LimitedCostsShare, Money(W.LimitedCostsShare));
-        EXPECT_EQ(G->LimitedShareVAT, Money(W.LimitedShareVat));
-        EXPECT_EQ(G->LimitedCosts, Money(W.LimitedCosts));
-        EXPECT_EQ(G->LimitedCostsVAT, Money(W.LimitedCostsVat));
+        ExpectLimit(*G, W);
         EXPECT_FALSE(Other.Part(int(i)) && Other.Part(int(i))->Limited);
     }
     for (int F = 0; F < int(C.Fees.size()); ++F) {
@@ -447,12 +452,7 @@ TEST_P(SuccessFeeClaimLimits, HoldTheCostsWithTheShare)
     const TClaimPartLimit* G = Limits.Part(0);
     ASSERT_TRUE(G);
     EXPECT_TRUE(W.Limited);
-    EXPECT_EQ(G->Allowed, Money(W.Allowed));
-    EXPECT_EQ(G->LimitedWorkShare, Money(W.LimitedWorkShare));
-    EXPECT_EQ(G->LimitedCostsShare, Money(W.LimitedCostsShare));
-    EXPECT_EQ(G->LimitedShareVAT, Money(W.LimitedShareVat));
-    EXPECT_EQ(G->LimitedCosts, Money(W.LimitedCosts));
-    EXPECT_EQ(G->LimitedCostsVAT, Money(W.LimitedCostsVat));
+    ExpectLimit(*G, W);
     EXPECT_EQ(G->Off(), Money(W.Costs + W.WorkShare + W.CostsShare - W.Allowed));
 }
 
