@@ -171,7 +171,7 @@ void TBreakdownSchedules::PlaceClaimedSuccessFees(bool Solicitors)
             if (auto* Stated = dynamic_cast<TBreakdownClaimedFee*>(Made.get()))
                 Stated->StateClaim(G.Billed, G.Limited);
             else
-                Fee->CalculateSuccessFee(T);
+                Fee->SetClaimFigures(G.Billed);
             if (Counsel) {
                 TExportingSchItem* Added = T->CounselsSuccessFees()->Append(std::move(Made));
                 AddCounselSuccessFeeToPart(T, Added, Of->Leader());

@@ -30,8 +30,9 @@ protected:
 };
 
 // A solicitor's or counsel's success-fee line (TLine) that states a line of
-// the claim: its base, fee and VAT are the claim's; before it is given one,
-// the line works as TLine does. It answers its line's class name.
+// the claim, as every fee line does, and keeps what its parts' limits leave
+// of it for its breakdown part's limitation. It answers its line's class
+// name.
 template <class TLine>
 class TBreakdownSuccessFeeLine final : public TLine, public TBreakdownClaimedFee
 {
@@ -40,35 +41,11 @@ public:
 
     void StateClaim(const TClaimFigures& Billed, const TClaimFigures& Limited) override
     {
-        FStated = true;
-        FBilled = Billed;
         FLimited = Limited;
-        this->SetSFOn(Billed.Base);
-        // The fee before its cap, as the claim has it, for the texts that
-        // state it.
-        this->FSFPence = Currency();
-        if (this->Enabled())
-            this->FSFPence = Billed.Uncapped - this->ActualSuccessFee();
-        this->Calculate(nullptr);
+        this->SetClaimFigures(Billed);
     }
     const TClaimFigures& LimitedFigures() const override { return FLimited; }
 
-    Currency CalculateSFAmount() override
-    {
-        if (!FStated)
-            return TLine::CalculateSFAmount();
-        this->FSFAmount = FBilled.Fee;
-        return this->FSFAmount;
-    }
-    Currency CalculateSFVat() override
-    {
-        if (!FStated)
-            return TLine::CalculateSFVat();
-        this->FSFVat = FBilled.VAT;
-        return this->FSFVat;
-    }
-
 private:
-    bool FStated = false;
-    TClaimFigures FBilled, FLimited;
+    TClaimFigures FLimited;
 };
