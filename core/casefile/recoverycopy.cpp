@@ -12,7 +12,6 @@
 #include "core/model/workhub.h"
 
 #include <QtCore/QCryptographicHash>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
@@ -41,10 +40,6 @@ constexpr auto KeyDigest = QLatin1StringView("digest");
 QString NumberText(uint64_t Value) { return QString::number(Value); }
 QString NumberText(int64_t Value) { return QString::number(Value); }
 
-bool MakePrivate(const QString& Name)
-{
-    return QFile::setPermissions(Name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
 
 } // namespace
 
@@ -98,26 +93,6 @@ QByteArray kr::RecoveryCopyBytes(TFile& File)
     return Header.Data() + Deflater.Finish();
 }
 
-QString kr::WriteRecoveryCopy(TFile& File, const QStringList& Folders)
-{
-    QByteArray Bytes;
-    try {
-        Bytes = RecoveryCopyBytes(File);
-    } catch (const std::exception&) {
-        // The caller says that no copy could be kept.
-        return QString();
-    }
-    const QString Name = RecoveryCopyFileName(File.Filename());
-    for (const QString& Folder : Folders) {
-        if (Folder.isEmpty() || !QDir().mkpath(Folder))
-            continue;
-        const QString Copy = QDir(Folder).filePath(Name);
-        if (kr::HoldsBytes(Copy, Bytes) || kr::DurableReplace(Copy, Bytes, MakePrivate))
-            return Copy;
-    }
-    return QString();
-}
-
 bool kr::WriteRecoveryRecord(const QString& Marker, const RecoveryRecord& Record)
 {
     if (Marker.isEmpty())
@@ -133,7 +108,9 @@ bool kr::WriteRecoveryRecord(const QString& Marker, const RecoveryRecord& Record
         {KeyModified, NumberText(S.ModifiedNs)},
         {KeyDigest, QString::fromLatin1(S.Digest.toHex())},
     };
-    return kr::DurableReplace(Marker, QJsonDocument(Object).toJson(), MakePrivate);
+    // It names a copy of work that may be a private file's: the user's
+    // alone from its first byte.
+    return kr::DurableReplace(Marker, QJsonDocument(Object).toJson(), {}, QString(), kr::NewFileMode{QString(), true});
 }
 
 kr::RecoveryRecord kr::ReadRecoveryRecord(const QString& Marker)

@@ -12,7 +12,6 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
-#include <QtCore/QStringList>
 
 class TFile;
 
@@ -40,12 +39,6 @@ QString RecoveryCopyFileName(const QString& FullName);
 // knows of its file on disk, its stamp and its lock. Raises what the
 // writing raises.
 QByteArray RecoveryCopyBytes(TFile& File);
-// Writes the document's recovery copy into the first of Folders that takes
-// it (a missing folder is made), flushed, and readable by the user alone
-// (the work may be a private file's); a copy that already holds these
-// bytes is left as it is. The copy's full name, or empty when no folder
-// took it or the document could not be written.
-QString WriteRecoveryCopy(TFile& File, const QStringList& Folders);
 
 // The record
 // Replaces Marker with the record; false when it could not be written.
