@@ -15,6 +15,7 @@
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/texthelpers.h"
 #include "core/work/costs.h"
+#include "export/billmodel/enginetotals.h"
 #include "export/billmodel/exportingbilllines.h"
 #include "export/model/successfeeline.h"
 #include "forms/breakdown.h"
@@ -1050,7 +1051,7 @@ void TBreakdownPart::DoCalculatePartTotals(bool DoLimitation)
         OffVat += Line->SFVat() - Claimed->LimitedFigures().VAT;
         Limited = true;
     }
-    TBreakdownSchedules::SetLimitedTotals(*this, Limited, Off, OffVat);
+    kr::SetLimitedTotals(*this, Limited, Off, OffVat);
 }
 
 void TBreakdownPart::MergePartySections()

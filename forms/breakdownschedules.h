@@ -134,11 +134,6 @@ public:
     // alone, as a statement for summary assessment claims them (it claims
     // no solicitor's success fee). False where no limit cuts.
     bool CostsLimitedOff(const TExportingPart* Part, TLimitBills Kind, Currency& Off, Currency& OffVat);
-    // Part's inter-partes profit costs and VAT less Off and OffVat, what
-    // the limits of the bill parts it states take off (the legal-aid
-    // figures stay unlimited: these documents state inter-partes work),
-    // limited where Limited, as its own limitation would set them.
-    static void SetLimitedTotals(TExportingPart& Part, bool Limited, Currency Off, Currency OffVat);
     // The bill's inter-partes parts (by index) stated in the parts of the
     // document that Takes picks.
     std::vector<int> BillPartsIn(const std::function<bool(TExportingPart*)>& Takes);

@@ -727,18 +727,6 @@ bool TBreakdownSchedules::CostsLimitedOff(const TExportingPart* Part, TLimitBill
     return Cut;
 }
 
-void TBreakdownSchedules::SetLimitedTotals(TExportingPart& Part, bool Limited, Currency Off, Currency OffVat)
-{
-    Part.SetActualProfitCLS(Part.TotalProfitCLS());
-    Part.SetActualProfitCLSVat(Part.TotalProfitCLSVat());
-    Part.SetProfitLimitedCLS(false);
-    Part.SetActualProfitIP(Part.TotalProfitIP() - Off);
-    Part.SetActualProfitIPVat(Part.TotalProfitIPVat() - OffVat);
-    Part.SetProfitLimitedIP(Limited);
-    if (Limited)
-        Part.SetProfitForSuccessFee(Part.ActualProfitIP());
-}
-
 // ---- Named totals --------------------------------------------------------------
 
 Currency TBreakdownSchedules::N260ABProfitSummaryTimeFractionalHours() const

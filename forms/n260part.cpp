@@ -12,6 +12,7 @@
 #include "core/work/counsel.h"
 #include "core/work/disbursement.h"
 #include "core/work/routine.h"
+#include "export/billmodel/enginetotals.h"
 #include "export/model/exportingdocument.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
@@ -687,7 +688,7 @@ void TN260Part::DoCalculatePartTotals(bool DoLimitation)
     // profit costs, never the others', its VAT at that part's rate.
     Currency Off, OffVat;
     const bool Limited = Schedules->CostsLimitedOff(this, LimitBillType(), Off, OffVat);
-    TBreakdownSchedules::SetLimitedTotals(*this, Limited, Off, OffVat);
+    kr::SetLimitedTotals(*this, Limited, Off, OffVat);
 }
 
 TN260Section* TN260Part::CDFeeSection(TGridObject* Ob) const

@@ -111,8 +111,11 @@ void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineW
     Part.TExportingPart::DoCalculatePartTotals(false);
     // Each part's limit holds that part's own costs: the success fees on
     // the part came as their parts' limits left them, past any limit here.
-    const Currency Off = Work->LimitedOff, OffVat = Work->LimitedOffVat;
-    const bool Limited = Work->Limited;
+    SetLimitedTotals(Part, Work->Limited, Work->LimitedOff, Work->LimitedOffVat);
+}
+
+void SetLimitedTotals(TExportingPart& Part, bool Limited, Currency Off, Currency OffVat)
+{
     Part.SetActualProfitCLS(Part.TotalProfitCLS());
     Part.SetActualProfitCLSVat(Part.TotalProfitCLSVat());
     Part.SetProfitLimitedCLS(false);

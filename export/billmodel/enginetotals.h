@@ -100,6 +100,11 @@ bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::f
 // would set them (the legal-aid figures stay unlimited: such a document
 // states inter-partes work); else the part's own limitation, as always.
 void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineWork* Work);
+// Part's inter-partes profit costs and VAT less Off and OffVat, what the
+// limits of the bill parts it states take off (the legal-aid figures stay
+// unlimited: such a document states inter-partes work), limited where
+// Limited, as its own limitation would set them.
+void SetLimitedTotals(TExportingPart& Part, bool Limited, Currency Off, Currency OffVat);
 
 // The percentage at which a document that states a success fee as its
 // percentage of the costs it is worked on claims on Base what the bill
