@@ -14,6 +14,7 @@
 #include "core/calc/totals/tests/successfeerule.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
+#include "core/framework/formatpatterns.h"
 #include "core/model/casedetails.h"
 #include "core/model/category.h"
 #include "core/model/modelclasses.h"
@@ -31,7 +32,9 @@
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
 #include "export/billmodel/billmodelclasses.h"
+#include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbilllines.h"
+#include "export/model/templateclasses.h"
 #include "export/model/tests/exportrtfsource.h"
 #include "export/options/exportoptionsclasses.h"
 #include "forms/breakdown.h"
@@ -40,8 +43,10 @@
 #include "forms/formsclasses.h"
 #include "forms/n260abvariants.h"
 #include "forms/n260template.h"
+#include "forms/noctemplate.h"
 #include "tests/support/testkarvell.h"
 #include "tests/support/utf8.h"
+#include "writers/tests/rtfreader.h"
 
 #include <QtCore/QTemporaryDir>
 
@@ -439,6 +444,38 @@ TEST_F(BreakdownClaim, APartLeftOutTakesItsSharesWithIt)
         ASSERT_EQ(S().PartCount(), 2);
         EXPECT_EQ(Text(S().NetTotalIP()), Text(Money(Rule.ProfitNet + Counsel.Net + Rule.CounselFeeNet)));
         EXPECT_EQ(Text(S().VatTotalIP()), Text(Money(Rule.ProfitVat + Counsel.Vat + Rule.CounselFeeVat)));
+    }
+}
+
+// The notice of commencement quotes the bill's total: the claim with
+// counsel's fees and the solicitor's and counsel's success fees.
+TEST_F(BreakdownClaim, TheNoticeOfCommencementQuotesTheClaim)
+{
+    for (const TCell& C : Grid) {
+        const rule::TCase Case = CaseOf(C);
+        const rule::TBillFigures Rule = rule::BillFigures(Case);
+        const TCounselFees Counsel = CounselFeesOf(Case);
+        Build(C, Case);
+        SCOPED_TRACE(CellName(C));
+        auto* Doc = dynamic_cast<TExportingBill*>(Cur.Bill()->CaseDetails()->ExportingBill());
+        ASSERT_NE(Doc, nullptr);
+        auto N252 = CreateExportingTemplate<TN252>(Q("N252 - Notice of commencement"), Q("Notices Of Commencement"),
+                                                   QString(), false, true, false, false, false, QString());
+        Doc->Clear();
+        N252->SetTemplateVariables(Doc);
+        Doc->SetSuccessFeeOnSAS(true);
+        Doc->SetSuccessFeeOnCostsOfAssessment(false);
+        Cur.Bill()->CommitExportParts(bekBill, Doc->SplitCLSIP());
+        bool NotClaimed = false;
+        Cur.Bill()->AddWorkToBill(NotClaimed, dtFiles);
+        kr::test::TTestRTFSource Source;
+        N252->ApplyFontSettings();
+        N252->RTFExport(Doc);
+        const QString Written = kr::test::RTFStructure(QString::fromLatin1(Source.Writer.RTFBytes())).Text;
+        const Currency Total = Money(Rule.ProfitNet + Counsel.Net + Rule.CounselFeeNet + Rule.ProfitVat + Counsel.Vat
+                                     + Rule.CounselFeeVat);
+        const QString Quoted = Q("The Bill totals* \u00A3") + FormatMoneyPattern(Total, Q("txx.oo"), 0) + Q(".");
+        EXPECT_TRUE(Written.contains(Quoted)) << Quoted.toStdString() << "\n" << Written.toStdString();
     }
 }
 
