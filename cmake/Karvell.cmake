@@ -20,12 +20,14 @@ option(KARVELL_UNITY "Unity builds for the libraries and the tests" ON)
 # with the sanitizers in the test presets).
 set(KARVELL_TEST_CODE_FLAGS -O0 -g0 CACHE STRING "Compile options of the test files (after the build type's)")
 # Under the sanitizers the test code also goes without UndefinedBehaviour-
-# Sanitizer's null-pointer and alignment checks, a third of a test batch's
-# compile time: the libraries under test keep every check (in their own
-# code: see kr_add_library), and a test's own use of a null pointer still
-# stops it (AddressSanitizer reports the fault).
+# Sanitizer, a fifth of a test batch's compile time (its type checks on
+# every call through a pointer to a polymorphic class most of it): the
+# libraries under test keep every check in their own code (see
+# kr_add_library: they call their own copies of inline functions), and the
+# test code keeps AddressSanitizer, so a test's own use of a null or
+# dangling pointer still stops it.
 if(KARVELL_SANITIZE)
-    list(APPEND KARVELL_TEST_CODE_FLAGS -fno-sanitize=null,alignment)
+    list(APPEND KARVELL_TEST_CODE_FLAGS -fno-sanitize=undefined)
 endif()
 
 # The test builds link each library once, as a shared object: with static
@@ -761,7 +763,7 @@ function(kr_add_test file)
 
     if(NOT TARGET ${exe})
         add_executable(${exe})
-        target_link_libraries(${exe} PRIVATE ${main} GTest::gtest GTest::gmock)
+        target_link_libraries(${exe} PRIVATE ${main} GTest::gtest GTest::gmock kr_test_readers)
         target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR})
         # GoogleTest's assertion macros open an if/else of their own, so an
         # assertion under a plain if draws this warning though nothing is wrong.
