@@ -352,8 +352,7 @@ INSTANTIATE_TEST_SUITE_P(BillTotals, CounselSuccessFees, ::testing::ValuesIn(Cou
 // solicitors' fee of 50 % on the second part, limited to 500.00; counsel's
 // of 50 % and 25 %) with each setting, the engine's figures against the
 // bill's, and the bill's grand total against the rule's, which the tests'
-// calculator of success fees works from the case's own numbers (not on
-// the costs of assessment, which it leaves to the engine).
+// calculator of success fees works from the case's own numbers.
 struct TFeeRuleCase
 {
     const char* Name;
@@ -408,13 +407,13 @@ const TFeeRuleCase FeeRuleCases[] = {
          AddCostsWork(Bill);
          Doc.SetSuccessFeeOnCostsOfAssessment(false);
      },
-     false},
+     true},
     {"on costs of assessment where the bill claims them", {"--no-limit"},
      [](TBill& Bill, TExportingBill& Doc) {
          AddCostsWork(Bill);
          Doc.SetSuccessFeeOnCostsOfAssessment(true);
      },
-     false},
+     true},
     {"with no VAT on the bill at a VAT rate of their own", {"--sf-vat-rate", "--no-limit"},
      [](TBill& Bill, TExportingBill&) { Bill.VAT()->SetEnabled(false); }, true},
     {"with no VAT on the bill at the parts' rates", {"--no-limit"},
@@ -462,7 +461,7 @@ TEST_P(SuccessFeeWherePrinted, ClaimsTheSame)
     if (!C.Limited)
         ExpectSameFigures("3 Column IP Bill", Rtf, !C.Merged);
     if (C.HeldToRule) {
-        const TPence Rule = RuleMoney(*Cur.Bill(), Totals).Total;
+        const TPence Rule = RuleMoney(*Cur.Bill()).Total;
         EXPECT_EQ(ToPence(Schedules()->GrandTotal()), Rule);
         if (!C.Limited)
             EXPECT_EQ(ToPence(Totals.Bill(0)->Totals.BilledTotal()), Rule);

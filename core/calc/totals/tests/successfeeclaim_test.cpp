@@ -111,13 +111,10 @@ R::TCase CaseOf(const TCell& Cell)
     C.Parts.resize(Cell.Placing == TPlacing::EndOfPart ? 3 : 4);
     C.Parts[0].Rows = {R::Pence(123457) + R::Pence(234569)};
     C.Parts[0].CostsRows = {R::Pence(21033)};
-    C.Parts[0].CounselFees = R::Pence(100001);
     C.Parts[1].Rows = {R::Pence(456789)};
     C.Parts[1].Assessed = R::Pence(12345);
-    C.Parts[1].CounselFees = R::Pence(33333);
     C.Parts[2].Rows = {R::Pence(98765)};
     C.Parts[2].CostsRows = {R::Pence(4567)};
-    C.Parts[2].CounselFees = R::Pence(50005);
     if (C.Parts.size() > 3)
         C.Parts[3].Rows = {R::Pence(76543)};
     for (R::TPart& P : C.Parts)
@@ -149,14 +146,16 @@ R::TCase CaseOf(const TCell& Cell)
         C.Fees.push_back(B);
         C.Parts[2].Fee = 1;
     }
-    C.Counsel.Percentage = R::Percent(5000);
-    C.Counsel.Place = Cell.Placing == TPlacing::EachPart    ? R::TCounselPlace::EachPart
-                      : Cell.Placing == TPlacing::EndOfBill ? R::TCounselPlace::EndOfBill
-                                                            : R::TCounselPlace::WithFee;
+    R::TCounsel& Counsel = C.Counsel.emplace_back();
+    Counsel.Fees = {R::Pence(100001), R::Pence(33333), R::Pence(50005)};
+    Counsel.Percentage = R::Percent(5000);
+    Counsel.Place = Cell.Placing == TPlacing::EachPart    ? R::TCounselPlace::EachPart
+                    : Cell.Placing == TPlacing::EndOfBill ? R::TCounselPlace::EndOfBill
+                                                          : R::TCounselPlace::WithFee;
     if (Cell.Rates == TRates::FeesOwn) {
         for (R::TFee& F : C.Fees)
             F.OwnVatRate = Five;
-        C.Counsel.OwnVatRate = Five;
+        Counsel.OwnVatRate = Five;
     }
 
     // The limits, set against the costs with the share each part takes.
@@ -213,9 +212,10 @@ public:
                 Step->SummaryAssessmentDetails()->SetEnabled(true);
                 Step->SummaryAssessmentDetails()->SetProfit(Money(P.Assessed));
             }
-            if (P.CounselFees != 0) {
+            if (const R::TMoney Fees = C.Counsel.empty() || i >= C.Counsel[0].Fees.size() ? 0 : C.Counsel[0].Fees[i];
+                Fees != 0) {
                 TDisbursement& D = TotalsBill::AddDisb(*Part->MiscDisbs(), "0", "0");
-                D.SetAmount(Money(P.CounselFees));
+                D.SetAmount(Money(Fees));
                 D.SetCounselAssignmentIndex(CALeader);
             }
             Part->SetSuccessFeeAssignment(P.Fee);
@@ -240,12 +240,15 @@ public:
             SF->SetDamages(Money(Fee.Damages));
             SF->SetLimitPercentage(Money(Fee.CapPercentage));
         }
+        if (C.Counsel.empty())
+            return;
+        const R::TCounsel& Of = C.Counsel[0];
         auto* Counsel = static_cast<TCounsel*>(F.Bill.Counsel()->ItemAt(CALeader));
-        Counsel->SetSuccessFeePercentage(Money(C.Counsel.Percentage));
-        Counsel->SetSFVatRate(Money(C.Counsel.OwnVatRate < 0 ? -R::Pound : C.Counsel.OwnVatRate));
-        Counsel->SetSFLocation(C.Counsel.Place == R::TCounselPlace::EachPart    ? sfclEachPart
-                               : C.Counsel.Place == R::TCounselPlace::EndOfBill ? sfclEndoFBill
-                                                                                : sfclSuccessFee);
+        Counsel->SetSuccessFeePercentage(Money(Of.Percentage));
+        Counsel->SetSFVatRate(Money(Of.OwnVatRate < 0 ? -R::Pound : Of.OwnVatRate));
+        Counsel->SetSFLocation(Of.Place == R::TCounselPlace::EachPart    ? sfclEachPart
+                               : Of.Place == R::TCounselPlace::EndOfBill ? sfclEndoFBill
+                                                                         : sfclSuccessFee);
     }
 
     const TBillCalc& Calculate()
@@ -333,7 +336,7 @@ TEST_P(SuccessFeeClaims, AreTheClaimWorkedByHand)
         Want.push_back(R::SolicitorClaim(C, F));
         ExpectClaim(B.SolicitorClaim(F), Want.back(), F == 0 ? "solicitor's fee" : "second fee");
     }
-    const R::TClaim Counsel = R::CounselClaim(C);
+    const R::TClaim Counsel = R::CounselClaim(C, 0);
     ExpectClaim(B.CounselClaim(CALeader), Counsel, "counsel's fee");
 
     // The totals are the lines, each in the part it stands in.
