@@ -12,7 +12,6 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
-#include "core/bill/partwalk.h"
 #include "core/calc/totals/tests/successfeerule.h"
 #include "core/model/category.h"
 #include "core/model/party.h"
