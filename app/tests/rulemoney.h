@@ -100,7 +100,6 @@ public:
                 Sum += G.PerUnit == 0 ? kr::rule::ToPenny(G.LumpSum) : kr::rule::ToPenny(TimeAt(G.Time, G.PerUnit));
         return Sum;
     }
-    bool Empty() const { return FGroups.empty() && FExact == 0; }
 
     // Time at a rate per minute (or per item), in double precision, to the
     // nearest ten-thousandth with ties to even, as an item's amount is
@@ -189,8 +188,10 @@ public:
         return Out;
     }
 
-    // Disbursements of no part (those claimed with a solicitor's success
-    // fee): their VAT where the bill's VAT is on.
+    // A list's disbursements as entered, counsel's fees apart (by counsel
+    // assignment); their VAT where the bill's VAT, and for a part's list
+    // the part's, is on. Part null: a list of no part (a solicitor's
+    // success fee's).
     void PriceDisbs(const TPart* Part, const TDisbursementList& List, TRulePart& Out) const
     {
         bool VatOn = FBill.VAT() && FBill.VAT()->Enabled();
