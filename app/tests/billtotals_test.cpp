@@ -352,18 +352,13 @@ INSTANTIATE_TEST_SUITE_P(BillTotals, CounselSuccessFees, ::testing::ValuesIn(Cou
 // solicitors' fee of 50 % on the second part, limited to 500.00; counsel's
 // of 50 % and 25 %) with each setting, the engine's figures against the
 // bill's, and the bill's grand total against the rule's, which the tests'
-// calculator of success fees works from the case's own numbers (not on
-// the costs of assessment, which it leaves to the engine).
+// calculator of success fees works from the case's own numbers.
 struct TFeeRuleCase
 {
     const char* Name;
     std::vector<const char*> Flags;
     // Settings the generator has no option for; null for none.
     void (*Set)(TBill& Bill, TExportingBill& Doc);
-    // The bill's grand total is held to the rule's, which the tests'
-    // calculator works from the case's numbers; else only the engine is
-    // held to the bill.
-    bool HeldToRule;
     // A part is limited: the engine states no limit, so the bill's total
     // alone is held, and to the bill's with the fee at the end of its last
     // part.
@@ -388,41 +383,36 @@ void AddCostsWork(TBill& Bill)
 const TFeeRuleCase FeeRuleCases[] = {
     // At the end of the bill as at the end of its part: the second part's
     // limit holds its fee (the bill printed 58,492.40).
-    {"at the end of the bill within its part's limit", {"--sf-end-of-bill"}, nullptr, true, true},
-    {"at the end of its last part within its limit", {}, nullptr, true, true},
+    {"at the end of the bill within its part's limit", {"--sf-end-of-bill"}, nullptr, true},
+    {"at the end of its last part within its limit", {}, nullptr, true},
     // Parts 1-2 at 17.5 %, 3-4 at 20 %: each share at its part's rate
     // (71,593.98 at the last part's rate).
     {"across a VAT rate change at the end of the bill", {"--vat-change", "--no-limit", "--sf-end-of-bill",
-     "--counsel-sf-end-of-bill"}, nullptr, true},
-    {"across a VAT rate change at the last of two parts", {"--vat-change", "--no-limit", "--sf-two-parts"}, nullptr,
-     true},
-    {"at a VAT rate of their own", {"--sf-vat-rate", "--no-limit"}, nullptr, true},
+     "--counsel-sf-end-of-bill"}, nullptr},
+    {"across a VAT rate change at the last of two parts", {"--vat-change", "--no-limit", "--sf-two-parts"}, nullptr},
+    {"at a VAT rate of their own", {"--sf-vat-rate", "--no-limit"}, nullptr},
     {"at a VAT rate of their own at the end of the bill", {"--sf-vat-rate", "--no-limit", "--sf-end-of-bill",
-     "--counsel-sf-end-of-bill"}, nullptr, true},
+     "--counsel-sf-end-of-bill"}, nullptr},
     // Capped once, not once for each part (64,749.60).
-    {"capped and claimed at each part", {"--sf-each-part", "--sf-damages-cap", "--no-limit"}, nullptr, true},
-    {"capped and claimed at the last part", {"--sf-two-parts", "--sf-damages-cap", "--no-limit"}, nullptr,
-     true},
+    {"capped and claimed at each part", {"--sf-each-part", "--sf-damages-cap", "--no-limit"}, nullptr},
+    {"capped and claimed at the last part", {"--sf-two-parts", "--sf-damages-cap", "--no-limit"}, nullptr},
     {"not on costs of assessment where the bill claims none on them", {"--no-limit"},
      [](TBill& Bill, TExportingBill& Doc) {
          AddCostsWork(Bill);
          Doc.SetSuccessFeeOnCostsOfAssessment(false);
-     },
-     false},
+     }},
     {"on costs of assessment where the bill claims them", {"--no-limit"},
      [](TBill& Bill, TExportingBill& Doc) {
          AddCostsWork(Bill);
          Doc.SetSuccessFeeOnCostsOfAssessment(true);
-     },
-     false},
+     }},
     {"with no VAT on the bill at a VAT rate of their own", {"--sf-vat-rate", "--no-limit"},
-     [](TBill& Bill, TExportingBill&) { Bill.VAT()->SetEnabled(false); }, true},
+     [](TBill& Bill, TExportingBill&) { Bill.VAT()->SetEnabled(false); }},
     {"with no VAT on the bill at the parts' rates", {"--no-limit"},
-     [](TBill& Bill, TExportingBill&) { Bill.VAT()->SetEnabled(false); }, true},
+     [](TBill& Bill, TExportingBill&) { Bill.VAT()->SetEnabled(false); }},
     // The 24-item case: the second part is under its limit until its fee
     // joins its costs, at the end of the bill as at the end of that part.
-    {"at the end of the bill where only the fee reaches its part's limit", {"--sf-end-of-bill"}, nullptr, true, true,
-     24},
+    {"at the end of the bill where only the fee reaches its part's limit", {"--sf-end-of-bill"}, nullptr, true, 24},
     // The second part (17.5 %) and the third (20 %) printed as one.
     {"on two parts at different rates printed as one", {"--vat-change", "--no-limit", "--sf-two-parts"},
      [](TBill& Bill, TExportingBill&) {
@@ -432,7 +422,7 @@ const TFeeRuleCase FeeRuleCases[] = {
              S->SetBillExportPart(p < 2 ? p + 1 : p);
          }
      },
-     true, false, 300, true},
+     false, 300, true},
 };
 
 class SuccessFeeWherePrinted : public BillTotals, public ::testing::WithParamInterface<TFeeRuleCase>
@@ -461,12 +451,10 @@ TEST_P(SuccessFeeWherePrinted, ClaimsTheSame)
         ASSERT_EQ(Schedules()->Parts()->Count(), Cur.Bill()->Parts()->Count() - 1);
     if (!C.Limited)
         ExpectSameFigures("3 Column IP Bill", Rtf, !C.Merged);
-    if (C.HeldToRule) {
-        const TPence Rule = RuleMoney(*Cur.Bill(), Totals).Total;
-        EXPECT_EQ(ToPence(Schedules()->GrandTotal()), Rule);
-        if (!C.Limited)
-            EXPECT_EQ(ToPence(Totals.Bill(0)->Totals.BilledTotal()), Rule);
-    }
+    const TPence Rule = RuleMoney(*Cur.Bill()).Total;
+    EXPECT_EQ(ToPence(Schedules()->GrandTotal()), Rule);
+    if (!C.Limited)
+        EXPECT_EQ(ToPence(Totals.Bill(0)->Totals.BilledTotal()), Rule);
     if (C.Limited) {
         const Currency Claimed = Schedules()->GrandTotal();
         auto* Fee = static_cast<TSuccessFee*>(Cur.Bill()->SuccessFees()->ItemAt(0));

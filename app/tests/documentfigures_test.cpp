@@ -1467,7 +1467,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     // rule, the claim the rule gives).
     std::optional<TMoney> BillMoney;
     if (Case.Rule)
-        BillMoney = RuleMoney(*Cur.Bill(), Totals);
+        BillMoney = RuleMoney(*Cur.Bill());
     else if (Limited(*Cur.Bill())) {
         const QStringList Files = Write(edBill, Q("3 Column IP Bill"));
         ASSERT_EQ(Files.size(), 1);
@@ -1480,7 +1480,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     // solicitors' success fees, where the bill claims any.
     std::optional<TMoney> StatementMoney;
     if (Cur.Bill()->SuccessFees()->Count() > 0)
-        StatementMoney = RuleMoney(*Cur.Bill(), Totals, false);
+        StatementMoney = RuleMoney(*Cur.Bill(), false);
 
     std::set<std::pair<QString, QString>> Seen;
     // At a size set by hand no entry holds.
@@ -1745,9 +1745,7 @@ TEST_F(RuleClaim, IsTheSameWhereverTheFeesArePrinted)
             ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
             const auto File = kr::bench::MakeGeneratedCase(CaseItems(*C), O);
             auto* Bill = static_cast<TBill*>(File->Bills()->ItemAt(0));
-            TCalcGroup Totals;
-            ASSERT_TRUE(kr::CalculateAsBilled(*Bill, Totals));
-            const TMoney M = RuleMoney(*Bill, Totals);
+            const TMoney M = RuleMoney(*Bill);
             if (!First) {
                 First = M;
                 continue;

@@ -1,24 +1,40 @@
 // The money a bill claims by the rule of its success fees, worked by the
 // tests' own calculator (kr::rule) from the case's numbers, for the tests
 // that hold the documents and the bill to it.
+//
+// Everything is read from the case's stored numbers: each item's time, its
+// fee earner's or counsel's rate in its part, its lump sum; each
+// disbursement's amount and VAT as entered; the summarily assessed costs;
+// the limits, percentages, damages, caps and VAT rates. No total the
+// program works out is read: the test prices every line, rounds it as a
+// bill rounds it and adds the rows itself.
 #pragma once
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
-#include "core/bill/partwalk.h"
-#include "core/calc/totals/calctotals.h"
 #include "core/calc/totals/tests/successfeerule.h"
+#include "core/model/category.h"
+#include "core/model/party.h"
+#include "core/model/rateclass.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "core/work/costs.h"
 #include "core/work/counsel.h"
+#include "core/work/disbursement.h"
+#include "core/work/disbursementlist.h"
 #include "core/work/limitation.h"
+#include "core/work/partywork.h"
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
-#include "export/billmodel/enginetotals.h"
 #include "export/billmodel/exportingbill.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 namespace kr::test {
@@ -48,74 +64,274 @@ Currency PartRate(const TBill& Bill, const TPart& Part)
     return Bill.VAT() && Bill.VAT()->Enabled() && Part.VAT() ? Part.VAT()->Amount() : Currency();
 }
 
-// Each counsel's success fee as the parts share it: the lines the engine
-// claims where every counsel's fee is claimed at each part (the lines of
-// one counsel come to the percentage of all their fees wherever they are
-// claimed), each line's VAT at the fee's own rate or its part's.
-Currency CounselFeesVatByPart(TBill& Bill)
-{
-    std::vector<TSuccessFeeCounselLocation> Was;
-    for (int c = 0; c < Bill.Counsel()->Count(); ++c) {
-        auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->ItemAt(c));
-        Was.push_back(Counsel->SFLocation());
-        Counsel->SetSFLocation(sfclEachPart);
-    }
-    TCalcGroup EachPart;
-    const bool Ran = kr::CalculateAsBilled(Bill, EachPart);
-    for (int c = 0; c < Bill.Counsel()->Count(); ++c)
-        static_cast<TCounsel*>(Bill.Counsel()->ItemAt(c))->SetSFLocation(Was[size_t(c)]);
-    EXPECT_TRUE(Ran);
-    return Ran ? EachPart.Bill(0)->Totals.CounselSuccessFeeVAT : Currency();
-}
-
 // The money of kr::rule's calculator, in ten-thousandths, as a Currency's.
 kr::rule::TMoney RuleOf(Currency C) { return C.Raw(); }
 
-// What the bill claims by the rule (inter partes), worked by the tests'
-// own calculator of success fees (kr::rule) from the case's numbers: each
-// part's printed profit costs (the engine's rows as the bill prints them),
-// of them the work no solicitors' fee is worked on, the summarily assessed
-// profit where the bill claims the fees on it, each part's limit, VAT rate
-// and fee, and each fee's percentage, own VAT rate, cap, damages and place.
-// The calculator shares each fee over its parts, caps it once, holds each
-// part within its limit with its share and charges each line its VAT; a
-// part whose costs the limit leaves keeps its rows' VAT. Counsel's success
-// fees are the engine's, their VAT share by share. Without SolicitorsFees,
-// the same claim less the solicitors' success fees: each part's own costs
-// under its own limit, as the statements for summary assessment claim
-// them.
-TMoney RuleMoney(TBill& Bill, const TCalcGroup& Totals, bool SolicitorsFees = true)
+// One row of a bill of costs as the test prices it: each of its lines
+// priced and rounded to the penny, or its summary lines (the time of each
+// category and rate class at its rate, or the lump sums, each rounded);
+// routine items of a party's work always go through summary lines, and
+// counsel's attendances count as they are.
+class TRuleRow
+{
+public:
+    explicit TRuleRow(bool Summary) : FSummary(Summary) {}
+
+    void AddLine(const void* Category, int RateClass, bool Merged, double PerUnit, int64_t Time,
+                 kr::rule::TMoney LumpSum, kr::rule::TMoney Amount)
+    {
+        if (!Merged)
+            FLines += kr::rule::ToPenny(Amount);
+        for (TGroup& G : FGroups)
+            if (G.Category == Category && G.RateClass == RateClass && G.Merged == Merged && G.PerUnit == PerUnit) {
+                G.Time += Time;
+                G.LumpSum += LumpSum;
+                return;
+            }
+        FGroups.push_back({Category, RateClass, Merged, PerUnit, Time, LumpSum});
+    }
+    void AddExact(kr::rule::TMoney Amount) { FExact += Amount; }
+
+    kr::rule::TMoney Amount() const
+    {
+        kr::rule::TMoney Sum = FExact + (FSummary ? 0 : FLines);
+        for (const TGroup& G : FGroups)
+            if (G.Merged || FSummary)
+                Sum += G.PerUnit == 0 ? kr::rule::ToPenny(G.LumpSum) : kr::rule::ToPenny(TimeAt(G.Time, G.PerUnit));
+        return Sum;
+    }
+
+    // Time at a rate per minute (or per item), in double precision, to the
+    // nearest ten-thousandth with ties to even, as an item's amount is
+    // worked out.
+    static kr::rule::TMoney TimeAt(int64_t Time, double PerUnit)
+    {
+        return kr::rule::TMoney(std::nearbyint(double(Time) * PerUnit * 10000.0));
+    }
+
+private:
+    struct TGroup
+    {
+        const void* Category;
+        int RateClass;
+        bool Merged;
+        double PerUnit;
+        int64_t Time;
+        kr::rule::TMoney LumpSum;
+    };
+    bool FSummary;
+    kr::rule::TMoney FLines = 0, FExact = 0;
+    std::vector<TGroup> FGroups;
+};
+
+// What the test reads of one part of the bill.
+struct TRulePart
+{
+    std::vector<kr::rule::TMoney> Rows, CostsRows;
+    kr::rule::TMoney CounselAtts = 0, Assessed = 0;
+    // Counsel's inter-partes fees by counsel assignment, and those of the
+    // summarily assessed costs.
+    std::map<int, kr::rule::TMoney> CounselFees, CounselAssessed;
+    kr::rule::TMoney CounselNet = 0, CounselVat = 0, DisbsNet = 0, DisbsVat = 0;
+};
+
+class TRuleReader
+{
+public:
+    explicit TRuleReader(const TBill& Bill) : FBill(Bill) {}
+
+    TRulePart ReadPart(const TPart& Part) const
+    {
+        TRulePart Out;
+        const auto Claimed = [&](TkrDataType Type, TPartyPosition Position) {
+            return kr::BillClaimsThroughSummary(FBill, Type, Position);
+        };
+        TkrDataList* Steps = Part.ProceduralSteps();
+        for (int s = 0; s < Steps->Count(); ++s) {
+            const auto* Step = static_cast<const TProceduralStep*>(Steps->ItemAt(s));
+            TRuleRow Row(Claimed(dtProcStepAtts, ppNone));
+            PriceList(Part, *Step->Attendances(), false, Row, Out);
+            PriceDisbs(&Part, *Step->Disbursements(), Out);
+            Out.Rows.push_back(Row.Amount());
+            if (const TSummaryAssessmentDetails* SA = Step->SummaryAssessmentDetails(); SA->Enabled()) {
+                Out.Assessed += RuleOf(SA->Profit());
+                if (SA->CounselAssignmentIndex() >= 0)
+                    Out.CounselAssessed[SA->CounselAssignmentIndex()] += RuleOf(SA->Counsel());
+            }
+        }
+        TPartyWorkList* PartyWork = Part.PartyWork();
+        for (int w = 0; w < PartyWork->Count(); ++w) {
+            const auto* PW = static_cast<const TPartyWork*>(PartyWork->ItemAt(w));
+            const TParty* Party = PW->Party();
+            TRuleRow Row(Claimed(dtPartyWork, Party ? Party->PartyPosition() : ppPartySection));
+            for (TAttendanceList* List : PW->AttendanceLists())
+                if (List)
+                    PriceList(Part, *List, true, Row, Out);
+            PriceDisbs(&Part, *PW->Disbursements(), Out);
+            Out.Rows.push_back(Row.Amount());
+        }
+        TRuleRow Documents(Claimed(dtDocuments, ppNone));
+        PriceList(Part, *Part.Documents(), false, Documents, Out);
+        Out.Rows.push_back(Documents.Amount());
+        if (TAttendanceList* TW = Part.TWAttendances()) {
+            TRuleRow Travel(Claimed(dtTWAtts, ppNone));
+            PriceList(Part, *TW, false, Travel, Out);
+            Out.Rows.push_back(Travel.Amount());
+        }
+        PriceDisbs(&Part, *Part.MiscDisbs(), Out);
+        if (const TCosts* Costs = Part.Costs()) {
+            TRuleRow Row(Claimed(dtCostsAtts, ppNone));
+            PriceList(Part, *Costs->Attendances(), false, Row, Out);
+            Out.CostsRows.push_back(Row.Amount());
+            PriceDisbs(&Part, *Costs->Disbursements(), Out);
+        }
+        return Out;
+    }
+
+    // A list's disbursements as entered, counsel's fees apart (by counsel
+    // assignment); their VAT where the bill's VAT, and for a part's list
+    // the part's, is on. Part null: a list of no part (a solicitor's
+    // success fee's).
+    void PriceDisbs(const TPart* Part, const TDisbursementList& List, TRulePart& Out) const
+    {
+        bool VatOn = FBill.VAT() && FBill.VAT()->Enabled();
+        if (Part)
+            VatOn = VatOn && Part->VAT() && Part->VAT()->Enabled();
+        for (int i = 0; i < List.Count(); ++i) {
+            const TDisbursement* D = List.Disbursement(i);
+            if (!D || D->Excluded() || D->CLS())
+                continue;
+            if (D->Recoverability() == -1)
+                continue;
+            if (D->Recoverability() != 100)
+                ADD_FAILURE() << "a share of a disbursement is not priced by the rule";
+            const int CA = D->CounselAssignmentIndex();
+            const kr::rule::TMoney Amount = RuleOf(D->Amount()), Vat = VatOn ? RuleOf(D->VAT()) : 0;
+            if (CA >= 0 && CA < FBill.CounselAssignmentCount()) {
+                Out.CounselNet += Amount;
+                Out.CounselVat += Vat;
+                Out.CounselFees[CA] += Amount;
+            } else {
+                Out.DisbsNet += Amount;
+                Out.DisbsVat += Vat;
+            }
+        }
+    }
+
+private:
+    // The rate per minute (per item for a unitary rate) of a unit of rates.
+    static double PerUnitOf(const TRatesClassUnit& Unit)
+    {
+        return Unit.CalcType() == rccUnitary ? double(Unit.Amount().Raw()) / 10000.0
+                                             : double(Unit.Amount().Raw()) / 600000.0;
+    }
+
+    void PriceList(const TPart& Part, TAttendanceList& List, bool InPartyWork, TRuleRow& Row,
+                   TRulePart& Out) const
+    {
+        for (int i = 0; i < List.Count(); ++i) {
+            const auto* A = dynamic_cast<const TAttendance*>(List.ItemAt(i));
+            if (!A || A->Excluded())
+                continue;
+            if (A->Recoverability() == -1)
+                continue;
+            if (A->Recoverability() != 100)
+                ADD_FAILURE() << "a share of an item is not priced by the rule";
+            if (A->HasDisbursementList())
+                PriceDisbs(&Part, *A->Disbursements(), Out);
+            const int CA = A->CounselAssignmentIndex(), WA = A->WorkAssignmentIndex();
+            const bool Counsel = CA >= 0 && CA < FBill.CounselAssignmentCount();
+            const TCategory* Category = FBill.CategoryFromWA(WA, false);
+            if (!Counsel && !Category)
+                continue;
+            if (Counsel) {
+                if (const TCounsel* C = FBill.CounselFromCA(CA); C && C->CLS())
+                    continue;
+            } else if (Category->CLS())
+                continue;
+            const TRatesClass* Rates = Counsel ? FBill.CounselRatesFromCA(CA)
+                                               : Part.AttendanceRates(FBill.CategoryIndexFromWA(WA, false));
+            const TRatesClassUnit* Unit = Rates ? Rates->RatesClassUnit(A->EffectiveRateClass()) : nullptr;
+            const double PerUnit = Unit ? PerUnitOf(*Unit) : 0;
+            const bool LumpSum = A->HasLumpSum();
+            const kr::rule::TMoney Amount =
+                LumpSum ? RuleOf(A->LumpSum()) : Unit ? TRuleRow::TimeAt(A->Time(), PerUnit) : 0;
+            if (Counsel) {
+                // Among the profit costs as it is; counsel's fee all the same.
+                Row.AddExact(Amount);
+                Out.CounselAtts += Amount;
+                Out.CounselFees[CA] += Amount;
+                continue;
+            }
+            Row.AddLine(Category, int(A->EffectiveRateClass()), InPartyWork && A->IsRoutine(), LumpSum ? 0 : PerUnit,
+                        LumpSum ? 0 : A->Time(), LumpSum ? Amount : 0, Amount);
+        }
+    }
+
+    const TBill& FBill;
+};
+
+kr::rule::TLimit RuleLimit(const TPart& Part)
 {
     namespace R = kr::rule;
-    const TBillCalc* Calc = Totals.Bill(0);
-    const TTotals& T = Calc->Totals;
-    const bool OnAssessed = kr::BillClaimsThroughSummary(Bill, dtCounselSuccessFees, ppNone);
-    const bool BillVatOn = Bill.VAT() && Bill.VAT()->Enabled();
+    R::TLimit Limit;
+    if (const TLimitation* L = Part.IPLimitation(); !Part.Excluded() && L->HasLimitation(lbBills)) {
+        Limit.Amount = RuleOf(L->Amount());
+        Limit.Type = L->LimitType() == ltMaximum   ? R::TLimitType::Maximum
+                     : L->LimitType() == ltMinimum ? R::TLimitType::Minimum
+                     : L->LimitType() == ltFixed   ? R::TLimitType::Fixed
+                                                   : R::TLimitType::Percentage;
+    }
+    return Limit;
+}
+
+// What the bill claims by the rule (inter partes), worked by the tests'
+// own calculator of success fees (kr::rule) from the case's numbers: each
+// part's rows as the bill prints them, priced here line by line from the
+// items' time and rates, of them counsel's attendances (no base of the
+// solicitors' fee), the rows of its costs of assessment, the summarily
+// assessed costs, each part's limit, VAT rate and fee, each fee's
+// percentage, own VAT rate, cap, damages and place, and each counsel's
+// success fee on that counsel's fees. The calculator shares each fee over
+// its parts, caps it once, holds each part within its limit with its share
+// and charges each line its VAT. Without SolicitorsFees, the same claim
+// less the solicitors' success fees: each part's own costs under its own
+// limit, as the statements for summary assessment claim them.
+TMoney RuleMoney(const TBill& Bill, bool SolicitorsFees = true)
+{
+    namespace R = kr::rule;
+    const TRuleReader Reader(Bill);
     R::TCase C;
-    C.BillVat = BillVatOn;
-    C.OnCosts = false;
-    C.OnAssessed = OnAssessed;
+    C.BillVat = Bill.VAT() && Bill.VAT()->Enabled();
+    C.OnCosts = kr::BillClaimsThroughSummary(Bill, dtSuccessFees, ppNone);
+    C.OnAssessed = kr::BillClaimsThroughSummary(Bill, dtCounselSuccessFees, ppNone);
+    R::TMoney CounselNet = 0, Vat = 0, Disbs = 0, CounselAtts = 0;
+    std::vector<TRulePart> Read;
     for (int p = 0; p < Bill.Parts()->Count(); ++p) {
         const auto* Part = static_cast<const TPart*>(Bill.Parts()->ItemAt(p));
-        const TTotals& PT = Calc->Part(p)->Totals;
         R::TPart P;
-        P.Rows = {RuleOf(PT.BilledProfitIP)};
-        P.CounselAtts = RuleOf(PT.BilledProfitIP - PT.BilledProfitForSuccessFee());
-        for (int s = 0; s < Part->ProceduralSteps()->Count(); ++s)
-            if (const TSummaryAssessmentDetails* SA =
-                    static_cast<const TProceduralStep*>(Part->ProceduralSteps()->ItemAt(s))->SummaryAssessmentDetails();
-                SA->Enabled())
-                P.Assessed += RuleOf(SA->Profit());
+        TRulePart Work;
+        if (!Part->Excluded())
+            Work = Reader.ReadPart(*Part);
+        P.Rows = Work.Rows;
+        P.CostsRows = Work.CostsRows;
+        P.CounselAtts = Work.CounselAtts;
+        P.Assessed = Work.Assessed;
         P.VatRate = RuleOf(PartRate(Bill, *Part));
-        P.Fee = SolicitorsFees ? Part->SuccessFeeAssignment() : -1;
-        if (const TLimitation* L = Part->IPLimitation(); !Part->Excluded() && L->HasLimitation(lbBills)) {
-            P.Limit.Amount = RuleOf(L->Amount());
-            P.Limit.Type = L->LimitType() == ltMaximum   ? R::TLimitType::Maximum
-                           : L->LimitType() == ltMinimum ? R::TLimitType::Minimum
-                           : L->LimitType() == ltFixed   ? R::TLimitType::Fixed
-                                                         : R::TLimitType::Percentage;
-        }
+        // A part the bill does not claim inter partes carries no fee.
+        const bool IP = !Part->Excluded() && Part->ExportingClaimType() != ctCLS;
+        P.Fee = SolicitorsFees && IP ? Part->SuccessFeeAssignment() : -1;
+        P.Limit = RuleLimit(*Part);
         C.Parts.push_back(P);
+        if (!IP) {
+            Work.CounselFees.clear();
+            Work.CounselAssessed.clear();
+        }
+        CounselNet += Work.CounselNet;
+        Vat += Work.CounselVat + Work.DisbsVat;
+        Disbs += Work.DisbsNet;
+        CounselAtts += Work.CounselAtts;
+        Read.push_back(std::move(Work));
     }
     for (int k = 0; k < Bill.SuccessFees()->Count(); ++k) {
         const auto* SF = static_cast<const TSuccessFee*>(Bill.SuccessFees()->ItemAt(k));
@@ -125,39 +341,54 @@ TMoney RuleMoney(TBill& Bill, const TCalcGroup& Totals, bool SolicitorsFees = tr
         F.Cap = SF->Limit();
         F.Damages = RuleOf(SF->Damages());
         F.CapPercentage = RuleOf(SF->LimitPercentage());
-        F.Place = SF->Location() == sflEachPart ? R::TPlace::EachPart
+        F.Place = SF->Location() == sflEachPart    ? R::TPlace::EachPart
                   : SF->Location() == sflEndOfBill ? R::TPlace::EndOfBill
                                                    : R::TPlace::LastPart;
         C.Fees.push_back(F);
-    }
-    std::vector<R::TClaim> Claims;
-    for (int k = 0; k < int(C.Fees.size()); ++k)
-        Claims.push_back(R::SolicitorClaim(C, k));
-    const std::vector<R::TPartLimit> Limits = R::Limits(C, Claims);
-    R::TMoney Profit = 0, Vat = 0;
-    for (size_t p = 0; p < Limits.size(); ++p) {
-        Profit += Limits[p].LimitedCosts;
-        Vat += Limits[p].LimitedCosts == Limits[p].Costs ? RuleOf(Calc->Part(int(p))->Totals.BilledProfitIPVAT)
-                                                         : Limits[p].LimitedCostsVat;
-    }
-    for (const R::TClaim& Claim : Claims)
-        for (const R::TLine& Line : Claim.Lines) {
-            const R::TLine Limited = R::LimitedLine(C, Claim, Line, Limits);
-            Profit += Limited.Fee;
-            Vat += Limited.Vat;
+        if (SolicitorsFees) {
+            // Its own disbursements, claimed with it.
+            TRulePart With;
+            Reader.PriceDisbs(nullptr, *SF->Disbursements(), With);
+            if (!With.CounselFees.empty())
+                ADD_FAILURE() << "counsel's fees claimed with a success fee are not shared by the rule";
+            CounselNet += With.CounselNet;
+            Vat += With.CounselVat + With.DisbsVat;
+            Disbs += With.DisbsNet;
         }
-    const Currency ProfitC = Currency::FromRaw(Profit);
-    const Currency Counsel = T.CounselIPNet - T.BilledCounselAttsIPNet + T.CounselSuccessFeeNet;
-    // Where the bill's VAT is off no success fee is charged any, whatever its own rate.
-    const Currency VatC = Currency::FromRaw(Vat) + (T.CounselIPVAT - T.BilledCounselAttsIPVAT) + T.DisbsIPVAT +
-                          (BillVatOn ? CounselFeesVatByPart(Bill) : Currency());
+    }
+    // Each counsel assignment's success fee, on its own fees.
+    for (int CA = 0; CA < Bill.CounselAssignmentCount(); ++CA) {
+        const TCounsel* Counsel = Bill.CounselFromCA(CA);
+        if (!Counsel || Counsel->SuccessFeePercentage().IsZero())
+            continue;
+        R::TCounsel Of;
+        Of.Percentage = RuleOf(Counsel->SuccessFeePercentage());
+        Of.OwnVatRate = Counsel->SFVatRate() < Currency() ? -R::Pound : RuleOf(Counsel->SFVatRate());
+        Of.Place = Counsel->SFLocation() == sfclEachPart    ? R::TCounselPlace::EachPart
+                   : Counsel->SFLocation() == sfclEndoFBill ? R::TCounselPlace::EndOfBill
+                                                            : R::TCounselPlace::WithFee;
+        for (const TRulePart& Work : Read) {
+            const auto In = [CA](const std::map<int, R::TMoney>& By) {
+                const auto It = By.find(CA);
+                return It == By.end() ? R::TMoney(0) : It->second;
+            };
+            Of.Fees.push_back(In(Work.CounselFees));
+            Of.Assessed.push_back(In(Work.CounselAssessed));
+        }
+        C.Counsel.push_back(Of);
+    }
+    const R::TBillFigures B = R::BillFigures(C);
+    const Currency ProfitC = Currency::FromRaw(B.ProfitNet);
+    const Currency CounselC = Currency::FromRaw(CounselNet + B.CounselFeeNet);
+    const Currency VatC = Currency::FromRaw(B.ProfitVat + B.CounselFeeVat + Vat);
+    const Currency DisbsC = Currency::FromRaw(Disbs);
     TMoney M;
     M.Profit = ToPence(ProfitC);
     M.VAT = ToPence(VatC);
-    M.Counsel = ToPence(Counsel);
-    M.Disbs = ToPence(T.DisbsIPNet);
-    M.Total = ToPence(ProfitC + VatC + Counsel + T.DisbsIPNet);
-    M.CounselAtts = ToPence(T.BilledCounselAttsIPNet);
+    M.Counsel = ToPence(CounselC);
+    M.Disbs = ToPence(DisbsC);
+    M.Total = ToPence(ProfitC + VatC + CounselC + DisbsC);
+    M.CounselAtts = ToPence(Currency::FromRaw(CounselAtts));
     return M;
 }
 

@@ -135,11 +135,12 @@ rule::TCase CaseOf(const TCell& C)
 {
     rule::TCase Case;
     Case.OnCosts = false;
+    rule::TCounsel& Counsel = Case.Counsel.emplace_back();
     for (int p = 0; p < 3; ++p) {
         rule::TPart P;
         P.Rows = {Row(Work[p].Documents), Row(Work[p].PartyA), Row(Work[p].PartyB)};
         P.Assessed = p == 0 ? AssessedPounds * rule::Pound : 0;
-        P.CounselFees = CounselPounds[p] * rule::Pound;
+        Counsel.Fees.push_back(CounselPounds[p] * rule::Pound);
         P.VatRate = rule::Percent(2000);
         if (C.Vat == TVat::Two && p == 0)
             P.VatRate = rule::Percent(1750);
@@ -162,8 +163,8 @@ rule::TCase CaseOf(const TCell& C)
         Case.Fees[0].Damages = 2000 * rule::Pound;
         Case.Fees[0].CapPercentage = rule::Percent(2500);
     }
-    Case.Counsel.Percentage = rule::Percent(2500);
-    Case.Counsel.Place = C.Counsel;
+    Counsel.Percentage = rule::Percent(2500);
+    Counsel.Place = C.Counsel;
     // The limits, a maximum on the parts' costs with their share: well
     // under them, or a penny either side.
     const rule::TClaim Fee = rule::SolicitorClaim(Case, 0);
@@ -196,10 +197,11 @@ struct TCounselFees
 TCounselFees CounselFeesOf(const rule::TCase& Case)
 {
     TCounselFees Fees;
-    for (const rule::TPart& P : Case.Parts) {
-        Fees.Net += P.CounselFees;
-        Fees.Vat += rule::RowVat(P.CounselFees, P.VatRate);
-    }
+    for (const rule::TCounsel& Counsel : Case.Counsel)
+        for (size_t p = 0; p < Counsel.Fees.size() && p < Case.Parts.size(); ++p) {
+            Fees.Net += Counsel.Fees[p];
+            Fees.Vat += rule::RowVat(Counsel.Fees[p], Case.Parts[p].VatRate);
+        }
     return Fees;
 }
 
@@ -257,10 +259,11 @@ struct BreakdownClaim : ::testing::Test
             static_cast<TParty*>(Bill.Parties()->Add(nullptr, -1))->SetDescription(Q(Name));
         auto* Counsel = static_cast<TCounsel*>(Bill.Counsel()->Add(nullptr, -1));
         Counsel->SetDescription(Q("Ms Brief"));
-        Counsel->SetSuccessFeePercentage(Money(Case.Counsel.Percentage));
-        Counsel->SetSFLocation(Case.Counsel.Place == rule::TCounselPlace::EachPart  ? sfclEachPart
-                               : Case.Counsel.Place == rule::TCounselPlace::WithFee ? sfclSuccessFee
-                                                                                    : sfclEndoFBill);
+        const rule::TCounsel& Of = Case.Counsel[0];
+        Counsel->SetSuccessFeePercentage(Money(Of.Percentage));
+        Counsel->SetSFLocation(Of.Place == rule::TCounselPlace::EachPart  ? sfclEachPart
+                               : Of.Place == rule::TCounselPlace::WithFee ? sfclSuccessFee
+                                                                          : sfclEndoFBill);
         Bill.CounselAssignments()->Add(nullptr, -1);
         for (const rule::TFee& F : Case.Fees) {
             auto* Fee = static_cast<TSuccessFee*>(Bill.SuccessFees()->Add(nullptr, -1));
@@ -302,12 +305,12 @@ struct BreakdownClaim : ::testing::Test
                 Step->SummaryAssessmentDetails()->SetProfit(Money(R.Assessed));
                 Att(Step->Attendances(), 60);
             }
-            if (R.CounselFees) {
+            if (const rule::TMoney Fees = Case.Counsel[0].Fees[size_t(p)]) {
                 auto* D = static_cast<TDisbursement*>(P->MiscDisbs()->Add(nullptr, -1));
                 D->SetDescription(Q("Brief fee"));
-                D->SetAmount(Money(R.CounselFees));
+                D->SetAmount(Money(Fees));
                 D->SetCounselAssignmentIndex(0);
-                D->SetVAT(Money(rule::RowVat(R.CounselFees, R.VatRate)));
+                D->SetVAT(Money(rule::RowVat(Fees, R.VatRate)));
             }
             P->SetSuccessFeeAssignment(R.Fee);
             if (R.Limit.Type == rule::TLimitType::Maximum) {

@@ -111,13 +111,10 @@ R::TCase CaseOf(const TCell& Cell)
     C.Parts.resize(Cell.Placing == TPlacing::EndOfPart ? 3 : 4);
     C.Parts[0].Rows = {R::Pence(123457) + R::Pence(234569)};
     C.Parts[0].CostsRows = {R::Pence(21033)};
-    C.Parts[0].CounselFees = R::Pence(100001);
     C.Parts[1].Rows = {R::Pence(456789)};
     C.Parts[1].Assessed = R::Pence(12345);
-    C.Parts[1].CounselFees = R::Pence(33333);
     C.Parts[2].Rows = {R::Pence(98765)};
     C.Parts[2].CostsRows = {R::Pence(4567)};
-    C.Parts[2].CounselFees = R::Pence(50005);
     if (C.Parts.size() > 3)
         C.Parts[3].Rows = {R::Pence(76543)};
     for (R::TPart& P : C.Parts)
@@ -149,14 +146,16 @@ R::TCase CaseOf(const TCell& Cell)
         C.Fees.push_back(B);
         C.Parts[2].Fee = 1;
     }
-    C.Counsel.Percentage = R::Percent(5000);
-    C.Counsel.Place = Cell.Placing == TPlacing::EachPart    ? R::TCounselPlace::EachPart
-                      : Cell.Placing == TPlacing::EndOfBill ? R::TCounselPlace::EndOfBill
-                                                            : R::TCounselPlace::WithFee;
+    R::TCounsel& Counsel = C.Counsel.emplace_back();
+    Counsel.Fees = {R::Pence(100001), R::Pence(33333), R::Pence(50005)};
+    Counsel.Percentage = R::Percent(5000);
+    Counsel.Place = Cell.Placing == TPlacing::EachPart    ? R::TCounselPlace::EachPart
+                    : Cell.Placing == TPlacing::EndOfBill ? R::TCounselPlace::EndOfBill
+                                                          : R::TCounselPlace::WithFee;
     if (Cell.Rates == TRates::FeesOwn) {
         for (R::TFee& F : C.Fees)
             F.OwnVatRate = Five;
-        C.Counsel.OwnVatRate = Five;
+        Counsel.OwnVatRate = Five;
     }
 
     // The limits, set against the costs with the share each part takes.
@@ -190,13 +189,23 @@ Currency Money(R::TMoney Raw) { return Currency::FromRaw(Raw); }
 
 // The bill of a case, as a user would enter it: each row a step of lump
 // sums, the costs of assessment as their attendances, counsel's fees as
-// counsel's fee disbursements.
+// counsel's fee disbursements (the first counsel the fixture's leader, the
+// others counsel of their own).
 class CaseBill
 {
 public:
     explicit CaseBill(const R::TCase& C)
     {
         F.Bill.VAT()->SetEnabled(C.BillVat);
+        for (size_t c = 0; c < C.Counsel.size(); ++c) {
+            if (c == 0) {
+                CounselCA.push_back(CALeader);
+                continue;
+            }
+            auto* Counsel = static_cast<TCounsel*>(F.Bill.Counsel()->Add(nullptr, -1));
+            Counsel->SetDescription(QStringLiteral("Counsel %1").arg(c + 1));
+            CounselCA.push_back(F.Bill.FindCAIndex(Counsel->Description()));
+        }
         for (size_t i = 0; i < C.Parts.size(); ++i) {
             const R::TPart& P = C.Parts[i];
             TPart* Part = i == 0 ? F.Part : static_cast<TPart*>(F.Bill.Parts()->Add(nullptr, -1));
@@ -213,11 +222,12 @@ public:
                 Step->SummaryAssessmentDetails()->SetEnabled(true);
                 Step->SummaryAssessmentDetails()->SetProfit(Money(P.Assessed));
             }
-            if (P.CounselFees != 0) {
-                TDisbursement& D = TotalsBill::AddDisb(*Part->MiscDisbs(), "0", "0");
-                D.SetAmount(Money(P.CounselFees));
-                D.SetCounselAssignmentIndex(CALeader);
-            }
+            for (size_t c = 0; c < C.Counsel.size(); ++c)
+                if (const R::TMoney Fees = i < C.Counsel[c].Fees.size() ? C.Counsel[c].Fees[i] : 0; Fees != 0) {
+                    TDisbursement& D = TotalsBill::AddDisb(*Part->MiscDisbs(), "0", "0");
+                    D.SetAmount(Money(Fees));
+                    D.SetCounselAssignmentIndex(CounselCA[c]);
+                }
             Part->SetSuccessFeeAssignment(P.Fee);
             if (P.Limit.Type != R::TLimitType::None) {
                 TLimitation* L = Part->IPLimitation();
@@ -240,12 +250,15 @@ public:
             SF->SetDamages(Money(Fee.Damages));
             SF->SetLimitPercentage(Money(Fee.CapPercentage));
         }
-        auto* Counsel = static_cast<TCounsel*>(F.Bill.Counsel()->ItemAt(CALeader));
-        Counsel->SetSuccessFeePercentage(Money(C.Counsel.Percentage));
-        Counsel->SetSFVatRate(Money(C.Counsel.OwnVatRate < 0 ? -R::Pound : C.Counsel.OwnVatRate));
-        Counsel->SetSFLocation(C.Counsel.Place == R::TCounselPlace::EachPart    ? sfclEachPart
-                               : C.Counsel.Place == R::TCounselPlace::EndOfBill ? sfclEndoFBill
-                                                                                : sfclSuccessFee);
+        for (size_t c = 0; c < C.Counsel.size(); ++c) {
+            const R::TCounsel& Of = C.Counsel[c];
+            TCounsel* Counsel = F.Bill.CounselFromCA(CounselCA[c]);
+            Counsel->SetSuccessFeePercentage(Money(Of.Percentage));
+            Counsel->SetSFVatRate(Money(Of.OwnVatRate < 0 ? -R::Pound : Of.OwnVatRate));
+            Counsel->SetSFLocation(Of.Place == R::TCounselPlace::EachPart    ? sfclEachPart
+                                   : Of.Place == R::TCounselPlace::EndOfBill ? sfclEndoFBill
+                                                                             : sfclSuccessFee);
+        }
     }
 
     const TBillCalc& Calculate()
@@ -257,6 +270,8 @@ public:
 
     TotalsBill F;
     TCalcGroup Group;
+    // The counsel assignment of each of the case's counsel.
+    std::vector<int> CounselCA;
 
 private:
     static void Lump(TAttendanceList& List, R::TMoney Amount)
@@ -333,7 +348,7 @@ TEST_P(SuccessFeeClaims, AreTheClaimWorkedByHand)
         Want.push_back(R::SolicitorClaim(C, F));
         ExpectClaim(B.SolicitorClaim(F), Want.back(), F == 0 ? "solicitor's fee" : "second fee");
     }
-    const R::TClaim Counsel = R::CounselClaim(C);
+    const R::TClaim Counsel = R::CounselClaim(C, 0);
     ExpectClaim(B.CounselClaim(CALeader), Counsel, "counsel's fee");
 
     // The totals are the lines, each in the part it stands in.
@@ -468,6 +483,33 @@ const TLimitCase LimitCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SuccessFeeClaimLimits, ::testing::ValuesIn(LimitCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Each counsel's success fee is on that counsel's own fees alone, at that
+// counsel's percentage and VAT rate and in that counsel's lines, whoever
+// else's fees stand in the same parts.
+TEST(SuccessFeeClaimCounsel, EachOnTheirOwnFees)
+{
+    for (const TPlacing Placing : {TPlacing::LastRelevantPart, TPlacing::EachPart, TPlacing::EndOfBill}) {
+        SCOPED_TRACE(PlacingNames[int(Placing)]);
+        R::TCase C = CaseOf({Placing, TLimits::None, TCap::None, TRates::Two, TFees::TwoAdjacent});
+        R::TCounsel Second = C.Counsel[0];
+        Second.Percentage = R::Percent(2000);
+        Second.OwnVatRate = R::Percent(500);
+        Second.Fees = {0, R::Pence(25001), R::Pence(1333), R::Pence(7777)};
+        C.Counsel.push_back(Second);
+        CaseBill Bill(C);
+        const TBillCalc& B = Bill.Calculate();
+        R::TMoney Fee = 0, Vat = 0;
+        for (size_t c = 0; c < C.Counsel.size(); ++c) {
+            const R::TClaim Want = R::CounselClaim(C, int(c));
+            ExpectClaim(B.CounselClaim(Bill.CounselCA[c]), Want, c == 0 ? "first counsel" : "second counsel");
+            Fee += Want.Fee();
+            Vat += Want.Vat();
+        }
+        EXPECT_EQ(B.Totals.CounselSuccessFeeNet, Money(Fee));
+        EXPECT_EQ(B.Totals.CounselSuccessFeeVAT, Money(Vat));
+    }
+}
 
 // A bill without VAT charges none on a fee at a rate of its own; "As Part"
 // follows the part, whose VAT is then off too.

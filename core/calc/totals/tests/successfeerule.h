@@ -96,8 +96,6 @@ struct TPart
     TMoney CounselAtts = 0;
     // The profit of its summarily assessed costs.
     TMoney Assessed = 0;
-    // The counsel's inter-partes fees in the part.
-    TMoney CounselFees = 0;
     // The rate the part charges (0 where its VAT is off).
     TMoney VatRate = 0;
     // The solicitor's fee the part is assigned to, -1 for none.
@@ -115,18 +113,23 @@ struct TFee
     TPlace Place = TPlace::LastPart;
 };
 
+// One counsel and the success fee the counsel takes: a claim of its own,
+// with lines of its own, on that counsel's fees alone.
 struct TCounsel
 {
-    TMoney Percentage = 0; // 0: no counsel's fee
+    TMoney Percentage = 0; // 0: no success fee
     TMoney OwnVatRate = -Pound;
     TCounselPlace Place = TCounselPlace::WithFee;
+    // The counsel's inter-partes fees part by part, and those of each
+    // part's summarily assessed costs (a part past the end: none).
+    std::vector<TMoney> Fees, Assessed;
 };
 
 struct TCase
 {
     std::vector<TPart> Parts;
     std::vector<TFee> Fees;
-    TCounsel Counsel;
+    std::vector<TCounsel> Counsel;
     bool BillVat = true;
     // The bill claims the solicitor's fees on the costs of assessment, and
     // success fees on the summarily assessed costs.
@@ -335,18 +338,24 @@ inline TClaim SolicitorClaim(const TCase& C, int Fee)
     return Claim;
 }
 
-// The counsel's fee.
-inline TClaim CounselClaim(const TCase& C)
+// The success fee of the counsel at that place in the case's counsel: on
+// the counsel's fees in each part, with those summarily assessed where the
+// bill claims success fees on them; no other counsel's fees touch it.
+inline TClaim CounselClaim(const TCase& C, int Of)
 {
     TClaim Claim;
-    if (C.Counsel.Percentage == 0)
+    const TCounsel& Counsel = C.Counsel[size_t(Of)];
+    if (Counsel.Percentage == 0)
         return Claim;
+    const auto In = [](const std::vector<TMoney>& ByPart, int Part) {
+        return size_t(Part) < ByPart.size() ? ByPart[size_t(Part)] : TMoney(0);
+    };
     for (int i = 0; i < int(C.Parts.size()); ++i) {
         const TPart& P = C.Parts[size_t(i)];
         TShare S;
         S.Part = i;
-        S.Rate = ShareRate(C, C.Counsel.OwnVatRate, P);
-        S.Base = P.CounselFees;
+        S.Rate = ShareRate(C, Counsel.OwnVatRate, P);
+        S.Base = In(Counsel.Fees, i) + (C.OnAssessed ? In(Counsel.Assessed, i) : 0);
         if (S.Base != 0)
             Claim.Shares.push_back(S);
     }
@@ -355,14 +364,14 @@ inline TClaim CounselClaim(const TCase& C)
         Bases.push_back(&S.Base);
         Fees.push_back(&S.Fee);
     }
-    RunningShares(Bases, Fees, C.Counsel.Percentage);
+    RunningShares(Bases, Fees, Counsel.Percentage);
     for (TShare& S : Claim.Shares)
         S.Uncapped = S.Fee;
     const int LastPart = int(C.Parts.size()) - 1;
     std::vector<int> All;
     for (const TShare& S : Claim.Shares)
         All.push_back(S.Part);
-    switch (C.Counsel.Place) {
+    switch (Counsel.Place) {
     case TCounselPlace::EachPart:
         for (const TShare& S : Claim.Shares)
             Claim.Lines.push_back(MakeLine(Claim, {S.Part}, false, S.Part));
@@ -479,7 +488,7 @@ inline TLine LimitedLine(const TCase& C, const TClaim& Claim, const TLine& Line,
 }
 
 // What a bill of the case states in all, under the limits: the profit
-// costs with the solicitor's fees (net and VAT) and counsel's fee.
+// costs with the solicitor's fees (net and VAT) and every counsel's fee.
 struct TBillFigures
 {
     TMoney ProfitNet = 0, ProfitVat = 0;
@@ -503,9 +512,11 @@ inline TBillFigures BillFigures(const TCase& C)
             B.ProfitNet += Limit.Fee;
             B.ProfitVat += Limit.Vat;
         }
-    const TClaim Counsel = CounselClaim(C);
-    B.CounselFeeNet = Counsel.Fee();
-    B.CounselFeeVat = Counsel.Vat();
+    for (int Of = 0; Of < int(C.Counsel.size()); ++Of) {
+        const TClaim Counsel = CounselClaim(C, Of);
+        B.CounselFeeNet += Counsel.Fee();
+        B.CounselFeeVat += Counsel.Vat();
+    }
     return B;
 }
 
