@@ -24,6 +24,7 @@
 #include "export/billmodel/exportingbill.h"
 #include "export/columnbills/tests/pdfcheck.h"
 #include "export/engine/tests/exportfilefixture.h"
+#include "export/engine/tests/keptpdfs.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 #include "forms/formsclasses.h"
@@ -217,10 +218,13 @@ protected:
     // on its front sheet).
     QString Template = Q(V2Interim);
     bool FirstVersion() const { return !Template.contains(Q(" v2 ")); }
-    // The statement written as RTF and workbook.
-    void Write()
+    // The statement written as RTF and workbook, and with Pdf the document
+    // for its PDF kept by the engine's PDF batch.
+    void Write(bool Pdf = false)
     {
-        Choices()->SetFileTypePDF(false);
+        Choices()->SetFileTypePDF(Pdf);
+        if (Pdf)
+            Engine.BeginPDFBatch();
         QStringList List{Template};
         if (FirstVersion())
             Prompts.Script({TPromptAnswer::Yes});
@@ -236,7 +240,7 @@ protected:
     }
 
     // The statement written as RTF and workbook, and (with LibreOffice) the
-    // PDF of the same case's RTF: its profit costs, their VAT and the grand
+    // same case's PDF: its profit costs, their VAT and the grand
     // total are Profit, Vat and Total in every output, and the front sheet's
     // costs summary gives them with the disbursement of 40.00 and its VAT
     // of 8.00, cached and as LibreOffice recalculates the workbook. Name is
@@ -316,7 +320,8 @@ void N260ABTotals::SetUpTestSuite()
     kr::TOfficeConverter Converter;
     if (!kr::test::pdf::MissingTools(Converter).isEmpty() || !FDocuments->isValid())
         return;
-    // Each case's RTF and workbook under the case's name.
+    // Each case's document for its PDF and its workbook under the case's
+    // name.
     QStringList Rtfs, Workbooks, Recalculated;
     std::vector<std::string> Names;
     const auto Keep = [&](const char* Name, const char* Template, const std::function<void(N260ABTotals&)>& Make) {
@@ -325,10 +330,10 @@ void N260ABTotals::SetUpTestSuite()
         const QString Failed = RunOutsideATest<N260ABTotals>(
             {Make, [&](N260ABTotals& T) {
                  T.Template = Q(Template);
-                 T.Write();
+                 T.Write(true);
              },
              [&](N260ABTotals& T) {
-                 ASSERT_TRUE(QFile::copy(T.File("rtf"), Rtf));
+                 ASSERT_TRUE(TakeKeptPDFs(T.Engine, {Rtf}));
                  ASSERT_TRUE(QFile::copy(T.File("xlsx"), Xlsx));
              }});
         TConverted& Made = FConverted[Name];

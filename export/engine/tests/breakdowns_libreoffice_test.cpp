@@ -8,6 +8,7 @@
 
 #include "export/columnbills/tests/pdfcheck.h"
 #include "export/engine/tests/exportfilefixture.h"
+#include "export/engine/tests/keptpdfs.h"
 
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
@@ -196,12 +197,15 @@ void BreakdownPDF::SetUpTestSuite()
     if (!kr::TOfficeConverter().IsAvailable() || !FDocuments->isValid())
         return;
     QStringList Documents;
+    // Each template's document the engine kept for its PDF.
     const QString Failed = kr::test::RunOutsideATest<BreakdownPDF>({[&](BreakdownPDF& T) {
         T.Breakdown().SetShowDisbs(true);
+        T.Choices()->SetFileTypePDF(true);
         for (const char* Name : Templates) {
+            T.Engine.BeginPDFBatch();
             T.WriteTemplate(Name);
             Documents << FDocuments->filePath(QFileInfo(T.Written(Name)).fileName());
-            ASSERT_TRUE(QFile::copy(T.Written(Name), Documents.last()));
+            ASSERT_TRUE(kr::test::TakeKeptPDFs(T.Engine, {Documents.last()}));
         }
     }});
     const QString StepsFailed =

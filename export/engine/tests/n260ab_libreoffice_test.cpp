@@ -9,6 +9,7 @@
 #include "bench/support/bigbill.h"
 #include "export/columnbills/tests/pdfcheck.h"
 #include "export/engine/tests/exportfilefixture.h"
+#include "export/engine/tests/keptpdfs.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 #include "forms/formsclasses.h"
@@ -38,8 +39,8 @@ double Shown(const kr::TWorksheet& Sheet, int Row, int Col)
 const char* const SecondVersions[] = {"N260A v2 - Interim Application", "N260B v2 - Trial"};
 const char* const FirstVersion = "N260A - Interim Application";
 
-// What LibreOffice made of a statement's files: the PDF of its RTF, the
-// PDF of its workbook and the workbook recalculated.
+// What LibreOffice made of a statement's files: its PDF, the PDF of its
+// workbook and the workbook recalculated.
 struct TMade
 {
     QString Error; // why they were not made
@@ -108,8 +109,8 @@ void N260ABInLibreOffice::SetUpTestSuite()
     kr::TOfficeConverter Converter;
     if (!kr::test::pdf::MissingTools(Converter).isEmpty() || !FDocuments->isValid())
         return;
-    // Each statement's files under a name of its own: "<n>.rtf" and "<n>
-    // sheets.xlsx".
+    // Each statement's files under a name of its own: "<n>.rtf", the
+    // document the engine kept for its PDF, and "<n> sheets.xlsx".
     QStringList ToPrint, Printed, Workbooks, Recalculated;
     std::vector<std::string> Written;
     const auto Keep = [&](const char* Template, int Index, bool Sheets, const QString& Failed) {
@@ -131,11 +132,13 @@ void N260ABInLibreOffice::SetUpTestSuite()
     };
     // The second versions one after the other, as the test writes them.
     QString Failed = kr::test::RunOutsideATest<N260ABInLibreOffice>({[&](N260ABInLibreOffice& T) {
+        T.Choices()->SetFileTypePDF(true);
         for (int i = 0; i < 2; ++i) {
             QStringList List{Q(SecondVersions[i])};
+            T.Engine.BeginPDFBatch();
             ASSERT_TRUE(T.Engine.DoExportTemplates(List, edBreakdown, false, ptNone));
             const QString Base = FDocuments->filePath(QString::number(i));
-            ASSERT_TRUE(QFile::copy(T.File(List[0], "rtf"), Base + Q(".rtf")));
+            ASSERT_TRUE(kr::test::TakeKeptPDFs(T.Engine, {Base + Q(".rtf")}));
             ASSERT_TRUE(QFile::copy(T.File(List[0], "xlsx"), Base + Q(" sheets.xlsx")));
         }
     }});
