@@ -311,8 +311,13 @@ TOfficeConverter::TResult TOfficeConverter::ToXLS(const QString& Input, const QS
 
 TOfficeConverter::TResult TOfficeConverter::ToCSV(const QString& Input, const QString& Output) const
 {
+    return Convert(Input, Output, CSVFilter());
+}
+
+QString TOfficeConverter::CSVFilter()
+{
     // Comma, double quote, UTF-8 (76), from line 1.
-    return Convert(Input, Output, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"));
+    return QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1");
 }
 
 } // namespace kr

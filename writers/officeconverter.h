@@ -71,6 +71,8 @@ public:
     TResult ToXLS(const QString& Input, const QString& Output) const;
     // The first sheet as UTF-8 CSV.
     TResult ToCSV(const QString& Input, const QString& Output) const;
+    // The filter ToCSV converts with, for ConvertAll and ConvertEach.
+    static QString CSVFilter();
 
     // The message given when the program cannot be found.
     static QString NotInstalledMessage();
