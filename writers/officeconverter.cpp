@@ -306,8 +306,10 @@ TOfficeConverter::TResult TOfficeConverter::ToPDF(const QString& Input, const QS
 
 TOfficeConverter::TResult TOfficeConverter::ToXLS(const QString& Input, const QString& Output) const
 {
-    return Convert(Input, Output, QStringLiteral("xls:MS Excel 97"));
+    return Convert(Input, Output, XLSFilter());
 }
+
+QString TOfficeConverter::XLSFilter() { return QStringLiteral("xls:MS Excel 97"); }
 
 TOfficeConverter::TResult TOfficeConverter::ToCSV(const QString& Input, const QString& Output) const
 {
