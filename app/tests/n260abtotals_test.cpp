@@ -84,7 +84,8 @@ struct TSplitCase
     const char* Name;
 };
 
-const TSplitCase SplitCases[] = {TSplitCase{V2Interim, false, "InterimV2"}, TSplitCase{V2Interim, true, "InterimV2Documents"},
+const TSplitCase SplitCases[] = {TSplitCase{V2Interim, false, "InterimV2"},
+                                 TSplitCase{V2Interim, true, "InterimV2Documents"},
                                  TSplitCase{"N260B v2 - Trial", false, "TrialV2"},
                                  TSplitCase{"N260A - Interim Application", false, "Interim"},
                                  TSplitCase{"N260B - Trial", true, "TrialDocuments"}};
@@ -92,8 +93,8 @@ const TSplitCase SplitCases[] = {TSplitCase{V2Interim, false, "InterimV2"}, TSpl
 // The name of the small case's statement.
 const char* const SmallCase = "N260A-rtf";
 
-// What LibreOffice made of a case's statement: the PDF of its RTF and its
-// workbook recalculated.
+// What LibreOffice made of a case's statement: its PDF and its workbook
+// recalculated.
 struct TConverted
 {
     QString Error; // why they were not made

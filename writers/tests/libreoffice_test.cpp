@@ -141,7 +141,8 @@ void LibreOffice::SetUpTestSuite()
              {"budget.xlsx", "budget.pdf"},
              {"statement.xlsx", "statement.pdf"}},
             QStringLiteral("pdf"));
-    Convert({{"book.xlsx", "cached.csv"}, {"statement.xlsx", "statement cached.csv"}}, kr::TOfficeConverter::CSVFilter());
+    Convert({{"book.xlsx", "cached.csv"}, {"statement.xlsx", "statement cached.csv"}},
+            kr::TOfficeConverter::CSVFilter());
     Converter.SetForceRecalculation(true);
     Convert({{"book.xlsx", "book.csv"}, {"spoiled.xlsx", "recalculated.csv"}}, kr::TOfficeConverter::CSVFilter());
 }

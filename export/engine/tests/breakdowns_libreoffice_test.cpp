@@ -40,8 +40,11 @@ namespace {
 
 using kr::test::Q;
 
-const char* const Templates[] = {"Breakdown of Costs IP", "Breakdown of Costs IP (Traditional)", "Statement of Costs IP",
-                                 "Statement of Costs IP (Traditional)", "COP Short Form Bill",
+const char* const Templates[] = {"Breakdown of Costs IP",
+                                 "Breakdown of Costs IP (Traditional)",
+                                 "Statement of Costs IP",
+                                 "Statement of Costs IP (Traditional)",
+                                 "COP Short Form Bill",
                                  "COP Short Form Bill (Traditional)"};
 // The steps of the growing rates block.
 constexpr int Steps = 14;
@@ -176,11 +179,12 @@ protected:
             QStringList List{Q("Statement of Costs IP")};
             ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
                 << Prompts.Messages.join(u'\n').toStdString();
-            ASSERT_TRUE(QFile::rename(Written("Statement of Costs IP"), QDir(Into).filePath(Q("Step %1.rtf").arg(Extra))));
+            ASSERT_TRUE(
+                QFile::rename(Written("Statement of Costs IP"), QDir(Into).filePath(Q("Step %1.rtf").arg(Extra))));
         }
     }
-    // The PDF LibreOffice made of a document of the suite by its base name,
-    // and why it was not made.
+    // The PDF LibreOffice made of a document of the suite, by its base
+    // name; the text of a step's PDF; and why they were not made.
     static QString Pdf(const QString& Base) { return FPdfs.Pdf.value(Base); }
     static QString StepText(int Step) { return FPdfs.Text.value(Q("Step %1").arg(Step)); }
     static const QString& Error() { return FPdfs.Error; }
