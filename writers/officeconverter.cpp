@@ -306,13 +306,20 @@ TOfficeConverter::TResult TOfficeConverter::ToPDF(const QString& Input, const QS
 
 TOfficeConverter::TResult TOfficeConverter::ToXLS(const QString& Input, const QString& Output) const
 {
-    return Convert(Input, Output, QStringLiteral("xls:MS Excel 97"));
+    return Convert(Input, Output, XLSFilter());
 }
+
+QString TOfficeConverter::XLSFilter() { return QStringLiteral("xls:MS Excel 97"); }
 
 TOfficeConverter::TResult TOfficeConverter::ToCSV(const QString& Input, const QString& Output) const
 {
+    return Convert(Input, Output, CSVFilter());
+}
+
+QString TOfficeConverter::CSVFilter()
+{
     // Comma, double quote, UTF-8 (76), from line 1.
-    return Convert(Input, Output, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"));
+    return QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1");
 }
 
 } // namespace kr

@@ -69,8 +69,12 @@ public:
     // them.
     TResult ConvertEach(const QStringList& Inputs, const QStringList& Outputs, const QString& Filter) const;
     TResult ToXLS(const QString& Input, const QString& Output) const;
+    // The filter ToXLS converts with, for ConvertAll and ConvertEach.
+    static QString XLSFilter();
     // The first sheet as UTF-8 CSV.
     TResult ToCSV(const QString& Input, const QString& Output) const;
+    // The filter ToCSV converts with, for ConvertAll and ConvertEach.
+    static QString CSVFilter();
 
     // The message given when the program cannot be found.
     static QString NotInstalledMessage();

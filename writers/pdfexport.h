@@ -58,6 +58,9 @@ public:
     TOfficeConverter::TResult Add(const QByteArray& Rtf, const QString& FName, const TPdfDocumentInfo& Info);
     // The PDF files asked for, in order.
     const QStringList& Targets() const { return FTargets; }
+    // The RTF documents kept for them, each with its information, in the
+    // same order: what Convert hands LibreOffice.
+    const QStringList& Sources() const { return FSources; }
     bool IsEmpty() const { return FTargets.isEmpty(); }
     // Makes every PDF asked for; the batch is empty afterwards.
     TOfficeConverter::TResult Convert();

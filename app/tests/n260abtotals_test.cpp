@@ -3,7 +3,9 @@
 // penny above a whole penny, so that the bill's rounding of its summary
 // lines and of each row's VAT moves the totals. The statement's profit, VAT and grand total, in its
 // RTF, its PDF and its workbook (cached and as LibreOffice recalculates
-// it), are the engine's. Run alone with `ctest -L libreoffice`.
+// it), are the engine's. LibreOffice makes the PDFs and recalculates the
+// workbooks of every case in one start each, before the tests run. Run
+// alone with `ctest -L libreoffice`.
 #include "app/dataclasses.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
@@ -22,15 +24,22 @@
 #include "export/billmodel/exportingbill.h"
 #include "export/columnbills/tests/pdfcheck.h"
 #include "export/engine/tests/exportfilefixture.h"
+#include "export/engine/tests/keptpdfs.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 #include "forms/formsclasses.h"
+#include "tests/support/outsidetest.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace kr::test {
 namespace {
@@ -67,8 +76,38 @@ double Shown(const kr::TWorksheet& Sheet, int Row, int Col)
     return S.Kind() == kr::TXLValueKind::Number ? S.Number() : 0;
 }
 
+// The case whose rows are not the bill's, as one statement writes it.
+struct TSplitCase
+{
+    const char* Template;
+    bool Documents; // the partner's work is documents
+    const char* Name;
+};
+
+const TSplitCase SplitCases[] = {TSplitCase{V2Interim, false, "InterimV2"},
+                                 TSplitCase{V2Interim, true, "InterimV2Documents"},
+                                 TSplitCase{"N260B v2 - Trial", false, "TrialV2"},
+                                 TSplitCase{"N260A - Interim Application", false, "Interim"},
+                                 TSplitCase{"N260B - Trial", true, "TrialDocuments"}};
+
+// The name of the small case's statement.
+const char* const SmallCase = "N260A-rtf";
+
+// What LibreOffice made of a case's statement: its PDF and its workbook
+// recalculated.
+struct TConverted
+{
+    QString Error; // why they were not made
+    QString Pdf;
+    QString Recalculated;
+};
+
 class N260ABTotals : public ExportRun
 {
+public:
+    // Every case's statement written and converted, before the tests run.
+    static void SetUpTestSuite();
+
 protected:
     void SetUp() override
     {
@@ -180,24 +219,40 @@ protected:
     // on its front sheet).
     QString Template = Q(V2Interim);
     bool FirstVersion() const { return !Template.contains(Q(" v2 ")); }
-
-    // The statement written as RTF, workbook and (with LibreOffice) PDF:
-    // its profit costs, their VAT and the grand total are Profit, Vat and
-    // Total in every output, and the front sheet's costs summary gives them
-    // with the disbursement of 40.00 and its VAT of 8.00, cached and as
-    // LibreOffice recalculates the workbook. Name keeps the PDF's pages.
-    void ExportAndCheck(long long Profit, long long Vat, long long Total, const char* Name)
+    // The statement written as RTF and workbook, and with Pdf the document
+    // for its PDF kept by the engine's PDF batch.
+    void Write(bool Pdf = false)
     {
-        Engine.BeginPDFBatch();
-        kr::TOfficeConverter Converter;
-        const bool Office = kr::test::pdf::MissingTools(Converter).isEmpty();
-        Choices()->SetFileTypePDF(Office);
+        Choices()->SetFileTypePDF(Pdf);
+        if (Pdf)
+            Engine.BeginPDFBatch();
         QStringList List{Template};
         if (FirstVersion())
             Prompts.Script({TPromptAnswer::Yes});
         ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
             << QDir(Dir.path()).entryList().join(Q(", ")).toStdString();
-        Engine.EndPDFBatch();
+    }
+    // What LibreOffice made of the statement of the case Name.
+    static const TConverted& Converted(const char* Name)
+    {
+        static const TConverted None{Q("the case's documents were not converted"), QString(), QString()};
+        const auto At = FConverted.find(Name);
+        return At == FConverted.end() ? None : At->second;
+    }
+
+    // The statement written as RTF and workbook, and (with LibreOffice) the
+    // same case's PDF: its profit costs, their VAT and the grand
+    // total are Profit, Vat and Total in every output, and the front sheet's
+    // costs summary gives them with the disbursement of 40.00 and its VAT
+    // of 8.00, cached and as LibreOffice recalculates the workbook. Name is
+    // the case's, and keeps the PDF's pages.
+    void ExportAndCheck(long long Profit, long long Vat, long long Total, const char* Name)
+    {
+        kr::TOfficeConverter Converter;
+        const bool Office = kr::test::pdf::MissingTools(Converter).isEmpty();
+        Write();
+        if (HasFatalFailure())
+            return;
         TBreakdownSchedules* S = Schedules();
         ASSERT_NE(S, nullptr);
         EXPECT_TRUE(S->N260ABTookEngineProfit());
@@ -234,18 +289,15 @@ protected:
             GTEST_SKIP() << kr::test::pdf::MissingTools(Converter).toStdString();
 
         // The PDF shows the grand total; LibreOffice's recalculation of the
-        // workbook gives every cached figure of the profit costs and the
-        // engine's costs summary.
-        const QString Pdf = kr::test::pdf::PdfText(File("pdf"));
+        // workbook gives every cached figure of this test's own workbook and
+        // the engine's costs summary.
+        const TConverted& Made = Converted(Name);
+        ASSERT_TRUE(Made.Error.isEmpty()) << Made.Error.toStdString();
+        const QString Pdf = kr::test::pdf::PdfText(Made.Pdf);
         EXPECT_TRUE(Pdf.contains(FormatMoneyPattern(Currency::FromPence(Total), QString(), 0))) << Pdf.toStdString();
-        EXPECT_FALSE(kr::test::pdf::KeepPages(File("pdf"), Q("n260abtotals"), Q(Name)).isEmpty());
-        Converter.SetTimeout(180000);
-        Converter.SetForceRecalculation(true);
-        const QString Again = Dir.filePath(Q("recalculated.xlsx"));
-        const kr::TOfficeConverter::TResult Recalc = Converter.Convert(File("xlsx"), Again, Q("xlsx"));
-        ASSERT_TRUE(Recalc.Ok) << Recalc.Error.toStdString();
+        EXPECT_FALSE(kr::test::pdf::KeepPages(Made.Pdf, Q("n260abtotals"), Q(Name)).isEmpty());
         kr::TWorkbook Read;
-        kr::ReadWorkbookFile(Read, Again);
+        kr::ReadWorkbookFile(Read, Made.Recalculated);
         ASSERT_EQ(Read.SheetCount(), Ours.SheetCount());
         for (int n = 1; n <= Ours.SheetCount(); ++n)
             for (const auto& [At, Cell] : Ours.Sheet(n).Cells())
@@ -254,7 +306,66 @@ protected:
         for (int i = 0; i < 7 && Summary; ++i)
             EXPECT_EQ(Pence(Shown(Read.Sheet(1), Summary + 1 + i, 16)), Expected[i]) << "recalculated, row " << i;
     }
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> FDocuments;
+    static inline std::map<std::string, TConverted> FConverted;
 };
+
+void N260ABTotals::SetUpTestSuite()
+{
+    // The split cases' suite set up again finds them made.
+    if (FDocuments)
+        return;
+    FDocuments = std::make_unique<QTemporaryDir>();
+    kr::TOfficeConverter Converter;
+    if (!kr::test::pdf::MissingTools(Converter).isEmpty() || !FDocuments->isValid())
+        return;
+    // Each case's document for its PDF and its workbook under the case's
+    // name.
+    QStringList Rtfs, Workbooks, Recalculated;
+    std::vector<std::string> Names;
+    const auto Keep = [&](const char* Name, const char* Template, const std::function<void(N260ABTotals&)>& Make) {
+        const QString Rtf = FDocuments->filePath(Q(Name) + Q(".rtf"));
+        const QString Xlsx = FDocuments->filePath(Q(Name) + Q(".xlsx"));
+        const QString Failed = RunOutsideATest<N260ABTotals>(
+            {Make, [&](N260ABTotals& T) {
+                 T.Template = Q(Template);
+                 T.Write(true);
+             },
+             [&](N260ABTotals& T) {
+                 ASSERT_TRUE(TakeKeptPDFs(T.Engine, {Rtf}));
+                 ASSERT_TRUE(QFile::copy(T.File("xlsx"), Xlsx));
+             }});
+        TConverted& Made = FConverted[Name];
+        if (!Failed.isEmpty()) {
+            Made.Error = Q("the case's statement was not written: ") + Failed;
+            return;
+        }
+        Made.Pdf = FDocuments->filePath(Q(Name) + Q(".pdf"));
+        Made.Recalculated = FDocuments->filePath(Q(Name) + Q(" recalculated.xlsx"));
+        Rtfs << Rtf;
+        Workbooks << Xlsx;
+        Recalculated << Made.Recalculated;
+        Names.push_back(Name);
+    };
+    Keep(SmallCase, V2Interim, [](N260ABTotals& T) { T.MakeCase(); });
+    for (const TSplitCase& C : SplitCases)
+        Keep(C.Name, C.Template, [&C](N260ABTotals& T) { T.MakeSplitCase(C.Documents); });
+    if (Names.empty())
+        return;
+    const kr::TOfficeConverter::TResult Printed = Converter.ConvertAll(Rtfs, FDocuments->path(), Q("pdf"));
+    Converter.SetTimeout(180000);
+    Converter.SetForceRecalculation(true);
+    const kr::TOfficeConverter::TResult Recalc = Converter.ConvertEach(Workbooks, Recalculated, Q("xlsx"));
+    for (const std::string& Name : Names) {
+        TConverted& Made = FConverted[Name];
+        if (!Printed.Ok)
+            Made.Error += Q("the PDFs were not made: ") + Printed.Error + u'\n';
+        if (!Recalc.Ok)
+            Made.Error += Q("the workbooks were not recalculated: ") + Recalc.Error;
+    }
+}
 
 TEST_F(N260ABTotals, TheStatementGivesTheEnginesProfitVatAndGrandTotal)
 {
@@ -265,7 +376,7 @@ TEST_F(N260ABTotals, TheStatementGivesTheEnginesProfitVatAndGrandTotal)
         ExpectEngine(Currency::FromPence(2463), 2464, 492, 7756);
     if (HasFatalFailure())
         return;
-    ExportAndCheck(2464, 492, 7756, "N260A-rtf");
+    ExportAndCheck(2464, 492, 7756, SmallCase);
     if (HasFatalFailure() || IsSkipped())
         return;
 
@@ -384,23 +495,11 @@ TEST_F(N260ABTotals, APartsLimitationCutsThatPartAloneInEveryOutput)
 // rounding leaves, its formulas kept with the pence added. With the
 // partner's work as documents the sheet states it as the documents
 // schedule's fee-earner total, which takes the pence there.
-struct TSplitCase
-{
-    const char* Template;
-    bool Documents; // the partner's work is documents
-    const char* Name;
-};
-
 class N260ABSplitRows : public N260ABTotals, public ::testing::WithParamInterface<TSplitCase>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(N260ABTotals, N260ABSplitRows,
-                         ::testing::Values(TSplitCase{V2Interim, false, "InterimV2"},
-                                           TSplitCase{V2Interim, true, "InterimV2Documents"},
-                                           TSplitCase{"N260B v2 - Trial", false, "TrialV2"},
-                                           TSplitCase{"N260A - Interim Application", false, "Interim"},
-                                           TSplitCase{"N260B - Trial", true, "TrialDocuments"}),
+INSTANTIATE_TEST_SUITE_P(N260ABTotals, N260ABSplitRows, ::testing::ValuesIn(SplitCases),
                          [](const ::testing::TestParamInfo<TSplitCase>& I) { return std::string(I.param.Name); });
 
 TEST_P(N260ABSplitRows, TheLargestRowTakesThePenceTheRowsRoundingLeaves)

@@ -21,6 +21,8 @@ public:
              const QString& OpeningText);
     // The PDF files asked for, in order.
     const QStringList& Targets() const { return FPDFs.Targets(); }
+    // The RTF documents kept for them, in the same order.
+    const QStringList& Sources() const { return FPDFs.Sources(); }
 
     // Makes every PDF asked for, then opens those to be viewed. Raises
     // EkrException with the converter's message when they could not be made

@@ -2,7 +2,8 @@
 // formats gives for every cell the text LibreOffice writes for it (format 14
 // excepted, which shows as "dd/mm/yyyy"), read as XLSX and, converted, as
 // XLS; very hidden sheets are skipped by the sheet index; a failed
-// conversion names its cause.
+// conversion names its cause. LibreOffice's texts of the workbooks and
+// their XLS forms are made before the tests run, in one start for each kind.
 
 #include "import/cmsio.h"
 #include "import/excelfile.h"
@@ -16,6 +17,9 @@
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -122,11 +126,9 @@ void MakeWorkbook(const QString& FileName, const QList<Cell>& Cells, bool Date19
     Package.Save(FileName);
 }
 
-// The first sheet's column A as LibreOffice writes it to CSV.
-QStringList LibreOfficeTexts(const QString& Workbook, const QString& Csv)
+// The first sheet's column A as LibreOffice wrote it to the CSV file Csv.
+QStringList LibreOfficeTexts(const QString& Csv)
 {
-    const kr::TOfficeConverter::TResult Made = kr::TOfficeConverter().ToCSV(Workbook, Csv);
-    EXPECT_TRUE(Made.Ok) << qPrintable(Made.Error);
     QFile F(Csv);
     if (!F.open(QIODevice::ReadOnly))
         return {};
@@ -145,6 +147,34 @@ QStringList LibreOfficeTexts(const QString& Workbook, const QString& Csv)
 class ImportWorkbook : public ::testing::Test
 {
 public:
+    // The workbooks of the tests made, as CSV and as XLS, before the tests
+    // run.
+    static void SetUpTestSuite()
+    {
+        FMade = std::make_unique<QTemporaryDir>();
+        FWhyNot.clear();
+        kr::TOfficeConverter Converter;
+        if (!Converter.IsAvailable() || !FMade->isValid())
+            return;
+        const auto In = [](const char* Name, const char* Ext) { return Made(Name) + QString::fromUtf8(Ext); };
+        for (const auto& [Name, Cells, Date1904] : {std::tuple{"book1900", Cells1900(), false},
+                                                    std::tuple{"book1904", Cells1904(), true},
+                                                    std::tuple{"cause", Cells1904(), false}})
+            MakeWorkbook(In(Name, ".xlsx"), Cells, Date1904);
+        const kr::TOfficeConverter::TResult Csv = Converter.ConvertEach(
+            {In("book1900", ".xlsx"), In("book1904", ".xlsx")}, {In("book1900", ".csv"), In("book1904", ".csv")},
+            kr::TOfficeConverter::CSVFilter());
+        const kr::TOfficeConverter::TResult Xls =
+            Converter.ConvertEach({In("book1900", ".xlsx"), In("book1904", ".xlsx"), In("cause", ".xlsx")},
+                                  {In("book1900", ".xls"), In("book1904", ".xls"), In("cause", ".xls")},
+                                  kr::TOfficeConverter::XLSFilter());
+        FWhyNot = (Csv.Ok ? QString() : Csv.Error + u'\n') + (Xls.Ok ? QString() : Xls.Error);
+    }
+    // The suite's workbook Name ("book1900"): Name.xlsx, as LibreOffice's
+    // Name.csv and Name.xls; and why they were not made.
+    static QString Made(const char* Name) { return FMade->filePath(QString::fromUtf8(Name)); }
+    static const QString& WhyNot() { return FWhyNot; }
+
     void SetUp() override
     {
         ASSERT_TRUE(Dir.isValid());
@@ -175,6 +205,10 @@ public:
 
     QTemporaryDir Dir;
     TScriptedPrompt Prompt;
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> FMade;
+    static inline QString FWhyNot;
 };
 
 TEST_F(ImportWorkbook, CellTextsAsLibreOfficeShowsThem)
@@ -186,16 +220,15 @@ TEST_F(ImportWorkbook, CellTextsAsLibreOfficeShowsThem)
         bool Date1904;
     };
     const Case Cases[] = {{"book1900", Cells1900(), false}, {"book1904", Cells1904(), true}};
+    ASSERT_TRUE(WhyNot().isEmpty()) << qPrintable(WhyNot());
     for (const Case& c : Cases) {
         const QString Xlsx = Path(c.Name) + QStringLiteral(".xlsx");
         MakeWorkbook(Xlsx, c.Cells, c.Date1904);
-        const QStringList Expected = LibreOfficeTexts(Xlsx, Path(c.Name) + QStringLiteral(".csv"));
+        // LibreOffice's texts of the same workbook.
+        const QStringList Expected = LibreOfficeTexts(Made(c.Name) + QStringLiteral(".csv"));
         ExpectTexts(Xlsx, c.Cells, Expected);
         // The same workbook as XLS, converted back on opening.
-        const QString Xls = Path(c.Name) + QStringLiteral(".xls");
-        const kr::TOfficeConverter::TResult Made = kr::TOfficeConverter().ToXLS(Xlsx, Xls);
-        ASSERT_TRUE(Made.Ok) << qPrintable(Made.Error);
-        ExpectTexts(Xls, c.Cells, Expected);
+        ExpectTexts(Made(c.Name) + QStringLiteral(".xls"), c.Cells, Expected);
     }
 }
 
@@ -219,7 +252,8 @@ TEST_F(ImportWorkbook, FailedOpeningsNameTheirCause)
     const QString Xlsx = Path("cause.xlsx");
     const QString Xls = Path("cause.xls");
     MakeWorkbook(Xlsx, Cells1904(), false);
-    ASSERT_TRUE(kr::TOfficeConverter().ToXLS(Xlsx, Xls).Ok);
+    ASSERT_TRUE(WhyNot().isEmpty()) << qPrintable(WhyNot());
+    ASSERT_TRUE(QFile::copy(Made("cause") + QStringLiteral(".xls"), Xls));
     TCMSIO Reader;
     Reader.Converter().SetProgram(Path("no-such-program"));
     EXPECT_EQ(Reader.OpenXLSFile(Xls), nullptr);

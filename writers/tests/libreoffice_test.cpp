@@ -1,8 +1,9 @@
 // End to end through LibreOffice headless: an RTF document and a workbook
 // written by the writers convert to PDF without error and show their text
 // in order; the workbook's formulas recalculate to the values the program
-// cached; XLS is made through the converter. Run alone with
-// `ctest -L libreoffice`.
+// cached; XLS is made through the converter. The documents the tests only
+// read back are written before the tests run and converted in one start of
+// LibreOffice for each kind of result. Run alone with `ctest -L libreoffice`.
 #include "tests/support/tempfolderscope.h"
 #include "writers/exportcell.h"
 #include "writers/officeconverter.h"
@@ -17,6 +18,9 @@
 #include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -63,8 +67,19 @@ void ExpectInOrder(const QString& Text, const QStringList& Pieces)
     }
 }
 
+// The documents of the tests that convert and read back, and what
+// LibreOffice made of them.
+bool WriteRtfDocument(const QString& Path);
+bool WriteBookFile(const QString& Path);
+bool WriteBudgetWorkbook(const QString& Path);
+bool WriteStatement(double CachedRate, const QString& Path);
+
 class LibreOffice : public ::testing::Test
 {
+public:
+    // The documents written and converted, before the tests run.
+    static void SetUpTestSuite();
+
 protected:
     void SetUp() override
     {
@@ -73,10 +88,64 @@ protected:
         Converter.SetTimeout(180000);
     }
     QString File(const QString& Name) const { return Dir.filePath(Name); }
+    // The file LibreOffice made as Name ("book.pdf") from the suite's
+    // documents, and why it was not made (empty when it was).
+    static QString Made(const char* Name) { return FDocuments->filePath(QLatin1String(Name)); }
+    static QString WhyNot(const char* Name)
+    {
+        const auto At = FWhyNot.find(QLatin1String(Name));
+        return At == FWhyNot.end() ? QStringLiteral("not one of the suite's files") : At->second;
+    }
 
     QTemporaryDir Dir;
     kr::TOfficeConverter Converter;
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> FDocuments;
+    static inline std::map<QString, QString> FWhyNot;
 };
+
+void LibreOffice::SetUpTestSuite()
+{
+    FDocuments = std::make_unique<QTemporaryDir>();
+    FWhyNot.clear();
+    kr::TOfficeConverter Converter;
+    if (!Converter.IsAvailable() || !FDocuments->isValid())
+        return;
+    Converter.SetTimeout(180000);
+    const auto In = [](const char* Name) { return FDocuments->filePath(QLatin1String(Name)); };
+    QString Unwritten;
+    const auto Write = [&](const char* Name, bool Done) {
+        if (!Done)
+            Unwritten += QStringLiteral("%1 was not written. ").arg(QLatin1String(Name));
+    };
+    Write("document.rtf", WriteRtfDocument(In("document.rtf")));
+    Write("book.xlsx", WriteBookFile(In("book.xlsx")));
+    Write("budget.xlsx", WriteBudgetWorkbook(In("budget.xlsx")));
+    Write("statement.xlsx", WriteStatement(180, In("statement.xlsx")));
+    Write("spoiled.xlsx", WriteStatement(999, In("spoiled.xlsx")));
+    // One start for each kind: the PDFs, the cached values as CSV, the
+    // values recalculated as CSV.
+    const auto Convert = [&](std::initializer_list<std::pair<const char*, const char*>> Files, const QString& Filter) {
+        QStringList Inputs, Outputs;
+        for (const auto& [From, To] : Files) {
+            Inputs << In(From);
+            Outputs << In(To);
+        }
+        const kr::TOfficeConverter::TResult R = Converter.ConvertEach(Inputs, Outputs, Filter);
+        for (const auto& [From, To] : Files)
+            FWhyNot[QLatin1String(To)] = Unwritten + (R.Ok ? QString() : R.Error);
+    };
+    Convert({{"document.rtf", "document.pdf"},
+             {"book.xlsx", "book.pdf"},
+             {"budget.xlsx", "budget.pdf"},
+             {"statement.xlsx", "statement.pdf"}},
+            QStringLiteral("pdf"));
+    Convert({{"book.xlsx", "cached.csv"}, {"statement.xlsx", "statement cached.csv"}},
+            kr::TOfficeConverter::CSVFilter());
+    Converter.SetForceRecalculation(true);
+    Convert({{"book.xlsx", "book.csv"}, {"spoiled.xlsx", "recalculated.csv"}}, kr::TOfficeConverter::CSVFilter());
+}
 
 // The temporary folder as a user's may be named: LibreOffice's private
 // profile lives under it and must still be found, and the documents of one
@@ -102,10 +171,12 @@ TEST_F(LibreOffice, ConvertsInATemporaryFolderWithABlankAndAnAccentedLetter)
     EXPECT_EQ(QDir(Temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
-TEST_F(LibreOffice, RtfDocumentConvertsToPdfWithItsText)
+// An RTF document of sections, a table with a check box and a form
+// field, data text that holds RTF's own characters and a picture.
+bool WriteRtfDocument(const QString& Path)
 {
     TkrRTFEngine Rtf;
-    Rtf.SetFileName(File(QStringLiteral("document.rtf")));
+    Rtf.SetFileName(Path);
     Rtf.SetTitle(QStringLiteral("Test {title}"));
     Rtf.SetDoFormFields(true);
     Rtf.SetHeaderText(TRTFText::Plain(QStringLiteral("Page header")));
@@ -135,11 +206,13 @@ TEST_F(LibreOffice, RtfDocumentConvertsToPdfWithItsText)
     Rtf.StartSection(true);
     Rtf.Para(QStringLiteral("Second section text"), pkNone, paLeft);
     Rtf.EndSection(true);
-    ASSERT_TRUE(Rtf.SaveToFile());
+    return Rtf.SaveToFile();
+}
 
-    const kr::TOfficeConverter::TResult Result = Converter.ToPDF(Rtf.FileName(), File(QStringLiteral("document.pdf")));
-    ASSERT_TRUE(Result.Ok) << Result.Error.toStdString();
-    const QString Text = PdfText(File(QStringLiteral("document.pdf")));
+TEST_F(LibreOffice, RtfDocumentConvertsToPdfWithItsText)
+{
+    ASSERT_TRUE(WhyNot("document.pdf").isEmpty()) << WhyNot("document.pdf").toStdString();
+    const QString Text = PdfText(Made("document.pdf"));
     ExpectInOrder(Text, {QStringLiteral("Page header"), QStringLiteral("First section heading"),
                          QStringLiteral("C:\\dir {a} \\par x"), QStringLiteral("line two \u00E9 \u20AC"),
                          QStringLiteral("Description"), QStringLiteral("Amount"),
@@ -218,16 +291,18 @@ QString ReadAll(const QString& Path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-TEST_F(LibreOffice, WorkbookConvertsAndRecalculatesToTheCachedValues)
+bool WriteBookFile(const QString& Path)
 {
     TkrXLSEngine Xls;
     WriteWorkbook(Xls);
-    const QString Xlsx = File(QStringLiteral("book.xlsx"));
-    Xls.Save(Xlsx);
+    Xls.Save(Path);
+    return QFile::exists(Path);
+}
 
-    const kr::TOfficeConverter::TResult Pdf = Converter.ToPDF(Xlsx, File(QStringLiteral("book.pdf")));
-    ASSERT_TRUE(Pdf.Ok) << Pdf.Error.toStdString();
-    ExpectInOrder(PdfText(File(QStringLiteral("book.pdf"))),
+TEST_F(LibreOffice, WorkbookConvertsAndRecalculatesToTheCachedValues)
+{
+    ASSERT_TRUE(WhyNot("book.pdf").isEmpty()) << WhyNot("book.pdf").toStdString();
+    ExpectInOrder(PdfText(Made("book.pdf")),
                   {QStringLiteral("Description"), QStringLiteral("Amount"), QStringLiteral("Letter"),
                    QStringLiteral("100.00"), QStringLiteral("Inserted attendance"), QStringLiteral("300.00"),
                    QStringLiteral("Call"), QStringLiteral("425.00"), QStringLiteral("C:\\dir {a} \\par x"),
@@ -235,15 +310,12 @@ TEST_F(LibreOffice, WorkbookConvertsAndRecalculatesToTheCachedValues)
 
     // Without recalculation the cached values show: the spoiled one was
     // worked out again when the workbook was saved...
-    const kr::TOfficeConverter::TResult Cached = Converter.ToCSV(Xlsx, File(QStringLiteral("cached.csv")));
-    ASSERT_TRUE(Cached.Ok) << Cached.Error.toStdString();
-    EXPECT_TRUE(ReadAll(File(QStringLiteral("cached.csv"))).contains(QStringLiteral("\"Call\",0.25,100.00,25.00")));
+    ASSERT_TRUE(WhyNot("cached.csv").isEmpty()) << WhyNot("cached.csv").toStdString();
+    EXPECT_TRUE(ReadAll(Made("cached.csv")).contains(QStringLiteral("\"Call\",0.25,100.00,25.00")));
 
     // ...and recalculated on loading every formula gives the program's value.
-    Converter.SetForceRecalculation(true);
-    const kr::TOfficeConverter::TResult Csv = Converter.ToCSV(Xlsx, File(QStringLiteral("book.csv")));
-    ASSERT_TRUE(Csv.Ok) << Csv.Error.toStdString();
-    const QString Lines = ReadAll(File(QStringLiteral("book.csv")));
+    ASSERT_TRUE(WhyNot("book.csv").isEmpty()) << WhyNot("book.csv").toStdString();
+    const QString Lines = ReadAll(Made("book.csv"));
     ExpectInOrder(Lines, {QStringLiteral("\"Description\",\"Hours\",\"Rate\",\"Amount\"\n"),
                           QStringLiteral("\"Letter\",0.50,200.00,100.00\n"),
                           QStringLiteral("\"Inserted attendance\",2.00,150.00,300.00\n"),
@@ -301,12 +373,9 @@ TEST_F(LibreOffice, RtfExportedAsPdfCarriesAuthorSubjectAndTitle)
     EXPECT_TRUE(PdfText(Pdf).contains(QStringLiteral("Bill text")));
 }
 
-} // namespace
-
-// The sheet settings of a budget workbook: LibreOffice opens the file and
-// prints it as the settings say: the title rows on every page, a new page at
-// the manual break, only the print area, zeros hidden.
-TEST_F(LibreOffice, ABudgetSheetsSettingsOpenAndPrintAsSet)
+// A budget workbook's sheet settings: title rows, a manual break, a print
+// area, zeros hidden.
+bool WriteBudgetWorkbook(const QString& Path)
 {
     TkrXLSEngine Xls;
     kr::TWorkbook& Book = Xls.Workbook();
@@ -336,12 +405,17 @@ TEST_F(LibreOffice, ABudgetSheetsSettingsOpenAndPrintAsSet)
     p.Footer = QStringLiteral("&CPage &P of &N");
     p.HeaderFooterAlignWithMargins = false;
     Book.RedefineBuiltInStyles(kr::StandardBuiltInStyles());
-    const QString Xlsx = File(QStringLiteral("budget.xlsx"));
-    Xls.Save(Xlsx);
+    Xls.Save(Path);
+    return QFile::exists(Path);
+}
 
-    const kr::TOfficeConverter::TResult Pdf = Converter.ToPDF(Xlsx, File(QStringLiteral("budget.pdf")));
-    ASSERT_TRUE(Pdf.Ok) << Pdf.Error.toStdString();
-    const QString Text = PdfText(File(QStringLiteral("budget.pdf")));
+// The sheet settings of a budget workbook: LibreOffice opens the file and
+// prints it as the settings say: the title rows on every page, a new page at
+// the manual break, only the print area, zeros hidden.
+TEST_F(LibreOffice, ABudgetSheetsSettingsOpenAndPrintAsSet)
+{
+    ASSERT_TRUE(WhyNot("budget.pdf").isEmpty()) << WhyNot("budget.pdf").toStdString();
+    const QString Text = PdfText(Made("budget.pdf"));
     // Two pages, each headed by the title rows.
     EXPECT_EQ(Text.count(QStringLiteral("Budget title")), 2) << Text.toStdString();
     EXPECT_TRUE(Text.contains(QStringLiteral("Page 2 of 2"))) << Text.toStdString();
@@ -349,14 +423,13 @@ TEST_F(LibreOffice, ABudgetSheetsSettingsOpenAndPrintAsSet)
     EXPECT_FALSE(Text.contains(QStringLiteral("Outside the print area")));
 }
 
-// A statement's workbook: a look-up through a name of the whole workbook,
-// the statements' built-in styles and a sheet in each view. LibreOffice
-// opens and prints it; the cached results show without recalculation, and
-// recalculating gives the look-up the rate the program cached.
-TEST_F(LibreOffice, ALookUpThroughAWorkbookNameRecalculatesToItsCachedValue)
+// A statement's workbook: a look-up through a name of the whole workbook
+// whose cached result is CachedRate, the statements' built-in styles and a
+// sheet in each view.
+bool WriteStatement(double CachedRate, const QString& Path)
 {
     const QString LookUp = QStringLiteral("=IF(A1=\"\",\"\",VLOOKUP(A1,Legal_Team,4,FALSE))");
-    const auto Write = [&](double CachedRate, const QString& Name) {
+    {
         TkrXLSEngine Xls;
         kr::TWorkbook& Book = Xls.Workbook();
         Book.NewFile(3);
@@ -394,26 +467,28 @@ TEST_F(LibreOffice, ALookUpThroughAWorkbookNameRecalculatesToItsCachedValue)
         Costs.SetValue(1, 4, kr::TXLValue::Formula(QStringLiteral("=B1*C1"), CachedRate * 2.5));
         Costs.SetValue(2, 1, QStringLiteral("Z"));
         Costs.SetValue(2, 2, kr::TXLValue::Formula(QStringLiteral("=IFERROR(VLOOKUP(A2,Legal_Team,4,FALSE),0)"), 0.0));
-        const QString Path = File(Name);
         Xls.Save(Path);
-        return Path;
-    };
-    const QString Xlsx = Write(180, QStringLiteral("statement.xlsx"));
-    const kr::TOfficeConverter::TResult Pdf = Converter.ToPDF(Xlsx, File(QStringLiteral("statement.pdf")));
-    ASSERT_TRUE(Pdf.Ok) << Pdf.Error.toStdString();
-    EXPECT_TRUE(PdfText(File(QStringLiteral("statement.pdf"))).contains(QStringLiteral("Member 2")));
+    }
+    return QFile::exists(Path);
+}
 
-    const kr::TOfficeConverter::TResult Cached = Converter.ToCSV(Xlsx, File(QStringLiteral("cached.csv")));
-    ASSERT_TRUE(Cached.Ok) << Cached.Error.toStdString();
-    EXPECT_TRUE(ReadAll(File(QStringLiteral("cached.csv"))).startsWith(QStringLiteral("\"B\",180,2.5,450")))
-        << ReadAll(File(QStringLiteral("cached.csv"))).toStdString();
+// The statement's workbook: LibreOffice opens and prints it; the cached
+// results show without recalculation, and recalculating gives the look-up
+// the rate the program cached.
+TEST_F(LibreOffice, ALookUpThroughAWorkbookNameRecalculatesToItsCachedValue)
+{
+    ASSERT_TRUE(WhyNot("statement.pdf").isEmpty()) << WhyNot("statement.pdf").toStdString();
+    EXPECT_TRUE(PdfText(Made("statement.pdf")).contains(QStringLiteral("Member 2")));
+
+    ASSERT_TRUE(WhyNot("statement cached.csv").isEmpty()) << WhyNot("statement cached.csv").toStdString();
+    EXPECT_TRUE(ReadAll(Made("statement cached.csv")).startsWith(QStringLiteral("\"B\",180,2.5,450")))
+        << ReadAll(Made("statement cached.csv")).toStdString();
 
     // A file whose cached results are wrong, recalculated on loading, gives
     // the program's figures again.
-    const QString Spoiled = Write(999, QStringLiteral("spoiled.xlsx"));
-    Converter.SetForceRecalculation(true);
-    const kr::TOfficeConverter::TResult Csv = Converter.ToCSV(Spoiled, File(QStringLiteral("recalculated.csv")));
-    ASSERT_TRUE(Csv.Ok) << Csv.Error.toStdString();
-    EXPECT_TRUE(ReadAll(File(QStringLiteral("recalculated.csv"))).startsWith(QStringLiteral("\"B\",180,2.5,450")))
-        << ReadAll(File(QStringLiteral("recalculated.csv"))).toStdString();
+    ASSERT_TRUE(WhyNot("recalculated.csv").isEmpty()) << WhyNot("recalculated.csv").toStdString();
+    EXPECT_TRUE(ReadAll(Made("recalculated.csv")).startsWith(QStringLiteral("\"B\",180,2.5,450")))
+        << ReadAll(Made("recalculated.csv")).toStdString();
 }
+
+} // namespace

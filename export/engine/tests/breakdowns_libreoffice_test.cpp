@@ -2,10 +2,13 @@
 // Protection short-form bill as a word-processor file and a PDF: the RTF
 // opens in LibreOffice headless and the PDF it makes states every part
 // total and the grand total as the breakdown's schedules computed them,
-// with the case's names as typed. Run alone with `ctest -L libreoffice`.
+// with the case's names as typed. Every test's documents are written
+// before the tests run and made into PDFs in one start of LibreOffice. Run
+// alone with `ctest -L libreoffice`.
 
 #include "export/columnbills/tests/pdfcheck.h"
 #include "export/engine/tests/exportfilefixture.h"
+#include "export/engine/tests/keptpdfs.h"
 
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
@@ -24,17 +27,35 @@
 #include "forms/breakdownlayouts.h"
 #include "forms/breakdownschedules.h"
 #include "forms/formsclasses.h"
+#include "tests/support/outsidetest.h"
 #include "writers/officeconverter.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
 using kr::test::Q;
 
+const char* const Templates[] = {"Breakdown of Costs IP",
+                                 "Breakdown of Costs IP (Traditional)",
+                                 "Statement of Costs IP",
+                                 "Statement of Costs IP (Traditional)",
+                                 "COP Short Form Bill",
+                                 "COP Short Form Bill (Traditional)"};
+// The steps of the growing rates block.
+constexpr int Steps = 14;
+
 class BreakdownPDF : public kr::test::ExportRun
 {
+public:
+    // Every test's documents written and made into PDFs, before the tests
+    // run.
+    static void SetUpTestSuite();
+
 protected:
     void SetUp() override
     {
@@ -90,7 +111,7 @@ protected:
         Choices()->SetBill(false);
         Choices()->SetBreakdown(true);
         Choices()->SetFileTypeRTF(true);
-        Choices()->SetFileTypePDF(true);
+        Choices()->SetFileTypePDF(false);
     }
     TPart* PartAt(int Index)
     {
@@ -126,7 +147,82 @@ protected:
         P.start(Q("pdftotext"), {Q("-layout"), Pdf, Q("-")});
         return P.waitForFinished(60000) ? QString::fromUtf8(P.readAllStandardOutput()).simplified() : QString();
     }
+    // Each template's statement with the disbursements shown.
+    void WriteTemplate(const char* Name)
+    {
+        Choices()->SetBreakdownTemplate(Q(Name));
+        QStringList List{Q(Name)};
+        ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
+            << Prompts.Messages.join(u'\n').toStdString();
+    }
+    QString Written(const char* Name) const { return Dir.filePath(Q("Harbour v Quay (") + Q(Name) + Q(").rtf")); }
+    // The statement of costs of each step of a rates block that grows a
+    // category at a time, without the disbursements shown, as "Step
+    // <n>.rtf" in Into.
+    void WriteSteps(const QString& Into)
+    {
+        Breakdown().SetShowDisbs(false);
+        Choices()->SetBreakdownTemplate(Q("Statement of Costs IP"));
+        TBill& Bill = *Cur.Bill();
+        for (int Extra = 0; Extra < Steps; ++Extra) {
+            SCOPED_TRACE(Extra);
+            auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
+            Category->SetDescription(Q("Grade %1").arg(Extra));
+            auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
+            FE->SetDescription(Q("Earner %1").arg(Extra));
+            FE->SetCategoryIndex(Bill.Categories()->Count() - 1);
+            auto* A = static_cast<TAttendance*>(PartAt(0)->Documents()->Add(nullptr, -1));
+            A->SetDescription(Q("Work"));
+            A->SetRateClass(rcPreparation);
+            A->SetFeeEarnerName(FE->Description());
+            A->SetTime(30);
+            QStringList List{Q("Statement of Costs IP")};
+            ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
+                << Prompts.Messages.join(u'\n').toStdString();
+            ASSERT_TRUE(
+                QFile::rename(Written("Statement of Costs IP"), QDir(Into).filePath(Q("Step %1.rtf").arg(Extra))));
+        }
+    }
+    // The PDF LibreOffice made of a document of the suite, by its base
+    // name; the text of a step's PDF; and why they were not made.
+    static QString Pdf(const QString& Base) { return FPdfs.Pdf.value(Base); }
+    static QString StepText(int Step) { return FPdfs.Text.value(Q("Step %1").arg(Step)); }
+    static const QString& Error() { return FPdfs.Error; }
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> FDocuments;
+    static inline kr::test::pdf::TPdfTexts FPdfs;
 };
+
+void BreakdownPDF::SetUpTestSuite()
+{
+    FDocuments = std::make_unique<QTemporaryDir>();
+    FPdfs = {};
+    if (!kr::TOfficeConverter().IsAvailable() || !FDocuments->isValid())
+        return;
+    QStringList Documents;
+    // Each template's document the engine kept for its PDF.
+    const QString Failed = kr::test::RunOutsideATest<BreakdownPDF>({[&](BreakdownPDF& T) {
+        T.Breakdown().SetShowDisbs(true);
+        T.Choices()->SetFileTypePDF(true);
+        for (const char* Name : Templates) {
+            T.Engine.BeginPDFBatch();
+            T.WriteTemplate(Name);
+            Documents << FDocuments->filePath(QFileInfo(T.Written(Name)).fileName());
+            ASSERT_TRUE(kr::test::TakeKeptPDFs(T.Engine, {Documents.last()}));
+        }
+    }});
+    const QString StepsFailed =
+        kr::test::RunOutsideATest<BreakdownPDF>({[&](BreakdownPDF& T) { T.WriteSteps(FDocuments->path()); }});
+    for (int Extra = 0; Extra < Steps && StepsFailed.isEmpty(); ++Extra)
+        Documents << FDocuments->filePath(Q("Step %1.rtf").arg(Extra));
+    if (!Documents.isEmpty())
+        FPdfs = kr::test::pdf::ConvertToText(kr::TOfficeConverter(), Documents, FDocuments->filePath(Q("pdf")));
+    if (!Failed.isEmpty())
+        FPdfs.Error += Q("the templates' statements were not written: ") + Failed;
+    if (!StepsFailed.isEmpty())
+        FPdfs.Error += Q("the steps were not written: ") + StepsFailed;
+}
 
 TEST_F(BreakdownPDF, EachTemplateStatesThePartTotalsAndTheGrandTotal)
 {
@@ -134,18 +230,17 @@ TEST_F(BreakdownPDF, EachTemplateStatesThePartTotalsAndTheGrandTotal)
         GTEST_SKIP() << "LibreOffice is not installed";
     const auto Money = [](Currency Amount) { return FormatMoneyPattern(Amount, Q("\u00A3txx.oo"), 0); };
     Breakdown().SetShowDisbs(true);
-    for (const char* Name : {"Breakdown of Costs IP", "Breakdown of Costs IP (Traditional)", "Statement of Costs IP",
-                             "Statement of Costs IP (Traditional)", "COP Short Form Bill",
-                             "COP Short Form Bill (Traditional)"}) {
+    for (const char* Name : Templates) {
         SCOPED_TRACE(Name);
-        Choices()->SetBreakdownTemplate(Q(Name));
-        QStringList List{Q(Name)};
-        ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
-            << Prompts.Messages.join(u'\n').toStdString();
-        const QString Base = Dir.filePath(Q("Harbour v Quay (") + Q(Name) + Q(")"));
-        ASSERT_TRUE(QFile::exists(Base + Q(".rtf")));
-        kr::test::pdf::KeepPages(Base + Q(".pdf"), Q("breakdowns"), Q(Name));
-        const QString Read = Text(Base + Q(".pdf"));
+        WriteTemplate(Name);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(QFile::exists(Written(Name)));
+        // LibreOffice's PDF of the same statement.
+        ASSERT_TRUE(Error().isEmpty()) << Error().toStdString();
+        const QString Made = Pdf(QFileInfo(Written(Name)).completeBaseName());
+        kr::test::pdf::KeepPages(Made, Q("breakdowns"), Q(Name));
+        const QString Read = Text(Made);
         ASSERT_FALSE(Read.isEmpty()) << "no PDF text: " << QDir(Dir.path()).entryList().join(u' ').toStdString()
                                      << Prompts.Messages.join(u'\n').toStdString() << Prompts.Questions.join(u'\n').toStdString();
         TBreakdownSchedules* S = Breakdown().Schedules();
@@ -173,38 +268,13 @@ TEST_F(BreakdownPDF, TheDisbursementsStandOnOnePageWithTheirSubtotal)
 {
     if (!kr::TOfficeConverter().IsAvailable())
         GTEST_SKIP() << "LibreOffice is not installed";
-    Breakdown().SetShowDisbs(false);
-    Choices()->SetBreakdownTemplate(Q("Statement of Costs IP"));
-    // The word-processor file of each step, made into PDFs in one start of
-    // LibreOffice after the last (the export's own PDF is the test above's).
-    Choices()->SetFileTypePDF(false);
-    TBill& Bill = *Cur.Bill();
-    QStringList Steps;
-    for (int Extra = 0; Extra < 14; ++Extra) {
-        SCOPED_TRACE(Extra);
-        auto* Category = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
-        Category->SetDescription(Q("Grade %1").arg(Extra));
-        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
-        FE->SetDescription(Q("Earner %1").arg(Extra));
-        FE->SetCategoryIndex(Bill.Categories()->Count() - 1);
-        auto* A = static_cast<TAttendance*>(PartAt(0)->Documents()->Add(nullptr, -1));
-        A->SetDescription(Q("Work"));
-        A->SetRateClass(rcPreparation);
-        A->SetFeeEarnerName(FE->Description());
-        A->SetTime(30);
-        QStringList List{Q("Statement of Costs IP")};
-        ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
-            << Prompts.Messages.join(u'\n').toStdString();
-        Steps << Dir.filePath(Q("Step %1.rtf").arg(Extra));
-        ASSERT_TRUE(QFile::rename(Dir.filePath(Q("Harbour v Quay (Statement of Costs IP).rtf")), Steps.last()));
-    }
-    const kr::test::pdf::TPdfTexts Pdfs =
-        kr::test::pdf::ConvertToText(kr::TOfficeConverter(), Steps, Dir.filePath(Q("pdf")));
-    ASSERT_TRUE(Pdfs.Error.isEmpty()) << Pdfs.Error.toStdString();
+    // The word-processor file of each step, written and made into PDFs
+    // with the other test's before the tests ran.
+    ASSERT_TRUE(Error().isEmpty()) << Error().toStdString();
     int Broken = 0;
-    for (int Extra = 0; Extra < 14; ++Extra) {
+    for (int Extra = 0; Extra < Steps; ++Extra) {
         SCOPED_TRACE(Extra);
-        const QStringList Pages = Pdfs.Text.value(Q("Step %1").arg(Extra)).split(u'\f');
+        const QStringList Pages = StepText(Extra).split(u'\f');
         ASSERT_GT(Pages.size(), 1);
         const QString Subtotal = Q("\u00A3800.00");
         for (const QString& Page : Pages) {

@@ -2,20 +2,28 @@
 // generated case file, as word-processor file, PDF and spreadsheet: the
 // files open in LibreOffice headless, the PDF shows the statement, and the
 // workbook recalculated by LibreOffice gives the schedules' totals in the
-// cells the program cached them in. Run alone with `ctest -L libreoffice`.
+// cells the program cached them in. Every test's files are written and
+// converted before the tests run, in one start of LibreOffice for the PDFs
+// and one for the recalculations. Run alone with `ctest -L libreoffice`.
 
 #include "bench/support/bigbill.h"
 #include "export/columnbills/tests/pdfcheck.h"
 #include "export/engine/tests/exportfilefixture.h"
+#include "export/engine/tests/keptpdfs.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownschedules.h"
 #include "forms/formsclasses.h"
+#include "tests/support/outsidetest.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -28,15 +36,31 @@ double Shown(const kr::TWorksheet& Sheet, int Row, int Col)
     return S.Kind() == kr::TXLValueKind::Number ? S.Number() : 0;
 }
 
+const char* const SecondVersions[] = {"N260A v2 - Interim Application", "N260B v2 - Trial"};
+const char* const FirstVersion = "N260A - Interim Application";
+
+// What LibreOffice made of a statement's files: its PDF, the PDF of its
+// workbook and the workbook recalculated.
+struct TMade
+{
+    QString Error; // why they were not made
+    QString Pdf;
+    QString Sheets;
+    QString Recalculated;
+};
+
 class N260ABInLibreOffice : public kr::test::ExportRun
 {
+public:
+    // Every test's statements written and converted, before the tests run.
+    static void SetUpTestSuite();
+
 protected:
     void SetUp() override
     {
         ExportRun::SetUp();
         if (const QString Missing = kr::test::pdf::MissingTools(Converter); !Missing.isEmpty())
             GTEST_SKIP() << Missing.toStdString();
-        Converter.SetTimeout(180000);
         RegisterFormsClasses();
         TTemplateFunding Funding;
         Funding.IP = true;
@@ -52,7 +76,7 @@ protected:
         Choices()->SetBill(false);
         Choices()->SetBreakdown(true);
         Choices()->SetFileTypeRTF(true);
-        Choices()->SetFileTypePDF(true);
+        Choices()->SetFileTypePDF(false);
         Choices()->SetFileTypeXLS(true);
     }
     QString File(const QString& Template, const char* Ext)
@@ -64,23 +88,102 @@ protected:
         auto* B = dynamic_cast<TBreakdown*>(Cur.Bill()->CaseDetails()->Breakdown());
         return B ? B->Schedules() : nullptr;
     }
+    // What LibreOffice made of the statement of Template.
+    static const TMade& Made(const char* Template)
+    {
+        static const TMade None{Q("the statement's files were not converted"), {}, {}, {}};
+        const auto At = FMade.find(Template);
+        return At == FMade.end() ? None : At->second;
+    }
     kr::TOfficeConverter Converter;
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> FDocuments;
+    static inline std::map<std::string, TMade> FMade;
 };
+
+void N260ABInLibreOffice::SetUpTestSuite()
+{
+    FDocuments = std::make_unique<QTemporaryDir>();
+    FMade.clear();
+    kr::TOfficeConverter Converter;
+    if (!kr::test::pdf::MissingTools(Converter).isEmpty() || !FDocuments->isValid())
+        return;
+    // Each statement's files under a name of its own: "<n>.rtf", the
+    // document the engine kept for its PDF, and "<n> sheets.xlsx".
+    QStringList ToPrint, Printed, Workbooks, Recalculated;
+    std::vector<std::string> Written;
+    const auto Keep = [&](const char* Template, int Index, bool Sheets, const QString& Failed) {
+        TMade& M = FMade[Template];
+        if (!Failed.isEmpty()) {
+            M.Error = Q("the statement was not written: ") + Failed;
+            return;
+        }
+        const QString Base = FDocuments->filePath(QString::number(Index));
+        ToPrint << Base + Q(".rtf");
+        Printed << (M.Pdf = Base + Q(".pdf"));
+        if (Sheets) {
+            ToPrint << Base + Q(" sheets.xlsx");
+            Printed << (M.Sheets = Base + Q(" sheets.pdf"));
+            Workbooks << Base + Q(" sheets.xlsx");
+            Recalculated << (M.Recalculated = Base + Q(" recalculated.xlsx"));
+        }
+        Written.push_back(Template);
+    };
+    // The second versions one after the other, as the test writes them.
+    QString Failed = kr::test::RunOutsideATest<N260ABInLibreOffice>({[&](N260ABInLibreOffice& T) {
+        T.Choices()->SetFileTypePDF(true);
+        for (int i = 0; i < 2; ++i) {
+            QStringList List{Q(SecondVersions[i])};
+            T.Engine.BeginPDFBatch();
+            ASSERT_TRUE(T.Engine.DoExportTemplates(List, edBreakdown, false, ptNone));
+            const QString Base = FDocuments->filePath(QString::number(i));
+            ASSERT_TRUE(kr::test::TakeKeptPDFs(T.Engine, {Base + Q(".rtf")}));
+            ASSERT_TRUE(QFile::copy(T.File(List[0], "xlsx"), Base + Q(" sheets.xlsx")));
+        }
+    }});
+    for (int i = 0; i < 2; ++i)
+        Keep(SecondVersions[i], i, true, Failed);
+    Failed = kr::test::RunOutsideATest<N260ABInLibreOffice>({[&](N260ABInLibreOffice& T) {
+        T.Choices()->SetFileTypeXLS(false);
+        QStringList List{Q(FirstVersion)};
+        T.Prompts.Script({TPromptAnswer::Yes});
+        ASSERT_TRUE(T.Engine.DoExportTemplates(List, edBreakdown, false, ptNone));
+        ASSERT_TRUE(QFile::copy(T.File(List[0], "rtf"), FDocuments->filePath(Q("2.rtf"))));
+    }});
+    Keep(FirstVersion, 2, false, Failed);
+    if (Written.empty())
+        return;
+    Converter.SetTimeout(180000);
+    const kr::TOfficeConverter::TResult Pdfs = Converter.ConvertEach(ToPrint, Printed, Q("pdf"));
+    Converter.SetForceRecalculation(true);
+    const kr::TOfficeConverter::TResult Recalc =
+        Workbooks.isEmpty() ? kr::TOfficeConverter::TResult{true, {}, false}
+                            : Converter.ConvertEach(Workbooks, Recalculated, Q("xlsx"));
+    for (const std::string& Template : Written) {
+        TMade& M = FMade[Template];
+        if (!Pdfs.Ok)
+            M.Error += Q("the PDFs were not made: ") + Pdfs.Error + u'\n';
+        if (!Recalc.Ok && !M.Recalculated.isEmpty())
+            M.Error += Q("the workbooks were not recalculated: ") + Recalc.Error;
+    }
+}
 
 TEST_F(N260ABInLibreOffice, TheSecondVersionsOpenAndGiveTheSchedulesTotals)
 {
-    for (const char* Template : {"N260A v2 - Interim Application", "N260B v2 - Trial"}) {
+    for (const char* Template : SecondVersions) {
         SCOPED_TRACE(Template);
-        Engine.BeginPDFBatch();
         QStringList List{Q(Template)};
         ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone))
             << QDir(Dir.path()).entryList().join(Q(", ")).toStdString();
-        Engine.EndPDFBatch();
         TBreakdownSchedules* S = Schedules();
         ASSERT_NE(S, nullptr);
         ASSERT_FALSE(S->N260ABProfitSummaryProfit().IsZero()) << "the generated case has profit work";
 
-        const QString Pdf = kr::test::pdf::PdfText(File(Q(Template), "pdf"));
+        // LibreOffice's PDFs and recalculation of the same statement's files.
+        const TMade& Made = N260ABInLibreOffice::Made(Template);
+        ASSERT_TRUE(Made.Error.isEmpty()) << Made.Error.toStdString();
+        const QString Pdf = kr::test::pdf::PdfText(Made.Pdf);
         ASSERT_FALSE(Pdf.isEmpty()) << QDir(Dir.path()).entryList().join(Q(", ")).toStdString();
         EXPECT_TRUE(Pdf.contains(Q(Template).startsWith(u"N260A") ? Q("N260(A) - Interim Application")
                                                                   : Q("N260(b) - Trial")));
@@ -90,17 +193,11 @@ TEST_F(N260ABInLibreOffice, TheSecondVersionsOpenAndGiveTheSchedulesTotals)
 
         const QString Xlsx = File(Q(Template), "xlsx");
         ASSERT_TRUE(QFile::exists(Xlsx));
-        const kr::TOfficeConverter::TResult Printed = Converter.ToPDF(Xlsx, File(Q(Template), "sheets.pdf"));
-        ASSERT_TRUE(Printed.Ok) << Printed.Error.toStdString();
+        ASSERT_TRUE(QFile::exists(Made.Sheets));
         kr::TWorkbook Ours;
         kr::ReadWorkbookFile(Ours, Xlsx);
-        Converter.SetForceRecalculation(true);
-        const QString Again = Dir.filePath(Q("recalculated.xlsx"));
-        const kr::TOfficeConverter::TResult Recalc = Converter.Convert(Xlsx, Again, Q("xlsx"));
-        Converter.SetForceRecalculation(false);
-        ASSERT_TRUE(Recalc.Ok) << Recalc.Error.toStdString();
         kr::TWorkbook Read;
-        kr::ReadWorkbookFile(Read, Again);
+        kr::ReadWorkbookFile(Read, Made.Recalculated);
         ASSERT_EQ(Read.SheetCount(), 5);
         // Every figure of the profit costs recalculates as cached, and the
         // grand total's cells give the schedules' base and VAT.
@@ -138,33 +235,31 @@ TEST_F(N260ABInLibreOffice, TheSecondVersionsOpenAndGiveTheSchedulesTotals)
         // Kept in the test output to be looked at.
         const QString Kept = qEnvironmentVariable("KARVELL_BINARY_DIR", Q(".")) + Q("/test-output/n260ab");
         QDir().mkpath(Kept);
-        for (const char* Ext : {"rtf", "xlsx", "pdf", "sheets.pdf"})
-        {
-            const QString From = File(Q(Template), Ext);
-            const QString To = Kept + u'/' + QFileInfo(From).fileName();
+        for (const auto& [Ext, From] : {std::pair{"rtf", File(Q(Template), "rtf")}, std::pair{"xlsx", Xlsx},
+                                        std::pair{"pdf", Made.Pdf}, std::pair{"sheets.pdf", Made.Sheets}}) {
+            const QString To = Kept + u'/' + QFileInfo(File(Q(Template), Ext)).fileName();
             QFile::remove(To);
             QFile::copy(From, To);
         }
         const QString Name = Q(Template).left(4) + (Q(Template).startsWith(u"N260A") ? Q("A") : Q("B"));
-        EXPECT_FALSE(kr::test::pdf::KeepPages(File(Q(Template), "pdf"), Q("n260ab"), Name + Q("-rtf")).isEmpty());
-        EXPECT_FALSE(kr::test::pdf::KeepPages(File(Q(Template), "sheets.pdf"), Q("n260ab"), Name + Q("-sheets")).isEmpty());
+        EXPECT_FALSE(kr::test::pdf::KeepPages(Made.Pdf, Q("n260ab"), Name + Q("-rtf")).isEmpty());
+        EXPECT_FALSE(kr::test::pdf::KeepPages(Made.Sheets, Q("n260ab"), Name + Q("-sheets")).isEmpty());
     }
 }
 
 TEST_F(N260ABInLibreOffice, AFirstVersionAnEarlierInstallationLeftIsStillWritten)
 {
-    Choices()->SetFileTypePDF(false);
     Choices()->SetFileTypeXLS(false);
-    QStringList List{Q("N260A - Interim Application")};
+    QStringList List{Q(FirstVersion)};
     Prompts.Script({TPromptAnswer::Yes});
     ASSERT_TRUE(Engine.DoExportTemplates(List, edBreakdown, false, ptNone));
     ASSERT_EQ(Prompts.Questions.size(), 1);
     EXPECT_TRUE(Prompts.Questions.at(0).contains(Q("has been superseded")));
-    const QString Rtf = File(Q("N260A - Interim Application"), "rtf");
+    const QString Rtf = File(Q(FirstVersion), "rtf");
     ASSERT_TRUE(QFile::exists(Rtf));
-    const kr::TOfficeConverter::TResult Pdf = Converter.ToPDF(Rtf, Dir.filePath(Q("first.pdf")));
-    ASSERT_TRUE(Pdf.Ok) << Pdf.Error.toStdString();
-    const QString Text = kr::test::pdf::PdfText(Dir.filePath(Q("first.pdf")));
+    const TMade& Made = N260ABInLibreOffice::Made(FirstVersion);
+    ASSERT_TRUE(Made.Error.isEmpty()) << Made.Error.toStdString();
+    const QString Text = kr::test::pdf::PdfText(Made.Pdf);
     EXPECT_TRUE(Text.contains(Q("Legal Team"), Qt::CaseInsensitive)) << Text.toStdString();
     EXPECT_FALSE(Text.contains(Q("N260(A)"))) << "no statement title on the first version";
 }

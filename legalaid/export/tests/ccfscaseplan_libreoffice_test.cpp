@@ -1,20 +1,22 @@
 // "Create Bill" with the care case fee scheme plans of 2019, junior and
 // leading counsel, for a case with scheme hearings with bolt-ons, both
 // counsel travelling, experts, escaped work with notes, a previous provider
-// with a hearing and the claim's details, in RTF and PDF made in one start
-// of LibreOffice: the PDF's pages turn as the document's sections do, and
+// with a hearing and the claim's details, in RTF and PDF: the PDF's pages turn as the document's sections do, and
 // show the escaped work, the previous provider's sheet, the costs summary
 // and the billing form with the totals as the plan computed them and case
 // texts with braces and backslashes as typed; LibreOffice reads the escaped
 // event's notes as one comment; the leading form of a plan without scheme
 // hearings has three sections; the totals file passes its schema. The PDFs
 // and a picture of each page stay in the test's output folder to be looked
-// at.
+// at. Every test's documents are written before the tests run, and
+// LibreOffice makes all the PDFs in one start and reads the document it
+// reads in another.
 
 #include "export/engine/exportwizardoptions.h"
 #include "legalaid/export/tests/caseplanexportrun.h"
 
 #include "export/columnbills/tests/pdfcheck.h"
+#include "export/engine/tests/keptpdfs.h"
 
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
@@ -36,12 +38,16 @@
 #include "legalaid/eventrates.h"
 #include "legalaid/procstepevents.h"
 #include "tests/support/notesoption.h"
+#include "tests/support/outsidetest.h"
 #include "tests/support/pdftools.h"
 #include "writers/officeconverter.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -63,8 +69,21 @@ const TForm Forms[] = {
      "Care Case Fee Scheme Form - 2 Counsel (July 2019)", "PLPLP"},
 };
 
+// What LibreOffice made of the tests' documents, before the tests ran.
+struct TMade
+{
+    QString Error; // why they were not made
+    QString Pdfs[2]; // the PDF of each form
+    QString WithoutHearings; // the leading form's PDF without scheme hearings
+    QString Flat; // LibreOffice's own reading of the junior form, as flat XML
+};
+
 class CCFSCasePlanPDF : public kr::test::CasePlanExportRun
 {
+public:
+    // Every test's documents written and converted, before the tests run.
+    static void SetUpTestSuite();
+
 protected:
     void SetUp() override
     {
@@ -169,7 +188,7 @@ protected:
         Claim->SetOutcomeBenefits(coaNNo);
         Choices()->SetCasePlan(true);
         Choices()->SetFileTypeRTF(true);
-        Choices()->SetFileTypePDF(true);
+        Choices()->SetFileTypePDF(false);
     }
     void TearDown() override
     {
@@ -193,17 +212,30 @@ protected:
             }
         return E;
     }
-    // Exports form Name alone, to RTF and PDF in one start of LibreOffice;
-    // the files' name without extension.
-    QString Export(const char* Name)
+    // Exports form Name alone, to RTF, and with the document for its PDF
+    // kept as Pdf when that is given; the files' name without extension.
+    QString Export(const char* Name, const QString& Pdf = QString())
     {
         Choices()->SetCasePlanTemplate(Q(Name));
-        Engine.BeginPDFBatch();
+        Choices()->SetFileTypePDF(!Pdf.isEmpty());
+        if (!Pdf.isEmpty())
+            Engine.BeginPDFBatch();
         const bool Done = Engine.StartExport(ptNone, edCasePlan, Q(Name), false, dtFiles);
-        Engine.EndPDFBatch();
         EXPECT_TRUE(Done) << Prompts.Messages.join(u'|').toStdString();
+        if (!Pdf.isEmpty())
+            EXPECT_TRUE(kr::test::TakeKeptPDFs(Engine, {Pdf}));
         return Dir.filePath(Q("Harbour v Quay (%1)").arg(Q(Name)));
     }
+    // The scheme hearings taken out of the plan.
+    void NoSchemeHearings()
+    {
+        for (int s = 0; s < Cur.Bill()->Parts()->Count(); ++s) {
+            auto* Part = static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(s));
+            for (int i = 0; i < Part->ProceduralSteps()->Count(); ++i)
+                static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(i))->FAS()->SetFASEnabled(false);
+        }
+    }
+    static const TMade& Made() { return FMade; }
     // The text of the page holding Heading, laid out as printed.
     static QString PageWith(const QString& Pdf, const QString& Heading)
     {
@@ -230,7 +262,57 @@ protected:
                 Out << T.trimmed();
         return Out.join(u' ');
     }
+
+private:
+    static inline std::unique_ptr<QTemporaryDir> FDocuments;
+    static inline TMade FMade;
 };
+
+void CCFSCasePlanPDF::SetUpTestSuite()
+{
+    FDocuments = std::make_unique<QTemporaryDir>();
+    FMade = {};
+    const kr::TOfficeConverter Converter;
+    if (!Converter.IsAvailable() || !FDocuments->isValid())
+        return;
+    const auto Into = [&](const char* Name) { return FDocuments->filePath(Q(Name)); };
+    const auto Written = [&](const char* What, const QString& Failure) {
+        if (!Failure.isEmpty())
+            FMade.Error += Q(What) + Q(" not written: ") + Failure;
+        return Failure.isEmpty();
+    };
+    // The documents for the PDFs of both forms, one export at a time, and
+    // of the leading form without scheme hearings.
+    QStringList Documents, Pdfs;
+    if (Written("the forms were", kr::test::RunOutsideATest<CCFSCasePlanPDF>({[&](CCFSCasePlanPDF& T) {
+            T.Export(Forms[0].Name, Into("junior.rtf"));
+            T.Export(Forms[1].Name, Into("leading.rtf"));
+        }}))) {
+        Documents << Into("junior.rtf") << Into("leading.rtf");
+        Pdfs << (FMade.Pdfs[0] = Into("junior.pdf")) << (FMade.Pdfs[1] = Into("leading.pdf"));
+    }
+    if (Written("the form without scheme hearings was", kr::test::RunOutsideATest<CCFSCasePlanPDF>({
+            [&](CCFSCasePlanPDF& T) {
+                T.NoSchemeHearings();
+                T.Export(Forms[1].Name, Into("three sections.rtf"));
+            }}))) {
+        Documents << Into("three sections.rtf");
+        Pdfs << (FMade.WithoutHearings = Into("three sections.pdf"));
+    }
+    if (!Documents.isEmpty())
+        if (const kr::TOfficeConverter::TResult R = Converter.ConvertEach(Documents, Pdfs, Q("pdf")); !R.Ok)
+            FMade.Error += Q("the PDFs were not made: ") + R.Error + u'\n';
+    // The junior form's RTF document as LibreOffice reads it.
+    if (Written("the junior form's RTF was", kr::test::RunOutsideATest<CCFSCasePlanPDF>({[&](CCFSCasePlanPDF& T) {
+            ASSERT_TRUE(QFile::copy(T.Export(Forms[0].Name) + Q(".rtf"), Into("appeal.rtf")));
+        }}))) {
+        const kr::TOfficeConverter::TResult R = Converter.Convert(Into("appeal.rtf"), Into("read.fodt"), Q("fodt"));
+        if (R.Ok)
+            FMade.Flat = Into("read.fodt");
+        else
+            FMade.Error += Q("the RTF document was not read: ") + R.Error;
+    }
+}
 
 TEST_F(CCFSCasePlanPDF, BothFormsTurnTheirPagesAndShowThePlansFigures)
 {
@@ -238,14 +320,16 @@ TEST_F(CCFSCasePlanPDF, BothFormsTurnTheirPagesAndShowThePlansFigures)
     const QString Kept = QDir(QCoreApplication::applicationDirPath()).filePath(Q("ccfscaseplan_pages"));
     QDir(Kept).removeRecursively();
     QDir().mkpath(Kept);
-    for (const TForm& F : Forms) {
+    for (int f = 0; f < 2; ++f) {
+        const TForm& F = Forms[f];
         SCOPED_TRACE(F.Name);
         // One export at a time: the figures are the plan's as each form
         // had it computed.
         const QString Base = Export(F.Name);
         ASSERT_TRUE(QFile::exists(Base + Q(".rtf")));
-        const QString Pdf = Base + Q(".pdf");
-        ASSERT_TRUE(QFile::exists(Pdf)) << QDir(Dir.path()).entryList().join(u'|').toStdString();
+        // The PDF of the same form, written so before the tests ran.
+        const QString Pdf = Made().Pdfs[f];
+        ASSERT_TRUE(QFile::exists(Pdf)) << Made().Error.toStdString();
         TCasePlanSchedules* S = Plan().Schedules();
         ASSERT_TRUE(S->HasEventsFAS());
         ASSERT_TRUE(S->HasPrevSolParts());
@@ -343,14 +427,11 @@ TEST_F(CCFSCasePlanPDF, BothFormsTurnTheirPagesAndShowThePlansFigures)
 
 TEST_F(CCFSCasePlanPDF, TheEscapedAppealsTwoLinesCarryOneCommentInLibreOffice)
 {
-    Choices()->SetFileTypePDF(false);
     const QString Rtf = Export(Forms[0].Name) + Q(".rtf");
     ASSERT_TRUE(QFile::exists(Rtf));
-    // LibreOffice's own reading of the document, as flat XML.
-    const QString Flat = Dir.filePath(Q("read.fodt"));
-    const kr::TOfficeConverter::TResult Done = kr::TOfficeConverter().Convert(Rtf, Flat, Q("fodt"));
-    ASSERT_TRUE(Done.Ok) << Done.Error.toStdString();
-    QFile File(Flat);
+    // LibreOffice's own reading of the same document, as flat XML.
+    ASSERT_FALSE(Made().Flat.isEmpty()) << Made().Error.toStdString();
+    QFile File(Made().Flat);
     ASSERT_TRUE(File.open(QIODevice::ReadOnly));
     const QString Xml = QString::fromUtf8(File.readAll());
     static const QRegularExpression Comment(Q("<office:annotation[ >].*?</office:annotation>"),
@@ -364,14 +445,12 @@ TEST_F(CCFSCasePlanPDF, TheEscapedAppealsTwoLinesCarryOneCommentInLibreOffice)
 
 TEST_F(CCFSCasePlanPDF, TheLeadingFormWithoutSchemeHearingsWritesThreeSections)
 {
-    for (int s = 0; s < Cur.Bill()->Parts()->Count(); ++s) {
-        auto* Part = static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(s));
-        for (int i = 0; i < Part->ProceduralSteps()->Count(); ++i)
-            static_cast<TProceduralStep*>(Part->ProceduralSteps()->ItemAt(i))->FAS()->SetFASEnabled(false);
-    }
+    NoSchemeHearings();
     const TForm& Leading = Forms[1];
-    const QString Pdf = Export(Leading.Name) + Q(".pdf");
-    ASSERT_TRUE(QFile::exists(Pdf)) << QDir(Dir.path()).entryList().join(u'|').toStdString();
+    ASSERT_TRUE(QFile::exists(Export(Leading.Name) + Q(".rtf")));
+    // The PDF of the same form, made before the tests ran.
+    const QString Pdf = Made().WithoutHearings;
+    ASSERT_TRUE(QFile::exists(Pdf)) << Made().Error.toStdString();
     ASSERT_FALSE(Plan().Schedules()->HasEventsFAS());
     EXPECT_EQ(kr::test::PageRuns(Pdf), Q("PLP"));
     const QString Flat = Tool(Q("pdftotext"), {Q("-layout"), Pdf, Q("-")}).simplified();
