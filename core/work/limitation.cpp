@@ -168,19 +168,26 @@ bool TLimitation::Limits(Currency& Amount, TLimitBills Kind) const
 {
     if (Amount.IsZero() || !HasLimitation(Kind))
         return false;
-    switch (FLimitType) {
+    return kr::LimitAmount(FLimitType, FAmount, Amount);
+}
+
+bool kr::LimitAmount(TLimitationType Type, Currency Limit, Currency& Amount)
+{
+    if (Amount.IsZero())
+        return false;
+    switch (Type) {
     case ltMaximum:
     case ltMinimum:
-        if (FLimitType == ltMaximum ? Amount > FAmount : Amount < FAmount) {
-            Amount = FAmount;
+        if (Type == ltMaximum ? Amount > Limit : Amount < Limit) {
+            Amount = Limit;
             return true;
         }
         return false;
     case ltPercentage:
-        Amount = kr::VatAtRate(Amount, FAmount);
+        Amount = kr::VatAtRate(Amount, Limit);
         return true;
     case ltFixed:
-        Amount = FAmount;
+        Amount = Limit;
         return true;
     }
     return false;

@@ -32,6 +32,9 @@ namespace kr {
 // value outside them.
 QString LimitBillStr(int Kind);
 QString LimitTypeStr(int Type);
+// What a limit of a type and amount leaves of a non-zero amount; false, the
+// amount untouched, when it leaves it as it is.
+bool LimitAmount(TLimitationType Type, Currency Limit, Currency& Amount);
 } // namespace kr
 
 class TLimitation : public TKRWork

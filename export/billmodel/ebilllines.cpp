@@ -130,7 +130,7 @@ void TJBillSchItem::Calculate()
     double Share = FFundingPercentAllowed / 100.0;
     if (Bill && Bill->WantAllocPercentCalc())
         Share *= FEntryAllocPercentage.ToDouble() / 100.0;
-    FBasePC = Stated(Currency::FromDouble(FPC.ToDouble() * Share));
+    FBasePC = Stated(Currency::FromDouble(FPC.ToDouble() * Share)) + FLimitedPence;
 
     const Currency VatRate = VATRate();
     const Currency SF = FNoSF || COP ? Currency() : FSFPercent;

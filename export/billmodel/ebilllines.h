@@ -119,6 +119,12 @@ public:
         FBilledVatPence = Vat;
     }
 
+    // The pence by which a limited part's line states its profit costs
+    // after the part's recoverable share, so that the part's costs come to
+    // whole pence; zero but on the one line of the part that carries them.
+    Currency LimitedPence() const { return FLimitedPence; }
+    void SetLimitedPence(Currency Value) { FLimitedPence = Value; }
+
     // The pence by which the line's counsel's success fee differs from its
     // percentage of the line's counsel's fees, so that each counsel's
     // success fee states the fee on all that counsel's fees rounded once.
@@ -247,6 +253,7 @@ private:
     QString FPartName;
     double FFundingPercentAllowed = 100.0;
     Currency FBilledPence;
+    Currency FLimitedPence;
     Currency FCounselSFPence;
     Currency FSFPence;
     Currency FSFVatPence;

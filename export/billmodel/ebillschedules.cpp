@@ -625,7 +625,7 @@ void TJBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
     TakeCounselSFPence();
     TakeSolicitorSFPence();
     StateMergedPartFees();
-    TakeLimitedVatPence();
+    TakeLimitedPence();
     CreateSummaries();
     RollUpSummaries();
     CalculateIPTotals();
@@ -889,13 +889,8 @@ void TJBillSchedules::CapSuccessFees()
     }
 }
 
-void TJBillSchedules::TakeSolicitorSFPence()
+std::vector<TJBillSchedules::TFeeClaimGroup> TJBillSchedules::SolicitorFeeGroups() const
 {
-    const TJBill* Doc = JBill();
-    if (!Doc || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc() || SuccessFeeClaims(true).empty()
-        || !WorkFeeClaims())
-        return;
-    const TBillCalc& Claims = *FeeClaims();
     // A fee held to its cap is one claim, the cap, wherever its parts' lines
     // stand; else each claim as the bill claims it.
     std::vector<TFeeClaimGroup> Groups;
@@ -908,14 +903,93 @@ void TJBillSchedules::TakeSolicitorSFPence()
             if (Claim.Fee == Whole.Fee)
                 Groups.push_back(Claim);
     }
-    for (const TFeeClaimGroup& Claim : Groups) {
+    return Groups;
+}
+
+namespace {
+
+// The VAT of a fee's claim on some bill parts, on their work and their
+// costs of assessment, after each part's limit: as the bill charges its
+// lines.
+Currency LimitedClaimVat(const TSuccessFeeClaim& Of, const TClaimLimits& Limits, const std::vector<int>& Parts)
+{
+    Currency Vat;
+    for (bool Costs : {false, true})
+        if (const TClaimLine Line = Of.LineOf(Parts, Costs); !Line.Parts.empty())
+            Vat += Limits.Limited(Of, Line).VAT;
+    return Vat;
+}
+
+std::vector<int> Among(const std::vector<int>& Parts, const std::vector<int>& Of)
+{
+    std::vector<int> Out;
+    for (int P : Parts)
+        if (std::find(Of.begin(), Of.end(), P) != Of.end())
+            Out.push_back(P);
+    return Out;
+}
+
+} // namespace
+
+std::map<const TJBillPart*, Currency> TJBillSchedules::LimitedShareVats() const
+{
+    std::map<const TJBillPart*, Currency> Out;
+    const TBillCalc* Claims = FeeClaims();
+    const TClaimLimits* Limits = FeeClaimLimits();
+    if (!Claims || !Limits || FLimitedToAmount.empty())
+        return Out;
+    for (const TFeeClaimGroup& Claim : SolicitorFeeGroups()) {
+        const TSuccessFeeClaim* Of = Claims->SolicitorClaim(Claim.FeeIndex);
+        if (!Of)
+            continue;
+        std::vector<std::pair<const TJBillPart*, std::vector<int>>> Limited;
+        bool Others = false;
+        for (const TJBillPart* Ref : Claim.Refs) {
+            if (!IsLimited(Ref))
+                Others = true;
+            else
+                Limited.push_back({Ref, Among(Claim.BillParts, BillPartsStatedBy(*Ref))});
+        }
+        // Each limited reference states the VAT of its own parts' shares as
+        // their limits leave them; where the claim's line is stated by
+        // limited references alone, the last takes the pence of the line's
+        // rounding.
+        const Currency Line = LimitedClaimVat(*Of, *Limits, Claim.BillParts);
+        Currency Given;
+        for (size_t I = 0; I < Limited.size(); ++I) {
+            const Currency Vat = I + 1 == Limited.size() && !Others
+                                     ? Line - Given
+                                     : LimitedClaimVat(*Of, *Limits, Limited[I].second);
+            Out[Limited[I].first] += Vat;
+            Given += Vat;
+        }
+    }
+    return Out;
+}
+
+void TJBillSchedules::TakeSolicitorSFPence()
+{
+    const TJBill* Doc = JBill();
+    if (!Doc || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc() || SuccessFeeClaims(true).empty()
+        || !WorkFeeClaims())
+        return;
+    const TBillCalc& Claims = *FeeClaims();
+    const TClaimLimits& Limits = *FeeClaimLimits();
+    for (const TFeeClaimGroup& Claim : SolicitorFeeGroups()) {
         const TSuccessFeeClaim* Of = Claims.SolicitorClaim(Claim.FeeIndex);
         if (!Of)
             continue;
-        bool Changed = false;
-        for (const TJBillPart* Ref : Claim.Refs)
-            Changed = Changed || Ref->RecoverablePercentage() != 100.0
-                   || std::find(FLimitedToAmount.begin(), FLimitedToAmount.end(), Ref) != FLimitedToAmount.end();
+        // The parts a limit leaves alone; a limited part states its limit's
+        // figures (TakeLimitedPence).
+        std::vector<int> Open, Shut;
+        for (const TJBillPart* Ref : Claim.Refs) {
+            std::vector<int>& Into = IsLimited(Ref) ? Shut : Open;
+            for (int P : Among(Claim.BillParts, BillPartsStatedBy(*Ref)))
+                Into.push_back(P);
+        }
+        std::sort(Open.begin(), Open.end());
+        std::sort(Shut.begin(), Shut.end());
+        const auto InOpen = [&Open](int P) { return std::find(Open.begin(), Open.end(), P) != Open.end(); };
         std::vector<TJBillSchItem*> Lines;
         Currency Fee, Vat;
         for (TJBillSchItem* L : ProfitLinesOf(Claim)) {
@@ -923,17 +997,18 @@ void TJBillSchedules::TakeSolicitorSFPence()
                 L->SetSFPence(Currency(), Currency());
                 L->Calculate();
             }
-            if (L->SFOnBasePC().IsZero())
+            if (L->SFOnBasePC().IsZero() || !InOpen(L->OriginalPartNo()))
                 continue;
             Lines.push_back(L);
             Fee += L->SFOnBasePC();
             Vat += L->VatOnSFOnBasePC();
         }
-        for (const TJBillSACItem* Row : SACOf(Claim)) {
-            Fee += Row->SolicitorSFAmount();
-            Vat += Row->VatOnSolicitorSF();
-        }
-        if (Changed || Lines.empty())
+        for (const TJBillSACItem* Row : SACOf(Claim))
+            if (InOpen(Row->OriginalPartNo())) {
+                Fee += Row->SolicitorSFAmount();
+                Vat += Row->VatOnSolicitorSF();
+            }
+        if (Lines.empty())
             continue;
         std::vector<kr::TPenceRow> Rows;
         for (const TJBillSchItem* L : Lines)
@@ -943,10 +1018,15 @@ void TJBillSchedules::TakeSolicitorSFPence()
             continue;
         // The fee and its VAT as the claim has them on these parts (on their
         // work and their costs of assessment, which the e-bill states alike).
-        const TClaimLine OnWork = Of->LineOf(Claim.BillParts, false);
-        const TClaimLine OnCosts = Of->LineOf(Claim.BillParts, true);
+        // Beside limited parts in one line of the bill, the VAT is what the
+        // line's VAT after the limits leaves once the limited parts' is
+        // taken off.
+        const TClaimLine OnWork = Of->LineOf(Open, false);
+        const TClaimLine OnCosts = Of->LineOf(Open, true);
         const Currency Whole = OnWork.Billed.Fee + OnCosts.Billed.Fee;
-        const Currency Charged = OnWork.Billed.VAT + OnCosts.Billed.VAT;
+        const Currency Charged = Shut.empty() ? OnWork.Billed.VAT + OnCosts.Billed.VAT
+                                              : LimitedClaimVat(*Of, Limits, Claim.BillParts)
+                                                    - LimitedClaimVat(*Of, Limits, Shut);
         TJBillSchItem* Carrier = Lines[size_t(Into)];
         const Currency Pence = Whole - Fee;
         const Currency VatBefore = Carrier->VatOnSFOnBasePC();
@@ -986,72 +1066,98 @@ void TJBillSchedules::StateMergedPartFees()
     }
 }
 
+std::vector<int> TJBillSchedules::BillPartsStatedBy(const TJBillPart& Ref) const
+{
+    std::vector<int> Out;
+    const TBill* Bill = kr::NearestOwner<TBill>(this);
+    for (int I = 0; Bill && I < Bill->Parts()->Count(); ++I)
+        if (auto* Pt = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(I)); Pt && FindPartRef(Pt) == &Ref)
+            Out.push_back(I);
+    return Out;
+}
+
+std::vector<TJBillSchItem*> TJBillSchedules::LimitedLinesOf(const TJBillPart& Ref) const
+{
+    std::vector<TJBillSchItem*> Lines;
+    for (int Pt = 0; Pt < PartCount(); ++Pt)
+        for (int I = 0; I < Part(Pt)->Items()->Count(); ++I)
+            if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(Pt)->Items()->GetItem(I));
+                L && !L->CLS() && L->PartNo() == Ref.PartNo() && !L->BasePC().IsZero())
+                Lines.push_back(L);
+    return Lines;
+}
+
 void TJBillSchedules::ApplyLimitation()
 {
-    for (int I = 0; I < FPartRefs->Count(); ++I)
+    // Each calculation limits the lines afresh.
+    for (int I = 0; I < FPartRefs->Count(); ++I) {
         PartRef(I)->SetPartRefProfitPreLimitation(Currency());
+        PartRef(I)->SetRecoverablePercentage(100.0);
+    }
     for (int P = 0; P < PartCount(); ++P)
         for (int I = 0; I < Part(P)->Items()->Count(); ++I)
-            if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(P)->Items()->GetItem(I)))
+            if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(P)->Items()->GetItem(I))) {
+                if (!L->LimitedPence().IsZero() || L->FundingPercentAllowed() != 100.0) {
+                    L->SetLimitedPence(Currency());
+                    L->SetFundingPercentAllowed(100.0);
+                    L->Calculate();
+                }
                 AddToPartSummary(L, true);
+            }
     for (int I = 0; I < FSAC->Count(); ++I)
         if (auto* Row = kr::OwnerCast<TJBillSACItem>(FSAC->GetItem(I)))
             Row->SetSFShare(100.0);
+    const TClaimLimits* Limits = nullptr;
     for (int R = 0; R < FPartRefs->Count(); ++R) {
         TJBillPart* Ref = PartRef(R);
-        const Currency L = Ref->Limitation();
-        if (L.IsZero())
+        if (Ref->Limitation().IsZero())
             continue;
-        const Currency P = Ref->PartRefProfitPreLimitation();
-        const std::vector<TJBillSACItem*> Assessed = SACOf(*Ref);
-        Currency AssessedProfit;
-        for (const TJBillSACItem* Row : Assessed)
-            AssessedProfit += Row->LumpSum();
-        // A limit of an amount caps the part's profit costs together with
-        // the success fee worked on them, as the bill caps them: the fee on
-        // the part's profit costs and on those summarily assessed in it.
-        // The lines and the assessed costs' fee keep the share that brings
-        // them to the limit. A limit of a percentage scales them alike.
-        // Where the bill prints the fee's line (at the end of the part, of
-        // the last part or of the bill) never changes what it claims: the
-        // client owes no fee on costs over the limit.
-        const double Fee = Ref->SF().ToDouble() / 100.0;
-        const double Whole = P.ToDouble() + (P + AssessedProfit).ToDouble() * Fee;
-        const auto Ratio = [&]() { return Whole == 0 ? 100.0 : L.ToDouble() / Whole * 100.0; };
-        bool Applies = false;
-        switch (Ref->LimitType()) {
-        case ltMaximum:
-            Applies = L.ToDouble() < Whole;
-            break;
-        case ltMinimum:
-            Applies = Whole < L.ToDouble();
-            break;
-        case ltPercentage:
-            Ref->SetRecoverablePercentage(L.ToDouble());
-            Applies = true;
-            break;
-        case ltFixed:
-            Applies = Whole != L.ToDouble();
-            break;
+        const std::vector<TJBillSchItem*> Lines = LimitedLinesOf(*Ref);
+        Currency Own, AssessedFee;
+        for (const TJBillSchItem* L : Lines)
+            Own += L->BasePC() + L->SFOnBasePC();
+        for (const TJBillSACItem* Row : SACOf(*Ref))
+            AssessedFee += Row->SolicitorSFAmount();
+        // The claim limits each bill part the reference states by that
+        // part's own limit, its costs with its share of every fee (the cut
+        // off the share first); the reference states what that leaves of
+        // them as one recoverable share of its lines and of the fee on
+        // them, and of the fee on its summarily assessed costs. Schedules
+        // fed without the bill's parts have only the lines' own figures.
+        const std::vector<int> Parts = BillPartsStatedBy(*Ref);
+        TLimitedRef Limited{Ref, {}, {}, Parts.empty()};
+        Currency Whole = Own + AssessedFee;
+        if (Limited.OwnFigures) {
+            Limited.Allowed = Whole;
+            if (!kr::LimitAmount(Ref->LimitType(), Ref->Limitation(), Limited.Allowed))
+                continue;
+        } else {
+            if (!Limits && (FeeClaimLimits() || WorkFeeClaims()))
+                Limits = FeeClaimLimits();
+            if (!Limits)
+                continue;
+            const TClaimPartLimit Sum = Limits->SumOf(Parts);
+            if (!Sum.Limited)
+                continue;
+            Whole = Sum.Costs + Sum.Share();
+            Limited.Allowed = Sum.Allowed;
+            Limited.CostsVat = Sum.LimitedCostsVAT;
         }
-        if (!Applies)
+        if (Limited.Allowed == Whole)
             continue;
-        if (Ref->LimitType() != ltPercentage) {
-            Ref->SetActualProfitWhereLimited(P);
-            Ref->SetRecoverablePercentage(Ratio());
-        }
-        Currency AssessedFee;
-        for (TJBillSACItem* Row : Assessed) {
+        Ref->SetActualProfitWhereLimited(Ref->PartRefProfitPreLimitation());
+        Ref->SetRecoverablePercentage(Whole.IsZero() ? 100.0
+                                                     : Limited.Allowed.ToDouble() / Whole.ToDouble() * 100.0);
+        FLimitedToAmount.push_back(Limited);
+        AssessedFee = Currency();
+        for (TJBillSACItem* Row : SACOf(*Ref)) {
             Row->SetSFShare(Ref->RecoverablePercentage());
             AssessedFee += Row->SolicitorSFAmount();
         }
         // The assessed costs' fee is whole pence a row: the lines take what
-        // it leaves of the limit, so that the two come to the limit.
-        if (Ref->LimitType() != ltPercentage) {
-            FLimitedToAmount.push_back(Ref);
-            if (!AssessedFee.IsZero() && !P.IsZero())
-                Ref->SetRecoverablePercentage((L - AssessedFee).ToDouble() / (P.ToDouble() * (1.0 + Fee)) * 100.0);
-        }
+        // it leaves of the limit, so that the two come to it.
+        if (!AssessedFee.IsZero() && !Own.IsZero())
+            Ref->SetRecoverablePercentage((Limited.Allowed - AssessedFee).ToDouble() / Own.ToDouble() * 100.0);
         for (int Pt = 0; Pt < PartCount(); ++Pt)
             for (int I = 0; I < Part(Pt)->Items()->Count(); ++I)
                 if (auto* Line = kr::OwnerCast<TJBillSchItem>(Part(Pt)->Items()->GetItem(I));
@@ -1062,38 +1168,65 @@ void TJBillSchedules::ApplyLimitation()
     }
 }
 
-void TJBillSchedules::TakeLimitedVatPence()
+bool TJBillSchedules::IsLimited(const TJBillPart* Ref) const
 {
-    for (TJBillPart* Ref : FLimitedToAmount) {
-        std::vector<TJBillSchItem*> Lines;
-        bool OneRate = true;
-        for (int Pt = 0; Pt < PartCount(); ++Pt)
-            for (int I = 0; I < Part(Pt)->Items()->Count(); ++I)
-                // Every line whose profit costs the limit holds, as the
-                // limitation took them.
-                if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(Pt)->Items()->GetItem(I));
-                    L && !L->CLS() && L->PartNo() == Ref->PartNo() && !L->BasePC().IsZero()) {
-                    Lines.push_back(L);
-                    OneRate = OneRate && L->VATRate() == Ref->VatRate()
-                           && (L->SFOnBasePC().IsZero() || L->SFVatRate() == Ref->VatRate());
-                }
-        // The limit's VAT is the limit at the part's rate only where the
-        // fee within it is charged at that rate too.
-        for (const TJBillSACItem* Row : SACOf(*Ref))
-            OneRate = OneRate && (Row->SolicitorSFAmount().IsZero() || Row->SFVatRate() == Ref->VatRate());
-        if (Lines.empty() || !OneRate)
+    return std::any_of(FLimitedToAmount.begin(), FLimitedToAmount.end(),
+                       [Ref](const TLimitedRef& L) { return L.Ref == Ref; });
+}
+
+void TJBillSchedules::TakeLimitedPence()
+{
+    const std::map<const TJBillPart*, Currency> ShareVat = LimitedShareVats();
+    for (const TLimitedRef& Limited : FLimitedToAmount) {
+        TJBillPart* Ref = Limited.Ref;
+        const std::vector<TJBillSchItem*> Lines = LimitedLinesOf(*Ref);
+        if (Lines.empty())
             continue;
-        Currency Vat, AssessedVat;
-        for (const TJBillSchItem* L : Lines)
-            Vat += L->VatOnBasePC() + L->VatOnSFOnBasePC() - L->BilledVatPence();
-        for (const TJBillSACItem* Row : SACOf(*Ref))
-            AssessedVat += Row->VatOnSolicitorSF();
-        const Currency Left = RoundMoney(kr::VatAtRate(Ref->Limitation(), Ref->VatRate())) - AssessedVat - Vat;
         TJBillSchItem* Largest = *std::max_element(Lines.begin(), Lines.end(), [](const TJBillSchItem* A,
                                                                                    const TJBillSchItem* B) {
             return A->BasePC() < B->BasePC();
         });
-        Largest->SetBilledPence(Largest->BilledPence(), Left);
+        // The costs to whole pence, the fee what they and the assessed
+        // costs' fee leave of the limit (lines without a fee: the costs).
+        Currency Base, AssessedFee, AssessedVat;
+        for (const TJBillSchItem* L : Lines)
+            Base += L->BasePC();
+        for (const TJBillSACItem* Row : SACOf(*Ref)) {
+            AssessedFee += Row->SolicitorSFAmount();
+            AssessedVat += Row->VatOnSolicitorSF();
+        }
+        const bool WithFee = std::any_of(Lines.begin(), Lines.end(),
+                                         [](const TJBillSchItem* L) { return !L->SFOnBasePC().IsZero(); });
+        Largest->SetLimitedPence(WithFee ? RoundMoney(Base) - Base : Limited.Allowed - AssessedFee - Base);
+        Largest->Calculate();
+        if (WithFee) {
+            Currency Fee;
+            for (const TJBillSchItem* L : Lines)
+                Fee += L->SFOnBasePC();
+            Largest->SetSFPence(Largest->SFPence() + Limited.Allowed - RoundMoney(Base) - AssessedFee - Fee,
+                                Largest->SFVatPence());
+            Largest->Calculate();
+        }
+        // The VAT on what the limit leaves: the claim's on the costs and on
+        // the fee (or, fed without the bill's parts, the part's rate on it).
+        // One share of the lines can state it only where the costs and the
+        // fee are charged at one rate.
+        bool OneRate = true;
+        for (const TJBillSchItem* L : Lines)
+            OneRate = OneRate && L->VATRate() == Ref->VatRate()
+                   && (L->SFOnBasePC().IsZero() || L->SFVatRate() == Ref->VatRate());
+        for (const TJBillSACItem* Row : SACOf(*Ref))
+            OneRate = OneRate && (Row->SolicitorSFAmount().IsZero() || Row->SFVatRate() == Ref->VatRate());
+        if (!OneRate)
+            continue;
+        Currency Vat;
+        for (const TJBillSchItem* L : Lines)
+            Vat += L->VatOnBasePC() + L->VatOnSFOnBasePC() - L->BilledVatPence();
+        const auto At = ShareVat.find(Ref);
+        const Currency Target = Limited.OwnFigures
+                                    ? RoundMoney(kr::VatAtRate(Limited.Allowed, Ref->VatRate()))
+                                    : Limited.CostsVat + (At != ShareVat.end() ? At->second : Currency());
+        Largest->SetBilledPence(Largest->BilledPence(), Target - AssessedVat - Vat);
         Largest->Calculate();
     }
 }

@@ -20,6 +20,7 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -212,7 +213,16 @@ private:
     // on its part reference, and counsel's success fee on them.
     void AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBillPart* Ref, TJBillSACItem* Row);
     void AllocateEntries();
+    // A limited part states what the claim's limits leave of its bill
+    // parts' costs with their shares of the fees, as one recoverable share
+    // of its lines (the figure the format states) and of its summarily
+    // assessed costs' fee.
     void ApplyLimitation();
+    // The bill parts (by index) a part reference states.
+    std::vector<int> BillPartsStatedBy(const TJBillPart& Ref) const;
+    // The inter-partes lines of the part Ref with profit costs, which its
+    // limitation holds.
+    std::vector<TJBillSchItem*> LimitedLinesOf(const TJBillPart& Ref) const;
     // The bill parts that share one claim of a success fee as the bill
     // claims it, with the part references that state them: all the parts
     // assigned to a fee, or each part reference's alone where the fee is
@@ -229,6 +239,12 @@ private:
         bool Holds(const TJBillSchItem& Line) const;
     };
     std::vector<TFeeClaimGroup> SuccessFeeClaims(bool WholeFees = false) const;
+    // The claims whose fee and VAT the e-bill states to the penny: a capped
+    // fee as a whole, else each as the bill claims it.
+    std::vector<TFeeClaimGroup> SolicitorFeeGroups() const;
+    // The VAT each limited part reference states on its share of the fees,
+    // after its limits: the claim's lines' VAT, to the penny.
+    std::map<const TJBillPart*, Currency> LimitedShareVats() const;
     std::vector<TJBillSchItem*> ProfitLinesOf(const TFeeClaimGroup& Claim) const;
     std::vector<TJBillSACItem*> SACOf(const TFeeClaimGroup& Claim) const;
     // A success fee capped at a share of the damages, under what its
@@ -256,22 +272,35 @@ private:
     // claim, with the one on their summarily assessed costs' rows (whole
     // pence each), is the fee and VAT the fee's claim has on those parts:
     // the largest line takes the pence. Parts whose limitation changed
-    // them keep the limit's figures.
+    // them state the limit's figures (TakeLimitedPence); the others in a
+    // line with them take what the line's VAT after the limits leaves.
     void TakeSolicitorSFPence();
     // A part reference that merges bill parts with different fees states,
     // as its one success-fee percentage, the fees it claims on its costs.
     void StateMergedPartFees();
-    // A part limited to an amount states the VAT the bill charges on the
-    // limit: its lines and its summarily assessed costs' success fee come
-    // to it, the pence of their own rounding on its largest line.
-    void TakeLimitedVatPence();
+    // A limited part states the claim's limited figures to the penny: its
+    // costs in whole pence, its fee what they and its summarily assessed
+    // costs' fee leave of the limit, and, where its costs and fee are at
+    // one rate, the claim's VAT on them; the pence of the lines' own
+    // rounding on its largest line.
+    void TakeLimitedPence();
     void TotalSAC();
     void RollUpSummaries();
     void CalculateIPTotals();
     void SortSummaries();
 
-    // The parts whose limitation of an amount applies, this calculation.
-    std::vector<TJBillPart*> FLimitedToAmount;
+    // The parts whose limitation changes them, this calculation, with what
+    // it leaves of their costs and fees (net) and the claim's VAT on the
+    // costs it leaves; OwnFigures where the schedules were fed without the
+    // bill's parts and the limit holds the lines' own figures.
+    struct TLimitedRef
+    {
+        TJBillPart* Ref = nullptr;
+        Currency Allowed, CostsVat;
+        bool OwnFigures = false;
+    };
+    std::vector<TLimitedRef> FLimitedToAmount;
+    bool IsLimited(const TJBillPart* Ref) const;
     std::unique_ptr<TExportingList> FLTM;
     std::unique_ptr<TExportingList> FChronology;
     std::unique_ptr<TExportingList> FBudgetPhases;

@@ -91,7 +91,10 @@ const std::array<TDetailColumn, DetailColumnCount>& DetailColumns()
     return Columns;
 }
 
-bool StatesOwnProfit(const TJBillSchItem& Line) { return Line.HasLumpSum() || !Line.BilledPence().IsZero(); }
+bool StatesOwnProfit(const TJBillSchItem& Line)
+{
+    return Line.HasLumpSum() || !Line.BilledPence().IsZero() || !Line.LimitedPence().IsZero();
+}
 bool StatesOwnVat(const TJBillSchItem& Line) { return !Line.BilledVatPence().IsZero(); }
 bool StatesOwnCounselSF(const TJBillSchItem& Line) { return !Line.CounselSFPence().IsZero(); }
 bool StatesOwnSF(const TJBillSchItem& Line) { return !Line.SFPence().IsZero(); }

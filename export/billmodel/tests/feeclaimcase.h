@@ -150,6 +150,8 @@ struct TExpected
 {
     Currency Net, Vat;
     Currency Total() const { return Net + Vat; }
+    // Some part's limit changes its costs with its share.
+    bool Cut = false;
     // The fee's printed lines: fee and VAT (the totals above are the claim
     // after the limits, however the lines state it).
     std::vector<std::pair<Currency, Currency>> Lines;
@@ -173,6 +175,8 @@ inline TExpected Expected(const TFeeCase& C)
     for (int F = 0; F < int(R.Fees.size()); ++F)
         Claims.push_back(SolicitorClaim(R, F));
     const std::vector<TPartLimit> Limited = Limits(R, Claims);
+    for (const TPartLimit& P : Limited)
+        Out.Cut = Out.Cut || P.Limited;
     for (const TClaim& Claim : Claims)
         for (const TLine& Line : Claim.Lines) {
             const TLine Stated = Own ? Line : LimitedLine(R, Claim, Line, Limited);

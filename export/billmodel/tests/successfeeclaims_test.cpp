@@ -85,8 +85,10 @@ TEST_P(SuccessFeeClaimOnTheBill, TotalsAndFeeLinesAreTheClaim)
     EXPECT_EQ(Lines, E.Lines);
 }
 
-// The e-bill limits a part by scaling its lines to the penny of its own, so
-// it is held to the claim in cells where no limit cuts (EBillCells).
+// The e-bill states a limited part as one recoverable percentage over the
+// part's lines, so where a limit cuts, its lines' fee is that percentage of
+// the part's share rather than the share as the claim cuts it; its costs
+// with the fee, their VAT and the whole bill are still the claim's.
 class SuccessFeeClaimOnTheEBill : public SuccessFeeClaimOnTheBill
 {
 };
@@ -104,7 +106,10 @@ TEST_P(SuccessFeeClaimOnTheEBill, TheFeeAndTotalAreTheClaim)
     Currency Claimed;
     for (const auto& Line : E.Lines)
         Claimed += Line.first;
-    EXPECT_EQ(Fee, Claimed);
+    if (!E.Cut)
+        EXPECT_EQ(Fee, Claimed);
+    EXPECT_EQ(S->PhaseSummaryTotalProfit() + S->PhaseSummaryTotalSolSF(), E.Net);
+    EXPECT_EQ(S->PhaseSummaryTotalVat(), E.Vat);
     EXPECT_EQ(S->TotalBill(), E.Total());
 }
 
@@ -136,8 +141,12 @@ const TFeeCase Cells[] = {
     {"EndOfBill_JustBelow_OwnRate_Capped", sflEndOfBill, TLimitCell::JustBelow, TVatCell::OwnRate, true, false},
 };
 
-// The e-bill's cells: no limit cuts, and the parts one part of the e-bill
-// states share their VAT (the e-bill warns that it cannot state others).
+// The e-bill's cells: every two values meet, save that the parts one part
+// of the e-bill states share their VAT (the e-bill warns that it cannot
+// state others), and that a fee at its own rate meets no limit that cuts:
+// one recoverable percentage over the part's lines takes the same share
+// off its costs and its fee, so their VAT at two rates cannot come to the
+// claim's, which cuts the fee first.
 const TFeeCase EBillCells[] = {
     {"EachPart_NoLimit_OneRate", sflEachPart, TLimitCell::None, TVatCell::One, false, false},
     {"LastPart_NoLimit_TwoRates_Capped", sflLastPart, TLimitCell::None, TVatCell::Two, true, false},
@@ -145,6 +154,23 @@ const TFeeCase EBillCells[] = {
     {"EachPart_NoLimit_OwnRate_Capped_Merged", sflEachPart, TLimitCell::None, TVatCell::OwnRate, true, true},
     {"LastPart_NoLimit_OneRate_Merged", sflLastPart, TLimitCell::None, TVatCell::One, false, true},
     {"EndOfBill_NoLimit_OneRate_Capped_Merged", sflEndOfBill, TLimitCell::None, TVatCell::One, true, true},
+    {"EachPart_Earlier_OneRate_Capped_Merged", sflEachPart, TLimitCell::Earlier, TVatCell::One, true, true},
+    {"LastPart_Earlier_TwoRates", sflLastPart, TLimitCell::Earlier, TVatCell::Two, false, false},
+    {"EndOfBill_Earlier_NoVatPart_Capped", sflEndOfBill, TLimitCell::Earlier, TVatCell::NoVatPart, true, false},
+    {"LastPart_Last_OneRate_Merged", sflLastPart, TLimitCell::Last, TVatCell::One, false, true},
+    {"EndOfBill_Last_TwoRates_Capped", sflEndOfBill, TLimitCell::Last, TVatCell::Two, true, false},
+    {"EachPart_Last_NoVatPart", sflEachPart, TLimitCell::Last, TVatCell::NoVatPart, false, false},
+    {"EndOfBill_Every_OneRate_Capped_Merged", sflEndOfBill, TLimitCell::Every, TVatCell::One, true, true},
+    {"EachPart_Every_TwoRates", sflEachPart, TLimitCell::Every, TVatCell::Two, false, false},
+    {"LastPart_Every_NoVatPart_Capped", sflLastPart, TLimitCell::Every, TVatCell::NoVatPart, true, false},
+    {"EachPart_JustAbove_NoVatPart_Capped", sflEachPart, TLimitCell::JustAbove, TVatCell::NoVatPart, true, false},
+    {"LastPart_JustAbove_OwnRate_Capped_Merged", sflLastPart, TLimitCell::JustAbove, TVatCell::OwnRate, true, true},
+    {"EndOfBill_JustAbove_TwoRates", sflEndOfBill, TLimitCell::JustAbove, TVatCell::Two, false, false},
+    {"EachPart_JustAbove_OneRate_Merged", sflEachPart, TLimitCell::JustAbove, TVatCell::One, false, true},
+    {"EndOfBill_JustBelow_NoVatPart", sflEndOfBill, TLimitCell::JustBelow, TVatCell::NoVatPart, false, false},
+    {"EachPart_JustBelow_OneRate_Capped_Merged", sflEachPart, TLimitCell::JustBelow, TVatCell::One, true, true},
+    {"LastPart_JustBelow_TwoRates_Capped", sflLastPart, TLimitCell::JustBelow, TVatCell::Two, true, false},
+    {"EndOfBill_JustBelow_OwnRate", sflEndOfBill, TLimitCell::JustBelow, TVatCell::OwnRate, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Grid, SuccessFeeClaimOnTheBill, ::testing::ValuesIn(Cells),
