@@ -108,8 +108,9 @@ const TCase Cases[] = {
     {"budgeth", {"--precedenth", "--discussion", "--opponents"}, true},
     // One counsel line of five copies whose rounding leaves pence for one
     // of them to give back: each copy states its own work, and only the
-    // pence their rounding leaves are carried.
-    {"budgetcopies", {"--counsel-copies", "--notices"}, true},
+    // pence their rounding leaves are carried. No parties: the comparison's
+    // party column is empty.
+    {"budgetcopies", {"--counsel-copies"}, true},
     {"variation", {"--variation", "--notices"}, true},
     {"simplifiedvariation", {"--simplified-variation", "--notices"}, true},
     {"precedentz", {"--precedentz", "--notices"}, true},
