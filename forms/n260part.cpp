@@ -592,8 +592,9 @@ void PrintLinesToThePenny(TN260Section& Of, Currency Target)
 // up to that counsel's fees rounded once, and the counsel with the largest
 // fees also takes what the counsel's own rounding leaves from all counsel's
 // fees rounded once, so that the lines printed add up to the statement's
-// counsel's fees. Only rounding moves: each line stays within half a penny
-// a line of its own fee.
+// counsel's fees. Only rounding moves: the largest line of a counsel by no
+// more than half a penny for each of that counsel's lines (and for each
+// counsel).
 void TN260Part::ShareCounselPence()
 {
     const Currency Whole = RoundMoney(FCounsel->Counsel());
