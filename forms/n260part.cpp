@@ -558,6 +558,66 @@ void TN260Part::AddSection(TN260Section& Section)
     }
 }
 
+namespace {
+
+// The fees of one counsel's lines, each in pence, carrying into the largest
+// what their rounding leaves from Target; each line's fee is set to what
+// it prints, and their sum is Target.
+void PrintLinesToThePenny(TN260Section& Of, Currency Target)
+{
+    std::vector<TExportingSchItem*> Lines;
+    Currency Sum;
+    for (int i = 0; i < Of.Items()->Count(); ++i) {
+        auto* Line = dynamic_cast<TExportingSchItem*>(Of.Items()->GetItem(i));
+        // A lump sum is counted apart and is in pence already.
+        if (!Line || dynamic_cast<TN260Section*>(Line) || Line->HasLumpSum() || Line->Counsel().IsZero())
+            continue;
+        Line->SetCounsel(RoundMoney(Line->Counsel()));
+        Sum += Line->Counsel();
+        Lines.push_back(Line);
+    }
+    if (Lines.empty())
+        return;
+    TExportingSchItem* Largest = *std::max_element(Lines.begin(), Lines.end(), [](const auto* A, const auto* B) {
+        return A->Counsel() < B->Counsel();
+    });
+    Largest->SetCounsel(Largest->Counsel() + Target - Sum);
+    Of.SetCounsel(Target);
+}
+
+} // namespace
+
+// Counsel's time at counsel's rate leaves fractions of a penny on each
+// line, which the statement prints a line each: every counsel's lines add
+// up to that counsel's fees rounded once, and the counsel with the largest
+// fees also takes what the counsel's own rounding leaves from all counsel's
+// fees rounded once, so that the lines printed add up to the statement's
+// counsel's fees. Only rounding moves: the largest line of a counsel by no
+// more than half a penny for each of that counsel's lines (and for each
+// counsel).
+void TN260Part::ShareCounselPence()
+{
+    const Currency Whole = RoundMoney(FCounsel->Counsel());
+    std::vector<TN260Section*> Counsel;
+    Currency Own;
+    for (int i = 0; i < FCounsel->Items()->Count(); ++i)
+        if (auto* Entry = dynamic_cast<TN260Section*>(FCounsel->Items()->GetItem(i)); Entry && !Entry->Counsel().IsZero()) {
+            Counsel.push_back(Entry);
+            Own += RoundMoney(Entry->Counsel());
+        }
+    if (Counsel.empty())
+        return;
+    TN260Section* Largest = *std::max_element(Counsel.begin(), Counsel.end(), [](const auto* A, const auto* B) {
+        return A->Counsel() < B->Counsel();
+    });
+    Currency Printed;
+    for (TN260Section* Entry : Counsel) {
+        PrintLinesToThePenny(*Entry, RoundMoney(Entry->Counsel()) + (Entry == Largest ? Whole - Own : Currency()));
+        Printed += Entry->Counsel();
+    }
+    FCounsel->SetCounsel(Printed);
+}
+
 void TN260Part::CalculateItems()
 {
     FVat.Clear();
@@ -568,6 +628,8 @@ void TN260Part::CalculateItems()
           static_cast<TN260Section*>(FDocuments.get()), static_cast<TN260Section*>(FCounsel.get()),
           static_cast<TN260Section*>(FCourtFees.get()), static_cast<TN260Section*>(FOtherDisbs.get())}) {
         S->Calculate();
+        if (S == FCounsel.get())
+            ShareCounselPence();
         AddSection(*S);
     }
     TakeEngineFigures();

@@ -306,6 +306,9 @@ private:
     // The profit costs and VAT the bill prints for the statement's parts:
     // the pence its rows leave put into one row.
     void TakeEngineFigures();
+    // Counsel's lines each printed to the penny, adding up to the fees the
+    // statement counts.
+    void ShareCounselPence();
 
     std::unique_ptr<TN260CatItem> FDocuments;
     std::unique_ptr<TN260PartySection> FOpponents;

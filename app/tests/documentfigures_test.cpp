@@ -106,6 +106,11 @@ const TCase Cases[] = {
     {"ccms", {"--legalaid", "--ccms", "--notices"}},
     {"budget", {"--precedenth", "--notices", "--counsel", "--sas"}, true},
     {"budgeth", {"--precedenth", "--discussion", "--opponents"}, true},
+    // One counsel line of five copies whose rounding leaves pence for one
+    // of them to give back: each copy states its own work, and only the
+    // pence their rounding leaves are carried. No parties: the comparison's
+    // party column is empty.
+    {"budgetcopies", {"--counsel-copies"}, true},
     {"variation", {"--variation", "--notices"}, true},
     {"simplifiedvariation", {"--simplified-variation", "--notices"}, true},
     {"precedentz", {"--precedentz", "--notices"}, true},

@@ -644,9 +644,13 @@ void ReadComparison(const TLines& L, TCheck& C)
     }
     // The own budget's rows come first: its phases, each incurred (two
     // figures) and estimated (two), then the row's total; and its total.
+    // A row names its phase: where the parties have no names, the
+    // workbook's second heading row (the figures' headings) has an empty
+    // party cell as the own budget's rows do, and no phase.
     const QString Own = L[Total].Cells.value(Party);
+    const qsizetype Work = L[Head].Cells.indexOf(QStringLiteral("Work done / to be done"));
     const auto Stages = [&](const TLine& Line) -> std::optional<std::pair<TPence, TPence>> {
-        if (Line.Cells.value(Party) != Own)
+        if (Line.Cells.value(Party) != Own || (Work >= 0 && Line.Cells.value(Work).trimmed().isEmpty()))
             return std::nullopt;
         QList<TPence> F = FigureCells(Line, Party + 1);
         while (F.size() < 5)

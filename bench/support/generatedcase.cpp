@@ -223,6 +223,28 @@ void AddPrecedentHDetails(TFile& File)
     Fee->SetPhaseAndTask(120, QString());
 }
 
+// One counsel line of five copies: counsel at 400.00 an hour with five
+// attendances (7, 13, 19, 25 and 31 minutes) in the case management phase
+// of the anticipated stage, each a third of a penny over its pence, so that
+// their rounding leaves two pence from the line's whole for one copy to give
+// back.
+void AddCounselCopies(TFile& File)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    TPart* Anticipated = FirstPartOfType(*Bill, pwtAnticipated);
+    if (!Anticipated || Anticipated->ProceduralSteps()->Count() == 0)
+        return;
+    auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
+    Counsel->SetDescription(QStringLiteral("Ms Clare Dunn"));
+    Counsel->Rates()->Preparation()->SetAmount(Currency::FromPounds(400));
+    auto* Step = static_cast<TProceduralStep*>(Anticipated->ProceduralSteps()->ItemAt(0));
+    for (int Minutes : {7, 13, 19, 25, 31}) {
+        TAttendance* A = AttendOnPhase(Step, 50, Minutes, 0);
+        A->SetDescription(QStringLiteral("Counsel's advice on directions, %1 minutes").arg(Minutes));
+        A->SetCounselAssignmentIndex(Bill->FindCAIndex(Counsel->Description()));
+    }
+}
+
 // A receiving party of that name, the claimant, and the paying party Quay
 // Holdings, the defendant, when the case has no parties; the receiving one
 // the client when ReceivingIsClient.
@@ -969,6 +991,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         AddSimplifiedVariationDetails(*File);
     if (O.PrecedentZ && O.Budget)
         AddPrecedentZDetails(*File);
+    if (O.CounselCopies && O.Budget)
+        AddCounselCopies(*File);
     if (O.Discussion && O.PrecedentH && O.Budget)
         AddDiscussionDetails(*File);
     if (O.Opponents && O.Budget)
@@ -1041,6 +1065,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.SuccessFeeOnTwoParts = Take("--sf-two-parts");
     O.SuccessFeeEachPart = Take("--sf-each-part");
     O.NoBillVat = Take("--no-bill-vat");
+    O.CounselCopies = Take("--counsel-copies");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }
 

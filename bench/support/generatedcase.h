@@ -97,6 +97,10 @@
 // phases with a contingent phase between them, two interim applications
 // with explanations (RTF's own characters in one) and counsel's fee in
 // Expert Reports.
+// CounselCopies (a budget case only): a counsel at 400.00 an hour whose
+// five attendances in the anticipated stage's case management phase (7,
+// 13, 19, 25 and 31 minutes) are five copies of one counsel line in the
+// addendum, each a third of a penny over its pence.
 // LongNarrative: the narrative ends in a line of 33,000 characters, more
 // than one spreadsheet cell takes.
 // CasePlan (legal aid implied): the parts are in turn work before the case
@@ -173,6 +177,7 @@ struct TGeneratedCaseOptions
     bool VatChange = false;
     bool SuccessFeeVatRate = false;
     bool NoBillVat = false;
+    bool CounselCopies = false;
 };
 
 // A new case file of Items work items with what Options add.
@@ -184,7 +189,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 // "--opponents", "--long-narrative", "--caseplan", "--caseplan-events", "--caseplan-hearings",
 // "--laa-accounts", "--caseplan-travel", "--counsel-pence", "--sf-end-of-bill",
 // "--sf-damages-cap", "--sf-end-of-part", "--sf-two-parts", "--sf-each-part", "--no-limit",
-// "--counsel-sf-end-of-bill", "--vat-change", "--sf-vat-rate", "--no-bill-vat") out of Args into Options (Budget is left alone).
+// "--counsel-sf-end-of-bill", "--vat-change", "--sf-vat-rate", "--no-bill-vat", "--counsel-copies") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 

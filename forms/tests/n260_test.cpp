@@ -48,6 +48,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -679,6 +681,61 @@ TEST_F(N260Form, CounselsAttendancesHaveTheirRowUnderTheCounsel)
     EXPECT_EQ(Time->Cells.last().Text(), Q("100.00"));
     EXPECT_EQ(RowWith(Rows, Q("2:00")), nullptr);
     EXPECT_EQ(FigureOf(Rows, Q("Total")), Q("400.00"));
+}
+
+// Counsel's time at 400.00 an hour leaves a third of a penny on each of
+// Ms Brief's five attendances (7, 13, 19, 25 and 31 minutes) and Mr
+// Junior's one (2 minutes): each row prints its own fee to the penny, and
+// the largest row of each counsel carries what the rows' rounding leaves
+// from that counsel's fees, the larger counsel also what the two counsel's
+// rounding leaves from their fees together, so that the rows add up to the
+// statement's total, the counsel's fees rounded once.
+TEST_F(N260Form, CounselsRowsCarryOnlyTheirRoundingAndAddUpToTheTotal)
+{
+    AddCategory(Q("Partner"), 100);
+    const std::vector<std::pair<const char*, std::vector<int64_t>>> Work = {{"Ms Brief", {7, 13, 19, 25, 31}},
+                                                                            {"Mr Junior", {2}}};
+    auto* Step = static_cast<TProceduralStep*>(Part(0)->ProceduralSteps()->Add(nullptr, -1));
+    Step->SetProcType(stOtherAttendance);
+    for (size_t c = 0; c < Work.size(); ++c) {
+        AddCounsel(Work[c].first)->Rates()->Preparation()->SetAmount(Pounds(400));
+        for (const int64_t Minutes : Work[c].second) {
+            TAttendance* A = Att(Step->Attendances(), Q("Partner FE"), int(Minutes));
+            A->SetDescription(Q("%1 for %2 minutes").arg(Q(Work[c].first)).arg(Minutes));
+            A->SetCounselAssignmentIndex(int(c));
+        }
+    }
+    B().SetN260Counsel(n2cIndividual);
+    Feed();
+    const QList<TRTFRow> Rows = Written().Rows();
+
+    // Minutes at 400.00 an hour, in pence rounded once.
+    const auto AtRate = [](int64_t Minutes) { return (Minutes * 40000 + 30) / 60; };
+    const auto Sum = [](const std::vector<int64_t>& V) { return std::accumulate(V.begin(), V.end(), int64_t(0)); };
+    int64_t AllMinutes = 0, Own = 0;
+    std::vector<int64_t> Fees;
+    for (const auto& [Name, Minutes] : Work) {
+        AllMinutes += Sum(Minutes);
+        Fees.push_back(AtRate(Sum(Minutes)));
+        Own += Fees.back();
+    }
+    const int64_t Whole = AtRate(AllMinutes);
+    const size_t Larger = size_t(std::max_element(Fees.begin(), Fees.end()) - Fees.begin());
+    Fees[Larger] += Whole - Own;
+    for (size_t c = 0; c < Work.size(); ++c) {
+        const std::vector<int64_t>& Minutes = Work[c].second;
+        std::vector<int64_t> Expected;
+        for (const int64_t M : Minutes)
+            Expected.push_back(AtRate(M));
+        const size_t Largest = size_t(std::max_element(Minutes.begin(), Minutes.end()) - Minutes.begin());
+        Expected[Largest] += Fees[c] - Sum(Expected);
+        for (size_t i = 0; i < Minutes.size(); ++i)
+            EXPECT_EQ(FigureOf(Rows, Q("%1 for %2 minutes").arg(Q(Work[c].first)).arg(Minutes[i])),
+                      Currency::FromPence(Expected[i]).ToFixedText(2))
+                << Work[c].first << " " << Minutes[i];
+    }
+    EXPECT_NE(Whole, Own) << "the case leaves pence between the counsel";
+    EXPECT_EQ(FigureOf(Rows, Q("Total")), Currency::FromPence(Whole).ToFixedText(2));
 }
 
 // Counsel's success fee, which the form has no row for, stands in a row of
