@@ -26,8 +26,12 @@ set(KARVELL_TEST_CODE_FLAGS -O0 -g0 CACHE STRING "Compile options of the test fi
 # kr_add_library: they call their own copies of inline functions), and the
 # test code keeps AddressSanitizer, so a test's own use of a null or
 # dangling pointer still stops it.
+# Nor are the test code's own stack frames given AddressSanitizer's guard
+# zones (a seventh of a test batch's compile time without optimisation, where
+# every temporary lives on the stack): its loads and stores through the heap
+# and the library code it calls are still checked.
 if(KARVELL_SANITIZE)
-    list(APPEND KARVELL_TEST_CODE_FLAGS -fno-sanitize=undefined)
+    list(APPEND KARVELL_TEST_CODE_FLAGS -fno-sanitize=undefined --param=asan-stack=0)
 endif()
 
 # The test builds link each library once, as a shared object: with static
