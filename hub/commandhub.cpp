@@ -3,6 +3,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/casefile/current.h"
+#include "core/casefile/openbillcoding.h"
 #include "core/framework/kroptions.h"
 #include "core/casefile/useredit.h"
 #include "core/framework/karvell.h"
@@ -18,46 +19,6 @@
 #include "reference/codetables/phasetaskactivity.h"
 
 #include <QtCore/QCoreApplication>
-
-// The open bill as the phase and code helpers read it.
-// It holds nothing: each answer reads the bill open at that moment.
-class TCommandHub::TBillCoding final : public kr::CodingBill
-{
-public:
-    uint8_t PTAMode() const override
-    {
-        TBill* Bill = Current->Bill();
-        return Bill ? static_cast<uint8_t>(Bill->PTAMode()) : static_cast<uint8_t>(kr::ptaNoBill);
-    }
-    QList<kr::BudgetPhaseName> BudgetPhases() const override
-    {
-        TBill* Bill = Current->Bill();
-        return Bill ? PhaseNames(Bill->CostsBudgetPhases()) : QList<kr::BudgetPhaseName>();
-    }
-    QList<kr::BudgetPhaseName> OpponentBudgetPhases() const override
-    {
-        TBill* Bill = Current->Bill();
-        QList<kr::BudgetPhaseName> Names;
-        if (!Bill || !Bill->OpponentBudgets())
-            return Names;
-        for (int i = 0; i < Bill->OpponentBudgets()->Count(); ++i)
-            if (auto* Holder = dynamic_cast<TBudgetPhaseHolder*>(Bill->OpponentBudgets()->GetItem(i)))
-                Names += PhaseNames(Holder->Phases());
-        return Names;
-    }
-
-private:
-    static QList<kr::BudgetPhaseName> PhaseNames(const TkrDataList* Phases)
-    {
-        QList<kr::BudgetPhaseName> Names;
-        if (!Phases)
-            return Names;
-        for (int i = 0; i < Phases->Count(); ++i)
-            if (auto* Phase = dynamic_cast<TCostsBudgetPhase*>(Phases->GetItem(i)))
-                Names.append({Phase->PhaseID(), Phase->PhaseName()});
-        return Names;
-    }
-};
 
 // What the hub replaced when it was installed.
 struct TCommandHub::TPrevious
@@ -79,7 +40,7 @@ struct TCommandHub::TPrevious
 };
 
 TCommandHub::TCommandHub()
-    : FCoding(std::make_unique<TBillCoding>()), FScanEngine(std::make_unique<THubScan>(*this)),
+    : FCoding(std::make_unique<TOpenBillCoding>()), FScanEngine(std::make_unique<THubScan>(*this)),
       FPrevious(std::make_unique<TPrevious>())
 {
     SetScan(FScanEngine.get());

@@ -46,6 +46,7 @@
 enum TExportDocuments : uint8_t;
 class TBill;
 class TCLSFundingCertificate;
+class TOpenBillCoding;
 enum class TDataCheck : uint8_t;
 
 class TCommandHub : public TUIService,
@@ -668,7 +669,6 @@ protected:
     virtual void RefreshAfterUpdate();
 
 private:
-    class TBillCoding;
     // Copies (or moves) the objects into Target with one journal entry.
     bool TransferObjects(TkrList* Target, const QList<TkrObj*>& Objects, bool Copy, QList<TkrObj*>* Created);
     void MarkFlag(const QList<TkrObj*>& Objects, int32_t PropID, const TFlagOf& FlagOf, bool OnlyWhenChanged = false);
@@ -693,7 +693,7 @@ private:
     int FExportNumber = 0;
     int FExportNoteNumber = 0;
     int FExportScheduleNumber = 0;
-    std::unique_ptr<TBillCoding> FCoding;
+    std::unique_ptr<TOpenBillCoding> FCoding;
     std::unique_ptr<THubScan> FScanEngine;
     QHash<TkrWindowType, TWindowOpener> FOpeners;
     QHash<TkrWindowType, TListOpener> FListOpeners;

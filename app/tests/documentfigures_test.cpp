@@ -1577,6 +1577,13 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         CasePlanDocument = {Cur.Bill(), &Totals, Rtf};
         for (const auto& [Document, Lines] : Documents) {
             DumpIfAsked(Document, Lines);
+            // Every phase a case's work or budgets name is one its bill
+            // holds, so each is printed by its name.
+            const auto Unknown = std::find_if(Lines.begin(), Lines.end(), [](const TLine& Line) {
+                return Line.Text().contains(QLatin1String("ERROR - UNKNOWN PHASE"));
+            });
+            EXPECT_TRUE(Unknown == Lines.end()) << "\"" << Document.toStdString() << "\" (case " << Case.Name
+                                                << ") names a phase unknown: " << Unknown->Text().toStdString();
             TCheck Check(Expected);
             Row->Read(Lines, Check);
             CheckTimeRows(Lines, Check);

@@ -29,25 +29,6 @@ TCostsBudgetPhase* PhaseAt(TBill& Bill, int Index)
     return dynamic_cast<TCostsBudgetPhase*>(Bill.CostsBudgetPhases()->GetItem(Index));
 }
 
-// An opponent's budget as the bill sees one: a list item holding phases.
-class TTestOpponentBudget : public TkrListItem, public TBudgetPhaseHolder
-{
-public:
-    explicit TTestOpponentBudget(TGridObject* aParent = nullptr)
-        : TkrListItem(aParent), FPhases(std::make_unique<TkrDataList>(this, dtOpponentBudgetPhases, true))
-    {
-    }
-    static const TkrClassInfo& StaticClass()
-    {
-        return kr::ClassInfoFor<TTestOpponentBudget, TkrListItem>("TOpponentBudget");
-    }
-    const TkrClassInfo& ClassType() const override { return StaticClass(); }
-    TkrDataList* Phases() const override { return FPhases.get(); }
-
-private:
-    std::unique_ptr<TkrDataList> FPhases;
-};
-
 } // namespace
 
 TEST_F(BudgetPhases, ANewBillHasTheStandardPhases)

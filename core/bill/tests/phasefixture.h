@@ -1,9 +1,12 @@
 // What the tests of the bill's budget phases, part options and narrative
-// tabs share: a hub in a chosen coding mode, the data version of an XML
-// transfer, and the two forms of a transfer done and read back.
+// tabs share: a hub in a chosen coding mode, an opponent's budget as the
+// bill sees one, the data version of an XML transfer, and the two forms of
+// a transfer done and read back.
 #pragma once
 
 #include "core/bill/bill.h"
+#include "core/bill/budgetphase.h"
+#include "core/framework/classinfo.h"
 #include "core/framework/krstream.h"
 #include "core/framework/krxml.h"
 #include "core/framework/streaming.h"
@@ -36,6 +39,25 @@ public:
 
 private:
     TWorkUIService* FPrevious = nullptr;
+};
+
+// An opponent's budget as the bill sees one: a list item holding phases.
+class TTestOpponentBudget : public TkrListItem, public TBudgetPhaseHolder
+{
+public:
+    explicit TTestOpponentBudget(TGridObject* aParent = nullptr)
+        : TkrListItem(aParent), FPhases(std::make_unique<TkrDataList>(this, dtOpponentBudgetPhases, true))
+    {
+    }
+    static const TkrClassInfo& StaticClass()
+    {
+        return kr::ClassInfoFor<TTestOpponentBudget, TkrListItem>("TOpponentBudget");
+    }
+    const TkrClassInfo& ClassType() const override { return StaticClass(); }
+    TkrDataList* Phases() const override { return FPhases.get(); }
+
+private:
+    std::unique_ptr<TkrDataList> FPhases;
 };
 
 using kr::test::StreamingVersionScope;
