@@ -33,12 +33,6 @@ struct TAwaiting
 inline constexpr const char* GradeSummaryCarriesPartsPence =
     "the summary by grade adds up the parts' lines, whose largest carry their parts' pence";
 
-// The Court of Protection e-bill charges each counsel's attendance row the
-// VAT on its fee rounded to the penny and claims the sum of those rows:
-// pence from the VAT on counsel's fees rounded once.
-inline constexpr const char* COPCounselRowsVatRoundedApart =
-    "the VAT of each counsel's attendance row is rounded apart and the rows summed";
-
 inline const std::vector<TAwaiting> Awaiting = {
     {"Family Case Plan (LAA Format v.3)", "caseplan", "row Grade C 2:56 h at 170.00", "498.67", "498.68", GradeSummaryCarriesPartsPence},
     {"Family Case Plan (LAA Format v.3)", "caseplanhearings", "row Grade C 2:56 h at 170.00", "498.67", "498.68", GradeSummaryCarriesPartsPence},
@@ -46,11 +40,6 @@ inline const std::vector<TAwaiting> Awaiting = {
     {"Family Case Plan (LAA Format v.3)", "ccms", "row Grade C 2:56 h at 170.00", "498.67", "498.68", GradeSummaryCarriesPartsPence},
     {"Family Case Plan (LAA Format v.3)", "la", "row Grade A 2:36 h at 250.00", "650.00", "650.01", GradeSummaryCarriesPartsPence},
     {"Family Case Plan (LAA Format v.3)", "la", "row Grade C 2:56 h at 170.00", "498.67", "498.68", GradeSummaryCarriesPartsPence},
-    {"Court of Protection E-Bill", "copcopies", "VAT", "1959.39", "1959.37", COPCounselRowsVatRoundedApart},
-    {"Court of Protection E-Bill", "copcopies", "grand total", "11756.74", "11756.72", COPCounselRowsVatRoundedApart},
-    {"Court of Protection E-Bill (workbook)", "copcopies", "total of part 1's claimed VAT in the bill detail", "1012.82", "1012.80", COPCounselRowsVatRoundedApart},
-    {"Court of Protection E-Bill (workbook)", "copcopies", "VAT", "1959.39", "1959.37", COPCounselRowsVatRoundedApart},
-    {"Court of Protection E-Bill (workbook)", "copcopies", "grand total", "11756.74", "11756.72", COPCounselRowsVatRoundedApart},
 };
 
 } // namespace kr::test

@@ -9,7 +9,7 @@
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
 #include "export/ebills/jbtemplate.h"
-#include "forms/sharepence.h"
+#include "core/framework/sharepence.h"
 #include "writers/rtfengine.h"
 
 #include <QtCore/QHash>

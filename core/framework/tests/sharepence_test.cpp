@@ -2,7 +2,7 @@
 // group's rows to the group's total, all of them to the whole.
 
 #include "core/framework/moneyhelpers.h"
-#include "forms/sharepence.h"
+#include "core/framework/sharepence.h"
 #include "tests/support/testkarvell.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "forms/sharepence.h"
+#include "core/framework/sharepence.h"
 
 #include "core/framework/moneyhelpers.h"
 
