@@ -119,6 +119,10 @@ const TCase Cases[] = {
     // VAT was recorded a penny from their amount at the rate, and a party's
     // communications whose lines round apart from their sum.
     {"cop", {"--cop", "--notices", "--counsel"}, false, 300},
+    // Counsel's attendances at counsel's rate, each a third of a penny over
+    // its pence: the statements and the e-bills state them as counsel's
+    // fees, and their rows add up to the counsel's fees printed.
+    {"copcopies", {"--cop", "--notices", "--counsel", "--counsel-copies"}},
     // The limited electronic bill at 300 items: its parts' rows part the
     // bill's money apart in ways the 60-item case does not show.
     {"ebill300", {"--ebill", "--notices", "--counsel", "--sas"}, false, 300},
@@ -1043,6 +1047,8 @@ void ReadNotice(const TLines& L, TCheck& C)
 // description, amount and VAT, and a row of the two totals.
 void ReadEBillDisbursements(const TLines& L, TCheck& C)
 {
+    // The e-bill claims counsel's attendances as counsel's fees.
+    C.CounselApart();
     QList<TPence> Net, Vat;
     QString Heading;
     TPence CounselTotal = 0, OtherTotal = 0;
@@ -1284,6 +1290,8 @@ void ReadPrecedentSWorkbook(TCheck& C, const TLines& L)
 // Precedent S as printed, and as its workbook states it.
 void ReadPrecedentSEither(const TLines& L, TCheck& C)
 {
+    // The e-bill claims counsel's attendances as counsel's fees.
+    C.CounselApart();
     for (const TLine& Line : L)
         if (Line.Cells.contains(QStringLiteral("Item No")) && Line.Cells.contains(QStringLiteral("Total Costs")))
             return ReadPrecedentSWorkbook(C, L);
@@ -1478,6 +1486,9 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         ASSERT_EQ(Files.size(), 1);
         TMoney M;
         ASSERT_TRUE(ReadBillSummary(ReadRTF(Files.first()), M));
+        // Its profit costs hold counsel's attendances, which the statements
+        // that state them as counsel's fees move apart.
+        M.CounselAtts = ToPence(T.BilledCounselAttsIPNet);
         BillMoney = M;
     }
 

@@ -881,7 +881,7 @@ void ReadCOPBillDetail(const TLines& L, TCheck& C)
     }
     const QStringList& H = L[Head].Cells;
     const auto Col = [&H](const char* Name) { return H.indexOf(QLatin1String(Name)); };
-    const qsizetype No = Col("Item No"), PartID = Col("Part ID"), Text = Col("Description"), Party = Col("Party"),
+    const qsizetype No = Col("Item No"), PartID = Col("Part ID"), Text = Col("Description"), Party = Col("Party"), Grade = Col("Grade"),
                     Activity = Col("Activity Code"), Profit = Col("Profit Costs Claimed"),
                     Disbs = Col("Disbursements Claimed"), Vat = Col("VAT Claimed");
     const auto Pence = [](const TLine& R, qsizetype c) { return PrintedPence(R.Cells.value(c)).value_or(0); };
@@ -914,6 +914,18 @@ void ReadCOPBillDetail(const TLines& L, TCheck& C)
             if (const auto* Disb = static_cast<const TDisbursement*>(Own->ItemAt(d));
                 Disb->ExportDescription() == R.Cells.value(Text) && ToPence(Disb->Amount()) == Pence(R, Disbs))
                 Recorded = ToPence(Disb->VAT());
+        // Counsel's attendances are claimed among the disbursements (the
+        // short form's one row of a counsel's grade, without description);
+        // their VAT is the part's and is held to it in the part's sums below.
+        const bool CounselRow = R.Cells.value(Text).isEmpty() &&
+                                QStringList{QStringLiteral("JC"), QStringLiteral("LC")}.contains(R.Cells.value(Grade));
+        bool CounselAttendance = false;
+        for (const TProceduralStep* Step : StepsOf(*static_cast<const TPart*>(D.Bill->Parts()->ItemAt(p))))
+            for (const TAttendance* A : ItemsOf<TAttendance>(Step->Attendances()))
+                CounselAttendance = CounselAttendance ||
+                                    (A->IsCounsel() && (CounselRow || R.Cells.value(Text).endsWith(A->Description())));
+        if (CounselAttendance)
+            continue;
         // The part charges the VAT recorded on the disbursement, and none
         // where the bill's VAT is off.
         if (!Recorded)
@@ -941,6 +953,9 @@ void ReadCOPBillDetail(const TLines& L, TCheck& C)
 // the print version's figures.
 void ReadCOPEBill(const TLines& L, TCheck& C)
 {
+    // The e-bill claims counsel's attendances as counsel's fees, among the
+    // disbursements.
+    C.CounselApart();
     const bool Workbook = Find(L, QStringLiteral("Amount of Original Bill")) < 0;
     if (!Workbook) {
         ReadCOPFrontSheet(L, C);

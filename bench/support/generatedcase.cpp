@@ -225,13 +225,15 @@ void AddPrecedentHDetails(TFile& File)
 
 // One counsel line of five copies: counsel at 400.00 an hour with five
 // attendances (7, 13, 19, 25 and 31 minutes) in the case management phase
-// of the anticipated stage, each a third of a penny over its pence, so that
-// their rounding leaves two pence from the line's whole for one copy to give
-// back.
-void AddCounselCopies(TFile& File)
+// of the anticipated stage (of the first part, in a case without a budget),
+// each a third of a penny over its pence, so that their rounding leaves two
+// pence from the line's whole for one copy to give back.
+void AddCounselCopies(TFile& File, bool Budget)
 {
     auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
-    TPart* Anticipated = FirstPartOfType(*Bill, pwtAnticipated);
+    TPart* Anticipated = Budget ? FirstPartOfType(*Bill, pwtAnticipated)
+                        : Bill->Parts()->Count() > 0 ? static_cast<TPart*>(Bill->Parts()->ItemAt(0))
+                                                     : nullptr;
     if (!Anticipated || Anticipated->ProceduralSteps()->Count() == 0)
         return;
     auto* Counsel = static_cast<TCounsel*>(Bill->Counsel()->Add(nullptr, -1));
@@ -991,8 +993,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
         AddSimplifiedVariationDetails(*File);
     if (O.PrecedentZ && O.Budget)
         AddPrecedentZDetails(*File);
-    if (O.CounselCopies && O.Budget)
-        AddCounselCopies(*File);
+    if (O.CounselCopies)
+        AddCounselCopies(*File, O.Budget);
     if (O.Discussion && O.PrecedentH && O.Budget)
         AddDiscussionDetails(*File);
     if (O.Opponents && O.Budget)

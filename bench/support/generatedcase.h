@@ -97,10 +97,11 @@
 // phases with a contingent phase between them, two interim applications
 // with explanations (RTF's own characters in one) and counsel's fee in
 // Expert Reports.
-// CounselCopies (a budget case only): a counsel at 400.00 an hour whose
-// five attendances in the anticipated stage's case management phase (7,
-// 13, 19, 25 and 31 minutes) are five copies of one counsel line in the
-// addendum, each a third of a penny over its pence.
+// CounselCopies: a counsel at 400.00 an hour whose five attendances in the
+// anticipated stage's case management phase (7, 13, 19, 25 and 31 minutes;
+// in the first part's first step in a case without a budget) are five
+// copies of one counsel line in the budget's addendum, each a third of a
+// penny over its pence.
 // LongNarrative: the narrative ends in a line of 33,000 characters, more
 // than one spreadsheet cell takes.
 // CasePlan (legal aid implied): the parts are in turn work before the case

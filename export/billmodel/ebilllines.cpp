@@ -140,7 +140,8 @@ void TJBillSchItem::Calculate()
     FTotalProfitCosts = FBasePC + FVatOnBasePC + FSFOnBasePC + FVatOnSFOnBasePC;
 
     const Currency CounselFee = Counsel();
-    FVatOnBaseCounselFees = FCounselVatRecorded ? VATAmount() : Stated(PercentOf(CounselFee, VatRate));
+    FVatOnBaseCounselFees =
+        FCounselVatRecorded ? VATAmount() : Stated(PercentOf(CounselFee, VatRate)) + FCounselVatPence;
     FCounselSF = COP ? Currency() : PercentOf(CounselFee, SF) + FCounselSFPence;
     FVatOnCounselSF = COP ? Currency() : PercentOf(FCounselSF, CounselSFVatRate());
     FTotalCounselFees = CounselFee + FVatOnBaseCounselFees + FCounselSF + FVatOnCounselSF;

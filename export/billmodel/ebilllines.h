@@ -131,6 +131,13 @@ public:
     Currency CounselSFPence() const { return FCounselSFPence; }
     void SetCounselSFPence(Currency Value) { FCounselSFPence = Value; }
 
+    // The pence by which the line's VAT on counsel's fees differs from the
+    // fee at the line's rate rounded to the penny, so that the rows of
+    // counsel's fees of a bill that states each line to the penny add up to
+    // the VAT on those fees rounded once.
+    Currency CounselVatPence() const { return FCounselVatPence; }
+    void SetCounselVatPence(Currency Value) { FCounselVatPence = Value; }
+
     // The same for the solicitor's success fee on the line's profit costs
     // and its VAT: the pence that bring the success fee on a part's lines to
     // the one the bill claims, rounded once.
@@ -255,6 +262,7 @@ private:
     Currency FBilledPence;
     Currency FLimitedPence;
     Currency FCounselSFPence;
+    Currency FCounselVatPence;
     Currency FSFPence;
     Currency FSFVatPence;
     Currency FBilledVatPence;

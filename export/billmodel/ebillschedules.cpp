@@ -10,6 +10,7 @@
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/ownercast.h"
 #include "core/framework/prompt.h"
+#include "core/framework/sharepence.h"
 #include "core/framework/texthelpers.h"
 #include "core/model/krdate.h"
 #include "core/calc/calchelpers.h"
@@ -623,6 +624,7 @@ void TJBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
     TotalSAC();
     TakeBilledPence();
     TakeCounselSFPence();
+    TakeCounselVatPence();
     TakeSolicitorSFPence();
     StateMergedPartFees();
     TakeLimitedPence();
@@ -801,6 +803,37 @@ void TJBillSchedules::TakeCounselSFPence()
             L->SetCounselSFPence(Rounded - L->CounselSF() + (int(I) == Into ? Whole - Own : Currency()));
             L->Calculate();
         }
+    }
+}
+
+void TJBillSchedules::TakeCounselVatPence()
+{
+    const TJBill* Doc = JBill();
+    TJBillPart* EP = FirstExportPart();
+    if (!Doc || !EP || Doc->JBillType() != jbtCOP)
+        return;
+    // By part: the bill's VAT is its parts' VAT, each in whole pence.
+    std::map<int32_t, std::vector<TJBillSchItem*>> Parts;
+    for (int I = 0; I < EP->Items()->Count(); ++I) {
+        auto* L = kr::OwnerCast<TJBillSchItem>(EP->Items()->GetItem(I));
+        if (!L || L->CLS() || L->CounselVatRecorded() || L->Counsel().IsZero())
+            continue;
+        if (!L->CounselVatPence().IsZero()) {
+            L->SetCounselVatPence(Currency());
+            L->Calculate();
+        }
+        Parts[L->PartNo()].push_back(L);
+    }
+    for (const auto& [No, Lines] : Parts) {
+        std::vector<Currency> Exact;
+        for (const TJBillSchItem* L : Lines)
+            Exact.push_back(PercentOf(L->Counsel(), L->VATRate()));
+        const std::vector<Currency> Printed = kr::SharePence(Exact, {});
+        for (size_t I = 0; I < Lines.size(); ++I)
+            if (const Currency Pence = Printed[I] - RoundMoney(Exact[I]); !Pence.IsZero()) {
+                Lines[I]->SetCounselVatPence(Pence);
+                Lines[I]->Calculate();
+            }
     }
 }
 

@@ -268,6 +268,12 @@ private:
     // pence, and the largest line takes what the summarily assessed costs'
     // rows and the other lines leave of it.
     void TakeCounselSFPence();
+    // A Court of Protection bill states each line's VAT to the penny: the
+    // rows of counsel's fees charged VAT at their rate add up, in each part,
+    // to the VAT on the part's fees rounded once, the largest row carrying
+    // what the rows' rounding leaves. VAT counsel recorded on a fee is the
+    // fee's own and stays.
+    void TakeCounselVatPence();
     // The solicitor's success fee on the lines of the parts that share its
     // claim, with the one on their summarily assessed costs' rows (whole
     // pence each), is the fee and VAT the fee's claim has on those parts:

@@ -9,7 +9,10 @@
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
 #include "export/ebills/jbtemplate.h"
+#include "core/framework/sharepence.h"
 #include "writers/rtfengine.h"
+
+#include <QtCore/QHash>
 
 namespace {
 
@@ -92,6 +95,8 @@ void TJBillDisbursementSchedule::ExportSectionRTF(TExportingDocument* Doc, TExpo
     if (!Part || !PartHasSection(*Part, Section))
         return;
     RTFSectionHeading(Doc, Section);
+    if (Section == ewtCounselDisb)
+        FPrintedCounsel = PrintedCounsel(Doc);
     TExportingList* Lines = Part->Items();
     for (int I = 0; I < Lines->Count(); ++I) {
         auto* Line = dynamic_cast<TExportingSchItem*>(Lines->GetItem(I));
@@ -111,6 +116,7 @@ void TJBillDisbursementSchedule::ExportSectionRTF(TExportingDocument* Doc, TExpo
             FAssessedFeeOf = nullptr;
         }
     RTFTotals(Doc, Section);
+    FPrintedCounsel.clear();
     if (TkrRTFEngine* RTF = kr::ExportRTFWriter())
         RTF->Para(QString(), pkNone, paLeft);
 }
@@ -125,6 +131,8 @@ void TJBillDisbursementSchedule::ExportSectionXLS(TExportingDocument* Doc, TExpo
     if (!Part)
         return;
     ++Row;
+    if (Section == ewtCounselDisb)
+        FPrintedCounsel = PrintedCounsel(Doc);
     int FirstLineRow = -1;
     TExportingList* Lines = Part->Items();
     for (int I = 0; I < Lines->Count(); ++I) {
@@ -152,6 +160,41 @@ void TJBillDisbursementSchedule::ExportSectionXLS(TExportingDocument* Doc, TExpo
             ++Row;
         }
     XLSTotals(Doc, Section, Row, FirstLineRow);
+    FPrintedCounsel.clear();
+}
+
+std::map<const TExportingSchItem*, Currency> TJBillDisbursementSchedule::PrintedCounsel(TExportingDocument* Doc)
+{
+    std::vector<const TExportingSchItem*> Listed;
+    std::vector<Currency> Fees;
+    std::vector<int> Counsel;
+    QHash<QString, int> CounselNo;
+    TJBillPart* Part = ExportPartOf(Doc);
+    TExportingList* Lines = Part ? Part->Items() : nullptr;
+    for (int I = 0; Lines && I < Lines->Count(); ++I) {
+        auto* Line = dynamic_cast<TJBillSchItem*>(Lines->GetItem(I));
+        if (!Line || Line->WorkType() != ewtCounselDisb)
+            continue;
+        Listed.push_back(Line);
+        Fees.push_back(SectionAmount(Line, ewtCounselDisb));
+        // A counsel is a member of the e-bill's legal team.
+        if (!CounselNo.contains(Line->FeeEarner()))
+            CounselNo.insert(Line->FeeEarner(), int(CounselNo.size()));
+        Counsel.push_back(CounselNo.value(Line->FeeEarner()));
+    }
+    const std::vector<Currency> Printed = kr::SharePence(Fees, Counsel);
+    std::map<const TExportingSchItem*, Currency> Out;
+    for (size_t I = 0; I < Listed.size(); ++I)
+        Out[Listed[I]] = Printed[I];
+    return Out;
+}
+
+Currency TJBillDisbursementSchedule::RowAmount(const TExportingSchItem* Line, TExportWorkType Section) const
+{
+    if (Section == ewtCounselDisb)
+        if (const auto It = FPrintedCounsel.find(Line); It != FPrintedCounsel.end())
+            return It->second;
+    return SectionAmount(Line, Section);
 }
 
 std::vector<TJBillSACItem*> TJBillDisbursementSchedule::AssessedCounselFees(TExportingDocument* Doc)
@@ -170,13 +213,16 @@ TJBillDisbursementSchedule::TSectionSums TJBillDisbursementSchedule::SectionSums
                                                                                  TExportWorkType Section) const
 {
     TSectionSums Sums;
+    const std::map<const TExportingSchItem*, Currency> Printed =
+        Section == ewtCounselDisb ? PrintedCounsel(Doc) : std::map<const TExportingSchItem*, Currency>();
     TJBillPart* Part = ExportPartOf(Doc);
     TExportingList* Lines = Part ? Part->Items() : nullptr;
     for (int I = 0; Lines && I < Lines->Count(); ++I) {
         auto* Line = dynamic_cast<TJBillSchItem*>(Lines->GetItem(I));
         if (!Line || Line->WorkType() != Section)
             continue;
-        Sums.Amount += SectionAmount(Line, Section);
+        const auto It = Printed.find(Line);
+        Sums.Amount += It != Printed.end() ? It->second : SectionAmount(Line, Section);
         Sums.Vat += Line->VATAmount();
         if (Section != ewtCounselDisb)
             continue;
@@ -298,12 +344,12 @@ QString TJBillDisbursementSchedule::FieldText(TDisbReportFieldType Field, TExpor
         }
     }
     switch (Field) {
-    case drftAmount: return ScheduleMoneyText(SectionAmount(Item, Section));
+    case drftAmount: return ScheduleMoneyText(RowAmount(Item, Section));
     case drftItemNo: return Item->ItemNoStr();
     case drftCounselSF: return Item->CounselSFStr();
     case drftCounselSFVAT: return Item->VatOnCounselSFStr();
     case drftTotal:
-    case drftTotalFormula: return ScheduleMoneyText(SectionAmount(Item, Section) + Item->VATAmount());
+    case drftTotalFormula: return ScheduleMoneyText(RowAmount(Item, Section) + Item->VATAmount());
     default: return TCustomDisbursementReport::FieldText(Field, Section, Line);
     }
 }
@@ -339,12 +385,12 @@ kr::TXLValue TJBillDisbursementSchedule::FieldValue(TDisbReportFieldType Field, 
     }
     const bool Counsel = Section == ewtCounselDisb;
     switch (Field) {
-    case drftAmount: return SectionAmount(Item, Section).ToDouble();
+    case drftAmount: return RowAmount(Item, Section).ToDouble();
     case drftItemNo: return double(Item->ItemNo());
     case drftCounselSF: return Counsel ? kr::TXLValue(Item->CounselSF().ToDouble()) : kr::TXLValue();
     case drftCounselSFVAT: return Counsel ? kr::TXLValue(Item->VatOnCounselSF().ToDouble()) : kr::TXLValue();
     case drftTotal:
-    case drftTotalFormula: return (SectionAmount(Item, Section) + Item->VATAmount()).ToDouble();
+    case drftTotalFormula: return (RowAmount(Item, Section) + Item->VATAmount()).ToDouble();
     default: return TCustomDisbursementReport::FieldValue(Field, Section, Line);
     }
 }

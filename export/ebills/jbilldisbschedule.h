@@ -12,6 +12,7 @@
 // claims. The rows themselves are the report's protected row writers.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "forms/disbreport.h"
@@ -88,6 +89,13 @@ protected:
 
 private:
     static TJBillSchedules* SchedulesOf(TExportingDocument* Doc);
+    // The counsel's fee each counsel line prints, to the penny: counsel's
+    // time at an hourly rate leaves fractions of a penny on each line, and
+    // the rows of each counsel add up to that counsel's fees rounded once,
+    // all of them to the section's fees rounded once.
+    static std::map<const TExportingSchItem*, Currency> PrintedCounsel(TExportingDocument* Doc);
+    // What a line's row prints as its section amount.
+    Currency RowAmount(const TExportingSchItem* Line, TExportWorkType Section) const;
     // The sums of a section's rows.
     struct TSectionSums
     {
@@ -100,6 +108,8 @@ private:
     // The summarily assessed hearing whose counsel's success fee the row
     // being written claims.
     const TJBillSACItem* FAssessedFeeOf = nullptr;
+    // The counsel section's printed fees while it is written.
+    std::map<const TExportingSchItem*, Currency> FPrintedCounsel;
     // The summarily assessed hearings whose counsel's fee takes a success
     // fee: the e-bill claims it with counsel's other success fees.
     static std::vector<TJBillSACItem*> AssessedCounselFees(TExportingDocument* Doc);

@@ -45,7 +45,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
@@ -604,6 +607,50 @@ TEST_F(EBill, BudgetDepartureByCalculationMode)
     TJBillBudgetPhase Empty(S, 2, nullptr, dtCostsBudgetPhases);
     EXPECT_EQ(Empty.BudgetAmountStr(), QString());
     EXPECT_EQ(Empty.DepartureStr(), QStringLiteral("0.00"));
+}
+
+// A Court of Protection bill rounds each line to the penny, counsel's
+// attendances too: counsel's time at 400.00 an hour leaves each fee a third
+// of a penny over, whose VAT at 20% rounded row by row would lose pence.
+// Each part's rows of VAT add up to the VAT on the part's fees rounded
+// once, the largest row carrying what the others' rounding leaves.
+TEST_F(EBill, ACourtOfProtectionPartsCounselRowsAddUpToTheirVatRoundedOnce)
+{
+    Doc->SetJBillType(jbtCOP);
+    const double Rate = 400, VatRate = 20;
+    const std::map<int32_t, std::vector<int>> Minutes = {{1, {7, 13, 19, 25, 31}}, {2, {7, 13}}};
+    std::map<int32_t, std::vector<TJBillSchItem*>> Rows;
+    for (const auto& [No, Times] : Minutes) {
+        AddRef(No)->SetVatRate(Money("20"));
+        for (int M : Times) {
+            TJBillSchItem* Line = NewLine(ewtCounselDisb);
+            Line->AddATEPartNo(No);
+            Line->SetVATRate(Currency::FromDouble(VatRate));
+            Line->SetCounsel(Currency::FromRaw(std::llround(Rate * M / 60 * 10000)));
+            Rows[No].push_back(Line);
+        }
+    }
+    for (int Pass = 0; Pass < 2; ++Pass) {
+        S->Calculate(false, dtFiles);
+        SCOPED_TRACE(Pass);
+        for (const auto& [No, Times] : Minutes) {
+            SCOPED_TRACE(No);
+            int Total = 0, Largest = 0;
+            for (int M : Times) {
+                Total += M;
+                Largest = std::max(Largest, M);
+            }
+            const auto Pence = [&](int M) { return std::llround(Rate * M / 60 * VatRate / 100 * 100); };
+            Currency Sum;
+            for (size_t I = 0; I < Times.size(); ++I) {
+                const Currency Vat = Rows[No][I]->VatOnBaseCounselFees();
+                Sum += Vat;
+                if (Times[I] != Largest)
+                    EXPECT_EQ(Vat, Currency::FromPence(Pence(Times[I])));
+            }
+            EXPECT_EQ(Sum, Currency::FromPence(Pence(Total)));
+        }
+    }
 }
 
 // ---- Work fed into the lines ---------------------------------------------------------

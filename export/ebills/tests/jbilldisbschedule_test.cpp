@@ -4,6 +4,9 @@
 // schedules' figures, and the workbook's sheets and sums.
 
 #include "core/bill/part.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/counsel.h"
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
@@ -303,6 +306,41 @@ TEST_F(JBillSchedule, WithoutItsColumnsCounselsSuccessFeeIsARowAndTheTotalsAddUp
     const Currency Vat = Currency::FromPounds(200) + Listed[0]->VatOnCounselSF();
     EXPECT_EQ(Cell(Heads, Sec[3], "VAT"), MoneyText(Vat));
     EXPECT_EQ(Cell(Heads, Sec[3], "Total"), MoneyText(Currency::FromPounds(1250) + Vat));
+}
+
+// Counsel's time at 400.00 an hour leaves a third of a penny on each of
+// five attendances (7, 13, 19, 25 and 31 minutes): rounded apart the rows
+// would add up to two pence more than the fees rounded once. The rows add
+// up to the printed total, which is counsel's fees for the whole time.
+TEST_F(JBillSchedule, CounselsTimeRowsAddUpToTheTotalOfCounselsFees)
+{
+    const int Rate = 400;
+    const std::vector<int> Times{7, 13, 19, 25, 31};
+    Counsel->Rates()->Preparation()->SetAmount(Currency::FromPounds(Rate));
+    auto* Step = static_cast<TProceduralStep*>(Part->ProceduralSteps()->Add(nullptr, -1));
+    int Minutes = 0;
+    for (int Time : Times) {
+        auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
+        A->SetDescription(Q("Advice, %1 minutes").arg(Time));
+        A->SetRateClass(rcPreparation);
+        A->SetTime(Time);
+        A->SetCounselAssignmentIndex(Bill().FindCAIndex(Counsel->Description()));
+        Minutes += Time;
+    }
+    Feed();
+    ASSERT_EQ(Lines(ewtCounselDisb).size(), Times.size());
+    // The whole time at the rate, rounded once to the penny.
+    const int64_t Pence = (int64_t(Minutes) * Rate * 100 + 30) / 60;
+    const QList<kr::test::TRTFRow> Sec = Section(WriteRTF().Rows(), Q("Counsel's Fees"));
+    ASSERT_EQ(Sec.size(), int(Times.size()) + 2) << "headings, the five rows, the totals";
+    Currency Rows;
+    for (int i = 1; i <= int(Times.size()); ++i) {
+        Currency Row;
+        ASSERT_TRUE(Currency::TryParsePlain(Cell(Sec[0], Sec[i], "Amount"), Row));
+        Rows += Row;
+    }
+    EXPECT_EQ(MoneyText(Rows), MoneyText(Currency::FromPence(Pence)));
+    EXPECT_EQ(Cell(Sec[0], Sec.last(), "Amount"), MoneyText(Currency::FromPence(Pence)));
 }
 
 // Counsel's success fee is charged VAT as the bill charges it: at counsel's
