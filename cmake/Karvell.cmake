@@ -19,19 +19,18 @@ option(KARVELL_UNITY "Unity builds for the libraries and the tests" ON)
 # stopped in. The libraries under test keep the build type's flags (-Og -g1
 # with the sanitizers in the test presets).
 set(KARVELL_TEST_CODE_FLAGS -O0 -g0 CACHE STRING "Compile options of the test files (after the build type's)")
-# Under the sanitizers the test code also goes without UndefinedBehaviour-
-# Sanitizer, a fifth of a test batch's compile time (its type checks on
-# every call through a pointer to a polymorphic class most of it): the
-# libraries under test keep every check in their own code (see
-# kr_add_library: they call their own copies of inline functions), and the
-# test code keeps AddressSanitizer, so a test's own use of a null or
-# dangling pointer still stops it.
-# Nor are the test code's own stack frames given AddressSanitizer's guard
-# zones (a seventh of a test batch's compile time without optimisation, where
-# every temporary lives on the stack): its loads and stores through the heap
-# and the library code it calls are still checked.
+# Under the sanitizers the test code goes without them (UndefinedBehaviour-
+# Sanitizer was a fifth of a test batch's compile time, its type checks on
+# every call through a pointer to a polymorphic class most of it;
+# AddressSanitizer's instrumentation of every load, store and temporary a
+# sixth of what was left): the libraries under test keep every check in
+# their own code (see kr_add_library: they call their own copies of inline
+# functions, tests/linkage shows it), and every allocation a test makes is
+# still the sanitizer's, with its guard zones, so a library that reads past
+# a test's buffer or uses what a test freed is stopped. What goes unchecked
+# is a test file's own loads and stores.
 if(KARVELL_SANITIZE)
-    list(APPEND KARVELL_TEST_CODE_FLAGS -fno-sanitize=undefined --param=asan-stack=0)
+    list(APPEND KARVELL_TEST_CODE_FLAGS -fno-sanitize=address,undefined)
 endif()
 
 # The test builds link each library once, as a shared object: with static

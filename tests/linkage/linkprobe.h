@@ -1,7 +1,7 @@
 // A library of one call, for the test that the libraries of the test build
 // run their own copies of inline code: a member function defined in this
 // header exists once in the library and once in each test file that calls
-// it, and only the library's copy is compiled with the null-pointer check.
+// it, and only the library's copy is compiled with the sanitizers' checks.
 #pragma once
 
 namespace kr::linkprobe {
@@ -24,5 +24,16 @@ struct TProbeHolder
 
 // The library's call of the holder's inline member.
 int HolderItemSeven(const TProbeHolder& Holder);
+
+struct TProbeRow
+{
+    const int* Cells = nullptr;
+
+    // As ItemSeven: a call of its own, whose loads only the library's copy checks.
+    [[gnu::noinline]] int CellAt(int Index) const { return Cells[Index]; }
+};
+
+// The library's call of the row's inline member.
+int RowCellAt(const TProbeRow& Row, int Index);
 
 } // namespace kr::linkprobe
