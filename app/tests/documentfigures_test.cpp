@@ -89,7 +89,10 @@ struct TCase
     bool CasePlansOnly = false;
     // Every document is held to the claim the rule gives (RuleMoney), the
     // bill of costs and the Control Centre among them, not to the bill's
-    // own summary.
+    // own summary. Such a case differs from the others in its success fees
+    // alone: it writes one template of each class and funding it is offered
+    // (the documents of one class are written by one writer from the same
+    // schedules), where the others write every template.
     bool Rule = false;
 };
 
@@ -1499,6 +1502,10 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         StatementMoney = RuleMoney(*Cur.Bill(), false);
 
     std::set<std::pair<QString, QString>> Seen;
+    // The documents written, and for a case held to the rule the classes
+    // and fundings they cover.
+    std::set<QString> Written;
+    std::set<QString> Covered;
     // At a size set by hand no entry holds.
     const std::vector<TAwaiting> NoEntries;
     const std::vector<TAwaiting>& Entries = SizeByHand() == 0 ? Awaiting : NoEntries;
@@ -1552,6 +1559,15 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         // those.
         if (!Row->Read || (Case.CasePlansOnly && Kind != edCasePlan) || (Case.Rule && Kind == edCostsBudget))
             continue;
+        const TExportingTemplate* Installed = Engine.FindTemplate(Template, false);
+        ASSERT_NE(Installed, nullptr);
+        if (Case.Rule) {
+            const QString Key = Installed->ClassType().ClassName() + u' ' + QString::number(Installed->ISCLS()) +
+                                QString::number(Installed->ISIP()) + QString::number(Installed->SplitCLSIP()) +
+                                QString::number(Installed->ISCOP()) + u' ' + QLatin1String(Row->Template);
+            if (!Covered.insert(Key).second)
+                continue;
+        }
         // The spreadsheet only where it is read.
         Choices()->SetFileTypeXLS(Row->Workbook);
         const QStringList Files = Write(Kind, Template);
@@ -1569,8 +1585,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
             ADD_FAILURE() << "\"" << Template.toStdString() << "\" wrote no document";
             continue;
         }
-        const TExportingTemplate* Installed = Engine.FindTemplate(Template, false);
-        ASSERT_NE(Installed, nullptr);
+
         // A criminal or Court of Protection template states the work that
         // is not legal aid.
         const bool CLS = Installed->ISCLS(), IP = Installed->ISIP() || !CLS;
@@ -1587,6 +1602,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
                               ReadWorkbook(Xlsx, Row->Read == ReadPrecedentSEither ? 4 : 2)});
         CasePlanDocument = {Cur.Bill(), &Totals, Rtf};
         for (const auto& [Document, Lines] : Documents) {
+            Written.insert(Document);
             DumpIfAsked(Document, Lines);
             // Every phase a case's work or budgets name is one its bill
             // holds, so each is printed by its name.
@@ -1604,9 +1620,14 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         }
     }
     EXPECT_GT(Read, 0);
-    for (const TAwaiting* A : StaleEntries(Entries, Case.Name, Seen))
-        ADD_FAILURE() << "\"" << A->Document << "\" (case " << A->Case << ") now prints its " << A->Figure
-                      << " as the rule gives it: delete its entry from the awaiting list";
+    for (const TAwaiting* A : StaleEntries(Entries, Case.Name, Seen)) {
+        if (!Written.count(QString::fromUtf8(A->Document)))
+            ADD_FAILURE() << "\"" << A->Document << "\" (case " << A->Case
+                          << ") is not written for its case: its awaiting entry excuses nothing";
+        else
+            ADD_FAILURE() << "\"" << A->Document << "\" (case " << A->Case << ") now prints its " << A->Figure
+                          << " as the rule gives it: delete its entry from the awaiting list";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DocumentFigures, ::testing::ValuesIn(Cases),

@@ -43,7 +43,7 @@
 namespace {
 
 
-bool SameText(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
+bool ScheduleSameText(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 
 TBill* BillOf(TGridItem* Ob) { return kr::OwnerCast<TBill>(Ob); }
 
@@ -472,7 +472,7 @@ QString TJBillSchedules::UniqueLTM(const QString& Text) const
     }
     const auto Taken = [this](const QString& Candidate) {
         for (int I = 0; I < FLTM->Count(); ++I)
-            if (auto* M = kr::OwnerCast<TJBillLTMItem>(FLTM->GetItem(I)); M && SameText(M->ID(), Candidate))
+            if (auto* M = kr::OwnerCast<TJBillLTMItem>(FLTM->GetItem(I)); M && ScheduleSameText(M->ID(), Candidate))
                 return true;
         return false;
     };
