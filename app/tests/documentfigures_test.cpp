@@ -89,10 +89,11 @@ struct TCase
     bool CasePlansOnly = false;
     // Every document is held to the claim the rule gives (RuleMoney), the
     // bill of costs and the Control Centre among them, not to the bill's
-    // own summary. Such a case differs from the others in its success fees
-    // alone: it writes one template of each class and funding it is offered
-    // (the documents of one class are written by one writer from the same
-    // schedules), where the others write every template.
+    // own summary. Such a case varies the success fees (where they are
+    // printed, their VAT, cap and limits), which every template of one class
+    // states through the same writer and schedules: it writes one template
+    // of each class and funding it is offered, where the others write every
+    // template.
     bool Rule = false;
 };
 
@@ -1585,7 +1586,6 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
             ADD_FAILURE() << "\"" << Template.toStdString() << "\" wrote no document";
             continue;
         }
-
         // A criminal or Court of Protection template states the work that
         // is not legal aid.
         const bool CLS = Installed->ISCLS(), IP = Installed->ISIP() || !CLS;

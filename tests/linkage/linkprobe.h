@@ -1,4 +1,4 @@
-// A library of one call, for the test that the libraries of the test build
+// A library of two calls, for the test that the libraries of the test build
 // run their own copies of inline code: a member function defined in this
 // header exists once in the library and once in each test file that calls
 // it, and only the library's copy is compiled with the sanitizers' checks.
