@@ -149,9 +149,43 @@ endfunction()
 # of its own. The per-file name is also a target that builds the file's
 # executable; kr_test_command gives the file's command line.
 #
-# The test files share one of two precompiled headers (GoogleTest and the
-# common Qt Core headers, and Qt Widgets for QAPP).
+# The test files share one of two precompiled headers (GoogleTest, the
+# common Qt Core headers and the project's most included headers, and Qt
+# Widgets for QAPP).
 set(KARVELL_PCH_TESTS <gtest/gtest.h>)
+# The project's headers that a third or more of the test batches include
+# (the framework, the case model and the work items, the bill, the export
+# model and the tests' own support), precompiled with the tests' header
+# instead of parsed again in every batch: some 8 % of the test files'
+# compile time.
+set(KARVELL_PCH_TESTS_PROJECT
+    core/bill/bill.h core/bill/billfeed.h core/bill/billlists.h core/bill/budgetphase.h core/bill/cbcalc.h
+    core/bill/part.h core/bill/partoptions.h core/bill/routinesplit.h core/calc/calchelpers.h core/calc/fas.h
+    core/calc/feetables.h core/casefile/current.h core/casefile/file.h core/casefile/filedisk.h
+    core/framework/classinfo.h core/framework/currency.h core/framework/dataanswer.h
+    core/framework/datatypes.h core/framework/filesystem.h core/framework/gridcols.h core/framework/gridlist.h
+    core/framework/gridobject.h core/framework/gridroutines.h core/framework/karvell.h
+    core/framework/krexceptions.h core/framework/krlist.h core/framework/krobj.h core/framework/kroptions.h
+    core/framework/krxml.h core/framework/moneyhelpers.h core/framework/ondemand.h core/framework/ownercast.h
+    core/framework/prefetch.h core/framework/prompt.h core/framework/settingsvalues.h
+    core/framework/shortcuts.h core/framework/streaming.h core/framework/tokenservices.h
+    core/framework/toolbarsettings.h core/framework/ui.h core/framework/windowoptions.h
+    core/framework/windowtypes.h core/model/autocoding.h core/model/casedetails.h core/model/caseparty.h
+    core/model/category.h core/model/enhancement.h core/model/global.h core/model/krdate.h
+    core/model/linkedlist.h core/model/n260.h core/model/party.h core/model/partyhub.h
+    core/model/partyposition.h core/model/pendingworkbill.h core/model/proceventbill.h core/model/rateclass.h
+    core/model/rates.h core/model/recordeditem.h core/model/work.h core/model/workhub.h core/work/attendance.h
+    core/work/attlist.h core/work/costs.h core/work/counsel.h core/work/dateattendance.h
+    core/work/disbursement.h core/work/disbursementlist.h core/work/feeearner.h core/work/limitation.h
+    core/work/partyenhancementline.h core/work/partywork.h core/work/routine.h core/work/successfee.h
+    core/work/timedattendance.h core/work/vat.h export/billmodel/billmodelclasses.h export/model/exportdate.h
+    export/model/exportingdocument.h export/model/exportingpart.h export/model/exportingschedules.h
+    export/model/exportingschitem.h export/model/exportingtemplate.h export/model/exportlinepool.h
+    export/model/exporttypes.h export/options/exportoptionsclasses.h export/options/exportoptionsphrases.h
+    export/options/exportoptiontypes.h export/options/exportphrase.h reference/codetables/codelookup.h
+    reference/codetables/phasetaskactivity.h tests/support/recordingui.h tests/support/scriptedprompt.h
+    tests/support/testkarvell.h tests/support/testvalues.h tests/support/utf8.h writers/officeconverter.h
+    writers/rtfengine.h writers/rtftypes.h)
 
 function(_kr_test_pch_holder holder)
     if(TARGET ${holder})
@@ -166,7 +200,9 @@ function(_kr_test_pch_holder holder)
         list(APPEND pch ${KARVELL_PCH_WIDGETS})
     endif()
     target_compile_options(${holder} PRIVATE -Wno-dangling-else -Wno-subobject-linkage ${KARVELL_TEST_CODE_FLAGS})
-    target_precompile_headers(${holder} PRIVATE ${pch})
+    target_include_directories(${holder} PRIVATE ${CMAKE_SOURCE_DIR})
+    list(TRANSFORM KARVELL_PCH_TESTS_PROJECT PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE project)
+    target_precompile_headers(${holder} PRIVATE ${pch} ${project})
 endfunction()
 
 # The suites of a test file: each as the --gtest_filter patterns that match
@@ -211,7 +247,7 @@ endfunction()
 # every batch (a file compiled alone costs GoogleTest's and the headers'
 # code once more, the most of a clean build's test compile time); a file
 # that runs moc is always alone.
-set(KARVELL_TEST_UNITY_BATCH 8)
+set(KARVELL_TEST_UNITY_BATCH 16)
 
 # What a test file names at file scope: every line that starts in the first
 # column and declares something (the style indents nothing inside a

@@ -115,10 +115,11 @@ endfunction()
 math(EXPR Last "${Count} - 1")
 
 # The flags each precompiled header was made with by gcc, from the entry
-# that makes it (the holder's own flags): its clang copy is made with them
-# once for every unit that includes it, since a unit's flags add to the
-# holder's only what the headers it precompiles do not read (macros and
-# include folders of further Qt modules and libraries).
+# that makes it (the holder's own flags, its include folders among them,
+# since the tests' header holds the project's own headers): its clang copy
+# is made with them once for every unit that includes it, since a unit's
+# flags add to the holder's only what the headers it precompiles do not
+# read (macros and include folders of further Qt modules and libraries).
 foreach(I RANGE ${Last})
     string(JSON File GET "${Db}" ${I} file)
     if(NOT File MATCHES "cmake_pch\\.hxx\\.cxx$")
@@ -128,7 +129,7 @@ foreach(I RANGE ${Last})
     kr_check_flags("${File}" "${Command}" Flags Pch PchFlags)
     if(Pch)
         string(MD5 Key "${Pch}")
-        set(HolderFlags_${Key} "${PchFlags}")
+        set(HolderFlags_${Key} "${Flags}")
     endif()
 endforeach()
 
