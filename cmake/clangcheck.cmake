@@ -5,7 +5,8 @@
 # -fsyntax-only, through a small ninja file, so a second run checks only
 # what changed. Fails, with clang's errors, when any unit does not compile.
 #
-#   cmake -DBUILD_DIR=<build> -DCLANGXX=<clang++> [-DJOBS=<n>] -P cmake/clangcheck.cmake
+#   cmake -DBUILD_DIR=<build> -DCLANGXX=<clang++> [-DJOBS=<n>]
+#         [-DSOURCE_DIR=<source> -DPROJECT_HEADERS=<header>|<header>...] -P cmake/clangcheck.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -133,6 +134,24 @@ foreach(I RANGE ${Last})
     endif()
 endforeach()
 
+# The project's headers that most units include (the framework, the case
+# model, the work items, the bill, the export model, the writers:
+# PROJECT_HEADERS, "|" between them) go into clang's copy of each
+# precompiled header as well, so that they are parsed once, not once a
+# library (a sixth of the check's time). gcc's build, which keeps them out
+# of the libraries' precompiled header, is what finds a unit that forgets
+# to include one; here they only spare the parsing.
+set(ProjectHeaders "")
+set(SourceInclude "")
+if(PROJECT_HEADERS AND SOURCE_DIR)
+    get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+    kr_check_quote("-I${SOURCE_DIR}" SourceInclude)
+    string(REPLACE "|" ";" Headers "${PROJECT_HEADERS}")
+    foreach(Header IN LISTS Headers)
+        string(APPEND ProjectHeaders "#include \"${SOURCE_DIR}/${Header}\"\n")
+    endforeach()
+endif()
+
 set(Units 0)
 set(Seen "")
 set(Pchs "")
@@ -161,10 +180,16 @@ foreach(I RANGE ${Last})
         if(DEFINED HolderFlags_${Holder})
             set(PchFlags "${HolderFlags_${Holder}}")
         endif()
+        string(FIND "${PchFlags}" " ${SourceInclude}" Found)
+        if(ProjectHeaders AND Found EQUAL -1)
+            string(APPEND PchFlags " ${SourceInclude}")
+        endif()
         string(MD5 Key "${Pch}${PchFlags}")
         set(Copy "${Out}/pch/${Key}.hxx")
-        if(NOT EXISTS "${Copy}" OR "${Pch}" IS_NEWER_THAN "${Copy}")
-            configure_file("${Pch}" "${Copy}" COPYONLY)
+        if(NOT EXISTS "${Copy}" OR "${Pch}" IS_NEWER_THAN "${Copy}" OR ProjectHeaders)
+            file(READ "${Pch}" Text)
+            string(APPEND Text "${ProjectHeaders}")
+            file(CONFIGURE OUTPUT "${Copy}" CONTENT "${Text}" @ONLY)
         endif()
         kr_check_path("${Out}/pch/${Key}.pch" PchPath)
         if(NOT Key IN_LIST Pchs)
