@@ -15,21 +15,23 @@ shift 2
 mkdir -p "$out"
 case $step in
 start)
-    rm -f "$out/result" "$out/log"
     # The lock is taken here, before this test ends, and held by the check
     # for as long as it runs: the waiting test cannot take it first.
     exec 9>"$out/lock"
     flock 9
-    # Idle scheduling where the system allows it, else the lowest niceness;
-    # a session of its own, and nothing of CTest's open, so that CTest does
-    # not wait for it.
+    rm -f "$out/result" "$out/log"
+    # Idle scheduling where the system allows it, else the lowest niceness.
+    # It stays in the tests' session: a session of its own would be a
+    # scheduling group of its own (autogroup), which the kernel gives as
+    # much time as all the tests together, whatever its scheduling class.
+    # Nothing of CTest's is left open, so that CTest does not wait for it.
     if chrt --idle 0 true 2>/dev/null; then
         idle="chrt --idle 0"
     else
         idle="nice -n 19"
     fi
     # The result is written before the lock is let go.
-    setsid $idle sh -c 'status=0; "$@" || status=$?; echo "$status" >"$0"' "$out/result" "$@" \
+    $idle sh -c 'status=0; "$@" || status=$?; echo "$status" >"$0"' "$out/result" "$@" \
         </dev/null >"$out/log" 2>&1 &
     ;;
 wait)
