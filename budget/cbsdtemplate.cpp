@@ -15,7 +15,7 @@
 
 namespace {
 
-TCostsBudgetSchItem* LineAt(TGridList* List, int i)
+TCostsBudgetSchItem* SDTemplateLine(TGridList* List, int i)
 {
     return dynamic_cast<TCostsBudgetSchItem*>(List->GetItem(i));
 }
@@ -154,7 +154,7 @@ void TCostsBudgetSupportingDocumentationTemplate::ExportBlocks(const TCBSupporti
 {
     const TCostsBudgetExportOptions& P = Phrases(*this);
     for (int i = 0; i < Lines->Count(); ++i) {
-        TCostsBudgetSchItem* Line = LineAt(Lines, i);
+        TCostsBudgetSchItem* Line = SDTemplateLine(Lines, i);
         if (!Line || !Line->HasSupportingDocumentation())
             continue;
         TGridList* Sub = Line->Documentation();
@@ -187,7 +187,7 @@ void TCostsBudgetSupportingDocumentationTemplate::ExportTaskGroups(const TCBSupp
 {
     const TCostsBudgetExportOptions& P = Phrases(*this);
     for (int i = 0; i < Groups->Count(); ++i) {
-        TCostsBudgetSchItem* Group = LineAt(Groups, i);
+        TCostsBudgetSchItem* Group = SDTemplateLine(Groups, i);
         if (!Group)
             continue;
         ExportText(Profit ? LineText(P.SDProfitTaskHeading(), Group, SD.ProfitAmounts())
@@ -209,7 +209,7 @@ void TCostsBudgetSupportingDocumentationTemplate::ExportActivityGroups(const TCB
     }
     const TCostsBudgetExportOptions& P = Phrases(*this);
     for (int i = 0; i < Groups->Count(); ++i) {
-        TCostsBudgetSchItem* Group = LineAt(Groups, i);
+        TCostsBudgetSchItem* Group = SDTemplateLine(Groups, i);
         if (!Group)
             continue;
         ExportText(Profit ? LineText(P.SDProfitActivityHeading(), Group, SD.ProfitAmounts())
@@ -224,7 +224,7 @@ void TCostsBudgetSupportingDocumentationTemplate::ExportLocationGroups(const TCB
 {
     const TCostsBudgetExportOptions& P = Phrases(*this);
     for (int i = 0; i < Groups->Count(); ++i) {
-        TCostsBudgetSchItem* Group = LineAt(Groups, i);
+        TCostsBudgetSchItem* Group = SDTemplateLine(Groups, i);
         if (!Group)
             continue;
         ExportText(LineText(Group->SDParty() ? P.SDPartyHeading() : P.SDLocationHeading(), Group, SD.ProfitAmounts()),
@@ -240,7 +240,7 @@ void TCostsBudgetSupportingDocumentationTemplate::ExportItems(const TCBSupportin
         return;
     const TCostsBudgetExportOptions& P = Phrases(*this);
     for (int i = 0; i < Items->Count(); ++i) {
-        TCostsBudgetSchItem* Item = LineAt(Items, i);
+        TCostsBudgetSchItem* Item = SDTemplateLine(Items, i);
         if (!Item)
             continue;
         QString s;

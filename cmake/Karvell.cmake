@@ -2,12 +2,22 @@
 # one line per GoogleTest file. Everything else (fuzz targets, benchmarks)
 # follows the same shape.
 
-# Unity builds join the sources of every library into a few files, so names
+# Unity builds join the sources of every library into one file, so names
 # in anonymous namespaces and static functions must be unique within their
-# folder (name them after their file: InstalledPrompt, not Installed).
+# folder (name them after their file: InstalledPrompt, not Installed): two
+# helpers of one name but different parameters would compile, and a call in
+# one file could take the other file's.
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 
 option(KARVELL_UNITY "Unity builds for the libraries and the tests" ON)
+
+# A target's moc step waits only for what it runs on, not for the libraries
+# the target links to be built: by default it waits for them, and with it
+# every compile of a library or a test file waits for all the libraries
+# below, so that the build runs up the layers one library at a time and
+# leaves processors idle. moc reads only the target's own headers (no
+# library generates a header another one includes).
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 # The test programs' own code (the test files, their fixtures and
 # GoogleTest) is compiled without optimisation: nine tenths of a test
@@ -43,6 +53,15 @@ else()
     set(kr_default_shared OFF)
 endif()
 option(KARVELL_SHARED_LIBS "Build the project's libraries as shared objects" ${kr_default_shared})
+# A thread_local of a shared library is otherwise reached through a call to
+# the dynamic linker's __tls_get_addr on every use, which AddressSanitizer
+# intercepts and books, and the owner walks ask their per-thread caches many
+# times per item. The libraries are all loaded at the start (none is opened
+# later), so their thread-locals can sit in the start-up block and be read
+# directly.
+if(KARVELL_SHARED_LIBS AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    add_compile_options(-ftls-model=initial-exec)
+endif()
 
 set(KARVELL_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
@@ -131,9 +150,12 @@ function(kr_add_library target)
     else()
         _kr_use_library_pch(${target})
     endif()
-    # Every library is compiled in unity batches (UNITY is still accepted).
+    # Every library is compiled as one unity file (UNITY is still accepted):
+    # every batch parses the headers again and generates again the code of
+    # the inline functions and templates it uses, and one file a library
+    # builds the libraries in an eighth less time than batches of twelve.
     if(KARVELL_UNITY)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
     endif()
     kr_layer_target(${target} library)
 endfunction()

@@ -45,7 +45,7 @@ namespace {
 
 bool ScheduleSameText(const QString& A, const QString& B) { return A.compare(B, Qt::CaseInsensitive) == 0; }
 
-TBill* BillOf(TGridItem* Ob) { return kr::OwnerCast<TBill>(Ob); }
+TBill* SchedulesBill(TGridItem* Ob) { return kr::OwnerCast<TBill>(Ob); }
 
 TSuccessFee* SuccessFeeAt(const TBill* Bill, int32_t Index)
 {
@@ -231,7 +231,7 @@ TExportingTotalsItem* TJBillSchedules::FindTarnwickTotals(TExportingPart* EP, Tk
 
 bool TJBillSchedules::CreatePartRefs(TGridItem* BillOb)
 {
-    TBill* Bill = BillOf(BillOb);
+    TBill* Bill = SchedulesBill(BillOb);
     TJBill* Doc = JBill();
     if (!Bill || !Doc)
         return true;
@@ -355,7 +355,7 @@ TJBillPart* TJBillSchedules::FindPartRef(TGridItem* Pt) const
 
 void TJBillSchedules::AddBudgetPhases(TGridItem* BillOb)
 {
-    TBill* Bill = BillOf(BillOb);
+    TBill* Bill = SchedulesBill(BillOb);
     TJBill* Doc = JBill();
     if (!Bill || !Doc)
         return;

@@ -15,10 +15,10 @@ using namespace kr::claimsides;
 
 namespace {
 
-TRTFText Sized(int Size, const char* Rtf) { return F(QStringLiteral("\\fs%1 ").arg(Size) + QString::fromUtf8(Rtf)); }
+TRTFText SizedRtf(int Size, const char* Rtf) { return F(QStringLiteral("\\fs%1 ").arg(Size) + QString::fromUtf8(Rtf)); }
 
 // The form name and page number of a page line.
-TClaimCell FormName(int32_t Edge) { return Cell(Edge, None, Sized(26, "CIV CLAIM1")); }
+TClaimCell FormName(int32_t Edge) { return Cell(Edge, None, SizedRtf(26, "CIV CLAIM1")); }
 TClaimCell PageNo(int32_t Edge, int Page) { return Cell(Edge, None, F(QStringLiteral("\\fs24 Page %1").arg(Page))); }
 TClaimCell Pound(int32_t Edge, uint8_t Sides = None, TParagraphAlignment A = paLeft)
 {
@@ -175,7 +175,7 @@ void TClaim1Pages<Version>::ExportPage1(TClaim1* Doc)
 
     Row(At, {Empty(800), FormName(2777), PageNo(3968, 1), Text(5499, None, Version == 17 ? "Version 17" : "Version 18"),
              Text(8107, None, Version == 17 ? "April 2015" : "November 2015"),
-             Cell(10940, None, Sized(18, kr::claimwording::CopyrightNotice.Rtf))});
+             Cell(10940, None, SizedRtf(18, kr::claimwording::CopyrightNotice.Rtf))});
     RTF()->NewPage();
 }
 
@@ -597,7 +597,7 @@ void TClaim1Pages<Version>::ExportPage10(TClaim1* Doc)
         return;
     }
     Row({}, {Empty(30), FormName(2300), PageNo(3968, 10), Text(5499, None, "Version 18"),
-             Text(8107, None, "November 2015"), Cell(10940, None, Sized(18, kr::claimwording::CopyrightNoticeNoStop.Rtf))});
+             Text(8107, None, "November 2015"), Cell(10940, None, SizedRtf(18, kr::claimwording::CopyrightNoticeNoStop.Rtf))});
 }
 
 template class TClaim1Pages<17>;
