@@ -2289,5 +2289,62 @@ TEST_P(ClaimLines, EachLineIsItsTimeAtItsRateAndEachTotalTheirSum)
 INSTANTIATE_TEST_SUITE_P(Cases, ClaimLines, ::testing::ValuesIn(ClaimCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+
+// A staged case plan's costs draftsman's fee on a part of work before the
+// plan is charged on the profit costs of the parts on that side of the
+// plan alone, where the bill charges it on every part from the fee's first:
+// the plan's part leaves out the fee on the work done since the plan and on
+// the future stages, whose own side claims it. The plan states the bill's
+// work of each part (the engine's legal-aid figures) and that fee. The
+// generated case: parts before the plan, done since, a future stage and
+// before the plan again, the last carrying a fee of 10 % from the first
+// part on.
+class CasePlanFee : public GeneratedCaseDocuments
+{
+};
+
+TEST_F(CasePlanFee, APreContractPartsFeeIsOnThePreContractWorkAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGenerated(Q("caseplanfee.krxd"), {"--legalaid", "--caseplan"}, ClaimCaseItems));
+    ASSERT_TRUE(Engine.CheckExportTemplates());
+    TCalcGroup Totals;
+    ASSERT_TRUE(kr::CalculateAsBilled(*Cur.Bill(), Totals));
+    const TBill& Bill = *Cur.Bill();
+    ASSERT_EQ(Bill.Parts()->Count(), 4);
+    const auto* Last = static_cast<const TPart*>(Bill.Parts()->ItemAt(3));
+    ASSERT_EQ(Last->Options()->ExportSettings()->CasePlanPart(), cppPreCasePlan);
+    const TCDFee* Fee = Last->Costs()->CDFee();
+    ASSERT_TRUE(Fee->Enabled());
+    Currency Before, All;
+    for (int p = 0; p < 4; ++p) {
+        const TTotals& T = Totals.Bill(0)->Part(p)->Totals;
+        const Currency Profit = T.BilledProfitCLS - T.BilledCounselAttsCLSNet;
+        All += Profit;
+        if (static_cast<const TPart*>(Bill.Parts()->ItemAt(p))->Options()->ExportSettings()->CasePlanPart() == cppPreCasePlan)
+            Before += Profit;
+    }
+    const TPence PlanFee = ToPence(Fee->CDFeeOn(Before)), BillFee = ToPence(Fee->CDFeeOn(All));
+    // What the plan leaves out of the part: the fee on the other side's work.
+    ASSERT_GT(BillFee, PlanFee);
+    const TPence Part4 = ToPence(Totals.Bill(0)->Part(3)->Totals.BilledCLSNet()) + PlanFee;
+    for (const char* Template :
+         {"Family Case Plan (LAA Format v.3)", "Non-Family Case Plan (LAA Format)", "Family Case Plan (Extended Format)"}) {
+        SCOPED_TRACE(Template);
+        QString Rtf;
+        for (const QString& F : Write(edCasePlan, Q(Template)))
+            if (F.endsWith(u".rtf"))
+                Rtf = F;
+        ASSERT_FALSE(Rtf.isEmpty());
+        const TLines L = ReadRTFRows(Rtf);
+        const auto Row = std::find_if(L.cbegin(), L.cend(), [](const TLine& Line) {
+            return Line.Label().startsWith(u"Part 4 - Pre-Contract Costs") && Line.Cells.size() > 2;
+        });
+        ASSERT_NE(Row, L.cend());
+        // Its profit costs and its total (no counsel, no disbursements).
+        EXPECT_EQ(Pounds(PrintedPence(Row->Cells.value(1)).value_or(0)).toStdString(), Pounds(Part4).toStdString());
+        EXPECT_EQ(Pounds(Row->Last().value_or(0)).toStdString(), Pounds(Part4).toStdString());
+    }
+}
+
 } // namespace
 } // namespace kr::test
