@@ -555,63 +555,6 @@ QString TCCMSPart::TotalDisbsVatStr() const { return Text2(TotalDisbsVat()); }
 QString TCCMSPart::NetTotalStr() const { return Text2(NetTotal()); }
 QString TCCMSPart::TotalVatStr() const { return Text2(TotalVat()); }
 
-namespace {
-
-// A figure of every line of work of a part: hourly items and routine items.
-template <class F> Currency SumWorkLines(const TCCMSPart& Part, F&& Figure)
-{
-    Currency Sum;
-    for (TExportingList* List : {Part.Items(), Part.TCList(), Part.LOList(), Part.LIList()})
-        for (int I = 0; I < List->Count(); ++I)
-            if (auto* Line = dynamic_cast<TExportingSchItem*>(List->GetItem(I)))
-                Sum += Figure(*Line);
-    return Sum;
-}
-
-} // namespace
-
-Currency TCCMSPart::LinesProfit() const
-{
-    return SumWorkLines(*this, [](const TExportingSchItem& L) { return L.Profit(); });
-}
-
-Currency TCCMSPart::LinesVat() const
-{
-    return SumWorkLines(*this, [](const TExportingSchItem& L) { return RoundMoney(L.VATAmount()); });
-}
-
-void TCCMSPart::DropEngineProfit()
-{
-    if (DropEngineAdjustments())
-        Calculate();
-}
-
-void TCCMSPart::TakeEngineProfit(Currency Profit, Currency Vat)
-{
-    DropEngineProfit();
-    const Currency ProfitGap = Profit - LinesProfit();
-    if (ProfitGap.IsZero() && Vat == LinesVat())
-        return;
-    // In a fixed-fee case the actual profit costs are the basic claims of
-    // the work other than advocacy.
-    const bool FixedFee = FFixedFeeCase;
-    TCLAIM1SchItem* Into = LargestWorkLine(Vat != LinesVat(), [FixedFee](const TCLAIM1SchItem& L) {
-        return !FixedFee || !L.IsAdvocacy();
-    });
-    if (!Into && FixedFee)
-        Into = LargestWorkLine(Vat != LinesVat());
-    if (!Into)
-        return;
-    // The line's VAT is charged on its new profit and written to the
-    // penny; what the part's VAT still lacks goes onto it.
-    Into->SetEngineAdjustment(ProfitGap, Currency());
-    Into->Calculate();
-    const Currency Shown = RoundMoney(Into->VATAmount());
-    const Currency VatGap = Vat - LinesVat();
-    Into->SetEngineAdjustment(ProfitGap, Shown - Into->VATAmount() + VatGap);
-    Calculate();
-}
-
 void TCCMSPart::Calculate()
 {
     SetNetProfitLessAdv(Currency());

@@ -355,19 +355,6 @@ void TCCMSSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
     TExportingSchedules::Calculate(CalcCDFees, DT);
 }
 
-void TCCMSSchedules::SumPartTotals()
-{
-    Currency Profit, Disbs, ProfitVat, DisbsVat;
-    for (int i = 0; i < PartCount(); ++i)
-        if (TCCMSPart* P = CCMSPart(i)) {
-            Profit += P->NetProfit();
-            Disbs += P->NetTotalDisbs();
-            ProfitVat += P->ProfitVat();
-            DisbsVat += P->TotalDisbsVat();
-        }
-    SetClaimTotals(Profit, Disbs, ProfitVat, DisbsVat);
-}
-
 void TCCMSSchedules::AfterCalculatePart(TExportingPart* Pt)
 {
     TClaim1Schedules::AfterCalculatePart(Pt);

@@ -210,21 +210,6 @@ public:
     void SetHasAdvocacy(bool Value) { FHasAdvocacy = Value; }
 
     // ---- Totals ---------------------------------------------------------
-    // What the part's lines of work (hourly items, advocacy among them, and
-    // routine items) add up to: each line's profit rounded to the penny as
-    // the line is written, and each line's VAT as it is written, to the
-    // penny. The part's totals of that work are these sums.
-    Currency LinesProfit() const;
-    Currency LinesVat() const;
-    // The totals engine's figures for that same work (the profit costs as
-    // the Control Centre shows them, and their VAT), which the part's
-    // totals take: the largest line of work (of those whose basic makes the
-    // fixed fee's actual profit costs, in a fixed-fee case) carries the
-    // pence the other lines' rounding leaves, so that every total is still
-    // its lines' sum. Taking them again replaces the earlier ones.
-    void TakeEngineProfit(Currency Profit, Currency Vat);
-    // The part's own sums again: no line carries the engine's pence.
-    void DropEngineProfit();
     Currency NetAdv() const { return FNetAdv; }
     Currency AdvVat() const { return FAdvVat; }
     Currency NetNonAdv() const { return FNetNonAdv; }
@@ -451,9 +436,6 @@ public:
     // Chooses CommonSettings; false (after its message) when the fixed-fee
     // natures' settings disagree.
     bool ValidateAspectSettings();
-    // The claim's totals summed again from its parts (after the parts took
-    // the totals engine's figures).
-    void SumPartTotals();
     // A costs draftsman's fee priced as a lump sum of profit cannot be
     // claimed: asks whether to go on without it.
     bool ValidateCDFees();

@@ -376,23 +376,6 @@ void TCLAIM1SchItem::CalculateProfit()
 {
     TExportingSchItem::CalculateProfit();
     FProfit = RoundMoney(FProfit);
-    if (WorkType() == ewtProfit && !FEngineProfit.IsZero()) {
-        FBasic += FEngineProfit;
-        FProfit += FEngineProfit;
-    }
-}
-
-void TCLAIM1SchItem::CalculateVat()
-{
-    TExportingSchItem::CalculateVat();
-    if (WorkType() == ewtProfit)
-        FVATAmount += FEngineVat;
-}
-
-void TCLAIM1SchItem::SetEngineAdjustment(Currency Profit, Currency Vat)
-{
-    FEngineProfit = Profit;
-    FEngineVat = Vat;
 }
 
 TDataAnswer TCLAIM1SchItem::TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
@@ -714,47 +697,6 @@ void TCLAIM1Part::Sort()
                     return C;
             return 0;
         });
-}
-
-int TCLAIM1Part::WorkLineCount() const
-{
-    int Lines = 0;
-    for (const TExportingList* List : {Items(), TCList(), LOList(), LIList()})
-        Lines += List->Count();
-    return Lines;
-}
-
-bool TCLAIM1Part::DropEngineAdjustments()
-{
-    bool Any = false;
-    for (TExportingList* List : {Items(), TCList(), LOList(), LIList()})
-        for (int I = 0; I < List->Count(); ++I)
-            if (auto* Line = kr::OwnerCast<TCLAIM1SchItem>(List->GetItem(I));
-                Line && (!Line->EngineProfitAdjustment().IsZero() || !Line->EngineVatAdjustment().IsZero())) {
-                Line->SetEngineAdjustment(Currency(), Currency());
-                Any = true;
-            }
-    return Any;
-}
-
-TCLAIM1SchItem* TCLAIM1Part::LargestWorkLine(bool Charged, const std::function<bool(const TCLAIM1SchItem&)>& Take) const
-{
-    // Of a row of rate and time, the largest moves least from its product.
-    TCLAIM1SchItem* Into = nullptr;
-    for (bool OnlyCharged : {Charged, false}) {
-        for (TExportingList* List : {Items(), TCList(), LOList(), LIList()})
-            for (int I = 0; I < List->Count(); ++I) {
-                auto* Line = kr::OwnerCast<TCLAIM1SchItem>(List->GetItem(I));
-                if (!Line || Line->WorkType() != ewtProfit || (Take && !Take(*Line))
-                    || (OnlyCharged && Line->VATRate().Raw() <= 0))
-                    continue;
-                if (!Into || std::abs(Line->Profit().Raw()) > std::abs(Into->Profit().Raw()))
-                    Into = Line;
-            }
-        if (Into)
-            break;
-    }
-    return Into;
 }
 
 void TCLAIM1Part::Clear()

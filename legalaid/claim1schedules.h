@@ -133,26 +133,12 @@ public:
     // ---- Calculation ----------------------------------------------------
     void CalculateBasic() override;
     void CalculateProfit() override;
-    void CalculateVat() override;
-    // The pence that the claim's lines, each rounded by itself, leave
-    // between their sum and the totals engine's figure for the same work
-    // (the bill rounds its summary lines and its rows' VAT), carried by
-    // this line alone so that the claim's totals stay its lines' sums:
-    // Profit goes onto the basic claim and the profit (after the
-    // enhancement, which stays as the rate gives it), Vat onto the VAT.
-    // Kept through every calculation until set again.
-    void SetEngineAdjustment(Currency Profit, Currency Vat);
-    Currency EngineProfitAdjustment() const { return FEngineProfit; }
-    Currency EngineVatAdjustment() const { return FEngineVat; }
 
     TDataAnswer TranslateDataObj(TExportingTemplate* T, const QString& PreText, const QString& PostText,
                                  const QString& Obj, const QString& Field, const QString& Format) override;
 
 private:
     QString ClaimBlankMark(Currency Value, const QString& Plain) const;
-
-    Currency FEngineProfit;
-    Currency FEngineVat;
 
     int32_t FTravTime = 0;
     int32_t FHgTime = 0;
@@ -428,17 +414,6 @@ public:
     void Sort() override;
     void Clear() override;
 
-    // ---- The totals engine's pence (see TCLAIM1SchItem::SetEngineAdjustment)
-    // The part's lines of work: its items, then its telephone calls,
-    // letters out and letters in.
-    int WorkLineCount() const;
-    // Every line of work's adjustment dropped; true when one was set (the
-    // part's totals then want calculating again).
-    bool DropEngineAdjustments();
-    // The line of work to carry the pence: the largest by its profit, of
-    // those Take accepts (all without it), one charged VAT first when
-    // Charged; none when the part has none.
-    TCLAIM1SchItem* LargestWorkLine(bool Charged, const std::function<bool(const TCLAIM1SchItem&)>& Take = {}) const;
 
 private:
     QString ClaimMarked(bool Blank, const QString& Plain) const;
@@ -544,19 +519,6 @@ public:
     void Clear() override;
     void RTFExport(TExportingTemplate* T) override;
     void WriteNamedTotals(TXmlNode Node, bool IP, bool CLS) override;
-
-    // ---- The totals engine's figures --------------------------------------
-    // Every part's line adjustments dropped and the claim calculated again
-    // when one was set: the claim's own sums.
-    void DropEngineAdjustments();
-    // The claim's profit costs and their VAT made Profit and Vat, the
-    // engine's figures for the same work: the largest line of work takes
-    // the profit's pence (so the schedule's columns and box A add up to
-    // it), and the VAT, charged on the claim's total, takes what it still
-    // lacks. False, and nothing changed, when the claim's profit is not its
-    // lines' (assessed by the court, a fixed fee, a part limited) or no
-    // line can carry it.
-    bool TakeEngineProfit(Currency Profit, Currency Vat);
 
     // ---- Addenda ------------------------------------------------------------
     bool HasAddendum() const;
@@ -891,14 +853,4 @@ private:
     bool FNarrativeAddendum = false;
     bool FEnhAddendum = false;
     bool FWantCounselAddendum = true;
-    // What the claim's VAT lacks of the engine's, put onto the VAT of the
-    // share (advocacy or not) and the rate of the line that carries the
-    // engine's pence; applied at every calculation until dropped.
-    struct TEngineVat
-    {
-        Currency Gap;
-        bool Advocacy = false;
-        Currency Rate;
-    } FEngineVat;
-    void ApplyEngineVat();
 };

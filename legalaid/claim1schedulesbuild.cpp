@@ -436,7 +436,6 @@ void TClaim1Schedules::Clear()
     FCounselFeeList->Clear();
     FVatBreakdown->Clear();
     FJointExperts->Clear();
-    FEngineVat = TEngineVat();
 }
 
 void TClaim1Schedules::RTFExport(TExportingTemplate* T) { TExportingSchedules::RTFExport(T); }

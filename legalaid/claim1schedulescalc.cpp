@@ -186,8 +186,6 @@ void TClaim1Schedules::Calculate(bool CalcCDFees, TkrDataType)
             }
             FLimitedParts = false;
         }
-        if (!C->ASsessedCosts() && !FixedFee)
-            ApplyEngineVat();
         // 10. The claim's totals.
         SumClaimTotals();
     }
@@ -204,63 +202,6 @@ void TClaim1Schedules::SumClaimTotals()
     FGrandTotal = FNetTotal + FTotalVat;
     FNetClaim = FNetTotal + FNetCounsel;
     FCLaimVat = FTotalVat + FCounselVat;
-}
-
-void TClaim1Schedules::DropEngineAdjustments()
-{
-    bool Any = !FEngineVat.Gap.IsZero();
-    FEngineVat = TEngineVat();
-    for (int I = 0; I < PartCount(); ++I)
-        if (TCLAIM1Part* P = ClaimPart(I))
-            Any = P->DropEngineAdjustments() || Any;
-    if (Any)
-        Calculate(false, dtFiles);
-}
-
-void TClaim1Schedules::ApplyEngineVat()
-{
-    if (FEngineVat.Gap.IsZero())
-        return;
-    FProfitVat += FEngineVat.Gap;
-    if (FEngineVat.Advocacy)
-        FAdvVat += FEngineVat.Gap;
-    else
-        FProfitLessAdvVat += FEngineVat.Gap;
-    for (int I = 0; I < FVatBreakdown->Count(); ++I)
-        if (auto* Line = kr::OwnerCast<TCLAIM1SchItem>(FVatBreakdown->GetItem(I));
-            Line && Line->VATRate() == FEngineVat.Rate) {
-            Line->SetVATAmount(Line->VATAmount() + FEngineVat.Gap);
-            break;
-        }
-}
-
-bool TClaim1Schedules::TakeEngineProfit(Currency Profit, Currency Vat)
-{
-    DropEngineAdjustments();
-    TClaim1* C = Claim();
-    if (!C || C->ASsessedCosts() || C->FixedFeeCase() || FLimitedParts)
-        return false;
-    if (Profit == FNetProfit && Vat == FProfitVat)
-        return true;
-    // The largest line the schedule of time (or the routine table) shows.
-    TCLAIM1SchItem* Into = nullptr;
-    for (int I = 0; I < PartCount(); ++I)
-        if (TCLAIM1Part* P = ClaimPart(I))
-            if (TCLAIM1SchItem* Line = P->LargestWorkLine(Vat != FProfitVat);
-                Line && (!Into || std::abs(Line->Profit().Raw()) > std::abs(Into->Profit().Raw())))
-                Into = Line;
-    if (!Into)
-        return false;
-    Into->SetEngineAdjustment(Profit - FNetProfit, Currency());
-    Calculate(false, dtFiles);
-    // The VAT is charged on the claim's total (or on each rate's), the
-    // engine's on each of the bill's rows: what the claim's lacks goes onto
-    // the VAT of the share that holds the line, and of its rate where the
-    // rates vary.
-    FEngineVat = {Vat - FProfitVat, Into->IsAdvocacy(), Into->VATRate()};
-    ApplyEngineVat();
-    SumClaimTotals();
-    return true;
 }
 
 void TClaim1Schedules::SetClaimTotals(Currency NetProfit, Currency NetDisbs, Currency ProfitVat, Currency DisbsVat)

@@ -39,6 +39,10 @@
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
+#include "core/work/attlist.h"
+#include "legalaid/claim1.h"
 #include "export/billmodel/enginetotals.h"
 #include "export/billmodel/exportingbill.h"
 #include "writers/tests/rtfreader.h"
@@ -50,6 +54,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -402,6 +407,16 @@ public:
         else if (*Seen != E)
             Findings.push_back({QString::fromLatin1(FigureName(F)), Pounds(E), Pounds(*Seen)});
     }
+    // A figure of a document that claims item by item, each item priced
+    // by itself, where the bill claims the same work through summary rows:
+    // the two part by the rounding of the items, within Within pence.
+    void Near(TFigure F, std::optional<TPence> Seen, TPence Within)
+    {
+        const TPence E = Of(FExpected, F);
+        if (Seen && std::abs(*Seen - E) <= Within)
+            return;
+        Figure(F, Seen);
+    }
     // A printed total against the items printed above it.
     void Adds(const QString& What, const QList<TPence>& Items, std::optional<TPence> Printed)
     {
@@ -440,20 +455,20 @@ public:
         FTimeRows.push_back(
             {QStringLiteral("row %1 %2 h at %3").arg(What, Pounds(Hours), Pounds(Rate)), Hours * Rate / 100, Amount, Gives});
     }
-    // The rows of time at a rate read, against their products. Where every
-    // row a statement prints is time at a rate, the pence that the rounding
-    // of its rows leaves from its total (the bill's, which the readers hold
-    // it to) go into its largest row: one row, the largest, may be off its
-    // product; any other row off its product is a finding, and so is the
-    // largest where another is off too.
-    void SettleTimeRows()
+    // The rows of time at a rate read, against their products: a row off
+    // its product is a finding. Where a document shares a figure (the
+    // bill's, which the readers hold it to) over rows it makes itself, a
+    // grade's or a phase's (CarriesPence), the pence that the rounding of
+    // those rows leaves go into its largest row: that row alone may be off
+    // its product, and not where another is off too.
+    void SettleTimeRows(bool CarriesPence)
     {
         const auto Off = std::count_if(FTimeRows.cbegin(), FTimeRows.cend(), [](const TTimeRow& R) { return !R.Gives; });
         TPence Largest = 0;
         for (const TTimeRow& R : FTimeRows)
             Largest = std::max(Largest, R.Amount);
         for (const TTimeRow& R : FTimeRows)
-            if (!R.Gives && (Off > 1 || R.Amount < Largest))
+            if (!R.Gives && (!CarriesPence || Off > 1 || R.Amount < Largest))
                 Findings.push_back({R.What, Pounds(R.Product), Pounds(R.Amount)});
         FTimeRows.clear();
     }
@@ -1088,6 +1103,7 @@ void ReadCCMSSupporting(const TLines& L, TCheck& C)
     QList<TPence> Net, Vat;
     QString Claim;
     TPence Last = 0, LastVat = 0;
+    int Lines = 0;
     for (const TLine& Line : L) {
         const QString Label = Line.Label();
         if (Label.startsWith(u"Claim No."))
@@ -1108,17 +1124,27 @@ void ReadCCMSSupporting(const TLines& L, TCheck& C)
         if (!Line.Cells.isEmpty() && Line.Cells.value(0).toInt() > 0 && A.size() >= 3) {
             Net.append(A[A.size() - 2]);
             Vat.append(A.last());
+            ++Lines;
         }
     }
-    C.Figure(TFigure::Profit, Last);
+    // The claim's lines are its own (each its time at its rate); the bill's
+    // summary rows round the same work apart from them.
+    const TPence Within = (Lines + 1) / 2;
+    C.Near(TFigure::Profit, Last, Within);
     Q_UNUSED(LastVat);
 }
 
 // The CLAIM1 forms: the summary's profit costs and their VAT, its "Total"
 // and "Grand Total (NET + VAT)", and the time's "Total costs" by activity
-// against their "TOTAL".
+// against their "TOTAL". The claim prices each item on a line of its own,
+// so it meets the bill's figures to within its lines' rounding.
 void ReadClaim1(const TLines& L, TCheck& C)
 {
+    const TPence Within = (std::count_if(L.cbegin(), L.cend(), [](const TLine& Line) {
+                               return Line.Cells.value(0).toInt() > 0
+                                   && std::any_of(Line.Cells.cbegin(), Line.Cells.cend(),
+                                                  [](const QString& Cell) { return Minutes(Cell).has_value(); });
+                           }) + 1) / 2;
     const int Profit = Find(L, QStringLiteral("Profit costs"));
     const int Total = Find(L, QStringLiteral("Total"), Profit + 1);
     const int Grand = Find(L, QStringLiteral("Grand Total (NET + VAT)"), Total + 1);
@@ -1126,10 +1152,10 @@ void ReadClaim1(const TLines& L, TCheck& C)
         C.Missing(QStringLiteral("the claim's summary"));
         return;
     }
-    C.Figure(TFigure::Profit, L[Profit].Amounts().value(0));
+    C.Near(TFigure::Profit, L[Profit].Amounts().value(0), Within);
     const QList<TPence> T = L[Total].Amounts();
-    C.Figure(TFigure::VAT, T.value(1));
-    C.Figure(TFigure::Total, LastAt(L, Grand));
+    C.Near(TFigure::VAT, T.value(1), Within + 1);
+    C.Near(TFigure::Total, LastAt(L, Grand), 2 * Within + 1);
     C.Adds(QStringLiteral("the grand total"), {T.value(0), T.value(1)}, LastAt(L, Grand));
     const int Costs = Find(L, QStringLiteral("Total costs"));
     if (Costs >= 0) {
@@ -1421,6 +1447,24 @@ const TReaderRow Readers[] = {
     {"CCFS ", ReadCCFSCasePlan, nullptr},
 };
 
+// The documents that share a figure over rows they make themselves: the
+// statements' rows of a grade (of a phase or activity, on the N260A and
+// N260B) and the family plan's summary by grade. Every other row of time
+// at a rate is an item of work, or items each priced by itself, and is its
+// time at its rate: a claim's line above all.
+const char* const SharedRowDocuments[] = {
+    "N260 - Statement of Costs for Summary Assessment",
+    "N260A v2 - Interim Application",
+    "N260B v2 - Trial",
+    "Family Case Plan (LAA Format v.3)",
+};
+
+bool SharesOverOwnRows(const QString& Template)
+{
+    return std::any_of(std::begin(SharedRowDocuments), std::end(SharedRowDocuments),
+                       [&Template](const char* D) { return Template == QLatin1String(D); });
+}
+
 const TReaderRow* ReaderFor(const QString& Template)
 {
     static const TReaderRow FixedFee{"", nullptr,
@@ -1614,7 +1658,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
             TCheck Check(Expected);
             Row->Read(Lines, Check);
             CheckTimeRows(Lines, Check);
-            Check.SettleTimeRows();
+            Check.SettleTimeRows(SharesOverOwnRows(Template));
             ++Read;
             Report(Document, Check);
         }
@@ -1742,22 +1786,32 @@ TEST(DocumentFiguresReaders, GroupTotalsAreReadByTheirColumnsHeadings)
     }));
 }
 
-// Where every row a statement prints is time at a rate, its largest row
-// alone may carry the pence the rows' rounding leaves from its total.
-TEST(DocumentFiguresReaders, OnlyTheLargestRowOfTimeCarriesItsTotalsPence)
+// Where a document shares a figure over rows of its own, its largest row
+// alone may carry the pence the rows' rounding leaves from the figure; in
+// any other document every row is its time at its rate.
+TEST(DocumentFiguresReaders, OnlyTheLargestRowOfASharedFigureCarriesItsPence)
 {
-    const auto Read = [](std::initializer_list<const char*> Rows) {
+    const auto Read = [](std::initializer_list<const char*> Rows, bool CarriesPence) {
         TCheck C(TMoney{});
         CheckTimeRows(MadeLines(Rows), C);
-        C.SettleTimeRows();
+        C.SettleTimeRows(CarriesPence);
         return FigureNames(C);
     };
-    EXPECT_TRUE(Read({"Work|5:30|250.00|1375.03", "Calls|1:00|210.00|210.00"}).isEmpty());
-    EXPECT_EQ(Read({"Work|5:30|250.00|1375.00", "Calls|1:00|210.00|210.03"}),
+    EXPECT_TRUE(Read({"Work|5:30|250.00|1375.03", "Calls|1:00|210.00|210.00"}, true).isEmpty());
+    EXPECT_EQ(Read({"Work|5:30|250.00|1375.03", "Calls|1:00|210.00|210.00"}, false),
+              QStringList{QStringLiteral("row Work 5:30 h at 250.00: 1375.00 / 1375.03")});
+    EXPECT_EQ(Read({"Work|5:30|250.00|1375.00", "Calls|1:00|210.00|210.03"}, true),
               QStringList{QStringLiteral("row Calls 1:00 h at 210.00: 210.00 / 210.03")});
-    EXPECT_EQ(Read({"Work|5:30|250.00|1375.02", "Calls|1:00|210.00|210.01"}),
+    EXPECT_EQ(Read({"Work|5:30|250.00|1375.02", "Calls|1:00|210.00|210.01"}, true),
               (QStringList{QStringLiteral("row Work 5:30 h at 250.00: 1375.00 / 1375.02"),
                            QStringLiteral("row Calls 1:00 h at 210.00: 210.00 / 210.01")}));
+    // The documents named are documents the test reads; a claim form is none.
+    for (const char* D : SharedRowDocuments) {
+        const TReaderRow* Row = ReaderFor(QString::fromLatin1(D));
+        EXPECT_TRUE(Row && Row->Read) << D;
+    }
+    for (const char* Claim : {"CLAIM1 v18", "CLAIM1A v9", "CCMS Supporting Documentation"})
+        EXPECT_FALSE(SharesOverOwnRows(QString::fromLatin1(Claim))) << Claim;
 }
 
 // The cases that differ only in where their success fees are printed.
@@ -1901,6 +1955,396 @@ TEST_P(GeneratedOptions, TheCaseHoldsWhatItsOptionsSay)
 
 INSTANTIATE_TEST_SUITE_P(Options, GeneratedOptions, ::testing::ValuesIn(OptionCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// --- The legal-aid claims' lines --------------------------------------------------
+
+// A legal-aid claim claims item by item: each item of work its own line,
+// its time at its rate (the part's rate for the item's grade) rounded once;
+// the schedule's columns and box A the sums of those lines; the VAT charged
+// on the profit at each rate (the CCMS claim: on each line). A bill that
+// claims the same work through summary rows may differ from it by pence,
+// and the claim's lines stand. The figures here are worked from the case's
+// own items, never from the program's.
+struct TClaimCase
+{
+    const char* Name;
+    // The form written: the claim is of its kind, as the user's is.
+    const char* Template;
+    TClaim1FormType Form;
+    std::initializer_list<const char*> Flags;
+};
+
+const TClaimCase ClaimCases[] = {
+    {"la", "CLAIM1 v18", cftClaim1, {"--legalaid"}},
+    {"lacounsel", "CLAIM1 v18", cftClaim1, {"--legalaid", "--counsel", "--sas", "--notices"}},
+    {"lavatchange", "CLAIM1 v18", cftClaim1, {"--legalaid", "--vat-change"}},
+    {"lavatrates", "CLAIM1 v18", cftClaim1, {"--legalaid", "--vat-rates"}},
+    {"lanovat", "CLAIM1 v18", cftClaim1, {"--legalaid", "--no-bill-vat"}},
+    // The family form claims an aspect: the care cases'.
+    {"lacare", "CLAIM1A v9", cftClaim1A, {"--legalaid", "--care", "--counsel"}},
+    {"lacarevatrates", "CLAIM1A v9", cftClaim1A, {"--legalaid", "--care", "--vat-rates"}},
+    {"ccms", "CCMS Supporting Documentation", cftCCMS, {"--legalaid", "--ccms", "--notices"}},
+    {"ccmsvatrates", "CCMS Supporting Documentation", cftCCMS, {"--legalaid", "--ccms", "--vat-rates"}},
+};
+
+// The size at which the bill's summary rows and the claim's lines part by
+// pence (the user's case).
+constexpr int ClaimCaseItems = 300;
+
+// VAT at a rate (hundredths of a per cent) on an amount, as a claim charges
+// it: to four places of a pound, ties to even, then to the penny.
+TPence VatAt(TPence Net, int64_t Rate)
+{
+    const int64_t Num = Net * Rate; // ten-thousandths of a penny
+    int64_t Q = Num / 100;
+    const int64_t R = Num % 100;
+    if (R > 50 || (R == 50 && Q % 2 != 0))
+        ++Q;
+    return (Q + 50) / 100;
+}
+
+// A rate per cent as printed ("20", "17.5", "0") in hundredths of a per cent.
+std::optional<int64_t> PrintedRate(const QString& Cell)
+{
+    bool Ok = false;
+    const double R = Cell.trimmed().toDouble(&Ok);
+    return Ok ? std::optional<int64_t>(std::llround(R * 100)) : std::nullopt;
+}
+
+// A line as the claim should print it: its minutes, its rate and its VAT
+// rate (hundredths of a per cent).
+using TClaimLineKey = std::tuple<int, TPence, int64_t>;
+
+// The claim's work worked from the case's items.
+struct TClaimWork
+{
+    std::map<TClaimLineKey, int> Lines;
+    TPence Net = 0;
+    // The profit at each VAT rate, and the VAT charged on each line.
+    std::map<int64_t, TPence> ByRate;
+    TPence LinesVat = 0;
+    TPence Vat() const
+    {
+        TPence V = 0;
+        for (const auto& [Rate, Net] : ByRate)
+            V += VatAt(Net, Rate);
+        return V;
+    }
+};
+
+// The legal-aid work of the bill's parts (those of one nature of
+// proceedings, where Nature is given): every timed item of a fee earner.
+TClaimWork CaseWork(const TBill& Bill, const QString& Nature = QString())
+{
+    TClaimWork W;
+    for (TPart* P : kr::PartsOf(*Bill.Parts())) {
+        if (!Nature.isEmpty() && P->NatureOfProceedingsStr() != Nature)
+            continue;
+        const int64_t VatRate = P->VAT()->Amount().Raw() / 100;
+        std::vector<TAttendanceList*> Lists = kr::OtherAttsOf(*P);
+        for (TProceduralStep* S : kr::StepsOf(*P))
+            Lists.push_back(S->Attendances());
+        for (TPartyWork* Work : kr::PartyWorksOf(*P))
+            Lists.push_back(Work->Attendances());
+        for (TAttendanceList* List : Lists)
+            for (TKRTimedAttendance* A : kr::ItemsOf<TKRTimedAttendance>(List)) {
+                if (!A->IsCLS() || A->IsCounsel() || A->HasLumpSum() || A->Time() <= 0)
+                    continue;
+                const auto* Rates = static_cast<const TRates*>(P->Rates()->ItemAt(A->CategoryIndex()));
+                const TPence Rate = ToPence(Rates->Preparation()->Amount());
+                const TPence Amount = TimeAtRate(A->Time(), Rate);
+                ++W.Lines[{A->Time(), Rate, VatRate}];
+                W.Net += Amount;
+                W.ByRate[VatRate] += Amount;
+                W.LinesVat += VatAt(Amount, VatRate);
+            }
+    }
+    return W;
+}
+
+QString LineKeyText(const TClaimLineKey& K)
+{
+    return QStringLiteral("%1:%2 h at %3, VAT %4 %")
+        .arg(std::get<0>(K) / 60)
+        .arg(std::get<0>(K) % 60, 2, 10, QLatin1Char('0'))
+        .arg(Pounds(std::get<1>(K)))
+        .arg(double(std::get<2>(K)) / 100);
+}
+
+// The lines printed against the case's items: the same times at the same
+// rates, as many of each.
+void SameLines(const std::map<TClaimLineKey, int>& Printed, const std::map<TClaimLineKey, int>& Expected, TCheck& C)
+{
+    std::set<TClaimLineKey> Keys;
+    for (const auto& [K, N] : Printed)
+        Keys.insert(K);
+    for (const auto& [K, N] : Expected)
+        Keys.insert(K);
+    for (const TClaimLineKey& K : Keys) {
+        const auto P = Printed.find(K), E = Expected.find(K);
+        const int Seen = P == Printed.end() ? 0 : P->second, Want = E == Expected.end() ? 0 : E->second;
+        if (Seen != Want)
+            C.Findings.push_back({QStringLiteral("lines of ") + LineKeyText(K), QString::number(Want), QString::number(Seen)});
+    }
+}
+
+// A line priced as printed: its amount its time at its rate.
+void LineAtRate(const QString& What, int Minutes, TPence Rate, std::optional<TPence> Amount, TCheck& C)
+{
+    C.Same(What + QStringLiteral(" (%1 minutes at %2)").arg(Minutes).arg(Pounds(Rate)), TimeAtRate(Minutes, Rate),
+           Amount ? Amount : std::optional<TPence>(0));
+}
+
+// The CLAIM 1 and CLAIM 1A forms: the schedule of time (a line's cells:
+// number, fee earner, date, code, the five columns of time, rate, basic
+// claim, enhancement, claim), its "Total costs" by column and box A, the
+// claim's "Profit costs" and their VAT, and the VAT breakdown by rate.
+void CheckClaimForm(const TLines& L, const TClaimWork& W, TCheck& C)
+{
+    std::map<TClaimLineKey, int> Printed;
+    std::array<TPence, 5> Columns{};
+    const int64_t VatRate = W.ByRate.size() == 1 ? W.ByRate.begin()->first : -1;
+    for (const TLine& Line : L) {
+        const QStringList& Cells = Line.Cells;
+        if (Cells.size() < 13 || Cells[0].toInt() <= 0)
+            continue;
+        int Column = -1;
+        for (int c = 4; c <= 8; ++c)
+            if (Minutes(Cells[c]))
+                Column = c - 4;
+        const auto Rate = PrintedPence(Cells[9]);
+        if (Column < 0 || !Rate)
+            continue;
+        const int Mins = *Minutes(Cells[4 + Column]);
+        const QString What = QStringLiteral("line ") + Cells[0];
+        LineAtRate(What + QStringLiteral(" basic claim"), Mins, *Rate, PrintedPence(Cells[10]), C);
+        LineAtRate(What + QStringLiteral(" claim"), Mins, *Rate, PrintedPence(Cells[12]), C);
+        // Only a claim of one VAT rate says no rate on its lines.
+        ++Printed[{Mins, *Rate, VatRate}];
+        Columns[size_t(Column)] += PrintedPence(Cells[12]).value_or(0);
+    }
+    if (VatRate >= 0)
+        SameLines(Printed, W.Lines, C);
+    else {
+        // The lines' times and rates, whatever their VAT rate.
+        std::map<TClaimLineKey, int> Want;
+        for (const auto& [K, N] : W.Lines)
+            Want[{std::get<0>(K), std::get<1>(K), -1}] += N;
+        SameLines(Printed, Want, C);
+    }
+    const int Costs = Find(L, QStringLiteral("Total costs"));
+    if (Costs < 0) {
+        C.Missing(QStringLiteral("the schedule's \"Total costs\""));
+        return;
+    }
+    const QStringList& T = L[Costs].Cells;
+    const char* ColumnNames[] = {"attendance", "preparation", "hearing", "travel", "waiting"};
+    for (int c = 0; c < 5; ++c)
+        C.Same(QStringLiteral("\"Total costs\" ") + QLatin1String(ColumnNames[c]), Columns[size_t(c)],
+               PrintedPence(T.value(2 + c)));
+    const qsizetype A = T.indexOf(QStringLiteral("TOTAL"));
+    C.Same(QStringLiteral("box A"), W.Net, A < 0 ? std::nullopt : PrintedPence(T.value(A + 1)));
+
+    // "Profit costs" (CLAIM 1A: "Profit costs (A + B)").
+    const int Profit = FindStarting(L, QStringLiteral("Profit costs"), Costs + 1);
+    if (Profit < 0) {
+        C.Missing(QStringLiteral("the claim's \"Profit costs\""));
+        return;
+    }
+    // The VAT is marked "*" where the addendum breaks it down by rate.
+    const QStringList P = L[Profit].Cells;
+    const qsizetype At = P.indexOf(L[Profit].Label());
+    C.Same(QStringLiteral("profit costs"), W.Net, PrintedPence(P.value(At + 1)));
+    C.Same(QStringLiteral("profit costs' VAT"), W.Vat(), PrintedPence(QString(P.value(At + 2)).remove(u'*')));
+
+    // Where the rate varies, a row a rate: the profit at it and its VAT.
+    const int Breakdown = Find(L, QStringLiteral("VAT Breakdown"), Profit + 1);
+    if (W.ByRate.size() < 2)
+        return;
+    if (Breakdown < 0) {
+        C.Missing(QStringLiteral("the VAT breakdown"));
+        return;
+    }
+    // A row at no rate prints its profit costs alone.
+    std::map<int64_t, std::pair<TPence, TPence>> Rows;
+    int i = Breakdown + 2;
+    for (; i < L.size() && !L[i].Label().startsWith(u"Total"); ++i) {
+        const QStringList Cells = L[i].Cells.filter(QRegularExpression(QStringLiteral("\\S")));
+        if (Cells.size() == 3 && PrintedRate(Cells[1]))
+            Rows[*PrintedRate(Cells[1])] = {PrintedPence(Cells[0]).value_or(0), PrintedPence(Cells[2]).value_or(0)};
+        else if (Cells.size() == 1 && PrintedPence(Cells[0]))
+            Rows[0] = {*PrintedPence(Cells[0]), 0};
+    }
+    TPence Total = 0;
+    for (const auto& [Rate, Net] : W.ByRate) {
+        const QString At = QStringLiteral("VAT breakdown at %1 %").arg(double(Rate) / 100);
+        const auto Row = Rows.find(Rate);
+        if (Row == Rows.end()) {
+            C.Missing(At);
+            continue;
+        }
+        C.Same(At + QStringLiteral(" profit costs"), Net, Row->second.first);
+        C.Same(At + QStringLiteral(" VAT"), VatAt(Net, Rate), Row->second.second);
+        Total += Row->second.second;
+    }
+    C.Same(QStringLiteral("VAT breakdown total"), Total, i < L.size() ? L[i].Last() : std::nullopt);
+}
+
+// The CCMS supporting documentation: each claim's schedule of work (a
+// line's cells: number, date, fee earner, activity, time, rate,
+// enhancement, VAT rate, amount, VAT) against the items of its aspect's
+// parts, its "Total" row, and the costs' total at the end.
+void CheckCCMSLines(const TLines& L, const TBill& Bill, TCheck& C)
+{
+    TPence AllNet = 0, AllVat = 0;
+    std::optional<TClaimWork> Work;
+    std::map<TClaimLineKey, int> Printed;
+    TPence Net = 0, Vat = 0;
+    QString Claim;
+    int Claims = 0;
+    for (const TLine& Line : L) {
+        const QString Label = Line.Label();
+        const QList<TPence> A = Line.Amounts();
+        if (Label.startsWith(u"Claim No.")) {
+            Claim = Label;
+            ++Claims;
+            Work = CaseWork(Bill, Label.section(QStringLiteral(" - "), 1));
+            Printed.clear();
+            Net = Vat = 0;
+            continue;
+        }
+        if (!Work)
+            continue;
+        if (Label == u"Total" && A.size() == 2) {
+            SameLines(Printed, Work->Lines, C);
+            C.Same(Claim + QStringLiteral(" total"), Net, A[0]);
+            C.Same(Claim + QStringLiteral(" total VAT"), Vat, A[1]);
+            C.Same(Claim + QStringLiteral(" total, from the case"), Work->Net, A[0]);
+            C.Same(Claim + QStringLiteral(" total VAT, from the case"), Work->LinesVat, A[1]);
+            AllNet += Work->Net;
+            AllVat += Work->LinesVat;
+            Work.reset();
+            continue;
+        }
+        // A line without VAT leaves its VAT cell blank.
+        const QStringList& Cells = Line.Cells;
+        const auto Rate = PrintedPence(Cells.value(5)), Amount = PrintedPence(Cells.value(8));
+        if (Cells.size() < 9 || Cells[0].toInt() <= 0 || !Minutes(Cells[4]) || !Rate || !Amount)
+            continue;
+        const int Mins = *Minutes(Cells[4]);
+        const auto VatRate = PrintedRate(Cells[7]);
+        const TPence LineVat = PrintedPence(Cells.value(9)).value_or(0);
+        const QString What = Claim + QStringLiteral(" line ") + Cells[0];
+        LineAtRate(What, Mins, *Rate, Amount, C);
+        C.Same(What + QStringLiteral(" VAT"), VatAt(*Amount, VatRate.value_or(0)), LineVat);
+        ++Printed[{Mins, *Rate, VatRate.value_or(-1)}];
+        Net += *Amount;
+        Vat += LineVat;
+    }
+    if (Claims == 0)
+        C.Missing(QStringLiteral("a claim's schedule of work"));
+    const int Costs = Find(L, QStringLiteral("Total Costs"));
+    const int Profit = Find(L, QStringLiteral("Profit Costs"), Costs + 1);
+    if (Costs < 0 || Profit < 0) {
+        C.Missing(QStringLiteral("the total costs"));
+        return;
+    }
+    const QStringList& P = L[Profit].Cells;
+    C.Same(QStringLiteral("total profit costs"), AllNet, PrintedPence(P.value(1)));
+    C.Same(QStringLiteral("total profit costs' VAT"), AllVat, PrintedPence(QString(P.value(2)).remove(u'*')));
+}
+
+class ClaimLines : public GeneratedCaseDocuments, public ::testing::WithParamInterface<TClaimCase>
+{
+};
+
+TEST_P(ClaimLines, EachLineIsItsTimeAtItsRateAndEachTotalTheirSum)
+{
+    const TClaimCase& Case = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenGenerated(Q(Case.Name) + Q(".krxd"), Case.Flags, ClaimCaseItems));
+    ASSERT_TRUE(Engine.CheckExportTemplates());
+    auto* Claim = dynamic_cast<TClaim1*>(Cur.Bill()->CaseDetails()->CLAIM1());
+    ASSERT_NE(Claim, nullptr);
+    {
+        const char* Template = Case.Template;
+        Claim->SetFormType(Case.Form);
+        QString Rtf;
+        for (const QString& F : Write(edCLAIM1, Q(Template)))
+            if (F.endsWith(u".rtf"))
+                Rtf = F;
+        ASSERT_FALSE(Rtf.isEmpty()) << "\"" << Template << "\" wrote no document: "
+                                    << GoOn.Messages.join(u'|').toStdString();
+        const TLines Lines = ReadRTF(Rtf);
+        DumpIfAsked(Q(Template), Lines);
+        TCheck Check(TMoney{});
+        if (Case.Form == cftCCMS)
+            CheckCCMSLines(Lines, *Cur.Bill(), Check);
+        else
+            CheckClaimForm(Lines, CaseWork(*Cur.Bill()), Check);
+        EXPECT_TRUE(Check.Findings.empty()) << "\"" << Template << "\" (case " << Case.Name << ") prints:\n"
+                                            << FigureNames(Check).join(u'\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClaimLines, ::testing::ValuesIn(ClaimCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+
+// A staged case plan's costs draftsman's fee on a part of work before the
+// plan is charged on the profit costs of the parts on that side of the
+// plan alone, where the bill charges it on every part from the fee's first:
+// the plan's part leaves out the fee on the work done since the plan and on
+// the future stages, whose own side claims it. The plan states the bill's
+// work of each part (the engine's legal-aid figures) and that fee. The
+// generated case: parts before the plan, done since, a future stage and
+// before the plan again, the last carrying a fee of 10 % from the first
+// part on.
+class CasePlanFee : public GeneratedCaseDocuments
+{
+};
+
+TEST_F(CasePlanFee, APreContractPartsFeeIsOnThePreContractWorkAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGenerated(Q("caseplanfee.krxd"), {"--legalaid", "--caseplan"}, ClaimCaseItems));
+    ASSERT_TRUE(Engine.CheckExportTemplates());
+    TCalcGroup Totals;
+    ASSERT_TRUE(kr::CalculateAsBilled(*Cur.Bill(), Totals));
+    const TBill& Bill = *Cur.Bill();
+    ASSERT_EQ(Bill.Parts()->Count(), 4);
+    const auto* Last = static_cast<const TPart*>(Bill.Parts()->ItemAt(3));
+    ASSERT_EQ(Last->Options()->ExportSettings()->CasePlanPart(), cppPreCasePlan);
+    const TCDFee* Fee = Last->Costs()->CDFee();
+    ASSERT_TRUE(Fee->Enabled());
+    Currency Before, All;
+    for (int p = 0; p < 4; ++p) {
+        const TTotals& T = Totals.Bill(0)->Part(p)->Totals;
+        const Currency Profit = T.BilledProfitCLS - T.BilledCounselAttsCLSNet;
+        All += Profit;
+        if (static_cast<const TPart*>(Bill.Parts()->ItemAt(p))->Options()->ExportSettings()->CasePlanPart() == cppPreCasePlan)
+            Before += Profit;
+    }
+    const TPence PlanFee = ToPence(Fee->CDFeeOn(Before)), BillFee = ToPence(Fee->CDFeeOn(All));
+    // What the plan leaves out of the part: the fee on the other side's work.
+    ASSERT_GT(BillFee, PlanFee);
+    const TPence Part4 = ToPence(Totals.Bill(0)->Part(3)->Totals.BilledCLSNet()) + PlanFee;
+    for (const char* Template :
+         {"Family Case Plan (LAA Format v.3)", "Non-Family Case Plan (LAA Format)", "Family Case Plan (Extended Format)"}) {
+        SCOPED_TRACE(Template);
+        QString Rtf;
+        for (const QString& F : Write(edCasePlan, Q(Template)))
+            if (F.endsWith(u".rtf"))
+                Rtf = F;
+        ASSERT_FALSE(Rtf.isEmpty());
+        const TLines L = ReadRTFRows(Rtf);
+        const auto Row = std::find_if(L.cbegin(), L.cend(), [](const TLine& Line) {
+            return Line.Label().startsWith(u"Part 4 - Pre-Contract Costs") && Line.Cells.size() > 2;
+        });
+        ASSERT_NE(Row, L.cend());
+        // Its profit costs and its total (no counsel, no disbursements).
+        EXPECT_EQ(Pounds(PrintedPence(Row->Cells.value(1)).value_or(0)).toStdString(), Pounds(Part4).toStdString());
+        EXPECT_EQ(Pounds(Row->Last().value_or(0)).toStdString(), Pounds(Part4).toStdString());
+    }
+}
 
 } // namespace
 } // namespace kr::test

@@ -900,13 +900,16 @@ Currency PenceAtRate(Currency Amount, Currency Rate)
 }
 
 // A bill across a change of rate: the first two parts at 17.5 %, the rest
-// at 20 %, and the VAT recorded on each disbursement and summarily
-// assessed cost (where there is some) the amount at its part's rate.
-void SetVatChange(TBill& Bill)
+// at 20 % (or with Rates, the parts at 20 %, 0 %, 17.5 % and 20 % in
+// turn), and the VAT recorded on each disbursement and summarily assessed
+// cost (where there is some) the amount at its part's rate.
+void SetVatChange(TBill& Bill, bool Rates)
 {
     for (int p = 0; p < Bill.Parts()->Count(); ++p) {
         auto* Part = static_cast<TPart*>(Bill.Parts()->ItemAt(p));
-        const Currency Rate = p < 2 ? Currency::FromPence(1750) : Currency::FromPounds(20);
+        const Currency InTurn[] = {Currency::FromPounds(20), Currency(), Currency::FromPence(1750),
+                                   Currency::FromPounds(20)};
+        const Currency Rate = Rates ? InTurn[p % 4] : p < 2 ? Currency::FromPence(1750) : Currency::FromPounds(20);
         Part->VAT()->SetAmount(Rate);
         for (int d = 0; d < Part->MiscDisbs()->Count(); ++d) {
             auto* D = static_cast<TDisbursement*>(Part->MiscDisbs()->ItemAt(d));
@@ -1017,8 +1020,8 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
             for (int p = 0; p < Bill->Parts()->Count(); ++p)
                 static_cast<TPart*>(Bill->Parts()->ItemAt(p))->IPLimitation()->SetAmount(Currency());
         // After every option that records VAT, which these set again.
-        if (O.VatChange)
-            SetVatChange(*Bill);
+        if (O.VatChange || O.VatRates)
+            SetVatChange(*Bill, O.VatRates);
         if (O.SuccessFeeVatRate)
             SetSuccessFeeVatRate(*Bill);
         if (O.NoBillVat)
@@ -1060,6 +1063,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.SuccessFeeAtEnd = Take("--sf-end-of-bill");
     O.SuccessFeeCapped = Take("--sf-damages-cap");
     O.VatChange = Take("--vat-change");
+    O.VatRates = Take("--vat-rates");
     O.SuccessFeeVatRate = Take("--sf-vat-rate");
     O.CounselSuccessFeeAtEnd = Take("--counsel-sf-end-of-bill");
     O.NoLimit = Take("--no-limit");

@@ -52,6 +52,9 @@
 // the rest at 20 %, and the VAT recorded on each disbursement and on each
 // summarily assessed cost (where some is recorded) the amount at its part's
 // rate, to the penny.
+// VatRates: the parts at 20 %, 0 %, 17.5 % and 20 % in turn, the VAT
+// recorded on the disbursements and summarily assessed costs at their
+// part's rate (as VatChange).
 // SuccessFeeVatRate: every part at 20 % and every success fee at a VAT rate
 // of its own, 17.5 %: the solicitors' fee's "Vat Rate" and each counsel's
 // "SF Vat" (with VatChange, the parts' rates are those of VatChange).
@@ -176,6 +179,7 @@ struct TGeneratedCaseOptions
     bool NoLimit = false;
     bool CounselSuccessFeeAtEnd = false;
     bool VatChange = false;
+    bool VatRates = false;
     bool SuccessFeeVatRate = false;
     bool NoBillVat = false;
     bool CounselCopies = false;
@@ -190,7 +194,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 // "--opponents", "--long-narrative", "--caseplan", "--caseplan-events", "--caseplan-hearings",
 // "--laa-accounts", "--caseplan-travel", "--counsel-pence", "--sf-end-of-bill",
 // "--sf-damages-cap", "--sf-end-of-part", "--sf-two-parts", "--sf-each-part", "--no-limit",
-// "--counsel-sf-end-of-bill", "--vat-change", "--sf-vat-rate", "--no-bill-vat", "--counsel-copies") out of Args into Options (Budget is left alone).
+// "--counsel-sf-end-of-bill", "--vat-change", "--vat-rates", "--sf-vat-rate", "--no-bill-vat", "--counsel-copies") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 

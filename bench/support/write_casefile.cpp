@@ -5,7 +5,7 @@
 //                     [--caseplan-events] [--caseplan-hearings] [--opponents] [--laa-accounts]
 //                     [--caseplan-travel] [--counsel-pence] [--sf-end-of-bill] [--sf-damages-cap]
 //                     [--sf-end-of-part] [--sf-two-parts] [--sf-each-part] [--no-limit]
-//                     [--counsel-sf-end-of-bill] [--vat-change] [--sf-vat-rate] [--no-bill-vat]
+//                     [--counsel-sf-end-of-bill] [--vat-change] [--vat-rates] [--sf-vat-rate] [--no-bill-vat]
 //                     [--counsel-copies]
 //   (items: 100000 unless given)
 // A file named .krxq is the budget case. What each option adds is told in
@@ -34,7 +34,7 @@ int main(int argc, char** argv)
                              "[--long-narrative] [--caseplan] [--caseplan-events] [--caseplan-hearings] [--opponents] "
                              "[--laa-accounts] [--caseplan-travel] [--counsel-pence] [--sf-end-of-bill] "
                              "[--sf-damages-cap] [--sf-end-of-part] [--sf-two-parts] [--sf-each-part] "
-                             "[--no-limit] [--counsel-sf-end-of-bill] [--vat-change] [--sf-vat-rate] "
+                             "[--no-limit] [--counsel-sf-end-of-bill] [--vat-change] [--vat-rates] [--sf-vat-rate] "
                              "[--no-bill-vat] [--counsel-copies]\n");
         return 2;
     }

@@ -1,6 +1,5 @@
 #include "export/model/notelines.h"
 #include "legalaid/ccms/ccmssupportingdoc.h"
-#include "legalaid/ccms/ccmsenginetotals.h"
 
 #include "core/framework/appnames.h"
 #include "core/model/krdate.h"
@@ -247,8 +246,6 @@ void TCCMSSupportingDocumentation::RTFExport(TExportingDocument* Doc)
     TkrRTFEngine* W = RTF();
     if (!Claim || !S || !W)
         return;
-    // The summaries and total costs print the totals engine's figures.
-    kr::ccms::TakeEngineTotals(*Claim);
     FCurrNo = 1;
     FSpacersHeld = 0;
     ClearKeptRows();

@@ -2,7 +2,6 @@
 // attributes (one table, in the order the layout fixes), the texts as
 // written and the checked save.
 #include "legalaid/ccms/ccmstemplate.h"
-#include "legalaid/ccms/ccmsenginetotals.h"
 
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
@@ -578,9 +577,6 @@ void TCCMSTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantV
     FClaim = Claim;
     if (!Claim)
         return;
-    // The totals the file states (the fixed fee's actual profit costs) are
-    // the totals engine's.
-    kr::ccms::TakeEngineTotals(*Claim);
     WriteHeading(Claim);
 
     // The claim batch in the claim namespace, in place of the base's root.

@@ -10,7 +10,6 @@
 #include "export/engine/documentwriter.h"
 #include "export/engine/exportengine.h"
 #include "export/engine/templateregistry.h"
-#include "legalaid/ccms/ccmsenginetotals.h"
 #include "legalaid/ccmsschedules.h"
 #include "legalaid/claim1.h"
 #include "writers/rtfengine.h"
@@ -51,8 +50,6 @@ bool TClaimWriter::Prepare(TDocumentCall& Call)
         return false;
     if (Claim->FormType() != cftCCMS)
         Call.Bill.CommitExportParts(bekCLAIM1, T->SplitCLSIP());
-    // The aspect the bill's parts are fed for (any: all of them).
-    const uint8_t Fed = Claim->Schedules()->NatureOfProceedings();
     Call.Bill.AddWorkToCLAIM1(Call.PartWorkNotClaimed, Call.Request.DT);
     if (CCMS && !kr::CCMSChecksAfterFeed(Call.Bill, *Claim, *CCMS))
         return false;
@@ -60,10 +57,6 @@ bool TClaimWriter::Prepare(TDocumentCall& Call)
         return false;
     Claim->Schedules()->Sort();
     Claim->Schedules()->SetRoutineParts();
-    // The paper forms print the totals engine's figures (a CCMS template
-    // takes them as it writes).
-    if (Claim->FormType() != cftCCMS)
-        kr::claim1::TakeEngineTotals(*Claim, Fed);
     return true;
 }
 

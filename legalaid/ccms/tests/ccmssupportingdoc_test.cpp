@@ -438,11 +438,11 @@ TEST_F(SupportingDoc, AutomaticAssessedDisbursementsGiveOneAssessedLinePerRateAn
 
 } // namespace
 
-// Six items of eight minutes at 170.00 an hour (22.6667 each, 22.67 and
-// VAT 4.53 on their rows): the bill's profit costs are 136.01 and VAT
-// 27.20. The schedule of work's total row and the summary print the bill's
-// figures, and the rows above add up to them.
-TEST_F(SupportingDoc, TheScheduleOfWorksRowsAddUpToItsTotalRowTheBillsFigures)
+// Six items of eight minutes at 170.00 an hour (22.6667 each): each row is
+// its time at its rate and the VAT on it, and the schedule of work's total
+// row and the summary are the rows' sums (where the bill, claiming three of
+// the items through one summary row, gives 136.01 and VAT 27.20).
+TEST_F(SupportingDoc, TheScheduleOfWorksRowsAddUpToItsTotalRow)
 {
     TPart* P = AddPart(cnpNonFamily);
     for (int r = 0; r < P->Rates()->Count(); ++r)
@@ -460,24 +460,31 @@ TEST_F(SupportingDoc, TheScheduleOfWorksRowsAddUpToItsTotalRowTheBillsFigures)
         EXPECT_TRUE(Currency::TryParsePlain(Text, C)) << Text.toStdString();
         return C;
     };
+    // A row: 8 minutes at 170.00 rounded once, and 20 % of that.
+    const int64_t Row = (8 * 17000 + 30) / 60, RowVat = (Row * 20 + 50) / 100;
     Currency Amount, Vat;
     QStringList Total;
+    int Rows = 0;
     for (const TRTFRow& R : Table(D, QStringLiteral("Schedule of work done"))) {
         const QStringList T = R.Texts();
         if (T.size() == 10 && !T[0].isEmpty()) {
+            ++Rows;
+            EXPECT_EQ(Pounds(T[8]), Currency::FromPence(Row)) << T.join(u'|').toStdString();
+            EXPECT_EQ(Pounds(T[9]), Currency::FromPence(RowVat)) << T.join(u'|').toStdString();
             Amount += Pounds(T[8]);
             Vat += Pounds(T[9]);
         }
         if (!T.isEmpty() && T[0] == u"Total")
             Total = T;
     }
+    EXPECT_EQ(Rows, 6);
     ASSERT_EQ(Total.size(), 3);
-    EXPECT_EQ(Pounds(Total[1]), Money("136.01"));
-    EXPECT_EQ(Pounds(Total[2]), Money("27.20"));
-    EXPECT_EQ(Amount, Money("136.01"));
-    EXPECT_EQ(Vat, Money("27.20"));
+    EXPECT_EQ(Pounds(Total[1]), Amount);
+    EXPECT_EQ(Pounds(Total[2]), Vat);
+    EXPECT_EQ(Amount, Currency::FromPence(6 * Row));
+    EXPECT_EQ(Vat, Currency::FromPence(6 * RowVat));
     const QStringList Summary = MoneyRows(Table(D, QStringLiteral("Summary")));
     EXPECT_TRUE(Summary.contains(QStringLiteral("Total Profit Costs|") + CCMSPart()->NetProfitStr() + u'|'
                                  + CCMSPart()->ProfitVatStr()));
-    EXPECT_EQ(Pounds(CCMSPart()->NetProfitStr()), Money("136.01"));
+    EXPECT_EQ(Pounds(CCMSPart()->NetProfitStr()), Amount);
 }

@@ -159,35 +159,81 @@ TEST_F(Claim1Export, EachAspectReachesTheTemplateWithItsOwnWorkAndSettings)
     }
 }
 
-// Six items of eight minutes at 170.00 an hour (22.6667 each, 22.67 on the
-// claim's lines), three on a hearing and three on the documents: the bill
-// claims the documents through one summary line (68.00, where the lines
-// give 68.01). The form is handed the bill's figures, 136.01 and VAT 27.20,
-// its lines adding up to them.
-TEST_F(Claim1Export, TheFormIsHandedTheBillsTotals)
+// Six items of eight minutes at 170.00 an hour (22.6667 each), three on a
+// hearing and three on the documents, in each part: the bill claims the
+// documents through one summary line (68.00, where three lines give 68.01),
+// the form claims each item on its own line. Box A is the lines' sum and
+// the VAT is charged on each rate's share of it (one rate: on the whole).
+namespace {
+
+struct TOwnLinesCase
 {
-    AddPart(cnpChildren2010, "Children work", 20);
-    auto* P = static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(0));
-    P->Documents()->Clear();
-    for (int r = 0; r < P->Rates()->Count(); ++r)
-        static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(170));
-    auto* Hearing = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
-    Hearing->SetDescription(Q("Hearing"));
-    for (TAttendanceList* List : {Hearing->Attendances(), P->Documents()})
-        for (int i = 0; i < 3; ++i) {
-            auto* A = static_cast<TAttendance*>(List->Add(nullptr, -1));
-            A->SetDescription(Q("Children work"));
-            A->SetDate(Q("12/3/2019"));
-            A->SetRateClass(rcPreparation);
-            A->SetFeeEarnerName(Q("Ann Hill"));
-            A->SetTime(8);
-        }
+    const char* Name;
+    std::vector<int> VatRates; // each part's, per cent
+};
+
+const TOwnLinesCase OwnLinesCases[] = {
+    {"one rate", {20}},
+    {"two rates", {20, 5}},
+};
+
+class Claim1OwnLines : public Claim1Export, public ::testing::WithParamInterface<TOwnLinesCase>
+{
+};
+
+} // namespace
+
+TEST_P(Claim1OwnLines, TheFormClaimsItsOwnLinesAndTheirVATByRate)
+{
+    const TOwnLinesCase& C = GetParam();
+    for (int Rate : C.VatRates) {
+        AddPart(cnpChildren2010, "Children work", Rate);
+        auto* P = static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(Cur.Bill()->Parts()->Count() - 1));
+        P->Documents()->Clear();
+        for (int r = 0; r < P->Rates()->Count(); ++r)
+            static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(170));
+        auto* Hearing = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+        Hearing->SetDescription(Q("Hearing"));
+        for (TAttendanceList* List : {Hearing->Attendances(), P->Documents()})
+            for (int i = 0; i < 3; ++i) {
+                auto* A = static_cast<TAttendance*>(List->Add(nullptr, -1));
+                A->SetDescription(Q("Children work"));
+                A->SetDate(Q("12/3/2019"));
+                A->SetRateClass(rcPreparation);
+                A->SetFeeEarnerName(Q("Ann Hill"));
+                A->SetTime(8);
+            }
+    }
     Claim().SetFormType(cftClaim1A);
     QStringList List{Q("Test CLAIM1A")};
     ASSERT_TRUE(Engine.DoExportTemplates(List, edCLAIM1, true, ptNone)) << Prompts.Messages.join(u'|').toStdString();
     ASSERT_EQ(TTestClaim1A::Seen.size(), 1u);
-    EXPECT_EQ(TTestClaim1A::Seen[0].Total.ToFixedText(2), Q("163.21"));
     const TClaim1Schedules& S = *Claim().Schedules();
-    EXPECT_EQ(S.NetProfitStr(), Q("136.01"));
-    EXPECT_EQ(S.ACosts().ToFixedText(2), Q("136.01"));
+    // 8 minutes at 170.00, rounded once; six lines a part.
+    const int64_t Line = (8 * 17000 + 30) / 60;
+    const int64_t PartNet = 6 * Line;
+    int64_t Vat = 0;
+    for (int Rate : C.VatRates)
+        Vat += (PartNet * Rate + 50) / 100;
+    const int64_t Net = PartNet * int64_t(C.VatRates.size());
+    for (int p = 0; p < S.PartCount(); ++p)
+        for (int i = 0; i < S.ClaimPart(p)->Items()->Count(); ++i)
+            EXPECT_EQ(static_cast<TExportingSchItem*>(S.ClaimPart(p)->Items()->GetItem(i))->Profit(),
+                      Currency::FromPence(Line));
+    EXPECT_EQ(S.ACosts(), Currency::FromPence(Net));
+    EXPECT_EQ(S.NetProfit(), Currency::FromPence(Net));
+    EXPECT_EQ(S.ProfitVat(), Currency::FromPence(Vat));
+    EXPECT_EQ(TTestClaim1A::Seen[0].Total, Currency::FromPence(Net + Vat));
+    if (C.VatRates.size() > 1) {
+        ASSERT_EQ(S.VATBreakdown()->Count(), int(C.VatRates.size()));
+        for (int i = 0; i < S.VATBreakdown()->Count(); ++i) {
+            const auto* B = static_cast<const TExportingSchItem*>(S.VATBreakdown()->GetItem(i));
+            EXPECT_EQ(B->LumpSum(), Currency::FromPence(PartNet)) << i;
+            EXPECT_EQ(B->VATAmount(), Currency::FromPence((PartNet * C.VatRates[size_t(i)] + 50) / 100)) << i;
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rates, Claim1OwnLines, ::testing::ValuesIn(OwnLinesCases), [](const auto& Info) {
+    return std::string(Info.param.Name).replace(3, 1, "_");
+});
