@@ -2,6 +2,7 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtWidgets/QLineEdit>
 
 QString kr::NameWithExtension(const QString& Name, const QString& Ext)
 {
@@ -61,8 +62,14 @@ void kr::TSaveFileDialog::accept()
         const QString Whole = NameWithExtension(Typed.first(), u'.' + Ext);
         // The toolkit's own steps (the question about replacing a file
         // among them) go on under the whole name.
-        if (Whole != Typed.first())
-            selectFile(Whole);
+        // (Selecting a file leaves the name box alone while it has the
+        // focus: the box itself takes the whole name.)
+        if (Whole != Typed.first()) {
+            if (auto* Box = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); Box && Box->isVisible())
+                Box->setText(Box->text() + Whole.mid(Typed.first().size()));
+            else
+                selectFile(Whole);
+        }
     }
     QFileDialog::accept();
 }
