@@ -16,6 +16,7 @@
 #include "core/framework/kroptions.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/busymessage.h"
+#include "core/framework/filesystem.h"
 #include "core/framework/prompt.h"
 #include "core/framework/spelling/speller.h"
 #include "core/model/eventsounds.h"
@@ -30,6 +31,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QHash>
 #include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QTimer>
 
 #include <algorithm>
@@ -43,9 +45,6 @@
 #include <memory>
 #include <thread>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace {
 
@@ -74,22 +73,21 @@ bool RunBounded(Work&& Task, std::chrono::milliseconds Timeout)
 int FolderRefusesFiles(const QString& Folder)
 {
     auto Error = std::make_shared<std::atomic<int>>(ETIMEDOUT);
+    const QString Probe = Folder + QStringLiteral("/.karvell-probe-") +
+                          QString::number(QRandomGenerator::global()->generate64(), 16);
     RunBounded(
-        [Folder, Error] {
-            QByteArray Name = QFile::encodeName(Folder + QStringLiteral("/.karvell-probe-XXXXXX"));
-            const int Fd = ::mkostemp(Name.data(), O_CLOEXEC);
-            if (Fd < 0) {
-                Error->store(errno);
-                return false;
-            }
+        [Probe, Error] {
+            kr::FileSystem& Disk = kr::Files();
             const QByteArray Block(4096, '\0');
-            int Fault = 0;
-            if (::write(Fd, Block.constData(), Block.size()) != Block.size())
-                Fault = errno == 0 ? ENOSPC : errno;
-            ::close(Fd);
-            ::unlink(Name.constData());
+            errno = 0;
+            const bool Made = Disk.Create(Probe, kr::NewFileMode{QString(), true});
+            const bool Took = Made && Disk.Write(Probe, Block);
+            // A failure that gives no reason is taken for a full disk.
+            const int Fault = Took ? 0 : errno == 0 ? ENOSPC : errno;
+            if (Made)
+                Disk.Remove(Probe);
             Error->store(Fault);
-            return Fault == 0;
+            return Took;
         },
         std::chrono::seconds(5));
     return Error->load();

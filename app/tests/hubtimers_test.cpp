@@ -255,7 +255,8 @@ TEST_F(HubTimers, EveryRecoveryCopyIsKeptAndOfferedUntilTheUserHandlesIt)
         Prompts.ClearScript();
         QStringList Copies;
         for (const QString& Question : Prompts.Questions)
-            Copies << Question.section(QStringLiteral("\r\n\r\n"), 3, 3);
+            if (Question.startsWith(QStringLiteral("Karvell closed before")))
+                Copies << Question.section(QStringLiteral("\r\n\r\n"), 3, 3);
         return Copies;
     };
 
@@ -282,25 +283,114 @@ TEST_F(HubTimers, EveryRecoveryCopyIsKeptAndOfferedUntilTheUserHandlesIt)
     EXPECT_EQ(RowsIn(Second), QStringList{"56.78"});
     Run.reset();
 
-    // Both offered at every start; Discard deletes one, Yes opens the other.
+    // Both offered at every start; Delete Copy, said twice, deletes one,
+    // Open It opens the other.
     Run = Start();
     EXPECT_EQ(Offered(*Run, {TPromptAnswer::No, TPromptAnswer::No}), QStringList({First, Second}));
     Run.reset();
     Run = Start();
-    EXPECT_EQ(Offered(*Run, {TPromptAnswer::Discard, TPromptAnswer::Yes}), QStringList({First, Second}));
+    EXPECT_EQ(Offered(*Run, {TPromptAnswer::Discard, TPromptAnswer::Yes, TPromptAnswer::Yes}),
+              QStringList({First, Second}));
     EXPECT_FALSE(QFile::exists(First));
     EXPECT_EQ(Run->RecoveryCopy(), Second);
     EXPECT_EQ(Current->MyFile()->Filename(), Name);
     Run.reset();
     // Opened but not saved before the run ended: offered again.
     Run = Start();
-    EXPECT_EQ(Offered(*Run, {TPromptAnswer::Discard}), QStringList{Second});
+    EXPECT_EQ(Offered(*Run, {TPromptAnswer::Discard, TPromptAnswer::Yes}), QStringList{Second});
     EXPECT_FALSE(QFile::exists(Second));
     Run.reset();
     Run = Start();
     EXPECT_TRUE(Offered(*Run, {}).isEmpty());
     EXPECT_TRUE(QDir(FDir.filePath("Settings")).entryList({"Recovery*"}, QDir::Files).isEmpty())
         << "no record is left of the copies handled";
+}
+
+// The offer's buttons carry the program's own words; deleting a copy is
+// asked once more; once one copy is taken back, the others are named and
+// left for the next start. A case never saved is kept by the autosave in a
+// copy of its own (said once in the status bar) and offered like any other.
+TEST_F(HubTimers, ANewCaseIsKeptAndEveryCopyIsOfferedInTheProgramsWords)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    const QString Backups = FDir.filePath("Backups");
+    App.Options().SetBackupsPath(Backups);
+    QStringList Status;
+    const auto Start = [this, &Status] {
+        auto Run = std::make_unique<TUI>();
+        Run->Install();
+        Run->SetKR(&App);
+        Run->OnShowStatus = [&Status](const QString& Text) { Status << Text; };
+        Run->TakeRecoveryCopy();
+        return Run;
+    };
+    // Two runs, each with a new case typed into and never saved, killed
+    // after an autosave.
+    QStringList Copies;
+    for (const char* Amount : {"12.34", "56.78"}) {
+        SCOPED_TRACE(Amount);
+        auto Run = Start();
+        Run->CreateNewFile();
+        TypeRow(Amount);
+        Run->SetDataChangedFlag(true);
+        Status.clear();
+        EXPECT_FALSE(Run->AutoSaveTick());
+        TypeRow("1.00");
+        EXPECT_FALSE(Run->AutoSaveTick());
+        const QString Copy = Run->RecoveryCopy();
+        ASSERT_FALSE(Copy.isEmpty());
+        EXPECT_EQ(QFileInfo(Copy).absolutePath(), Backups) << "beside the other copies";
+        EXPECT_EQ(QFileInfo(Copy).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                  QFile::ReadOwner | QFile::WriteOwner)
+            << "the user's alone";
+        EXPECT_EQ(RowsIn(Copy), QStringList({Amount, "1.00"}));
+        EXPECT_EQ(Status, QStringList{"Autosave keeps this new case in a recovery copy until you save it (Ctrl+S)"})
+            << "said once";
+        EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'\n').toStdString();
+        Copies << Copy;
+    }
+    ASSERT_NE(Copies[0], Copies[1]);
+
+    const QStringList Words{"Open It", "Keep for Later", "Delete Copy"};
+    auto Run = Start();
+    // Delete Copy, then No to the second question: nothing is deleted.
+    Prompts.Script({TPromptAnswer::Discard, TPromptAnswer::No, TPromptAnswer::No});
+    EXPECT_FALSE(Run->OfferRecoveryCopy());
+    ASSERT_EQ(Prompts.Questions.size(), 3);
+    EXPECT_TRUE(Prompts.Questions[0].startsWith("Karvell closed before you saved the new case you were working "
+                                                "on\r\n\r\nUntitled\r\n\r\nThey are kept in the recovery copy\r\n\r\n" +
+                                                Copies[0]));
+    EXPECT_TRUE(Prompts.Questions[1].startsWith("Do you want to delete the recovery copy\r\n\r\n" + Copies[0]));
+    EXPECT_EQ(Prompts.Captions, QList<QStringList>({Words, Words}));
+    EXPECT_TRUE(QFile::exists(Copies[0]) && QFile::exists(Copies[1]));
+    Run.reset();
+
+    // Open It: the work is a new case again, changed; the other copy is
+    // named and kept for the next start.
+    Run = Start();
+    Prompts.Questions.clear();
+    Prompts.Messages.clear();
+    Prompts.Script({TPromptAnswer::Yes});
+    EXPECT_TRUE(Run->OfferRecoveryCopy());
+    EXPECT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Current->MyFile()->Filename().isEmpty());
+    EXPECT_TRUE(Run->DataChangedFlag());
+    EXPECT_EQ(RowsIn(Copies[0]), QStringList({"12.34", "1.00"}));
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages[0].contains(Copies[1])) << Prompts.Messages[0].toStdString();
+    EXPECT_FALSE(Prompts.Messages[0].contains(Copies[0]));
+    // Saved under a name: its copy goes; the other is offered next time.
+    ASSERT_TRUE(Run->DoSave(-1, "User Save", FDir.filePath("Brown v. Green.krxd"), false));
+    EXPECT_FALSE(QFile::exists(Copies[0]));
+    Run.reset();
+    Run = Start();
+    Prompts.Questions.clear();
+    Prompts.Script({TPromptAnswer::Discard, TPromptAnswer::Yes});
+    EXPECT_FALSE(Run->OfferRecoveryCopy());
+    ASSERT_EQ(Prompts.Questions.size(), 2);
+    EXPECT_EQ(Prompts.Questions[0].section(QStringLiteral("\r\n\r\n"), 3, 3), Copies[1]);
+    EXPECT_FALSE(QFile::exists(Copies[1]));
+    EXPECT_TRUE(QDir(FDir.filePath("Settings")).entryList({"Recovery*.json"}, QDir::Files).isEmpty());
 }
 
 namespace {
