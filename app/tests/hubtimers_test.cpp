@@ -568,6 +568,195 @@ TEST_F(HubTimers, AnAutosaveOfAFileTheUserMayNotWriteAsksNothingAndKeepsTheWorkI
 
 namespace {
 
+// The real disk, which lets this user write whatever the modes say (as the
+// system lets the administrator), or which refuses any new file in one
+// folder for one reason.
+class TDiskAnswers final : public kr::FileSystem
+{
+public:
+    TDiskAnswers() { FPrevious = kr::InstallFileSystem(this); }
+    ~TDiskAnswers() override { kr::InstallFileSystem(FPrevious); }
+    TDiskAnswers(const TDiskAnswers&) = delete;
+    TDiskAnswers& operator=(const TDiskAnswers&) = delete;
+
+    QString Folder;
+    int Refusal = 0;
+
+    bool MayWrite(const QString&) override { return true; }
+    bool Create(const QString& Name, const kr::NewFileMode& Mode) override
+    {
+        if (Refusal != 0 && Name.startsWith(Folder + u'/')) {
+            errno = Refusal;
+            return false;
+        }
+        return FileSystem::Create(Name, Mode);
+    }
+
+private:
+    kr::FileSystem* FPrevious = nullptr;
+};
+
+} // namespace
+
+// A read-only file, even for a user the system lets write anything: the
+// autosave never asks the save's question (every minute) and keeps the work.
+TEST_F(HubTimers, AnAutosaveAsksNoQuestionOfAReadOnlyFileEvenWhereTheSystemWouldLetItWrite)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    App.Options().SetBackupsPath(FDir.filePath("Backups"));
+    const QString Name = ChangedFile();
+    TypeRow("12.34");
+    const QByteArray Before = ReadAll(Name);
+    ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    TDiskAnswers Disk;
+    for (int Tick = 1; Tick <= 3; ++Tick)
+        EXPECT_FALSE(Hub.AutoSaveTick());
+    EXPECT_TRUE(Prompts.Questions.isEmpty()) << Prompts.Questions.join(u'\n').toStdString();
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages[0].contains(u"the file is read-only, and autosave never replaces it unasked"))
+        << Prompts.Messages[0].toStdString();
+    EXPECT_EQ(ReadAll(Name), Before);
+    EXPECT_EQ(RowsIn(Hub.RecoveryCopy()), QStringList{"12.34"});
+    ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::WriteOwner));
+}
+
+namespace {
+
+// The real disk, on which the file's permissions change between the
+// autosave's look at the file and its save's (each other answer says this
+// user may not write it): the save asks its question at every tick.
+class TChangingPermissions final : public kr::FileSystem
+{
+public:
+    TChangingPermissions() { FPrevious = kr::InstallFileSystem(this); }
+    ~TChangingPermissions() override { kr::InstallFileSystem(FPrevious); }
+    TChangingPermissions(const TChangingPermissions&) = delete;
+    TChangingPermissions& operator=(const TChangingPermissions&) = delete;
+
+    bool MayWrite(const QString&) override
+    {
+        if (++FCalls % 2 == 1)
+            return true;
+        errno = EACCES;
+        return false;
+    }
+
+private:
+    int FCalls = 0;
+    kr::FileSystem* FPrevious = nullptr;
+};
+
+} // namespace
+
+// A question the save asks is asked of the user once; the later ticks take
+// the answer it got, until the user's own save.
+TEST_F(HubTimers, AnAutosaveAsksEachQuestionOnceUntilTheUsersOwnSave)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    App.Options().SetBackupsPath(FDir.filePath("Backups"));
+    const QString Name = ChangedFile();
+    TypeRow("12.34");
+    const QByteArray Before = ReadAll(Name);
+    {
+        TChangingPermissions Disk;
+        Prompts.Script({TPromptAnswer::No});
+        for (int Tick = 1; Tick <= 3; ++Tick) {
+            Hub.SetDataChangedFlag(true);
+            EXPECT_FALSE(Hub.AutoSaveTick());
+        }
+    }
+    ASSERT_EQ(Prompts.Questions.size(), 1) << Prompts.Questions.join(u'\n').toStdString();
+    EXPECT_TRUE(Prompts.Questions[0].startsWith("You do not have permission to change the file " + Name));
+    EXPECT_EQ(ReadAll(Name), Before) << "the answer No stands";
+    EXPECT_EQ(RowsIn(Hub.RecoveryCopy()), QStringList{"12.34"});
+    // The user's own save; the autosave asks again after it.
+    ASSERT_TRUE(Hub.SaveFile());
+    TChangingPermissions Disk;
+    TypeRow("56.78");
+    Hub.SetDataChangedFlag(true);
+    EXPECT_FALSE(Hub.AutoSaveTick());
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+}
+
+// A folder that takes no new file: the message names the cause as a save
+// names it, with advice that fits it, once.
+TEST_F(HubTimers, AnAutosaveNamesWhyTheFolderTakesNoFileAndAdvisesAccordingly)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    App.Options().SetBackupsPath(FDir.filePath("Backups"));
+    // The case in a folder of its own; the copies go elsewhere.
+    const QString Folder = FDir.filePath("Cases");
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    const QString Name = Folder + "/case.krxd";
+    ASSERT_TRUE(Hub.DoSave(-1, "User Save", Name, false));
+    const struct
+    {
+        int Error;
+        QString Cause;
+        QString Advice;
+    } Rows[] = {
+        {ENOSPC, "there is not enough space left on the disk that holds the folder " + Folder,
+         "Make room on that disk (autosave saves the file again at its next turn), or save your copy under another "
+         "name (Ctrl+Shift+S) on another disk."},
+        {EROFS, "the folder " + Folder + " is on a disk that can only be read",
+         "Save your copy under another name (Ctrl+Shift+S) on a disk that takes changes."},
+        {ENOENT, "the folder " + Folder +
+                     " is no longer there (it may have been renamed, moved or removed since the file was opened)",
+         "Save your copy under another name (Ctrl+Shift+S) in a folder that is there, or save the file (Ctrl+S) once "
+         "its folder is back."},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Error);
+        Prompts.Messages.clear();
+        {
+            TDiskAnswers Disk;
+            Disk.Folder = Folder;
+            Disk.Refusal = Row.Error;
+            TypeRow("1.00");
+            Hub.SetDataChangedFlag(true);
+            EXPECT_FALSE(Hub.AutoSaveTick());
+            EXPECT_FALSE(Hub.AutoSaveTick());
+        }
+        ASSERT_EQ(Prompts.Messages.size(), 1);
+        const QString& Said = Prompts.Messages[0];
+        EXPECT_TRUE(Said.startsWith("Karvell could not autosave " + Name + ": " + Row.Cause + ".\r\n\r\n"))
+            << Said.toStdString();
+        EXPECT_TRUE(Said.endsWith("\r\n\r\n" + Row.Advice)) << Said.toStdString();
+        EXPECT_TRUE(Said.contains("Your changes are kept in the recovery copy " + Hub.RecoveryCopy()));
+        ASSERT_TRUE(Hub.AutoSaveTick()) << "saved once the folder takes files";
+    }
+}
+
+// A backups folder that cannot take the backup: the autosave keeps its copy
+// beside the case, where there is room, and says where, once, in the box
+// that says why the save failed.
+TEST_F(HubTimers, AnAutosaveWhoseBackupsFolderTakesNothingKeepsTheWorkBesideTheCase)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    const QString Backups = FDir.filePath("Backups");
+    App.Options().SetBackupsPath(Backups);
+    App.Options().SetNoOfBackups(1);
+    const QString Name = ChangedFile();
+    TypeRow("12.34");
+    const QByteArray Before = ReadAll(Name);
+    {
+        TFaultyDisk Disk(TFaultyDisk::FolderFault, Backups);
+        EXPECT_FALSE(Hub.AutoSaveTick());
+        TypeRow("56.78");
+        EXPECT_FALSE(Hub.AutoSaveTick());
+    }
+    const QString Copy = Hub.RecoveryCopy();
+    ASSERT_FALSE(Copy.isEmpty());
+    EXPECT_EQ(QFileInfo(Copy).absolutePath(), FDir.path());
+    EXPECT_EQ(RowsIn(Copy), QStringList({"12.34", "56.78"}));
+    ASSERT_EQ(Prompts.Messages.size(), 1) << Prompts.Messages.join(u'\n').toStdString();
+    EXPECT_TRUE(Prompts.Messages[0].contains("Your changes are kept in the recovery copy " + Copy))
+        << Prompts.Messages[0].toStdString();
+    EXPECT_EQ(ReadAll(Name), Before);
+}
+
+namespace {
+
 // Answers a load's question only after the autosave has ticked.
 class TickingPrompt final : public TPromptService
 {
