@@ -542,30 +542,6 @@ private:
 
 } // namespace
 
-// Whether the file may be written is the system's answer for this user,
-// not its mode bits: here a 0644 file.
-TEST_F(HubTimers, AnAutosaveOfAFileTheUserMayNotWriteAsksNothingAndKeepsTheWorkInARecoveryCopy)
-{
-    App.SetFixedPaths(FDir.filePath("Settings"));
-    App.Options().SetBackupsPath(FDir.filePath("Backups"));
-    const QString Name = ChangedFile();
-    TypeRow("12.34");
-    const QByteArray Before = ReadAll(Name);
-    ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                QFile::ReadOther));
-    TNotYours Disk(Name);
-
-    EXPECT_FALSE(Hub.AutoSaveTick());
-    EXPECT_FALSE(Hub.AutoSaveTick());
-    EXPECT_TRUE(Prompts.Questions.isEmpty()) << "the timer asks nothing";
-    ASSERT_EQ(Prompts.Messages.size(), 1) << "told once";
-    EXPECT_TRUE(
-        Prompts.Messages[0].contains(u"the file is read-only for you, and autosave never replaces it unasked"));
-    EXPECT_EQ(ReadAll(Name), Before);
-    ASSERT_FALSE(Hub.RecoveryCopy().isEmpty());
-    EXPECT_EQ(RowsIn(Hub.RecoveryCopy()), QStringList{"12.34"});
-}
-
 namespace {
 
 // The real disk, which lets this user write whatever the modes say (as the
@@ -598,26 +574,51 @@ private:
 
 } // namespace
 
-// A read-only file, even for a user the system lets write anything: the
-// autosave never asks the save's question (every minute) and keeps the work.
-TEST_F(HubTimers, AnAutosaveAsksNoQuestionOfAReadOnlyFileEvenWhereTheSystemWouldLetItWrite)
+// A file the user may not write (the system's answer for this user, not its
+// mode bits: here another's 0644 file), or one nobody may (0444: even for a
+// user the system lets write anything), is never asked about by the timer
+// (every minute): the work goes into a recovery copy, told once.
+TEST_F(HubTimers, AnAutosaveOfAFileTheUserMayNotWriteAsksNothingAndKeepsTheWorkInARecoveryCopy)
 {
     App.SetFixedPaths(FDir.filePath("Settings"));
     App.Options().SetBackupsPath(FDir.filePath("Backups"));
     const QString Name = ChangedFile();
-    TypeRow("12.34");
-    const QByteArray Before = ReadAll(Name);
-    ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    TDiskAnswers Disk;
-    for (int Tick = 1; Tick <= 3; ++Tick)
-        EXPECT_FALSE(Hub.AutoSaveTick());
-    EXPECT_TRUE(Prompts.Questions.isEmpty()) << Prompts.Questions.join(u'\n').toStdString();
-    ASSERT_EQ(Prompts.Messages.size(), 1);
-    EXPECT_TRUE(Prompts.Messages[0].contains(u"the file is read-only, and autosave never replaces it unasked"))
-        << Prompts.Messages[0].toStdString();
-    EXPECT_EQ(ReadAll(Name), Before);
-    EXPECT_EQ(RowsIn(Hub.RecoveryCopy()), QStringList{"12.34"});
-    ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::WriteOwner));
+    const struct
+    {
+        const char* Case;
+        QFile::Permissions Mode;
+        std::function<std::unique_ptr<kr::FileSystem>()> Disk;
+        QString Cause;
+    } Rows[] = {
+        {"another's file", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther,
+         [&] { return std::make_unique<TNotYours>(Name); },
+         "the file is read-only for you, and autosave never replaces it unasked"},
+        {"a read-only file, the system letting this user write it",
+         QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, [] { return std::make_unique<TDiskAnswers>(); },
+         "the file is read-only, and autosave never replaces it unasked"},
+    };
+    QStringList Typed;
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Case);
+        Prompts.Messages.clear();
+        TypeRow("12.34");
+        Typed << "12.34";
+        Hub.SetDataChangedFlag(true);
+        const QByteArray Before = ReadAll(Name);
+        ASSERT_TRUE(QFile::setPermissions(Name, Row.Mode));
+        {
+            const std::unique_ptr<kr::FileSystem> Disk = Row.Disk();
+            for (int Tick = 1; Tick <= 3; ++Tick)
+                EXPECT_FALSE(Hub.AutoSaveTick());
+        }
+        ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_TRUE(Prompts.Questions.isEmpty()) << Prompts.Questions.join(u'\n').toStdString();
+        ASSERT_EQ(Prompts.Messages.size(), 1) << "told once";
+        EXPECT_TRUE(Prompts.Messages[0].contains(Row.Cause)) << Prompts.Messages[0].toStdString();
+        EXPECT_EQ(ReadAll(Name), Before);
+        ASSERT_FALSE(Hub.RecoveryCopy().isEmpty());
+        EXPECT_EQ(RowsIn(Hub.RecoveryCopy()), Typed);
+    }
 }
 
 namespace {
