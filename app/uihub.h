@@ -262,7 +262,10 @@ public:
     int AutoSaveTimerInterval() const;
     // The autosave's tick: the changed, named file saved as "Auto Save"
     // once its folder has shown it takes a file (tried on a worker, a few
-    // seconds at most, so an unreachable drive cannot hang the window).
+    // seconds at most, so an unreachable drive cannot hang the window); a
+    // changed case never saved kept in a recovery copy. A question the save
+    // asks is asked once for each cause, its answer standing at the later
+    // ticks until the user's own save.
     // Nothing while a load, save or check of a file or an undo or redo
     // runs: a question inside those runs events, and a second transfer
     // would overwrite the one under way. True when it saved.

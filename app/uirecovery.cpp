@@ -139,8 +139,13 @@ TPromptAnswer AskAboutRecoveryCopy(const kr::RecoveryRecord& Record)
                 : QStringLiteral("Open It: open the recovery copy in place of that file (saving it asks first if "
                                  "that file has been changed since).\r\n");
     return Prompt().AskWithCaptions(
-        Opening + QStringLiteral("\r\n\r\nThey are kept in the recovery copy\r\n\r\n") + Copy +
-            QStringLiteral("\r\n\r\nDo you want to take them back now?\r\n\r\n") + OpenIt +
+        Opening +
+            (NewCase ? QStringLiteral("\r\n\r\nYour work on it is kept in the recovery copy\r\n\r\n")
+                     : QStringLiteral("\r\n\r\nThey are kept in the recovery copy\r\n\r\n")) +
+            Copy +
+            (NewCase ? QStringLiteral("\r\n\r\nDo you want to take it back now?\r\n\r\n")
+                     : QStringLiteral("\r\n\r\nDo you want to take them back now?\r\n\r\n")) +
+            OpenIt +
             QStringLiteral("Keep for Later: leave the recovery copy where it is (you are asked again at the next "
                            "start).\r\nDelete Copy: delete the recovery copy; the changes in it are lost."),
         TPromptKind::Confirmation,

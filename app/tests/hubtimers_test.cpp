@@ -358,7 +358,7 @@ TEST_F(HubTimers, ANewCaseIsKeptAndEveryCopyIsOfferedInTheProgramsWords)
     EXPECT_FALSE(Run->OfferRecoveryCopy());
     ASSERT_EQ(Prompts.Questions.size(), 3);
     EXPECT_TRUE(Prompts.Questions[0].startsWith("Karvell closed before you saved the new case you were working "
-                                                "on\r\n\r\nUntitled\r\n\r\nThey are kept in the recovery copy\r\n\r\n" +
+                                                "on\r\n\r\nUntitled\r\n\r\nYour work on it is kept in the recovery copy\r\n\r\n" +
                                                 Copies[0]));
     EXPECT_TRUE(Prompts.Questions[1].startsWith("Do you want to delete the recovery copy\r\n\r\n" + Copies[0]));
     EXPECT_EQ(Prompts.Captions, QList<QStringList>({Words, Words}));
