@@ -13,7 +13,7 @@ struct TCommandLine
     bool Brevane = false;      // "/BREVANE": the budgeting edition
     bool BasicBill = false;    // "/BASICBILL": the "Create Basic Bill" command shows
     bool NoAlphaBlend = false; // "/NOALPHABLEND": the splash shows without fading
-    QString CaseFile;          // the first other argument, as an absolute path
+    QString CaseFile;          // the first other argument, as an absolute path the system would resolve
 };
 
 // Arguments as the application has them, the program itself first.

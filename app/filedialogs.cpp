@@ -1,6 +1,7 @@
 #include "app/filedialogs.h"
 
-#include <QtCore/QRegularExpression>
+#include "windows/base/savefiledialog.h"
+
 #include <QtWidgets/QFileDialog>
 
 QString DialogFilter(const QString& Filter)
@@ -28,33 +29,16 @@ bool TQtFileDialogs::OpenFiles(const QString& Filter, const QString& Folder, boo
     return true;
 }
 
-QString DefaultSuffix(const QString& Entry)
-{
-    const qsizetype Open = Entry.lastIndexOf(u'(');
-    const qsizetype Close = Entry.lastIndexOf(u')');
-    if (Open < 0 || Close < Open)
-        return {};
-    const QString First = Entry.mid(Open + 1, Close - Open - 1).split(u' ', Qt::SkipEmptyParts).value(0);
-    static const QRegularExpression Plain(QStringLiteral("^\\*\\.([A-Za-z0-9_]+)$"));
-    const QRegularExpressionMatch Match = Plain.match(First);
-    return Match.hasMatch() ? Match.captured(1) : QString();
-}
-
 bool TQtFileDialogs::SaveFile(const QString& Filter, int FilterIndex, const QString& Folder, QString& Name)
 {
-    QFileDialog Dialog(FParent, QString(), Name.isEmpty() ? Folder : Name, DialogFilter(Filter));
-    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    kr::TSaveFileDialog Dialog(FParent, Name.isEmpty() ? Folder : Name, DialogFilter(Filter));
     const QStringList Filters = DialogFilter(Filter).split(QStringLiteral(";;"));
-    if (FilterIndex >= 0 && FilterIndex < Filters.size())
+    if (FilterIndex >= 0 && FilterIndex < Filters.size()) {
         Dialog.selectNameFilter(Filters.at(FilterIndex));
-    // A name typed without an extension gets the chosen filter's before the
-    // dialog checks it, so that replacing an existing file of that full
-    // name is asked about.
-    Dialog.setDefaultSuffix(DefaultSuffix(Dialog.selectedNameFilter()));
-    QObject::connect(&Dialog, &QFileDialog::filterSelected, &Dialog,
-                     [&Dialog](const QString& Entry) { Dialog.setDefaultSuffix(DefaultSuffix(Entry)); });
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+        Dialog.SetExtension(QString());
+    }
+    if (Dialog.exec() != QDialog::Accepted || Dialog.ChosenFile().isEmpty())
         return false;
-    Name = Dialog.selectedFiles().first();
+    Name = Dialog.ChosenFile();
     return true;
 }

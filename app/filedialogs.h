@@ -30,12 +30,6 @@ public:
 // A name that already shows its patterns is not given them twice.
 QString DialogFilter(const QString& Filter);
 
-// The extension (without the dot) a save dialog gives a name typed without
-// one while Entry, a filter in the toolkit's form, is chosen: that of its
-// first pattern when it names one ("Case Files (*.krxd)" gives "krxd"),
-// else none ("All Files (*.*)").
-QString DefaultSuffix(const QString& Entry);
-
 // The dialogs of the running program, over the toolkit's file dialogs.
 class TQtFileDialogs final : public TFileDialogService
 {

@@ -6,8 +6,10 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -97,4 +99,32 @@ TPromptAnswer TMessageBoxPrompt::Ask(const QString& Text, TPromptKind Kind, cons
     // window's close button).
     const int Pressed = ExecBox(Box);
     return AnswerOf(Box.clickedButton() ? Box.standardButton(Box.clickedButton()) : Pressed, Default);
+}
+
+TPromptAnswer TMessageBoxPrompt::AskWithCaptions(const QString& Text, TPromptKind Kind,
+                                                 const QList<TPromptButton>& Buttons, TPromptAnswer Default)
+{
+    QMessageBox Box(IconOf(Kind), QCoreApplication::applicationName(), Text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QList<std::pair<QAbstractButton*, TPromptAnswer>> Added;
+    for (const TPromptButton& Button : Buttons) {
+        // The role places the button as the desktop places its kind; the
+        // caption is the program's.
+        const QMessageBox::ButtonRole Role = Button.Answer == TPromptAnswer::Yes || Button.Answer == TPromptAnswer::Ok
+                                                 ? QMessageBox::AcceptRole
+                                             : Button.Answer == TPromptAnswer::Discard ? QMessageBox::DestructiveRole
+                                                                                        : QMessageBox::RejectRole;
+        QPushButton* Pushed = Box.addButton(Button.Caption, Role);
+        Added.push_back({Pushed, Button.Answer});
+        if (Button.Answer == Default)
+            Box.setDefaultButton(Pushed);
+        // Escape leaves things as they are.
+        if (Button.Answer == TPromptAnswer::No || Button.Answer == TPromptAnswer::Cancel)
+            Box.setEscapeButton(Pushed);
+    }
+    ExecBox(Box);
+    for (const auto& [Pushed, Answer] : Added)
+        if (Box.clickedButton() == Pushed)
+            return Answer;
+    return Default;
 }

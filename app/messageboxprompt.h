@@ -18,6 +18,8 @@ public:
     void ShowMessage(const QString& Text, TPromptKind Kind) override;
     TPromptAnswer Ask(const QString& Text, TPromptKind Kind, const QList<TPromptAnswer>& Buttons,
                       TPromptAnswer Default) override;
+    TPromptAnswer AskWithCaptions(const QString& Text, TPromptKind Kind, const QList<TPromptButton>& Buttons,
+                                  TPromptAnswer Default) override;
 
 private:
     TPromptService* FPrevious = nullptr;

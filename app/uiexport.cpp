@@ -8,6 +8,7 @@
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
 #include "export/options/billexportchoices.h"
+#include "windows/base/savefiledialog.h"
 #include "writers/preview/previewform.h"
 
 #include <QtCore/QFileInfo>
@@ -15,7 +16,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 
-void kr::app::PrepareExportSaveDialog(QFileDialog& Dialog, const QString& FileName, const QString& Title,
+void kr::app::PrepareExportSaveDialog(kr::TSaveFileDialog& Dialog, const QString& FileName, const QString& Title,
                                       const QString& Filter)
 {
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -30,17 +31,17 @@ void kr::app::PrepareExportSaveDialog(QFileDialog& Dialog, const QString& FileNa
     Dialog.setDirectory(Info.absolutePath());
     Dialog.selectFile(Info.fileName());
     // The extension the proposed name has is kept when the user types a
-    // name without one.
-    Dialog.setDefaultSuffix(Info.suffix());
+    // name without it, whatever filter is chosen.
+    Dialog.SetExtension(Info.suffix());
 }
 
 bool kr::app::ExecExportSaveDialog(QWidget* Parent, QString& FileName, const QString& Title, const QString& Filter)
 {
-    QFileDialog Dialog(Parent);
+    kr::TSaveFileDialog Dialog(Parent);
     PrepareExportSaveDialog(Dialog, FileName, Title, Filter);
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+    if (Dialog.exec() != QDialog::Accepted || Dialog.ChosenFile().isEmpty())
         return false;
-    FileName = Dialog.selectedFiles().first();
+    FileName = Dialog.ChosenFile();
     return true;
 }
 

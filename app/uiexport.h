@@ -5,15 +5,19 @@
 
 #include <QtCore/QString>
 
-class QFileDialog;
 class QWidget;
+
+namespace kr {
+class TSaveFileDialog;
+}
 
 namespace kr::app {
 
 // Sets Dialog up for the output file FileName. Filter is in the form
 // "Rich Text Format (*.rtf)|*.rtf|All Files (*.*)|*.*"; an empty Title
-// leaves the dialog's own.
-void PrepareExportSaveDialog(QFileDialog& Dialog, const QString& FileName, const QString& Title,
+// leaves the dialog's own. A name typed without the proposed name's
+// extension is given it.
+void PrepareExportSaveDialog(kr::TSaveFileDialog& Dialog, const QString& FileName, const QString& Title,
                              const QString& Filter);
 // Shows the dialog modally: true with FileName replaced when a name was
 // chosen, false (FileName unchanged) when it was cancelled.

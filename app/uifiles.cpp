@@ -4,6 +4,7 @@
 #include "app/crashhandler.h"
 #include "app/karvellapp.h"
 #include "app/uihub.h"
+#include "windows/base/savefiledialog.h"
 
 #include "core/bill/bill.h"
 #include "core/casefile/current.h"
@@ -27,8 +28,11 @@
 #include <QtCore/QStandardPaths>
 #include <QtWidgets/QWidget>
 
+#include <cerrno>
 #include <cmath>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -51,11 +55,9 @@ QString TemplateFilter()
     return QStringLiteral("Karvell Templates|*") + Karvell->GetCaseFileExtension() + u't';
 }
 
-// Name with Ext where it was typed without an extension.
-QString WithExtension(const QString& Name, const QString& Ext)
-{
-    return QFileInfo(Name).suffix().isEmpty() ? Name + Ext : Name;
-}
+// Name with Ext unless it already ends with it (in any case): a point in
+// the name ("Brown v. Green") is no extension.
+QString WithExtension(const QString& Name, const QString& Ext) { return kr::NameWithExtension(Name, Ext); }
 
 // Whether Name is the open file's own (by whatever path).
 bool IsOpenFile(const QString& Name)
@@ -210,6 +212,34 @@ bool TUI::NewFileCommand()
         return false;
     CreateNewFile();
     return true;
+}
+
+bool TUI::OpenCommandLineFile(const QString& FileName)
+{
+    const QFileInfo Info(FileName);
+    // A folder is told by the load itself.
+    if (Info.isFile() || Info.isDir())
+        return DoLoad(FileName);
+    // A name that is no file is said, naming it, rather than leaving the
+    // user before an empty case that looks as if it were that file.
+    const QByteArray Path = QFile::encodeName(FileName);
+    struct stat Link {};
+    struct stat Target {};
+    QString Why;
+    if (::lstat(Path.constData(), &Link) != 0)
+        Why = errno == EACCES ? QStringLiteral("You do not have permission to reach it.")
+                              : QStringLiteral("There is no such file.");
+    else if (::stat(Path.constData(), &Target) != 0 && errno == ELOOP)
+        Why = QStringLiteral("It is a link that leads round in a loop, never to a file.");
+    else if (S_ISLNK(Link.st_mode) && ::stat(Path.constData(), &Target) != 0)
+        Why = QStringLiteral("It is a link to ") + QDir::toNativeSeparators(Info.symLinkTarget()) +
+              QStringLiteral(", which is not there.");
+    else
+        Why = QStringLiteral("It is not a case file.");
+    Prompt().ShowMessage(QStringLiteral("Karvell could not open ") + QDir::toNativeSeparators(FileName) +
+                             QStringLiteral("\r\n\r\n") + Why,
+                         TPromptKind::Error);
+    return false;
 }
 
 bool TUI::OpenFileCommand(const QString& FileName)
@@ -633,11 +663,7 @@ bool TUI::SelectOutputFile(const QString& Filter, int FilterIndex, const QString
 bool TUI::SelectXMLOutputFile(const QString& Filter, QString& FileName)
 {
     return SelectOutputFile(Filter + QStringLiteral("|*.xml|All Files|*.*"), 0, Karvell->Options().DocsPath(),
-                            FileName, [](const QString& Name) {
-                                return Name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)
-                                           ? Name
-                                           : Name + QStringLiteral(".xml");
-                            });
+                            FileName, [](const QString& Name) { return WithExtension(Name, QStringLiteral(".xml")); });
 }
 
 bool TUI::SelectGridOutputFile(QString& FileName)
@@ -665,12 +691,8 @@ bool TUI::SelectProgramTemplateOutput(QString& FileName)
     // Templates carry the case file's extension with a "t".
     const QString Ext = Karvell->GetCaseFileExtension() + u't';
     return SelectOutputFile(TemplateFilter() + QStringLiteral("|All Files|*.*"), 0,
-                            Karvell->Options().ProgramTemplatesPath(), FileName, [&Ext](const QString& Name) {
-                                if (Name.endsWith(Ext, Qt::CaseInsensitive))
-                                    return Name;
-                                const QString Suffix = QFileInfo(Name).suffix();
-                                return (Suffix.isEmpty() ? Name : Name.left(Name.size() - Suffix.size() - 1)) + Ext;
-                            });
+                            Karvell->Options().ProgramTemplatesPath(), FileName,
+                            [&Ext](const QString& Name) { return WithExtension(Name, Ext); });
 }
 
 bool TUI::SelectCaseFileOutput(QString& FileName)

@@ -3,6 +3,7 @@
 // window, stopped before every change and started again after it.
 #pragma once
 
+#include "core/framework/prompt.h"
 #include "hub/commandhub.h"
 #include "core/calc/totals/totalshub.h"
 #include "app/commandline.h"
@@ -16,6 +17,7 @@
 #include "export/engine/viewerlaunch.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QHash>
 #include <QtCore/QSet>
 
 #include <functional>
@@ -121,6 +123,9 @@ public:
     // with its changes), then a new file, or the file named (asked for
     // when empty) read in.
     bool NewFileCommand();
+    // The case file named on the command line opened; a name that is no
+    // file (not there, a link to nothing, a loop of links) is said.
+    bool OpenCommandLineFile(const QString& FileName);
     bool OpenFileCommand(const QString& FileName = QString());
     // The open file replaced by an earlier copy of it (a backup, known by
     // its name and its date), after the open file itself is saved; the
@@ -237,8 +242,11 @@ public:
     // file it belongs to, changed, and knowing that file as the work last
     // knew it (a save asks before replacing what another copy wrote since),
     // and no more are asked about; No leaves it to be offered at the next
-    // start; Discard deletes it and its record. True when work was taken
-    // back.
+    // start; Discard deletes it and its record once the user has said so
+    // a second time. After one copy is taken back, the others are named and
+    // left for the next start. The buttons say "Open It", "Keep for Later"
+    // and "Delete Copy". A copy of a case never saved opens as a new case.
+    // True when work was taken back.
     bool OfferRecoveryCopy();
 
     // Timers (uitimers.cpp)
@@ -254,7 +262,10 @@ public:
     int AutoSaveTimerInterval() const;
     // The autosave's tick: the changed, named file saved as "Auto Save"
     // once its folder has shown it takes a file (tried on a worker, a few
-    // seconds at most, so an unreachable drive cannot hang the window).
+    // seconds at most, so an unreachable drive cannot hang the window); a
+    // changed case never saved kept in a recovery copy. A question the save
+    // asks is asked once for each cause, its answer standing at the later
+    // ticks until the user's own save.
     // Nothing while a load, save or check of a file or an undo or redo
     // runs: a question inside those runs events, and a second transfer
     // would overwrite the one under way. True when it saved.
@@ -371,7 +382,12 @@ private:
     // into the recovery copy, the status bar says so, and the first time
     // the user is told why, where the work is and what to do (no Reason:
     // the save has told).
-    void AutoSaveCannotWrite(const QString& Reason, const QString& Advice, bool FolderReachable);
+    // SaveSaid: what the save itself said, shown first in the same box.
+    void AutoSaveCannotWrite(const QString& Reason, const QString& Advice, bool FolderReachable,
+                             const QStringList& SaveSaid = {});
+    // A case never saved has no file of its own: the autosave keeps it in a
+    // recovery copy and says so once in the status bar.
+    void KeepNewCaseInRecoveryCopy();
     // The work kept in the recovery copy and its record written: the
     // copy's name, or empty when none could be written.
     QString KeepRecoveryCopy(bool FolderReachable);
@@ -422,6 +438,10 @@ private:
         std::shared_ptr<QLockFile> Hold;
     };
     std::vector<TRecoveryOffer> FRecoveryAtStart;
+    // After one copy is taken back, the copies left for the next start are
+    // named.
+    void TellOfRecoveryCopiesKept(std::vector<TRecoveryOffer>::const_iterator From,
+                                  std::vector<TRecoveryOffer>::const_iterator To);
     QString FRecoveryCopy;
     QString FRecoveryMarker;
     std::shared_ptr<QLockFile> FRecoveryHold;
@@ -432,6 +452,11 @@ private:
     // cannot.
     QSet<QString> FAutoSaveTold;
     bool FAutoSaveBlocked = false;
+    // The answers the autosave's questions got (by their text), replayed
+    // rather than asked again until the user's own save succeeds.
+    QHash<QString, TPromptAnswer> FAutoSaveAnswers;
+    // The autosave's own save is under way.
+    bool FAutoSaving = false;
     bool FSaving = false;
     bool FRedacting = false;
     // The redaction's own save of its copy.

@@ -122,10 +122,56 @@ void TUI::TakeRecoveryCopy()
     }
 }
 
+namespace {
+
+// The question about one copy; its buttons say what each does.
+TPromptAnswer AskAboutRecoveryCopy(const kr::RecoveryRecord& Record)
+{
+    const QString Copy = QDir::toNativeSeparators(Record.Copy);
+    const bool NewCase = Record.Original.isEmpty();
+    const QString Opening =
+        NewCase ? QStringLiteral("Karvell closed before you saved the new case you were working on\r\n\r\nUntitled")
+                : QStringLiteral("Karvell closed before it could save your last changes to the file\r\n\r\n") +
+                      QDir::toNativeSeparators(Record.Original);
+    const QString OpenIt =
+        NewCase ? QStringLiteral("Open It: open the recovery copy as a new case, to be saved under a name of "
+                                 "your choosing.\r\n")
+                : QStringLiteral("Open It: open the recovery copy in place of that file (saving it asks first if "
+                                 "that file has been changed since).\r\n");
+    return Prompt().AskWithCaptions(
+        Opening +
+            (NewCase ? QStringLiteral("\r\n\r\nYour work on it is kept in the recovery copy\r\n\r\n")
+                     : QStringLiteral("\r\n\r\nThey are kept in the recovery copy\r\n\r\n")) +
+            Copy +
+            (NewCase ? QStringLiteral("\r\n\r\nDo you want to take it back now?\r\n\r\n")
+                     : QStringLiteral("\r\n\r\nDo you want to take them back now?\r\n\r\n")) +
+            OpenIt +
+            QStringLiteral("Keep for Later: leave the recovery copy where it is (you are asked again at the next "
+                           "start).\r\nDelete Copy: delete the recovery copy; the changes in it are lost."),
+        TPromptKind::Confirmation,
+        {{TPromptAnswer::Yes, QStringLiteral("Open It")},
+         {TPromptAnswer::No, QStringLiteral("Keep for Later")},
+         {TPromptAnswer::Discard, QStringLiteral("Delete Copy")}},
+        TPromptAnswer::Yes);
+}
+
+// Deleting work is asked about once more.
+bool ConfirmDeletingRecoveryCopy(const QString& Copy)
+{
+    return Prompt().Ask(QStringLiteral("Do you want to delete the recovery copy\r\n\r\n") +
+                            QDir::toNativeSeparators(Copy) +
+                            QStringLiteral("\r\n\r\nfor good? The changes kept in it will be lost."),
+                        TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                        TPromptAnswer::No) == TPromptAnswer::Yes;
+}
+
+} // namespace
+
 bool TUI::OfferRecoveryCopy()
 {
     std::vector<TRecoveryOffer> Offers = std::exchange(FRecoveryAtStart, {});
-    for (TRecoveryOffer& Offer : Offers) {
+    for (auto It = Offers.begin(); It != Offers.end(); ++It) {
+        TRecoveryOffer& Offer = *It;
         const kr::RecoveryRecord& Record = Offer.Record;
         if (!QFileInfo(Record.Copy).isFile()) {
             // Deleted since; a folder out of reach (a drive not connected)
@@ -134,20 +180,12 @@ bool TUI::OfferRecoveryCopy()
                 kr::Files().Remove(Offer.Marker);
             continue;
         }
-        const QString Copy = QDir::toNativeSeparators(Record.Copy);
-        const TPromptAnswer Answer = Prompt().Ask(
-            QStringLiteral("Karvell closed before it could save your last changes to the file\r\n\r\n") +
-                QDir::toNativeSeparators(Record.Original) +
-                QStringLiteral("\r\n\r\nThey are kept in the recovery copy\r\n\r\n") + Copy +
-                QStringLiteral("\r\n\r\nDo you want to take them back now?\r\n\r\nYes: open the recovery copy in "
-                               "place of that file (saving it asks first if that file has been changed since).\r\n"
-                               "No: leave the recovery copy where it is (you are asked again at the next start).\r\n"
-                               "Discard: delete the recovery copy; the changes in it are lost."),
-            TPromptKind::Confirmation, {TPromptAnswer::Yes, TPromptAnswer::No, TPromptAnswer::Discard},
-            TPromptAnswer::Yes);
+        const TPromptAnswer Answer = AskAboutRecoveryCopy(Record);
         if (Answer == TPromptAnswer::Discard) {
-            kr::Files().Remove(Record.Copy);
-            kr::Files().Remove(Offer.Marker);
+            if (ConfirmDeletingRecoveryCopy(Record.Copy)) {
+                kr::Files().Remove(Record.Copy);
+                kr::Files().Remove(Offer.Marker);
+            }
             continue;
         }
         if (Answer != TPromptAnswer::Yes)
@@ -159,9 +197,11 @@ bool TUI::OfferRecoveryCopy()
         if (!DoLoad(Record.Copy, true, true))
             return false;
         TFile* File = Current->MyFile();
-        File->SetFilename(Record.Original);
-        File->SetDiskStamp(Record.Stamp);
-        File->LockFile();
+        if (!Record.Original.isEmpty()) {
+            File->SetFilename(Record.Original);
+            File->SetDiskStamp(Record.Stamp);
+            File->LockFile();
+        }
         SetDataChangedFlag(true);
         // Until it is saved the work is still only in the copy: this run's
         // from now on, and offered again should this run end first.
@@ -171,9 +211,34 @@ bool TUI::OfferRecoveryCopy()
         FRecoveryRecorded = true;
         FFileOpenAtCrash.clear();
         UpdateFileInformation(false);
+        TellOfRecoveryCopiesKept(It + 1, Offers.end());
         return true;
     }
     return false;
+}
+
+void TUI::TellOfRecoveryCopiesKept(std::vector<TRecoveryOffer>::const_iterator From,
+                                   std::vector<TRecoveryOffer>::const_iterator To)
+{
+    // One case is open at a time: the other copies wait for the next start,
+    // named now so that the user knows they are there.
+    QStringList Kept;
+    for (; From != To; ++From) {
+        const kr::RecoveryRecord& Record = From->Record;
+        if (QFileInfo(Record.Copy).isFile())
+            Kept << QDir::toNativeSeparators(Record.Copy) + QStringLiteral(" (changes to ") +
+                        (Record.Original.isEmpty() ? QStringLiteral("a new case, Untitled")
+                                                   : QDir::toNativeSeparators(Record.Original)) +
+                        u')';
+    }
+    if (Kept.isEmpty())
+        return;
+    Prompt().ShowMessage(QStringLiteral("Karvell also keeps ") +
+                             (Kept.size() == 1 ? QStringLiteral("this recovery copy, which it offers")
+                                               : QStringLiteral("these recovery copies, which it offers")) +
+                             QStringLiteral(" again at its next start:\r\n\r\n") +
+                             Kept.join(QStringLiteral("\r\n")),
+                         TPromptKind::Information);
 }
 
 bool TUI::WriteRecoveryCopyAs(const QString& Copy, const QByteArray& Bytes)
@@ -211,13 +276,14 @@ QString TUI::KeepRecoveryCopy(bool FolderReachable)
     TFile* File = Current->MyFile();
     if (!File)
         return {};
-    // Beside the backups; when they are kept beside the file and its folder
-    // is out of reach, in the settings folder.
+    // Beside the backups; where they cannot take it (a full disk, a folder
+    // out of reach), beside the case itself; where that cannot either, in
+    // the settings folder.
     QStringList Folders;
     const QString Backups = Karvell->Options().BackupsPath();
     if (!Backups.isEmpty())
         Folders << Backups;
-    else if (FolderReachable)
+    if (FolderReachable && !File->Filename().isEmpty())
         Folders << QFileInfo(File->Filename()).absolutePath();
     if (FKR && !FKR->SettingsFolder().isEmpty())
         Folders << QDir(FKR->SettingsFolder()).filePath(QStringLiteral("Recovery"));
@@ -279,6 +345,10 @@ QString TUI::KeepRecoveryCopy(bool FolderReachable)
 void TUI::DiscardRecoveryCopy()
 {
     FAutoSaveTold.clear();
+    // The answers the autosave was given hold until the user's own save
+    // (or another file): a question answered is not asked every minute.
+    if (!FAutoSaving)
+        FAutoSaveAnswers.clear();
     // What the status bar said of the autosave holds no more.
     if (std::exchange(FAutoSaveBlocked, false))
         ShowStatus(QString());
@@ -300,7 +370,8 @@ bool TUI::FirstAutoSaveFailure(const QString& Cause)
     return true;
 }
 
-void TUI::AutoSaveCannotWrite(const QString& Reason, const QString& Advice, bool FolderReachable)
+void TUI::AutoSaveCannotWrite(const QString& Reason, const QString& Advice, bool FolderReachable,
+                              const QStringList& SaveSaid)
 {
     const TFile* File = Current->MyFile();
     if (!File)
@@ -311,12 +382,14 @@ void TUI::AutoSaveCannotWrite(const QString& Reason, const QString& Advice, bool
     ShowStatus(QStringLiteral("Autosave could not save ") + QFileInfo(Name).fileName() +
                (Copy.isEmpty() ? QStringLiteral(": your changes are not kept anywhere else")
                                : QStringLiteral(": your changes are kept in a recovery copy")));
-    // A cause said once, and a record that could not be written once (the
-    // first message of the copy would promise an offer that cannot come).
+    // A cause said once, where the work is said once for each copy, and a
+    // record that could not be written once (the first message of the copy
+    // would promise an offer that cannot come).
     const bool NewCause = !Reason.isEmpty() && FirstAutoSaveFailure(Reason);
+    const bool NewCopy = !Copy.isEmpty() && FirstAutoSaveFailure(QStringLiteral("kept in ") + Copy);
     const bool Unrecorded =
         !Copy.isEmpty() && !FRecoveryRecorded && FirstAutoSaveFailure(QStringLiteral("record of ") + Copy);
-    if (!NewCause && !Unrecorded)
+    if (!NewCause && !NewCopy && !Unrecorded && SaveSaid.isEmpty())
         return;
     AudioEngine().PlayError();
     QString Kept;
@@ -334,9 +407,32 @@ void TUI::AutoSaveCannotWrite(const QString& Reason, const QString& Advice, bool
                                                                             : RecoveryRecordName(Copy)) +
                QStringLiteral("), so it cannot offer it at its next start: should Karvell close before you save, "
                               "open that copy yourself.");
+    // What the save itself said comes first, in the same box.
     const QString Why = NewCause ? QStringLiteral(": ") + Reason + u'.' : QStringLiteral(".");
-    Prompt().ShowMessage(QStringLiteral("Karvell could not autosave ") + QDir::toNativeSeparators(Name) + Why +
-                             QStringLiteral("\r\n\r\n") + Kept +
+    const QString Opening = SaveSaid.isEmpty()
+                                ? QStringLiteral("Karvell could not autosave ") + QDir::toNativeSeparators(Name) + Why
+                                : SaveSaid.join(QStringLiteral("\r\n\r\n"));
+    Prompt().ShowMessage(Opening + QStringLiteral("\r\n\r\n") + Kept +
                              (NewCause && !Advice.isEmpty() ? QStringLiteral("\r\n\r\n") + Advice : QString()),
+                         TPromptKind::Error);
+}
+
+void TUI::KeepNewCaseInRecoveryCopy()
+{
+    const QString Copy = KeepRecoveryCopy(false);
+    // Cleared from the status bar once the case is saved.
+    FAutoSaveBlocked = true;
+    if (!Copy.isEmpty()) {
+        if (FirstAutoSaveFailure(QStringLiteral("kept in ") + Copy))
+            ShowStatus(QStringLiteral("Autosave keeps this new case in a recovery copy until you save it (Ctrl+S)"));
+        return;
+    }
+    if (!FirstAutoSaveFailure(QStringLiteral("no copy of the new case")))
+        return;
+    ShowStatus(QStringLiteral("Autosave could not keep this new case: save it (Ctrl+S) to keep your changes"));
+    AudioEngine().PlayError();
+    Prompt().ShowMessage(QStringLiteral("Karvell could not keep a recovery copy of this new case, which has not been "
+                                        "saved yet: your changes are only in this window until you save it "
+                                        "(Ctrl+S)."),
                          TPromptKind::Error);
 }

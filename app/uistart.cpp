@@ -78,7 +78,7 @@ void TUI::Initialise(TKarvell& KR, const TCommandLine& Line)
     if (WelcomeStep)
         QTimer::singleShot(0, FAutoSaveTimer.get(), [this, CaseFile] { WelcomeStep(CaseFile); });
     else if (!CaseFile.isEmpty())
-        QTimer::singleShot(0, FAutoSaveTimer.get(), [this, CaseFile] { DoLoad(CaseFile); });
+        QTimer::singleShot(0, FAutoSaveTimer.get(), [this, CaseFile] { OpenCommandLineFile(CaseFile); });
     StartAutoSave();
     QTimer::singleShot(SpellerOpeningDelayMs, FAutoSaveTimer.get(), [this] { FSpeller->Start(); });
     FInitialising = false;

@@ -3,9 +3,9 @@
 #include "app/uihub.h"
 
 #include "export/wizard/templatedialogs.h"
+#include "windows/base/savefiledialog.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFileInfo>
 
 namespace {
 
@@ -38,13 +38,9 @@ bool TUI::SaveTemplateFile(const QString& Folder, QString& FileName)
     if (!FFileDialogs)
         return false;
     QString Name = QDir(Folder).filePath(FileName);
-    // The template's settings are written under the name with ".xml",
-    // whatever extension was typed.
+    // The template's settings are written under the name with ".xml".
     if (!SelectOutputFile(ExportTemplatesFilter, 0, Folder, Name, [](const QString& Chosen) {
-            const QFileInfo Info(Chosen);
-            return Info.suffix().compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0
-                       ? Chosen
-                       : QDir(Info.path()).filePath(Info.completeBaseName() + QStringLiteral(".xml"));
+            return kr::NameWithExtension(Chosen, QStringLiteral(".xml"));
         }))
         return false;
     FileName = Name;

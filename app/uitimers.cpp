@@ -16,6 +16,7 @@
 #include "core/framework/kroptions.h"
 #include "core/casefile/timerecording.h"
 #include "core/framework/busymessage.h"
+#include "core/framework/filesystem.h"
 #include "core/framework/prompt.h"
 #include "core/framework/spelling/speller.h"
 #include "core/model/eventsounds.h"
@@ -26,18 +27,24 @@
 #include <QtCore/QDir>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QEvent>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtCore/QProcess>
-#include <QtCore/QTemporaryFile>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QTimer>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <functional>
 #include <limits>
 #include <future>
 #include <memory>
 #include <thread>
+
 
 namespace {
 
@@ -59,27 +66,88 @@ bool RunBounded(Work&& Task, std::chrono::milliseconds Timeout)
     return Result.wait_for(Timeout) == std::future_status::ready && Result.get();
 }
 
-// A folder takes new files: a temporary file made there, a block written
-// into it (a full disk still makes an empty file) and removed again.
-bool FolderTakesFiles(const QString& Folder)
+// Whether a folder takes new files: a temporary file made there, a block
+// written into it (a full disk still makes an empty file) and removed
+// again. 0 when it does, else the system's reason (ETIMEDOUT when the
+// folder did not answer in time: a drive that is not connected).
+int FolderRefusesFiles(const QString& Folder)
 {
-    return RunBounded(
-        [Folder] {
-            QTemporaryFile Probe(Folder + QStringLiteral("/.karvell-probe-XXXXXX"));
+    auto Error = std::make_shared<std::atomic<int>>(ETIMEDOUT);
+    const QString Probe = Folder + QStringLiteral("/.karvell-probe-") +
+                          QString::number(QRandomGenerator::global()->generate64(), 16);
+    RunBounded(
+        [Probe, Error] {
+            kr::FileSystem& Disk = kr::Files();
             const QByteArray Block(4096, '\0');
-            return Probe.open() && Probe.write(Block) == Block.size() && Probe.flush();
+            errno = 0;
+            const bool Made = Disk.Create(Probe, kr::NewFileMode{QString(), true});
+            const bool Took = Made && Disk.Write(Probe, Block);
+            // A failure that gives no reason is taken for a full disk.
+            const int Fault = Took ? 0 : errno == 0 ? ENOSPC : errno;
+            if (Made)
+                Disk.Remove(Probe);
+            Error->store(Fault);
+            return Took;
         },
         std::chrono::seconds(5));
+    return Error->load();
 }
 
-// While the autosave saves, a message the save gives is shown only when
-// First says so (once for each cause until a save succeeds); questions go
-// to the user as ever.
+// Why the autosave cannot put a file in Folder, named as a save names it,
+// and what the user can do about it.
+struct TFolderRefusal
+{
+    QString Reason;
+    QString Advice;
+};
+
+TFolderRefusal FolderRefusal(const QString& Folder, int Error)
+{
+    const QString Shown = QDir::toNativeSeparators(Folder);
+    const QString Elsewhere = QStringLiteral("Save your copy under another name (Ctrl+Shift+S) ");
+    switch (Error) {
+    case ENOSPC:
+    case EDQUOT:
+        return {QStringLiteral("there is not enough space left on the disk that holds the folder ") + Shown,
+                QStringLiteral("Make room on that disk (autosave saves the file again at its next turn), or save "
+                               "your copy under another name (Ctrl+Shift+S) on another disk.")};
+    case EROFS:
+        return {QStringLiteral("the folder ") + Shown + QStringLiteral(" is on a disk that can only be read"),
+                Elsewhere + QStringLiteral("on a disk that takes changes.")};
+    case EACCES:
+    case EPERM:
+        return {QStringLiteral("you do not have permission to save files in the folder ") + Shown,
+                Elsewhere + QStringLiteral("in a folder you may save files in.")};
+    case ENOENT:
+    case ENOTDIR:
+        return {QStringLiteral("the folder ") + Shown +
+                    QStringLiteral(" is no longer there (it may have been renamed, moved or removed since the file "
+                                   "was opened)"),
+                Elsewhere + QStringLiteral("in a folder that is there, or save the file (Ctrl+S) once its folder "
+                                              "is back.")};
+    case ETIMEDOUT:
+        return {QStringLiteral("its folder ") + Shown +
+                    QStringLiteral(" does not answer (a drive that is not connected, or a network that is down)"),
+                Elsewhere + QStringLiteral("on another disk, or save the file (Ctrl+S) once its folder answers "
+                                              "again.")};
+    default:
+        return {QStringLiteral("its folder ") + Shown + QStringLiteral(" does not take files (") +
+                    QString::fromLocal8Bit(std::strerror(Error)) + u')',
+                Elsewhere + QStringLiteral("where files can be saved, or save the file (Ctrl+S) once its folder "
+                                              "takes files again.")};
+    }
+}
+
+// While the autosave saves, a message the save gives is kept for the
+// autosave's own box when First says so (once for each cause until a save
+// succeeds), and a question is asked once for each cause (its text): the
+// answer it got stands for the same question at the later ticks, until
+// the user's own save.
 class TOncePerCausePrompt final : public TPromptService
 {
 public:
-    explicit TOncePerCausePrompt(std::function<bool(const QString&)> First)
-        : FFirst(std::move(First)), FOuter(Prompt())
+    TOncePerCausePrompt(std::function<bool(const QString&)> First, QHash<QString, TPromptAnswer>& Answers)
+        : FFirst(std::move(First)), FAnswers(Answers), FOuter(Prompt())
     {
         FPrevious = InstallPromptService(this);
     }
@@ -87,19 +155,42 @@ public:
     TOncePerCausePrompt(const TOncePerCausePrompt&) = delete;
     TOncePerCausePrompt& operator=(const TOncePerCausePrompt&) = delete;
 
+    // The messages the save gave for the first time, in order, and their
+    // kinds.
+    QStringList Said;
+    QList<TPromptKind> SaidKinds;
+
     void ShowMessage(const QString& Text, TPromptKind Kind) override
     {
-        if (FFirst(Text))
-            FOuter.ShowMessage(Text, Kind);
+        if (!FFirst(Text))
+            return;
+        Said << Text;
+        SaidKinds << Kind;
     }
     TPromptAnswer Ask(const QString& Text, TPromptKind Kind, const QList<TPromptAnswer>& Buttons,
                       TPromptAnswer Default) override
     {
-        return FOuter.Ask(Text, Kind, Buttons, Default);
+        return Once(Text, [&] { return FOuter.Ask(Text, Kind, Buttons, Default); });
+    }
+    TPromptAnswer AskWithCaptions(const QString& Text, TPromptKind Kind, const QList<TPromptButton>& Buttons,
+                                  TPromptAnswer Default) override
+    {
+        return Once(Text, [&] { return FOuter.AskWithCaptions(Text, Kind, Buttons, Default); });
     }
 
 private:
+    template <class Asking>
+    TPromptAnswer Once(const QString& Text, Asking&& AskNow)
+    {
+        if (const auto It = FAnswers.constFind(Text); It != FAnswers.constEnd())
+            return *It;
+        const TPromptAnswer Answer = AskNow();
+        FAnswers.insert(Text, Answer);
+        return Answer;
+    }
+
     std::function<bool(const QString&)> FFirst;
+    QHash<QString, TPromptAnswer>& FAnswers;
     TPromptService& FOuter;
     TPromptService* FPrevious = nullptr;
 };
@@ -209,16 +300,23 @@ bool TUI::AutoSaveTick()
     if (TransferInProgress() || Closing() || IsUpdating())
         return false;
     TFile* File = Current->MyFile();
-    if (!File || File->Filename().isEmpty() || !DataChangedFlag())
+    if (!File || !DataChangedFlag())
         return false;
+    // A case never saved has no file to write: its work is kept all the
+    // same, where the work of a file the autosave cannot write is.
+    if (File->Filename().isEmpty()) {
+        KeepNewCaseInRecoveryCopy();
+        return false;
+    }
     const QString Folder = QFileInfo(File->Filename()).absolutePath();
-    if (!FolderTakesFiles(Folder)) {
-        AutoSaveCannotWrite(QStringLiteral("its folder ") + QDir::toNativeSeparators(Folder) +
-                                QStringLiteral(" does not take files at the moment (a drive that is not connected, a "
-                                               "full disk, or a folder you may not write to)"),
-                            QStringLiteral("Save your copy under another name (Ctrl+Shift+S) where files can be "
-                                           "saved, or save the file (Ctrl+S) once its folder takes files again."),
-                            false);
+    const QString Real = kr::LinkedFileName(File->Filename());
+    const bool Writable = QFileInfo(Real).isFile() && kr::UserMayWrite(File->Filename());
+    // A folder that takes no new file may still take the file's own bytes
+    // when the user may write the file: the save says what it can do.
+    if (const int Refused = FolderRefusesFiles(Folder);
+        Refused != 0 && !((Refused == EACCES || Refused == EPERM) && Writable)) {
+        const TFolderRefusal Why = FolderRefusal(Folder, Refused);
+        AutoSaveCannotWrite(Why.Reason, Why.Advice, false);
         return false;
     }
     // A file another copy wrote since is never replaced unasked: the work
@@ -233,11 +331,17 @@ bool TUI::AutoSaveTick()
                             true);
         return false;
     }
-    // A file this user may not write (read-only, another user's, on a disk
-    // that takes no changes) is replaced only on the user's own answer,
-    // which a save from the timer must not ask minute after minute.
-    if (QFileInfo(kr::LinkedFileName(File->Filename())).isFile() && !kr::UserMayWrite(File->Filename())) {
-        AutoSaveCannotWrite(QStringLiteral("the file is read-only for you, and autosave never replaces it unasked"),
+    // A file this user may not write (another user's, a group's the user
+    // is not in), or one nobody may (read-only: even the administrator,
+    // whom the system lets write anything, is asked first), is replaced
+    // only on the user's own answer, which a save from the timer must not
+    // ask minute after minute.
+    if (QFileInfo(Real).isFile() &&
+        (!Writable || (QFileInfo(Real).permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)) ==
+                          QFileDevice::Permissions())) {
+        AutoSaveCannotWrite(Writable ? QStringLiteral("the file is read-only, and autosave never replaces it unasked")
+                                     : QStringLiteral("the file is read-only for you, and autosave never replaces it "
+                                                      "unasked"),
                             QStringLiteral("Save the file (Ctrl+S) to choose whether to replace it with your copy "
                                            "all the same, or save your copy under another name (Ctrl+Shift+S)."),
                             true);
@@ -253,14 +357,32 @@ bool TUI::AutoSaveTick()
         Message = std::make_unique<TBusyMessageScope>(QStringLiteral("Auto Save"), QStringLiteral("Auto saving"),
                                                       QFileInfo(File->Filename()).fileName());
     bool Saved = false;
+    QStringList Said;
+    QList<TPromptKind> SaidKinds;
     {
-        TOncePerCausePrompt Once([this](const QString& Cause) { return FirstAutoSaveFailure(Cause); });
-        Saved = DoSave(-1, QStringLiteral("Auto Save"), QString(), false);
+        TOncePerCausePrompt Once([this](const QString& Cause) { return FirstAutoSaveFailure(Cause); },
+                                 FAutoSaveAnswers);
+        FAutoSaving = true;
+        try {
+            Saved = DoSave(-1, QStringLiteral("Auto Save"), QString(), false);
+        } catch (...) {
+            FAutoSaving = false;
+            throw;
+        }
+        FAutoSaving = false;
+        Said = std::move(Once.Said);
+        SaidKinds = std::move(Once.SaidKinds);
     }
-    // The save has said what went wrong (the first time); the work is kept
-    // all the same.
-    if (!Saved && DataChangedFlag())
-        AutoSaveCannotWrite(QString(), QString(), true);
+    Message.reset();
+    // The save has said what went wrong (the first time), in one box with
+    // where the work is kept.
+    if (!Saved && DataChangedFlag()) {
+        AutoSaveCannotWrite(QString(), QString(), true, Said);
+        return false;
+    }
+    // What a save that went through had to say (a mode it could not keep).
+    for (qsizetype I = 0; I < Said.size(); ++I)
+        Prompt().ShowMessage(Said.at(I), SaidKinds.at(I));
     return Saved;
 }
 

@@ -179,7 +179,7 @@ void RunWelcomeStep(TUI& Hub, TMainForm& Form, const QString& CaseFile)
     // ended without closing it may be opened again.
     const QString File = CaseFile.isEmpty() ? Hub.AskToReopenAfterCrash() : CaseFile;
     if (!File.isEmpty()) {
-        Hub.DoLoad(File);
+        Hub.OpenCommandLineFile(File);
         Form.UpdateControls();
         if (kr::QuitWhenIdle())
             Form.close();

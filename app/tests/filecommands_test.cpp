@@ -565,8 +565,10 @@ TEST_F(FileCommands, ANameTypedWithoutTheExtensionAsksBeforeReplacingAFileOfThat
     EXPECT_TRUE(Prompts.Questions.isEmpty());
 }
 
-// The other save dialogs whose callers write a name the dialog did not
-// see: a template, an XML file, an export template's settings.
+// Every save dialog whose caller writes a name the dialog did not see: the
+// name is given the extension unless it already ends with it, in any case
+// (a point in "Brown v. Green" is no extension), and replacing a file is
+// asked about under the name written.
 TEST_F(FileCommands, EverySaveDialogAsksBeforeReplacingAFileUnderTheNameWritten)
 {
     App.Options().SetProgramTemplatesPath(FDir.path());
@@ -574,20 +576,18 @@ TEST_F(FileCommands, EverySaveDialogAsksBeforeReplacingAFileUnderTheNameWritten)
     const struct
     {
         const char* Name;
-        const char* Typed;
-        const char* Written;
+        const char* Ext;
         std::function<bool(QString&)> Select;
     } Rows[] = {
-        {"a case-file template", "tmpl", "tmpl.krxdt", [&](QString& N) { return Hub.SelectProgramTemplateOutput(N); }},
-        {"a template typed with another extension", "tmpl.txt", "tmpl.krxdt",
-         [&](QString& N) { return Hub.SelectProgramTemplateOutput(N); }},
-        {"an XML file", "bill", "bill.xml", [&](QString& N) { return Hub.SelectXMLOutputFile("XML E Bill Files", N); }},
-        {"an export template's settings", "export.txt", "export.xml",
-         [&](QString& N) { return Hub.SaveTemplateFile(FDir.path(), N); }},
+        {"a case file", ".krxd", [&](QString& N) { return Hub.SelectCaseFileOutput(N); }},
+        {"a case-file template", ".krxdt", [&](QString& N) { return Hub.SelectProgramTemplateOutput(N); }},
+        {"an XML file", ".xml", [&](QString& N) { return Hub.SelectXMLOutputFile("XML E Bill Files", N); }},
+        {"an export template's settings", ".xml", [&](QString& N) { return Hub.SaveTemplateFile(FDir.path(), N); }},
     };
     for (const auto& Row : Rows) {
         SCOPED_TRACE(Row.Name);
-        const QString Written = Path(QString::fromLatin1(Row.Written));
+        const QString Ext = QString::fromLatin1(Row.Ext);
+        const QString Written = Path("Brown v. Green" + Ext);
         {
             QFile F(Written);
             ASSERT_TRUE(F.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -596,7 +596,7 @@ TEST_F(FileCommands, EverySaveDialogAsksBeforeReplacingAFileUnderTheNameWritten)
         for (const TPromptAnswer Answer : {TPromptAnswer::No, TPromptAnswer::Yes}) {
             Prompts.Questions.clear();
             Prompts.Script({Answer});
-            Dialogs.Names = {Path(QString::fromLatin1(Row.Typed)), QString()};
+            Dialogs.Names = {Path("Brown v. Green"), QString()};
             QString Name;
             EXPECT_EQ(Row.Select(Name), Answer == TPromptAnswer::Yes);
             EXPECT_EQ(Prompts.Questions,
@@ -606,12 +606,16 @@ TEST_F(FileCommands, EverySaveDialogAsksBeforeReplacingAFileUnderTheNameWritten)
             else
                 EXPECT_TRUE(Dialogs.Names.empty()) << "the dialog is shown again";
         }
-        // The name the dialog saw and asked about is not asked again.
-        Prompts.Questions.clear();
-        Dialogs.Names = {Written};
-        QString Name;
-        EXPECT_TRUE(Row.Select(Name));
-        EXPECT_TRUE(Prompts.Questions.isEmpty());
+        // A name that ends with the extension in another case keeps it; the
+        // name the dialog saw and asked about is not asked again.
+        for (const QString& Typed : {Path("Brown v. Green" + Ext.toUpper()), Written}) {
+            Prompts.Questions.clear();
+            Dialogs.Names = {Typed};
+            QString Name;
+            EXPECT_TRUE(Row.Select(Name));
+            EXPECT_EQ(Name, Typed);
+            EXPECT_TRUE(Prompts.Questions.isEmpty());
+        }
     }
 }
 

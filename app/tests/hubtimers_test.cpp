@@ -255,7 +255,8 @@ TEST_F(HubTimers, EveryRecoveryCopyIsKeptAndOfferedUntilTheUserHandlesIt)
         Prompts.ClearScript();
         QStringList Copies;
         for (const QString& Question : Prompts.Questions)
-            Copies << Question.section(QStringLiteral("\r\n\r\n"), 3, 3);
+            if (Question.startsWith(QStringLiteral("Karvell closed before")))
+                Copies << Question.section(QStringLiteral("\r\n\r\n"), 3, 3);
         return Copies;
     };
 
@@ -282,25 +283,114 @@ TEST_F(HubTimers, EveryRecoveryCopyIsKeptAndOfferedUntilTheUserHandlesIt)
     EXPECT_EQ(RowsIn(Second), QStringList{"56.78"});
     Run.reset();
 
-    // Both offered at every start; Discard deletes one, Yes opens the other.
+    // Both offered at every start; Delete Copy, said twice, deletes one,
+    // Open It opens the other.
     Run = Start();
     EXPECT_EQ(Offered(*Run, {TPromptAnswer::No, TPromptAnswer::No}), QStringList({First, Second}));
     Run.reset();
     Run = Start();
-    EXPECT_EQ(Offered(*Run, {TPromptAnswer::Discard, TPromptAnswer::Yes}), QStringList({First, Second}));
+    EXPECT_EQ(Offered(*Run, {TPromptAnswer::Discard, TPromptAnswer::Yes, TPromptAnswer::Yes}),
+              QStringList({First, Second}));
     EXPECT_FALSE(QFile::exists(First));
     EXPECT_EQ(Run->RecoveryCopy(), Second);
     EXPECT_EQ(Current->MyFile()->Filename(), Name);
     Run.reset();
     // Opened but not saved before the run ended: offered again.
     Run = Start();
-    EXPECT_EQ(Offered(*Run, {TPromptAnswer::Discard}), QStringList{Second});
+    EXPECT_EQ(Offered(*Run, {TPromptAnswer::Discard, TPromptAnswer::Yes}), QStringList{Second});
     EXPECT_FALSE(QFile::exists(Second));
     Run.reset();
     Run = Start();
     EXPECT_TRUE(Offered(*Run, {}).isEmpty());
     EXPECT_TRUE(QDir(FDir.filePath("Settings")).entryList({"Recovery*"}, QDir::Files).isEmpty())
         << "no record is left of the copies handled";
+}
+
+// The offer's buttons carry the program's own words; deleting a copy is
+// asked once more; once one copy is taken back, the others are named and
+// left for the next start. A case never saved is kept by the autosave in a
+// copy of its own (said once in the status bar) and offered like any other.
+TEST_F(HubTimers, ANewCaseIsKeptAndEveryCopyIsOfferedInTheProgramsWords)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    const QString Backups = FDir.filePath("Backups");
+    App.Options().SetBackupsPath(Backups);
+    QStringList Status;
+    const auto Start = [this, &Status] {
+        auto Run = std::make_unique<TUI>();
+        Run->Install();
+        Run->SetKR(&App);
+        Run->OnShowStatus = [&Status](const QString& Text) { Status << Text; };
+        Run->TakeRecoveryCopy();
+        return Run;
+    };
+    // Two runs, each with a new case typed into and never saved, killed
+    // after an autosave.
+    QStringList Copies;
+    for (const char* Amount : {"12.34", "56.78"}) {
+        SCOPED_TRACE(Amount);
+        auto Run = Start();
+        Run->CreateNewFile();
+        TypeRow(Amount);
+        Run->SetDataChangedFlag(true);
+        Status.clear();
+        EXPECT_FALSE(Run->AutoSaveTick());
+        TypeRow("1.00");
+        EXPECT_FALSE(Run->AutoSaveTick());
+        const QString Copy = Run->RecoveryCopy();
+        ASSERT_FALSE(Copy.isEmpty());
+        EXPECT_EQ(QFileInfo(Copy).absolutePath(), Backups) << "beside the other copies";
+        EXPECT_EQ(QFileInfo(Copy).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                  QFile::ReadOwner | QFile::WriteOwner)
+            << "the user's alone";
+        EXPECT_EQ(RowsIn(Copy), QStringList({Amount, "1.00"}));
+        EXPECT_EQ(Status, QStringList{"Autosave keeps this new case in a recovery copy until you save it (Ctrl+S)"})
+            << "said once";
+        EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'\n').toStdString();
+        Copies << Copy;
+    }
+    ASSERT_NE(Copies[0], Copies[1]);
+
+    const QStringList Words{"Open It", "Keep for Later", "Delete Copy"};
+    auto Run = Start();
+    // Delete Copy, then No to the second question: nothing is deleted.
+    Prompts.Script({TPromptAnswer::Discard, TPromptAnswer::No, TPromptAnswer::No});
+    EXPECT_FALSE(Run->OfferRecoveryCopy());
+    ASSERT_EQ(Prompts.Questions.size(), 3);
+    EXPECT_TRUE(Prompts.Questions[0].startsWith("Karvell closed before you saved the new case you were working "
+                                                "on\r\n\r\nUntitled\r\n\r\nYour work on it is kept in the recovery copy\r\n\r\n" +
+                                                Copies[0]));
+    EXPECT_TRUE(Prompts.Questions[1].startsWith("Do you want to delete the recovery copy\r\n\r\n" + Copies[0]));
+    EXPECT_EQ(Prompts.Captions, QList<QStringList>({Words, Words}));
+    EXPECT_TRUE(QFile::exists(Copies[0]) && QFile::exists(Copies[1]));
+    Run.reset();
+
+    // Open It: the work is a new case again, changed; the other copy is
+    // named and kept for the next start.
+    Run = Start();
+    Prompts.Questions.clear();
+    Prompts.Messages.clear();
+    Prompts.Script({TPromptAnswer::Yes});
+    EXPECT_TRUE(Run->OfferRecoveryCopy());
+    EXPECT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Current->MyFile()->Filename().isEmpty());
+    EXPECT_TRUE(Run->DataChangedFlag());
+    EXPECT_EQ(RowsIn(Copies[0]), QStringList({"12.34", "1.00"}));
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages[0].contains(Copies[1])) << Prompts.Messages[0].toStdString();
+    EXPECT_FALSE(Prompts.Messages[0].contains(Copies[0]));
+    // Saved under a name: its copy goes; the other is offered next time.
+    ASSERT_TRUE(Run->DoSave(-1, "User Save", FDir.filePath("Brown v. Green.krxd"), false));
+    EXPECT_FALSE(QFile::exists(Copies[0]));
+    Run.reset();
+    Run = Start();
+    Prompts.Questions.clear();
+    Prompts.Script({TPromptAnswer::Discard, TPromptAnswer::Yes});
+    EXPECT_FALSE(Run->OfferRecoveryCopy());
+    ASSERT_EQ(Prompts.Questions.size(), 2);
+    EXPECT_EQ(Prompts.Questions[0].section(QStringLiteral("\r\n\r\n"), 3, 3), Copies[1]);
+    EXPECT_FALSE(QFile::exists(Copies[1]));
+    EXPECT_TRUE(QDir(FDir.filePath("Settings")).entryList({"Recovery*.json"}, QDir::Files).isEmpty());
 }
 
 namespace {
@@ -452,28 +542,218 @@ private:
 
 } // namespace
 
-// Whether the file may be written is the system's answer for this user,
-// not its mode bits: here a 0644 file.
+namespace {
+
+// The real disk, which lets this user write whatever the modes say (as the
+// system lets the administrator), or which refuses any new file in one
+// folder for one reason.
+class TDiskAnswers final : public kr::FileSystem
+{
+public:
+    TDiskAnswers() { FPrevious = kr::InstallFileSystem(this); }
+    ~TDiskAnswers() override { kr::InstallFileSystem(FPrevious); }
+    TDiskAnswers(const TDiskAnswers&) = delete;
+    TDiskAnswers& operator=(const TDiskAnswers&) = delete;
+
+    QString Folder;
+    int Refusal = 0;
+
+    bool MayWrite(const QString&) override { return true; }
+    bool Create(const QString& Name, const kr::NewFileMode& Mode) override
+    {
+        if (Refusal != 0 && Name.startsWith(Folder + u'/')) {
+            errno = Refusal;
+            return false;
+        }
+        return FileSystem::Create(Name, Mode);
+    }
+
+private:
+    kr::FileSystem* FPrevious = nullptr;
+};
+
+} // namespace
+
+// A file the user may not write (the system's answer for this user, not its
+// mode bits: here another's 0644 file), or one nobody may (0444: even for a
+// user the system lets write anything), is never asked about by the timer
+// (every minute): the work goes into a recovery copy, told once.
 TEST_F(HubTimers, AnAutosaveOfAFileTheUserMayNotWriteAsksNothingAndKeepsTheWorkInARecoveryCopy)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    App.Options().SetBackupsPath(FDir.filePath("Backups"));
+    const QString Name = ChangedFile();
+    const struct
+    {
+        const char* Case;
+        QFile::Permissions Mode;
+        std::function<std::unique_ptr<kr::FileSystem>()> Disk;
+        QString Cause;
+    } Rows[] = {
+        {"another's file", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther,
+         [&] { return std::make_unique<TNotYours>(Name); },
+         "the file is read-only for you, and autosave never replaces it unasked"},
+        {"a read-only file, the system letting this user write it",
+         QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther, [] { return std::make_unique<TDiskAnswers>(); },
+         "the file is read-only, and autosave never replaces it unasked"},
+    };
+    QStringList Typed;
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Case);
+        Prompts.Messages.clear();
+        TypeRow("12.34");
+        Typed << "12.34";
+        Hub.SetDataChangedFlag(true);
+        const QByteArray Before = ReadAll(Name);
+        ASSERT_TRUE(QFile::setPermissions(Name, Row.Mode));
+        {
+            const std::unique_ptr<kr::FileSystem> Disk = Row.Disk();
+            for (int Tick = 1; Tick <= 3; ++Tick)
+                EXPECT_FALSE(Hub.AutoSaveTick());
+        }
+        ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::WriteOwner));
+        EXPECT_TRUE(Prompts.Questions.isEmpty()) << Prompts.Questions.join(u'\n').toStdString();
+        ASSERT_EQ(Prompts.Messages.size(), 1) << "told once";
+        EXPECT_TRUE(Prompts.Messages[0].contains(Row.Cause)) << Prompts.Messages[0].toStdString();
+        EXPECT_EQ(ReadAll(Name), Before);
+        ASSERT_FALSE(Hub.RecoveryCopy().isEmpty());
+        EXPECT_EQ(RowsIn(Hub.RecoveryCopy()), Typed);
+    }
+}
+
+namespace {
+
+// The real disk, on which the file's permissions change between the
+// autosave's look at the file and its save's (each other answer says this
+// user may not write it): the save asks its question at every tick.
+class TChangingPermissions final : public kr::FileSystem
+{
+public:
+    TChangingPermissions() { FPrevious = kr::InstallFileSystem(this); }
+    ~TChangingPermissions() override { kr::InstallFileSystem(FPrevious); }
+    TChangingPermissions(const TChangingPermissions&) = delete;
+    TChangingPermissions& operator=(const TChangingPermissions&) = delete;
+
+    bool MayWrite(const QString&) override
+    {
+        if (++FCalls % 2 == 1)
+            return true;
+        errno = EACCES;
+        return false;
+    }
+
+private:
+    int FCalls = 0;
+    kr::FileSystem* FPrevious = nullptr;
+};
+
+} // namespace
+
+// A question the save asks is asked of the user once; the later ticks take
+// the answer it got, until the user's own save.
+TEST_F(HubTimers, AnAutosaveAsksEachQuestionOnceUntilTheUsersOwnSave)
 {
     App.SetFixedPaths(FDir.filePath("Settings"));
     App.Options().SetBackupsPath(FDir.filePath("Backups"));
     const QString Name = ChangedFile();
     TypeRow("12.34");
     const QByteArray Before = ReadAll(Name);
-    ASSERT_TRUE(QFile::setPermissions(Name, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                QFile::ReadOther));
-    TNotYours Disk(Name);
-
-    EXPECT_FALSE(Hub.AutoSaveTick());
-    EXPECT_FALSE(Hub.AutoSaveTick());
-    EXPECT_TRUE(Prompts.Questions.isEmpty()) << "the timer asks nothing";
-    ASSERT_EQ(Prompts.Messages.size(), 1) << "told once";
-    EXPECT_TRUE(
-        Prompts.Messages[0].contains(u"the file is read-only for you, and autosave never replaces it unasked"));
-    EXPECT_EQ(ReadAll(Name), Before);
-    ASSERT_FALSE(Hub.RecoveryCopy().isEmpty());
+    {
+        TChangingPermissions Disk;
+        Prompts.Script({TPromptAnswer::No});
+        for (int Tick = 1; Tick <= 3; ++Tick) {
+            Hub.SetDataChangedFlag(true);
+            EXPECT_FALSE(Hub.AutoSaveTick());
+        }
+    }
+    ASSERT_EQ(Prompts.Questions.size(), 1) << Prompts.Questions.join(u'\n').toStdString();
+    EXPECT_TRUE(Prompts.Questions[0].startsWith("You do not have permission to change the file " + Name));
+    EXPECT_EQ(ReadAll(Name), Before) << "the answer No stands";
     EXPECT_EQ(RowsIn(Hub.RecoveryCopy()), QStringList{"12.34"});
+    // The user's own save; the autosave asks again after it.
+    ASSERT_TRUE(Hub.SaveFile());
+    TChangingPermissions Disk;
+    TypeRow("56.78");
+    Hub.SetDataChangedFlag(true);
+    EXPECT_FALSE(Hub.AutoSaveTick());
+    EXPECT_EQ(Prompts.Questions.size(), 2);
+}
+
+// A folder that takes no new file: the message names the cause as a save
+// names it, with advice that fits it, once.
+TEST_F(HubTimers, AnAutosaveNamesWhyTheFolderTakesNoFileAndAdvisesAccordingly)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    App.Options().SetBackupsPath(FDir.filePath("Backups"));
+    // The case in a folder of its own; the copies go elsewhere.
+    const QString Folder = FDir.filePath("Cases");
+    ASSERT_TRUE(QDir().mkpath(Folder));
+    const QString Name = Folder + "/case.krxd";
+    ASSERT_TRUE(Hub.DoSave(-1, "User Save", Name, false));
+    const struct
+    {
+        int Error;
+        QString Cause;
+        QString Advice;
+    } Rows[] = {
+        {ENOSPC, "there is not enough space left on the disk that holds the folder " + Folder,
+         "Make room on that disk (autosave saves the file again at its next turn), or save your copy under another "
+         "name (Ctrl+Shift+S) on another disk."},
+        {EROFS, "the folder " + Folder + " is on a disk that can only be read",
+         "Save your copy under another name (Ctrl+Shift+S) on a disk that takes changes."},
+        {ENOENT, "the folder " + Folder +
+                     " is no longer there (it may have been renamed, moved or removed since the file was opened)",
+         "Save your copy under another name (Ctrl+Shift+S) in a folder that is there, or save the file (Ctrl+S) once "
+         "its folder is back."},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Error);
+        Prompts.Messages.clear();
+        {
+            TDiskAnswers Disk;
+            Disk.Folder = Folder;
+            Disk.Refusal = Row.Error;
+            TypeRow("1.00");
+            Hub.SetDataChangedFlag(true);
+            EXPECT_FALSE(Hub.AutoSaveTick());
+            EXPECT_FALSE(Hub.AutoSaveTick());
+        }
+        ASSERT_EQ(Prompts.Messages.size(), 1);
+        const QString& Said = Prompts.Messages[0];
+        EXPECT_TRUE(Said.startsWith("Karvell could not autosave " + Name + ": " + Row.Cause + ".\r\n\r\n"))
+            << Said.toStdString();
+        EXPECT_TRUE(Said.endsWith("\r\n\r\n" + Row.Advice)) << Said.toStdString();
+        EXPECT_TRUE(Said.contains("Your changes are kept in the recovery copy " + Hub.RecoveryCopy()));
+        ASSERT_TRUE(Hub.AutoSaveTick()) << "saved once the folder takes files";
+    }
+}
+
+// A backups folder that cannot take the backup: the autosave keeps its copy
+// beside the case, where there is room, and says where, once, in the box
+// that says why the save failed.
+TEST_F(HubTimers, AnAutosaveWhoseBackupsFolderTakesNothingKeepsTheWorkBesideTheCase)
+{
+    App.SetFixedPaths(FDir.filePath("Settings"));
+    const QString Backups = FDir.filePath("Backups");
+    App.Options().SetBackupsPath(Backups);
+    App.Options().SetNoOfBackups(1);
+    const QString Name = ChangedFile();
+    TypeRow("12.34");
+    const QByteArray Before = ReadAll(Name);
+    {
+        TFaultyDisk Disk(TFaultyDisk::FolderFault, Backups);
+        EXPECT_FALSE(Hub.AutoSaveTick());
+        TypeRow("56.78");
+        EXPECT_FALSE(Hub.AutoSaveTick());
+    }
+    const QString Copy = Hub.RecoveryCopy();
+    ASSERT_FALSE(Copy.isEmpty());
+    EXPECT_EQ(QFileInfo(Copy).absolutePath(), FDir.path());
+    EXPECT_EQ(RowsIn(Copy), QStringList({"12.34", "56.78"}));
+    ASSERT_EQ(Prompts.Messages.size(), 1) << Prompts.Messages.join(u'\n').toStdString();
+    EXPECT_TRUE(Prompts.Messages[0].contains("Your changes are kept in the recovery copy " + Copy))
+        << Prompts.Messages[0].toStdString();
+    EXPECT_EQ(ReadAll(Name), Before);
 }
 
 namespace {

@@ -61,6 +61,48 @@ TEST(MessageBoxPrompt, AnswersAreTheButtonsPressed)
     EXPECT_EQ(Texts, (QStringList{QStringLiteral("Go on?"), QStringLiteral("It failed.")}));
 }
 
+// A question whose buttons carry the program's words shows those words,
+// whatever the desktop calls the standard buttons, answers with the one
+// pressed, and leaves things as they are on Escape.
+TEST(MessageBoxPrompt, ButtonsWithCaptionsShowThemAndAnswerWithTheirAnswers)
+{
+    TMessageBoxPrompt Prompts;
+    const QList<TPromptButton> Buttons{{TPromptAnswer::Yes, QStringLiteral("Open It")},
+                                       {TPromptAnswer::No, QStringLiteral("Keep for Later")},
+                                       {TPromptAnswer::Discard, QStringLiteral("Delete Copy")}};
+    const auto Press = [](const QString& Caption) {
+        return [Caption](QMessageBox& Box) {
+            QStringList Shown;
+            QAbstractButton* Chosen = nullptr;
+            for (QAbstractButton* Button : Box.buttons()) {
+                Shown << Button->text();
+                if (Button->text() == Caption)
+                    Chosen = Button;
+            }
+            Shown.sort();
+            EXPECT_EQ(Shown, (QStringList{"Delete Copy", "Keep for Later", "Open It"}));
+            if (Chosen)
+                Chosen->click();
+            else
+                QTest::keyClick(&Box, Qt::Key_Escape);
+        };
+    };
+    const struct
+    {
+        const char* Pressed;
+        TPromptAnswer Answer;
+    } Rows[] = {{"Delete Copy", TPromptAnswer::Discard},
+                {"Open It", TPromptAnswer::Yes},
+                {"(Escape)", TPromptAnswer::No}};
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Pressed);
+        WhenShown(Press(QString::fromLatin1(Row.Pressed)));
+        EXPECT_EQ(Prompt().AskWithCaptions(QStringLiteral("Take it back?"), TPromptKind::Confirmation, Buttons,
+                                           TPromptAnswer::Yes),
+                  Row.Answer);
+    }
+}
+
 // Run by a script that times the start, nobody answers: each box closes of
 // itself, a question with its default answer, and nothing waits for ever.
 TEST(MessageBoxPrompt, ARunByAScriptIsAnsweredByTheDefaults)

@@ -131,6 +131,52 @@ TEST_F(StartUp, AFirstStartOpensTheCommandLinesFile)
     Hub.StopAutoSave();
 }
 
+// A name on the command line is the file the system would open: ".." after
+// a linked folder leads up from the folder the link names. A name that is
+// no file is said, naming it, and the new file stays.
+TEST_F(StartUp, ACommandLineNameIsTheFileTheSystemWouldOpenAndOneThatIsNoFileIsSaid)
+{
+    const QString Real = FHome.filePath("real");
+    ASSERT_TRUE(QDir().mkpath(Real + "/sub"));
+    const QString Case = Real + "/case.krxd";
+    Current->NewFile();
+    Current->Bill()->SetNarrative("the real case");
+    ASSERT_TRUE(Current->MyFile()->SaveFile("User Save", -1, Case, true));
+    ASSERT_TRUE(QFile::link(Real + "/sub", FHome.filePath("link")));
+    // The same name cleaned as text: another file, which must not open.
+    const QString Decoy = FHome.filePath("case.krxd");
+    Current->Bill()->SetNarrative("the decoy");
+    ASSERT_TRUE(Current->MyFile()->SaveFile("User Save", -1, Decoy, true));
+
+    const QString Resolved = ParseCommandLine({"karvell", FHome.filePath("link/../case.krxd")}).CaseFile;
+    EXPECT_EQ(Resolved, QFileInfo(Case).canonicalFilePath());
+    Hub.CreateNewFile();
+    ASSERT_TRUE(Hub.OpenCommandLineFile(Resolved));
+    EXPECT_EQ(Current->Bill()->Narrative(), "the real case");
+    EXPECT_TRUE(Prompts.Messages.isEmpty());
+
+    ASSERT_TRUE(QFile::link(FHome.filePath("loop"), FHome.filePath("loop")));
+    ASSERT_TRUE(QFile::link(FHome.filePath("nothing.krxd"), FHome.filePath("dangling")));
+    const struct
+    {
+        const char* Name;
+        QString Said;
+    } Rows[] = {
+        {"loop", "It is a link that leads round in a loop, never to a file."},
+        {"dangling", "It is a link to " + FHome.filePath("nothing.krxd") + ", which is not there."},
+        {"missing.krxd", "There is no such file."},
+    };
+    for (const auto& Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        Hub.CreateNewFile();
+        Prompts.Messages.clear();
+        const QString Name = ParseCommandLine({"karvell", FHome.filePath(QString::fromLatin1(Row.Name))}).CaseFile;
+        EXPECT_FALSE(Hub.OpenCommandLineFile(Name));
+        EXPECT_EQ(Prompts.Messages, QStringList{"Karvell could not open " + Name + "\r\n\r\n" + Row.Said});
+        EXPECT_TRUE(Current->MyFile()->Filename().isEmpty());
+    }
+}
+
 TEST(CrashHandler, ADyingProcessLeavesAReportOfferedOnce)
 {
     QTemporaryDir Dir;

@@ -11,6 +11,7 @@
 #include "export/options/billexportchoices.h"
 #include "export/wizard/templatedialogs.h"
 #include "tests/support/windowwaits.h"
+#include "windows/base/savefiledialog.h"
 #include "writers/preview/previewform.h"
 
 #include <QtCore/QDir>
@@ -46,7 +47,7 @@ TEST(ExportSaveDialog, OpensOnTheProposedNameWithTheExportsTitleAndFilter)
 {
     QTemporaryDir Dir;
     const QString Proposed = Dir.filePath(QStringLiteral("Harbour Quay (3 Column IP Bill).rtf"));
-    QFileDialog Dialog;
+    kr::TSaveFileDialog Dialog;
     Dialog.setOption(QFileDialog::DontUseNativeDialog);
     kr::app::PrepareExportSaveDialog(Dialog, Proposed, QStringLiteral("3 Column IP Bill file name"), RTFFilter);
     EXPECT_EQ(Dialog.acceptMode(), QFileDialog::AcceptSave);
@@ -59,7 +60,8 @@ TEST(ExportSaveDialog, OpensOnTheProposedNameWithTheExportsTitleAndFilter)
     EXPECT_TRUE(Dialog.selectedFiles().first().endsWith(QStringLiteral("/Harbour Quay (3 Column IP Bill).rtf")));
     EXPECT_EQ(Dialog.defaultSuffix(), QStringLiteral("rtf"));
 
-    QFileDialog Untitled, Reference;
+    kr::TSaveFileDialog Untitled;
+    QFileDialog Reference;
     Reference.setAcceptMode(QFileDialog::AcceptSave);
     kr::app::PrepareExportSaveDialog(Untitled, Proposed, QString(), RTFFilter);
     EXPECT_EQ(Untitled.windowTitle(), Reference.windowTitle()) << "an empty title keeps the save dialog's own";

@@ -277,10 +277,10 @@ TEST_F(Welcome, WorkTheAutosaveCouldNotSaveIsOfferedAtTheNextStart)
         EXPECT_EQ(Prompts.Questions.front(),
                   "Karvell closed before it could save your last changes to the file\r\n\r\n" + Case +
                       "\r\n\r\nThey are kept in the recovery copy\r\n\r\n" + Copy +
-                      "\r\n\r\nDo you want to take them back now?\r\n\r\nYes: open the recovery copy in place "
-                      "of that file (saving it asks first if that file has been changed since).\r\nNo: leave the "
-                      "recovery copy where it is (you are asked again at the next start).\r\nDiscard: delete the "
-                      "recovery copy; the changes in it are lost.");
+                      "\r\n\r\nDo you want to take them back now?\r\n\r\nOpen It: open the recovery copy in "
+                      "place of that file (saving it asks first if that file has been changed since).\r\nKeep for "
+                      "Later: leave the recovery copy where it is (you are asked again at the next start).\r\nDelete "
+                      "Copy: delete the recovery copy; the changes in it are lost.");
         EXPECT_EQ(WelcomeShown, !Yes);
         EXPECT_TRUE(QFile::exists(Copy));
         EXPECT_TRUE(QFile::exists(Marker)) << "offered again at the next start";

@@ -50,7 +50,10 @@ QString kr::RecoveryCopyFileName(const QString& FullName)
     const QString Tail = QStringLiteral(" (recovery ") + QString::fromLatin1(Digest) + u')' +
                          Karvell->GetCaseFileExtension();
     const QFileInfo Info(Key);
-    QString Body = Info.suffix().isEmpty() ? Info.fileName() : Info.completeBaseName();
+    // A case never saved has no name of its own yet: the caption's.
+    QString Body = FullName.isEmpty()      ? QStringLiteral("Untitled")
+                   : Info.suffix().isEmpty() ? Info.fileName()
+                                             : Info.completeBaseName();
     const qsizetype Room = MaxFileNameBytes - Tail.toUtf8().size();
     while (!Body.isEmpty() && Body.toUtf8().size() > Room) {
         // A character outside the basic plane goes whole.
@@ -125,9 +128,12 @@ kr::RecoveryRecord kr::ReadRecoveryRecord(const QString& Marker)
     RecoveryRecord Record;
     Record.Copy = Object.value(KeyCopy).toString();
     Record.Original = Object.value(KeyOriginal).toString();
-    if (Record.Copy.isEmpty() || Record.Original.isEmpty() || !QFileInfo(Record.Copy).isAbsolute() ||
-        !QFileInfo(Record.Original).isAbsolute())
+    // No file: the work of a case never saved, which has no file to stamp.
+    if (Record.Copy.isEmpty() || !QFileInfo(Record.Copy).isAbsolute() ||
+        (!Record.Original.isEmpty() && !QFileInfo(Record.Original).isAbsolute()))
         return {};
+    if (Record.Original.isEmpty())
+        return Record;
     CaseFileStamp& S = Record.Stamp;
     S.Name = Object.value(KeyStampName).toString();
     bool Ok[4] = {};

@@ -20,7 +20,7 @@ namespace kr {
 struct RecoveryRecord
 {
     QString Copy;        // the recovery copy; empty: none
-    QString Original;    // the case file whose work it holds
+    QString Original;    // the case file whose work it holds; empty: a case never saved
     CaseFileStamp Stamp; // that file as the document last read or wrote it
 
     bool Empty() const { return Copy.isEmpty(); }
@@ -30,7 +30,8 @@ struct RecoveryRecord
 // "<name> (recovery 1a2b3c4d)<case-file extension>": the case file's name
 // body, shortened where needed so that the whole name fits in 255 bytes,
 // and a digest of its full path, so that two files of one name in two
-// folders keep two copies in one backups folder.
+// folders keep two copies in one backups folder. A case never saved (no
+// name) is "Untitled (recovery …)".
 QString RecoveryCopyFileName(const QString& FullName);
 
 // Writing

@@ -14,6 +14,15 @@ enum class TPromptKind { Information, Warning, Error, Confirmation };
 // The buttons a question offers and the answer it gets.
 enum class TPromptAnswer { Ok, Cancel, Yes, No, YesToAll, NoToAll, Abort, Retry, Ignore, Discard };
 
+// A button that carries the program's own words rather than the desktop's
+// caption of its answer (which may say something else: "Discard" shows as
+// "Close without Saving" on some desktops).
+struct TPromptButton
+{
+    TPromptAnswer Answer;
+    QString Caption;
+};
+
 class TPromptService
 {
 public:
@@ -26,6 +35,17 @@ public:
     // presses (and the answer when nobody can be asked).
     virtual TPromptAnswer Ask(const QString& Text, TPromptKind Kind,
                               const QList<TPromptAnswer>& Buttons, TPromptAnswer Default) = 0;
+
+    // A question whose buttons carry their captions; a service that shows
+    // no captions of its own asks with the answers alone.
+    virtual TPromptAnswer AskWithCaptions(const QString& Text, TPromptKind Kind, const QList<TPromptButton>& Buttons,
+                                          TPromptAnswer Default)
+    {
+        QList<TPromptAnswer> Answers;
+        for (const TPromptButton& Button : Buttons)
+            Answers << Button.Answer;
+        return Ask(Text, Kind, Answers, Default);
+    }
 };
 
 // The installed service. Until the application or a test installs one, a

@@ -13,12 +13,12 @@
 #include "grid/control/objectgrid.h"
 #include "grid/frame/gridsettingsforms.h"
 #include "grid/frame/krgrid.h"
+#include "windows/base/savefiledialog.h"
 #include "grid/settings/gridcolitem.h"
 #include "import/cmsio.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
-#include <QtWidgets/QFileDialog>
 
 namespace {
 
@@ -113,10 +113,12 @@ void TkrGridCommands::aExportGridExecute()
         FileName = SelectGridOutputFile(Proposed);
     } else {
         const QString Folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QString Filter = QStringLiteral("CSV Files (*.csv)");
-        FileName = QFileDialog::getSaveFileName(&F, QString(), Folder + QLatin1Char('/') + Proposed,
-                                                QStringLiteral("XML files (*.xml);;CSV Files (*.csv);;All Files (*)"),
-                                                &Filter);
+        kr::TSaveFileDialog Dialog(&F, Folder + QLatin1Char('/') + Proposed,
+                                   QStringLiteral("XML files (*.xml);;CSV Files (*.csv);;All Files (*)"));
+        Dialog.selectNameFilter(QStringLiteral("CSV Files (*.csv)"));
+        Dialog.SetExtension(QString());
+        if (Dialog.exec() == QDialog::Accepted)
+            FileName = Dialog.ChosenFile();
     }
     if (FileName.isEmpty())
         return;

@@ -1,5 +1,7 @@
 #include "reference/windows/presetsdialogs.h"
 
+#include "windows/base/savefiledialog.h"
+
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QDialog>
@@ -78,13 +80,12 @@ bool TPresetsDialogService::OpenPresetsFile(const QString& Folder, QString& File
 
 bool TPresetsDialogService::SavePresetsFile(const QString& Folder, QString& FileName)
 {
-    QFileDialog Dialog(QApplication::activeWindow(), QString(), Folder, XmlFilter);
-    Dialog.setAcceptMode(QFileDialog::AcceptSave);
-    Dialog.setDefaultSuffix(QStringLiteral("xml"));
+    kr::TSaveFileDialog Dialog(QApplication::activeWindow(), Folder, XmlFilter);
+    Dialog.SetExtension(QStringLiteral("xml"));
     Dialog.selectFile(FileName);
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+    if (Dialog.exec() != QDialog::Accepted || Dialog.ChosenFile().isEmpty())
         return false;
-    FileName = Dialog.selectedFiles().first();
+    FileName = Dialog.ChosenFile();
     return true;
 }
 

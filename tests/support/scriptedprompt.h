@@ -28,6 +28,7 @@ public:
     QStringList Messages;   // every ShowMessage text, in order
     QList<TPromptKind> MessageKinds; // and its kind (the icon it shows)
     QStringList Questions;  // every Ask text, in order
+    QList<QStringList> Captions; // the buttons' own words of each question asked with them
 
     void ShowMessage(const QString& Text, TPromptKind Kind) override
     {
@@ -44,6 +45,16 @@ public:
         const TPromptAnswer Answer = FAnswers.front();
         FAnswers.pop_front();
         return Answer;
+    }
+
+    TPromptAnswer AskWithCaptions(const QString& Text, TPromptKind Kind, const QList<TPromptButton>& Buttons,
+                                  TPromptAnswer Default) override
+    {
+        QStringList Words;
+        for (const TPromptButton& Button : Buttons)
+            Words << Button.Caption;
+        Captions << Words;
+        return TPromptService::AskWithCaptions(Text, Kind, Buttons, Default);
     }
 
 private:
