@@ -49,6 +49,15 @@ int FileSystemOpenForWrite(const QString& Name)
     return ::open(FileSystemPath(Name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
+// The mode a file of Mode keeps in another group than its own: the members
+// of the new group may have been in the old one or not, and everyone else
+// too, so group and others get only what both had.
+mode_t FileSystemModeInAnotherGroup(mode_t Mode)
+{
+    const mode_t Both = (Mode >> 3) & Mode & 0007;
+    return (Mode & 0700) | (Both << 3) | Both;
+}
+
 // The group's name for a message, its number when it has none.
 QString FileSystemGroupName(gid_t Group)
 {
@@ -156,11 +165,11 @@ bool FileSystem::Create(const QString& Name, const NewFileMode& Mode)
         // that the mode then puts back. A group that cannot be given leaves
         // the file in one its user never meant to read it: its bits go.
         const bool Group = ::fstat(Fd, &New) != 0 || New.st_gid == Old.st_gid || GiveGroup(Name, Fd, Old.st_gid);
-        (void)::fchmod(Fd, Old.st_mode & (Group ? 07777 : 0700));
+        (void)::fchmod(Fd, Group ? Old.st_mode & 07777 : FileSystemModeInAnotherGroup(Old.st_mode));
     } else if (Narrow && ::fstat(Fd, &New) == 0) {
-        // Another group is others to the file copied.
-        const mode_t Group = New.st_gid == Copied.st_gid ? Copied.st_mode & 0070 : (Copied.st_mode & 0007) << 3;
-        (void)::fchmod(Fd, New.st_mode & (0700 | Group | (Copied.st_mode & 0007)));
+        const mode_t Widest =
+            New.st_gid == Copied.st_gid ? Copied.st_mode & 0777 : FileSystemModeInAnotherGroup(Copied.st_mode);
+        (void)::fchmod(Fd, New.st_mode & 0777 & (Widest | 0700));
     }
     KeepCreated(Name, Fd);
     return true;
@@ -457,7 +466,8 @@ bool KeepFileMode(const QString& From, const QString& To)
     // in one its user never meant to read it: its bits go.
     const bool Group = (::stat(Name.constData(), &New) == 0 && New.st_gid == Old.st_gid) ||
                        Files().GiveGroup(To, -1, Old.st_gid);
-    const bool Mode = ::chmod(Name.constData(), Old.st_mode & (Group ? 07777 : 0700)) == 0;
+    const bool Mode =
+        ::chmod(Name.constData(), Group ? Old.st_mode & 07777 : FileSystemModeInAnotherGroup(Old.st_mode)) == 0;
     return Group && Mode;
 }
 
@@ -472,15 +482,17 @@ QString FileModeNotKept(const QString& From, const QString& To, const QString& S
     const bool ModeLost = (New.st_mode & 07777) != (Old.st_mode & 07777);
     if (!GroupLost && !ModeLost)
         return QString();
-    // Made private for want of its group: nobody reads it who could not
-    // before, and the user is told who no longer can.
-    if (GroupLost && (New.st_mode & 07777) == (Old.st_mode & 0700))
+    // Narrowed for want of its group: nobody reads it who could not before,
+    // and the user is told who no longer can.
+    if (GroupLost && ModeLost && (New.st_mode & 07777) == FileSystemModeInAnotherGroup(Old.st_mode))
         return QStringLiteral("Karvell saved ") + Shown + QStringLiteral(", but could not give it the group \"") +
                FileSystemGroupName(Old.st_gid) +
                QStringLiteral("\" it had (you may give a file only a group you are a member of). So that the "
-                              "group \"%1\" it is in now cannot read it, it is readable by you alone (%2 in "
-                              "place of %3): give it its group again if others are to open it.")
-                   .arg(FileSystemGroupName(New.st_gid), Octal(New.st_mode), Octal(Old.st_mode));
+                              "group \"%1\" it is in now cannot read what only \"%2\" could, it has the "
+                              "permissions %3 in place of %4%5: give it its group again if others are to open it.")
+                   .arg(FileSystemGroupName(New.st_gid), FileSystemGroupName(Old.st_gid), Octal(New.st_mode),
+                        Octal(Old.st_mode),
+                        (New.st_mode & 0077) == 0 ? QStringLiteral(", readable by you alone") : QString());
     QStringList Lost;
     if (GroupLost)
         Lost << QStringLiteral("the group \"%1\" it had (it is now in the group \"%2\": you may give a file only a "

@@ -35,9 +35,9 @@ struct NewFileMode
     // Readable and writable by the user alone, whatever Like is.
     bool Private = false;
     // Without Like: a file the new one is a copy of, whose readers it must
-    // not widen. The new file loses the read and write bits this one keeps
-    // from its group or from others, and its group's bits altogether when
-    // it is not in this one's group (that group is others to this file).
+    // not widen. The new file loses the bits this one keeps from its group
+    // or from others; in another group than this one's, its group and
+    // others get only what this one gives both its group and others.
     QString NoWiderThan {};
 };
 
@@ -52,12 +52,20 @@ public:
     // then, on its open descriptor and before any byte is in it, is given
     // the mode and group Mode asks for; the Write that fills it keeps them.
     // So its bytes are never readable by anyone its own mode keeps out. A
-    // mode or group that could not be given leaves the file as private as
-    // it was made (FileModeNotKept tells it); false when it cannot be made.
+    // group that could not be given leaves the group the file is in
+    // instead, and others, only what the old mode gave both its group and
+    // others (0640 becomes 0600: that group was never meant to read it); a
+    // mode that could not be given leaves the file as private as it was
+    // made. FileModeNotKept tells either. False when it cannot be made.
+    // The descriptor that made the file is kept for the Write or
+    // WriteStream of that name: the bytes go into the file made, even
+    // should the name be given to another file meanwhile (a folder others
+    // may write). Remove or Rename of the name lets it go.
     virtual bool Create(const QString& Name, const NewFileMode& Mode);
     // Creates or truncates Name and writes Bytes (not yet flushed); a file
     // it creates is readable by this user alone, one Create made keeps
-    // what Create gave it. A link under Name is not followed.
+    // what Create gave it (and is written through Create's descriptor). A
+    // link under Name is not followed.
     virtual bool Write(const QString& Name, const QByteArray& Bytes);
     // The same with the bytes handed over piece by piece by Produce, so a
     // large file need not be held whole. Here they are gathered and passed
@@ -133,8 +141,8 @@ QString FitUtf8Bytes(QString Text, qsizetype Bytes);
 // Gives To the permissions and the group of From, so that a file written
 // again stays as private, or as shared, as its user made it. False when
 // From cannot be examined or either could not be given (a group that this
-// user may not give is left as it is, and To is then readable by this user
-// alone); FileModeNotKept then says what was lost.
+// user may not give is left as it is, and To's group and others then get
+// only what From gave both); FileModeNotKept then says what was lost.
 bool KeepFileMode(const QString& From, const QString& To);
 // What of From's mode and group To lacks, for the user: empty when To has
 // both (or either file cannot be examined); else a sentence naming Shown

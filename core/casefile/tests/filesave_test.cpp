@@ -546,7 +546,7 @@ TEST_F(CaseFileSave, LookAlikeNamesKeepSeriesOfTheirOwn)
     struct Case
     {
         const char* A;
-        const char* B;
+        const char* B; // empty: a case file named as A's backups are
     };
     const Case Cases[] = {
         {"Smith v Jones.krxd", "Smith v Jones.KRXD"},
@@ -554,6 +554,7 @@ TEST_F(CaseFileSave, LookAlikeNamesKeepSeriesOfTheirOwn)
         {"Brown v. Green", "Brown v. Green.krxd"},
         {"Smith v Jones", "Smith v Jones.krxd"},
         {"Smith v Jones.krxd.krxd", "Smith v Jones.krxd"},
+        {"Smith v Jones", ""},
     };
     for (const bool OwnFolder : {false, true}) {
         FileHub.SetBackupsPath(OwnFolder ? Backups : QString());
@@ -561,7 +562,10 @@ TEST_F(CaseFileSave, LookAlikeNamesKeepSeriesOfTheirOwn)
             SCOPED_TRACE(std::string(C.A) + " / " + C.B + (OwnFolder ? " in a backups folder" : " beside"));
             const QTemporaryDir Folder;
             const QString A = Folder.path() + u'/' + QString::fromUtf8(C.A);
-            const QString B = Folder.path() + u'/' + QString::fromUtf8(C.B);
+            const QString B =
+                Folder.path() + u'/' +
+                (*C.B ? QString::fromUtf8(C.B)
+                      : QFileInfo(kr::BackupFileName(A, 1)).completeBaseName() + Karvell->GetCaseFileExtension());
             ASSERT_TRUE(Save(A, QStringLiteral("A first")));
             ASSERT_TRUE(Save(A, QStringLiteral("A second")));
             const QByteArray AFirst = ReadFileBytes(kr::BackupFileName(A, 1));
