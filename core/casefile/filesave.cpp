@@ -712,7 +712,9 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
     };
     if (!Direct && !MakeTemp())
         return Fail(SaveFaultMessage(Fault, Name, OwnBackups));
-    const QString ModeLost = Replacing && !Direct ? kr::FileModeNotKept(Real, Temp, Name) : QString();
+    // Written in place, the file keeps its own mode and group whatever the
+    // temporary file could be given.
+    const QString ModeLost = Replacing && !InPlace ? kr::FileModeNotKept(Real, Temp, Name) : QString();
     if (FileUI->VerifySavedFiles() && !Direct)
         if (const QString Message = SaveVerify(Temp, Bytes.size()); !Message.isEmpty())
             return Fail(Message);
