@@ -275,6 +275,8 @@ bool TUI::DoSave(int Version, const QString& Description, const QString& FileNam
         return false;
     QString Target = FileName.isEmpty() ? File->Filename() : FileName;
     kr::TSaveCheck Check;
+    // The timer's save asks nothing the save itself would ask.
+    Check.Unattended = Description == QLatin1String("Auto Save");
     bool Saved = false;
     // Another copy's save may come in between the question and this one's:
     // the save then touches nothing and the user is asked again.
@@ -512,11 +514,10 @@ bool TUI::RevertToFile(const QString& CopyName, double FileDate)
             UpdateSavedFile(usfDelete, Backup, Date, QString());
     }
     Current->MyFile()->UnlockFile();
-    // The copy's bytes go in beside the case file and replace it whole: the
-    // file a link names, as private or as shared as it was from the first
-    // byte.
-    const QString Real = kr::LinkedFileName(Target);
-    if (!kr::DurableReplace(Real, Bytes))
+    // The copy's bytes take the case file's place under the save's folder
+    // lock: the file a link names, as private or as shared as it was from
+    // the first byte, its other names (hard links) kept.
+    if (!kr::RevertCaseFile(Target, Bytes))
         return Failed();
     return DoLoad(Target, true, false) || Failed();
 }

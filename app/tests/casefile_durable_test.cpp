@@ -214,6 +214,7 @@ TEST_F(DurableSave, AFailureAtEveryCallLeavesTheOldFilesOrTheNewOnesWhole)
             SCOPED_TRACE("failing " + Steps[At - 1].toStdString());
             Restore(Old);
             Prompts.Messages.clear();
+            Prompts.Questions.clear();
             bool Ok = false;
             {
                 TFaultyFiles Disk(At);
@@ -226,7 +227,10 @@ TEST_F(DurableSave, AFailureAtEveryCallLeavesTheOldFilesOrTheNewOnesWhole)
             if (!Ok) {
                 // Everything exactly as before, nothing left over.
                 EXPECT_TRUE(After == Old) << Describe(After) << "\nexpected " << Describe(Old);
-                EXPECT_EQ(Prompts.Messages.size(), 1);
+                // A word for each: a message, or (a backup that its own
+                // folder would not take) the question whether to save
+                // without it, answered no.
+                EXPECT_EQ(Prompts.Messages.size() + Prompts.Questions.size(), 1);
                 EXPECT_EQ(File->Filename(), Target());
                 ExpectAGoodSaveFrom(S, Old);
             } else {

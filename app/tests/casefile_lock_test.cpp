@@ -344,7 +344,7 @@ TEST_F(CaseFileSteps, AFileOnlyTouchedIsReadOnceAndNotTakenForAChange)
     EXPECT_FALSE(File->FileChangedOnDisk(Target));
 }
 
-TEST_F(CaseFileSteps, ABackupThatCannotBeKeptInItsOwnFolderNamesThatFolder)
+TEST_F(CaseFileSteps, ABackupThatCannotBeKeptInItsOwnFolderNamesThatFolderAndAsks)
 {
     FileHub.SetNoOfBackups(3);
     const QString Backups = Path("backups");
@@ -368,10 +368,11 @@ TEST_F(CaseFileSteps, ABackupThatCannotBeKeptInItsOwnFolderNamesThatFolder)
         TFaultyFiles Disk(At);
         EXPECT_FALSE(kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Target, false));
     }
+    // Asked whether to save without it, the user says no.
     EXPECT_EQ(ReadAll(Target), Saved);
-    EXPECT_EQ(Prompts.Messages,
-              QStringList{"An error was encountered whilst trying to keep a backup of the file in the backups folder " +
-                          Backups +
-                          ". Please ensure there is enough disk space there and that you have permission to save to "
-                          "it, or choose another backups folder in Options. The file has not been saved."});
+    EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'|').toStdString();
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions[0].startsWith("Karvell could not keep a backup of the file " + Target +
+                                                " in the backups folder " + Backups + "."))
+        << Prompts.Questions[0].toStdString();
 }

@@ -222,6 +222,14 @@ struct TSaveCheck
     // been changed since: the caller asks the user again. Without a check
     // given, the save says so itself.
     bool ChangedOnDisk = false;
+    // A save nobody asked for (autosave): a question the save would ask
+    // (a backup that cannot be kept, a folder that cannot be locked) is not
+    // asked; the save says why it stopped and touches nothing.
+    bool Unattended = false;
+    // Set when the save stopped because no backup could be kept: the folder
+    // that would not take it (the backups folder, or the file's own when it
+    // takes no new file), where no copy of the work can be kept either.
+    QString BackupsNotKept;
 };
 bool DoSaveCaseFile(TFile& File, const QString& Description, const QString& FileName, bool Template,
                     TSaveCheck* Check = nullptr);
@@ -230,6 +238,13 @@ bool DoSaveCaseFile(TFile& File, const QString& Description, const QString& File
 // the new file was already in place. Every save runs it first; false when
 // it cannot be done (the save then touches nothing).
 bool RecoverInterruptedSave(const QString& Target);
+// Puts Bytes (an earlier copy of the case) in place of the case file Target
+// under the lock every copy's save takes: through a symbolic link, into the
+// file it names; into the file itself when it has other names (hard links),
+// which then see the copy too; else by a durable replace. False, with the
+// file as it was or (a copy into the file that stopped) finished by its
+// next open, when it could not be done.
+bool RevertCaseFile(const QString& Target, const QByteArray& Bytes);
 // The name of backup Number of the file (1 the newest): the backups folder
 // (or the file's own), the name body, the edition's backup extension and
 // the number in two digits. In a backups folder other than the file's own,

@@ -3,6 +3,8 @@
 
 #include "core/casefile/fileformat.h"
 
+#include "core/framework/filesystem.h"
+
 #include "core/bill/bill.h"
 #include "core/casefile/diskfile.h"
 #include "core/casefile/file.h"
@@ -445,11 +447,7 @@ QByteArray InflateRaw(QByteArrayView Data, int64_t Cap)
 
 QString TempSaveFileName(const QString& FileName)
 {
-    const qsizetype Slash = FileName.lastIndexOf(u'/');
-    const qsizetype Dot = FileName.lastIndexOf(u'.');
-    if (Dot <= Slash + 1)
-        return FileName + QStringLiteral("_&TMP");
-    return FileName.left(Dot) + QStringLiteral("_&TMP") + FileName.mid(Dot);
+    return MarkedFileName(FileName, u"_&TMP");
 }
 
 } // namespace kr

@@ -20,10 +20,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 
 #include <QtCore/QUrl>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -110,8 +112,9 @@ struct SaveFault
 };
 
 // What the user can put right, named: empty when the reason is not one of
-// them (then only the old general text can be given).
-QString SaveCause(const SaveFault& Fault)
+// them (then only the old general text can be given). Shown: the name the
+// user gave the file (never a temporary name they did not type).
+QString SaveCause(const SaveFault& Fault, const QString& Shown)
 {
     const QString Folder = kr::FolderOf(Fault.Name);
     switch (Fault.Error) {
@@ -131,7 +134,7 @@ QString SaveCause(const SaveFault& Fault)
                                   "was opened)");
         return QString();
     case ENAMETOOLONG:
-        return QStringLiteral("the name ") + Fault.Name + QStringLiteral(" is longer than the disk allows");
+        return QStringLiteral("the name ") + Shown + QStringLiteral(" is longer than the disk allows");
     default:
         return QString();
     }
@@ -142,7 +145,7 @@ QString SaveCause(const SaveFault& Fault)
 QString SaveFaultMessage(const SaveFault& Fault, const QString& Name, const QString& Backups)
 {
     const bool InBackups = !Backups.isEmpty() && SaveFolderKey(kr::FolderOf(Fault.Name)) == SaveFolderKey(Backups);
-    const QString Cause = SaveCause(Fault);
+    const QString Cause = SaveCause(Fault, Name);
     if (Cause.isEmpty())
         return InBackups ? SaveBackupsError(Backups) : SaveDiskError;
     if (InBackups)
@@ -162,10 +165,19 @@ QString SaveFaultMessage(const SaveFault& Fault, const QString& Name, const QStr
 class SaveFolderLock
 {
 public:
-    explicit SaveFolderLock(const QString& Target) : FHandle(kr::Files().Lock(kr::FolderOf(Target))) {}
+    explicit SaveFolderLock(const QString& Target)
+        : FFolder(kr::FolderOf(Target)), FHandle(kr::Files().Lock(FFolder)), FError(FHandle < 0 ? errno : 0)
+    {
+    }
     ~SaveFolderLock() { Release(); }
     SaveFolderLock(const SaveFolderLock&) = delete;
     SaveFolderLock& operator=(const SaveFolderLock&) = delete;
+
+    // Whether the lock was taken (the other copies wait for it), or the
+    // folder is not there (nothing can be saved in it, which the save says).
+    bool Held() const { return FError == 0 || FError == ENOENT || FError == ENOTDIR; }
+    // Why it was not, for the user; empty when it is held.
+    QString Refusal(const QString& Name) const;
 
     void Release()
     {
@@ -174,8 +186,41 @@ public:
     }
 
 private:
+    QString FFolder;
     int FHandle = -1;
+    int FError = 0;
 };
+
+QString SaveFolderLock::Refusal(const QString& Name) const
+{
+    if (Held())
+        return QString();
+    const QString Why = FError == EACCES || FError == EPERM
+                            ? QStringLiteral("you may not read that folder")
+                            : QStringLiteral("its disk does not take locks (") +
+                                  QString::fromLocal8Bit(std::strerror(FError)) + u')';
+    return QStringLiteral("Karvell could not lock the folder ") + FFolder + QStringLiteral(" while it saves ") + Name +
+           QStringLiteral(": ") + Why +
+           QStringLiteral(". Another copy of Karvell saving a file in that folder at the same moment would not wait "
+                          "for this save, and the two could overwrite each other's file or backups.");
+}
+
+// Where a save of the file Real keeps its temporary file and the journal
+// of its backups (Marker tells them apart) when the file's own folder takes
+// no new file: the backups folder, when it is one of its own; empty when
+// there is none.
+QString SaveAsideName(const QString& Real, QStringView Marker)
+{
+    QString Folder = FileUI->BackupsPath();
+    while (Folder.endsWith(u'/'))
+        Folder.chop(1);
+    if (Folder.isEmpty() || !QFileInfo(Folder).isDir() ||
+        SaveFolderKey(Folder) == SaveFolderKey(kr::FolderOf(Real)))
+        return QString();
+    return kr::MarkedFileName(Folder + u'/' + QFileInfo(Real).fileName() +
+                                  kr::BackupFolderTag(kr::FolderOf(Real), 64) + QStringLiteral(".aside"),
+                              Marker);
+}
 
 // The renames of a backup rotation, written down (the rotation's journal,
 // beside the target) before the first of them, so that a save stopped
@@ -193,6 +238,8 @@ struct SaveRotationPlan
 {
     QString Target, Temp;
     QList<SaveRotationStep> Steps;
+    // Where the journal is (empty: beside the target).
+    QString JournalName;
     // The new bytes go into the target file itself (it has other names,
     // which are to see them), after the rotation: backup 01 is then a copy,
     // never another name of the file that is about to be written.
@@ -202,7 +249,7 @@ struct SaveRotationPlan
     // A save written in place needs its journal even without backups: the
     // copy into the file is finished from the temporary file should it stop.
     bool Journaled() const { return !Steps.isEmpty() || InPlace; }
-    QString Journal() const { return SaveRotationJournalName(Target); }
+    QString Journal() const { return JournalName.isEmpty() ? SaveRotationJournalName(Target) : JournalName; }
     static QString SaveRotationJournalName(const QString& Target) { return kr::MarkedFileName(Target, u"_&ROT"); }
 
     QByteArray Text() const;
@@ -414,11 +461,16 @@ bool SaveRotationApply(const SaveRotationPlan& Plan, SaveFault& Fault)
 
 // A save written in place puts the new bytes into the target after every
 // step of the rotation; the temporary file goes only once they are there.
+// True once they are: a temporary file that will not go is a leftover the
+// next save or open removes (no journal then asks for it again).
 bool SaveFillInPlace(const SaveRotationPlan& Plan, SaveFault& Fault)
 {
     kr::FileSystem& Disk = kr::Files();
-    return Fault.Note(Disk.CopyInto(Plan.Temp, Plan.Target), Plan.Target) && Disk.Remove(Plan.Temp) &&
-           Disk.Fsync(kr::FolderOf(Plan.Temp));
+    if (!Fault.Note(Disk.CopyInto(Plan.Temp, Plan.Target), Plan.Target))
+        return false;
+    if (Disk.Remove(Plan.Temp))
+        Disk.Fsync(kr::FolderOf(Plan.Temp));
+    return true;
 }
 
 // The journal of the renames and deletions, told once the save has made them.
@@ -463,8 +515,10 @@ bool SaveIsOwnBackup(const TFile& File, const QString& Target)
     return false;
 }
 
+// CopyOf: the file the document was read from, when it is saved under a
+// new name (its copy is no more readable than it is).
 bool SaveFileSteps(TFile& File, const QString& Description, int Version, const QString& FileName, bool Template,
-                   bool Rotate, kr::TSaveCheck* Check)
+                   bool Rotate, kr::TSaveCheck* Check, const QString& CopyOf)
 {
     SaveRestoreScope Restore;
     if (Version < 0)
@@ -563,11 +617,21 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
         return RestoreProperties(), false;
     // A file with other names (hard links) keeps them: after its backup, the
     // new bytes are written into the file itself rather than a new file
-    // renamed over this one name.
-    const bool InPlace = Replacing && Old.st_nlink > 1 && MayWrite && (Old.st_mode & 0222) != 0;
+    // renamed over this one name. So is a file this user may write in a
+    // folder they may not add a file to: its temporary file and journal go
+    // to the backups folder, and where there is none of its own, the bytes
+    // go straight into the file once the user agrees.
+    const bool Writable = Replacing && MayWrite && (Old.st_mode & 0222) != 0;
+    const bool FolderShut =
+        Writable && !kr::Files().MayWrite(kr::FolderOf(Real)) && (errno == EACCES || errno == EPERM);
+    const bool InPlace = Writable && (Old.st_nlink > 1 || FolderShut);
+    const QString AsideTemp = FolderShut ? SaveAsideName(Real, u"_&NEW") : QString();
+    const bool Direct = FolderShut && AsideTemp.isEmpty();
+    const QString Journal = FolderShut && !Direct ? SaveAsideName(Real, u"_&ROT") : QString();
+    const bool Unattended = Check && Check->Unattended;
 
     kr::FileSystem& Disk = kr::Files();
-    const QString Temp = kr::TempSaveFileName(Real);
+    const QString Temp = FolderShut ? AsideTemp : kr::TempSaveFileName(Real);
     // This document's own lock on the file would look like another copy's.
     const bool WasLocked = File.Locked() && kr::SameCaseFile(File.Filename(), Name) && File.UnlockFile();
     SaveFolderLock Lock(Real);
@@ -582,7 +646,8 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
         return false;
     };
     const auto Fail = [&](const QString& Message) {
-        Disk.Remove(Temp);
+        if (!Direct)
+            Disk.Remove(Temp);
         return Refuse(Message);
     };
     // A backups folder of its own is named when it is the one at fault.
@@ -591,6 +656,18 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
     const QString OwnBackups =
         !Backups.isEmpty() && SaveFolderKey(Backups) != SaveFolderKey(kr::FolderOf(Real)) ? Backups : QString();
     SaveFault Fault;
+    // Without the folder's lock another copy's save could meet this one:
+    // the user decides; a save from the timer does not go on unasked.
+    if (!Lock.Held()) {
+        const QString Said = Lock.Refusal(Name);
+        if (Unattended)
+            return Refuse(Said + QStringLiteral(" The file has not been saved: save it yourself (Ctrl+S) to choose "
+                                                "whether to save it all the same."));
+        if (Prompt().Ask(Said + QStringLiteral("\r\n\r\nDo you want to save the file all the same?"),
+                         TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                         TPromptAnswer::No) != TPromptAnswer::Yes)
+            return Refuse(QString());
+    }
     // A save stopped half-way before this one is undone (or finished) first;
     // when that cannot be done, nothing more is touched.
     if (!SaveRecoverSteps(Real))
@@ -601,15 +678,44 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
         return Refuse(QStringLiteral("Karvell cannot save to ") + Name +
                       QStringLiteral(": the file is locked by another copy of Karvell, which has it open. Save your "
                                      "copy under another name, or close the file in that copy first."));
+    if (Direct) {
+        const QString Said =
+            QStringLiteral("Karvell cannot keep a backup of the file ") + Name +
+            QStringLiteral(", nor write its new version beside it first: you do not have permission to save files "
+                           "in the folder ") +
+            kr::FolderOf(Real) + QStringLiteral(". You may change the file itself.");
+        if (Unattended) {
+            Check->BackupsNotKept = kr::FolderOf(Real);
+            return Refuse(Said + QStringLiteral(" The file has not been saved: save it yourself (Ctrl+S) to choose "
+                                                "whether to write your changes straight into it."));
+        }
+        if (Prompt().Ask(Said + QStringLiteral("\r\n\r\nDo you want Karvell to write your changes straight into "
+                                               "the file, without a backup? Should the writing stop half-way (a "
+                                               "full disk, a power cut), the file would be left damaged.\r\n\r\nNo: "
+                                               "nothing is saved. Save your copy under another name with Save As, "
+                                               "or choose a backups folder of its own in Options, and save again."),
+                         TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                         TPromptAnswer::No) != TPromptAnswer::Yes)
+            return Refuse(QString());
+    }
 
     // The whole file beside the target, flushed; the target is untouched
     // until the new file is known to be good. It is as private, or as
-    // shared, as the file it replaces from before its first byte.
-    if (!Fault.Note(Disk.Create(Temp, {Replacing ? Real : QString(), false}), Temp) ||
-        !Fault.Note(Disk.Write(Temp, Bytes), Temp) || !Fault.Note(Disk.Fsync(Temp), Temp))
-        return Fail(SaveFaultMessage(Fault, Name, QString()));
-    const QString ModeLost = Replacing ? kr::FileModeNotKept(Real, Temp, Name) : QString();
-    if (FileUI->VerifySavedFiles())
+    // shared, as the file it replaces from before its first byte; a copy
+    // saved under a new name is no more readable than the file it copies.
+    const QString CopiedFrom = !Replacing && !CopyOf.isEmpty() && QFileInfo(kr::LinkedFileName(CopyOf)).isFile()
+                                   ? kr::LinkedFileName(CopyOf)
+                                   : QString();
+    const auto MakeTemp = [&] {
+        return Fault.Note(Disk.Create(Temp, {Replacing ? Real : QString(), false, CopiedFrom}), Temp) &&
+               Fault.Note(Disk.Write(Temp, Bytes), Temp) && Fault.Note(Disk.Fsync(Temp), Temp);
+    };
+    if (!Direct && !MakeTemp())
+        return Fail(SaveFaultMessage(Fault, Name, OwnBackups));
+    // Written in place, the file keeps its own mode and group whatever the
+    // temporary file could be given.
+    const QString ModeLost = Replacing && !InPlace ? kr::FileModeNotKept(Real, Temp, Name) : QString();
+    if (FileUI->VerifySavedFiles() && !Direct)
         if (const QString Message = SaveVerify(Temp, Bytes.size()); !Message.isEmpty())
             return Fail(Message);
 
@@ -627,42 +733,96 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
                                        "Karvell, another user or another program). The file has not been saved."));
         }
     }
+    if (Direct) {
+        // No temporary file, no backup, no journal: the user agreed.
+        if (!Fault.Note(Disk.Write(Real, Bytes), Real) || !Fault.Note(Disk.Fsync(Real), Real)) {
+            const QString Cause = SaveCause(Fault, Name);
+            return Refuse(QStringLiteral("Karvell could not write your changes into the file ") + Name +
+                          (Cause.isEmpty() ? QString() : QStringLiteral(": ") + Cause) +
+                          QStringLiteral(". The file may now hold only part of them. Your changes are still open "
+                                         "in Karvell: save them under another name with Save As."));
+        }
+    }
     // The new file, held open so that its stamp can be taken once it is in
     // place (the rename changes its change time) whatever is renamed over
     // it after.
-    const int NewFd = Template || InPlace ? -1 : ::open(QFile::encodeName(Temp).constData(), O_RDONLY | O_CLOEXEC);
-    const auto CloseNew = [NewFd] {
+    int NewFd = -1;
+    const auto OpenNew = [&] {
+        if (!Template && !InPlace)
+            NewFd = ::open(QFile::encodeName(Temp).constData(), O_RDONLY | O_CLOEXEC);
+    };
+    const auto CloseNew = [&NewFd] {
         if (NewFd >= 0)
             ::close(NewFd);
+        NewFd = -1;
     };
+    OpenNew();
 
     // A numbered backup opened and saved is itself its own backup 01: it is
     // saved as it is, its series left alone.
     const bool OwnBackup = Rotate && SaveIsOwnBackup(File, Real);
-    SaveRotationPlan Plan =
-        Rotate && !OwnBackup ? SavePlanRotation(File, Real, Temp) : SaveRotationPlan{Real, Temp, {}};
-    Plan.InPlace = InPlace;
+    SaveRotationPlan Plan = Rotate && !OwnBackup && !Direct ? SavePlanRotation(File, Real, Temp)
+                                                            : SaveRotationPlan{Real, Temp, {}, {}};
+    Plan.InPlace = InPlace && !Direct;
+    Plan.JournalName = Journal;
     if (Plan.Journaled()) {
-        if (!SaveRotationBegin(Plan, Fault))
-            return CloseNew(), Fail(SaveFaultMessage(Fault, Name, OwnBackups));
-        if (!SaveRotationApply(Plan, Fault)) {
+        bool Rotated = SaveRotationBegin(Plan, Fault);
+        bool Undone = true;
+        if (Rotated && !SaveRotationApply(Plan, Fault)) {
+            Rotated = false;
             // An undo that fails leaves its journal for the next save.
-            if (!SaveRotationUndo(Plan))
-                return CloseNew(), Refuse(SaveFaultMessage(Fault, Name, OwnBackups));
-            return CloseNew(), Fail(SaveFaultMessage(Fault, Name, OwnBackups));
+            Undone = SaveRotationUndo(Plan);
+        }
+        const bool InOwnBackups =
+            !Rotated && !OwnBackups.isEmpty() && SaveFolderKey(kr::FolderOf(Fault.Name)) == SaveFolderKey(OwnBackups);
+        if (!Rotated && (!Undone || !InOwnBackups || Unattended)) {
+            if (Undone && InOwnBackups && Check)
+                Check->BackupsNotKept = OwnBackups;
+            CloseNew();
+            return Undone ? Fail(SaveFaultMessage(Fault, Name, OwnBackups))
+                          : Refuse(SaveFaultMessage(Fault, Name, OwnBackups));
+        }
+        if (!Rotated) {
+            // The backups folder will not take the backup (a full disk, a
+            // folder gone): the case itself may still be saved, its earlier
+            // backups left as they are.
+            const QString Cause = SaveCause(Fault, Name);
+            if (Prompt().Ask(QStringLiteral("Karvell could not keep a backup of the file ") + Name +
+                                 QStringLiteral(" in the backups folder ") + OwnBackups +
+                                 (Cause.isEmpty() ? QString() : QStringLiteral(": ") + Cause) +
+                                 QStringLiteral(".\r\n\r\nDo you want to save the file without a new backup? Its "
+                                                "earlier backups stay as they are.\r\n\r\nNo: nothing is saved. "
+                                                "Put that right, or choose another backups folder in Options, and "
+                                                "save again."),
+                             TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                             TPromptAnswer::No) != TPromptAnswer::Yes)
+                return CloseNew(), Fail(QString());
+            // The undone rotation took the new file with it.
+            Fault = SaveFault();
+            CloseNew();
+            if (!SaveExists(Temp) && !MakeTemp())
+                return Fail(SaveFaultMessage(Fault, Name, QString()));
+            OpenNew();
+            Plan = SaveRotationPlan{Real, Temp, {}, Journal};
+            Plan.InPlace = InPlace;
+            if (Plan.Journaled() && !SaveRotationBegin(Plan, Fault))
+                return CloseNew(), Fail(SaveFaultMessage(Fault, Name, QString()));
         }
     }
-    if (InPlace) {
+    if (Direct) {
+        // Written above.
+    } else if (InPlace) {
         if (!SaveFillInPlace(Plan, Fault)) {
             // The file may hold part of the new bytes; the whole of them is
             // beside it, and the journal has the next open or save finish
             // the copy.
-            const QString Cause = SaveCause(Fault);
+            const QString Cause = SaveCause(Fault, Name);
             return Refuse(QStringLiteral("Karvell could not write your changes into the file ") + Name +
                           (Cause.isEmpty() ? QString() : QStringLiteral(": ") + Cause) +
-                          QStringLiteral(". They are saved whole in ") + Temp +
-                          QStringLiteral(", which Karvell copies into the file when it is next opened or saved; "
-                                         "do not remove it until then."));
+                          QStringLiteral(". The file may now hold only part of them; they are saved whole in ") +
+                          Temp +
+                          QStringLiteral(", which Karvell copies into the file when it is next opened or saved: do "
+                                         "not remove it until then."));
         }
     } else if (!Fault.Note(Disk.Rename(Temp, Real), Real)) {
         CloseNew();
@@ -689,6 +849,9 @@ bool SaveFileSteps(TFile& File, const QString& Description, int Version, const Q
         File.LockFile();
     }
     CloseNew();
+    if (Direct && FileUI->VerifySavedFiles())
+        if (const QString Message = SaveVerify(Real, Bytes.size()); !Message.isEmpty())
+            Prompt().ShowMessage(Message, TPromptKind::Warning);
     if (!ModeLost.isEmpty())
         Prompt().ShowMessage(ModeLost, TPromptKind::Warning);
     return true;
@@ -702,18 +865,24 @@ namespace {
 bool SaveRecoverSteps(const QString& Target)
 {
     kr::FileSystem& Disk = kr::Files();
-    const QString Journal = SaveRotationPlan::SaveRotationJournalName(Target);
+    // Beside the target, or (a folder that took no new file) aside.
+    QString Journal = SaveRotationPlan::SaveRotationJournalName(Target);
+    const QString AsideJournal = SaveAsideName(Target, u"_&ROT");
+    if (!SaveExists(Journal) && !AsideJournal.isEmpty() && SaveExists(AsideJournal))
+        Journal = AsideJournal;
     // Without a journal, a temporary file is what a save killed before its
     // rename left: a part-copy nobody will want, gone before anyone reads it.
     const QString Temp = kr::TempSaveFileName(Target);
+    const QString AsideTemp = SaveAsideName(Target, u"_&NEW");
     if (!SaveExists(Journal))
-        return SaveRemoveLeftover(Temp);
+        return SaveRemoveLeftover(Temp) && (AsideTemp.isEmpty() || SaveRemoveLeftover(AsideTemp));
     QFile In(Journal);
     if (!In.open(QIODevice::ReadOnly))
         return false;
     const QByteArray Text = In.readAll();
     In.close();
     SaveRotationPlan Plan;
+    Plan.JournalName = Journal;
     if (!SaveRotationPlan::FromText(Text, Plan) || Plan.Target != Target) {
         // Never finished writing: no step was taken.
         return Disk.Remove(Journal) && Disk.Fsync(kr::FolderOf(Journal)) && SaveRemoveLeftover(Temp);
@@ -739,12 +908,53 @@ bool kr::RecoverInterruptedSave(const QString& Target)
     // An open must not take for interrupted a save another copy is making.
     const QString Real = LinkedFileName(Target);
     const SaveFolderLock Lock(Real);
-    return SaveRecoverSteps(Real);
+    // Nor without the lock: the next save, whose user is asked about it,
+    // puts things right.
+    return !Lock.Held() || SaveRecoverSteps(Real);
+}
+
+bool kr::RevertCaseFile(const QString& Target, const QByteArray& Bytes)
+{
+    const QString Real = LinkedFileName(Target);
+    SaveFolderLock Lock(Real);
+    if (!Lock.Held() &&
+        Prompt().Ask(Lock.Refusal(Target) + QStringLiteral("\r\n\r\nDo you want to revert the file all the same?"),
+                     TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                     TPromptAnswer::No) != TPromptAnswer::Yes)
+        return false;
+    if (!SaveRecoverSteps(Real))
+        return false;
+    struct stat Old {};
+    const bool FolderShut = !Files().MayWrite(FolderOf(Real)) && (errno == EACCES || errno == EPERM);
+    if (::stat(QFile::encodeName(Real).constData(), &Old) != 0 || (Old.st_nlink <= 1 && !FolderShut))
+        return DurableReplace(Real, Bytes, {}, TempSaveFileName(Real));
+    // Its other names see the copy: written into the file itself, from a
+    // whole copy beside it (or, in a folder that takes no new file, in the
+    // backups folder) that the journal has the next open finish.
+    FileSystem& Disk = Files();
+    SaveFault Fault;
+    SaveRotationPlan Plan{Real, FolderShut ? SaveAsideName(Real, u"_&NEW") : TempSaveFileName(Real), {},
+                          FolderShut ? SaveAsideName(Real, u"_&ROT") : QString()};
+    if (Plan.Temp.isEmpty())
+        return false;
+    Plan.InPlace = true;
+    if (!Disk.Create(Plan.Temp, {Real, false}) || !Disk.Write(Plan.Temp, Bytes) || !Disk.Fsync(Plan.Temp)) {
+        Disk.Remove(Plan.Temp);
+        return false;
+    }
+    if (!SaveRotationBegin(Plan, Fault)) {
+        Disk.Remove(Plan.Temp);
+        return false;
+    }
+    if (!SaveFillInPlace(Plan, Fault))
+        return false;
+    SaveRotationFinish(Plan);
+    return true;
 }
 
 bool TFile::SaveFile(const QString& Description, int Version, const QString& FileName, bool Template)
 {
-    return SaveFileSteps(*this, Description, Version, FileName, Template, false, nullptr);
+    return SaveFileSteps(*this, Description, Version, FileName, Template, false, nullptr, Filename());
 }
 
 namespace {
@@ -759,17 +969,6 @@ QString SaveFolderKey(const QString& Folder)
 // systems in use (255 bytes) less the marker a rotation puts in it.
 constexpr qsizetype SaveBackupNameBytes = 255 - 5;
 
-// Text cut (at a character) to at most Bytes bytes of UTF-8.
-QString SaveFitBytes(QString Text, qsizetype Bytes)
-{
-    while (!Text.isEmpty() && Text.toUtf8().size() > Bytes) {
-        Text.chop(1);
-        if (!Text.isEmpty() && Text.back().isHighSurrogate())
-            Text.chop(1);
-    }
-    return Text;
-}
-
 // " (", Shown and a space, a digest of Key and ")", in at most Bytes bytes:
 // Shown gives way, the digest alone still tells the keys apart.
 QString SaveBackupTag(const QString& Key, QString Shown, qsizetype Bytes)
@@ -778,12 +977,27 @@ QString SaveBackupTag(const QString& Key, QString Shown, qsizetype Bytes)
         QString::fromLatin1(QCryptographicHash::hash(Key.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
     const qsizetype Fixed = 2 + Digest.size() + 1;
     if (!Shown.isEmpty() && Fixed + 1 + Shown.toUtf8().size() > Bytes)
-        Shown = SaveFitBytes(Shown, Bytes - Fixed - 1);
+        Shown = kr::FitUtf8Bytes(Shown, Bytes - Fixed - 1);
     return QStringLiteral(" (") + (Shown.isEmpty() ? QString() : Shown + u' ') + Digest + u')';
+}
+
+// Whether a name body ends as SaveBackupTag ends a body.
+bool SaveLooksTagged(const QString& Body)
+{
+    static const QRegularExpression Tagged(QStringLiteral("[ (][0-9a-f]{8}\\)$"));
+    return Tagged.match(Body).hasMatch();
 }
 
 // Legacy: the name the backups had before a shared backups folder told
 // same-named files apart (and still have beside their file).
+//
+// The series is named after the name body: two files whose names differ
+// only in the case of their extension, or after a point ("Brown v. Green"
+// and "Brown v. Smith", no extension), would share it. A file named as the
+// edition names its case files (a body and its extension exactly, the body
+// not ending as a tag does), or a numbered backup itself, keeps the body;
+// any other is named after its whole name with a digest of it, which no
+// body of the first kind can spell.
 QString SaveBackupName(const TDiskFileProperties& Disk, int Number, bool Legacy)
 {
     if (FileUI->NoOfBackups() <= 0 || Disk.IsKR2File() || Disk.FileNameFull().isEmpty())
@@ -794,6 +1008,13 @@ QString SaveBackupName(const TDiskFileProperties& Disk, int Number, bool Legacy)
     while (Folder.endsWith(u'/'))
         Folder.chop(1);
     QString Body = Disk.FileNameBody().isEmpty() ? Disk.FileName() : Disk.FileNameBody();
+    const bool Plain = Disk.IsBackupFile() ||
+                       (Disk.FileNameExt() == Karvell->GetCaseFileExtension() && !SaveLooksTagged(Body));
+    // Its old name was another file's too: never offered as its own.
+    if (!Plain) {
+        Legacy = false;
+        Body = Disk.FileName();
+    }
     const QString Ending =
         Karvell->GetBackupExtension() + QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0'));
     // A name that would not fit is shortened: the folder's part of the tag
@@ -806,14 +1027,20 @@ QString SaveBackupName(const TDiskFileProperties& Disk, int Number, bool Legacy)
     // One backups folder for files of many folders: each file's series
     // carries its folder (its name for the reader, a digest of the whole
     // path to tell apart two folders of one name).
-    if (!Legacy && SaveFolderKey(Folder) != SaveFolderKey(Disk.FilePath())) {
+    const bool Shared = !Legacy && SaveFolderKey(Folder) != SaveFolderKey(Disk.FilePath());
+    if (!Plain) {
+        const QString Tag =
+            Shared ? SaveBackupTag(WholeName, QFileInfo(SaveFolderKey(Disk.FilePath())).fileName(), Room - BodyBytes)
+                   : SaveBackupTag(Disk.FileName(), QString(), 0);
+        Body = kr::FitUtf8Bytes(Body, Room - Tag.toUtf8().size()) + Tag;
+    } else if (Shared) {
         QString Tag = kr::BackupFolderTag(Disk.FilePath(), Room - BodyBytes);
         if (BodyBytes + Tag.toUtf8().size() > Room)
             Tag = SaveBackupTag(WholeName, QFileInfo(SaveFolderKey(Disk.FilePath())).fileName(), Room - BodyBytes);
-        Body = SaveFitBytes(Body, Room - Tag.toUtf8().size()) + Tag;
+        Body = kr::FitUtf8Bytes(Body, Room - Tag.toUtf8().size()) + Tag;
     } else if (BodyBytes > Room) {
         const QString Tag = SaveBackupTag(WholeName, QString(), 0);
-        Body = SaveFitBytes(Body, Room - Tag.toUtf8().size()) + Tag;
+        Body = kr::FitUtf8Bytes(Body, Room - Tag.toUtf8().size()) + Tag;
     }
     return Folder + u'/' + Body + Ending;
 }
@@ -854,7 +1081,7 @@ bool kr::DoSaveCaseFile(TFile& File, const QString& Description, const QString& 
     const bool KR2 = File.DiskFileProperties()->IsKR2File();
     bool Saved = false;
     try {
-        Saved = SaveFileSteps(File, Description, -1, Target, Template, !KR2, Check);
+        Saved = SaveFileSteps(File, Description, -1, Target, Template, !KR2, Check, Previous);
     } catch (...) {
         File.SetFilename(Previous);
         throw;

@@ -2,6 +2,7 @@
 
 #include "core/framework/prompt.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStringList>
@@ -48,6 +49,15 @@ int FileSystemOpenForWrite(const QString& Name)
     return ::open(FileSystemPath(Name).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
+// The mode a file of Mode keeps in another group than its own: the members
+// of the new group may have been in the old one or not, and everyone else
+// too, so group and others get only what both had.
+mode_t FileSystemModeInAnotherGroup(mode_t Mode)
+{
+    const mode_t Both = (Mode >> 3) & Mode & 0007;
+    return (Mode & 0700) | (Both << 3) | Both;
+}
+
 // The group's name for a message, its number when it has none.
 QString FileSystemGroupName(gid_t Group)
 {
@@ -65,7 +75,7 @@ class TRealFileSystem final : public kr::FileSystem
 public:
     bool WriteStream(const QString& Name, const kr::TByteProducer& Produce) override
     {
-        const int Fd = FileSystemOpenForWrite(Name);
+        const int Fd = OpenForWrite(Name);
         if (Fd < 0)
             return false;
         const bool Ok = Produce([Fd](const char* Data, qsizetype Size) { return FileSystemWriteAll(Fd, Data, Size); });
@@ -77,7 +87,58 @@ public:
 
 namespace kr {
 
-FileSystem::~FileSystem() = default;
+FileSystem::~FileSystem()
+{
+    for (const int Fd : std::as_const(FCreated))
+        ::close(Fd);
+}
+
+void FileSystem::KeepCreated(const QString& Name, int Fd)
+{
+    const std::lock_guard<std::mutex> Guard(FCreatedLock);
+    if (const auto It = FCreated.constFind(Name); It != FCreated.cend())
+        ::close(It.value());
+    FCreated.insert(Name, Fd);
+}
+
+int FileSystem::TakeCreated(const QString& Name)
+{
+    const std::lock_guard<std::mutex> Guard(FCreatedLock);
+    const auto It = FCreated.find(Name);
+    if (It == FCreated.end())
+        return -1;
+    const int Fd = It.value();
+    FCreated.erase(It);
+    return Fd;
+}
+
+void FileSystem::DropCreated(const QString& Name)
+{
+    if (const int Fd = TakeCreated(Name); Fd >= 0)
+        ::close(Fd);
+}
+
+int FileSystem::OpenForWrite(const QString& Name)
+{
+    // The file Create made, whatever has that name now.
+    const int Fd = TakeCreated(Name);
+    if (Fd < 0)
+        return FileSystemOpenForWrite(Name);
+    if (::lseek(Fd, 0, SEEK_SET) != 0 || ::ftruncate(Fd, 0) != 0) {
+        const int Error = errno;
+        ::close(Fd);
+        errno = Error;
+        return -1;
+    }
+    return Fd;
+}
+
+bool FileSystem::GiveGroup(const QString& Name, int Fd, unsigned Group)
+{
+    if (Fd >= 0)
+        return ::fchown(Fd, static_cast<uid_t>(-1), static_cast<gid_t>(Group)) == 0;
+    return ::chown(FileSystemPath(Name).constData(), static_cast<uid_t>(-1), static_cast<gid_t>(Group)) == 0;
+}
 
 bool FileSystem::Create(const QString& Name, const NewFileMode& Mode)
 {
@@ -89,27 +150,34 @@ bool FileSystem::Create(const QString& Name, const NewFileMode& Mode)
     struct stat Old {};
     const bool Like = !Mode.Private && !Mode.Like.isEmpty() &&
                       ::stat(FileSystemPath(Mode.Like).constData(), &Old) == 0;
+    struct stat Copied {};
+    const bool Narrow = !Mode.Private && !Like && !Mode.NoWiderThan.isEmpty() &&
+                        ::stat(FileSystemPath(Mode.NoWiderThan).constData(), &Copied) == 0;
     // Without a file to take after, the mode every new file gets (the
     // umask decides); else the user's alone until it has the old mode.
     const mode_t Made = Mode.Private || Like ? 0600 : 0666;
     const int Fd = ::open(Path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, Made);
     if (Fd < 0)
         return false;
+    struct stat New {};
     if (Like) {
         // The group first: a change of group may clear the set-group bit
-        // that the mode then puts back. What cannot be given stays as
-        // private as the file was made; FileModeNotKept tells it.
-        struct stat New {};
-        if (::fstat(Fd, &New) == 0 && New.st_gid != Old.st_gid)
-            (void)::fchown(Fd, static_cast<uid_t>(-1), Old.st_gid);
-        (void)::fchmod(Fd, Old.st_mode & 07777);
+        // that the mode then puts back. A group that cannot be given leaves
+        // the file in one its user never meant to read it: its bits go.
+        const bool Group = ::fstat(Fd, &New) != 0 || New.st_gid == Old.st_gid || GiveGroup(Name, Fd, Old.st_gid);
+        (void)::fchmod(Fd, Group ? Old.st_mode & 07777 : FileSystemModeInAnotherGroup(Old.st_mode));
+    } else if (Narrow && ::fstat(Fd, &New) == 0) {
+        const mode_t Widest =
+            New.st_gid == Copied.st_gid ? Copied.st_mode & 0777 : FileSystemModeInAnotherGroup(Copied.st_mode);
+        (void)::fchmod(Fd, New.st_mode & 0777 & (Widest | 0700));
     }
-    return ::close(Fd) == 0;
+    KeepCreated(Name, Fd);
+    return true;
 }
 
 bool FileSystem::Write(const QString& Name, const QByteArray& Bytes)
 {
-    const int Fd = FileSystemOpenForWrite(Name);
+    const int Fd = OpenForWrite(Name);
     if (Fd < 0)
         return false;
     const bool Ok = FileSystemWriteAll(Fd, Bytes.constData(), Bytes.size());
@@ -202,6 +270,7 @@ bool FileSystem::Fsync(const QString& Name)
 
 bool FileSystem::Rename(const QString& From, const QString& To)
 {
+    DropCreated(From);
     return ::rename(FileSystemPath(From).constData(), FileSystemPath(To).constData()) == 0;
 }
 
@@ -212,6 +281,7 @@ bool FileSystem::Link(const QString& From, const QString& To)
 
 bool FileSystem::Remove(const QString& Name)
 {
+    DropCreated(Name);
     return ::unlink(FileSystemPath(Name).constData()) == 0 || errno == ENOENT || errno == ENAMETOOLONG;
 }
 
@@ -225,7 +295,9 @@ int FileSystem::Lock(const QString& Name)
         Result = ::flock(Fd, LOCK_EX);
     while (Result != 0 && errno == EINTR);
     if (Result != 0) {
+        const int Error = errno;
         ::close(Fd);
+        errno = Error;
         return -1;
     }
     return Fd;
@@ -275,13 +347,36 @@ QString FolderOf(const QString& Name)
     return Name.left(Slash);
 }
 
+QString FitUtf8Bytes(QString Text, qsizetype Bytes)
+{
+    while (!Text.isEmpty() && Text.toUtf8().size() > Bytes) {
+        Text.chop(1);
+        if (!Text.isEmpty() && Text.back().isHighSurrogate())
+            Text.chop(1);
+    }
+    return Text;
+}
+
 QString MarkedFileName(const QString& Name, QStringView Marker)
 {
+    // The longest file name of the file systems in use.
+    constexpr qsizetype Longest = 255;
     const qsizetype Slash = Name.lastIndexOf(u'/');
     const qsizetype Dot = Name.lastIndexOf(u'.');
-    if (Dot <= Slash + 1)
-        return Name + Marker.toString();
-    return Name.left(Dot) + Marker.toString() + Name.mid(Dot);
+    const QString Folder = Name.left(Slash + 1);
+    QString Body = Dot <= Slash + 1 ? Name.mid(Slash + 1) : Name.mid(Slash + 1, Dot - Slash - 1);
+    QString Ending = Marker.toString() + (Dot <= Slash + 1 ? QString() : Name.mid(Dot));
+    if ((Body + Ending).toUtf8().size() <= Longest)
+        return Folder + Body + Ending;
+    const QString Digest =
+        u'~' + QString::fromLatin1(
+                   QCryptographicHash::hash(Name.mid(Slash + 1).toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    // An extension too long to keep goes with the body.
+    if (Ending.toUtf8().size() + Digest.size() > Longest / 2) {
+        Body = Name.mid(Slash + 1);
+        Ending = Marker.toString();
+    }
+    return Folder + FitUtf8Bytes(Body, Longest - Digest.size() - Ending.toUtf8().size()) + Digest + Ending;
 }
 
 namespace {
@@ -296,10 +391,16 @@ bool FileSystemReplace(const QString& Target, const QString& TempName,
     NewFileMode Made = Mode;
     if (!Made.Private && Made.Like.isEmpty())
         Made.Like = Target;
+    QString Lost;
+    const auto Examine = [&] {
+        if (!Made.Private && QFileInfo::exists(Made.Like))
+            Lost = FileModeNotKept(Made.Like, Temp, Target);
+        return true;
+    };
     bool Ok = false;
     try {
-        Ok = Disk.Create(Temp, Made) && WriteTemp(Disk, Temp) && Disk.Fsync(Temp) && (!Check || Check(Temp)) &&
-             Disk.Rename(Temp, Target);
+        Ok = Disk.Create(Temp, Made) && WriteTemp(Disk, Temp) && Examine() && Disk.Fsync(Temp) &&
+             (!Check || Check(Temp)) && Disk.Rename(Temp, Target);
     } catch (...) {
         // A writer that gave up half-way may have left part of its file.
         Disk.Remove(Temp);
@@ -312,6 +413,8 @@ bool FileSystemReplace(const QString& Target, const QString& TempName,
     // The rename is made; flushing the folder makes it last. A failure here
     // cannot be undone (the old file is gone), so it does not fail the save.
     Disk.Fsync(FolderOf(Target));
+    if (!Lost.isEmpty())
+        Prompt().ShowMessage(Lost, TPromptKind::Warning);
     return true;
 }
 
@@ -337,22 +440,18 @@ bool DurableReplaceStream(const QString& Target, const TByteProducer& Produce,
 
 bool DurableReplaceFile(const QString& Target, const TFileWriter& Writer)
 {
-    QString Lost;
-    const bool Replaced = FileSystemReplace(
+    return FileSystemReplace(
         Target, QString(),
-        [&Writer, &Target, &Lost](FileSystem& Disk, const QString& Temp) {
+        [&Writer, &Target](FileSystem& Disk, const QString& Temp) {
             if (!Disk.WriteWith(Temp, Writer))
                 return false;
             // A document written again keeps who may read it (a writer
             // that made its file anew lost what Create gave it).
-            if (QFileInfo::exists(Target) && !KeepFileMode(Target, Temp))
-                Lost = FileModeNotKept(Target, Temp, Target);
+            if (QFileInfo::exists(Target))
+                KeepFileMode(Target, Temp);
             return true;
         },
         {}, {});
-    if (Replaced && !Lost.isEmpty())
-        Prompt().ShowMessage(Lost, TPromptKind::Warning);
-    return Replaced;
 }
 
 bool KeepFileMode(const QString& From, const QString& To)
@@ -360,12 +459,15 @@ bool KeepFileMode(const QString& From, const QString& To)
     struct stat Old {};
     if (::stat(FileSystemPath(From).constData(), &Old) != 0)
         return false;
+    struct stat New {};
     const QByteArray Name = FileSystemPath(To);
     // The group first: a change of group may clear the set-group bit that
-    // the mode then puts back. A group that cannot be given does not keep
-    // the mode from being given.
-    const bool Group = ::chown(Name.constData(), static_cast<uid_t>(-1), Old.st_gid) == 0;
-    const bool Mode = ::chmod(Name.constData(), Old.st_mode & 07777) == 0;
+    // the mode then puts back. A group that cannot be given leaves the file
+    // in one its user never meant to read it: its bits go.
+    const bool Group = (::stat(Name.constData(), &New) == 0 && New.st_gid == Old.st_gid) ||
+                       Files().GiveGroup(To, -1, Old.st_gid);
+    const bool Mode =
+        ::chmod(Name.constData(), Group ? Old.st_mode & 07777 : FileSystemModeInAnotherGroup(Old.st_mode)) == 0;
     return Group && Mode;
 }
 
@@ -375,17 +477,30 @@ QString FileModeNotKept(const QString& From, const QString& To, const QString& S
     struct stat New {};
     if (::stat(FileSystemPath(From).constData(), &Old) != 0 || ::stat(FileSystemPath(To).constData(), &New) != 0)
         return QString();
+    const auto Octal = [](mode_t Mode) { return QString::number(Mode & 07777, 8).rightJustified(4, u'0'); };
+    const bool GroupLost = New.st_gid != Old.st_gid;
+    const bool ModeLost = (New.st_mode & 07777) != (Old.st_mode & 07777);
+    if (!GroupLost && !ModeLost)
+        return QString();
+    // Narrowed for want of its group: nobody reads it who could not before,
+    // and the user is told who no longer can.
+    if (GroupLost && ModeLost && (New.st_mode & 07777) == FileSystemModeInAnotherGroup(Old.st_mode))
+        return QStringLiteral("Karvell saved ") + Shown + QStringLiteral(", but could not give it the group \"") +
+               FileSystemGroupName(Old.st_gid) +
+               QStringLiteral("\" it had (you may give a file only a group you are a member of). So that the "
+                              "group \"%1\" it is in now cannot read what only \"%2\" could, it has the "
+                              "permissions %3 in place of %4%5: give it its group again if others are to open it.")
+                   .arg(FileSystemGroupName(New.st_gid), FileSystemGroupName(Old.st_gid), Octal(New.st_mode),
+                        Octal(Old.st_mode),
+                        (New.st_mode & 0077) == 0 ? QStringLiteral(", readable by you alone") : QString());
     QStringList Lost;
-    if (New.st_gid != Old.st_gid)
+    if (GroupLost)
         Lost << QStringLiteral("the group \"%1\" it had (it is now in the group \"%2\": you may give a file only a "
                                "group you are a member of)")
                     .arg(FileSystemGroupName(Old.st_gid), FileSystemGroupName(New.st_gid));
-    if ((New.st_mode & 07777) != (Old.st_mode & 07777))
+    if (ModeLost)
         Lost << QStringLiteral("the permissions %1 it had (it now has %2: the disk does not keep them)")
-                    .arg(QString::number(Old.st_mode & 07777, 8).rightJustified(4, u'0'),
-                         QString::number(New.st_mode & 07777, 8).rightJustified(4, u'0'));
-    if (Lost.isEmpty())
-        return QString();
+                    .arg(Octal(Old.st_mode), Octal(New.st_mode));
     return QStringLiteral("Karvell saved ") + Shown + QStringLiteral(", but could not give it ") +
            Lost.join(QStringLiteral(", nor ")) +
            QStringLiteral(". Whoever could open the file before may not be able to now, or others may: check its "

@@ -9,9 +9,11 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QString>
 
 #include <functional>
+#include <mutex>
 
 namespace kr {
 
@@ -32,6 +34,11 @@ struct NewFileMode
     QString Like;
     // Readable and writable by the user alone, whatever Like is.
     bool Private = false;
+    // Without Like: a file the new one is a copy of, whose readers it must
+    // not widen. The new file loses the bits this one keeps from its group
+    // or from others; in another group than this one's, its group and
+    // others get only what this one gives both its group and others.
+    QString NoWiderThan {};
 };
 
 class FileSystem
@@ -45,12 +52,20 @@ public:
     // then, on its open descriptor and before any byte is in it, is given
     // the mode and group Mode asks for; the Write that fills it keeps them.
     // So its bytes are never readable by anyone its own mode keeps out. A
-    // mode or group that could not be given leaves the file as private as
-    // it was made (FileModeNotKept tells it); false when it cannot be made.
+    // group that could not be given leaves the group the file is in
+    // instead, and others, only what the old mode gave both its group and
+    // others (0640 becomes 0600: that group was never meant to read it); a
+    // mode that could not be given leaves the file as private as it was
+    // made. FileModeNotKept tells either. False when it cannot be made.
+    // The descriptor that made the file is kept for the Write or
+    // WriteStream of that name: the bytes go into the file made, even
+    // should the name be given to another file meanwhile (a folder others
+    // may write). Remove or Rename of the name lets it go.
     virtual bool Create(const QString& Name, const NewFileMode& Mode);
     // Creates or truncates Name and writes Bytes (not yet flushed); a file
     // it creates is readable by this user alone, one Create made keeps
-    // what Create gave it. A link under Name is not followed.
+    // what Create gave it (and is written through Create's descriptor). A
+    // link under Name is not followed.
     virtual bool Write(const QString& Name, const QByteArray& Bytes);
     // The same with the bytes handed over piece by piece by Produce, so a
     // large file need not be held whole. Here they are gathered and passed
@@ -83,9 +98,27 @@ public:
     // as the system decides, not the mode bits); for a name not there,
     // whether its folder takes a new file. False sets errno.
     virtual bool MayWrite(const QString& Name);
+    // Gives the file Name (through its open descriptor Fd when that is not
+    // -1) the group Group; false (errno set) when this user may not.
+    virtual bool GiveGroup(const QString& Name, int Fd, unsigned Group);
 
     // The real disk.
     static FileSystem& Real();
+
+protected:
+    // The descriptor Create kept for Name, handed over (-1: none).
+    int TakeCreated(const QString& Name);
+    // For writing Name from its start: the descriptor Create kept, emptied,
+    // else Name opened (created readable by this user alone, truncated,
+    // never through a link). -1 when it cannot be.
+    int OpenForWrite(const QString& Name);
+
+private:
+    void KeepCreated(const QString& Name, int Fd);
+    void DropCreated(const QString& Name);
+
+    std::mutex FCreatedLock;
+    QHash<QString, int> FCreated;
 };
 
 // The installed file system (the real disk unless a test installs another).
@@ -97,13 +130,19 @@ FileSystem* InstallFileSystem(FileSystem* Files);
 // The folder that holds Name.
 QString FolderOf(const QString& Name);
 // Name with Marker put before its extension: "case.krxd" -> "case_&TMP.krxd".
+// A file name that would then be longer than the file systems take (255
+// bytes of UTF-8) gives up the end of its body for a digest of the whole
+// name, so that two long names that differ only at their ends keep two
+// marked names: any name that opens has a marked name that can be made.
 QString MarkedFileName(const QString& Name, QStringView Marker);
+// Text cut (at a character) to at most Bytes bytes of UTF-8.
+QString FitUtf8Bytes(QString Text, qsizetype Bytes);
 
 // Gives To the permissions and the group of From, so that a file written
 // again stays as private, or as shared, as its user made it. False when
 // From cannot be examined or either could not be given (a group that this
-// user may not give is left as it is, and the mode is still given);
-// FileModeNotKept then says what was lost.
+// user may not give is left as it is, and To's group and others then get
+// only what From gave both); FileModeNotKept then says what was lost.
 bool KeepFileMode(const QString& From, const QString& To);
 // What of From's mode and group To lacks, for the user: empty when To has
 // both (or either file cannot be examined); else a sentence naming Shown
@@ -114,7 +153,9 @@ QString FileModeNotKept(const QString& From, const QString& To, const QString& S
 // made by Create with Mode (an empty Like: Target's own mode and group, a
 // new file's where there is no Target), flushes it, lets Check look at it
 // (false: give up), renames it over Target and flushes the folder. On any
-// failure Target is as it was and the temporary file is gone.
+// failure Target is as it was and the temporary file is gone. A new file
+// that could not be given Target's mode or group is said (a warning,
+// through the prompt service) once it is in place.
 bool DurableReplace(const QString& Target, const QByteArray& Bytes,
                     const std::function<bool(const QString& TempName)>& Check = {},
                     const QString& TempName = QString(), const NewFileMode& Mode = {});

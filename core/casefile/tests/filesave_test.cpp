@@ -113,6 +113,25 @@ public:
         }
         return FileSystem::MayWrite(Name);
     }
+    // A disk without locks (flock fails), and groups this user is not in.
+    bool NoLocks = false;
+    bool GroupsRefused = false;
+    int Lock(const QString& Name) override
+    {
+        if (NoLocks) {
+            errno = ENOLCK;
+            return -1;
+        }
+        return FileSystem::Lock(Name);
+    }
+    bool GiveGroup(const QString& Name, int Fd, unsigned Group) override
+    {
+        if (GroupsRefused) {
+            errno = EPERM;
+            return false;
+        }
+        return FileSystem::GiveGroup(Name, Fd, Group);
+    }
 
 private:
     bool Taken(QStringView What, const QString& Name)
@@ -161,10 +180,16 @@ protected:
     QString Target() const { return Path(QStringLiteral("case.krxd")); }
 
     // A save of the document with something new in it.
-    bool Save(const QString& Name, const QString& Pad = QStringLiteral("new"))
+    bool Save(const QString& Name, const QString& Pad = QStringLiteral("new"), kr::TSaveCheck* Check = nullptr)
     {
         File->SetScratchPad(Pad);
-        return kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Name, false);
+        return kr::DoSaveCaseFile(*File, QStringLiteral("User Save"), Name, false, Check);
+    }
+    // The same as the timer would save it.
+    bool AutoSave(const QString& Name, kr::TSaveCheck& Check)
+    {
+        Check.Unattended = true;
+        return Save(Name, QStringLiteral("autosaved"), &Check);
     }
 
     TRecordingUI Hub;
@@ -439,9 +464,6 @@ TEST_F(CaseFileSave, EachFailureNamesTheFileOrFolderAndItsCause)
          QStringLiteral("permission")},
         {"a folder renamed since the file was opened", Gone + QStringLiteral("/case.krxd"), {}, {}, Gone,
          QStringLiteral("no longer there")},
-        // A read-only disk refuses even the removal of a name not there.
-        {"a read-only backups folder", Target(), Backups, InFolder(u"", Backups, EROFS), Backups,
-         QStringLiteral("can only be read")},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -515,4 +537,320 @@ TEST_F(CaseFileSave, AFileThatCannotBeReadIsNamed)
         EXPECT_TRUE(Prompts.Messages[0].contains(Name)) << Prompts.Messages[0].toStdString();
         EXPECT_TRUE(Prompts.Messages[0].contains(C.Cause)) << Prompts.Messages[0].toStdString();
     }
+}
+
+TEST_F(CaseFileSave, LookAlikeNamesKeepSeriesOfTheirOwn)
+{
+    const QString Backups = Path(QStringLiteral("backups"));
+    ASSERT_TRUE(QDir().mkpath(Backups));
+    struct Case
+    {
+        const char* A;
+        const char* B; // empty: a case file named as A's backups are
+    };
+    const Case Cases[] = {
+        {"Smith v Jones.krxd", "Smith v Jones.KRXD"},
+        {"Brown v. Green", "Brown v. Smith"},
+        {"Brown v. Green", "Brown v. Green.krxd"},
+        {"Smith v Jones", "Smith v Jones.krxd"},
+        {"Smith v Jones.krxd.krxd", "Smith v Jones.krxd"},
+        {"Smith v Jones", ""},
+    };
+    for (const bool OwnFolder : {false, true}) {
+        FileHub.SetBackupsPath(OwnFolder ? Backups : QString());
+        for (const Case& C : Cases) {
+            SCOPED_TRACE(std::string(C.A) + " / " + C.B + (OwnFolder ? " in a backups folder" : " beside"));
+            const QTemporaryDir Folder;
+            const QString A = Folder.path() + u'/' + QString::fromUtf8(C.A);
+            const QString B =
+                Folder.path() + u'/' +
+                (*C.B ? QString::fromUtf8(C.B)
+                      : QFileInfo(kr::BackupFileName(A, 1)).completeBaseName() + Karvell->GetCaseFileExtension());
+            ASSERT_TRUE(Save(A, QStringLiteral("A first")));
+            ASSERT_TRUE(Save(A, QStringLiteral("A second")));
+            const QByteArray AFirst = ReadFileBytes(kr::BackupFileName(A, 1));
+            ASSERT_FALSE(AFirst.isEmpty());
+            // Three saves of the other file: its own series only.
+            for (const char* Pad : {"B first", "B second", "B third", "B fourth"})
+                ASSERT_TRUE(Save(B, QString::fromLatin1(Pad)));
+            for (int n = 1; n <= 3; ++n)
+                for (int m = 1; m <= 3; ++m)
+                    EXPECT_NE(kr::BackupFileName(A, n), kr::BackupFileName(B, m)) << n << ' ' << m;
+            EXPECT_EQ(ReadFileBytes(kr::BackupFileName(A, 1)), AFirst) << "A's backup 01 is still A's";
+            EXPECT_FALSE(QFileInfo::exists(kr::BackupFileName(A, 2))) << "nor moved on by B's saves";
+            EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'|').toStdString();
+            QDir(Backups).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(Backups));
+        }
+    }
+    // Where no two names can meet, the names are as they always were.
+    FileHub.SetBackupsPath(QString());
+    EXPECT_EQ(kr::BackupFileName(Path(QStringLiteral("Brown v. Green.krxd")), 2),
+              Path(QStringLiteral("Brown v. Green.c02")));
+}
+
+TEST_F(CaseFileSave, NamesUpToTheDisksLimitSaveAndAreNamedAsTheUserGaveThem)
+{
+    for (int NameBytes = 251; NameBytes <= 255; ++NameBytes) {
+        SCOPED_TRACE(NameBytes);
+        const QTemporaryDir Folder;
+        // Two names that differ in their last letter before the extension.
+        const QString Stem(NameBytes - 6, u'n');
+        const QString A = Folder.path() + u'/' + Stem + QStringLiteral("a.krxd");
+        const QString B = Folder.path() + u'/' + Stem + QStringLiteral("b.krxd");
+        ASSERT_EQ(QFileInfo(A).fileName().toUtf8().size(), NameBytes);
+        for (const QString& Name : {A, B}) {
+            ASSERT_TRUE(Save(Name, QStringLiteral("first")));
+            EXPECT_TRUE(Save(Name)) << "saved again, its backups rotating";
+            EXPECT_TRUE(QFileInfo::exists(kr::BackupFileName(Name, 1)));
+        }
+        EXPECT_NE(kr::TempSaveFileName(A), kr::TempSaveFileName(B));
+        EXPECT_NE(kr::MarkedFileName(A, u"_&ROT"), kr::MarkedFileName(B, u"_&ROT"));
+        EXPECT_LE(QFileInfo(kr::TempSaveFileName(A)).fileName().toUtf8().size(), 255);
+        EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'|').toStdString();
+        // A disk that still finds a name too long is told the user's name.
+        TWatchedDisk Disk;
+        Disk.Refuse = [](QStringView What, const QString&) { return What == u"create" ? ENAMETOOLONG : 0; };
+        EXPECT_FALSE(Save(A));
+        ASSERT_EQ(Prompts.Messages.size(), 1);
+        EXPECT_TRUE(Prompts.Messages[0].contains(A)) << Prompts.Messages[0].toStdString();
+        EXPECT_FALSE(Prompts.Messages[0].contains(QLatin1String("_&"))) << Prompts.Messages[0].toStdString();
+        Prompts.Messages.clear();
+    }
+}
+
+TEST_F(CaseFileSave, ABackupsFolderThatTakesNoBackupAsksWhetherToSaveWithoutIt)
+{
+    const QString Backups = Path(QStringLiteral("backups"));
+    struct Case
+    {
+        const char* Name;
+        int Error;
+        bool AutoSave;
+        TPromptAnswer Answer;
+        bool Saved;
+    };
+    const Case Cases[] = {
+        {"full, saved without it", ENOSPC, false, TPromptAnswer::Yes, true},
+        {"full, not saved", ENOSPC, false, TPromptAnswer::No, false},
+        {"read-only, saved without it", EROFS, false, TPromptAnswer::Yes, true},
+        {"full, autosave", ENOSPC, true, TPromptAnswer::Yes, false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QDir(Backups).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(Backups));
+        FileHub.SetBackupsPath(Backups);
+        ASSERT_TRUE(Save(Target(), QStringLiteral("first")));
+        ASSERT_TRUE(Save(Target(), QStringLiteral("second")));
+        const QByteArray Old = ReadFileBytes(Target());
+        const QByteArray Backup1 = ReadFileBytes(kr::BackupFileName(*File, 1));
+        Prompts.Messages.clear();
+        Prompts.Questions.clear();
+        Prompts.Script({C.Answer});
+        kr::TSaveCheck Check;
+        bool Saved = false;
+        {
+            TWatchedDisk Disk;
+            // Another disk, so backup 01 is a copy that needs room there; a
+            // read-only one refuses even the removal of a name not there.
+            Disk.OtherDisk = Backups;
+            Disk.Refuse = [&](QStringView What, const QString& Name) {
+                return kr::FolderOf(Name) == Backups && (C.Error == EROFS || What == u"write") ? C.Error : 0;
+            };
+            Saved = C.AutoSave ? AutoSave(Target(), Check) : Save(Target(), QStringLiteral("third"));
+        }
+        Prompts.ClearScript();
+        EXPECT_EQ(Saved, C.Saved);
+        EXPECT_EQ(ReadFileBytes(Target()) != Old, C.Saved);
+        EXPECT_EQ(ReadFileBytes(kr::BackupFileName(*File, 1)), Backup1) << "the backups as they were";
+        EXPECT_FALSE(QFileInfo::exists(kr::TempSaveFileName(Target())));
+        EXPECT_FALSE(QFileInfo::exists(kr::MarkedFileName(Target(), u"_&ROT")));
+        if (C.AutoSave) {
+            EXPECT_TRUE(Prompts.Questions.isEmpty()) << Prompts.Questions.join(u'|').toStdString();
+            EXPECT_EQ(Check.BackupsNotKept, Backups);
+            ASSERT_EQ(Prompts.Messages.size(), 1);
+            EXPECT_TRUE(Prompts.Messages[0].contains(Backups)) << Prompts.Messages[0].toStdString();
+        } else {
+            ASSERT_EQ(Prompts.Questions.size(), 1);
+            EXPECT_TRUE(Prompts.Questions[0].contains(Backups) && Prompts.Questions[0].contains(Target()))
+                << Prompts.Questions[0].toStdString();
+            EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'|').toStdString();
+        }
+    }
+}
+
+TEST_F(CaseFileSave, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace)
+{
+    const QString Backups = Path(QStringLiteral("backups"));
+    const QString Folder = Path(QStringLiteral("shut"));
+    const QString Name = Folder + QStringLiteral("/case.krxd");
+    struct Case
+    {
+        const char* Name;
+        bool OwnBackups;
+        TPromptAnswer Answer; // asked only without a backups folder of its own
+        bool Saved;
+    };
+    const Case Cases[] = {
+        {"its backup in a backups folder of its own", true, TPromptAnswer::No, true},
+        {"no backups folder, written straight in", false, TPromptAnswer::Yes, true},
+        {"no backups folder, not saved", false, TPromptAnswer::No, false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QDir(Folder).removeRecursively();
+        QDir(Backups).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(Folder) && QDir().mkpath(Backups));
+        FileHub.SetBackupsPath(C.OwnBackups ? Backups : QString());
+        ASSERT_TRUE(Save(Name, QStringLiteral("first")));
+        const QByteArray Old = ReadFileBytes(Name);
+        const ino_t Inode = StatOf(Name).st_ino;
+        Prompts.Script({C.Answer});
+        {
+            TWatchedDisk Disk;
+            Disk.NotMine << Folder;
+            Disk.Refuse = [&](QStringView What, const QString& At) {
+                return kr::FolderOf(At) == Folder && What != u"write" ? EACCES : 0;
+            };
+            EXPECT_EQ(Save(Name), C.Saved);
+        }
+        Prompts.ClearScript();
+        EXPECT_EQ(Prompts.Questions.size(), C.OwnBackups ? 0 : 1);
+        EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'|').toStdString();
+        EXPECT_EQ(StatOf(Name).st_ino, Inode);
+        EXPECT_EQ(ReadFileBytes(Name) != Old, C.Saved);
+        if (C.OwnBackups) {
+            EXPECT_EQ(ReadFileBytes(kr::BackupFileName(*File, 1)), Old) << "its backup first";
+            EXPECT_EQ(QDir(Backups).entryList(QDir::Files).size(), 1) << QDir(Backups).entryList().join(u' ').toStdString();
+        }
+        EXPECT_EQ(QDir(Folder).entryList(QDir::Files), QStringList{QStringLiteral("case.krxd")});
+        Prompts.Questions.clear();
+    }
+}
+
+TEST_F(CaseFileSave, AGroupThatCannotBeGivenLeavesTheFileTheUsersAloneFromItsFirstByte)
+{
+    ASSERT_TRUE(Save(Target(), QStringLiteral("first")));
+    ASSERT_EQ(::chmod(QFile::encodeName(Target()).constData(), 0640), 0);
+    // A group other than the user's (the save below may not give it).
+    const gid_t Theirs = ::getegid() + 4321;
+    if (::chown(QFile::encodeName(Target()).constData(), uid_t(-1), Theirs) != 0)
+        GTEST_SKIP() << "this user may not give a file another group to begin with";
+    TWatchedDisk Disk;
+    Disk.GroupsRefused = true;
+    ASSERT_TRUE(Save(Target()));
+    ASSERT_FALSE(Disk.ModeAtWrite.isEmpty());
+    for (auto It = Disk.ModeAtWrite.cbegin(); It != Disk.ModeAtWrite.cend(); ++It)
+        EXPECT_EQ(It.value(), 0600) << It.key().toStdString() << " as its bytes were written";
+    EXPECT_EQ(ModeOf(Target()), 0600);
+    ASSERT_EQ(Prompts.Messages.size(), 1);
+    EXPECT_TRUE(Prompts.Messages[0].contains(Target()) && Prompts.Messages[0].contains(QLatin1String("you alone")))
+        << Prompts.Messages[0].toStdString();
+}
+
+TEST_F(CaseFileSave, ACopySavedUnderANewNameIsNoMoreReadableThanItsFile)
+{
+    const mode_t Mask = ::umask(022);
+    struct Case
+    {
+        int Mode;
+        int Expected;
+    };
+    for (const Case C : {Case{0600, 0600}, Case{0640, 0640}, Case{0644, 0644}}) {
+        SCOPED_TRACE(C.Mode);
+        ASSERT_TRUE(Save(Target(), QStringLiteral("first")));
+        ASSERT_EQ(::chmod(QFile::encodeName(Target()).constData(), mode_t(C.Mode)), 0);
+        const QString Copy = Path(QStringLiteral("copy %1.krxd").arg(C.Mode, 0, 8));
+        TWatchedDisk Disk;
+        ASSERT_TRUE(Save(Copy));
+        EXPECT_EQ(Disk.ModeAtWrite.value(kr::TempSaveFileName(Copy)), C.Expected) << "as its bytes were written";
+        EXPECT_EQ(ModeOf(Copy), C.Expected);
+    }
+    ::umask(Mask);
+}
+
+TEST_F(CaseFileSave, AFolderThatCannotBeLockedIsSaidAndTheSaveAsks)
+{
+    struct Case
+    {
+        const char* Name;
+        bool AutoSave;
+        TPromptAnswer Answer;
+        bool Saved;
+    };
+    const Case Cases[] = {
+        {"saved all the same", false, TPromptAnswer::Yes, true},
+        {"not saved", false, TPromptAnswer::No, false},
+        {"autosave asks nothing", true, TPromptAnswer::Yes, false},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ASSERT_TRUE(Save(Target(), QStringLiteral("first")));
+        const QByteArray Old = ReadFileBytes(Target());
+        Prompts.Messages.clear();
+        Prompts.Questions.clear();
+        Prompts.Script({C.Answer});
+        kr::TSaveCheck Check;
+        {
+            TWatchedDisk Disk;
+            Disk.NoLocks = true;
+            EXPECT_EQ(C.AutoSave ? AutoSave(Target(), Check) : Save(Target()), C.Saved);
+        }
+        Prompts.ClearScript();
+        EXPECT_EQ(ReadFileBytes(Target()) != Old, C.Saved);
+        const QStringList& Said = C.AutoSave ? Prompts.Messages : Prompts.Questions;
+        ASSERT_EQ(Said.size(), 1);
+        EXPECT_TRUE(Said[0].contains(Dir.path()) && Said[0].contains(QLatin1String("lock")))
+            << Said[0].toStdString();
+        EXPECT_EQ((C.AutoSave ? Prompts.Questions : Prompts.Messages).size(), 0);
+    }
+}
+
+TEST_F(CaseFileSave, RevertingAFileWithOtherNamesKeepsThemUnderTheLock)
+{
+    const QString Other = Path(QStringLiteral("other name.krxd"));
+    ASSERT_TRUE(Save(Target(), QStringLiteral("first")));
+    const QByteArray First = ReadFileBytes(Target());
+    ASSERT_TRUE(Save(Target(), QStringLiteral("second")));
+    ASSERT_EQ(::link(QFile::encodeName(Target()).constData(), QFile::encodeName(Other).constData()), 0);
+    const ino_t Inode = StatOf(Target()).st_ino;
+    EXPECT_TRUE(kr::RevertCaseFile(Target(), First));
+    EXPECT_EQ(ReadFileBytes(Target()), First);
+    EXPECT_EQ(ReadFileBytes(Other), First) << "the other name sees the copy";
+    EXPECT_EQ(StatOf(Target()).st_ino, Inode);
+    EXPECT_FALSE(QFileInfo::exists(kr::TempSaveFileName(Target())));
+    EXPECT_FALSE(QFileInfo::exists(kr::MarkedFileName(Target(), u"_&ROT")));
+    // Without the folder's lock the user decides.
+    TWatchedDisk Disk;
+    Disk.NoLocks = true;
+    Prompts.Script({TPromptAnswer::No});
+    EXPECT_FALSE(kr::RevertCaseFile(Target(), "anything"));
+    EXPECT_EQ(ReadFileBytes(Target()), First);
+    ASSERT_EQ(Prompts.Questions.size(), 1);
+    EXPECT_TRUE(Prompts.Questions[0].contains(Dir.path())) << Prompts.Questions[0].toStdString();
+}
+
+TEST_F(CaseFileSave, AWriteInPlaceWhoseTidyingFailsIsSaved)
+{
+    const QString Other = Path(QStringLiteral("other name.krxd"));
+    ASSERT_TRUE(Save(Target(), QStringLiteral("first")));
+    ASSERT_EQ(::link(QFile::encodeName(Target()).constData(), QFile::encodeName(Other).constData()), 0);
+    {
+        TWatchedDisk Disk;
+        const QString Temp = kr::TempSaveFileName(Target());
+        Disk.Refuse = [Temp](QStringView What, const QString& Name) {
+            return What == u"remove" && Name == Temp ? EIO : 0;
+        };
+        EXPECT_TRUE(Save(Target(), QStringLiteral("second")));
+    }
+    EXPECT_TRUE(Prompts.Messages.isEmpty()) << Prompts.Messages.join(u'|').toStdString();
+    EXPECT_EQ(ReadFileBytes(Other), ReadFileBytes(Target()));
+    TFile Opened;
+    Opened.SetFilename(Other);
+    ASSERT_TRUE(Opened.LoadFile(false, false));
+    EXPECT_EQ(Opened.ScratchPad(), QStringLiteral("second"));
+    // The next save tidies what this one left.
+    EXPECT_TRUE(Save(Target(), QStringLiteral("third")));
+    EXPECT_FALSE(QFileInfo::exists(kr::TempSaveFileName(Target())));
 }

@@ -5,6 +5,7 @@
 
 #include "core/framework/filesystem.h"
 #include "tests/support/filebytes.h"
+#include "tests/support/scriptedprompt.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMap>
@@ -60,6 +61,16 @@ public:
     {
         Modes[Name] = ModeOf(Name);
         return FileSystem::Write(Name, Bytes);
+    }
+    // Groups this user is not in.
+    bool GroupsRefused = false;
+    bool GiveGroup(const QString& Name, int Fd, unsigned Group) override
+    {
+        if (GroupsRefused) {
+            errno = EPERM;
+            return false;
+        }
+        return FileSystem::GiveGroup(Name, Fd, Group);
     }
 
 private:
@@ -149,24 +160,86 @@ TEST(FileSystem, ADurableReplaceIsAsPrivateAsItsTargetFromTheFirstByte)
         const char* Name;
         int TargetMode; // -1: none yet
         bool Private;
+        bool OtherGroup; // the target's group is one this user may not give
         int Expected;
     };
     const Case Cases[] = {
-        {"a private file", 0600, false, 0600},
-        {"a file shared with the group", 0640, false, 0640},
-        {"a new file", -1, false, NewFileDefault()},
-        {"made private", 0644, true, 0600},
+        {"a private file", 0600, false, false, 0600},
+        {"a file shared with the group", 0640, false, false, 0640},
+        {"a new file", -1, false, false, NewFileDefault()},
+        {"made private", 0644, true, false, 0600},
+        {"a group that cannot be given", 0640, false, true, 0600},
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.Name);
         QFile::remove(Target);
         if (C.TargetMode >= 0)
             ASSERT_TRUE(WriteAll(Target, "old", C.TargetMode));
+        if (C.OtherGroup && ::chown(QFile::encodeName(Target).constData(), uid_t(-1), ::getegid() + 4321) != 0)
+            continue; // this user may not make such a file to begin with
+        TScriptedPrompt Prompts;
         TModeAtWrite Disk;
+        Disk.GroupsRefused = C.OtherGroup;
         ASSERT_TRUE(kr::DurableReplace(Target, "new", {}, {}, {QString(), C.Private}));
         ASSERT_EQ(Disk.Modes.size(), 1);
         EXPECT_EQ(Disk.Modes.first(), C.Expected) << "as the bytes went in";
         EXPECT_EQ(ModeOf(Target), C.Expected);
         EXPECT_EQ(ReadFileBytes(Target), "new");
+        // What could not be kept is said, naming the file.
+        ASSERT_EQ(Prompts.Messages.size(), C.OtherGroup ? 1 : 0);
+        if (C.OtherGroup)
+            EXPECT_TRUE(Prompts.Messages[0].contains(Target)) << Prompts.Messages[0].toStdString();
     }
+}
+
+TEST(FileSystem, TheBytesGoIntoTheFileCreateMadeWhateverHasItsNameSince)
+{
+    const QTemporaryDir Dir;
+    const QString Made = Dir.filePath(QStringLiteral("case_&TMP.krxd"));
+    const QString Kept = Dir.filePath(QStringLiteral("kept"));
+    const QString Planted = Dir.filePath(QStringLiteral("planted"));
+    for (const bool Streamed : {false, true}) {
+        SCOPED_TRACE(Streamed ? "written piece by piece" : "written whole");
+        QFile::remove(Made);
+        QFile::remove(Kept);
+        ASSERT_TRUE(kr::Files().Create(Made, {}));
+        // Another user of a shared folder gives the name to a file of theirs.
+        ASSERT_EQ(::link(QFile::encodeName(Made).constData(), QFile::encodeName(Kept).constData()), 0);
+        ASSERT_TRUE(WriteAll(Planted, "theirs", 0666));
+        ASSERT_EQ(::rename(QFile::encodeName(Planted).constData(), QFile::encodeName(Made).constData()), 0);
+        const QByteArray Bytes("the private case");
+        ASSERT_TRUE(Streamed ? kr::Files().WriteStream(Made, [&](const kr::TByteSink& Sink) {
+            return Sink(Bytes.constData(), Bytes.size());
+        })
+                             : kr::Files().Write(Made, Bytes));
+        EXPECT_EQ(ReadFileBytes(Made), "theirs") << "their file never sees the bytes";
+        EXPECT_EQ(ReadFileBytes(Kept), Bytes);
+    }
+}
+
+TEST(FileSystem, AMarkedNameFitsTheDiskAndTellsLongNamesApart)
+{
+    struct Case
+    {
+        const char* Name;
+        QString A, B; // file names
+    };
+    const Case Cases[] = {
+        {"short", QStringLiteral("case.krxd"), QStringLiteral("case2.krxd")},
+        {"255 bytes", QString(250, u'n') + QStringLiteral(".krxd"), QString(249, u'n') + QStringLiteral("m.krxd")},
+        {"251 bytes of two-byte letters",
+         QString(123, QChar(0xe9)) + QStringLiteral("a.krxd"), QString(123, QChar(0xe9)) + QStringLiteral("b.krxd")},
+        {"a long extension", QStringLiteral("a.") + QString(252, u'x'), QStringLiteral("a.") + QString(251, u'x') + u'y'},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QString A = kr::MarkedFileName(QStringLiteral("/some/folder/") + C.A, u"_&TMP");
+        const QString B = kr::MarkedFileName(QStringLiteral("/some/folder/") + C.B, u"_&TMP");
+        EXPECT_NE(A, B);
+        EXPECT_TRUE(A.startsWith(QLatin1String("/some/folder/")));
+        EXPECT_LE(A.mid(13).toUtf8().size(), 255);
+        EXPECT_LE(B.mid(13).toUtf8().size(), 255);
+        EXPECT_TRUE(A.contains(QLatin1String("_&TMP")));
+    }
+    EXPECT_EQ(kr::MarkedFileName(QStringLiteral("/f/case.krxd"), u"_&TMP"), QStringLiteral("/f/case_&TMP.krxd"));
 }
