@@ -71,6 +71,9 @@ public:
         TPart* Part = nullptr;
         bool CLS = false;
         bool InterPartes = false;
+        // Every bill part whose fee the entry states, Part first: merged
+        // fees share one line, but each is worked on its own run of parts.
+        std::vector<TPart*> Fees;
     };
 
     explicit TExportingSchedules(TGridObject* aParent = nullptr);
@@ -604,8 +607,9 @@ private:
     void AddTarnwickWork(TExportingPart* EP, TGridItem* Item, TkrDataType DT, TRateClass RC, bool Routine);
     // One or two fee lines of one bill part's costs draftsman's fee.
     void AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill);
+    // Vat: the line's VAT as claimed (null: the part's VAT on the amount).
     void AddCDFeeLine(TExportingPart* EP, TPart* BillPart, TCDFee* Fee, Currency Amount, bool IsCLS,
-                      bool MinimumApplied);
+                      bool MinimumApplied, const Currency* Vat = nullptr);
     // Success fees.
     // A part that states several bill parts, some limited: each one's
     // costs held by its own limit, as the claim limits them.

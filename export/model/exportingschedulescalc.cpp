@@ -243,6 +243,10 @@ void TExportingSchedules::CalculateCDFees()
         return;
     FTotalCDFees = Currency();
     FTotalProfitForCDFees = Currency();
+    // The inter-partes fees are the engine's claim, worked once for every
+    // document of the bill.
+    if (!FCDFees.empty() && D->WantIP() && !FFeeClaims)
+        WorkFeeClaims();
     // The parts a fee is worked on are positions in the fee's own bill.
     for (const TCDFeeEntry& Entry : FCDFees)
         AddCDFeeLines(Entry, CalcOwningBill(Entry.Part));
@@ -307,19 +311,50 @@ void TExportingSchedules::AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill)
             ProfitCLS += CLS;
         }
         AdjustCDFeeProfit(ProfitCLS, ProfitIP);
+        const bool WantIP = Entry.InterPartes && EP->ClaimType() != ctCLS;
         Currency CLSFee = Entry.CLS && EP->ClaimType() != ctIP ? Fee->CDFeeOn(ProfitCLS) : Currency();
-        Currency IPFee = Entry.InterPartes && EP->ClaimType() != ctCLS ? Fee->CDFeeOn(ProfitIP) : Currency();
+        Currency IPFee = WantIP ? Fee->CDFeeOn(ProfitIP) : Currency();
+        // The claim of each fee the entry states, each on its own run of
+        // parts and rounded on its own: the line states their sum.
+        const TDraftsmanFeeClaims* Claims = DraftsmanFeeClaims();
+        bool Claimed = false, ClaimedMinimum = false;
+        Currency Worked, ClaimedVat;
+        if (WantIP && Claims && Bill) {
+            Currency Claim, Profit;
+            for (TPart* Of : Entry.Fees)
+                if (const TDraftsmanFeeClaim* C = Claims->Of(Bill->Parts()->IndexOf(Of))) {
+                    Claimed = true;
+                    Claim += C->Fee;
+                    Worked += C->Worked;
+                    ClaimedVat += C->VAT;
+                    Profit += C->Profit;
+                    ClaimedMinimum = ClaimedMinimum || C->Minimum;
+                }
+            if (Claimed) {
+                IPFee = Claim;
+                ProfitIP = Profit;
+            }
+        }
+        bool Minimum = ClaimedMinimum && CLSFee.IsZero();
+        if (Claimed && !CLSFee.IsZero())
+            IPFee = Worked;
         const Currency Sum = CLSFee + IPFee;
-        bool Minimum = false;
-        if (!FDraftsmansMinFee.IsZero() && !Sum.IsZero() && Sum < FDraftsmansMinFee) {
+        if ((!Claimed || !CLSFee.IsZero()) && !FDraftsmansMinFee.IsZero() && !Sum.IsZero() && Sum < FDraftsmansMinFee) {
             CLSFee = kr::exportmodel::MinimumFeeShare(CLSFee, FDraftsmansMinFee, Sum);
             IPFee = kr::exportmodel::MinimumFeeShare(IPFee, FDraftsmansMinFee, Sum);
             Minimum = true;
         }
+        // The claimed VAT where the line states the claim as it is, else the
+        // part's rate on what the line states, rounded once.
+        TVAT* PartVat = BillPart->VAT();
+        const bool ChargesVat = Fee->FeeType() != cfDisbursement || Karvell->Options().DraftsmanVAT();
+        Currency IPVat = Claimed && CLSFee.IsZero()
+                             ? ClaimedVat
+                             : (ChargesVat && PartVat ? kr::RowVatAtRate(IPFee, PartVat->Amount()) : Currency());
         if (!CLSFee.IsZero())
             AddCDFeeLine(EP, BillPart, Fee, CLSFee, true, Minimum);
         if (!IPFee.IsZero())
-            AddCDFeeLine(EP, BillPart, Fee, IPFee, false, Minimum);
+            AddCDFeeLine(EP, BillPart, Fee, IPFee, false, Minimum, Claimed ? &IPVat : nullptr);
         // Both passes of a split part count: each pass claims one funding
         // kind's fee on that kind's profit.
         FTotalCDFees += CLSFee + IPFee;
@@ -332,7 +367,7 @@ void TExportingSchedules::AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill)
 }
 
 void TExportingSchedules::AddCDFeeLine(TExportingPart* EP, TPart* BillPart, TCDFee* Fee, Currency Amount, bool IsCLS,
-                                       bool MinimumApplied)
+                                       bool MinimumApplied, const Currency* Vat)
 {
     TExportingDocument* D = Document();
     std::unique_ptr<TExportingSchItem> Made = CreateLine(EP, D->NextConsecutiveNumber(), nullptr, dtCDFees);
@@ -340,9 +375,9 @@ void TExportingSchedules::AddCDFeeLine(TExportingPart* EP, TPart* BillPart, TCDF
         return;
     TExportingSchItem* Line = Made.get();
     TkrExportOptions* Options = DocumentExportOptions();
-    TVAT* Vat = BillPart->VAT();
-    const Currency VatRate = Vat ? Vat->Amount() : Currency();
-    const Currency VatOnFee = Vat ? Vat->VatOn(Amount) : Currency();
+    TVAT* PartVat = BillPart->VAT();
+    const Currency VatRate = PartVat ? PartVat->Amount() : Currency();
+    const Currency VatOnFee = Vat ? *Vat : (PartVat ? PartVat->VatOn(Amount) : Currency());
     Line->SetEnhRate(Currency());
     TExportPhrase* Phrase = nullptr;
     switch (Fee->FeeType()) {
@@ -351,7 +386,7 @@ void TExportingSchedules::AddCDFeeLine(TExportingPart* EP, TPart* BillPart, TCDF
         Line->SetRate(Currency());
         Line->SetDisbursement(Amount);
         Line->SetVATRate(VatRate);
-        Line->SetVATAmountAndTotal(Karvell->Options().DraftsmanVAT() ? VatOnFee : Currency());
+        Line->SetVATAmountAndTotal(Vat || Karvell->Options().DraftsmanVAT() ? VatOnFee : Currency());
         Phrase = Options ? Options->CDFeeDisb() : nullptr;
         break;
     case cfLumpSumProfit:

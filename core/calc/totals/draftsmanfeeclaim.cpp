@@ -66,14 +66,16 @@ TDraftsmanFeeClaims kr::DraftsmanFeeClaims(const TBillCalc& Calc, const TDraftsm
     };
     const auto ClaimedIP = [](const TPart* P) { return P && !P->Excluded() && P->ExportingClaimType() != ctCLS; };
     // What each part gives a run: as its limit leaves it, or its costs alone
-    // where no limits were worked.
+    // where no limits were worked; counsel's attendances, which the bill's
+    // part counts as counsel's fees, left out.
     const auto Profit = [&](int i) {
-        if (!ClaimedIP(PartAt(i)))
-            return Currency();
-        if (const TClaimPartLimit* L = Rule.Limits ? Rule.Limits->Part(i) : nullptr)
-            return kr::DraftsmanFeeProfit(*L, Rule.OnSuccessFees);
         const TPartCalc* PC = Calc.Part(i);
-        return PC ? PC->Totals.BilledProfitIP : Currency();
+        if (!PC || !ClaimedIP(PartAt(i)))
+            return Currency();
+        const Currency Atts = PC->Totals.BilledCounselAttsIPNet;
+        if (const TClaimPartLimit* L = Rule.Limits ? Rule.Limits->Part(i) : nullptr)
+            return kr::DraftsmanFeeProfit(*L, Rule.OnSuccessFees) - Atts;
+        return PC->Totals.BilledProfitIP - Atts;
     };
     for (int i = 0; i < BillParts->Count(); ++i) {
         const TPart* Part = PartAt(i);

@@ -7,9 +7,10 @@
 // minutes) or as a disbursement. Every document that claims the bill inter
 // partes states the same fee, however it merges the bill's parts:
 // - Profit: each part of the run gives its inter-partes profit costs as the
-//   part's limit leaves them (see TClaimLimits) and, where the document
-//   claims the fee on the success fees, its share of the solicitor's fee as
-//   the limit leaves it. A part claimed as legal aid or excluded gives
+//   part's limit leaves them (see TClaimLimits), counsel's attendances left
+//   out, and, where the document claims the fee on the success fees, its
+//   share of the solicitor's fee as the limit leaves it (wherever the fee's
+//   line is printed). A part claimed as legal aid or excluded gives
 //   nothing.
 // - Fee: the percentage of that profit; the hourly kind comes down to whole
 //   minutes at its hourly rate. Rounded to the penny before it is added
@@ -94,8 +95,9 @@ public:
 };
 
 namespace kr {
-// The profit a part of a run gives a fee: its costs and, with OnSuccessFees,
-// its share of the solicitor's fee, each as the part's limit leaves them.
+// The profit a part of a run gives a fee before counsel's attendances come
+// out: its costs and, with OnSuccessFees, its share of the solicitor's fee,
+// each as the part's limit leaves them.
 Currency DraftsmanFeeProfit(const TClaimPartLimit& Part, bool OnSuccessFees);
 
 // One fee on its profit by the rules above.

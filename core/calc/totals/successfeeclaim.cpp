@@ -177,7 +177,12 @@ TSuccessFeeClaim kr::WorkSuccessFeeClaim(TClaimOf Of, int Fee, int Location, Cur
     Claim.Location = Location;
     Claim.Percentage = Percentage;
     Claim.HasCap = HasCap;
-    Claim.Cap = HasCap ? Cap : Currency();
+    // The cap is a share of the damages, which may fall between pence; the
+    // lines that state the fee are in pence, so the cap is taken down to the
+    // penny below it once, here: the shares then come to it exactly and the
+    // fee never passes it.
+    Claim.Cap = HasCap ? Currency::FromRaw(Cap.Raw() - Cap.Raw() % 100) : Currency();
+    Cap = Claim.Cap;
     for (const TClaimPartBase& P : Parts) {
         if (P.Work.IsZero() && P.BilledWork.IsZero() && P.Costs.IsZero() && P.BilledCosts.IsZero())
             continue;
@@ -344,7 +349,8 @@ TClaimLimits kr::ClaimLimits(const TBillCalc& Calc, TLimitBills Kind)
                 L.WorkShare = S->BilledWork.Fee;
                 L.CostsShare = S->BilledCosts.Fee;
                 L.ShareRate = S->Rate;
-                L.ShareVAT = S->BilledVAT();
+                // As the share's lines charge it: each to the penny.
+                L.ShareVAT = kr::RowVatAtRate(L.WorkShare, L.ShareRate) + kr::RowVatAtRate(L.CostsShare, L.ShareRate);
                 break;
             }
         const Currency Whole = L.Costs + L.Share();
@@ -373,9 +379,18 @@ TClaimLimits kr::ClaimLimits(const TBillCalc& Calc, TLimitBills Kind)
         }
         L.LimitedCosts = L.Costs - Cut;
         L.LimitedShareVAT =
-            kr::VatAtRate(L.LimitedWorkShare, L.ShareRate) + kr::VatAtRate(L.LimitedCostsShare, L.ShareRate);
-        if (L.LimitedCosts != L.Costs)
-            L.LimitedCostsVAT = kr::RowVatAtRate(L.LimitedCosts, Part->VAT() ? Part->VAT()->Amount() : Currency());
+            kr::RowVatAtRate(L.LimitedWorkShare, L.ShareRate) + kr::RowVatAtRate(L.LimitedCostsShare, L.ShareRate);
+        // The VAT of what the limit leaves is worked afresh, wherever the cut
+        // fell: at the part's rate on all of it, rounded once; where the kept
+        // share is charged at a rate of its own, the share at that rate and
+        // the costs at the part's, each rounded once. The costs take what the
+        // share's lines leave of it.
+        const Currency PartRate = Part->VAT() ? Part->VAT()->Amount() : Currency();
+        const Currency Kept = L.LimitedShare();
+        const Currency Vat = L.Fee < 0 || Kept.IsZero() || L.ShareRate == PartRate
+                                   ? kr::RowVatAtRate(L.LimitedCosts + Kept, PartRate)
+                                   : kr::RowVatAtRate(L.LimitedCosts, PartRate) + kr::RowVatAtRate(Kept, L.ShareRate);
+        L.LimitedCostsVAT = Vat - L.LimitedShareVAT;
     }
     return Limits;
 }

@@ -31,7 +31,9 @@
 // - Limit (for a kind of document, worked on request: see TClaimLimits):
 //   each part's inter-partes limitation holds that part's costs with its
 //   share; what it cuts is taken from the share first, then from the costs,
-//   and the VAT is that of what remains.
+//   and the VAT is worked afresh on what remains: the part's rate on it,
+//   rounded once, or, where the share is charged at a rate of its own, each
+//   rate on what remains at it, each rounded once.
 //
 // The engine keeps two sets of figures: Exact (each item to the
 // ten-thousandth, as TTotals' plain fields) and Billed (the bill's rows
@@ -154,7 +156,8 @@ struct TClaimPartLimit
     // among them, as the bill's part totals them) and the VAT of its rows.
     Currency Costs, CostsVAT;
     // Its share of the fee (on the work and on the costs of assessment),
-    // the rate it is charged at, and its VAT to the ten-thousandth.
+    // the rate it is charged at, and its VAT as the share's lines charge it
+    // (each to the penny).
     Currency WorkShare, CostsShare;
     Currency ShareRate;
     Currency ShareVAT;
@@ -167,10 +170,15 @@ struct TClaimPartLimit
     // then off the share on the costs of assessment, then off the costs; a
     // raise (a minimum or a fixed sum above them) goes to the costs.
     Currency LimitedWorkShare, LimitedCostsShare;
-    // At the share's rate to the ten-thousandth.
+    // At the share's rate, each share to the penny as its line charges it.
     Currency LimitedShareVAT;
-    // The costs' VAT: the rows' own where the costs keep their amount, else
-    // the part's rate on what remains, rounded to the penny.
+    // The costs' VAT: the rows' own where the limit leaves costs and share
+    // alone. Where it changes them (whether the cut falls on the share or
+    // on the costs), the VAT of what remains is worked afresh: the part's
+    // rate on costs and share together, rounded once, or, where the kept
+    // share is charged at a rate of its own, the part's rate on the costs
+    // and the share's on the share, each rounded once; the costs' VAT is
+    // that less the share's, so that the two come to it.
     Currency LimitedCosts, LimitedCostsVAT;
 
     Currency Share() const { return WorkShare + CostsShare; }

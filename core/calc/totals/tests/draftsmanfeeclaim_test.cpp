@@ -48,6 +48,8 @@ struct TCaseParts
     std::vector<std::vector<TPence>> Rows;
     std::vector<int64_t> VatRates;
     std::vector<TPence> Maximum;
+    // Each part's counsel's attendances, which the fee is not worked on.
+    std::vector<TPence> CounselAtts = {};
 };
 
 // A bill of lump sums, its parts' costs draftsman's fees and limits.
@@ -66,6 +68,9 @@ public:
                 TAttendance& A = TotalsBill::AddWork(*Step->Attendances(), WAIP, 0, 100, "1");
                 A.SetLumpSum(FromPence(Row));
             }
+            if (i < C.CounselAtts.size() && C.CounselAtts[i] != 0)
+                TotalsBill::AddWork(*Step->Attendances(), CALeader, 0, 100, "1", true)
+                    .SetLumpSum(FromPence(C.CounselAtts[i]));
             if (i < C.Maximum.size() && C.Maximum[i] != 0) {
                 TLimitation* L = Part->IPLimitation();
                 L->SetLimitType(ltMaximum);
@@ -107,9 +112,12 @@ TPence RunProfit(const TCaseParts& C, int First, int Last)
         TPence Part = 0;
         for (TPence Row : C.Rows[size_t(i)])
             Part += Row;
+        // The limit holds counsel's attendances with the rest.
+        const TPence Atts = size_t(i) < C.CounselAtts.size() ? C.CounselAtts[size_t(i)] : 0;
+        Part += Atts;
         if (size_t(i) < C.Maximum.size() && C.Maximum[size_t(i)] != 0 && Part > C.Maximum[size_t(i)])
             Part = C.Maximum[size_t(i)];
-        Sum += Part;
+        Sum += Part - Atts;
     }
     return Sum;
 }
@@ -182,6 +190,8 @@ const TFeeCase FeeCases[] = {
     // The first part's 3,000.00 held to 2,500.00 by its limit; the fee on
     // the last part at that part's own rate.
     {"a_limited_part_of_the_run", {{{300000}, {100033}}, {2000, 500}, {250000}}, {{1, 0}}},
+    // Counsel's attendances of 400.00 beside 1,000.00 of the solicitor's.
+    {"counsels_attendances_left_out", {{{100000}}, {}, {}, {40000}}, {{0, 0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DraftsmanFeeClaims, ::testing::ValuesIn(FeeCases),
