@@ -16,21 +16,12 @@ const TDraftsmanFeeClaim* TDraftsmanFeeClaims::Of(int PartIndex) const
     return nullptr;
 }
 
-Currency TDraftsmanFeeClaims::FeeOf(const std::vector<int>& PartIndices) const
+Currency TDraftsmanFeeClaims::SumOf(const std::vector<int>& PartIndices, Currency TDraftsmanFeeClaim::*Field) const
 {
     Currency Sum;
     for (int i : PartIndices)
         if (const TDraftsmanFeeClaim* F = Of(i))
-            Sum += F->Fee;
-    return Sum;
-}
-
-Currency TDraftsmanFeeClaims::VATOf(const std::vector<int>& PartIndices) const
-{
-    Currency Sum;
-    for (int i : PartIndices)
-        if (const TDraftsmanFeeClaim* F = Of(i))
-            Sum += F->VAT;
+            Sum += F->*Field;
     return Sum;
 }
 

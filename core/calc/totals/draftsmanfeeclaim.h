@@ -90,8 +90,11 @@ public:
     const TDraftsmanFeeClaim* Of(int PartIndex) const;
     // The fees some bill parts carry (a document's part states every fee of
     // the bill parts it states), net and VAT, each fee rounded on its own.
-    Currency FeeOf(const std::vector<int>& PartIndices) const;
-    Currency VATOf(const std::vector<int>& PartIndices) const;
+    Currency FeeOf(const std::vector<int>& PartIndices) const { return SumOf(PartIndices, &TDraftsmanFeeClaim::Fee); }
+    Currency VATOf(const std::vector<int>& PartIndices) const { return SumOf(PartIndices, &TDraftsmanFeeClaim::VAT); }
+
+private:
+    Currency SumOf(const std::vector<int>& PartIndices, Currency TDraftsmanFeeClaim::*Field) const;
 };
 
 namespace kr {

@@ -5,6 +5,7 @@
 // pence, as its line charges it. Expected figures are worked here in pence.
 
 #include "core/calc/totals/calctotals.h"
+#include "core/calc/totals/tests/pence.h"
 #include "core/calc/totals/tests/totalsfixture.h"
 #include "core/work/limitation.h"
 #include "core/work/successfee.h"
@@ -18,13 +19,6 @@
 namespace {
 
 using namespace kr::test;
-
-using TPence = int64_t;
-
-Currency FromPence(TPence P) { return Currency::FromRaw(P * 100); }
-TPence RoundHalfUp(TPence Numerator, TPence Denominator) { return (2 * Numerator + Denominator) / (2 * Denominator); }
-// Rates in hundredths of a per cent.
-TPence AtRate(TPence Amount, int64_t Rate) { return RoundHalfUp(Amount * Rate, 10000); }
 
 struct TLimitVatCase
 {

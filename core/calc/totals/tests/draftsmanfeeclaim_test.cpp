@@ -7,6 +7,7 @@
 
 #include "core/calc/totals/calctotals.h"
 #include "core/calc/totals/draftsmanfeeclaim.h"
+#include "core/calc/totals/tests/pence.h"
 #include "core/calc/totals/tests/totalsfixture.h"
 #include "core/work/costs.h"
 #include "core/work/limitation.h"
@@ -21,16 +22,6 @@
 namespace {
 
 using namespace kr::test;
-
-// Money in pence, rates in hundredths of a per cent (20 % is 2000).
-using TPence = int64_t;
-
-Currency FromPence(TPence P) { return Currency::FromRaw(P * 100); }
-
-// Half a unit up, as the common rounding of positive amounts does.
-TPence RoundHalfUp(TPence Numerator, TPence Denominator) { return (2 * Numerator + Denominator) / (2 * Denominator); }
-
-TPence AtRate(TPence Amount, int64_t Rate) { return RoundHalfUp(Amount * Rate, 10000); }
 
 struct TFeeOn
 {
