@@ -178,10 +178,10 @@ TSuccessFeeClaim kr::WorkSuccessFeeClaim(TClaimOf Of, int Fee, int Location, Cur
     Claim.Percentage = Percentage;
     Claim.HasCap = HasCap;
     // The cap is a share of the damages, which may fall between pence; the
-    // lines that state the fee are in pence, so the cap is taken down to the
-    // penny below it once, here: the shares then come to it exactly and the
-    // fee never passes it.
-    Claim.Cap = HasCap ? Currency::FromRaw(Cap.Raw() - Cap.Raw() % 100) : Currency();
+    // lines that state the fee are in pence, so the cap is rounded to the
+    // penny once, here, as the bill rounds its figures: the shares then come
+    // to it exactly and every printed line adds up to the fee.
+    Claim.Cap = HasCap ? RoundMoney(Cap) : Currency();
     Cap = Claim.Cap;
     for (const TClaimPartBase& P : Parts) {
         if (P.Work.IsZero() && P.BilledWork.IsZero() && P.Costs.IsZero() && P.BilledCosts.IsZero())

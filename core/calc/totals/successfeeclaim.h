@@ -21,10 +21,11 @@
 //   running total in the parts' order (the work and the costs of assessment
 //   each on their own), so that the shares of any lines a bill prints add up
 //   to the percentage of all their bases, to the penny.
-// - Cap (the solicitor's, on a percentage of the damages): when the shares
-//   come to more, the cap is shared over the parts in proportion to their
-//   uncapped shares (again as a running total to the penny; the last share
-//   takes what is left, so the shares come to the cap exactly).
+// - Cap (the solicitor's, on a percentage of the damages, rounded to the
+//   penny): when the shares come to more, the cap is shared over the parts
+//   in proportion to their uncapped shares (again as a running total to the
+//   penny; the last share takes what is left, so the shares come to the cap
+//   exactly).
 // - VAT: each share at the fee's own rate (none when the bill's VAT is off)
 //   or, "As Part", at the rate of the part it comes from, whatever part the
 //   line stands in.
@@ -118,7 +119,8 @@ public:
     int Location = 0;
     Currency Percentage;
     // The solicitor's cap on a share of the damages: whether the fee has
-    // one, what it is, and whether it cut the exact or the billed shares.
+    // one, what it is (to the penny), and whether it cut the exact or the
+    // billed shares.
     bool HasCap = false;
     Currency Cap;
     bool Capped = false, BilledCapped = false;

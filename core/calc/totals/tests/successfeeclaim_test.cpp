@@ -530,6 +530,41 @@ TEST(SuccessFeeClaimVat, NoneOnAFeesOwnRateWithoutTheBillsVat)
     EXPECT_EQ(kr::ChargedOwnSFVatRate(Bill.F.Bill.VAT(), -Money(R::Pound)), -Money(R::Pound));
 }
 
+// A cap that falls between pence (a quarter of damages of 5,123.45 is
+// 1,280.8625) is taken to the penny once, as the bill rounds: the shares,
+// each in pence, come to it, so every printed line adds up to the fee.
+TEST(SuccessFeeClaimCap, IsInPence)
+{
+    R::TCase C;
+    C.Parts.resize(2);
+    C.Parts[0].Rows = {R::Pence(300000)};
+    C.Parts[1].Rows = {R::Pence(200000)};
+    for (R::TPart& P : C.Parts) {
+        P.VatRate = R::Percent(2000);
+        P.Fee = 0;
+    }
+    R::TFee Fee;
+    Fee.Percentage = R::Percent(5000);
+    Fee.Place = R::TPlace::LastPart;
+    Fee.Cap = true;
+    Fee.Damages = R::Pence(512345);
+    Fee.CapPercentage = R::Percent(2500);
+    C.Fees.push_back(Fee);
+    CaseBill Bill(C);
+    const TSuccessFeeClaim* Claim = Bill.Calculate().SolicitorClaim(0);
+    ASSERT_TRUE(Claim);
+    // 512,345 pence at 25 %: 128,086.25, half a penny up from a quarter.
+    const int64_t CapPence = (int64_t(512345) * 2500 * 2 + 10000) / 20000;
+    EXPECT_EQ(Claim->Cap, Money(R::Pence(CapPence)));
+    EXPECT_TRUE(Claim->BilledCapped);
+    Currency Sum;
+    for (const TClaimShare& S : Claim->Shares) {
+        EXPECT_EQ(S.BilledWork.Fee.Raw() % 100, 0) << "share of part " << S.PartIndex;
+        Sum += S.BilledWork.Fee;
+    }
+    EXPECT_EQ(Sum, Money(R::Pence(CapPence)));
+}
+
 // A document's part that states several bill parts takes every fee of
 // them, each on its own shares.
 TEST(SuccessFeeClaimParts, ASetOfPartsTakesEveryFeeOfThem)
