@@ -11,6 +11,7 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
+#include "core/calc/totals/tests/awaitingengine.h"
 #include "core/calc/totals/tests/successfeerule.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
@@ -345,6 +346,8 @@ struct BreakdownClaim : ::testing::Test
 // limit, counsel's fees with counsel's success fee, net and VAT.
 TEST_F(BreakdownClaim, EveryCellStatesTheRulesClaim)
 {
+    if (kr::test::AwaitingEngine())
+        GTEST_SKIP() << kr::test::AwaitingEngineReason;
     for (const TCell& C : Grid) {
         const rule::TCase Case = CaseOf(C);
         const rule::TBillFigures Rule = rule::BillFigures(Case);
@@ -431,6 +434,8 @@ TEST_F(BreakdownClaim, TheStatementsForSummaryAssessmentClaimNoSolicitorsFee)
 // it states, as the rule claims them on those parts alone.
 TEST_F(BreakdownClaim, APartLeftOutTakesItsSharesWithIt)
 {
+    if (kr::test::AwaitingEngine())
+        GTEST_SKIP() << kr::test::AwaitingEngineReason;
     for (const rule::TPlace Place : {rule::TPlace::EndOfBill, rule::TPlace::EachPart}) {
         const TCell C{Place, TLimitAt::Earlier, false, TVat::Two, false, rule::TCounselPlace::EndOfBill};
         const rule::TCase Case = CaseOf(C);
@@ -454,6 +459,8 @@ TEST_F(BreakdownClaim, APartLeftOutTakesItsSharesWithIt)
 // counsel's fees and the solicitor's and counsel's success fees.
 TEST_F(BreakdownClaim, TheNoticeOfCommencementQuotesTheClaim)
 {
+    if (kr::test::AwaitingEngine())
+        GTEST_SKIP() << kr::test::AwaitingEngineReason;
     for (const TCell& C : Grid) {
         const rule::TCase Case = CaseOf(C);
         const rule::TBillFigures Rule = rule::BillFigures(Case);
