@@ -377,8 +377,19 @@ kr::rule::TDraftsmanFee RuleDraftsman(const TBill& Bill, const TPart& Part, int 
 // costs draftsman's fee on the claimed profit of its run (with the
 // solicitors' shares where the document claims them and its switch takes
 // them in), as a profit cost or a disbursement.
-TMoney RuleMoney(const TBill& Bill, bool SolicitorsFees = true)
+// What a document claims of the rule's claim: the solicitors' success
+// fees, counsel's, and each part under its limit (a Court of Protection
+// bill claims the work unlimited and no success fee).
+struct TRuleClaims
 {
+    bool SolicitorsFees = true;
+    bool CounselsFees = true;
+    bool Limits = true;
+};
+
+TMoney RuleMoney(const TBill& Bill, const TRuleClaims& Claims)
+{
+    const bool SolicitorsFees = Claims.SolicitorsFees;
     namespace R = kr::rule;
     const TRuleReader Reader(Bill);
     const TExportingBill* Doc = BillDocument(Bill);
@@ -408,7 +419,8 @@ TMoney RuleMoney(const TBill& Bill, bool SolicitorsFees = true)
         if (P.Fee >= Bill.SuccessFees()->Count())
             ADD_FAILURE() << "part " << p + 1 << " names success fee " << P.Fee << " of "
                           << Bill.SuccessFees()->Count();
-        P.Limit = RuleLimit(*Part);
+        if (Claims.Limits)
+            P.Limit = RuleLimit(*Part);
         if (IP)
             P.Draftsman = RuleDraftsman(Bill, *Part, p);
         C.Parts.push_back(P);
@@ -448,7 +460,7 @@ TMoney RuleMoney(const TBill& Bill, bool SolicitorsFees = true)
     // Each counsel assignment's success fee, on its own fees.
     for (int CA = 0; CA < Bill.CounselAssignmentCount(); ++CA) {
         const TCounsel* Counsel = Bill.CounselFromCA(CA);
-        if (!Counsel || Counsel->SuccessFeePercentage().IsZero())
+        if (!Claims.CounselsFees || !Counsel || Counsel->SuccessFeePercentage().IsZero())
             continue;
         R::TCounsel Of;
         Of.Percentage = RuleOf(Counsel->SuccessFeePercentage());
@@ -479,6 +491,14 @@ TMoney RuleMoney(const TBill& Bill, bool SolicitorsFees = true)
     M.Total = ToPence(ProfitC + VatC + CounselC + DisbsC);
     M.CounselAtts = ToPence(Currency::FromRaw(CounselAtts));
     return M;
+}
+
+// The bill's claim, or without the solicitors' success fees.
+TMoney RuleMoney(const TBill& Bill, bool SolicitorsFees = true)
+{
+    TRuleClaims Claims;
+    Claims.SolicitorsFees = SolicitorsFees;
+    return RuleMoney(Bill, Claims);
 }
 
 } // namespace

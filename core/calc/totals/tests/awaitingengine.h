@@ -28,6 +28,9 @@ inline const std::set<std::string> kAwaitingEngine = {
     "BreakdownClaim.EveryCellStatesTheRulesClaim",
     "BreakdownClaim.APartLeftOutTakesItsSharesWithIt",
     "BreakdownClaim.TheNoticeOfCommencementQuotesTheClaim",
+    // The generated cases with costs draftsman's fees, every document.
+    "Cases/DocumentFigures.EveryDocumentPrintsTheBillsMoney/cdfeeeverypart",
+    "Cases/DocumentFigures.EveryDocumentPrintsTheBillsMoney/cdfeetwo",
     // The costs draftsman's fees and the limited VAT of the grid of
     // draftsman's fees: each case by its number, then the document.
     "DraftsmanFeeClaim/2 bill",
