@@ -346,8 +346,7 @@ struct BreakdownClaim : ::testing::Test
 // limit, counsel's fees with counsel's success fee, net and VAT.
 TEST_F(BreakdownClaim, EveryCellStatesTheRulesClaim)
 {
-    if (kr::test::AwaitingEngine())
-        GTEST_SKIP() << kr::test::AwaitingEngineReason;
+    int Awaiting = 0;
     for (const TCell& C : Grid) {
         const rule::TCase Case = CaseOf(C);
         const rule::TBillFigures Rule = rule::BillFigures(Case);
@@ -362,6 +361,10 @@ TEST_F(BreakdownClaim, EveryCellStatesTheRulesClaim)
         const Currency Vat = Money(Rule.ProfitVat + Counsel.Vat + Rule.CounselFeeVat);
         Build(C, Case);
         for (const bool Statement : {false, true}) {
+            if (kr::test::AwaitingEngine("BreakdownClaim", CellName(C) + (Statement ? ", statement" : ", breakdown"))) {
+                ++Awaiting;
+                continue;
+            }
             SCOPED_TRACE(CellName(C) + (Statement ? ", statement" : ", breakdown"));
             if (Statement)
                 Feed<TSASTableTemplate>("Statement of Costs IP");
@@ -383,6 +386,8 @@ TEST_F(BreakdownClaim, EveryCellStatesTheRulesClaim)
             EXPECT_EQ(Text(Fees), Text(Money(RuleFees)));
         }
     }
+    if (Awaiting > 0)
+        GTEST_SKIP() << Awaiting << " cells " << kr::test::AwaitingEngineReason;
 }
 
 // The statements for summary assessment on the N260, N260A and N260B claim
@@ -434,8 +439,7 @@ TEST_F(BreakdownClaim, TheStatementsForSummaryAssessmentClaimNoSolicitorsFee)
 // it states, as the rule claims them on those parts alone.
 TEST_F(BreakdownClaim, APartLeftOutTakesItsSharesWithIt)
 {
-    if (kr::test::AwaitingEngine())
-        GTEST_SKIP() << kr::test::AwaitingEngineReason;
+    int Awaiting = 0;
     for (const rule::TPlace Place : {rule::TPlace::EndOfBill, rule::TPlace::EachPart}) {
         const TCell C{Place, TLimitAt::Earlier, false, TVat::Two, false, rule::TCounselPlace::EndOfBill};
         const rule::TCase Case = CaseOf(C);
@@ -447,24 +451,33 @@ TEST_F(BreakdownClaim, APartLeftOutTakesItsSharesWithIt)
         Build(C, Case);
         static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(2))->Options()->ExportSettings()->SetBreakdownExport(
             etNotExported);
+        if (kr::test::AwaitingEngine("BreakdownClaim", std::string("a part left out, ") + PlaceName(Place))) {
+            ++Awaiting;
+            continue;
+        }
         SCOPED_TRACE(PlaceName(Place));
         Feed<TBreakdownTableTemplate>("Breakdown of Costs IP");
         ASSERT_EQ(S().PartCount(), 2);
         EXPECT_EQ(Text(S().NetTotalIP()), Text(Money(Rule.ProfitNet + Counsel.Net + Rule.CounselFeeNet)));
         EXPECT_EQ(Text(S().VatTotalIP()), Text(Money(Rule.ProfitVat + Counsel.Vat + Rule.CounselFeeVat)));
     }
+    if (Awaiting > 0)
+        GTEST_SKIP() << Awaiting << " cells " << kr::test::AwaitingEngineReason;
 }
 
 // The notice of commencement quotes the bill's total: the claim with
 // counsel's fees and the solicitor's and counsel's success fees.
 TEST_F(BreakdownClaim, TheNoticeOfCommencementQuotesTheClaim)
 {
-    if (kr::test::AwaitingEngine())
-        GTEST_SKIP() << kr::test::AwaitingEngineReason;
+    int Awaiting = 0;
     for (const TCell& C : Grid) {
         const rule::TCase Case = CaseOf(C);
         const rule::TBillFigures Rule = rule::BillFigures(Case);
         const TCounselFees Counsel = CounselFeesOf(Case);
+        if (kr::test::AwaitingEngine("BreakdownClaim", CellName(C) + ", notice")) {
+            ++Awaiting;
+            continue;
+        }
         Build(C, Case);
         SCOPED_TRACE(CellName(C));
         auto* Doc = dynamic_cast<TExportingBill*>(Cur.Bill()->CaseDetails()->ExportingBill());
@@ -487,6 +500,8 @@ TEST_F(BreakdownClaim, TheNoticeOfCommencementQuotesTheClaim)
         const QString Quoted = Q("The Bill totals* \u00A3") + FormatMoneyPattern(Total, Q("txx.oo"), 0) + Q(".");
         EXPECT_TRUE(Written.contains(Quoted)) << Quoted.toStdString() << "\n" << Written.toStdString();
     }
+    if (Awaiting > 0)
+        GTEST_SKIP() << Awaiting << " cells " << kr::test::AwaitingEngineReason;
 }
 
 } // namespace

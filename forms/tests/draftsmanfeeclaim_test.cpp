@@ -234,16 +234,21 @@ rule::TCase CaseOf(const TCell& C)
         return rule::TMoney(0);
     };
     const auto WithShare = [&](int p) { return rule::Sum(P.at(size_t(p)).Rows) + Share(p); };
-    const auto Limit = [&](int p, rule::TLimitType Type, rule::TMoney Amount) { P.at(size_t(p)).Limit = {Type, Amount}; };
+    const auto Limit = [&](int p, rule::TLimitType Type, rule::TMoney Amount) {
+        P.at(size_t(p)).Limit = {Type, Amount};
+    };
     switch (C.Limit) {
     case TLimitAt::None: break;
     case TLimitAt::OutsideTheFee: Limit(0, rule::TLimitType::Maximum, WithShare(0) - rule::Pence(10007)); break;
     case TLimitAt::ShareOnly:
         // Half the share (the costs alone a pound and a penny under where
         // the part takes none).
-        Limit(1, rule::TLimitType::Maximum, WithShare(1) - (Share(1) ? rule::ToPenny(Share(1) / 2) : rule::Pence(101)));
+        Limit(1, rule::TLimitType::Maximum,
+              WithShare(1) - (Share(1) ? rule::ToPenny(Share(1) / 2) : rule::Pence(101)));
         break;
-    case TLimitAt::IntoTheCosts: Limit(1, rule::TLimitType::Maximum, WithShare(1) - Share(1) - rule::Pence(20013)); break;
+    case TLimitAt::IntoTheCosts:
+        Limit(1, rule::TLimitType::Maximum, WithShare(1) - Share(1) - rule::Pence(20013));
+        break;
     case TLimitAt::Minimum: Limit(2, rule::TLimitType::Minimum, WithShare(2) + rule::Pence(15055)); break;
     case TLimitAt::Percentage: Limit(1, rule::TLimitType::Percentage, rule::Percent(8750)); break;
     case TLimitAt::Fixed: Limit(2, rule::TLimitType::Fixed, WithShare(2) - rule::Pence(33333)); break;
@@ -439,7 +444,7 @@ TEST_F(DraftsmanFeeClaim, EveryDocumentStatesTheRulesClaim)
               S().N260ABProfitClaimedVAT() + S().N260ABDisbsSummaryVAT(), S().N260ABGrandTotal());
     }
     if (Awaiting > 0)
-        GTEST_SKIP() << Awaiting << " documents of the grid await the engine's claim of the costs draftsman's fee";
+        GTEST_SKIP() << Awaiting << " documents of the grid " << kr::test::AwaitingEngineReason;
 }
 
 } // namespace

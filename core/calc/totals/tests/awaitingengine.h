@@ -25,9 +25,29 @@ inline const std::set<std::string> kAwaitingEngine = {
     "Grid/SuccessFeeClaimOnTheEBill.TheFeeAndTotalAreTheClaim/EndOfBill_Last_TwoRates_Capped",
     "Grid/SuccessFeeClaimOnTheEBill.TheFeeAndTotalAreTheClaim/EachPart_JustBelow_OneRate_Capped_Merged",
     "Grid/SuccessFeeClaimOnTheEBill.TheFeeAndTotalAreTheClaim/LastPart_JustBelow_TwoRates_Capped",
-    "BreakdownClaim.EveryCellStatesTheRulesClaim",
-    "BreakdownClaim.APartLeftOutTakesItsSharesWithIt",
-    "BreakdownClaim.TheNoticeOfCommencementQuotesTheClaim",
+    // Cells of the breakdown family's grid of success fees.
+    "BreakdownClaim/a part left out, end of bill",
+    "BreakdownClaim/each part, limit 1, cap false, VAT 2, merged true, counsel 2, breakdown",
+    "BreakdownClaim/each part, limit 1, cap false, VAT 2, merged true, counsel 2, statement",
+    "BreakdownClaim/each part, limit 3, cap false, VAT 3, merged false, counsel 0, breakdown",
+    "BreakdownClaim/each part, limit 3, cap false, VAT 3, merged false, counsel 0, statement",
+    "BreakdownClaim/each part, limit 3, cap true, VAT 0, merged true, counsel 2, breakdown",
+    "BreakdownClaim/each part, limit 3, cap true, VAT 0, merged true, counsel 2, statement",
+    "BreakdownClaim/end of bill, limit 3, cap true, VAT 2, merged true, counsel 1, breakdown",
+    "BreakdownClaim/end of bill, limit 3, cap true, VAT 2, merged true, counsel 1, statement",
+    "BreakdownClaim/last part, limit 1, cap false, VAT 0, merged true, counsel 1, breakdown",
+    "BreakdownClaim/last part, limit 1, cap false, VAT 0, merged true, counsel 1, statement",
+    "BreakdownClaim/last part, limit 1, cap true, VAT 3, merged true, counsel 0, breakdown",
+    "BreakdownClaim/last part, limit 1, cap true, VAT 3, merged true, counsel 0, statement",
+    "BreakdownClaim/last part, limit 3, cap false, VAT 1, merged false, counsel 2, breakdown",
+    "BreakdownClaim/last part, limit 3, cap false, VAT 1, merged false, counsel 2, statement",
+    "BreakdownClaim/each part, limit 1, cap false, VAT 2, merged true, counsel 2, notice",
+    "BreakdownClaim/each part, limit 3, cap false, VAT 3, merged false, counsel 0, notice",
+    "BreakdownClaim/each part, limit 3, cap true, VAT 0, merged true, counsel 2, notice",
+    "BreakdownClaim/end of bill, limit 3, cap true, VAT 2, merged true, counsel 1, notice",
+    "BreakdownClaim/last part, limit 1, cap false, VAT 0, merged true, counsel 1, notice",
+    "BreakdownClaim/last part, limit 1, cap true, VAT 3, merged true, counsel 0, notice",
+    "BreakdownClaim/last part, limit 3, cap false, VAT 1, merged false, counsel 2, notice",
     // The generated cases with costs draftsman's fees, every document.
     "Cases/DocumentFigures.EveryDocumentPrintsTheBillsMoney/cdfeeeverypart",
     "Cases/DocumentFigures.EveryDocumentPrintsTheBillsMoney/cdfeetwo",
@@ -127,7 +147,7 @@ inline const std::set<std::string> kAwaitingEngine = {
 };
 
 inline constexpr const char* AwaitingEngineReason =
-    "awaits the engine's claim of the costs draftsman's fee and of a limited part's VAT (kAwaitingEngine)";
+    "awaiting the engine's claim of the costs draftsman's fee and of a limited part's VAT (kAwaitingEngine)";
 
 // A case of a test's own table is listed.
 inline bool AwaitingEngine(const std::string& Suite, const std::string& Case)
