@@ -17,37 +17,21 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
-#include "core/bill/partoptions.h"
 #include "core/calc/totals/tests/awaitingengine.h"
 #include "core/calc/totals/tests/successfeerule.h"
-#include "core/casefile/current.h"
-#include "core/casefile/file.h"
 #include "core/model/casedetails.h"
-#include "core/model/category.h"
-#include "core/model/modelclasses.h"
-#include "core/model/rates.h"
 #include "core/work/attendance.h"
 #include "core/work/attlist.h"
 #include "core/work/costs.h"
-#include "core/work/feeearner.h"
-#include "core/work/limitation.h"
-#include "core/work/successfee.h"
-#include "core/work/vat.h"
-#include "export/billmodel/billmodelclasses.h"
 #include "export/billmodel/exportingbill.h"
 #include "export/billmodel/exportingbillschedules.h"
-#include "export/model/templateclasses.h"
-#include "export/options/exportoptionsclasses.h"
 #include "forms/breakdown.h"
 #include "forms/breakdownlayouts.h"
 #include "forms/breakdownschedules.h"
-#include "forms/formsclasses.h"
 #include "forms/n260abvariants.h"
 #include "forms/n260template.h"
-#include "tests/support/testkarvell.h"
+#include "forms/tests/breakdownclaimfixture.h"
 #include "tests/support/utf8.h"
-
-#include <QtCore/QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +44,8 @@
 namespace {
 
 using kr::test::Q;
+using kr::test::breakdownclaims::Money;
+using kr::test::breakdownclaims::Text;
 namespace rule = kr::rule;
 
 // --- The grid ---------------------------------------------------------------------
@@ -266,82 +252,26 @@ rule::TCase WithoutSolicitorsFees(rule::TCase Case)
     return Case;
 }
 
-Currency Money(rule::TMoney M) { return Currency::FromRaw(M); }
-std::string Text(Currency C) { return C.ToFixedText(4).toStdString(); }
-
-// --- The documents -----------------------------------------------------------------------
-
-struct DraftsmanFeeClaim : ::testing::Test
+struct DraftsmanFeeClaim : kr::test::breakdownclaims::BreakdownClaimFixture
 {
-    TTestKarvell App;
-    TCurrent Cur;
-    TCurrent* Previous = nullptr;
-    QTemporaryDir Settings;
-
-    void SetUp() override
-    {
-        RegisterModelClasses();
-        RegisterCaseFileClasses();
-        RegisterExportOptionsClasses();
-        RegisterBillModelClasses();
-        RegisterFormsClasses();
-        Previous = InstallCurrent(&Cur);
-    }
-    void TearDown() override { InstallCurrent(Previous); }
-
-    TBreakdown& B() { return *dynamic_cast<TBreakdown*>(Cur.Bill()->CaseDetails()->Breakdown()); }
-    TBreakdownSchedules& S() { return *B().Schedules(); }
-
-    // The bill of the case, made afresh from the rule's own numbers.
+    // The bill of the case, made afresh from the rule's own numbers: each
+    // part's documents' work and its costs draftsman's fee, the
+    // draftsman's settings.
     void Build(const TCell& C, const rule::TCase& Case)
     {
-        Cur.NewFile();
         App.Options().SetDraftsmansMinFee(Money(Case.DraftsmanMinimum));
         App.Options().SetDraftsmanVAT(Case.DraftsmanVat);
-        TBill& Bill = *Cur.Bill();
-        Bill.VAT()->SetEnabled(true);
-        static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1))->SetDescription(Q("Partner"));
-        auto* FE = static_cast<TFeeEarner*>(Bill.FeeEarners()->Add(nullptr, -1));
-        FE->SetDescription(Q("Earner"));
-        FE->SetCategoryIndex(0);
-        for (const rule::TFee& F : Case.Fees) {
-            auto* SF = static_cast<TSuccessFee*>(Bill.SuccessFees()->Add(nullptr, -1));
-            SF->SetPercentage(Money(F.Percentage));
-            SF->SetLocation(F.Place == rule::TPlace::EachPart   ? sflEachPart
-                            : F.Place == rule::TPlace::LastPart ? sflLastPart
-                                                                : sflEndOfBill);
-            if (F.OwnVatRate >= 0)
-                SF->SetVatRate(Money(F.OwnVatRate));
-        }
+        NewBill(Case);
         for (int p = 0; p < int(Case.Parts.size()); ++p) {
             const rule::TPart& R = Case.Parts.at(size_t(p));
-            while (Bill.Parts()->Count() <= p)
-                Bill.Parts()->Add(nullptr, -1);
-            auto* P = static_cast<TPart*>(Bill.Parts()->ItemAt(p));
-            const int No = C.Merged && p == 2 ? 2 : p + 1;
-            P->Options()->ExportSettings()->SetBreakdownExport(etSpecificPart);
-            P->Options()->ExportSettings()->SetBreakdownExportPart(No);
-            P->Options()->ExportSettings()->SetBillExport(etSpecificPart);
-            P->Options()->ExportSettings()->SetBillExportPart(No);
-            for (int r = 0; r < P->Rates()->Count(); ++r)
-                static_cast<TRates*>(P->Rates()->ItemAt(r))->Preparation()->SetAmount(Currency::FromPounds(RatePounds));
-            P->VAT()->SetEnabled(true);
-            P->VAT()->SetAmount(Money(R.VatRate));
-            auto* A = static_cast<TAttendance*>(P->Documents()->Add(nullptr, -1));
+            TPart& P = AddPart(Case, p, C.Merged && p == 2 ? 2 : p + 1, RatePounds);
+            auto* A = static_cast<TAttendance*>(P.Documents()->Add(nullptr, -1));
             A->SetDescription(Q("Perusal of papers"));
             A->SetFeeEarnerName(Q("Earner"));
             A->SetRateClass(rcPreparation);
             A->SetTime(Minutes[p]);
-            P->SetSuccessFeeAssignment(R.Fee);
-            if (R.Limit.Type != rule::TLimitType::None) {
-                P->IPLimitation()->SetLimitType(R.Limit.Type == rule::TLimitType::Maximum   ? ltMaximum
-                                                : R.Limit.Type == rule::TLimitType::Minimum ? ltMinimum
-                                                : R.Limit.Type == rule::TLimitType::Fixed   ? ltFixed
-                                                                                            : ltPercentage);
-                P->IPLimitation()->SetAmount(Money(R.Limit.Amount));
-            }
             if (R.Draftsman.On) {
-                TCDFee* Fee = P->Costs()->CDFee();
+                TCDFee* Fee = P.Costs()->CDFee();
                 Fee->SetEnabled(true);
                 Fee->SetInterPartes(true);
                 Fee->SetAmount(Money(R.Draftsman.Percentage));
@@ -367,19 +297,15 @@ struct DraftsmanFeeClaim : ::testing::Test
         return *Doc->Schedules();
     }
 
-    // A document of the breakdown family as the export engine feeds it.
+    // A document of the breakdown family, its fees worked with the success
+    // fees in or not.
     template <class T>
     void Feed(const char* Name, const char* Folder, bool OnSuccessFees)
     {
-        auto Template = CreateExportingTemplate<T>(Q(Name), Q(Folder), Settings.path(), false, true, false, false,
-                                                   false, QString());
-        B().Clear();
-        Template->SetTemplateVariables(&B());
-        B().SetCDFeeOnSuccessFee(OnSuccessFees);
-        B().SetSuccessFeeOnCostsOfAssessment(false);
-        Cur.Bill()->CommitExportParts(bekBreakdown, Template->SplitCLSIP(), false, Template->IsFRCStatement());
-        bool NotClaimed = false;
-        Cur.Bill()->AddWorkToBreakdown(NotClaimed, dtFiles);
+        BreakdownClaimFixture::Feed<T>(Name, Folder, [OnSuccessFees](TBreakdown& Doc) {
+            Doc.SetCDFeeOnSuccessFee(OnSuccessFees);
+            Doc.SetSuccessFeeOnCostsOfAssessment(false);
+        });
     }
 };
 
