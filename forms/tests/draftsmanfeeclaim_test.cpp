@@ -91,8 +91,10 @@ std::string CellName(const TCell& C)
 
 // The pairwise grid: every value of the two largest dimensions against
 // each other, the others chosen in turn to meet the most pairs not met
-// yet (the first such value on a tie); then a case for each pair still
-// unmet. Deterministic, so the cases keep their numbers from run to run.
+// yet (on a tie, the values tied taken in turn case by case, so that the
+// cases past the pairs still mix their values: a draftsman's fee beside a
+// success fee and a limit at once); then a case for each pair still unmet.
+// Deterministic, so the cases keep their numbers from run to run.
 std::vector<std::array<int, 6>> PairwiseGrid()
 {
     using TPair = std::array<int, 4>; // dimension, value, dimension, value
@@ -110,17 +112,20 @@ std::vector<std::array<int, 6>> PairwiseGrid()
     std::vector<std::array<int, 6>> Grid;
     const auto Fill = [&](std::array<int, 6> Row, int From) {
         for (int d = From; d < 6; ++d) {
-            int Best = 0, BestMet = -1;
+            std::vector<int> Best;
+            int BestMet = -1;
             for (int v = 0; v < Sizes.at(size_t(d)); ++v) {
                 int Met = 0;
                 for (int e = 0; e < d; ++e)
                     Met += int(Unmet.count({e, Row.at(size_t(e)), d, v}));
-                if (Met > BestMet) {
-                    Best = v;
+                if (Met > BestMet)
+                    Best.clear();
+                if (Met >= BestMet) {
+                    Best.push_back(v);
                     BestMet = Met;
                 }
             }
-            Row.at(size_t(d)) = Best;
+            Row.at(size_t(d)) = Best.at(Grid.size() % Best.size());
         }
         Meet(Row, 6);
         Grid.push_back(Row);
