@@ -16,10 +16,10 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
+#include "core/calc/totals/tests/successfeerule.h"
 #include "core/framework/karvell.h"
 #include "core/framework/kroptions.h"
 #include "core/model/casedetails.h"
-#include "core/calc/totals/tests/successfeerule.h"
 #include "core/model/category.h"
 #include "core/model/party.h"
 #include "core/model/rateclass.h"
@@ -35,8 +35,8 @@
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
-#include "export/billmodel/exportingbill.h"
 #include "export/billmodel/billsectionproperties.h"
+#include "export/billmodel/exportingbill.h"
 
 #include <gtest/gtest.h>
 
