@@ -278,6 +278,8 @@ protected:
     // The bill's rows as the bill claims them, as BilledTotals works them:
     // the costs draftsman's fees are the bill's.
     TSuccessFeeClaimRule SuccessFeeClaimRule() const override;
+    // The statements for summary assessment claim no solicitor's fee.
+    bool ClaimsSolicitorsFees() const override { return !FisN260; }
     // The single part of an N260 or N260A/N260B claims counsel's success
     // fees as the bill does, on every part's counsel's fees at once.
     void AddSingleStatementCounselSuccessFees();

@@ -65,7 +65,8 @@ const TClaimLimits* TBreakdownSchedules::ClaimLimits()
     if (!FLimits)
         // The limits of the kind of document the parts are.
         FLimits = std::make_unique<TClaimLimits>(
-            kr::ClaimLimits(*Calc, PartCount() > 0 ? Part(0)->LimitBillType() : (FIsSAS ? lbSAS : lbBreakdown)));
+            kr::ClaimLimits(*Calc, PartCount() > 0 ? Part(0)->LimitBillType() : (FIsSAS ? lbSAS : lbBreakdown),
+                            ClaimsSolicitorsFees()));
     return FLimits.get();
 }
 

@@ -168,6 +168,10 @@ public:
     // bill's own settings.
     using TSuccessFeeClaimRule = bool (*)(const TBill& Bill, TkrDataType RowType, TPartyPosition Position);
     virtual TSuccessFeeClaimRule SuccessFeeClaimRule() const { return nullptr; }
+    // Whether the document claims the solicitor's success fees: one that
+    // claims none limits each part's costs alone and works the costs
+    // draftsman's fees without them.
+    virtual bool ClaimsSolicitorsFees() const { return true; }
     // Whether the document claims the solicitor's success fees on the costs
     // of assessment (Kind dtSuccessFees) and the fees on the costs
     // summarily assessed (dtCounselSuccessFees): the document's settings.

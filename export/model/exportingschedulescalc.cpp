@@ -483,10 +483,11 @@ bool TExportingSchedules::WorkFeeClaims()
         return false;
     Claims->Bill = Claims->Group.Bill(0);
     // The limits of the kind of document the parts are.
-    Claims->Limits = kr::ClaimLimits(*Claims->Bill, PartCount() > 0 ? Part(0)->LimitBillType() : lbAll);
+    Claims->Limits = kr::ClaimLimits(*Claims->Bill, PartCount() > 0 ? Part(0)->LimitBillType() : lbAll,
+                                     ClaimsSolicitorsFees());
     TDraftsmanFeeRule Draftsman;
     Draftsman.Limits = &Claims->Limits;
-    Draftsman.OnSuccessFees = Document() && Document()->CDFeeOnSuccessFee();
+    Draftsman.OnSuccessFees = ClaimsSolicitorsFees() && Document() && Document()->CDFeeOnSuccessFee();
     Draftsman.MinimumFee = Karvell->Options().DraftsmansMinFee();
     Draftsman.DraftsmanVAT = Karvell->Options().DraftsmanVAT();
     Claims->Draftsman = kr::DraftsmanFeeClaims(*Claims->Bill, Draftsman);

@@ -309,23 +309,31 @@ TClaimFigures TClaimLimits::Limited(const TSuccessFeeClaim& Claim, const TClaimL
         Out = Line.Billed;
         return Out;
     }
+    // The shares of parts no limit changes are charged as a line charges
+    // them; a limited part's share keeps the VAT its part's limit gives it
+    // (in pence, see TClaimPartLimit), which the part's VAT was worked with.
     std::vector<std::pair<Currency, Currency>> Shares;
+    Currency LimitedVat;
     for (int i : Line.Parts) {
         const TClaimShare* S = Claim.Share(i);
         if (!S)
             continue;
         Currency Fee = Line.Costs ? S->BilledCosts.Fee : S->BilledWork.Fee;
-        if (const TClaimPartLimit* P = Part(i); P && P->Fee == Claim.Fee)
+        const TClaimPartLimit* P = Part(i);
+        if (P && P->Fee == Claim.Fee)
             Fee = Line.Costs ? P->LimitedCostsShare : P->LimitedWorkShare;
         Out.Fee += Fee;
-        Shares.push_back({Fee, S->Rate});
+        if (P && P->Fee == Claim.Fee && P->Limited)
+            LimitedVat += kr::RowVatAtRate(Fee, P->ShareRate);
+        else
+            Shares.push_back({Fee, S->Rate});
     }
     Currency Rate;
-    Out.VAT = LineVat(Shares, Rate);
+    Out.VAT = (Shares.empty() ? Currency() : LineVat(Shares, Rate)) + LimitedVat;
     return Out;
 }
 
-TClaimLimits kr::ClaimLimits(const TBillCalc& Calc, TLimitBills Kind)
+TClaimLimits kr::ClaimLimits(const TBillCalc& Calc, TLimitBills Kind, bool SolicitorsFees)
 {
     TClaimLimits Limits;
     Limits.Kind = Kind;
@@ -344,7 +352,7 @@ TClaimLimits kr::ClaimLimits(const TBillCalc& Calc, TLimitBills Kind)
         L.Costs = PC->Totals.BilledProfitIP;
         L.CostsVAT = PC->Totals.BilledProfitIPVAT;
         for (const TSuccessFeeClaim& C : Calc.Claims)
-            if (const TClaimShare* S = C.Of == TClaimOf::Solicitor ? C.Share(i) : nullptr) {
+            if (const TClaimShare* S = SolicitorsFees && C.Of == TClaimOf::Solicitor ? C.Share(i) : nullptr) {
                 L.Fee = C.Fee;
                 L.WorkShare = S->BilledWork.Fee;
                 L.CostsShare = S->BilledCosts.Fee;

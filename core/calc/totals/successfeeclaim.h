@@ -232,8 +232,9 @@ TSuccessFeeClaim WorkSuccessFeeClaim(TClaimOf Of, int Fee, int Location, Currenc
                                      Currency Cap, const std::vector<TClaimPartBase>& Parts);
 
 // The limits of the bill's parts for a kind of document, each part's costs
-// with its share of the solicitor's fee. Reads the parts' limitations: call
-// it where the model cannot change meanwhile (the main thread, or an
-// export), not on the totals thread.
-TClaimLimits ClaimLimits(const TBillCalc& Bill, TLimitBills Kind);
+// with its share of the solicitor's fee (without SolicitorsFees, for a
+// document that claims none, its costs alone). Reads the parts'
+// limitations: call it where the model cannot change meanwhile (the main
+// thread, or an export), not on the totals thread.
+TClaimLimits ClaimLimits(const TBillCalc& Bill, TLimitBills Kind, bool SolicitorsFees = true);
 } // namespace kr
