@@ -945,7 +945,7 @@ void TBreakdownPart::TakeEngineFigures()
     FHasEngineWork = false;
     auto* Schedules = Above<TBreakdownSchedules>(this);
     const auto* Breakdown = Above<TBreakdown>(this);
-    if (!Schedules || !Breakdown || !Schedules->EngineWorkOf(this, LimitBillType(), FEngineWork))
+    if (!Schedules || !Breakdown || !Schedules->EngineWorkOf(this, FEngineWork))
         return;
     FHasEngineWork = true;
     // The rows as the layout prints them (their amounts alone: the VAT,
@@ -1032,16 +1032,9 @@ void TBreakdownPart::DoCalculatePartTotals(bool DoLimitation)
     // A limit stated for one bill part never reaches the work of another
     // that shares this part; the shares of a fee are cut by the limits of
     // the parts they come from, wherever their line is printed.
+    // (A cut its share alone takes shows on the line's part.)
     Currency Off, OffVat;
-    bool Limited = false;
-    for (const int p : Schedules->BillPartsIn([this](TExportingPart* In) { return In == this; }))
-        // (A cut its share alone takes shows on the line's part.)
-        if (const TClaimPartLimit* L = Limits->Part(p);
-            L && L->Limited && (L->LimitedCosts != L->Costs || L->LimitedCostsVAT != L->CostsVAT)) {
-            Off += L->Costs - L->LimitedCosts;
-            OffVat += L->CostsVAT - L->LimitedCostsVAT;
-            Limited = true;
-        }
+    bool Limited = Schedules->LimitsOff(this, Off, OffVat);
     for (int i = 0; i < SuccessFees()->Count(); ++i) {
         auto* Line = dynamic_cast<const TExportingSuccessFeeAmounts*>(SuccessFees()->GetItem(i));
         auto* Claimed = dynamic_cast<const TBreakdownClaimedFee*>(Line);

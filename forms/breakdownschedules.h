@@ -124,16 +124,15 @@ public:
     // statement states the same work as the bill), with the pence its rows'
     // rounding leaves in one row; else they are the rows' own sums.
     bool N260ABTookEngineProfit() const { return FN260ABTookEngineProfit; }
-    // The totals engine's figures of the bill parts that Part states, each
-    // part's limitation applied to that part alone (worked once for each
-    // calculation of the schedules). False without a bill or its result.
-    bool EngineWorkOf(const TExportingPart* Part, TLimitBills Kind, kr::TEngineWork& Work);
-    // What each bill part's own inter-partes limitation of Kind takes off
-    // that part's profit costs as the bill prints them, and off their VAT
-    // (at that part's rate), over the bill parts Part states: their costs
-    // alone, as a statement for summary assessment claims them (it claims
-    // no solicitor's success fee). False where no limit cuts.
-    bool CostsLimitedOff(const TExportingPart* Part, TLimitBills Kind, Currency& Off, Currency& OffVat);
+    // The totals engine's figures of the bill parts that Part states
+    // (worked once for each calculation of the schedules). False without a
+    // bill or its result.
+    bool EngineWorkOf(const TExportingPart* Part, kr::TEngineWork& Work);
+    // What the claim's limits of the bill parts Part states take off their
+    // costs and off the costs' VAT (see TClaimPartLimit: each part's costs
+    // held with its share of the solicitor's fee, the VAT of what remains
+    // worked afresh). False where no limit changes them.
+    bool LimitsOff(const TExportingPart* Part, Currency& Off, Currency& OffVat);
     // The bill's inter-partes parts (by index) stated in the parts of the
     // document that Takes picks.
     std::vector<int> BillPartsIn(const std::function<bool(TExportingPart*)>& Takes);
@@ -276,6 +275,11 @@ protected:
     void ResetFRCTotals();
     void AfterCalculateAllParts() override;
     void AfterCalculateCDFees() override;
+    // The bill's rows as the bill claims them, as BilledTotals works them:
+    // the costs draftsman's fees are the bill's.
+    TSuccessFeeClaimRule SuccessFeeClaimRule() const override;
+    // The statements for summary assessment claim no solicitor's fee.
+    bool ClaimsSolicitorsFees() const override { return !FisN260; }
     // The single part of an N260 or N260A/N260B claims counsel's success
     // fees as the bill does, on every part's counsel's fees at once.
     void AddSingleStatementCounselSuccessFees();

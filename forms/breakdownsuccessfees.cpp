@@ -52,13 +52,21 @@ const TBillCalc* TBreakdownSchedules::BilledTotals()
     return Calc && Calc->Bill == Bill ? Calc : nullptr;
 }
 
+TExportingSchedules::TSuccessFeeClaimRule TBreakdownSchedules::SuccessFeeClaimRule() const
+{
+    return &kr::BillClaimsThroughSummary;
+}
+
 const TClaimLimits* TBreakdownSchedules::ClaimLimits()
 {
     const TBillCalc* Calc = BilledTotals();
     if (!Calc)
         return nullptr;
     if (!FLimits)
-        FLimits = std::make_unique<TClaimLimits>(kr::ClaimLimits(*Calc, FIsSAS ? lbSAS : lbBreakdown));
+        // The limits of the kind of document the parts are.
+        FLimits = std::make_unique<TClaimLimits>(
+            kr::ClaimLimits(*Calc, PartCount() > 0 ? Part(0)->LimitBillType() : (FIsSAS ? lbSAS : lbBreakdown),
+                            ClaimsSolicitorsFees()));
     return FLimits.get();
 }
 

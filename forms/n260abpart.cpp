@@ -272,6 +272,15 @@ int32_t TN260ABSchItem::N260ABTime(TRateClass RC, int32_t Recorded)
     }
 }
 
+void TN260ABPart::AddCDFeeItem(TGridObject* Ob, TGridObject* Pt)
+{
+    TExportingPart::AddCDFeeItem(Ob, Pt);
+    auto* Line = kr::OwnerCast<TN260ABSchItem>(Ob);
+    auto* Part = kr::OwnerCast<TPart>(Pt);
+    if (Line && Part && Part->Costs() && Part->Costs()->CDFee())
+        Line->TakeDraftsman(Part->Costs()->CDFee());
+}
+
 void TN260ABSchItem::TakeMember(TGridItem* Work)
 {
     TBreakdownSchedules* S = Schedules();

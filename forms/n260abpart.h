@@ -48,6 +48,10 @@ public:
     // of that counsel, when there is one.
     void TakeCounselSuccessFee(const TN260ABSchItem* Like, const TExportingSchItem& Fee);
 
+    // A costs draftsman's fee's line: its member is the legal team's costs
+    // draftsman.
+    void TakeDraftsman(TGridItem* Fee) { TakeMember(Fee); }
+
     // The nearest N260A/N260B part above the line.
     TExportingPart* ExportingPart() const override;
     void AddAttendanceValues(TkrDataType DT, TGridObject* A, bool StoreFull, bool SchRates) override;
@@ -142,6 +146,9 @@ public:
     void Clear() override;
     // The base's sort, then counsel's fees by date.
     void Sort() override;
+    // A costs draftsman's fee goes where the base puts it, its line a row of
+    // the legal team's costs draftsman.
+    void AddCDFeeItem(TGridObject* Ob, TGridObject* Pt) override;
 
 private:
     std::unique_ptr<TExportingList> FCounselFees;

@@ -535,7 +535,7 @@ void TBreakdownSchedules::TotalN260ABSummaries()
     FN260ABProfitLimited = false;
     FN260ABLimitedOff = FN260ABLimitedOffVat = Currency();
     if (PartCount() > 0)
-        FN260ABProfitLimited = CostsLimitedOff(Part(0), lbSAS, FN260ABLimitedOff, FN260ABLimitedOffVat);
+        FN260ABProfitLimited = LimitsOff(Part(0), FN260ABLimitedOff, FN260ABLimitedOffVat);
     Each(FN260ABCounselSummary.get(), [this](TN260ABSummaryItem* N) {
         FN260ABCounselSummaryCounsel += N->PhaseSummaryCounsel();
         FN260ABCounselSummaryVAT += N->PhaseSummaryVat();
@@ -603,7 +603,7 @@ void TBreakdownSchedules::TakeEngineN260ABProfit()
     if (!kr::EngineWorkOfParts(
             *Bill, Totals,
             [](int, const TPart& P) { return P.Options()->ExportSettings()->BreakdownExport() != etNotExported; },
-            lbBreakdown, [](Currency C) { return C; }, T))
+            T))
         return;
     // The same work is the same to the ten-thousandth a line before either
     // rounds: a statement of other work (a kind of work or an item the
@@ -686,7 +686,7 @@ void TBreakdownSchedules::TakeEngineN260ABProfit()
         Into->SheetRow->SetEngineAdjustment(ProfitGap, VatGap);
 }
 
-bool TBreakdownSchedules::EngineWorkOf(const TExportingPart* Part, TLimitBills Kind, kr::TEngineWork& Work)
+bool TBreakdownSchedules::EngineWorkOf(const TExportingPart* Part, kr::TEngineWork& Work)
 {
     TExportingDocument* D = Document();
     const TBill* Bill = D ? kr::OwnerCast<TBill>(D->FindOwner(u"TBill")) : nullptr;
@@ -699,31 +699,23 @@ bool TBreakdownSchedules::EngineWorkOf(const TExportingPart* Part, TLimitBills K
             auto* P = const_cast<TPart*>(&BillPart);
             return !BillPart.Excluded() && Self->IsExporting(P) && FindPart(P, dtFiles, false, false) == Part;
         },
-        Kind, [Part](Currency Profit) { return Part->LimitedVat(Profit); }, Work);
+        Work);
 }
 
-bool TBreakdownSchedules::CostsLimitedOff(const TExportingPart* Part, TLimitBills Kind, Currency& Off,
-                                          Currency& OffVat)
+bool TBreakdownSchedules::LimitsOff(const TExportingPart* Part, Currency& Off, Currency& OffVat)
 {
     Off = OffVat = Currency();
-    const TBillCalc* Calc = Part ? BilledTotals() : nullptr;
-    if (!Calc)
+    const TClaimLimits* Limits = Part ? ClaimLimits() : nullptr;
+    if (!Limits)
         return false;
     bool Cut = false;
-    for (const int p : BillPartsIn([Part](TExportingPart* In) { return In == Part; })) {
-        const TPartCalc* PartCalc = Calc->Part(p);
-        const auto* BillPart = static_cast<const TPart*>(Calc->Bill->Parts()->ItemAt(p));
-        const TLimitation* Limit = BillPart ? BillPart->IPLimitation() : nullptr;
-        if (!PartCalc || !Limit)
-            continue;
-        const TTotals& T = PartCalc->Totals;
-        Currency Costs = T.BilledProfitIP;
-        if (!Limit->Limits(Costs, Kind) || Costs == T.BilledProfitIP)
-            continue;
-        Off += T.BilledProfitIP - Costs;
-        OffVat += T.BilledProfitIPVAT - kr::RowVatAtRate(Costs, BillPart->VAT() ? BillPart->VAT()->Amount() : Currency());
-        Cut = true;
-    }
+    for (const int p : BillPartsIn([Part](TExportingPart* In) { return In == Part; }))
+        if (const TClaimPartLimit* L = Limits->Part(p);
+            L && L->Limited && (L->LimitedCosts != L->Costs || L->LimitedCostsVAT != L->CostsVAT)) {
+            Off += L->Costs - L->LimitedCosts;
+            OffVat += L->CostsVAT - L->LimitedCostsVAT;
+            Cut = true;
+        }
     return Cut;
 }
 

@@ -639,7 +639,7 @@ void TN260Part::TakeEngineFigures()
 {
     FHasEngineWork = false;
     auto* Schedules = dynamic_cast<TBreakdownSchedules*>(FindOwner(TBreakdownSchedules::StaticClass()));
-    if (!Schedules || !Schedules->EngineWorkOf(this, LimitBillType(), FEngineWork))
+    if (!Schedules || !Schedules->EngineWorkOf(this, FEngineWork))
         return;
     FHasEngineWork = true;
     // The rows the statement prints: each category's row of time at its
@@ -749,7 +749,7 @@ void TN260Part::DoCalculatePartTotals(bool DoLimitation)
     // Several bill parts in one: each part's limit cuts that part's own
     // profit costs, never the others', its VAT at that part's rate.
     Currency Off, OffVat;
-    const bool Limited = Schedules->CostsLimitedOff(this, LimitBillType(), Off, OffVat);
+    const bool Limited = Schedules->LimitsOff(this, Off, OffVat);
     kr::SetLimitedTotals(*this, Limited, Off, OffVat);
 }
 

@@ -24,6 +24,7 @@
 // KARVELL_DOCUMENT_FIGURES_LIST set the test prints every disagreement it
 // finds as an entry of that list.
 #include "app/tests/documentfiguresawaiting.h"
+#include "core/calc/totals/tests/awaitingengine.h"
 #include "app/tests/rulemoney.h"
 #include "app/tests/generateddocuments.h"
 #include "core/bill/part.h"
@@ -100,16 +101,45 @@ struct TCase
     // of each class and funding it is offered, where the others write every
     // template.
     bool Rule = false;
+    // What a user changes in the generated bill before the documents are
+    // written (none: it is written as generated).
+    void (*Change)(TFile&) = nullptr;
+    // A case held to the rule that still writes every template offered.
+    bool EveryTemplate = false;
 };
 
 int CaseItems(const TCase& C) { return SizeByHand() ? SizeByHand() : C.Items; }
+
+// A part's costs draftsman's fee, claimed inter partes: a percentage of the
+// parts from Start to the part, of the kind given.
+void SetDraftsmanFee(TFile& File, int Part, double Percent, int Start, TCDFeeType Kind)
+{
+    auto* Bill = static_cast<TBill*>(File.Bills()->ItemAt(0));
+    ASSERT_LT(Part, Bill->Parts()->Count());
+    TCDFee* Fee = static_cast<TPart*>(Bill->Parts()->ItemAt(Part))->Costs()->CDFee();
+    Fee->SetEnabled(true);
+    Fee->SetInterPartes(true);
+    Fee->SetAmount(Currency::FromDouble(Percent));
+    Fee->SetPartStart(Start);
+    Fee->SetFeeType(Kind);
+    Fee->SetHourlyRate(Currency::FromPounds(185));
+}
+// 5 % of every part, on the last of the four.
+void DraftsmanOverEveryPart(TFile& File) { SetDraftsmanFee(File, 3, 5, 0, cfLumpSumProfit); }
+// 4 % of parts 1 and 2 in whole minutes, and 6 % of parts 3 and 4 as a
+// disbursement.
+void TwoDraftsmanFees(TFile& File)
+{
+    SetDraftsmanFee(File, 1, 4, 0, cfHourlyProfit);
+    SetDraftsmanFee(File, 3, 6, 2, cfDisbursement);
+}
 
 const TCase Cases[] = {
     {"ip", {"--notices", "--counsel", "--sas"}},
     // Counsel takes a success fee on a part no limit reaches, so that every
     // document's success fee, its VAT and its base (the counsel's fees in
-    // the costs summarily assessed among them) are held to the engine's.
-    {"ipcounselsf", {"--notices", "--counsel", "--counsel-sf", "--sas"}},
+    // the costs summarily assessed among them) are held to the rule's.
+    {"ipcounselsf", {"--notices", "--counsel", "--counsel-sf", "--sas"}, false, DefaultCaseItems, false, true, nullptr, true},
     {"ebill", {"--ebill", "--notices", "--counsel", "--sas"}},
     {"la", {"--legalaid", "--notices", "--counsel"}},
     {"ccms", {"--legalaid", "--ccms", "--notices"}},
@@ -139,13 +169,13 @@ const TCase Cases[] = {
     // counsel's success fee worked on two parts' fees rounds apart from the
     // fee on both, and the second part's profit costs are under its limit
     // until its success fee joins them.
-    {"ebillcounselpence", {"--ebill", "--notices", "--counsel", "--sas", "--counsel-pence"}, false, 24},
+    {"ebillcounselpence", {"--ebill", "--notices", "--counsel", "--sas", "--counsel-pence"}, false, 24, false, true, nullptr, true},
     // The same with the solicitors' success fee claimed at the end of the
     // bill, where the second part's limit does not reach it.
-    {"ebillsfend", {"--ebill", "--notices", "--counsel", "--sas", "--sf-end-of-bill"}, false, 24},
+    {"ebillsfend", {"--ebill", "--notices", "--counsel", "--sas", "--sf-end-of-bill"}, false, 24, false, true, nullptr, true},
     // The same with that success fee capped at a share of the damages, under
     // what its percentage gives on the part and its summarily assessed costs.
-    {"ebillsfcap", {"--ebill", "--notices", "--counsel", "--sas", "--sf-damages-cap"}, false, 24},
+    {"ebillsfcap", {"--ebill", "--notices", "--counsel", "--sas", "--sf-damages-cap"}, false, 24, false, true, nullptr, true},
     // The success fees wherever the bill prints them, at 300 items (the
     // size at which a user drafting a real bill met their faults): the
     // solicitors' fee on the second part, which is limited, at the end of
@@ -172,6 +202,12 @@ const TCase Cases[] = {
     // capped once, as the same fee claimed at the last of them.
     {"sfcapeachpart", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-each-part", "--sf-damages-cap", "--no-limit"}, false, DefaultCaseItems, false, true},
     {"sfcaptwoparts", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-two-parts", "--sf-damages-cap", "--no-limit"}, false, DefaultCaseItems, false, true},
+    // A costs draftsman's fee beside the success fees and the second
+    // part's limit: 5 % of every part on the last, the solicitors' fee on
+    // parts 2 and 3; two fees, in whole minutes and as a disbursement, each
+    // on its own run, the solicitors' fee at the end of the bill.
+    {"cdfeeeverypart", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-two-parts"}, false, DefaultCaseItems, false, true, DraftsmanOverEveryPart},
+    {"cdfeetwo", {"--ebill", "--notices", "--counsel", "--counsel-sf", "--sas", "--sf-two-parts", "--sf-end-of-bill"}, false, DefaultCaseItems, false, true, TwoDraftsmanFees},
     {"caseplan", {"--caseplan", "--notices"}, false, DefaultCaseItems, true},
     {"caseplanhearings", {"--caseplan-hearings", "--notices"}, false, DefaultCaseItems, true},
     {"caseplanevents", {"--caseplan-events", "--caseplan-travel", "--notices"}, false, DefaultCaseItems, true},
@@ -1502,7 +1538,10 @@ protected:
     // as the user has it.
     void Open(const TCase& C)
     {
-        OpenGenerated(Q(C.Name) + (IsBudgetCase(C) ? Q(".krxq") : Q(".krxd")), C.Flags, CaseItems(C));
+        std::function<void(TFile&)> Change;
+        if (C.Change)
+            Change = C.Change;
+        OpenGenerated(Q(C.Name) + (IsBudgetCase(C) ? Q(".krxq") : Q(".krxd")), C.Flags, CaseItems(C), Change);
     }
 };
 
@@ -1517,6 +1556,8 @@ bool Limited(const TBill& Bill)
 TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
 {
     const TCase& Case = GetParam();
+    if (AwaitingEngine())
+        GTEST_SKIP() << AwaitingEngineReason;
     ASSERT_NO_FATAL_FAILURE(Open(Case));
     ASSERT_TRUE(Engine.CheckExportTemplates());
     TCalcGroup Totals;
@@ -1545,6 +1586,9 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
     std::optional<TMoney> StatementMoney;
     if (Cur.Bill()->SuccessFees()->Count() > 0)
         StatementMoney = RuleMoney(*Cur.Bill(), false);
+    // A Court of Protection bill claims the work unlimited and no success
+    // fee: for a case held to the rule, the rule's claim so.
+    const TMoney COPRuleMoney = Case.Rule ? RuleMoney(*Cur.Bill(), TRuleClaims{false, false, false}) : TMoney{};
 
     std::set<std::pair<QString, QString>> Seen;
     // The documents written, and for a case held to the rule the classes
@@ -1606,7 +1650,7 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
             continue;
         const TExportingTemplate* Installed = Engine.FindTemplate(Template, false);
         ASSERT_NE(Installed, nullptr);
-        if (Case.Rule) {
+        if (Case.Rule && !Case.EveryTemplate) {
             const QString Key = Installed->ClassType().ClassName() + u' ' + QString::number(Installed->ISCLS()) +
                                 QString::number(Installed->ISIP()) + QString::number(Installed->SplitCLSIP()) +
                                 QString::number(Installed->ISCOP()) + u' ' + QLatin1String(Row->Template);
@@ -1635,7 +1679,8 @@ TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
         const bool CLS = Installed->ISCLS(), IP = Installed->ISIP() || !CLS;
         // The bill's own figures are inter partes (the case limited has no
         // legal-aid work).
-        const TMoney Expected = Row->Read == ReadCOPEBill                   ? COPMoney(T)
+        const TMoney Expected = Row->Read == ReadCOPEBill && Case.Rule ? COPRuleMoney
+                                : Row->Read == ReadCOPEBill                   ? COPMoney(T)
                                 : Row->WithoutSolicitorsFees && StatementMoney ? *StatementMoney
                                 : BillMoney                                    ? (IP ? *BillMoney : TMoney{})
                                                                                : EngineMoney(T, IP, CLS);

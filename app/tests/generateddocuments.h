@@ -90,9 +90,11 @@ class GeneratedCaseDocuments : public CaseDocuments
 {
 protected:
     // The case of Items work items that the generator's command writes with
-    // Flags, saved as Name (".krxq" a budget case, in the budgeting edition)
+    // Flags, changed by Change where given (as a user changes a generated
+    // bill), saved as Name (".krxq" a budget case, in the budgeting edition)
     // and opened again as the user has it; documents as RTF.
-    void OpenGenerated(const QString& Name, std::initializer_list<const char*> Flags, int Items)
+    void OpenGenerated(const QString& Name, std::initializer_list<const char*> Flags, int Items,
+                       const std::function<void(TFile&)>& Change = {})
     {
         QStringList Args;
         for (const char* F : Flags)
@@ -103,7 +105,10 @@ protected:
         App.SetBudgetEdition(O.Budget);
         CaseName = Name;
         const QString File = Dir.filePath(CaseName);
-        ASSERT_TRUE(kr::bench::MakeGeneratedCase(Items, O)->SaveFile(QStringLiteral("User Save"), -1, File, true));
+        const auto Made = kr::bench::MakeGeneratedCase(Items, O);
+        if (Change)
+            Change(*Made);
+        ASSERT_TRUE(Made->SaveFile(QStringLiteral("User Save"), -1, File, true));
         ASSERT_NO_FATAL_FAILURE(Load(File));
         Choices()->SetFileTypeRTF(true);
     }

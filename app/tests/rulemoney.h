@@ -5,14 +5,21 @@
 // Everything is read from the case's stored numbers: each item's time, its
 // fee earner's or counsel's rate in its part, its lump sum; each
 // disbursement's amount and VAT as entered; the summarily assessed costs;
-// the limits, percentages, damages, caps and VAT rates. No total the
-// program works out is read: the test prices every line, rounds it as a
-// bill rounds it and adds the rows itself.
+// the limits, percentages, damages, caps and VAT rates; each part's costs
+// draftsman's fee and the draftsman's settings. Which rows a bill prints
+// as summary lines, and whether it claims success fees on the summarily
+// assessed costs and the costs of assessment, is read from the bill
+// document's own stored switches. No total the program works out is read:
+// the test prices every line, rounds it as a bill rounds it and adds the
+// rows itself.
 #pragma once
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/calc/totals/tests/successfeerule.h"
+#include "core/framework/karvell.h"
+#include "core/framework/kroptions.h"
+#include "core/model/casedetails.h"
 #include "core/model/category.h"
 #include "core/model/party.h"
 #include "core/model/rateclass.h"
@@ -28,6 +35,7 @@
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
 #include "core/work/vat.h"
+#include "export/billmodel/billsectionproperties.h"
 #include "export/billmodel/exportingbill.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +143,49 @@ struct TRulePart
     kr::rule::TMoney CounselNet = 0, CounselVat = 0, DisbsNet = 0, DisbsVat = 0;
 };
 
+// The bill document of a bill, null where it has none.
+const TExportingBill* BillDocument(const TBill& Bill)
+{
+    const TCaseDetails* Details = Bill.CaseDetails();
+    return Details ? dynamic_cast<const TExportingBill*>(Details->ExportingBill()) : nullptr;
+}
+
+// Whether the bill prints a section's rows as summary lines, from the
+// section's stored claim: the procedural steps, documents, travel and the
+// costs of assessment by their own sections, a party's work by the section
+// of its position. A bill with no document of its own prints every row
+// but the procedural steps' as summary lines.
+bool PrintsSummaryLines(const TBill& Bill, TkrDataType Type, TPartyPosition Position)
+{
+    const TExportingBill* Doc = BillDocument(Bill);
+    if (!Doc)
+        return Type != dtProcStepAtts;
+    const TExportingBillSectionProperties* Section = nullptr;
+    switch (Type) {
+    case dtProcStepAtts: Section = Doc->ProcProperties(); break;
+    case dtDocuments: Section = Doc->DocsProperties(); break;
+    case dtTWAtts: Section = Doc->TWProperties(); break;
+    case dtCostsAtts: Section = Doc->CostsProperties(); break;
+    case dtPartyWork:
+        switch (Position) {
+        case ppAfterProc: Section = Doc->PartyAfterProcProperties(); break;
+        case ppAfterDocuments: Section = Doc->PartyAfterDocumentsProperties(); break;
+        case ppAfterTW: Section = Doc->PartyAfterTWProperties(); break;
+        case ppAfterWorkDone: Section = Doc->PartyAfterWorkDoneProperties(); break;
+        case ppAfterDisbs: Section = Doc->PartyAfterDisbsProperties(); break;
+        case ppAfterSF: Section = Doc->PartyAfterSFProperties(); break;
+        case ppAfterCosts: Section = Doc->PartyAfterCostsProperties(); break;
+        case ppBeforeProc: Section = Doc->PartyBeforeProcProperties(); break;
+        default: Section = Doc->PartyWorkProperties(); break;
+        }
+        break;
+    default:
+        ADD_FAILURE() << "the rule reads no section for rows of data type " << int(Type);
+        return true;
+    }
+    return !Section || Section->ClaimType() == bacSummary;
+}
+
 class TRuleReader
 {
 public:
@@ -144,7 +195,7 @@ public:
     {
         TRulePart Out;
         const auto Claimed = [&](TkrDataType Type, TPartyPosition Position) {
-            return kr::BillClaimsThroughSummary(FBill, Type, Position);
+            return PrintsSummaryLines(FBill, Type, Position);
         };
         TkrDataList* Steps = Part.ProceduralSteps();
         for (int s = 0; s < Steps->Count(); ++s) {
@@ -207,6 +258,9 @@ public:
                 ADD_FAILURE() << "a share of a disbursement is not priced by the rule";
             const int CA = D->CounselAssignmentIndex();
             const kr::rule::TMoney Amount = RuleOf(D->Amount()), Vat = VatOn ? RuleOf(D->VAT()) : 0;
+            if (CA >= FBill.CounselAssignmentCount())
+                ADD_FAILURE() << "a disbursement names counsel assignment " << CA << " of "
+                              << FBill.CounselAssignmentCount();
             if (CA >= 0 && CA < FBill.CounselAssignmentCount()) {
                 Out.CounselNet += Amount;
                 Out.CounselVat += Vat;
@@ -240,6 +294,8 @@ private:
             if (A->HasDisbursementList())
                 PriceDisbs(&Part, *A->Disbursements(), Out);
             const int CA = A->CounselAssignmentIndex(), WA = A->WorkAssignmentIndex();
+            if (CA >= FBill.CounselAssignmentCount())
+                ADD_FAILURE() << "an item names counsel assignment " << CA << " of " << FBill.CounselAssignmentCount();
             const bool Counsel = CA >= 0 && CA < FBill.CounselAssignmentCount();
             const TCategory* Category = FBill.CategoryFromWA(WA, false);
             if (!Counsel && !Category)
@@ -285,6 +341,27 @@ kr::rule::TLimit RuleLimit(const TPart& Part)
     return Limit;
 }
 
+// A part's costs draftsman's fee as stored: enabled and claimed inter
+// partes, its percentage, the first part of its run, its kind and rate.
+kr::rule::TDraftsmanFee RuleDraftsman(const TBill& Bill, const TPart& Part, int Index)
+{
+    namespace R = kr::rule;
+    R::TDraftsmanFee Out;
+    const TCDFee* Fee = Part.Costs() ? Part.Costs()->CDFee() : nullptr;
+    if (!Fee || !Fee->Enabled() || !Fee->InterPartes())
+        return Out;
+    Out.On = true;
+    Out.Percentage = RuleOf(Fee->Amount());
+    Out.Start = Fee->PartStart();
+    if (Out.Start >= Index || Out.Start >= Bill.Parts()->Count())
+        ADD_FAILURE() << "part " << Index + 1 << "'s costs draftsman's fee starts at part " << Out.Start + 1;
+    Out.Kind = Fee->FeeType() == cfDisbursement   ? R::TDraftsmanKind::Disbursement
+               : Fee->FeeType() == cfHourlyProfit ? R::TDraftsmanKind::Hourly
+                                                  : R::TDraftsmanKind::LumpSum;
+    Out.HourlyRate = RuleOf(Fee->HourlyRate());
+    return Out;
+}
+
 // What the bill claims by the rule (inter partes), worked by the tests'
 // own calculator of success fees (kr::rule) from the case's numbers: each
 // part's rows as the bill prints them, priced here line by line from the
@@ -296,15 +373,33 @@ kr::rule::TLimit RuleLimit(const TPart& Part)
 // its parts, caps it once, holds each part within its limit with its share
 // and charges each line its VAT. Without SolicitorsFees, the same claim
 // less the solicitors' success fees: each part's own costs under its own
-// limit, as the statements for summary assessment claim them.
-TMoney RuleMoney(const TBill& Bill, bool SolicitorsFees = true)
+// limit, as the statements for summary assessment claim them. Each part's
+// costs draftsman's fee on the claimed profit of its run (with the
+// solicitors' shares where the document claims them and its switch takes
+// them in), as a profit cost or a disbursement.
+// What a document claims of the rule's claim: the solicitors' success
+// fees, counsel's, and each part under its limit (a Court of Protection
+// bill claims the work unlimited and no success fee).
+struct TRuleClaims
 {
+    bool SolicitorsFees = true;
+    bool CounselsFees = true;
+    bool Limits = true;
+};
+
+TMoney RuleMoney(const TBill& Bill, const TRuleClaims& Claims)
+{
+    const bool SolicitorsFees = Claims.SolicitorsFees;
     namespace R = kr::rule;
     const TRuleReader Reader(Bill);
+    const TExportingBill* Doc = BillDocument(Bill);
     R::TCase C;
     C.BillVat = Bill.VAT() && Bill.VAT()->Enabled();
-    C.OnCosts = kr::BillClaimsThroughSummary(Bill, dtSuccessFees, ppNone);
-    C.OnAssessed = kr::BillClaimsThroughSummary(Bill, dtCounselSuccessFees, ppNone);
+    C.OnCosts = Doc ? Doc->SuccessFeeOnCostsOfAssessment() : true;
+    C.OnAssessed = Doc ? Doc->SuccessFeeOnSAS() : true;
+    C.DraftsmanOnSuccessFees = SolicitorsFees && (!Doc || Doc->CDFeeOnSuccessFee());
+    C.DraftsmanMinimum = RuleOf(Karvell->Options().DraftsmansMinFee());
+    C.DraftsmanVat = Karvell->Options().DraftsmanVAT();
     R::TMoney CounselNet = 0, Vat = 0, Disbs = 0, CounselAtts = 0;
     std::vector<TRulePart> Read;
     for (int p = 0; p < Bill.Parts()->Count(); ++p) {
@@ -321,7 +416,13 @@ TMoney RuleMoney(const TBill& Bill, bool SolicitorsFees = true)
         // A part the bill does not claim inter partes carries no fee.
         const bool IP = !Part->Excluded() && Part->ExportingClaimType() != ctCLS;
         P.Fee = SolicitorsFees && IP ? Part->SuccessFeeAssignment() : -1;
-        P.Limit = RuleLimit(*Part);
+        if (P.Fee >= Bill.SuccessFees()->Count())
+            ADD_FAILURE() << "part " << p + 1 << " names success fee " << P.Fee << " of "
+                          << Bill.SuccessFees()->Count();
+        if (Claims.Limits)
+            P.Limit = RuleLimit(*Part);
+        if (IP)
+            P.Draftsman = RuleDraftsman(Bill, *Part, p);
         C.Parts.push_back(P);
         if (!IP) {
             Work.CounselFees.clear();
@@ -359,7 +460,7 @@ TMoney RuleMoney(const TBill& Bill, bool SolicitorsFees = true)
     // Each counsel assignment's success fee, on its own fees.
     for (int CA = 0; CA < Bill.CounselAssignmentCount(); ++CA) {
         const TCounsel* Counsel = Bill.CounselFromCA(CA);
-        if (!Counsel || Counsel->SuccessFeePercentage().IsZero())
+        if (!Claims.CounselsFees || !Counsel || Counsel->SuccessFeePercentage().IsZero())
             continue;
         R::TCounsel Of;
         Of.Percentage = RuleOf(Counsel->SuccessFeePercentage());
@@ -380,8 +481,8 @@ TMoney RuleMoney(const TBill& Bill, bool SolicitorsFees = true)
     const R::TBillFigures B = R::BillFigures(C);
     const Currency ProfitC = Currency::FromRaw(B.ProfitNet);
     const Currency CounselC = Currency::FromRaw(CounselNet + B.CounselFeeNet);
-    const Currency VatC = Currency::FromRaw(B.ProfitVat + B.CounselFeeVat + Vat);
-    const Currency DisbsC = Currency::FromRaw(Disbs);
+    const Currency VatC = Currency::FromRaw(B.ProfitVat + B.CounselFeeVat + B.DraftsmanDisbsVat + Vat);
+    const Currency DisbsC = Currency::FromRaw(Disbs + B.DraftsmanDisbsNet);
     TMoney M;
     M.Profit = ToPence(ProfitC);
     M.VAT = ToPence(VatC);
@@ -390,6 +491,14 @@ TMoney RuleMoney(const TBill& Bill, bool SolicitorsFees = true)
     M.Total = ToPence(ProfitC + VatC + CounselC + DisbsC);
     M.CounselAtts = ToPence(Currency::FromRaw(CounselAtts));
     return M;
+}
+
+// The bill's claim, or without the solicitors' success fees.
+TMoney RuleMoney(const TBill& Bill, bool SolicitorsFees = true)
+{
+    TRuleClaims Claims;
+    Claims.SolicitorsFees = SolicitorsFees;
+    return RuleMoney(Bill, Claims);
 }
 
 } // namespace

@@ -1026,6 +1026,15 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
             SetSuccessFeeVatRate(*Bill);
         if (O.NoBillVat)
             Bill->VAT()->SetEnabled(false);
+        if (O.DraftsmanFee) {
+            auto* Last = static_cast<TPart*>(Bill->Parts()->ItemAt(Bill->Parts()->Count() - 1));
+            TCDFee* Fee = Last->Costs()->CDFee();
+            Fee->SetEnabled(true);
+            Fee->SetInterPartes(true);
+            Fee->SetAmount(Currency::FromPounds(5));
+            Fee->SetFeeType(cfLumpSumProfit);
+            Fee->SetPartStart(0);
+        }
     }
     // Last, so that the options that add parties only to a case without
     // any still find none.
@@ -1072,6 +1081,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.SuccessFeeEachPart = Take("--sf-each-part");
     O.NoBillVat = Take("--no-bill-vat");
     O.CounselCopies = Take("--counsel-copies");
+    O.DraftsmanFee = Take("--cd-fee");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }
 

@@ -318,18 +318,6 @@ void TSuccessFee::LoadFromStream(kr::ByteStream& FS, uint16_t Version)
         FVatRate = StreamReadCurrency(FS);
 }
 
-void TSuccessFeeCalc::AnalyseLimitation()
-{
-    if (!FLastPartLimited)
-        return;
-    FCostsProfitForSF += FLastTotalCosts;
-    FProfitForSF += FLastTotalProfit - FLastActualProfit;
-    if (!FProfitShares.empty())
-        FProfitShares.back().Base += FLastTotalProfit - FLastActualProfit;
-    if (!FCostsShares.empty())
-        FCostsShares.back().Base += FLastTotalCosts;
-}
-
 Currency kr::ChargedOwnSFVatRate(const TVAT* BillVAT, Currency Rate)
 {
     return BillVAT && !BillVAT->Enabled() && !Rate.IsNegative() ? Currency() : Rate;
@@ -338,70 +326,6 @@ Currency kr::ChargedOwnSFVatRate(const TVAT* BillVAT, Currency Rate)
 Currency kr::SuccessFeeShareVatRate(const TVAT* BillVAT, Currency FeeRate, Currency PartRate)
 {
     return FeeRate.IsNegative() ? PartRate : ChargedOwnSFVatRate(BillVAT, FeeRate);
-}
-
-void kr::AddToShares(std::vector<TSuccessFeeShare>& Shares, Currency Rate, Currency Amount)
-{
-    if (Amount.IsZero())
-        return;
-    for (TSuccessFeeShare& S : Shares)
-        if (S.Rate == Rate) {
-            S.Base += Amount;
-            return;
-        }
-    Shares.push_back({Amount, Rate});
-}
-
-std::vector<TSuccessFeeShare> kr::SharesMaking(const std::vector<TSuccessFeeShare>& Shares, Currency Base,
-                                               Currency Rate)
-{
-    Currency Sum;
-    for (const TSuccessFeeShare& S : Shares)
-        Sum += S.Base;
-    if (Shares.empty() || Sum != Base)
-        return {{Base, Rate}};
-    return Shares;
-}
-
-bool kr::SharesAtDifferentRates(const std::vector<TSuccessFeeShare>& Shares)
-{
-    const TSuccessFeeShare* First = nullptr;
-    for (const TSuccessFeeShare& S : Shares) {
-        if (S.Base.IsZero())
-            continue;
-        if (First && S.Rate != First->Rate)
-            return true;
-        First = First ? First : &S;
-    }
-    return false;
-}
-
-bool kr::SharesChargeOtherwise(const std::vector<TSuccessFeeShare>& Shares, Currency LineRate)
-{
-    return !Shares.empty() && (SharesAtDifferentRates(Shares) || Shares.front().Rate != LineRate);
-}
-
-Currency kr::VatOnShares(Currency Fee, const std::vector<TSuccessFeeShare>& Shares)
-{
-    Currency Whole;
-    for (const TSuccessFeeShare& S : Shares)
-        Whole += S.Base;
-    if (Whole.IsZero())
-        return Currency();
-    Currency Vat, Left = Fee, Seen;
-    for (size_t i = 0; i < Shares.size(); ++i) {
-        if (Shares[i].Base.IsZero())
-            continue;
-        Seen += Shares[i].Base;
-        // The last share takes what the division leaves, so the shares come
-        // to the fee exactly.
-        const Currency Share = Seen == Whole ? Left
-                                             : Currency::FromRaw(int64_t(static_cast<__int128>(Fee.Raw())
-                                                                         * Shares[i].Base.Raw() / Whole.Raw()));
-        Left -= Share;
-        Vat += kr::VatAtRate(Share, Shares[i].Rate);
-    }
-    return Vat;
 }
 
 void RegisterDisbursementClasses()

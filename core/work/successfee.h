@@ -4,9 +4,6 @@
 // each relevant part or of the last one, with its own VAT rate and its own
 // disbursements. The bill keeps its success fees in a list; each part names
 // its fee by position.
-//
-// TSuccessFeeCalc is the accumulator with which an export adds up, per
-// success fee, the profit the fee is calculated on.
 #pragma once
 
 #include "core/framework/currency.h"
@@ -119,16 +116,6 @@ private:
     Currency FVatRate = Currency::FromPounds(-1);
 };
 
-// One part's share of the base of a success fee, and the VAT rate of that
-// part: a fee claimed in one line on the costs of parts at different rates
-// is charged VAT on each part's share at that part's rate, wherever the line
-// stands.
-struct TSuccessFeeShare
-{
-    Currency Base;
-    Currency Rate;
-};
-
 class TVAT;
 
 namespace kr {
@@ -142,45 +129,5 @@ Currency ChargedOwnSFVatRate(const TVAT* BillVAT, Currency Rate);
 // through ChargedOwnSFVatRate, or, "As Part", PartRate (the part's charged
 // rate, TVAT::Amount, already 0 when the part's or the bill's VAT is off).
 Currency SuccessFeeShareVatRate(const TVAT* BillVAT, Currency FeeRate, Currency PartRate);
-// Amount added to the share at Rate (a new share where there is none).
-void AddToShares(std::vector<TSuccessFeeShare>& Shares, Currency Rate, Currency Amount);
-// Shares where they add up to Base, else Base at Rate alone.
-std::vector<TSuccessFeeShare> SharesMaking(const std::vector<TSuccessFeeShare>& Shares, Currency Base, Currency Rate);
-// Whether the shares are at more than one rate.
-bool SharesAtDifferentRates(const std::vector<TSuccessFeeShare>& Shares);
-// Whether a line at LineRate whose base is Shares charges them otherwise
-// than at its own rate: the shares are at several rates, or at another.
-bool SharesChargeOtherwise(const std::vector<TSuccessFeeShare>& Shares, Currency LineRate);
-// The VAT of Fee, each share of it (by its base, the last taking what the
-// division leaves) at its rate, to the ten-thousandth: the caller rounds
-// the line once.
-Currency VatOnShares(Currency Fee, const std::vector<TSuccessFeeShare>& Shares);
 } // namespace kr
 
-// One success fee's sums during an export.
-class TSuccessFeeCalc
-{
-public:
-    Currency FProfitForSF;
-    Currency FCostsProfitForSF;
-    int32_t FLastPart = -1;
-    Currency FLastActualProfit;
-    Currency FLastTotalProfit;
-    bool FLastPartLimited = false;
-    Currency FLastTotalCosts;
-    // The export part and the exported success-fee line last produced for
-    // the placement at the end of each part (not owned).
-    TkrObj* FLastPartForEach = nullptr;
-    TkrObj* FLastSFForEach = nullptr;
-    // The last part the fee is worked on (not owned), and what the fee's
-    // lines claimed so far (of its cap, where it has one).
-    TkrObj* FLastPartObj = nullptr;
-    Currency FClaimed;
-    // Each part's profit and costs of assessment in the base, with its rate.
-    std::vector<TSuccessFeeShare> FProfitShares;
-    std::vector<TSuccessFeeShare> FCostsShares;
-
-    // A limited last part adds its costs and the profit lost to the limit
-    // (to its own share too).
-    void AnalyseLimitation();
-};

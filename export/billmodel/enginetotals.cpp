@@ -28,8 +28,7 @@ bool WithinLineRounding(Currency Engine, Currency Own, int64_t Lines, Currency P
     return std::abs((Engine - Own).Raw()) <= Bound;
 }
 
-void TEngineWork::AddPart(const TPartCalc& Calc, TLimitation* Limit, TLimitBills Kind,
-                          const std::function<Currency(Currency)>& VatOn)
+void TEngineWork::AddPart(const TPartCalc& Calc)
 {
     const TTotals& Part = Calc.Totals;
     ++Parts;
@@ -40,52 +39,10 @@ void TEngineWork::AddPart(const TPartCalc& Calc, TLimitation* Limit, TLimitBills
     BilledVat += Part.BilledProfitIPVAT;
     CounselAtts += Part.BilledCounselAttsIPNet;
     CounselAttsVat += Part.BilledCounselAttsIPVAT;
-    TTotals Costs;
-    Costs.Add(Calc.Costs);
-    const Currency ForCosts = Costs.BilledProfitForSuccessFee();
-    Taken.push_back({Calc.SuccessFee, Part.BilledProfitForSuccessFee() - ForCosts, ForCosts, Part.BilledProfitIP,
-                     Part.BilledProfitIPVAT, Limit});
-    this->Kind = Kind;
-    this->VatOn = VatOn;
-    // The part's limit cuts the part's own profit costs, as the bill's
-    // part applies it.
-    Currency Profit = Part.BilledProfitIP;
-    if (Limit && !Profit.IsZero() && Limit->IsLimited(Profit, Kind) && Profit != Part.BilledProfitIP) {
-        LimitedOff += Part.BilledProfitIP - Profit;
-        LimitedOffVat += Part.BilledProfitIPVAT - VatOn(Profit);
-        Limited = true;
-    }
-}
-
-Currency TEngineWork::ProfitForFee(int32_t Fee) const
-{
-    Currency Sum;
-    for (const TTakenPart& P : Taken)
-        if (Fee >= 0 && P.Fee == Fee)
-            Sum += P.ForFee;
-    return Sum;
-}
-
-Currency TEngineWork::CostsForFee(int32_t Fee) const
-{
-    Currency Sum;
-    for (const TTakenPart& P : Taken)
-        if (Fee >= 0 && P.Fee == Fee)
-            Sum += P.ForCosts;
-    return Sum;
-}
-
-std::vector<int32_t> TEngineWork::Fees() const
-{
-    std::vector<int32_t> Out;
-    for (const TTakenPart& P : Taken)
-        if (P.Fee >= 0 && std::find(Out.begin(), Out.end(), P.Fee) == Out.end())
-            Out.push_back(P.Fee);
-    return Out;
 }
 
 bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::function<bool(int, const TPart&)>& Takes,
-                       TLimitBills Kind, const std::function<Currency(Currency)>& VatOn, TEngineWork& Work)
+                       TEngineWork& Work)
 {
     Work = TEngineWork();
     const TBillCalc* Calc = Totals.Bill(0);
@@ -95,23 +52,9 @@ bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::f
         const auto* Part = static_cast<const TPart*>(Bill.Parts()->ItemAt(p));
         const TPartCalc* PartCalc = Calc->Part(p);
         if (Part && PartCalc && Takes(p, *Part))
-            Work.AddPart(*PartCalc, Part->IPLimitation(), Kind, VatOn);
+            Work.AddPart(*PartCalc);
     }
     return Work.Parts > 0;
-}
-
-void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineWork* Work)
-{
-    // Limited from the claim (each bill part's costs with its share) where
-    // the schedules worked it.
-    if (!DoLimitation || !Work || Work->Parts < 2 || Part.HasBillPartLimits()) {
-        Part.TExportingPart::DoCalculatePartTotals(DoLimitation);
-        return;
-    }
-    Part.TExportingPart::DoCalculatePartTotals(false);
-    // Each part's limit holds that part's own costs: the success fees on
-    // the part came as their parts' limits left them, past any limit here.
-    SetLimitedTotals(Part, Work->Limited, Work->LimitedOff, Work->LimitedOffVat);
 }
 
 void SetLimitedTotals(TExportingPart& Part, bool Limited, Currency Off, Currency OffVat)

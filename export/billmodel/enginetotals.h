@@ -51,55 +51,16 @@ struct TEngineWork
     // attendances among them, and those attendances alone.
     Currency Billed, BilledVat;
     Currency CounselAtts, CounselAttsVat;
-    // What each part's own limitation takes off that part's billed profit
-    // costs and their VAT: a limit stated for one part never reaches the
-    // work of another part that shares the document's part.
-    Currency LimitedOff, LimitedOffVat;
-    bool Limited = false;
 
-    // Each part taken, as its own limitation and success fee see it.
-    struct TTakenPart
-    {
-        int32_t Fee = -1; // the part's success fee, -1 for none
-        // The profit costs a success fee is worked on, and apart from them
-        // the costs of assessment, which a document takes the fee on only
-        // where it is asked to.
-        Currency ForFee, ForCosts;
-        Currency Billed, BilledVat;
-        TLimitation* Limit = nullptr;
-    };
-    std::vector<TTakenPart> Taken;
-    TLimitBills Kind = lbAll;
-    std::function<Currency(Currency)> VatOn;
-
-    // The profit costs the parts assigned to success fee Fee give it to
-    // work on, and their costs of assessment.
-    Currency ProfitForFee(int32_t Fee) const;
-    Currency CostsForFee(int32_t Fee) const;
-    // The success fees the parts are assigned to, each once, in the parts'
-    // order.
-    std::vector<int32_t> Fees() const;
-    // Adds one part's engine totals; Limit is the part's limitation (none
-    // when null), Kind the document's kind of bill, and VatOn the VAT the
-    // document charges on a limited profit.
-    void AddPart(const TPartCalc& Part, TLimitation* Limit, TLimitBills Kind,
-                 const std::function<Currency(Currency)>& VatOn);
+    // Adds one part's engine totals.
+    void AddPart(const TPartCalc& Part);
 };
 
 // The engine's figures of the parts of Bill that Takes picks (by index and
-// part), each part's limitation of Kind applied to that part alone. False
-// when the engine gave no result or Takes picks no part.
+// part). False when the engine gave no result or Takes picks no part.
 bool EngineWorkOfParts(const TBill& Bill, const TCalcGroup& Totals, const std::function<bool(int, const TPart&)>& Takes,
-                       TLimitBills Kind, const std::function<Currency(Currency)>& VatOn, TEngineWork& Work);
+                       TEngineWork& Work);
 
-// The totals of Part, a document's part, with its limitations: where it
-// states several bill parts (Work, when known), its actual profit costs
-// are its total less what each part's own limitation takes off that part's
-// costs (its success fees come already limited, past these limits),
-// with the limited flag and success-fee base set as its own limitation
-// would set them (the legal-aid figures stay unlimited: such a document
-// states inter-partes work); else the part's own limitation, as always.
-void CalculatePartTotals(TExportingPart& Part, bool DoLimitation, const TEngineWork* Work);
 // Part's inter-partes profit costs and VAT less Off and OffVat, what the
 // limits of the bill parts it states take off (the legal-aid figures stay
 // unlimited: such a document states inter-partes work), limited where

@@ -362,12 +362,6 @@ public:
     virtual bool HasWork(bool CheckProcs) const;
     virtual bool IsExporting(TkrObj* Pt) const;
     virtual TLimitBills LimitBillType() const { return lbAll; }
-    // The success fees, besides its own assignment, of the bill parts
-    // merged into the part, and the profit costs (or the costs of
-    // assessment) each is worked on; none where the part does not know
-    // them apart.
-    virtual std::vector<int32_t> OtherSuccessFeeAssignments() const { return {}; }
-    virtual Currency ProfitForOtherSuccessFee(int32_t, bool) const { return {}; }
     int SuccessFeeCount(bool Costs) const;
     // Counsel's fees a success fee is worked on (From, the work they come
     // from, is not needed: the claim has each bill part's own).

@@ -46,6 +46,7 @@ class TExportingTotalsItem;
 class TBill;
 class TBillCalc;
 class TClaimLimits;
+class TDraftsmanFeeClaims;
 class TkrListItem;
 class TkrExportOptions;
 class TPart;
@@ -70,6 +71,9 @@ public:
         TPart* Part = nullptr;
         bool CLS = false;
         bool InterPartes = false;
+        // Every bill part whose fee the entry states, Part first: merged
+        // fees share one line, but each is worked on its own run of parts.
+        std::vector<TPart*> Fees;
     };
 
     explicit TExportingSchedules(TGridObject* aParent = nullptr);
@@ -164,6 +168,10 @@ public:
     // bill's own settings.
     using TSuccessFeeClaimRule = bool (*)(const TBill& Bill, TkrDataType RowType, TPartyPosition Position);
     virtual TSuccessFeeClaimRule SuccessFeeClaimRule() const { return nullptr; }
+    // Whether the document claims the solicitor's success fees: one that
+    // claims none limits each part's costs alone and works the costs
+    // draftsman's fees without them.
+    virtual bool ClaimsSolicitorsFees() const { return true; }
     // Whether the document claims the solicitor's success fees on the costs
     // of assessment (Kind dtSuccessFees) and the fees on the costs
     // summarily assessed (dtCounselSuccessFees): the document's settings.
@@ -471,6 +479,10 @@ protected:
     bool WorkFeeClaims();
     const TBillCalc* FeeClaims() const;
     const TClaimLimits* FeeClaimLimits() const;
+    // The costs draftsman's fees of the bill's parts, on the profit the
+    // limits above leave and on the success fees where the document claims
+    // the fee on them (null before WorkFeeClaims, or without).
+    const TDraftsmanFeeClaims* DraftsmanFeeClaims() const;
     // Whether the solicitor's line being added now states other bill
     // parts' shares past its part's limit (AddSuccessFeeToPart asks).
     bool PlacingPastLimit() const { return FPlacingPastLimit; }
@@ -599,8 +611,9 @@ private:
     void AddTarnwickWork(TExportingPart* EP, TGridItem* Item, TkrDataType DT, TRateClass RC, bool Routine);
     // One or two fee lines of one bill part's costs draftsman's fee.
     void AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill);
+    // Vat: the line's VAT as claimed (null: the part's VAT on the amount).
     void AddCDFeeLine(TExportingPart* EP, TPart* BillPart, TCDFee* Fee, Currency Amount, bool IsCLS,
-                      bool MinimumApplied);
+                      bool MinimumApplied, const Currency* Vat = nullptr);
     // Success fees.
     // A part that states several bill parts, some limited: each one's
     // costs held by its own limit, as the claim limits them.

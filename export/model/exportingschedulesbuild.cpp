@@ -866,10 +866,12 @@ void TExportingSchedules::AddCDFee(TGridItem* BillPartItem)
             // Only the export's copies widen: the fee keeps what the user set.
             Entry.CLS = Entry.CLS || Fee->CLS();
             Entry.InterPartes = Entry.InterPartes || Fee->InterPartes();
+            if (std::find(Entry.Fees.begin(), Entry.Fees.end(), BillPart) == Entry.Fees.end())
+                Entry.Fees.push_back(BillPart);
             return;
         }
     }
     Fee->ApplyExportParts();
-    FCDFees.push_back({BillPart, Fee->CLS(), Fee->InterPartes()});
+    FCDFees.push_back({BillPart, Fee->CLS(), Fee->InterPartes(), {BillPart}});
     FDraftsmansMinFee = Karvell->Options().DraftsmansMinFee();
 }

@@ -8,6 +8,7 @@
 #include "core/bill/part.h"
 #include "core/calc/calcsection.h"
 #include "core/calc/totals/calctotals.h"
+#include "core/calc/totals/draftsmanfeeclaim.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/classinfo.h"
@@ -242,6 +243,10 @@ void TExportingSchedules::CalculateCDFees()
         return;
     FTotalCDFees = Currency();
     FTotalProfitForCDFees = Currency();
+    // The inter-partes fees are the engine's claim, worked once for every
+    // document of the bill.
+    if (!FCDFees.empty() && D->WantIP() && !FFeeClaims)
+        WorkFeeClaims();
     // The parts a fee is worked on are positions in the fee's own bill.
     for (const TCDFeeEntry& Entry : FCDFees)
         AddCDFeeLines(Entry, CalcOwningBill(Entry.Part));
@@ -306,19 +311,50 @@ void TExportingSchedules::AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill)
             ProfitCLS += CLS;
         }
         AdjustCDFeeProfit(ProfitCLS, ProfitIP);
+        const bool WantIP = Entry.InterPartes && EP->ClaimType() != ctCLS;
         Currency CLSFee = Entry.CLS && EP->ClaimType() != ctIP ? Fee->CDFeeOn(ProfitCLS) : Currency();
-        Currency IPFee = Entry.InterPartes && EP->ClaimType() != ctCLS ? Fee->CDFeeOn(ProfitIP) : Currency();
+        Currency IPFee = WantIP ? Fee->CDFeeOn(ProfitIP) : Currency();
+        // The claim of each fee the entry states, each on its own run of
+        // parts and rounded on its own: the line states their sum.
+        const TDraftsmanFeeClaims* Claims = DraftsmanFeeClaims();
+        bool Claimed = false, ClaimedMinimum = false;
+        Currency Worked, ClaimedVat;
+        if (WantIP && Claims && Bill) {
+            Currency Claim, Profit;
+            for (TPart* Of : Entry.Fees)
+                if (const TDraftsmanFeeClaim* C = Claims->Of(Bill->Parts()->IndexOf(Of))) {
+                    Claimed = true;
+                    Claim += C->Fee;
+                    Worked += C->Worked;
+                    ClaimedVat += C->VAT;
+                    Profit += C->Profit;
+                    ClaimedMinimum = ClaimedMinimum || C->Minimum;
+                }
+            if (Claimed) {
+                IPFee = Claim;
+                ProfitIP = Profit;
+            }
+        }
+        bool Minimum = ClaimedMinimum && CLSFee.IsZero();
+        if (Claimed && !CLSFee.IsZero())
+            IPFee = Worked;
         const Currency Sum = CLSFee + IPFee;
-        bool Minimum = false;
-        if (!FDraftsmansMinFee.IsZero() && !Sum.IsZero() && Sum < FDraftsmansMinFee) {
+        if ((!Claimed || !CLSFee.IsZero()) && !FDraftsmansMinFee.IsZero() && !Sum.IsZero() && Sum < FDraftsmansMinFee) {
             CLSFee = kr::exportmodel::MinimumFeeShare(CLSFee, FDraftsmansMinFee, Sum);
             IPFee = kr::exportmodel::MinimumFeeShare(IPFee, FDraftsmansMinFee, Sum);
             Minimum = true;
         }
+        // The claimed VAT where the line states the claim as it is, else the
+        // part's rate on what the line states, rounded once.
+        TVAT* PartVat = BillPart->VAT();
+        const bool ChargesVat = Fee->FeeType() != cfDisbursement || Karvell->Options().DraftsmanVAT();
+        Currency IPVat = Claimed && CLSFee.IsZero()
+                             ? ClaimedVat
+                             : (ChargesVat && PartVat ? kr::RowVatAtRate(IPFee, PartVat->Amount()) : Currency());
         if (!CLSFee.IsZero())
             AddCDFeeLine(EP, BillPart, Fee, CLSFee, true, Minimum);
         if (!IPFee.IsZero())
-            AddCDFeeLine(EP, BillPart, Fee, IPFee, false, Minimum);
+            AddCDFeeLine(EP, BillPart, Fee, IPFee, false, Minimum, Claimed ? &IPVat : nullptr);
         // Both passes of a split part count: each pass claims one funding
         // kind's fee on that kind's profit.
         FTotalCDFees += CLSFee + IPFee;
@@ -331,7 +367,7 @@ void TExportingSchedules::AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill)
 }
 
 void TExportingSchedules::AddCDFeeLine(TExportingPart* EP, TPart* BillPart, TCDFee* Fee, Currency Amount, bool IsCLS,
-                                       bool MinimumApplied)
+                                       bool MinimumApplied, const Currency* Vat)
 {
     TExportingDocument* D = Document();
     std::unique_ptr<TExportingSchItem> Made = CreateLine(EP, D->NextConsecutiveNumber(), nullptr, dtCDFees);
@@ -339,9 +375,9 @@ void TExportingSchedules::AddCDFeeLine(TExportingPart* EP, TPart* BillPart, TCDF
         return;
     TExportingSchItem* Line = Made.get();
     TkrExportOptions* Options = DocumentExportOptions();
-    TVAT* Vat = BillPart->VAT();
-    const Currency VatRate = Vat ? Vat->Amount() : Currency();
-    const Currency VatOnFee = Vat ? Vat->VatOn(Amount) : Currency();
+    TVAT* PartVat = BillPart->VAT();
+    const Currency VatRate = PartVat ? PartVat->Amount() : Currency();
+    const Currency VatOnFee = Vat ? *Vat : (PartVat ? PartVat->VatOn(Amount) : Currency());
     Line->SetEnhRate(Currency());
     TExportPhrase* Phrase = nullptr;
     switch (Fee->FeeType()) {
@@ -350,7 +386,7 @@ void TExportingSchedules::AddCDFeeLine(TExportingPart* EP, TPart* BillPart, TCDF
         Line->SetRate(Currency());
         Line->SetDisbursement(Amount);
         Line->SetVATRate(VatRate);
-        Line->SetVATAmountAndTotal(Karvell->Options().DraftsmanVAT() ? VatOnFee : Currency());
+        Line->SetVATAmountAndTotal(Vat || Karvell->Options().DraftsmanVAT() ? VatOnFee : Currency());
         Phrase = Options ? Options->CDFeeDisb() : nullptr;
         break;
     case cfLumpSumProfit:
@@ -423,6 +459,7 @@ struct TExportingSchedules::TFeeClaims
     TCalcGroup Group;
     const TBillCalc* Bill = nullptr;
     TClaimLimits Limits;
+    TDraftsmanFeeClaims Draftsman;
 };
 
 bool TExportingSchedules::WorkFeeClaims()
@@ -446,7 +483,14 @@ bool TExportingSchedules::WorkFeeClaims()
         return false;
     Claims->Bill = Claims->Group.Bill(0);
     // The limits of the kind of document the parts are.
-    Claims->Limits = kr::ClaimLimits(*Claims->Bill, PartCount() > 0 ? Part(0)->LimitBillType() : lbAll);
+    Claims->Limits = kr::ClaimLimits(*Claims->Bill, PartCount() > 0 ? Part(0)->LimitBillType() : lbAll,
+                                     ClaimsSolicitorsFees());
+    TDraftsmanFeeRule Draftsman;
+    Draftsman.Limits = &Claims->Limits;
+    Draftsman.OnSuccessFees = ClaimsSolicitorsFees() && Document() && Document()->CDFeeOnSuccessFee();
+    Draftsman.MinimumFee = Karvell->Options().DraftsmansMinFee();
+    Draftsman.DraftsmanVAT = Karvell->Options().DraftsmanVAT();
+    Claims->Draftsman = kr::DraftsmanFeeClaims(*Claims->Bill, Draftsman);
     FFeeClaims = std::move(Claims);
     return true;
 }
@@ -481,6 +525,11 @@ void TExportingSchedules::LimitByBillParts(TExportingPart* P)
 const TBillCalc* TExportingSchedules::FeeClaims() const { return FFeeClaims ? FFeeClaims->Bill : nullptr; }
 
 const TClaimLimits* TExportingSchedules::FeeClaimLimits() const { return FFeeClaims ? &FFeeClaims->Limits : nullptr; }
+
+const TDraftsmanFeeClaims* TExportingSchedules::DraftsmanFeeClaims() const
+{
+    return FFeeClaims ? &FFeeClaims->Draftsman : nullptr;
+}
 
 std::vector<int> TExportingSchedules::BillPartsOf(TExportingPart* P) const
 {

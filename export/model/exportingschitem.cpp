@@ -536,8 +536,12 @@ void TExportingSchItem::CalculateProfit()
 void TExportingSchItem::CalculateVat()
 {
     FVATAmount = Currency();
-    if (!FVATRate.IsZero())
-        FVATAmount = kr::VatAtRate(FWorkType == ewtCounselAtts ? FCounsel : FProfit, FVATRate);
+    if (FVATRate.IsZero())
+        return;
+    const Currency On = FWorkType == ewtCounselAtts ? FCounsel : FProfit;
+    // A costs draftsman's fee is claimed in pence with its VAT rounded once,
+    // so the line adds what it prints however often it is worked again.
+    FVATAmount = DataType() == dtCDFees ? kr::RowVatAtRate(On, FVATRate) : kr::VatAtRate(On, FVATRate);
 }
 
 void TExportingSchItem::CalculateTotal()

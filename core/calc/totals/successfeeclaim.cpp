@@ -177,7 +177,12 @@ TSuccessFeeClaim kr::WorkSuccessFeeClaim(TClaimOf Of, int Fee, int Location, Cur
     Claim.Location = Location;
     Claim.Percentage = Percentage;
     Claim.HasCap = HasCap;
-    Claim.Cap = HasCap ? Cap : Currency();
+    // The cap is a share of the damages, which may fall between pence; the
+    // lines that state the fee are in pence, so the cap is rounded to the
+    // penny once, here, as the bill rounds its figures: the shares then come
+    // to it exactly and every printed line adds up to the fee.
+    Claim.Cap = HasCap ? RoundMoney(Cap) : Currency();
+    Cap = Claim.Cap;
     for (const TClaimPartBase& P : Parts) {
         if (P.Work.IsZero() && P.BilledWork.IsZero() && P.Costs.IsZero() && P.BilledCosts.IsZero())
             continue;
@@ -304,23 +309,31 @@ TClaimFigures TClaimLimits::Limited(const TSuccessFeeClaim& Claim, const TClaimL
         Out = Line.Billed;
         return Out;
     }
+    // The shares of parts no limit changes are charged as a line charges
+    // them; a limited part's share keeps the VAT its part's limit gives it
+    // (in pence, see TClaimPartLimit), which the part's VAT was worked with.
     std::vector<std::pair<Currency, Currency>> Shares;
+    Currency LimitedVat;
     for (int i : Line.Parts) {
         const TClaimShare* S = Claim.Share(i);
         if (!S)
             continue;
         Currency Fee = Line.Costs ? S->BilledCosts.Fee : S->BilledWork.Fee;
-        if (const TClaimPartLimit* P = Part(i); P && P->Fee == Claim.Fee)
+        const TClaimPartLimit* P = Part(i);
+        if (P && P->Fee == Claim.Fee)
             Fee = Line.Costs ? P->LimitedCostsShare : P->LimitedWorkShare;
         Out.Fee += Fee;
-        Shares.push_back({Fee, S->Rate});
+        if (P && P->Fee == Claim.Fee && P->Limited)
+            LimitedVat += kr::RowVatAtRate(Fee, P->ShareRate);
+        else
+            Shares.push_back({Fee, S->Rate});
     }
     Currency Rate;
-    Out.VAT = LineVat(Shares, Rate);
+    Out.VAT = (Shares.empty() ? Currency() : LineVat(Shares, Rate)) + LimitedVat;
     return Out;
 }
 
-TClaimLimits kr::ClaimLimits(const TBillCalc& Calc, TLimitBills Kind)
+TClaimLimits kr::ClaimLimits(const TBillCalc& Calc, TLimitBills Kind, bool SolicitorsFees)
 {
     TClaimLimits Limits;
     Limits.Kind = Kind;
@@ -339,12 +352,13 @@ TClaimLimits kr::ClaimLimits(const TBillCalc& Calc, TLimitBills Kind)
         L.Costs = PC->Totals.BilledProfitIP;
         L.CostsVAT = PC->Totals.BilledProfitIPVAT;
         for (const TSuccessFeeClaim& C : Calc.Claims)
-            if (const TClaimShare* S = C.Of == TClaimOf::Solicitor ? C.Share(i) : nullptr) {
+            if (const TClaimShare* S = SolicitorsFees && C.Of == TClaimOf::Solicitor ? C.Share(i) : nullptr) {
                 L.Fee = C.Fee;
                 L.WorkShare = S->BilledWork.Fee;
                 L.CostsShare = S->BilledCosts.Fee;
                 L.ShareRate = S->Rate;
-                L.ShareVAT = S->BilledVAT();
+                // As the share's lines charge it: each to the penny.
+                L.ShareVAT = kr::RowVatAtRate(L.WorkShare, L.ShareRate) + kr::RowVatAtRate(L.CostsShare, L.ShareRate);
                 break;
             }
         const Currency Whole = L.Costs + L.Share();
@@ -373,9 +387,18 @@ TClaimLimits kr::ClaimLimits(const TBillCalc& Calc, TLimitBills Kind)
         }
         L.LimitedCosts = L.Costs - Cut;
         L.LimitedShareVAT =
-            kr::VatAtRate(L.LimitedWorkShare, L.ShareRate) + kr::VatAtRate(L.LimitedCostsShare, L.ShareRate);
-        if (L.LimitedCosts != L.Costs)
-            L.LimitedCostsVAT = kr::RowVatAtRate(L.LimitedCosts, Part->VAT() ? Part->VAT()->Amount() : Currency());
+            kr::RowVatAtRate(L.LimitedWorkShare, L.ShareRate) + kr::RowVatAtRate(L.LimitedCostsShare, L.ShareRate);
+        // The VAT of what the limit leaves is worked afresh, wherever the cut
+        // fell: at the part's rate on all of it, rounded once; where the kept
+        // share is charged at a rate of its own, the share at that rate and
+        // the costs at the part's, each rounded once. The costs take what the
+        // share's lines leave of it.
+        const Currency PartRate = Part->VAT() ? Part->VAT()->Amount() : Currency();
+        const Currency Kept = L.LimitedShare();
+        const Currency Vat = L.Fee < 0 || Kept.IsZero() || L.ShareRate == PartRate
+                                   ? kr::RowVatAtRate(L.LimitedCosts + Kept, PartRate)
+                                   : kr::RowVatAtRate(L.LimitedCosts, PartRate) + kr::RowVatAtRate(Kept, L.ShareRate);
+        L.LimitedCostsVAT = Vat - L.LimitedShareVAT;
     }
     return Limits;
 }

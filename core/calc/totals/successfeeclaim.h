@@ -21,17 +21,20 @@
 //   running total in the parts' order (the work and the costs of assessment
 //   each on their own), so that the shares of any lines a bill prints add up
 //   to the percentage of all their bases, to the penny.
-// - Cap (the solicitor's, on a percentage of the damages): when the shares
-//   come to more, the cap is shared over the parts in proportion to their
-//   uncapped shares (again as a running total to the penny; the last share
-//   takes what is left, so the shares come to the cap exactly).
+// - Cap (the solicitor's, on a percentage of the damages, rounded to the
+//   penny): when the shares come to more, the cap is shared over the parts
+//   in proportion to their uncapped shares (again as a running total to the
+//   penny; the last share takes what is left, so the shares come to the cap
+//   exactly).
 // - VAT: each share at the fee's own rate (none when the bill's VAT is off)
 //   or, "As Part", at the rate of the part it comes from, whatever part the
 //   line stands in.
 // - Limit (for a kind of document, worked on request: see TClaimLimits):
 //   each part's inter-partes limitation holds that part's costs with its
 //   share; what it cuts is taken from the share first, then from the costs,
-//   and the VAT is that of what remains.
+//   and the VAT is worked afresh on what remains: the part's rate on it,
+//   rounded once, or, where the share is charged at a rate of its own, each
+//   rate on what remains at it, each rounded once.
 //
 // The engine keeps two sets of figures: Exact (each item to the
 // ten-thousandth, as TTotals' plain fields) and Billed (the bill's rows
@@ -116,7 +119,8 @@ public:
     int Location = 0;
     Currency Percentage;
     // The solicitor's cap on a share of the damages: whether the fee has
-    // one, what it is, and whether it cut the exact or the billed shares.
+    // one, what it is (to the penny), and whether it cut the exact or the
+    // billed shares.
     bool HasCap = false;
     Currency Cap;
     bool Capped = false, BilledCapped = false;
@@ -154,7 +158,8 @@ struct TClaimPartLimit
     // among them, as the bill's part totals them) and the VAT of its rows.
     Currency Costs, CostsVAT;
     // Its share of the fee (on the work and on the costs of assessment),
-    // the rate it is charged at, and its VAT to the ten-thousandth.
+    // the rate it is charged at, and its VAT as the share's lines charge it
+    // (each to the penny).
     Currency WorkShare, CostsShare;
     Currency ShareRate;
     Currency ShareVAT;
@@ -167,10 +172,15 @@ struct TClaimPartLimit
     // then off the share on the costs of assessment, then off the costs; a
     // raise (a minimum or a fixed sum above them) goes to the costs.
     Currency LimitedWorkShare, LimitedCostsShare;
-    // At the share's rate to the ten-thousandth.
+    // At the share's rate, each share to the penny as its line charges it.
     Currency LimitedShareVAT;
-    // The costs' VAT: the rows' own where the costs keep their amount, else
-    // the part's rate on what remains, rounded to the penny.
+    // The costs' VAT: the rows' own where the limit leaves costs and share
+    // alone. Where it changes them (whether the cut falls on the share or
+    // on the costs), the VAT of what remains is worked afresh: the part's
+    // rate on costs and share together, rounded once, or, where the kept
+    // share is charged at a rate of its own, the part's rate on the costs
+    // and the share's on the share, each rounded once; the costs' VAT is
+    // that less the share's, so that the two come to it.
     Currency LimitedCosts, LimitedCostsVAT;
 
     Currency Share() const { return WorkShare + CostsShare; }
@@ -222,8 +232,9 @@ TSuccessFeeClaim WorkSuccessFeeClaim(TClaimOf Of, int Fee, int Location, Currenc
                                      Currency Cap, const std::vector<TClaimPartBase>& Parts);
 
 // The limits of the bill's parts for a kind of document, each part's costs
-// with its share of the solicitor's fee. Reads the parts' limitations: call
-// it where the model cannot change meanwhile (the main thread, or an
-// export), not on the totals thread.
-TClaimLimits ClaimLimits(const TBillCalc& Bill, TLimitBills Kind);
+// with its share of the solicitor's fee (without SolicitorsFees, for a
+// document that claims none, its costs alone). Reads the parts'
+// limitations: call it where the model cannot change meanwhile (the main
+// thread, or an export), not on the totals thread.
+TClaimLimits ClaimLimits(const TBillCalc& Bill, TLimitBills Kind, bool SolicitorsFees = true);
 } // namespace kr

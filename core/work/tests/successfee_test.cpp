@@ -216,19 +216,4 @@ TEST_F(SuccessFees, ReadsTheOlderTaggedForm)
     }
 }
 
-TEST(SuccessFeeCalcs, AnalyseLimitationAddsOnlyForALimitedLastPart)
-{
-    TSuccessFeeCalc C;
-    EXPECT_EQ(C.FLastPart, -1);
-    C.FLastTotalCosts = Money("50");
-    C.FLastTotalProfit = Money("900");
-    C.FLastActualProfit = Money("600");
-    C.AnalyseLimitation();
-    EXPECT_EQ(C.FProfitForSF, Currency());
-    C.FLastPartLimited = true;
-    C.AnalyseLimitation();
-    EXPECT_EQ(C.FProfitForSF, Money("300"));
-    EXPECT_EQ(C.FCostsProfitForSF, Money("50"));
-}
-
 } // namespace

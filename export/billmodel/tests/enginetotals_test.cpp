@@ -72,37 +72,6 @@ TEST(EngineTotals, ACappedSuccessFeeIsStatedAtThePercentageOfItsCap)
     }
 }
 
-TEST(EngineTotals, APartsLimitationTakesOffThatPartsProfitAlone)
-{
-    TPartCalc Limited(nullptr), Free(nullptr);
-    Limited.Totals.BilledProfitIP = Pence(20000);
-    Limited.Totals.BilledProfitIPVAT = Pence(4000);
-    Free.Totals.BilledProfitIP = Pence(30000);
-    Free.Totals.BilledProfitIPVAT = Pence(6000);
-    TLimitation Limit;
-    Limit.SetAmount(Pence(5000));
-    Limit.SetLimitType(ltMaximum);
-    Limit.SetLimitBill(lbBreakdown);
-    const auto VatOn = [](Currency C) { return Currency::FromRaw(C.Raw() / 5); };
-    kr::TEngineWork Work;
-    Work.AddPart(Limited, &Limit, lbBreakdown, VatOn);
-    Work.AddPart(Free, nullptr, lbBreakdown, VatOn);
-    EXPECT_EQ(Work.Parts, 2);
-    EXPECT_EQ(Work.Billed, Pence(50000));
-    EXPECT_TRUE(Work.Limited);
-    EXPECT_EQ(Work.LimitedOff, Pence(15000));
-    EXPECT_EQ(Work.LimitedOffVat, Pence(3000));
-    // A limit of another kind of bill, or one the profit stays under,
-    // takes nothing off.
-    for (const TLimitBills Kind : {lbSAS, lbBreakdown}) {
-        kr::TEngineWork Other;
-        Limit.SetAmount(Kind == lbSAS ? Pence(5000) : Pence(25000));
-        Other.AddPart(Limited, &Limit, Kind, VatOn);
-        EXPECT_FALSE(Other.Limited) << Kind;
-        EXPECT_TRUE(Other.LimitedOff.IsZero()) << Kind;
-    }
-}
-
 TEST(EngineTotals, TimeAtARateIsRoundedOnce)
 {
     // 79:40 at 170.00 is 13,543.333..., 6 minutes at 246.30 is 24.63.

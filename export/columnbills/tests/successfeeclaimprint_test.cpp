@@ -1,6 +1,6 @@
 // Every column bill prints a bill's success fees as their claim: the
-// bill's total, net and VAT, and each fee line's amount, for cells of the
-// fee grid where the fault showed (a fee printed at the end of the last part
+// bill's total, net and VAT, and each fee line's amount, each on the line
+// that states it, for cells of the fee grid where the fault showed (a fee printed at the end of the last part
 // or of the bill over limited parts, a capped fee, and two parts with fees
 // of their own stated as one part), whichever layout writes it.
 
@@ -9,7 +9,9 @@
 
 #include <QtCore/QLocale>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,21 +61,53 @@ protected:
     TExportingBill* Doc = nullptr;
 };
 
+// The first line at or after From that holds Needle, -1 for none.
+int LineWith(const QStringList& Lines, const QString& Needle, int From)
+{
+    for (int i = std::max(From, 0); i < Lines.size(); ++i)
+        if (Lines[i].contains(Needle))
+            return i;
+    return -1;
+}
+
 TEST_P(SuccessFeeClaimPrinted, EveryColumnBillPrintsTheClaim)
 {
     const TExpected E = Expected(GetParam());
+    const QLocale UK(QLocale::English, QLocale::UnitedKingdom);
+    const auto Pounds = [&UK](Currency C) { return UK.toString(C.ToDouble(), 'f', 2); };
     for (const TBillKind& Kind : Kinds) {
         auto T = MakeBill(Kind);
         ASSERT_NE(T, nullptr) << Kind.ClassName;
         const QString Text = Written(*T);
-        EXPECT_EQ(Doc->Schedules()->GrandTotalIP(), E.Total()) << Kind.ClassName;
-        // The summary's net and VAT columns, and the total in pounds.
-        EXPECT_TRUE(Text.contains(ColumnFigure(E.Net))) << Kind.ClassName << "\n" << Text.toStdString();
-        EXPECT_TRUE(Text.contains(ColumnFigure(E.Vat))) << Kind.ClassName;
-        EXPECT_TRUE(Text.contains(QLocale(QLocale::English, QLocale::UnitedKingdom).toString(E.Total().ToDouble(), 'f', 2)))
-            << Kind.ClassName;
-        for (const auto& [Fee, Vat] : E.Lines)
-            EXPECT_TRUE(Text.contains(ColumnFigure(Fee))) << Kind.ClassName << " fee " << Fee.ToFixedText(2).toStdString();
+        SCOPED_TRACE(std::string(Kind.ClassName) + "\n" + Text.toStdString());
+        EXPECT_EQ(Doc->Schedules()->GrandTotalIP(), E.Total());
+        // The bill breakdown: the profit costs on their line, the VAT on the
+        // line of the VAT thereon, and the total after them.
+        const QStringList Lines = Text.split(u'\n');
+        const int Breakdown = LineWith(Lines, QStringLiteral("Bill Breakdown"), 0);
+        ASSERT_GE(Breakdown, 0);
+        const int Profit = LineWith(Lines, QStringLiteral("Profit Costs"), Breakdown + 1);
+        ASSERT_GE(Profit, 0);
+        EXPECT_TRUE(Lines[Profit].contains(Pounds(E.Net))) << Lines[Profit].toStdString();
+        const int Vat = LineWith(Lines, QStringLiteral("VAT thereon"), Profit + 1);
+        ASSERT_GE(Vat, 0);
+        EXPECT_TRUE(Lines[Vat].contains(Pounds(E.Vat))) << Lines[Vat].toStdString();
+        EXPECT_GE(LineWith(Lines, u'\u00A3' + Pounds(E.Total()), Vat + 1), 0) << Pounds(E.Total()).toStdString();
+        // Each fee line's amount on a line of its own: the lines that state
+        // a success fee with an amount in the columns, each taken by one fee
+        // line of the claim.
+        std::vector<QString> FeeLines;
+        for (const QString& Line : Lines)
+            if (Line.contains(QStringLiteral("success fee"), Qt::CaseInsensitive) && Line.contains(u'\u00A0'))
+                FeeLines.push_back(Line);
+        EXPECT_EQ(FeeLines.size(), E.Lines.size());
+        for (const auto& [Fee, LineVat] : E.Lines) {
+            const auto On = std::find_if(FeeLines.begin(), FeeLines.end(),
+                                         [&](const QString& Line) { return Line.contains(ColumnFigure(Fee)); });
+            EXPECT_NE(On, FeeLines.end()) << "fee " << Fee.ToFixedText(2).toStdString();
+            if (On != FeeLines.end())
+                FeeLines.erase(On);
+        }
     }
 }
 

@@ -327,9 +327,39 @@ void ExpectLimit(const TClaimPartLimit& G, const R::TPartLimit& W)
     EXPECT_EQ(G.Allowed, Money(W.Allowed));
     EXPECT_EQ(G.LimitedWorkShare, Money(W.LimitedWorkShare));
     EXPECT_EQ(G.LimitedCostsShare, Money(W.LimitedCostsShare));
-    EXPECT_EQ(G.LimitedShareVAT, Money(W.LimitedShareVat));
+    // The share's VAT as its lines charge it, each to the penny; costs and
+    // share together at the VAT the limit leaves them (the rows' own where
+    // it leaves them alone).
+    const R::TMoney ShareVat = R::RowVat(W.LimitedWorkShare, W.ShareRate) + R::RowVat(W.LimitedCostsShare, W.ShareRate);
+    EXPECT_EQ(G.LimitedShareVAT, Money(ShareVat));
     EXPECT_EQ(G.LimitedCosts, Money(W.LimitedCosts));
-    EXPECT_EQ(G.LimitedCostsVAT, Money(W.LimitedCostsVat));
+    EXPECT_EQ(G.LimitedCostsVAT + G.LimitedShareVAT, Money(W.Limited ? W.LimitedVat : W.CostsVat + ShareVat));
+}
+
+// The case as the claim takes it: a cap that falls between pence rounded
+// to the penny once (see SuccessFeeClaimCap), stated as damages of that
+// much at 100 %, so that the hand-worked claim shares the same cap.
+R::TCase CapInPence(R::TCase C)
+{
+    for (R::TFee& F : C.Fees)
+        if (F.Cap) {
+            F.Damages = R::ToPenny(R::AtRate(F.Damages, F.CapPercentage));
+            F.CapPercentage = R::Percent(10000);
+        }
+    return C;
+}
+
+// A limited line's VAT: the shares of parts no limit changes as a line
+// charges them, each limited part's share in pence at its rate (its part's
+// VAT was worked with it).
+R::TMoney LimitedLineVat(const R::TCase& C, const R::TClaim& Claim, const R::TLine& Line,
+                         const std::vector<R::TPartLimit>& L)
+{
+    R::TMoney Vat = R::UnlimitedSharesVat(C, Claim, Line, L);
+    for (int P : Line.Parts)
+        if (const R::TPartLimit& Of = L.at(size_t(P)); Of.Limited)
+            Vat += R::RowVat(Line.Costs ? Of.LimitedCostsShare : Of.LimitedWorkShare, Of.ShareRate);
+    return Vat;
 }
 
 class SuccessFeeClaims : public ::testing::TestWithParam<TCell>
@@ -339,9 +369,10 @@ class SuccessFeeClaims : public ::testing::TestWithParam<TCell>
 TEST_P(SuccessFeeClaims, AreTheClaimWorkedByHand)
 {
     const TCell& Cell = GetParam();
-    const R::TCase C = CaseOf(Cell);
-    CaseBill Bill(C);
+    const R::TCase Entered = CaseOf(Cell);
+    CaseBill Bill(Entered);
     const TBillCalc& B = Bill.Calculate();
+    const R::TCase C = CapInPence(Entered);
 
     std::vector<R::TClaim> Want;
     for (int F = 0; F < int(C.Fees.size()); ++F) {
@@ -382,8 +413,14 @@ TEST_P(SuccessFeeClaims, AreTheClaimWorkedByHand)
                                     {true, true, true},    {false, false, false}, {false, true, false}};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Limits[size_t(i)].Limited, LimitedParts[int(Cell.Limits)][i]) << "part " << i;
-    if (Cell.Limits == TLimits::JustBelow)
-        EXPECT_EQ(Limits[1].WorkShare - Limits[1].LimitedWorkShare, R::Pence(1));
+    if (Cell.Limits == TLimits::JustBelow) {
+        // A penny below on the case as entered.
+        std::vector<R::TClaim> AsEntered;
+        for (int F = 0; F < int(Entered.Fees.size()); ++F)
+            AsEntered.push_back(R::SolicitorClaim(Entered, F));
+        const R::TPartLimit Below = R::Limits(Entered, AsEntered)[1];
+        EXPECT_EQ(Below.WorkShare - Below.LimitedWorkShare, R::Pence(1));
+    }
     const TClaimLimits Got = kr::ClaimLimits(B, lbBills);
     const TClaimLimits Other = kr::ClaimLimits(B, lbCLAIM1);
     for (size_t i = 0; i < C.Parts.size(); ++i) {
@@ -402,7 +439,7 @@ TEST_P(SuccessFeeClaims, AreTheClaimWorkedByHand)
             const R::TLine L = R::LimitedLine(C, Want[size_t(F)], Want[size_t(F)].Lines[i], Limits);
             const TClaimFigures Limited = Got.Limited(*Claim, Claim->Lines[i]);
             EXPECT_EQ(Limited.Fee, Money(L.Fee));
-            EXPECT_EQ(Limited.VAT, Money(L.Vat));
+            EXPECT_EQ(Limited.VAT, Money(LimitedLineVat(C, Want[size_t(F)], Want[size_t(F)].Lines[i], Limits)));
         }
     }
 }
@@ -528,6 +565,41 @@ TEST(SuccessFeeClaimVat, NoneOnAFeesOwnRateWithoutTheBillsVat)
     EXPECT_EQ(B.Totals.CounselSuccessFeeVAT, Currency());
     EXPECT_EQ(kr::ChargedOwnSFVatRate(Bill.F.Bill.VAT(), Money(R::Percent(500))), Currency());
     EXPECT_EQ(kr::ChargedOwnSFVatRate(Bill.F.Bill.VAT(), -Money(R::Pound)), -Money(R::Pound));
+}
+
+// A cap that falls between pence (a quarter of damages of 5,123.45 is
+// 1,280.8625) is taken to the penny once, as the bill rounds: the shares,
+// each in pence, come to it, so every printed line adds up to the fee.
+TEST(SuccessFeeClaimCap, IsInPence)
+{
+    R::TCase C;
+    C.Parts.resize(2);
+    C.Parts[0].Rows = {R::Pence(300000)};
+    C.Parts[1].Rows = {R::Pence(200000)};
+    for (R::TPart& P : C.Parts) {
+        P.VatRate = R::Percent(2000);
+        P.Fee = 0;
+    }
+    R::TFee Fee;
+    Fee.Percentage = R::Percent(5000);
+    Fee.Place = R::TPlace::LastPart;
+    Fee.Cap = true;
+    Fee.Damages = R::Pence(512345);
+    Fee.CapPercentage = R::Percent(2500);
+    C.Fees.push_back(Fee);
+    CaseBill Bill(C);
+    const TSuccessFeeClaim* Claim = Bill.Calculate().SolicitorClaim(0);
+    ASSERT_TRUE(Claim);
+    // 512,345 pence at 25 %: 128,086.25, half a penny up from a quarter.
+    const int64_t CapPence = (int64_t(512345) * 2500 * 2 + 10000) / 20000;
+    EXPECT_EQ(Claim->Cap, Money(R::Pence(CapPence)));
+    EXPECT_TRUE(Claim->BilledCapped);
+    Currency Sum;
+    for (const TClaimShare& S : Claim->Shares) {
+        EXPECT_EQ(S.BilledWork.Fee.Raw() % 100, 0) << "share of part " << S.PartIndex;
+        Sum += S.BilledWork.Fee;
+    }
+    EXPECT_EQ(Sum, Money(R::Pence(CapPence)));
 }
 
 // A document's part that states several bill parts takes every fee of

@@ -11,12 +11,15 @@
 //
 // Money and percentages are ten-thousandths (£1 = 10000, 20 % = 200000).
 // Rounding to the penny is the common method (half up), the program's
-// default.
+// default. Every index into the case is checked: a case that names a part
+// or a fee it does not hold throws, so a test fails plainly.
 #pragma once
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace kr::rule {
@@ -73,6 +76,20 @@ inline TMoney RowVat(TMoney Row, TMoney Rate)
     return Rate == 0 ? 0 : ToPenny(DivideHalfEven(__int128(Times(Row, Rate)), 100));
 }
 
+// The item at Index of a list of the case, or a plain failure naming What.
+template <class T>
+const T& At(const std::vector<T>& List, int Index, const char* What)
+{
+    if (Index < 0 || size_t(Index) >= List.size())
+        throw std::out_of_range(std::string("the case has no ") + What + " " + std::to_string(Index));
+    return List[size_t(Index)];
+}
+template <class T>
+T& At(std::vector<T>& List, int Index, const char* What)
+{
+    return const_cast<T&>(At(static_cast<const std::vector<T>&>(List), Index, What));
+}
+
 // The case
 
 enum class TPlace { EachPart, LastPart, EndOfBill };
@@ -83,6 +100,22 @@ struct TLimit
 {
     TLimitType Type = TLimitType::None;
     TMoney Amount = 0; // money, or percent for a percentage
+};
+
+// How a costs draftsman's fee is claimed: among the profit costs as a lump
+// sum, as whole minutes at an hourly rate, or as a disbursement.
+enum class TDraftsmanKind { LumpSum, Hourly, Disbursement };
+
+// A part's costs draftsman's fee: a percentage of what the parts of its run
+// (from Start to the part that carries it) claim as profit costs.
+struct TDraftsmanFee
+{
+    bool On = false;
+    TMoney Percentage = 0;
+    // The first part of its run; -1 the part that carries it alone.
+    int Start = -1;
+    TDraftsmanKind Kind = TDraftsmanKind::LumpSum;
+    TMoney HourlyRate = 0;
 };
 
 struct TPart
@@ -101,6 +134,7 @@ struct TPart
     // The solicitor's fee the part is assigned to, -1 for none.
     int Fee = -1;
     TLimit Limit;
+    TDraftsmanFee Draftsman;
 };
 
 struct TFee
@@ -135,6 +169,12 @@ struct TCase
     // success fees on the summarily assessed costs.
     bool OnCosts = true;
     bool OnAssessed = true;
+    // The costs draftsman's fees: worked on the parts' profit with their
+    // shares of the success fees (else without), their minimum (0: none),
+    // and whether one claimed as a disbursement is charged VAT.
+    bool DraftsmanOnSuccessFees = true;
+    TMoney DraftsmanMinimum = 0;
+    bool DraftsmanVat = true;
 };
 
 // The claim
@@ -205,6 +245,8 @@ inline TMoney ShareRate(const TCase& C, TMoney OwnRate, const TPart& P)
 // the penny.
 inline TMoney LineVat(const std::vector<TMoney>& Fees, const std::vector<TMoney>& Rates)
 {
+    if (Fees.size() != Rates.size())
+        throw std::logic_error("a line's fees and rates do not pair up");
     TMoney Fee = 0, Unrounded = 0, Rate = 0;
     bool Any = false, Several = false;
     for (size_t i = 0; i < Fees.size(); ++i) {
@@ -227,6 +269,8 @@ inline TMoney LineVat(const std::vector<TMoney>& Fees, const std::vector<TMoney>
 // each to the penny, less what the shares before took.
 inline void RunningShares(std::vector<TMoney*> Bases, std::vector<TMoney*> Fees, TMoney Percentage)
 {
+    if (Bases.size() != Fees.size())
+        throw std::logic_error("the shares' bases and fees do not pair up");
     TMoney Running = 0, Before = 0;
     for (size_t i = 0; i < Bases.size(); ++i) {
         Running += *Bases[i];
@@ -264,9 +308,9 @@ inline int FeeLinePart(const TCase& C, int Fee)
 {
     int Last = -1;
     for (int i = 0; i < int(C.Parts.size()); ++i)
-        if (C.Parts[size_t(i)].Fee == Fee)
+        if (At(C.Parts, i, "part").Fee == Fee)
             Last = i;
-    if (Last >= 0 && C.Fees[size_t(Fee)].Place == TPlace::EndOfBill)
+    if (Last >= 0 && At(C.Fees, Fee, "success fee").Place == TPlace::EndOfBill)
         return int(C.Parts.size()) - 1;
     return Last;
 }
@@ -274,10 +318,10 @@ inline int FeeLinePart(const TCase& C, int Fee)
 // The solicitor's fee at that place in the case's fees.
 inline TClaim SolicitorClaim(const TCase& C, int Fee)
 {
-    const TFee& F = C.Fees[size_t(Fee)];
+    const TFee& F = At(C.Fees, Fee, "success fee");
     TClaim Claim;
     for (int i = 0; i < int(C.Parts.size()); ++i) {
-        const TPart& P = C.Parts[size_t(i)];
+        const TPart& P = At(C.Parts, i, "part");
         if (P.Fee != Fee)
             continue;
         TShare S;
@@ -344,14 +388,14 @@ inline TClaim SolicitorClaim(const TCase& C, int Fee)
 inline TClaim CounselClaim(const TCase& C, int Of)
 {
     TClaim Claim;
-    const TCounsel& Counsel = C.Counsel[size_t(Of)];
+    const TCounsel& Counsel = At(C.Counsel, Of, "counsel");
     if (Counsel.Percentage == 0)
         return Claim;
     const auto In = [](const std::vector<TMoney>& ByPart, int Part) {
         return size_t(Part) < ByPart.size() ? ByPart[size_t(Part)] : TMoney(0);
     };
     for (int i = 0; i < int(C.Parts.size()); ++i) {
-        const TPart& P = C.Parts[size_t(i)];
+        const TPart& P = At(C.Parts, i, "part");
         TShare S;
         S.Part = i;
         S.Rate = ShareRate(C, Counsel.OwnVatRate, P);
@@ -383,16 +427,16 @@ inline TClaim CounselClaim(const TCase& C, int Of)
         // In the part where the part's fee is printed at each part or it
         // has none; else in the line of its fee, over the fee's parts.
         for (const TShare& S : Claim.Shares) {
-            const int F = C.Parts[size_t(S.Part)].Fee;
-            if (F < 0 || C.Fees[size_t(F)].Place == TPlace::EachPart)
+            const int F = At(C.Parts, S.Part, "part").Fee;
+            if (F < 0 || At(C.Fees, F, "success fee").Place == TPlace::EachPart)
                 Claim.Lines.push_back(MakeLine(Claim, {S.Part}, false, S.Part));
         }
         for (int F = 0; F < int(C.Fees.size()); ++F) {
-            if (C.Fees[size_t(F)].Place == TPlace::EachPart)
+            if (At(C.Fees, F, "success fee").Place == TPlace::EachPart)
                 continue;
             std::vector<int> Of;
             for (const TShare& S : Claim.Shares)
-                if (C.Parts[size_t(S.Part)].Fee == F)
+                if (At(C.Parts, S.Part, "part").Fee == F)
                     Of.push_back(S.Part);
             if (!Of.empty())
                 Claim.Lines.push_back(MakeLine(Claim, Of, false, FeeLinePart(C, F)));
@@ -411,6 +455,11 @@ struct TPartLimit
     TMoney Allowed = 0;
     TMoney LimitedWorkShare = 0, LimitedCostsShare = 0, LimitedShareVat = 0;
     TMoney LimitedCosts = 0, LimitedCostsVat = 0;
+    // A limited part's VAT, costs and kept share together, as the limit
+    // recomputes it: the part's rate on what it leaves, rounded once; where
+    // the kept share is at a rate of its own, the kept share at that rate
+    // and the rest at the part's, each rounded once.
+    TMoney LimitedVat = 0;
 };
 
 // What a limit leaves of an amount; Changed false when it leaves it alone.
@@ -433,16 +482,16 @@ inline TMoney Limited(const TLimit& L, TMoney Amount, bool& Changed)
 inline std::vector<TPartLimit> Limits(const TCase& C, const std::vector<TClaim>& Claims)
 {
     std::vector<TPartLimit> Out(C.Parts.size());
-    for (size_t i = 0; i < C.Parts.size(); ++i) {
-        const TPart& P = C.Parts[i];
-        TPartLimit& L = Out[i];
+    for (int i = 0; i < int(C.Parts.size()); ++i) {
+        const TPart& P = At(C.Parts, i, "part");
+        TPartLimit& L = At(Out, i, "part limit");
         L.Costs = Sum(P.Rows) + Sum(P.CostsRows);
         for (TMoney Row : P.Rows)
             L.CostsVat += RowVat(Row, P.VatRate);
         for (TMoney Row : P.CostsRows)
             L.CostsVat += RowVat(Row, P.VatRate);
         if (P.Fee >= 0)
-            if (const TShare* S = Claims[size_t(P.Fee)].Share(int(i))) {
+            if (const TShare* S = At(Claims, P.Fee, "solicitor's claim").Share(i)) {
                 L.WorkShare = S->Fee;
                 L.CostsShare = S->CostsFee;
                 L.ShareRate = S->Rate;
@@ -465,6 +514,10 @@ inline std::vector<TPartLimit> Limits(const TCase& C, const std::vector<TClaim>&
         L.LimitedCosts = L.Costs - Cut;
         L.LimitedShareVat = AtRate(L.LimitedWorkShare, L.ShareRate) + AtRate(L.LimitedCostsShare, L.ShareRate);
         L.LimitedCostsVat = L.LimitedCosts == L.Costs ? L.CostsVat : RowVat(L.LimitedCosts, P.VatRate);
+        const TMoney Kept = L.LimitedWorkShare + L.LimitedCostsShare;
+        L.LimitedVat = L.ShareRate == P.VatRate || Kept == 0
+                           ? RowVat(L.Allowed, P.VatRate)
+                           : RowVat(L.Allowed - Kept, P.VatRate) + RowVat(Kept, L.ShareRate);
     }
     return Out;
 }
@@ -478,21 +531,113 @@ inline TLine LimitedLine(const TCase& C, const TClaim& Claim, const TLine& Line,
     std::vector<TMoney> Fees, Rates;
     for (int P : Line.Parts) {
         const TShare* S = Claim.Share(P);
-        const TMoney Fee = Line.Costs ? L[size_t(P)].LimitedCostsShare : L[size_t(P)].LimitedWorkShare;
+        const TPartLimit& Of = At(L, P, "part limit");
+        const TMoney Fee = Line.Costs ? Of.LimitedCostsShare : Of.LimitedWorkShare;
         Out.Fee += Fee;
         Fees.push_back(Fee);
-        Rates.push_back(S ? S->Rate : C.Parts[size_t(P)].VatRate);
+        Rates.push_back(S ? S->Rate : At(C.Parts, P, "part").VatRate);
     }
     Out.Vat = LineVat(Fees, Rates);
     return Out;
 }
 
+// The same line's VAT in the bill's total: the shares of the parts no
+// limit changes, as a line charges them (a limited part's share is in its
+// part's VAT, recomputed on what the limit leaves).
+inline TMoney UnlimitedSharesVat(const TCase& C, const TClaim& Claim, const TLine& Line,
+                                 const std::vector<TPartLimit>& L)
+{
+    std::vector<TMoney> Fees, Rates;
+    for (int P : Line.Parts) {
+        const TPartLimit& Of = At(L, P, "part limit");
+        if (Of.Limited)
+            continue;
+        const TShare* S = Claim.Share(P);
+        Fees.push_back(Line.Costs ? Of.LimitedCostsShare : Of.LimitedWorkShare);
+        Rates.push_back(S ? S->Rate : At(C.Parts, P, "part").VatRate);
+    }
+    return Fees.empty() ? 0 : LineVat(Fees, Rates);
+}
+
+// One part's costs draftsman's fee, as claimed.
+struct TDraftsmanClaim
+{
+    int Part = -1;
+    // What the parts of its run claim as profit costs, after their limits.
+    TMoney Base = 0;
+    // The fee to the penny (its minimum applied), and its VAT.
+    TMoney Fee = 0, Vat = 0;
+    TDraftsmanKind Kind = TDraftsmanKind::LumpSum;
+    bool Minimum = false;
+};
+
+// What a part claims as profit costs, for the costs draftsman's fees worked
+// on it: its costs as its limit leaves them, counsel's attendances left
+// out, with its share of the solicitor's fee where the fees take them in.
+inline TMoney ClaimedProfit(const TCase& C, int Part, const std::vector<TPartLimit>& L)
+{
+    const TPart& P = At(C.Parts, Part, "part");
+    const TPartLimit& Of = At(L, Part, "part limit");
+    return Of.LimitedCosts - P.CounselAtts +
+           (C.DraftsmanOnSuccessFees ? Of.LimitedWorkShare + Of.LimitedCostsShare : 0);
+}
+
+// Every part's costs draftsman's fee: its percentage of the claimed profit
+// of its run, to the ten-thousandth; for the hourly kind cut to whole
+// minutes at its rate; to the penny; raised to the minimum where it is
+// under it; at its part's rate (as a disbursement only where the
+// draftsman charges VAT). No limit holds it.
+inline std::vector<TDraftsmanClaim> DraftsmanFees(const TCase& C, const std::vector<TPartLimit>& L)
+{
+    std::vector<TDraftsmanClaim> Out;
+    for (int i = 0; i < int(C.Parts.size()); ++i) {
+        const TPart& P = At(C.Parts, i, "part");
+        const TDraftsmanFee& F = P.Draftsman;
+        if (!F.On)
+            continue;
+        TDraftsmanClaim D;
+        D.Part = i;
+        D.Kind = F.Kind;
+        const int Start = F.Start < 0 ? i : F.Start;
+        if (Start > i)
+            throw std::out_of_range("a costs draftsman's fee's run starts after its part");
+        for (int q = Start; q <= i; ++q)
+            D.Base += ClaimedProfit(C, q, L);
+        TMoney Fee = DivideHalfEven(__int128(Times(D.Base, F.Percentage)), 100);
+        if (F.Kind == TDraftsmanKind::Hourly) {
+            if (F.HourlyRate <= 0)
+                Fee = 0;
+            else {
+                const __int128 Minutes = __int128(Fee) * 60 / F.HourlyRate;
+                Fee = DivideHalfEven(__int128(F.HourlyRate) * Minutes, 60);
+            }
+        }
+        D.Fee = ToPenny(Fee);
+        if (C.DraftsmanMinimum != 0 && D.Fee != 0 && D.Fee < C.DraftsmanMinimum) {
+            D.Fee = C.DraftsmanMinimum;
+            D.Minimum = true;
+        }
+        const bool Charged = F.Kind != TDraftsmanKind::Disbursement || C.DraftsmanVat;
+        D.Vat = Charged ? RowVat(D.Fee, P.VatRate) : 0;
+        if (D.Fee != 0)
+            Out.push_back(D);
+    }
+    return Out;
+}
+
 // What a bill of the case states in all, under the limits: the profit
-// costs with the solicitor's fees (net and VAT) and every counsel's fee.
+// costs with the solicitor's fees (net and VAT), every counsel's fee, and
+// the costs draftsman's fees (among the profit costs, or as disbursements).
 struct TBillFigures
 {
     TMoney ProfitNet = 0, ProfitVat = 0;
     TMoney CounselFeeNet = 0, CounselFeeVat = 0;
+    TMoney DraftsmanDisbsNet = 0, DraftsmanDisbsVat = 0;
+    // Of the profit costs, the costs draftsman's fees claimed among them.
+    TMoney DraftsmanProfitNet = 0, DraftsmanProfitVat = 0;
+
+    TMoney Net() const { return ProfitNet + CounselFeeNet + DraftsmanDisbsNet; }
+    TMoney Vat() const { return ProfitVat + CounselFeeVat + DraftsmanDisbsVat; }
 };
 
 inline TBillFigures BillFigures(const TCase& C)
@@ -504,14 +649,23 @@ inline TBillFigures BillFigures(const TCase& C)
     TBillFigures B;
     for (const TPartLimit& P : L) {
         B.ProfitNet += P.LimitedCosts;
-        B.ProfitVat += P.LimitedCostsVat;
+        B.ProfitVat += P.Limited ? P.LimitedVat : P.CostsVat;
     }
     for (const TClaim& Claim : Claims)
         for (const TLine& Line : Claim.Lines) {
-            const TLine Limit = LimitedLine(C, Claim, Line, L);
-            B.ProfitNet += Limit.Fee;
-            B.ProfitVat += Limit.Vat;
+            B.ProfitNet += LimitedLine(C, Claim, Line, L).Fee;
+            B.ProfitVat += UnlimitedSharesVat(C, Claim, Line, L);
         }
+    for (const TDraftsmanClaim& D : DraftsmanFees(C, L))
+        if (D.Kind == TDraftsmanKind::Disbursement) {
+            B.DraftsmanDisbsNet += D.Fee;
+            B.DraftsmanDisbsVat += D.Vat;
+        } else {
+            B.DraftsmanProfitNet += D.Fee;
+            B.DraftsmanProfitVat += D.Vat;
+        }
+    B.ProfitNet += B.DraftsmanProfitNet;
+    B.ProfitVat += B.DraftsmanProfitVat;
     for (int Of = 0; Of < int(C.Counsel.size()); ++Of) {
         const TClaim Counsel = CounselClaim(C, Of);
         B.CounselFeeNet += Counsel.Fee();
