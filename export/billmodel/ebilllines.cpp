@@ -391,8 +391,8 @@ void TJBillSACItem::TakeTarnwickFee()
 {
     if (!FTarnwickLine)
         return;
-    // Unlimited, the line keeps the fee as the feed worked it.
-    const bool Limited = FSFShare != 100.0;
+    // Where the claim leaves the fee as the feed worked it, the line keeps it.
+    const bool Limited = FSFShare != 100.0 || SolicitorSFAmount() != FTarnwickFee;
     const Currency Moved = Limited ? SolicitorSFAmount() - FTarnwickFee : Currency();
     const Currency VatMoved = Limited ? VatOnSolicitorSF() - FTarnwickVat : Currency();
     FTarnwickLine->SetSF(FTarnwickLine->SF() - FTarnwickMoved + Moved);

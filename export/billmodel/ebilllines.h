@@ -30,6 +30,7 @@ class TCounsel;
 class TJBillLTMItem;
 class TJBillPart;
 class TJBillSchedules;
+class TPart;
 class TkrDate;
 
 class TJBillSchItem : public TExportingSchItem
@@ -246,8 +247,9 @@ public:
 
 private:
     QString RoutineCountText() const;
-    // The part reference of the e-bill part number, or "Part n" alone.
-    void FindPartReference(int32_t No);
+    // The part reference of the e-bill part number, or "Part n" alone; the
+    // line at its own bill part's VAT rate where it has one.
+    void FindPartReference(int32_t No, const TPart* BillPart = nullptr);
     void TakeMember(const TJBillLTMItem* M);
     void TakeCounselSFVatRate(const TCounsel& Counsel);
     QString ShortFormText() const;

@@ -179,3 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Grid, SuccessFeeClaimOnTheEBill, ::testing::ValuesIn(EB
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace
+namespace {
+INSTANTIATE_TEST_SUITE_P(ProbeAll, SuccessFeeClaimOnTheEBill, ::testing::ValuesIn(Cells),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+}
