@@ -170,19 +170,29 @@ void TCDFee::ApplyExportParts()
 
 Currency TCDFee::CDFeeOn(Currency Profit) const
 {
-    const Currency Fee = (Profit * Amount()).DividedBy(100);
-    if (FFeeType != cfHourlyProfit)
+    return kr::DraftsmanFeeOn(FFeeType, Amount(), FHourlyRate, Profit);
+}
+
+Currency kr::DraftsmanFeeOn(TCDFeeType Type, Currency Percentage, Currency HourlyRate, Currency Profit,
+                            int64_t* Minutes)
+{
+    if (Minutes)
+        *Minutes = 0;
+    const Currency Fee = (Profit * Percentage).DividedBy(100);
+    if (Type != cfHourlyProfit)
         return Fee;
-    if (FHourlyRate <= Currency())
+    if (HourlyRate <= Currency())
         return Currency();
     // Whole minutes in fixed point: a fee of 123.00 at 60.00 an hour is 123
     // minutes, which a floating-point quotient can make 122.
-    const __int128 Minutes = static_cast<__int128>(Fee.Raw()) * 60 / FHourlyRate.Raw();
-    if (Minutes > INT32_MAX || Minutes < INT32_MIN)
+    const __int128 Whole = static_cast<__int128>(Fee.Raw()) * 60 / HourlyRate.Raw();
+    if (Whole > INT32_MAX || Whole < INT32_MIN)
         throw EkrException(QStringLiteral("Range check error"),
                            QStringLiteral("TCDFee.CDFeeOn: ") + Fee.ToPlainText() + QStringLiteral(" at ")
-                               + FHourlyRate.ToPlainText());
-    return (FHourlyRate * static_cast<int64_t>(Minutes)).DividedBy(60);
+                               + HourlyRate.ToPlainText());
+    if (Minutes)
+        *Minutes = static_cast<int64_t>(Whole);
+    return (HourlyRate * static_cast<int64_t>(Whole)).DividedBy(60);
 }
 
 void TCDFee::Assign(const TGridItem* Source)

@@ -58,6 +58,15 @@ private:
 // How the costs draftsman's fee is claimed.
 enum TCDFeeType : uint8_t { cfDisbursement = 0, cfLumpSumProfit = 1, cfHourlyProfit = 2 };
 
+namespace kr {
+// A costs draftsman's fee at Percentage of Profit, to the ten-thousandth;
+// the hourly kind comes down to whole minutes at HourlyRate (nothing where
+// the rate is not above nothing), which Minutes receives. Raises the range
+// error when the minutes do not fit in 32 bits.
+Currency DraftsmanFeeOn(TCDFeeType Type, Currency Percentage, Currency HourlyRate, Currency Profit,
+                        int64_t* Minutes = nullptr);
+} // namespace kr
+
 class TCDFee : public TCostsOb
 {
 public:

@@ -46,6 +46,7 @@ class TExportingTotalsItem;
 class TBill;
 class TBillCalc;
 class TClaimLimits;
+class TDraftsmanFeeClaims;
 class TkrListItem;
 class TkrExportOptions;
 class TPart;
@@ -471,6 +472,10 @@ protected:
     bool WorkFeeClaims();
     const TBillCalc* FeeClaims() const;
     const TClaimLimits* FeeClaimLimits() const;
+    // The costs draftsman's fees of the bill's parts, on the profit the
+    // limits above leave and on the success fees where the document claims
+    // the fee on them (null before WorkFeeClaims, or without).
+    const TDraftsmanFeeClaims* DraftsmanFeeClaims() const;
     // Whether the solicitor's line being added now states other bill
     // parts' shares past its part's limit (AddSuccessFeeToPart asks).
     bool PlacingPastLimit() const { return FPlacingPastLimit; }

@@ -8,6 +8,7 @@
 #include "core/bill/part.h"
 #include "core/calc/calcsection.h"
 #include "core/calc/totals/calctotals.h"
+#include "core/calc/totals/draftsmanfeeclaim.h"
 #include "core/framework/kroptions.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/classinfo.h"
@@ -423,6 +424,7 @@ struct TExportingSchedules::TFeeClaims
     TCalcGroup Group;
     const TBillCalc* Bill = nullptr;
     TClaimLimits Limits;
+    TDraftsmanFeeClaims Draftsman;
 };
 
 bool TExportingSchedules::WorkFeeClaims()
@@ -447,6 +449,12 @@ bool TExportingSchedules::WorkFeeClaims()
     Claims->Bill = Claims->Group.Bill(0);
     // The limits of the kind of document the parts are.
     Claims->Limits = kr::ClaimLimits(*Claims->Bill, PartCount() > 0 ? Part(0)->LimitBillType() : lbAll);
+    TDraftsmanFeeRule Draftsman;
+    Draftsman.Limits = &Claims->Limits;
+    Draftsman.OnSuccessFees = Document() && Document()->CDFeeOnSuccessFee();
+    Draftsman.MinimumFee = Karvell->Options().DraftsmansMinFee();
+    Draftsman.DraftsmanVAT = Karvell->Options().DraftsmanVAT();
+    Claims->Draftsman = kr::DraftsmanFeeClaims(*Claims->Bill, Draftsman);
     FFeeClaims = std::move(Claims);
     return true;
 }
@@ -481,6 +489,11 @@ void TExportingSchedules::LimitByBillParts(TExportingPart* P)
 const TBillCalc* TExportingSchedules::FeeClaims() const { return FFeeClaims ? FFeeClaims->Bill : nullptr; }
 
 const TClaimLimits* TExportingSchedules::FeeClaimLimits() const { return FFeeClaims ? &FFeeClaims->Limits : nullptr; }
+
+const TDraftsmanFeeClaims* TExportingSchedules::DraftsmanFeeClaims() const
+{
+    return FFeeClaims ? &FFeeClaims->Draftsman : nullptr;
+}
 
 std::vector<int> TExportingSchedules::BillPartsOf(TExportingPart* P) const
 {
