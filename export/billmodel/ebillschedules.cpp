@@ -15,6 +15,7 @@
 #include "core/model/krdate.h"
 #include "core/calc/calchelpers.h"
 #include "core/calc/totals/calctotals.h"
+#include "core/calc/totals/draftsmanfeeclaim.h"
 #include "core/work/attendance.h"
 #include "core/work/costs.h"
 #include "core/work/counsel.h"
@@ -236,7 +237,7 @@ bool TJBillSchedules::CreatePartRefs(TGridItem* BillOb)
     if (!Bill || !Doc)
         return true;
     const bool COP = Doc->JBillType() == jbtCOP;
-    bool Unsupported = false, MixedTypes = false, DifferentPercentages = false, Vat = false, SF = false;
+    bool Unsupported = false;
     for (int I = 0; I < Bill->Parts()->Count(); ++I) {
         auto* Pt = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(I));
         if (!Pt || Pt->Excluded() || Pt->Options()->ExportSettings()->JBillExport() == etNotExported)
@@ -291,20 +292,18 @@ bool TJBillSchedules::CreatePartRefs(TGridItem* BillOb)
             // The reference keeps the earlier end date of the two.
             if (End->LatestDate() < Ref->EndDate()->LatestDate())
                 Ref->EndDate()->Assign(End);
-            if (LimitApplies) {
-                if (Lim->LimitType() != Ref->LimitType())
-                    MixedTypes = true;
-                else if (Lim->LimitType() == ltPercentage) {
-                    if (Lim->Amount() != Ref->Limitation())
-                        DifferentPercentages = true;
-                } else {
+            // A maximum, minimum or fixed sum adds to the part's; each bill
+            // part keeps its own limit all the same (the claim's).
+            if (LimitApplies && (!COP || Lim->LimitType() == ltMaximum)) {
+                if (Ref->Limitation().IsZero()) {
+                    Ref->SetLimitation(Lim->Amount());
+                    Ref->SetLimitType(Lim->LimitType());
+                } else if (Lim->LimitType() == Ref->LimitType() && Lim->LimitType() != ltPercentage) {
                     Ref->SetLimitation(Ref->Limitation() + Lim->Amount());
                 }
+            } else if (LimitApplies) {
+                Unsupported = true;
             }
-            if (PartVat != Ref->VatRate())
-                Vat = true;
-            if (Fee && Fee->Percentage() != Ref->SF())
-                SF = true;
             if (!Pt->PartNarrative().isEmpty()) {
                 const QString Old = Ref->PartNarrative();
                 Ref->SetPartNarrative(Old.isEmpty() ? Pt->PartNarrative()
@@ -313,30 +312,40 @@ bool TJBillSchedules::CreatePartRefs(TGridItem* BillOb)
         }
         Ref->AddNotes(Pt);
     }
-    const bool L = Unsupported || MixedTypes || DifferentPercentages;
-    if (!L && !Vat && !SF)
+    // The e-bill states each bill part's own limit, fee and VAT rate (its
+    // lines carry what their part of the e-bill cannot); only a limit it
+    // cannot state at all makes it calculate other than the bill. The XML
+    // bill asks of the rest when it is written, where its figures are not
+    // the bill's.
+    if (!Unsupported)
         return true;
+    return Prompt().Ask(CombineQuestion({true}), TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                        TPromptAnswer::Yes)
+           != TPromptAnswer::No;
+}
+
+QString TJBillSchedules::CombineQuestion(const TCombined& C, const QString& Figures)
+{
+    const bool L = C.Unsupported || C.MixedTypes || C.DifferentPercentages;
     QString Clauses;
-    if (Unsupported)
+    if (C.Unsupported)
         Clauses += QStringLiteral("you are exporting a part with a limitation type that is not supported by this type of bill");
-    if (MixedTypes)
-        Clauses += QString(Unsupported ? QStringLiteral(" and ") : QString())
+    if (C.MixedTypes)
+        Clauses += QString(C.Unsupported ? QStringLiteral(" and ") : QString())
                    + QStringLiteral("you are combining parts on export that have a mix of different limitation types");
-    if (DifferentPercentages)
-        Clauses += QString(MixedTypes ? QStringLiteral(" and ") : QString())
+    if (C.DifferentPercentages)
+        Clauses += QString(C.MixedTypes ? QStringLiteral(" and ") : QString())
                    + QStringLiteral("you are combining parts that have percentage limitations with different values");
-    if (Vat)
+    if (C.Vat)
         Clauses += QString(L ? QStringLiteral(" and ") : QString())
                    + QStringLiteral("you are combining parts with different VAT settings");
-    if (SF)
-        Clauses += QString(L || Vat ? QStringLiteral(" and ") : QString())
-                   + (Vat ? QStringLiteral("different success fee settings")
-                          : QStringLiteral("you are combing parts with different success fee settings"));
-    const QString Text = QStringLiteral("The program has detected that ") + Clauses
-                         + QStringLiteral(". The electronic bill will not calculate correctly with these settings. "
-                                          "Do you want to proceed?");
-    return Prompt().Ask(Text, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::Yes)
-           != TPromptAnswer::No;
+    if (C.SF)
+        Clauses += QString(L || C.Vat ? QStringLiteral(" and ") : QString())
+                   + (C.Vat ? QStringLiteral("different success fee settings")
+                            : QStringLiteral("you are combing parts with different success fee settings"));
+    return QStringLiteral("The program has detected that ") + Clauses + Figures
+           + QStringLiteral(". The electronic bill will not calculate correctly with these settings. "
+                            "Do you want to proceed?");
 }
 
 TJBillPart* TJBillSchedules::FindPartRef(TGridItem* Pt) const
@@ -674,7 +683,8 @@ void TJBillSchedules::TakeBilledPence()
     std::map<int32_t, std::vector<TJBillSchItem*>> Lines;
     for (int I = 0; I < EP->Items()->Count(); ++I) {
         auto* L = kr::OwnerCast<TJBillSchItem>(EP->Items()->GetItem(I));
-        if (!L || L->WorkType() != ewtProfit || L->CLS())
+        // The costs draftsman's fee is its claim's already, in whole pence.
+        if (!L || L->WorkType() != ewtProfit || L->CLS() || L->DataType() == dtCDFees)
             continue;
         if (!L->BilledPence().IsZero() || !L->BilledVatPence().IsZero()) {
             L->SetBilledPence(Currency(), Currency());
@@ -1025,6 +1035,7 @@ void TJBillSchedules::StateClaims()
         PartRef(I)->SetPartRefProfitPreLimitation(Currency());
         PartRef(I)->SetRecoverablePercentage(100.0);
         PartRef(I)->SetActualProfitWhereLimited(Currency());
+        PartRef(I)->SetLimitedProfit(Currency());
     }
     for (int P = 0; P < PartCount(); ++P)
         for (int I = 0; I < Part(P)->Items()->Count(); ++I)
@@ -1134,6 +1145,7 @@ void TJBillSchedules::StateClaims()
         auto* Own = const_cast<TJBillPart*>(Ref);
         if (R.Cut) {
             Own->SetActualProfitWhereLimited(Own->PartRefProfitPreLimitation());
+            Own->SetLimitedProfit(R.LimitedCosts);
             Own->SetRecoverablePercentage(R.Costs.IsZero() ? 100.0
                                                            : R.LimitedCosts.ToDouble() / R.Costs.ToDouble() * 100.0);
         }
@@ -1246,31 +1258,29 @@ void TJBillSchedules::CalculateCDFees()
             if (Ref && Ref->PartNo() >= 1 && Ref->PartNo() <= Highest)
                 Slots[Ref->PartNo()] = Ref;
         }
-        Currency Base;
         TJBillPart* LineRef = nullptr;
-        for (const auto& [No, Ref] : Slots) {
-            Base += Ref->PartRefProfit();
-            if (Doc && Doc->CDFeeOnSuccessFee())
-                Base += Ref->PartRefSolSF();
+        for (const auto& [No, Ref] : Slots)
             LineRef = Ref;
-        }
-        Currency F = Fee->CDFeeOn(Base);
-        bool MinimumApplied = false;
-        if (!FDraftsmansMinFee.IsZero() && !F.IsZero() && F < FDraftsmansMinFee) {
-            F = FDraftsmansMinFee;
-            MinimumApplied = true;
-        }
+        // The fee as the engine claims it: on the profit of its own run of
+        // bill parts as their limits leave it, never limited again.
+        if (!DraftsmanFeeClaims())
+            WorkFeeClaims();
+        const TDraftsmanFeeClaim* Claim =
+            DraftsmanFeeClaims() && Bill ? DraftsmanFeeClaims()->Of(Bill->Parts()->IndexOf(BillPart)) : nullptr;
+        if (!Claim)
+            continue;
+        const Currency F = Claim->Fee, Base = Claim->Profit;
+        const bool MinimumApplied = Claim->Minimum;
         if (!F.IsZero()) {
             auto* Line = EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, NextNumber(), nullptr, dtCDFees));
-            TVAT* Vat = BillPart->VAT();
-            const Currency VatOnFee = Vat ? Vat->VatOn(F) : Currency();
+            const Currency VatOnFee = Claim->VAT;
             const bool COP = IsCOP();
             TExportPhrase* Phrase = nullptr;
             switch (Fee->FeeType()) {
             case cfDisbursement:
                 Line->SetWorkType(ewtDisb);
                 Line->SetDisbursement(F);
-                Line->SetVATAmount(Karvell->Options().DraftsmanVAT() ? VatOnFee : Currency());
+                Line->SetVATAmount(VatOnFee);
                 Line->SetExpenseCode(COP ? QStringLiteral("D02") : QStringLiteral("X8"));
                 Phrase = Options ? Options->CDFeeDisb() : nullptr;
                 break;

@@ -73,6 +73,14 @@ public:
     // The part references of the bill's exported parts; false when the user
     // declines to go on with settings the e-bill cannot calculate.
     bool CreatePartRefs(TGridItem* BillOb);
+    // The question asked before an e-bill that cannot state what the bill
+    // claims is written: what it cannot state, and (Figures) the parts
+    // whose figures it would state otherwise.
+    struct TCombined
+    {
+        bool Unsupported = false, MixedTypes = false, DifferentPercentages = false, Vat = false, SF = false;
+    };
+    static QString CombineQuestion(const TCombined& C, const QString& Figures = QString());
     // The first reference of the bill part's e-bill part number; none for
     // anything but a bill part.
     TJBillPart* FindPartRef(TGridItem* Pt) const;

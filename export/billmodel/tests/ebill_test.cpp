@@ -158,15 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCombineCase{"MaximaAdd", "1000", ltMaximum, "500", ltMaximum, false, "1500", ""},
         TCombineCase{"SamePercentages", "50", ltPercentage, "50", ltPercentage, false, "50", ""},
-        TCombineCase{"DifferentPercentages", "50", ltPercentage, "40", ltPercentage, false, "50",
-                     "you are combining parts that have percentage limitations with different values"},
-        TCombineCase{"MixedTypes", "1000", ltMaximum, "500", ltMinimum, false, "1000",
-                     "you are combining parts on export that have a mix of different limitation types"},
+        // Each bill part keeps its own limit (the claim's): the e-bill states
+        // them, so nothing is asked.
+        TCombineCase{"DifferentPercentages", "50", ltPercentage, "40", ltPercentage, false, "50", ""},
+        TCombineCase{"MixedTypes", "1000", ltMaximum, "500", ltMinimum, false, "1000", ""},
         TCombineCase{"PercentageInCourtOfProtection", "50", ltPercentage, "", ltMaximum, true, "0",
                      "you are exporting a part with a limitation type that is not supported by this type of bill"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(EBill, VatAndSuccessFeeDifferencesGiveTheShortClauseAndNoStops)
+// Bill parts at different VAT rates and with different fees combined into
+// one part: its lines state each bill part's rate and fee, so nothing is
+// asked as the parts are made; the question's clauses (asked by a bill
+// that cannot state them) keep their short form when both apply.
+TEST_F(EBill, VatAndSuccessFeeDifferencesAskNothingAndTheQuestionKeepsItsShortClause)
 {
     auto* Fee = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
     Fee->SetPercentage(Money("25"));
@@ -177,12 +181,17 @@ TEST_F(EBill, VatAndSuccessFeeDifferencesGiveTheShortClauseAndNoStops)
     // A new success fee applies to every part; only B keeps it.
     A->SetSuccessFeeAssignment(-1);
     B->SetSuccessFeeAssignment(0);
-    Prompt.Script({TPromptAnswer::No});
-    EXPECT_FALSE(S->CreatePartRefs(Bill.get()));
-    ASSERT_EQ(Prompt.Questions.size(), 1);
-    EXPECT_TRUE(Prompt.Questions[0].contains(
-        QStringLiteral("you are combining parts with different VAT settings and different success fee settings.")))
-        << Prompt.Questions[0].toStdString();
+    EXPECT_TRUE(S->CreatePartRefs(Bill.get()));
+    EXPECT_TRUE(Prompt.Questions.isEmpty());
+    TJBillSchedules::TCombined Both;
+    Both.Vat = Both.SF = true;
+    EXPECT_TRUE(TJBillSchedules::CombineQuestion(Both).contains(
+        QStringLiteral("you are combining parts with different VAT settings and different success fee settings.")));
+    Both.Vat = false;
+    EXPECT_EQ(TJBillSchedules::CombineQuestion(Both, QStringLiteral(" (figures)")),
+              QStringLiteral("The program has detected that you are combing parts with different success fee "
+                             "settings (figures). The electronic bill will not calculate correctly with these "
+                             "settings. Do you want to proceed?"));
 }
 
 // ---- Limitation and allocation --------------------------------------------------
@@ -781,12 +790,9 @@ TEST_F(EBillWholeFeed, APartTakesTheBillsPenceOnItsLargestLine)
 
 TEST_F(EBillWholeFeed, ANoToThePartReferencesStopsBeforeAnyWork)
 {
-    TPart* Other = AddPart(QStringLiteral("Part two"), 1);
-    Other->VAT()->SetAmount(Money("5"));
-    for (TPart* P : {Pt, Other}) {
-        P->Options()->ExportSettings()->SetJBillExport(etSpecificPart);
-        P->Options()->ExportSettings()->SetJBillExportPart(1);
-    }
+    // A Court of Protection bill states a maximum alone.
+    Doc->SetJBillType(jbtCOP);
+    Limit(Pt, "50", ltPercentage);
     Bill->CommitExportParts(bekJBill, false);
     Prompt.Script({TPromptAnswer::No});
     bool NotClaimed = false;
@@ -1066,17 +1072,20 @@ struct TFeeCase
     const char* LumpSum; // of the fee line
 };
 
-class DraftsmansFees : public EBill, public ::testing::WithParamInterface<TFeeCase>
+class DraftsmansFees : public EBillFeed, public ::testing::WithParamInterface<TFeeCase>
 {
 };
 
 // The fee line's amount, its VAT and the schedules' fee total are one
-// figure, whichever way the fee is claimed.
+// figure, whichever way the fee is claimed: the fee the engine claims on
+// the part's 1,230.00 (410 minutes at 180.00 an hour).
 TEST_P(DraftsmansFees, TheLineIsTheFee)
 {
     const TFeeCase& C = GetParam();
     App.Options().SetDraftsmansMinFee(Money(C.Minimum));
-    TPart* Pt = AddPart(QStringLiteral("Costs"), 1);
+    S->PartRefs()->Clear();
+    for (int R = 0; R < Pt->Rates()->Count(); ++R)
+        static_cast<TRates*>(Pt->Rates()->ItemAt(R))->Preparation()->SetAmount(Money("180"));
     Pt->VAT()->SetAmount(Money("20"));
     TCDFee* Fee = Pt->Costs()->CDFee();
     Fee->SetEnabled(true);
@@ -1084,14 +1093,13 @@ TEST_P(DraftsmansFees, TheLineIsTheFee)
     Fee->SetAmount(Money(C.Percent));
     Fee->SetFeeType(C.Type);
     Fee->SetHourlyRate(Money("180"));
-    AddRef(1)->SetVatRate(Money("20"));
-    ExportPart()->SetPartNo(1);
-    AddLine(1, "1230");
-    S->AddCDFee(Pt);
-    S->Calculate(true, dtFiles);
+    AddAttendance(Work->Attendances(), 410, rcPreparation);
+    Bill->CommitExportParts(bekJBill, false);
+    bool NotClaimed = false;
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
     TJBillSchItem* FeeLine = nullptr;
-    for (int I = 0; I < ExportPart()->Items()->Count(); ++I)
-        if (auto* L = static_cast<TJBillSchItem*>(ExportPart()->Items()->GetItem(I)); L->DataType() == dtCDFees)
+    for (TJBillSchItem* L : Lines())
+        if (L->DataType() == dtCDFees)
             FeeLine = L;
     ASSERT_NE(FeeLine, nullptr);
     EXPECT_EQ(FeeLine->Time(), C.Minutes);
@@ -1103,8 +1111,10 @@ TEST_P(DraftsmansFees, TheLineIsTheFee)
     EXPECT_EQ(FeeLine->PhaseCode(), QStringLiteral("P15"));
     EXPECT_EQ(FeeLine->TaskCodeJCode(), QStringLiteral("JM10"));
     EXPECT_EQ(S->TotalProfitForCDFees(), Money("1230"));
-    ASSERT_EQ(S->LTM()->Count(), 1);
-    EXPECT_EQ(FeeLine->FeeEarner(), static_cast<TJBillLTMItem*>(S->LTM()->GetItem(0))->ID());
+    bool Member = false;
+    for (int I = 0; I < S->LTM()->Count(); ++I)
+        Member = Member || FeeLine->FeeEarner() == static_cast<TJBillLTMItem*>(S->LTM()->GetItem(I))->ID();
+    EXPECT_TRUE(Member) << FeeLine->FeeEarner().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
