@@ -1094,9 +1094,9 @@ void TJBillSchedules::StateClaims()
         double Funding = 100.0;
         if (Cut && Limit->LimitedCosts != Limit->Costs && !Limit->Costs.IsZero())
             Funding = Limit->LimitedCosts.ToDouble() / Limit->Costs.ToDouble() * 100.0;
-        if (Limit) {
-            R.Costs += Limit->Costs;
-            R.LimitedCosts += Cut ? Limit->LimitedCosts : Limit->Costs;
+        if (const TClaimPartLimit* Claimed = Limits.Part(P)) {
+            R.Costs += Claimed->Costs;
+            R.LimitedCosts += Cut ? Limit->LimitedCosts : Claimed->Costs;
             R.Cut = R.Cut || (Cut && Limit->LimitedCosts != Limit->Costs);
         }
         Currency Base;
@@ -1235,7 +1235,6 @@ void TJBillSchedules::CalculateCDFees()
 {
     FTotalCDFees = Currency();
     FTotalProfitForCDFees = Currency();
-    TJBill* Doc = JBill();
     auto* Bill = kr::OwnerCast<TBill>(FindOwner(u"TBill"));
     TkrExportOptions* Options = DocumentExportOptions();
     for (const TCDFeeEntry& Entry : FCDFees) {
@@ -1296,7 +1295,9 @@ void TJBillSchedules::CalculateCDFees()
                 Line->Date()->Assign(Fee->Date());
                 Line->SetVATAmount(VatOnFee);
                 Line->SetActivityCode(COP ? QStringLiteral("C12") : QStringLiteral("A10"));
-                Line->SetNoSF(Doc && Doc->NoSFOnCDFee());
+                // The claim takes no success fee on the draftsman's fee: the
+                // bill claims none on it.
+                Line->SetNoSF(true);
                 Phrase = Options ? (Fee->FeeType() == cfLumpSumProfit ? Options->CDFeeLumpSum()
                                                                       : Options->CDFeeHourly())
                                  : nullptr;
@@ -1327,6 +1328,9 @@ void TJBillSchedules::CalculateCDFees()
                 Line->SetTaskCodeJCode(QStringLiteral("JM10"));
             }
             Line->SetPartValues(LineRef);
+            // At the rate of the fee's own bill part, as the claim charges it.
+            if (Fee->FeeType() != cfDisbursement)
+                Line->SetVATRate(Claim->Terms.Rate);
             if (COP && Line->VATAmount().IsZero())
                 Line->SetVATRate(Currency());
             Line->Calculate();

@@ -3,7 +3,6 @@
 #include "core/framework/appnames.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/filesystem.h"
-#include "core/framework/formatpatterns.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/prompt.h"
 #include "core/framework/tokens.h"
@@ -543,7 +542,7 @@ TXMLPartFigures StatedByXML(const TJBillPart& Ref, Currency Limit)
     return {Profit + Fee, RoundMoney(kr::VatAtRate(Profit, Ref.VatRate())) + RoundMoney(kr::VatAtRate(Fee, Ref.VatRate()))};
 }
 
-QString Pounds(Currency Amount) { return FormatMoneyPattern(Amount, QStringLiteral("£txx.oo"), 0); }
+QString Pounds(Currency Amount) { return QStringLiteral("£") + Amount.ToFixedText(2); }
 
 TXMLPartFigures ClaimedByEBill(const TJBillPart& Ref)
 {
@@ -569,7 +568,14 @@ void TJBTemplate::WritePartsXML(TJBill* Doc)
         // of them, only the fee, is in the percentage already).
         WriteNodeMoney(Node, "SuccessFee", Ref->SF());
         WriteNodeMoney(Node, "VatRate", Ref->VatRate());
+        // The costs draftsman's fee is never limited: the limit holds it
+        // beside the costs.
         Currency Limit = Ref->LimitedProfit();
+        for (int p = 0; !Limit.IsZero() && p < S->PartCount(); ++p)
+            for (int l = 0; l < S->Part(p)->Items()->Count(); ++l)
+                if (const auto* Line = kr::OwnerCast<TJBillSchItem>(S->Part(p)->Items()->GetItem(l));
+                    Line && Line->PartNo() == Ref->PartNo() && Line->DataType() == dtCDFees)
+                    Limit += Line->BasePC();
         if (Limit.IsZero() && !Ref->Limitation().IsZero() && Ref->Limitation() >= RoundMoney(Ref->PartRefProfit()))
             Limit = Ref->Limitation();
         if (!Limit.IsZero())
@@ -582,8 +588,13 @@ void TJBTemplate::WritePartsXML(TJBill* Doc)
             for (int l = 0; l < S->Part(p)->Items()->Count(); ++l)
                 if (const auto* Line = kr::OwnerCast<TJBillSchItem>(S->Part(p)->Items()->GetItem(l));
                     Line && Line->PartNo() == Ref->PartNo() && Line->WorkType() == ewtProfit) {
+                    // One VAT rate and one percentage for all the part's
+                    // work: a line at another rate, with another
+                    // percentage, without the fee or with the fee's VAT at
+                    // a rate of its own is not stated.
                     Vat = Vat || Line->VATRate() != Ref->VatRate();
-                    SF = SF || kr::ebills::StatesOwnSFPercent(*Line);
+                    SF = SF || kr::ebills::StatesOwnSFPercent(*Line) || (Line->NoSF() && !Ref->SF().IsZero())
+                         || (!Line->SFOnBasePC().IsZero() && Line->HasOwnSFVatRate());
                 }
         Cannot.Vat = Cannot.Vat || Vat;
         Cannot.SF = Cannot.SF || SF;
