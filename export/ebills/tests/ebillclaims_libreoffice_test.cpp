@@ -377,6 +377,7 @@ TEST_F(EBillClaims, EveryDocumentOfTheEBillStatesTheClaim)
         Xml.BuildEBill(Doc, false, false);
         Xml.SetFilename(Dir.filePath(QString::fromLatin1(C.Name) + u".rtf"_s));
         Xml.SaveToFile();
+        Prompt.ClearScript();
         W.XmlAsked = !Prompt.Questions.isEmpty();
         W.XmlQuestion = Prompt.Questions.join(u'|');
         W.Xml = ReadXML(Xml.XMLBytes());
