@@ -179,6 +179,9 @@ struct TGeneratedCaseOptions
     bool SuccessFeeVatRate = false;
     bool NoBillVat = false;
     bool CounselCopies = false;
+    // The second and third parts exported to the electronic bill as its
+    // second part.
+    bool EBillPartsTwoAndThreeAsOne = false;
 };
 
 // A new case file of Items work items with what Options add.
