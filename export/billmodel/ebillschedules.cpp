@@ -1141,8 +1141,9 @@ void TJBillSchedules::StateClaims()
             R.Percentages.push_back(Percentage);
         }
     }
-    for (auto& [Ref, R] : Refs) {
-        auto* Own = const_cast<TJBillPart*>(Ref);
+    for (auto& Entry : Refs) {
+        auto* Own = const_cast<TJBillPart*>(Entry.first);
+        const TRefClaim& R = Entry.second;
         if (R.Cut) {
             Own->SetActualProfitWhereLimited(Own->PartRefProfitPreLimitation());
             Own->SetLimitedProfit(R.LimitedCosts);
@@ -1157,6 +1158,7 @@ void TJBillSchedules::StateClaims()
         Own->SetSF(One ? R.Percentages.front() : PercentageOn(R.Fee, R.Base));
     }
 }
+
 std::vector<TJBillSchItem*> TJBillSchedules::ProfitLinesOf(const TJBillPart& Ref) const
 {
     std::vector<TJBillSchItem*> Lines;
