@@ -127,9 +127,9 @@ void TJBillSchItem::Calculate()
             static_cast<int64_t>(std::nearbyint(static_cast<double>(Rate().Raw()) / 600000.0 * Time() * 10000.0)));
     FPC = Stated(FPC) + FBilledPence;
 
-    double Share = FFundingPercentAllowed / 100.0;
-    if (Bill && Bill->WantAllocPercentCalc())
-        Share *= FEntryAllocPercentage.ToDouble() / 100.0;
+    // A line of an entry shared between lines is already its share of the
+    // entry: its allocation percentage describes it and cuts nothing again.
+    const double Share = FFundingPercentAllowed / 100.0;
     FBasePC = Stated(Currency::FromDouble(FPC.ToDouble() * Share)) + FLimitedPence;
 
     const Currency VatRate = VATRate();
@@ -161,8 +161,6 @@ Currency TJBillSchItem::VatOnOtherDisbs() const
 {
     return WorkType() == ewtExpert || WorkType() == ewtDisb ? VATAmount() : Currency();
 }
-
-Currency TJBillSchItem::PCAlloc() const { return PercentOf(FPC, FEntryAllocPercentage); }
 
 // ---- Texts -------------------------------------------------------------------
 
@@ -299,7 +297,6 @@ QString TJBillSchItem::DisbTotalStr() const { return MoneyTextOrEmpty(FDisbTotal
 QString TJBillSchItem::CounselSFStr() const { return MoneyTextShowingZero(FCounselSF); }
 QString TJBillSchItem::VatOnCounselSFStr() const { return MoneyTextShowingZero(FVatOnCounselSF); }
 QString TJBillSchItem::PCStr() const { return PlainNumber(FPC); }
-QString TJBillSchItem::PCAllocStr() const { return PlainNumber(PCAlloc()); }
 QString TJBillSchItem::SFOnBasePCStr() const { return PlainNumber(FSFOnBasePC); }
 QString TJBillSchItem::TotalBaseCostsStr() const { return PlainNumber(FTotalBaseCosts); }
 QString TJBillSchItem::TotalCostsStr() const { return PlainNumber(FTotalCosts); }

@@ -675,8 +675,7 @@ void TJBillSchedules::TakeBilledPence()
     const auto* Bill = dynamic_cast<const TBill*>(FindOwner(u"TBill"));
     // Inter partes and Court of Protection bills claim the bill's own
     // figures, to the penny.
-    if (!Doc || !EP || !Bill || (Doc->JBillType() != jbtIP && Doc->JBillType() != jbtCOP)
-        || Doc->WantAllocPercentCalc())
+    if (!Doc || !EP || !Bill || (Doc->JBillType() != jbtIP && Doc->JBillType() != jbtCOP))
         return;
     // The inter-partes profit lines by part, without the pence of an
     // earlier pass.
@@ -779,7 +778,7 @@ void TJBillSchedules::TakeCounselSFPence()
     const TJBill* Doc = JBill();
     TJBillPart* EP = FirstExportPart();
     // A Court of Protection bill claims no success fee.
-    if (!Doc || !EP || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc())
+    if (!Doc || !EP || Doc->JBillType() != jbtIP)
         return;
     struct TCounselFee
     {
@@ -938,7 +937,7 @@ std::vector<TJBillSchedules::TFeeClaimGroup> TJBillSchedules::SolicitorFeeGroups
 void TJBillSchedules::TakeSolicitorSFPence()
 {
     const TJBill* Doc = JBill();
-    if (!Doc || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc() || !FeeClaims())
+    if (!Doc || Doc->JBillType() != jbtIP || !FeeClaims())
         return;
     const TBillCalc& Claims = *FeeClaims();
     const TClaimLimits* Limits = Doc->WantLimitation() ? FeeClaimLimits() : nullptr;

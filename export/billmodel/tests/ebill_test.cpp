@@ -212,17 +212,18 @@ TEST_F(EBill, EntriesSharedByThreeLinesAreAllocatedInThirds)
     EXPECT_EQ(Alone->DescriptionAlloc(), QString());
 }
 
-TEST_F(EBill, TheAllocationCountsOnlyWhenTheTemplateAsksForIt)
+// A line of a shared entry is its share already: the percentage the
+// template shows takes nothing more off it.
+TEST_F(EBill, AnAllocatedLineKeepsItsOwnCosts)
 {
     AddRef(1);
     TJBillSchItem* Line = AddLine(1, "400");
     Line->SetEntryAllocPercentage(Money("25"));
-    Line->Calculate();
-    EXPECT_EQ(Line->BasePC(), Money("400"));
-    Doc->SetWantAllocPercentCalc(true);
-    Line->Calculate();
-    EXPECT_EQ(Line->BasePC(), Money("100"));
-    EXPECT_EQ(Line->PCAlloc(), Money("100"));
+    for (const bool Shown : {false, true}) {
+        Doc->SetWantAllocPercentCalc(Shown);
+        Line->Calculate();
+        EXPECT_EQ(Line->BasePC(), Money("400")) << Shown;
+    }
 }
 
 // ---- Line columns -----------------------------------------------------------------

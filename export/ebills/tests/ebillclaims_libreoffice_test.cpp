@@ -8,16 +8,20 @@
 // limited part, on a run of parts). Every cell is held, to the penny, to
 // the claim the case's own numbers give (the hand-worked calculator of the
 // claim, successfeerule.h, and the draftsman's fee worked here from the
-// parts' claimed profit): the print's total, net and VAT; the version-2
+// parts' claimed profit): the print's total, net and VAT; the N252's
+// total and the amount payable with the assessment fee; the version-2
 // workbook as LibreOffice recalculates it (one start for every cell); the
 // XML bill as a reader works it out from what it states, unless the export
-// asked before writing it, naming the part. Run alone with
+// asked before writing it, naming the part. Two cells split each part's
+// time between two lines of one entry, stated with allocation
+// percentages. Run alone with
 // `ctest -L libreoffice`.
 #include "core/calc/totals/tests/successfeerule.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
 #include "core/framework/moneyhelpers.h"
 #include "core/framework/xmlschema/xmlschema.h"
+#include "core/model/casedetails.h"
 #include "core/model/category.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
@@ -27,10 +31,13 @@
 #include "core/work/successfee.h"
 #include "core/work/vat.h"
 #include "export/billmodel/tests/ebillcase.h"
+#include "export/model/tests/exportrtfsource.h"
 #include "export/ebills/jbilltemplates.h"
 #include "export/ebills/tests/writersources.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
+#include "forms/noctemplate.h"
 #include "writers/officeconverter.h"
+#include "writers/tests/rtfreader.h"
 #include "writers/workbook.h"
 #include "writers/xlsengine.h"
 #include "writers/xlsx/xlsxworkbookreader.h"
@@ -63,11 +70,22 @@ struct TCell
     TDraftsman Draftsman;
     // A Court of Protection bill (which claims no success fee): its print.
     bool COP = false;
+    // Each part's time entered in two lines of one entry, so that the
+    // e-bill states each line as an allocation percentage of the entry.
+    bool Allocated = false;
 };
 
 // The case's numbers: three parts of time at 200.00 an hour.
 constexpr int Minutes[3] = {180, 300, 246};
-Currency Costs(int i) { return RoundMoney(Currency::FromRaw(200 * 10000 * int64_t(Minutes[i]) / 60)); }
+Currency CostsOf(int Time) { return RoundMoney(Currency::FromRaw(200 * 10000 * int64_t(Time) / 60)); }
+// A part's lines: its time in one, or an allocated part's in two of one
+// entry, a third and the rest.
+std::vector<int> Pieces(const TCell& C, int i)
+{
+    if (!C.Allocated)
+        return {Minutes[i]};
+    return {Minutes[i] / 3, Minutes[i] - Minutes[i] / 3};
+}
 Currency PartVatRate(const TCell& C, int i)
 {
     return C.Vat == TVat::Different ? (i == 2 ? Money("0") : i == 1 ? Money("17.5") : Money("20")) : Money("20");
@@ -113,7 +131,8 @@ kr::rule::TCase RuleCase(const TCell& C)
     kr::rule::TCase R;
     for (int i = 0; i < 3; ++i) {
         kr::rule::TPart P;
-        P.Rows = {Costs(i).Raw()};
+        for (const int Time : Pieces(C, i))
+            P.Rows.push_back(CostsOf(Time).Raw());
         P.VatRate = PartVatRate(C, i).Raw();
         P.Fee = FeeOf(C, i);
         if (!LimitOf(C, i).IsZero())
@@ -195,12 +214,16 @@ void FillBill(TBill& Bill, const TCell& C)
         const Currency Rate = PartVatRate(C, i);
         P->VAT()->SetEnabled(!Rate.IsZero());
         P->VAT()->SetAmount(Rate.IsZero() ? Money("20") : Rate);
-        auto* A = static_cast<TAttendance*>(P->Documents()->Add(nullptr, -1));
-        A->SetDescription(u"Perusal of papers"_s);
-        A->SetDate(u"12/3/2019"_s);
-        A->SetRateClass(rcPreparation);
-        A->SetFeeEarnerName(u"Ann Hill"_s);
-        A->SetTime(Minutes[i]);
+        for (const int Time : Pieces(C, i)) {
+            auto* A = static_cast<TAttendance*>(P->Documents()->Add(nullptr, -1));
+            A->SetDescription(u"Perusal of papers"_s);
+            A->SetDate(u"12/3/2019"_s);
+            A->SetRateClass(rcPreparation);
+            A->SetFeeEarnerName(u"Ann Hill"_s);
+            A->SetTime(Time);
+            if (C.Allocated)
+                A->SetEntryNo(1000 + i);
+        }
         P->SetSuccessFeeAssignment(FeeOf(C, i));
         P->Options()->ExportSettings()->SetJBillExport(etSpecificPart);
         P->Options()->ExportSettings()->SetJBillExportPart(ExportPartOf(C, i));
@@ -248,7 +271,33 @@ const TCell Cells[] = {
     {"COP_Two_Each_Different_Run", TMerge::Two, TLimits::Each, TFees::None, TVat::Different, TDraftsman::Run, true},
     {"COP_None_CutCosts_One_OnLimited", TMerge::None, TLimits::CutCosts, TFees::None, TVat::One,
      TDraftsman::OnLimited, true},
+    {"Allocated_Two_One_Each_Different_Run", TMerge::Two, TLimits::One, TFees::Each, TVat::Different,
+     TDraftsman::Run, false, true},
+    {"Allocated_Three_CutCosts_Capped_OwnRate_None", TMerge::Three, TLimits::CutCosts, TFees::Capped, TVat::OwnRate,
+     TDraftsman::None, false, true},
 };
+
+// Pounds as the notice writes them: "£12,345.67".
+QString Pounds(Currency Amount)
+{
+    const int64_t Pence = Amount.Raw() / 100;
+    QString Whole = QString::number(Pence / 100);
+    for (qsizetype At = Whole.size() - 3; At > 0; At -= 3)
+        Whole.insert(At, u',');
+    return u"\u00A3"_s + Whole + u'.' + QString::number(Pence % 100).rightJustified(2, u'0');
+}
+
+// The N252 written from the e-bill: the text of its notice paragraph.
+QString NoticeText(TJBill* Doc)
+{
+    kr::test::TTestRTFSource Source;
+    auto N252 = CreateExportingTemplate<TN252>(u"N252 - Notice of commencement"_s, u"Notices Of Commencement"_s,
+                                               QString(), false, true, false, false, false, QString());
+    N252->SetTemplateVariables(Doc);
+    N252->ApplyFontSettings();
+    N252->RTFExport(Doc);
+    return kr::test::RTFStructure(QString::fromLatin1(Source.Writer.RTFBytes())).Text;
+}
 
 // What one cell's e-bill came to.
 struct TWritten
@@ -336,6 +385,7 @@ TEST_F(EBillClaims, EveryDocumentOfTheEBillStatesTheClaim)
         FillBill(*Bill, C);
         Doc->Clear();
         Doc->SetJBillType(C.COP ? jbtCOP : jbtIP);
+        Doc->SetWantAllocPercentCalc(C.Allocated);
         Bill->CommitExportParts(bekJBill, false);
         bool NotClaimed = false;
         Bill->AddWorkToJBill(NotClaimed, dtFiles);
@@ -347,6 +397,13 @@ TEST_F(EBillClaims, EveryDocumentOfTheEBillStatesTheClaim)
                   E.Net);
         EXPECT_EQ(C.COP ? RoundMoney(S->VatTotal()) : S->PhaseSummaryTotalVat(), E.Vat);
         EXPECT_EQ(S->TotalBill(), E.Total());
+        // The N252 quotes the bill's total (its VAT and net are in it) and
+        // the total with the assessment fee.
+        const Currency CourtFee = Money("1234");
+        Bill->CaseDetails()->SetNOCCourtFee(CourtFee);
+        const QString Notice = NoticeText(Doc);
+        EXPECT_TRUE(Notice.contains(u"The Bill totals* "_s + Pounds(E.Total()) + u"."_s)) << Notice.toStdString();
+        EXPECT_TRUE(Notice.contains(u"will be "_s + Pounds(E.Total() + CourtFee) + u" "_s)) << Notice.toStdString();
         if (C.COP)
             continue;
 
