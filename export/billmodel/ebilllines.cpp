@@ -162,6 +162,8 @@ Currency TJBillSchItem::VatOnOtherDisbs() const
     return WorkType() == ewtExpert || WorkType() == ewtDisb ? VATAmount() : Currency();
 }
 
+Currency TJBillSchItem::PCAlloc() const { return PercentOf(FPC, FEntryAllocPercentage); }
+
 // ---- Texts -------------------------------------------------------------------
 
 namespace {
@@ -297,6 +299,7 @@ QString TJBillSchItem::DisbTotalStr() const { return MoneyTextOrEmpty(FDisbTotal
 QString TJBillSchItem::CounselSFStr() const { return MoneyTextShowingZero(FCounselSF); }
 QString TJBillSchItem::VatOnCounselSFStr() const { return MoneyTextShowingZero(FVatOnCounselSF); }
 QString TJBillSchItem::PCStr() const { return PlainNumber(FPC); }
+QString TJBillSchItem::PCAllocStr() const { return PlainNumber(PCAlloc()); }
 QString TJBillSchItem::SFOnBasePCStr() const { return PlainNumber(FSFOnBasePC); }
 QString TJBillSchItem::TotalBaseCostsStr() const { return PlainNumber(FTotalBaseCosts); }
 QString TJBillSchItem::TotalCostsStr() const { return PlainNumber(FTotalCosts); }

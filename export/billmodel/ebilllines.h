@@ -171,6 +171,9 @@ public:
     // The VAT of a disbursement or expert's line; 0 for others.
     Currency VatOnOtherDisbs() const;
     Currency DisbVatAmount() const { return VatOnOtherDisbs(); }
+    // PC × the allocation percentage, rounded: what the line's share would
+    // be of costs stated for the whole entry. No claim reads it.
+    Currency PCAlloc() const;
     double Time_FractionalHours() const { return Time() / 60.0; }
     // An entry number of 10^15 or more, which spreadsheets must take as text.
     bool HasLargeEntryNo() const { return FEntryNo >= 1000000000000000LL; }
@@ -196,6 +199,7 @@ public:
     QString VatOnCounselSFStr() const;
     // Plain decimal numbers, as XML needs them.
     QString PCStr() const;
+    QString PCAllocStr() const;
     QString SFOnBasePCStr() const;
     QString TotalBaseCostsStr() const;
     QString TotalCostsStr() const;
