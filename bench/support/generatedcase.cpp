@@ -1035,6 +1035,12 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
             Fee->SetFeeType(cfLumpSumProfit);
             Fee->SetPartStart(0);
         }
+        if (O.EBillPartsTwoAndThreeAsOne)
+            for (int p = 1; p <= 2 && p < Bill->Parts()->Count(); ++p) {
+                auto* Part = static_cast<TPart*>(Bill->Parts()->ItemAt(p));
+                Part->Options()->ExportSettings()->SetJBillExport(etSpecificPart);
+                Part->Options()->ExportSettings()->SetJBillExportPart(2);
+            }
     }
     // Last, so that the options that add parties only to a case without
     // any still find none.
@@ -1080,6 +1086,7 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.SuccessFeeOnTwoParts = Take("--sf-two-parts");
     O.SuccessFeeEachPart = Take("--sf-each-part");
     O.NoBillVat = Take("--no-bill-vat");
+    O.EBillPartsTwoAndThreeAsOne = Take("--ebill-parts-2-3-as-one");
     O.CounselCopies = Take("--counsel-copies");
     O.DraftsmanFee = Take("--cd-fee");
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });

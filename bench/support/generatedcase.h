@@ -185,6 +185,9 @@ struct TGeneratedCaseOptions
     bool CounselCopies = false;
     // A costs draftsman's fee of 5 % of every part, on the last part.
     bool DraftsmanFee = false;
+    // The second and third parts exported to the electronic bill as its
+    // second part.
+    bool EBillPartsTwoAndThreeAsOne = false;
 };
 
 // A new case file of Items work items with what Options add.
@@ -196,7 +199,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 // "--opponents", "--long-narrative", "--caseplan", "--caseplan-events", "--caseplan-hearings",
 // "--laa-accounts", "--caseplan-travel", "--counsel-pence", "--sf-end-of-bill",
 // "--sf-damages-cap", "--sf-end-of-part", "--sf-two-parts", "--sf-each-part", "--no-limit",
-// "--counsel-sf-end-of-bill", "--vat-change", "--vat-rates", "--sf-vat-rate", "--no-bill-vat", "--counsel-copies", "--cd-fee") out of Args into Options (Budget is left alone).
+// "--counsel-sf-end-of-bill", "--vat-change", "--vat-rates", "--sf-vat-rate", "--no-bill-vat", "--counsel-copies", "--cd-fee", "--ebill-parts-2-3-as-one") out of Args into Options (Budget is left alone).
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 

@@ -6,7 +6,7 @@
 //                     [--caseplan-travel] [--counsel-pence] [--sf-end-of-bill] [--sf-damages-cap]
 //                     [--sf-end-of-part] [--sf-two-parts] [--sf-each-part] [--no-limit]
 //                     [--counsel-sf-end-of-bill] [--vat-change] [--vat-rates] [--sf-vat-rate] [--no-bill-vat]
-//                     [--counsel-copies] [--cd-fee]
+//                     [--counsel-copies] [--cd-fee] [--ebill-parts-2-3-as-one]
 //   (items: 100000 unless given)
 // A file named .krxq is the budget case. What each option adds is told in
 // generatedcase.h.
@@ -35,7 +35,7 @@ int main(int argc, char** argv)
                              "[--laa-accounts] [--caseplan-travel] [--counsel-pence] [--sf-end-of-bill] "
                              "[--sf-damages-cap] [--sf-end-of-part] [--sf-two-parts] [--sf-each-part] "
                              "[--no-limit] [--counsel-sf-end-of-bill] [--vat-change] [--vat-rates] [--sf-vat-rate] "
-                             "[--no-bill-vat] [--counsel-copies] [--cd-fee]\n");
+                             "[--no-bill-vat] [--counsel-copies] [--cd-fee] [--ebill-parts-2-3-as-one]\n");
         return 2;
     }
     bool Ok = true;

@@ -127,9 +127,9 @@ void TJBillSchItem::Calculate()
             static_cast<int64_t>(std::nearbyint(static_cast<double>(Rate().Raw()) / 600000.0 * Time() * 10000.0)));
     FPC = Stated(FPC) + FBilledPence;
 
-    double Share = FFundingPercentAllowed / 100.0;
-    if (Bill && Bill->WantAllocPercentCalc())
-        Share *= FEntryAllocPercentage.ToDouble() / 100.0;
+    // A line of an entry shared between lines is already its share of the
+    // entry: its allocation percentage describes it and cuts nothing again.
+    const double Share = FFundingPercentAllowed / 100.0;
     FBasePC = Stated(Currency::FromDouble(FPC.ToDouble() * Share)) + FLimitedPence;
 
     const Currency VatRate = VATRate();
@@ -391,8 +391,8 @@ void TJBillSACItem::TakeTarnwickFee()
 {
     if (!FTarnwickLine)
         return;
-    // Unlimited, the line keeps the fee as the feed worked it.
-    const bool Limited = FSFShare != 100.0;
+    // Where the claim leaves the fee as the feed worked it, the line keeps it.
+    const bool Limited = FSFShare != 100.0 || SolicitorSFAmount() != FTarnwickFee;
     const Currency Moved = Limited ? SolicitorSFAmount() - FTarnwickFee : Currency();
     const Currency VatMoved = Limited ? VatOnSolicitorSF() - FTarnwickVat : Currency();
     FTarnwickLine->SetSF(FTarnwickLine->SF() - FTarnwickMoved + Moved);

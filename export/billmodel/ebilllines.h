@@ -30,6 +30,7 @@ class TCounsel;
 class TJBillLTMItem;
 class TJBillPart;
 class TJBillSchedules;
+class TPart;
 class TkrDate;
 
 class TJBillSchItem : public TExportingSchItem
@@ -170,7 +171,8 @@ public:
     // The VAT of a disbursement or expert's line; 0 for others.
     Currency VatOnOtherDisbs() const;
     Currency DisbVatAmount() const { return VatOnOtherDisbs(); }
-    // PC × the allocation percentage, rounded.
+    // PC × the allocation percentage, rounded: what the line's share would
+    // be of costs stated for the whole entry. No claim reads it.
     Currency PCAlloc() const;
     double Time_FractionalHours() const { return Time() / 60.0; }
     // An entry number of 10^15 or more, which spreadsheets must take as text.
@@ -246,8 +248,9 @@ public:
 
 private:
     QString RoutineCountText() const;
-    // The part reference of the e-bill part number, or "Part n" alone.
-    void FindPartReference(int32_t No);
+    // The part reference of the e-bill part number, or "Part n" alone; the
+    // line at its own bill part's VAT rate where it has one.
+    void FindPartReference(int32_t No, const TPart* BillPart = nullptr);
     void TakeMember(const TJBillLTMItem* M);
     void TakeCounselSFVatRate(const TCounsel& Counsel);
     QString ShortFormText() const;

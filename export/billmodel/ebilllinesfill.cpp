@@ -125,7 +125,7 @@ bool TJBillSchItem::CommunicationMethodOf(TGridObject* Ob, QString& Method, int3
     }
 }
 
-void TJBillSchItem::FindPartReference(int32_t No)
+void TJBillSchItem::FindPartReference(int32_t No, const TPart* BillPart)
 {
     FPartNo = No;
     TJBillSchedules* S = Schedules();
@@ -133,7 +133,9 @@ void TJBillSchItem::FindPartReference(int32_t No)
         if (TJBillPart* Ref = S->PartRef(I); Ref->PartNo() == No) {
             FPartRefID = I;
             FPartName = Ref->Description();
-            SetVATRate(Ref->VatRate());
+            // At the rate of the line's own bill part: a part of the e-bill
+            // that merges bill parts at different rates charges each its own.
+            SetVATRate(BillPart && BillPart->VAT() ? BillPart->VAT()->Amount() : Ref->VatRate());
             FPartID = S->PartRefNoText(*Ref);
             return;
         }
@@ -167,7 +169,7 @@ void TJBillSchItem::AddAttendanceValues(TkrDataType DT, TGridObject* Ob, bool St
                        || (IsStandardRoutineList(DT) && IsRoutineClass(A->RateClass()) && Doc->GroupStandardItems());
     if (StoreFull) {
         FEntryNo = FGroupedRoutines || Doc->DontExportEntryNoAndAllocationPercentage() ? 0 : A->EntryNo();
-        FindPartReference(JBillPartOf(Pt));
+        FindPartReference(JBillPartOf(Pt), Pt);
         if (S->GroupByActivity()) {
             SetActivityCode(A->CCode());
             // A lump sum is not counted with others: it says what it is for.
@@ -346,7 +348,7 @@ void TJBillSchItem::AddDisbursementValues(TkrDataType, TGridObject* Ob, bool)
         return;
     const bool COP = Doc->JBillType() == jbtCOP;
     if (Pt)
-        FindPartReference(JBillPartOf(Pt));
+        FindPartReference(JBillPartOf(Pt), Pt);
     if (D->Counsel()) {
         SetWorkType(ewtCounselDisb);
         SetCounsel(D->Amount());

@@ -52,6 +52,10 @@ public:
     void SetLimitType(TLimitationType Value) { FLimitType = Value; }
     double RecoverablePercentage() const { return FRecoverablePercentage; }
     void SetRecoverablePercentage(double Value) { FRecoverablePercentage = Value; }
+    // The profit costs the claim's limits leave the part where they cut its
+    // costs (nothing where they cut none).
+    Currency LimitedProfit() const { return FLimitedProfit; }
+    void SetLimitedProfit(Currency Value) { FLimitedProfit = Value; }
     Currency ActualProfitWhereLimited() const { return FActualProfitWhereLimited; }
     void SetActualProfitWhereLimited(Currency Value) { FActualProfitWhereLimited = Value; }
     Currency PartRefProfitPreLimitation() const { return FPartRefProfitPreLimitation; }
@@ -143,6 +147,7 @@ private:
     Currency FLimitation;
     double FRecoverablePercentage = 100.0;
     Currency FActualProfitWhereLimited;
+    Currency FLimitedProfit;
     Currency FPartRefCounselSF;
     Currency FPartRefSolSF;
     Currency FATEIPremium;

@@ -15,6 +15,7 @@
 #include "core/model/krdate.h"
 #include "core/calc/calchelpers.h"
 #include "core/calc/totals/calctotals.h"
+#include "core/calc/totals/draftsmanfeeclaim.h"
 #include "core/work/attendance.h"
 #include "core/work/costs.h"
 #include "core/work/counsel.h"
@@ -236,7 +237,7 @@ bool TJBillSchedules::CreatePartRefs(TGridItem* BillOb)
     if (!Bill || !Doc)
         return true;
     const bool COP = Doc->JBillType() == jbtCOP;
-    bool Unsupported = false, MixedTypes = false, DifferentPercentages = false, Vat = false, SF = false;
+    bool Unsupported = false;
     for (int I = 0; I < Bill->Parts()->Count(); ++I) {
         auto* Pt = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(I));
         if (!Pt || Pt->Excluded() || Pt->Options()->ExportSettings()->JBillExport() == etNotExported)
@@ -291,20 +292,18 @@ bool TJBillSchedules::CreatePartRefs(TGridItem* BillOb)
             // The reference keeps the earlier end date of the two.
             if (End->LatestDate() < Ref->EndDate()->LatestDate())
                 Ref->EndDate()->Assign(End);
-            if (LimitApplies) {
-                if (Lim->LimitType() != Ref->LimitType())
-                    MixedTypes = true;
-                else if (Lim->LimitType() == ltPercentage) {
-                    if (Lim->Amount() != Ref->Limitation())
-                        DifferentPercentages = true;
-                } else {
+            // A maximum, minimum or fixed sum adds to the part's; each bill
+            // part keeps its own limit all the same (the claim's).
+            if (LimitApplies && (!COP || Lim->LimitType() == ltMaximum)) {
+                if (Ref->Limitation().IsZero()) {
+                    Ref->SetLimitation(Lim->Amount());
+                    Ref->SetLimitType(Lim->LimitType());
+                } else if (Lim->LimitType() == Ref->LimitType() && Lim->LimitType() != ltPercentage) {
                     Ref->SetLimitation(Ref->Limitation() + Lim->Amount());
                 }
+            } else if (LimitApplies) {
+                Unsupported = true;
             }
-            if (PartVat != Ref->VatRate())
-                Vat = true;
-            if (Fee && Fee->Percentage() != Ref->SF())
-                SF = true;
             if (!Pt->PartNarrative().isEmpty()) {
                 const QString Old = Ref->PartNarrative();
                 Ref->SetPartNarrative(Old.isEmpty() ? Pt->PartNarrative()
@@ -313,30 +312,40 @@ bool TJBillSchedules::CreatePartRefs(TGridItem* BillOb)
         }
         Ref->AddNotes(Pt);
     }
-    const bool L = Unsupported || MixedTypes || DifferentPercentages;
-    if (!L && !Vat && !SF)
+    // The e-bill states each bill part's own limit, fee and VAT rate (its
+    // lines carry what their part of the e-bill cannot); only a limit it
+    // cannot state at all makes it calculate other than the bill. The XML
+    // bill asks of the rest when it is written, where its figures are not
+    // the bill's.
+    if (!Unsupported)
         return true;
+    return Prompt().Ask(CombineQuestion({true}), TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                        TPromptAnswer::Yes)
+           != TPromptAnswer::No;
+}
+
+QString TJBillSchedules::CombineQuestion(const TCombined& C, const QString& Figures)
+{
+    const bool L = C.Unsupported || C.MixedTypes || C.DifferentPercentages;
     QString Clauses;
-    if (Unsupported)
+    if (C.Unsupported)
         Clauses += QStringLiteral("you are exporting a part with a limitation type that is not supported by this type of bill");
-    if (MixedTypes)
-        Clauses += QString(Unsupported ? QStringLiteral(" and ") : QString())
+    if (C.MixedTypes)
+        Clauses += QString(C.Unsupported ? QStringLiteral(" and ") : QString())
                    + QStringLiteral("you are combining parts on export that have a mix of different limitation types");
-    if (DifferentPercentages)
-        Clauses += QString(MixedTypes ? QStringLiteral(" and ") : QString())
+    if (C.DifferentPercentages)
+        Clauses += QString(C.MixedTypes ? QStringLiteral(" and ") : QString())
                    + QStringLiteral("you are combining parts that have percentage limitations with different values");
-    if (Vat)
+    if (C.Vat)
         Clauses += QString(L ? QStringLiteral(" and ") : QString())
                    + QStringLiteral("you are combining parts with different VAT settings");
-    if (SF)
-        Clauses += QString(L || Vat ? QStringLiteral(" and ") : QString())
-                   + (Vat ? QStringLiteral("different success fee settings")
-                          : QStringLiteral("you are combing parts with different success fee settings"));
-    const QString Text = QStringLiteral("The program has detected that ") + Clauses
-                         + QStringLiteral(". The electronic bill will not calculate correctly with these settings. "
-                                          "Do you want to proceed?");
-    return Prompt().Ask(Text, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No}, TPromptAnswer::Yes)
-           != TPromptAnswer::No;
+    if (C.SF)
+        Clauses += QString(L || C.Vat ? QStringLiteral(" and ") : QString())
+                   + (C.Vat ? QStringLiteral("different success fee settings")
+                            : QStringLiteral("you are combing parts with different success fee settings"));
+    return QStringLiteral("The program has detected that ") + Clauses + Figures
+           + QStringLiteral(". The electronic bill will not calculate correctly with these settings. "
+                            "Do you want to proceed?");
 }
 
 TJBillPart* TJBillSchedules::FindPartRef(TGridItem* Pt) const
@@ -613,21 +622,13 @@ void TJBillSchedules::AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBill
 void TJBillSchedules::Calculate(bool CalcCDFees, TkrDataType DT)
 {
     TExportingSchedules::Calculate(false, DT);
-    FLimitedToAmount.clear();
     AllocateEntries();
-    CapSuccessFees();
-    const TJBill* Doc = JBill();
-    if (Doc && Doc->WantLimitation())
-        ApplyLimitation();
-    // After the limitation, whose share of a part the success fee on the
-    // part's summarily assessed costs takes.
-    TotalSAC();
+    StateClaims();
     TakeBilledPence();
+    TotalSAC();
     TakeCounselSFPence();
     TakeCounselVatPence();
     TakeSolicitorSFPence();
-    StateMergedPartFees();
-    TakeLimitedPence();
     CreateSummaries();
     RollUpSummaries();
     CalculateIPTotals();
@@ -674,15 +675,15 @@ void TJBillSchedules::TakeBilledPence()
     const auto* Bill = dynamic_cast<const TBill*>(FindOwner(u"TBill"));
     // Inter partes and Court of Protection bills claim the bill's own
     // figures, to the penny.
-    if (!Doc || !EP || !Bill || (Doc->JBillType() != jbtIP && Doc->JBillType() != jbtCOP)
-        || Doc->WantAllocPercentCalc())
+    if (!Doc || !EP || !Bill || (Doc->JBillType() != jbtIP && Doc->JBillType() != jbtCOP))
         return;
     // The inter-partes profit lines by part, without the pence of an
     // earlier pass.
     std::map<int32_t, std::vector<TJBillSchItem*>> Lines;
     for (int I = 0; I < EP->Items()->Count(); ++I) {
         auto* L = kr::OwnerCast<TJBillSchItem>(EP->Items()->GetItem(I));
-        if (!L || L->WorkType() != ewtProfit || L->CLS())
+        // The costs draftsman's fee is its claim's already, in whole pence.
+        if (!L || L->WorkType() != ewtProfit || L->CLS() || L->DataType() == dtCDFees)
             continue;
         if (!L->BilledPence().IsZero() || !L->BilledVatPence().IsZero()) {
             L->SetBilledPence(Currency(), Currency());
@@ -693,17 +694,31 @@ void TJBillSchedules::TakeBilledPence()
     TCalcGroup Totals;
     if (Lines.empty() || !kr::CalculateAsBilled(*Bill, Totals))
         return;
-    // The engine's figures of the bill parts each part reference holds.
+    // The engine's figures of the bill parts each part reference holds;
+    // of a part whose limit cuts its costs, the costs and VAT the limit
+    // leaves (the claim's).
     std::map<int32_t, TTotals> Engine;
+    std::map<int32_t, std::pair<Currency, Currency>> Cut;
+    const TClaimLimits* Limits = FeeClaimLimits();
     for (int P = 0; P < Bill->Parts()->Count(); ++P) {
         const TPartCalc* Calc = Totals.Bill(0)->Part(P);
-        const TJBillPart* Ref = FindPartRef(Bill->Parts()->ItemAt(P));
-        if (Calc && Ref)
+        const auto* Pt = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(P));
+        const TJBillPart* Ref = Pt ? FindPartRef(Bill->Parts()->ItemAt(P)) : nullptr;
+        if (!Calc || !Ref)
+            continue;
+        const TClaimPartLimit* L = Limits && LimitStated(*Pt) ? Limits->Part(P) : nullptr;
+        if (L && L->Limited && L->LimitedCosts != L->Costs) {
+            auto& [Costs, Vat] = Cut[Ref->PartNo()];
+            Costs += L->LimitedCosts - Calc->Totals.BilledCounselAttsIPNet;
+            Vat += L->LimitedCostsVAT - Calc->Totals.BilledCounselAttsIPVAT;
+            Engine[Ref->PartNo()];
+        } else {
             Engine[Ref->PartNo()].Add(Calc->Totals);
+        }
     }
     for (int R = 0; R < FPartRefs->Count(); ++R) {
         TJBillPart* Ref = PartRef(R);
-        if (!Ref || Ref->RecoverablePercentage() != 100.0 || !Engine.count(Ref->PartNo()))
+        if (!Ref || !Engine.count(Ref->PartNo()))
             continue;
         const std::vector<TJBillSchItem*>& Own = Lines[Ref->PartNo()];
         if (Own.empty())
@@ -725,22 +740,35 @@ void TJBillSchedules::TakeBilledPence()
         int64_t N = 0;
         for (const TJBillSchItem* L : Own)
             N += std::max<int64_t>(1, int64_t(L->ShortFormCount()) + L->ItemCount());
-        const Currency Profit = T.BilledProfitIP - T.BilledCounselAttsIPNet;
-        const Currency Vat = T.BilledProfitIPVAT - T.BilledCounselAttsIPVAT;
-        // A Court of Protection line is already rounded to the penny.
+        const auto Limited = Cut.find(Ref->PartNo());
+        const bool Limit = Limited != Cut.end();
+        const Currency Profit = T.BilledProfitIP - T.BilledCounselAttsIPNet + (Limit ? Limited->second.first : Currency());
+        const Currency Vat =
+            T.BilledProfitIPVAT - T.BilledCounselAttsIPVAT + (Limit ? Limited->second.second : Currency());
+        // A Court of Protection line is already rounded to the penny. A part
+        // a limit cuts states the limit's figures, which are not its work's.
         const Currency Grain = Doc->JBillType() == jbtCOP ? Currency::FromPence(1) : Currency::FromRaw(1);
-        if (!kr::WithinLineRounding(T.ProfitIPNet + T.LumpSumIPNet, Exact, N, Grain)
-            || !kr::WithinLineRounding(T.ProfitIPVAT + T.LumpSumIPVAT, ExactVat, N, Grain)
-            || !kr::WithinLineRounding(Profit, Exact, N, Currency::FromPence(1))
-            || !kr::WithinLineRounding(Vat, ExactVat, N, Currency::FromPence(2)))
+        if (!Limit
+            && (!kr::WithinLineRounding(T.ProfitIPNet + T.LumpSumIPNet, Exact, N, Grain)
+                || !kr::WithinLineRounding(T.ProfitIPVAT + T.LumpSumIPVAT, ExactVat, N, Grain)
+                || !kr::WithinLineRounding(Profit, Exact, N, Currency::FromPence(1))
+                || !kr::WithinLineRounding(Vat, ExactVat, N, Currency::FromPence(2))))
             continue;
         TJBillSchItem* Largest = *std::max_element(Own.begin(), Own.end(), [](const TJBillSchItem* A,
                                                                                const TJBillSchItem* B) {
             return A->BasePC() < B->BasePC();
         });
-        Largest->SetBilledPence(Profit - Exact, Currency());
-        Largest->Calculate();
-        Largest->SetBilledPence(Profit - Exact, Vat - Sums().second);
+        // Beside a limit's share of the costs the pence go to the claimed
+        // costs themselves, not to the costs the share is taken of.
+        if (Limit) {
+            Largest->SetLimitedPence(Profit - Exact);
+            Largest->Calculate();
+            Largest->SetBilledPence(Currency(), Vat - Sums().second);
+        } else {
+            Largest->SetBilledPence(Profit - Exact, Currency());
+            Largest->Calculate();
+            Largest->SetBilledPence(Profit - Exact, Vat - Sums().second);
+        }
         Largest->Calculate();
     }
 }
@@ -750,7 +778,7 @@ void TJBillSchedules::TakeCounselSFPence()
     const TJBill* Doc = JBill();
     TJBillPart* EP = FirstExportPart();
     // A Court of Protection bill claims no success fee.
-    if (!Doc || !EP || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc())
+    if (!Doc || !EP || Doc->JBillType() != jbtIP)
         return;
     struct TCounselFee
     {
@@ -887,48 +915,15 @@ std::vector<TJBillSACItem*> TJBillSchedules::SACOf(const TFeeClaimGroup& Claim) 
     return Rows;
 }
 
-void TJBillSchedules::CapSuccessFees()
-{
-    const TJBill* Doc = JBill();
-    // A cap is on the fee as a whole, also where the bill claims it at each
-    // part: the parts' shares of it come to the cap together.
-    for (const TFeeClaimGroup& Claim : SuccessFeeClaims(true)) {
-        const TSuccessFee& Fee = *Claim.Fee;
-        // The profit costs the fee is worked on, before any limitation, and
-        // the costs summarily assessed in those parts.
-        Currency Base;
-        for (const TJBillSchItem* L : ProfitLinesOf(Claim))
-            if (!L->NoSF())
-                Base += Doc && Doc->WantAllocPercentCalc() ? L->PCAlloc() : L->PC();
-        for (const TJBillSACItem* Row : SACOf(Claim))
-            Base += Row->LumpSum();
-        const Currency Percentage = kr::SuccessFeePercentageOn(Fee, Base);
-        // The fee's VAT at its own rate where it has one, else at each
-        // line's part's.
-        const bool OwnRate = Fee.VatRate() >= Currency();
-        const Currency OwnVatRate = kr::ChargedOwnSFVatRate(OwnerBillVAT(), Fee.VatRate());
-        for (TJBillPart* Ref : Claim.Refs)
-            if (Ref->SFOb() == Claim.Fee)
-                Ref->SetSF(Percentage);
-        for (TJBillSACItem* Row : SACOf(Claim))
-            Row->SetSolicitorSFPercentage(Percentage);
-        for (TJBillSchItem* L : ProfitLinesOf(Claim))
-            if (L->SFPercent() != Percentage || (OwnRate && L->SFVatRate() != OwnVatRate)) {
-                L->SetSFPercent(Percentage);
-                if (OwnRate)
-                    L->SetSFVatRate(OwnVatRate);
-                L->Calculate();
-            }
-    }
-}
-
 std::vector<TJBillSchedules::TFeeClaimGroup> TJBillSchedules::SolicitorFeeGroups() const
 {
     // A fee held to its cap is one claim, the cap, wherever its parts' lines
     // stand; else each claim as the bill claims it.
     std::vector<TFeeClaimGroup> Groups;
+    const TBillCalc* Claims = FeeClaims();
     for (const TFeeClaimGroup& Whole : SuccessFeeClaims(true)) {
-        if (Whole.Fee->Limit() && Whole.Refs.front()->SF() != Whole.Fee->Percentage()) {
+        const TSuccessFeeClaim* Of = Claims ? Claims->SolicitorClaim(Whole.FeeIndex) : nullptr;
+        if (Of && Of->BilledCapped) {
             Groups.push_back(Whole);
             continue;
         }
@@ -939,90 +934,17 @@ std::vector<TJBillSchedules::TFeeClaimGroup> TJBillSchedules::SolicitorFeeGroups
     return Groups;
 }
 
-namespace {
-
-// The VAT of a fee's claim on some bill parts, on their work and their
-// costs of assessment, after each part's limit: as the bill charges its
-// lines.
-Currency LimitedClaimVat(const TSuccessFeeClaim& Of, const TClaimLimits& Limits, const std::vector<int>& Parts)
-{
-    Currency Vat;
-    for (bool Costs : {false, true})
-        if (const TClaimLine Line = Of.LineOf(Parts, Costs); !Line.Parts.empty())
-            Vat += Limits.Limited(Of, Line).VAT;
-    return Vat;
-}
-
-std::vector<int> Among(const std::vector<int>& Parts, const std::vector<int>& Of)
-{
-    std::vector<int> Out;
-    for (int P : Parts)
-        if (std::find(Of.begin(), Of.end(), P) != Of.end())
-            Out.push_back(P);
-    return Out;
-}
-
-} // namespace
-
-std::map<const TJBillPart*, Currency> TJBillSchedules::LimitedShareVats() const
-{
-    std::map<const TJBillPart*, Currency> Out;
-    const TBillCalc* Claims = FeeClaims();
-    const TClaimLimits* Limits = FeeClaimLimits();
-    if (!Claims || !Limits || FLimitedToAmount.empty())
-        return Out;
-    for (const TFeeClaimGroup& Claim : SolicitorFeeGroups()) {
-        const TSuccessFeeClaim* Of = Claims->SolicitorClaim(Claim.FeeIndex);
-        if (!Of)
-            continue;
-        std::vector<std::pair<const TJBillPart*, std::vector<int>>> Limited;
-        bool Others = false;
-        for (const TJBillPart* Ref : Claim.Refs) {
-            if (!IsLimited(Ref))
-                Others = true;
-            else
-                Limited.push_back({Ref, Among(Claim.BillParts, BillPartsStatedBy(*Ref))});
-        }
-        // Each limited reference states the VAT of its own parts' shares as
-        // their limits leave them; where the claim's line is stated by
-        // limited references alone, the last takes the pence of the line's
-        // rounding.
-        const Currency Line = LimitedClaimVat(*Of, *Limits, Claim.BillParts);
-        Currency Given;
-        for (size_t I = 0; I < Limited.size(); ++I) {
-            const Currency Vat = I + 1 == Limited.size() && !Others
-                                     ? Line - Given
-                                     : LimitedClaimVat(*Of, *Limits, Limited[I].second);
-            Out[Limited[I].first] += Vat;
-            Given += Vat;
-        }
-    }
-    return Out;
-}
-
 void TJBillSchedules::TakeSolicitorSFPence()
 {
     const TJBill* Doc = JBill();
-    if (!Doc || Doc->JBillType() != jbtIP || Doc->WantAllocPercentCalc() || SuccessFeeClaims(true).empty()
-        || !WorkFeeClaims())
+    if (!Doc || Doc->JBillType() != jbtIP || !FeeClaims())
         return;
     const TBillCalc& Claims = *FeeClaims();
-    const TClaimLimits& Limits = *FeeClaimLimits();
+    const TClaimLimits* Limits = Doc->WantLimitation() ? FeeClaimLimits() : nullptr;
     for (const TFeeClaimGroup& Claim : SolicitorFeeGroups()) {
         const TSuccessFeeClaim* Of = Claims.SolicitorClaim(Claim.FeeIndex);
         if (!Of)
             continue;
-        // The parts a limit leaves alone; a limited part states its limit's
-        // figures (TakeLimitedPence).
-        std::vector<int> Open, Shut;
-        for (const TJBillPart* Ref : Claim.Refs) {
-            std::vector<int>& Into = IsLimited(Ref) ? Shut : Open;
-            for (int P : Among(Claim.BillParts, BillPartsStatedBy(*Ref)))
-                Into.push_back(P);
-        }
-        std::sort(Open.begin(), Open.end());
-        std::sort(Shut.begin(), Shut.end());
-        const auto InOpen = [&Open](int P) { return std::find(Open.begin(), Open.end(), P) != Open.end(); };
         std::vector<TJBillSchItem*> Lines;
         Currency Fee, Vat;
         for (TJBillSchItem* L : ProfitLinesOf(Claim)) {
@@ -1030,17 +952,16 @@ void TJBillSchedules::TakeSolicitorSFPence()
                 L->SetSFPence(Currency(), Currency());
                 L->Calculate();
             }
-            if (L->SFOnBasePC().IsZero() || !InOpen(L->OriginalPartNo()))
+            if (L->SFOnBasePC().IsZero())
                 continue;
             Lines.push_back(L);
             Fee += L->SFOnBasePC();
             Vat += L->VatOnSFOnBasePC();
         }
-        for (const TJBillSACItem* Row : SACOf(Claim))
-            if (InOpen(Row->OriginalPartNo())) {
-                Fee += Row->SolicitorSFAmount();
-                Vat += Row->VatOnSolicitorSF();
-            }
+        for (const TJBillSACItem* Row : SACOf(Claim)) {
+            Fee += Row->SolicitorSFAmount();
+            Vat += Row->VatOnSolicitorSF();
+        }
         if (Lines.empty())
             continue;
         std::vector<kr::TPenceRow> Rows;
@@ -1050,16 +971,16 @@ void TJBillSchedules::TakeSolicitorSFPence()
         if (Into < 0)
             continue;
         // The fee and its VAT as the claim has them on these parts (on their
-        // work and their costs of assessment, which the e-bill states alike).
-        // Beside limited parts in one line of the bill, the VAT is what the
-        // line's VAT after the limits leaves once the limited parts' is
-        // taken off.
-        const TClaimLine OnWork = Of->LineOf(Open, false);
-        const TClaimLine OnCosts = Of->LineOf(Open, true);
-        const Currency Whole = OnWork.Billed.Fee + OnCosts.Billed.Fee;
-        const Currency Charged = Shut.empty() ? OnWork.Billed.VAT + OnCosts.Billed.VAT
-                                              : LimitedClaimVat(*Of, Limits, Claim.BillParts)
-                                                    - LimitedClaimVat(*Of, Limits, Shut);
+        // work and their costs of assessment, which the e-bill states
+        // alike), after each part's limit, its VAT as the bill charges its
+        // lines.
+        Currency Whole, Charged;
+        for (bool Costs : {false, true})
+            if (const TClaimLine Line = Of->LineOf(Claim.BillParts, Costs); !Line.Parts.empty()) {
+                const TClaimFigures F = Limits ? Limits->Limited(*Of, Line) : Line.Billed;
+                Whole += F.Fee;
+                Charged += F.VAT;
+            }
         TJBillSchItem* Carrier = Lines[size_t(Into)];
         const Currency Pence = Whole - Fee;
         const Currency VatBefore = Carrier->VatOnSFOnBasePC();
@@ -1068,34 +989,6 @@ void TJBillSchedules::TakeSolicitorSFPence()
         Vat += Carrier->VatOnSFOnBasePC() - VatBefore;
         Carrier->SetSFPence(Pence, Charged - Vat);
         Carrier->Calculate();
-    }
-}
-
-void TJBillSchedules::StateMergedPartFees()
-{
-    for (int R = 0; R < FPartRefs->Count(); ++R) {
-        TJBillPart* Ref = PartRef(R);
-        int Fees = 0;
-        for (const TFeeClaimGroup& Claim : SuccessFeeClaims(true))
-            if (std::find(Claim.Refs.begin(), Claim.Refs.end(), Ref) != Claim.Refs.end())
-                ++Fees;
-        if (Fees < 2)
-            continue;
-        Currency Base, Fee;
-        for (const TJBillSchItem* L : ProfitLinesOf(*Ref))
-            if (!L->NoSF()) {
-                Base += L->BasePC();
-                Fee += L->SFOnBasePC();
-            }
-        for (const TJBillSACItem* Row : SACOf(*Ref)) {
-            Base += Row->LumpSum();
-            Fee += Row->SolicitorSFAmount();
-        }
-        if (Base <= Currency())
-            continue;
-        // To the fourth place of the percentage, as a capped fee states it.
-        const long double Percent = (long double)Fee.Raw() * 100.0L / (long double)Base.Raw();
-        Ref->SetSF(Currency::FromRaw(int64_t(std::llround(Percent * 10000.0L))));
     }
 }
 
@@ -1109,28 +1002,46 @@ std::vector<int> TJBillSchedules::BillPartsStatedBy(const TJBillPart& Ref) const
     return Out;
 }
 
-std::vector<TJBillSchItem*> TJBillSchedules::LimitedLinesOf(const TJBillPart& Ref) const
+namespace {
+
+// What a fee of Fee on Base is as a percentage, to the ten-thousandth of a
+// per cent (as a percentage is held).
+Currency PercentageOn(Currency Fee, Currency Base)
 {
-    std::vector<TJBillSchItem*> Lines;
-    for (int Pt = 0; Pt < PartCount(); ++Pt)
-        for (int I = 0; I < Part(Pt)->Items()->Count(); ++I)
-            if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(Pt)->Items()->GetItem(I));
-                L && !L->CLS() && L->PartNo() == Ref.PartNo() && !L->BasePC().IsZero())
-                Lines.push_back(L);
-    return Lines;
+    if (Base.IsZero())
+        return Currency();
+    const long double Percent = (long double)Fee.Raw() * 100.0L / (long double)Base.Raw();
+    return Currency::FromRaw(int64_t(std::llround(Percent * 10000.0L)));
 }
 
-void TJBillSchedules::ApplyLimitation()
+} // namespace
+
+bool TJBillSchedules::LimitStated(const TPart& Pt) const
 {
-    // Each calculation limits the lines afresh.
+    const TJBill* Doc = JBill();
+    const TLimitation* Lim = Pt.IPLimitation();
+    if (!Doc || !Doc->WantLimitation() || !Lim || Lim->Amount().IsZero()
+        || (Lim->LimitBill() != lbAll && Lim->LimitBill() != lbJBill))
+        return false;
+    // A Court of Protection bill states a maximum alone.
+    return Doc->JBillType() != jbtCOP || Lim->LimitType() == ltMaximum;
+}
+
+void TJBillSchedules::StateClaims()
+{
+    // Each calculation states the claims afresh.
     for (int I = 0; I < FPartRefs->Count(); ++I) {
         PartRef(I)->SetPartRefProfitPreLimitation(Currency());
         PartRef(I)->SetRecoverablePercentage(100.0);
+        PartRef(I)->SetActualProfitWhereLimited(Currency());
+        PartRef(I)->SetLimitedProfit(Currency());
     }
     for (int P = 0; P < PartCount(); ++P)
         for (int I = 0; I < Part(P)->Items()->Count(); ++I)
             if (auto* L = kr::OwnerCast<TJBillSchItem>(Part(P)->Items()->GetItem(I))) {
-                if (!L->LimitedPence().IsZero() || L->FundingPercentAllowed() != 100.0) {
+                if (L->FundingPercentAllowed() != 100.0 || !L->BilledPence().IsZero()
+                    || !L->BilledVatPence().IsZero() || !L->LimitedPence().IsZero()) {
+                    L->SetBilledPence(Currency(), Currency());
                     L->SetLimitedPence(Currency());
                     L->SetFundingPercentAllowed(100.0);
                     L->Calculate();
@@ -1140,127 +1051,110 @@ void TJBillSchedules::ApplyLimitation()
     for (int I = 0; I < FSAC->Count(); ++I)
         if (auto* Row = kr::OwnerCast<TJBillSACItem>(FSAC->GetItem(I)))
             Row->SetSFShare(100.0);
-    const TClaimLimits* Limits = nullptr;
-    for (int R = 0; R < FPartRefs->Count(); ++R) {
-        TJBillPart* Ref = PartRef(R);
-        if (Ref->Limitation().IsZero())
+    const TBill* Bill = kr::NearestOwner<TBill>(this);
+    if (!Bill)
+        return;
+    bool Wanted = false;
+    for (int P = 0; P < Bill->Parts()->Count() && !Wanted; ++P)
+        if (auto* Pt = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(P)); Pt && FindPartRef(Pt))
+            Wanted = SuccessFeeAt(Bill, Pt->SuccessFeeAssignment()) || LimitStated(*Pt);
+    if (!Wanted || !WorkFeeClaims())
+        return;
+    const TBillCalc& Claims = *FeeClaims();
+    const TClaimLimits& Limits = *FeeClaimLimits();
+    // What each part reference states, summed over its bill parts.
+    struct TRefClaim
+    {
+        Currency Costs, LimitedCosts, Fee, Base;
+        bool Cut = false;
+        std::vector<Currency> Percentages;
+    };
+    std::map<const TJBillPart*, TRefClaim> Refs;
+    TJBillPart* EP = FirstExportPart();
+    for (int P = 0; EP && P < Bill->Parts()->Count(); ++P) {
+        auto* Pt = kr::OwnerCast<TPart>(Bill->Parts()->GetItem(P));
+        TJBillPart* Ref = Pt ? FindPartRef(Pt) : nullptr;
+        if (!Ref)
             continue;
-        const std::vector<TJBillSchItem*> Lines = LimitedLinesOf(*Ref);
-        Currency Own, AssessedFee;
-        for (const TJBillSchItem* L : Lines)
-            Own += L->BasePC() + L->SFOnBasePC();
-        for (const TJBillSACItem* Row : SACOf(*Ref))
-            AssessedFee += Row->SolicitorSFAmount();
-        // The claim limits each bill part the reference states by that
-        // part's own limit, its costs with its share of every fee (the cut
-        // off the share first); the reference states what that leaves of
-        // them as one recoverable share of its lines and of the fee on
-        // them, and of the fee on its summarily assessed costs. Schedules
-        // fed without the bill's parts have only the lines' own figures.
-        const std::vector<int> Parts = BillPartsStatedBy(*Ref);
-        TLimitedRef Limited{Ref, {}, {}, Parts.empty()};
-        Currency Whole = Own + AssessedFee;
-        if (Limited.OwnFigures) {
-            Limited.Allowed = Whole;
-            if (!kr::LimitAmount(Ref->LimitType(), Ref->Limitation(), Limited.Allowed))
-                continue;
-        } else {
-            if (!Limits && (FeeClaimLimits() || WorkFeeClaims()))
-                Limits = FeeClaimLimits();
-            if (!Limits)
-                continue;
-            const TClaimPartLimit Sum = Limits->SumOf(Parts);
-            if (!Sum.Limited)
-                continue;
-            Whole = Sum.Costs + Sum.Share();
-            Limited.Allowed = Sum.Allowed;
-            Limited.CostsVat = Sum.LimitedCostsVAT;
+        std::vector<TJBillSchItem*> Lines;
+        for (int I = 0; I < EP->Items()->Count(); ++I)
+            if (auto* L = kr::OwnerCast<TJBillSchItem>(EP->Items()->GetItem(I));
+                L && L->WorkType() == ewtProfit && !L->CLS() && L->OriginalPartNo() == P)
+                Lines.push_back(L);
+        std::vector<TJBillSACItem*> Assessed;
+        for (TJBillSACItem* Row : SACOf(*Ref))
+            if (Row->OriginalPartNo() == P)
+                Assessed.push_back(Row);
+        TRefClaim& R = Refs[Ref];
+        // The costs the part's limit leaves: its lines recover that share of
+        // their costs (a cut reaches the costs once it has taken the share).
+        const TClaimPartLimit* Limit = LimitStated(*Pt) ? Limits.Part(P) : nullptr;
+        const bool Cut = Limit && Limit->Limited;
+        double Funding = 100.0;
+        if (Cut && Limit->LimitedCosts != Limit->Costs && !Limit->Costs.IsZero())
+            Funding = Limit->LimitedCosts.ToDouble() / Limit->Costs.ToDouble() * 100.0;
+        if (const TClaimPartLimit* Claimed = Limits.Part(P)) {
+            R.Costs += Claimed->Costs;
+            R.LimitedCosts += Cut ? Limit->LimitedCosts : Claimed->Costs;
+            R.Cut = R.Cut || (Cut && Limit->LimitedCosts != Limit->Costs);
         }
-        if (Limited.Allowed == Whole)
-            continue;
-        Ref->SetActualProfitWhereLimited(Ref->PartRefProfitPreLimitation());
-        Ref->SetRecoverablePercentage(Whole.IsZero() ? 100.0
-                                                     : Limited.Allowed.ToDouble() / Whole.ToDouble() * 100.0);
-        FLimitedToAmount.push_back(Limited);
-        AssessedFee = Currency();
-        for (TJBillSACItem* Row : SACOf(*Ref)) {
-            Row->SetSFShare(Ref->RecoverablePercentage());
-            AssessedFee += Row->SolicitorSFAmount();
+        Currency Base;
+        for (TJBillSchItem* L : Lines) {
+            if (L->FundingPercentAllowed() != Funding) {
+                L->SetFundingPercentAllowed(Funding);
+                L->Calculate();
+            }
+            if (!L->NoSF())
+                Base += L->BasePC();
         }
-        // The assessed costs' fee is whole pence a row: the lines take what
-        // it leaves of the limit, so that the two come to it.
-        if (!AssessedFee.IsZero() && !Own.IsZero())
-            Ref->SetRecoverablePercentage((Limited.Allowed - AssessedFee).ToDouble() / Own.ToDouble() * 100.0);
-        for (int Pt = 0; Pt < PartCount(); ++Pt)
-            for (int I = 0; I < Part(Pt)->Items()->Count(); ++I)
-                if (auto* Line = kr::OwnerCast<TJBillSchItem>(Part(Pt)->Items()->GetItem(I));
-                    Line && Line->PartNo() == Ref->PartNo()) {
-                    Line->SetFundingPercentAllowed(Ref->RecoverablePercentage());
-                    Line->Calculate();
-                }
+        for (const TJBillSACItem* Row : Assessed)
+            Base += Row->LumpSum();
+        // The fee's share of the part as the claim has it, after the limit:
+        // at the fee's own percentage where nothing changed it, else at the
+        // percentage of the part's costs that share is.
+        const TSuccessFee* Fee = SuccessFeeAt(Bill, Pt->SuccessFeeAssignment());
+        const TSuccessFeeClaim* Of = Fee ? Claims.SolicitorClaim(Pt->SuccessFeeAssignment()) : nullptr;
+        const TClaimShare* Share = Of ? Of->Share(P) : nullptr;
+        Currency Percentage, Claimed;
+        if (Share) {
+            Claimed = Cut ? Limit->LimitedShare() : Share->BilledFee();
+            Percentage = !Of->BilledCapped && Claimed == Share->BilledFee() ? Fee->Percentage()
+                                                                              : PercentageOn(Claimed, Base);
+        }
+        for (TJBillSchItem* L : Lines) {
+            if (L->NoSF())
+                continue;
+            L->SetSFPercent(Percentage);
+            if (Share)
+                L->SetSFVatRate(Share->Rate);
+            L->Calculate();
+        }
+        for (TJBillSACItem* Row : Assessed) {
+            Row->SetSolicitorSFPercentage(Percentage);
+            if (Share)
+                Row->SetSFVatRate(Share->Rate);
+        }
+        if (!Base.IsZero()) {
+            R.Base += Base;
+            R.Fee += Claimed;
+            R.Percentages.push_back(Percentage);
+        }
     }
-}
-
-bool TJBillSchedules::IsLimited(const TJBillPart* Ref) const
-{
-    return std::any_of(FLimitedToAmount.begin(), FLimitedToAmount.end(),
-                       [Ref](const TLimitedRef& L) { return L.Ref == Ref; });
-}
-
-void TJBillSchedules::TakeLimitedPence()
-{
-    const std::map<const TJBillPart*, Currency> ShareVat = LimitedShareVats();
-    for (const TLimitedRef& Limited : FLimitedToAmount) {
-        TJBillPart* Ref = Limited.Ref;
-        const std::vector<TJBillSchItem*> Lines = LimitedLinesOf(*Ref);
-        if (Lines.empty())
-            continue;
-        TJBillSchItem* Largest = *std::max_element(Lines.begin(), Lines.end(), [](const TJBillSchItem* A,
-                                                                                   const TJBillSchItem* B) {
-            return A->BasePC() < B->BasePC();
-        });
-        // The costs to whole pence, the fee what they and the assessed
-        // costs' fee leave of the limit (lines without a fee: the costs).
-        Currency Base, AssessedFee, AssessedVat;
-        for (const TJBillSchItem* L : Lines)
-            Base += L->BasePC();
-        for (const TJBillSACItem* Row : SACOf(*Ref)) {
-            AssessedFee += Row->SolicitorSFAmount();
-            AssessedVat += Row->VatOnSolicitorSF();
+    for (auto& Entry : Refs) {
+        auto* Own = const_cast<TJBillPart*>(Entry.first);
+        const TRefClaim& R = Entry.second;
+        if (R.Cut) {
+            Own->SetActualProfitWhereLimited(Own->PartRefProfitPreLimitation());
+            Own->SetLimitedProfit(R.LimitedCosts);
+            Own->SetRecoverablePercentage(R.Costs.IsZero() ? 100.0
+                                                           : R.LimitedCosts.ToDouble() / R.Costs.ToDouble() * 100.0);
         }
-        const bool WithFee = std::any_of(Lines.begin(), Lines.end(),
-                                         [](const TJBillSchItem* L) { return !L->SFOnBasePC().IsZero(); });
-        Largest->SetLimitedPence(WithFee ? RoundMoney(Base) - Base : Limited.Allowed - AssessedFee - Base);
-        Largest->Calculate();
-        if (WithFee) {
-            Currency Fee;
-            for (const TJBillSchItem* L : Lines)
-                Fee += L->SFOnBasePC();
-            Largest->SetSFPence(Largest->SFPence() + Limited.Allowed - RoundMoney(Base) - AssessedFee - Fee,
-                                Largest->SFVatPence());
-            Largest->Calculate();
-        }
-        // The VAT on what the limit leaves: the claim's on the costs and on
-        // the fee (or, fed without the bill's parts, the part's rate on it).
-        // One share of the lines can state it only where the costs and the
-        // fee are charged at one rate.
-        bool OneRate = true;
-        for (const TJBillSchItem* L : Lines)
-            OneRate = OneRate && L->VATRate() == Ref->VatRate()
-                   && (L->SFOnBasePC().IsZero() || L->SFVatRate() == Ref->VatRate());
-        for (const TJBillSACItem* Row : SACOf(*Ref))
-            OneRate = OneRate && (Row->SolicitorSFAmount().IsZero() || Row->SFVatRate() == Ref->VatRate());
-        if (!OneRate)
-            continue;
-        Currency Vat;
-        for (const TJBillSchItem* L : Lines)
-            Vat += L->VatOnBasePC() + L->VatOnSFOnBasePC() - L->BilledVatPence();
-        const auto At = ShareVat.find(Ref);
-        const Currency Target = Limited.OwnFigures
-                                    ? RoundMoney(kr::VatAtRate(Limited.Allowed, Ref->VatRate()))
-                                    : Limited.CostsVat + (At != ShareVat.end() ? At->second : Currency());
-        Largest->SetBilledPence(Largest->BilledPence(), Target - AssessedVat - Vat);
-        Largest->Calculate();
+        // One percentage for the part: its bill parts' where they share one,
+        // else the fees it claims over its costs.
+        const bool One = !R.Percentages.empty()
+                         && std::all_of(R.Percentages.begin(), R.Percentages.end(),
+                                        [&R](Currency P) { return P == R.Percentages.front(); });
+        Own->SetSF(One ? R.Percentages.front() : PercentageOn(R.Fee, R.Base));
     }
 }
 
@@ -1342,7 +1236,6 @@ void TJBillSchedules::CalculateCDFees()
 {
     FTotalCDFees = Currency();
     FTotalProfitForCDFees = Currency();
-    TJBill* Doc = JBill();
     auto* Bill = kr::OwnerCast<TBill>(FindOwner(u"TBill"));
     TkrExportOptions* Options = DocumentExportOptions();
     for (const TCDFeeEntry& Entry : FCDFees) {
@@ -1365,31 +1258,29 @@ void TJBillSchedules::CalculateCDFees()
             if (Ref && Ref->PartNo() >= 1 && Ref->PartNo() <= Highest)
                 Slots[Ref->PartNo()] = Ref;
         }
-        Currency Base;
         TJBillPart* LineRef = nullptr;
-        for (const auto& [No, Ref] : Slots) {
-            Base += Ref->PartRefProfit();
-            if (Doc && Doc->CDFeeOnSuccessFee())
-                Base += Ref->PartRefSolSF();
+        for (const auto& [No, Ref] : Slots)
             LineRef = Ref;
-        }
-        Currency F = Fee->CDFeeOn(Base);
-        bool MinimumApplied = false;
-        if (!FDraftsmansMinFee.IsZero() && !F.IsZero() && F < FDraftsmansMinFee) {
-            F = FDraftsmansMinFee;
-            MinimumApplied = true;
-        }
+        // The fee as the engine claims it: on the profit of its own run of
+        // bill parts as their limits leave it, never limited again.
+        if (!DraftsmanFeeClaims())
+            WorkFeeClaims();
+        const TDraftsmanFeeClaim* Claim =
+            DraftsmanFeeClaims() && Bill ? DraftsmanFeeClaims()->Of(Bill->Parts()->IndexOf(BillPart)) : nullptr;
+        if (!Claim)
+            continue;
+        const Currency F = Claim->Fee, Base = Claim->Profit;
+        const bool MinimumApplied = Claim->Minimum;
         if (!F.IsZero()) {
             auto* Line = EP->Items()->Append(std::make_unique<TJBillSchItem>(EP, NextNumber(), nullptr, dtCDFees));
-            TVAT* Vat = BillPart->VAT();
-            const Currency VatOnFee = Vat ? Vat->VatOn(F) : Currency();
+            const Currency VatOnFee = Claim->VAT;
             const bool COP = IsCOP();
             TExportPhrase* Phrase = nullptr;
             switch (Fee->FeeType()) {
             case cfDisbursement:
                 Line->SetWorkType(ewtDisb);
                 Line->SetDisbursement(F);
-                Line->SetVATAmount(Karvell->Options().DraftsmanVAT() ? VatOnFee : Currency());
+                Line->SetVATAmount(VatOnFee);
                 Line->SetExpenseCode(COP ? QStringLiteral("D02") : QStringLiteral("X8"));
                 Phrase = Options ? Options->CDFeeDisb() : nullptr;
                 break;
@@ -1405,7 +1296,9 @@ void TJBillSchedules::CalculateCDFees()
                 Line->Date()->Assign(Fee->Date());
                 Line->SetVATAmount(VatOnFee);
                 Line->SetActivityCode(COP ? QStringLiteral("C12") : QStringLiteral("A10"));
-                Line->SetNoSF(Doc && Doc->NoSFOnCDFee());
+                // The claim takes no success fee on the draftsman's fee: the
+                // bill claims none on it.
+                Line->SetNoSF(true);
                 Phrase = Options ? (Fee->FeeType() == cfLumpSumProfit ? Options->CDFeeLumpSum()
                                                                       : Options->CDFeeHourly())
                                  : nullptr;
@@ -1436,6 +1329,9 @@ void TJBillSchedules::CalculateCDFees()
                 Line->SetTaskCodeJCode(QStringLiteral("JM10"));
             }
             Line->SetPartValues(LineRef);
+            // At the rate of the fee's own bill part, as the claim charges it.
+            if (Fee->FeeType() != cfDisbursement)
+                Line->SetVATRate(Claim->Terms.Rate);
             if (COP && Line->VATAmount().IsZero())
                 Line->SetVATRate(Currency());
             Line->Calculate();
@@ -1460,7 +1356,6 @@ void TJBillSchedules::Clear()
     for (TExportingList* List : {FLTM.get(), FChronology.get(), FBudgetPhases.get(), FSAC.get(), FPartRefs.get(),
                                  FPhaseSummary.get(), FCommsSummary.get(), FActivitySummary.get(), FFESummary.get()})
         List->Clear();
-    FLimitedToAmount.clear();
     if (TJBill* Doc = JBill())
         Doc->SetAltCommsSummary(false);
     FGroupByActivity = false;

@@ -25,6 +25,7 @@
 #include <vector>
 
 class TBill;
+class TPart;
 class TJBill;
 class TJBillBudgetPhase;
 class TJBillLTMItem;
@@ -72,6 +73,14 @@ public:
     // The part references of the bill's exported parts; false when the user
     // declines to go on with settings the e-bill cannot calculate.
     bool CreatePartRefs(TGridItem* BillOb);
+    // The question asked before an e-bill that cannot state what the bill
+    // claims is written: what it cannot state, and (Figures) the parts
+    // whose figures it would state otherwise.
+    struct TCombined
+    {
+        bool Unsupported = false, MixedTypes = false, DifferentPercentages = false, Vat = false, SF = false;
+    };
+    static QString CombineQuestion(const TCombined& C, const QString& Figures = QString());
     // The first reference of the bill part's e-bill part number; none for
     // anything but a bill part.
     TJBillPart* FindPartRef(TGridItem* Pt) const;
@@ -213,16 +222,19 @@ private:
     // on its part reference, and counsel's success fee on them.
     void AddTarnwickProc(TProceduralStep* Step, TBill* Bill, TJBillPart* Ref, TJBillSACItem* Row);
     void AllocateEntries();
-    // A limited part states what the claim's limits leave of its bill
-    // parts' costs with their shares of the fees, as one recoverable share
-    // of its lines (the figure the format states) and of its summarily
-    // assessed costs' fee.
-    void ApplyLimitation();
+    // Every line and part states the claims: each bill part's lines the
+    // share of their costs its limit leaves (the recoverable percentage),
+    // and the fee's share of it after the limit as a percentage of their
+    // costs (the fee's own where nothing changed it), at the share's VAT
+    // rate; the summarily assessed costs' rows the same percentage. A part
+    // reference states its bill parts' recoverable share together and one
+    // percentage of their fees. Schedules fed without a bill have no claim
+    // and state their lines as they are.
+    void StateClaims();
+    // The bill part's inter-partes limit is one the e-bill states.
+    bool LimitStated(const TPart& Pt) const;
     // The bill parts (by index) a part reference states.
     std::vector<int> BillPartsStatedBy(const TJBillPart& Ref) const;
-    // The inter-partes lines of the part Ref with profit costs, which its
-    // limitation holds.
-    std::vector<TJBillSchItem*> LimitedLinesOf(const TJBillPart& Ref) const;
     // The bill parts that share one claim of a success fee as the bill
     // claims it, with the part references that state them: all the parts
     // assigned to a fee, or each part reference's alone where the fee is
@@ -242,26 +254,18 @@ private:
     // The claims whose fee and VAT the e-bill states to the penny: a capped
     // fee as a whole, else each as the bill claims it.
     std::vector<TFeeClaimGroup> SolicitorFeeGroups() const;
-    // The VAT each limited part reference states on its share of the fees,
-    // after its limits: the claim's lines' VAT, to the penny.
-    std::map<const TJBillPart*, Currency> LimitedShareVats() const;
     std::vector<TJBillSchItem*> ProfitLinesOf(const TFeeClaimGroup& Claim) const;
     std::vector<TJBillSACItem*> SACOf(const TFeeClaimGroup& Claim) const;
-    // A success fee capped at a share of the damages, under what its
-    // percentage gives on the parts' profit costs and their summarily
-    // assessed costs, is stated at the percentage that gives the cap: the
-    // form applies no cap of its own, so its parts, lines and assessed
-    // costs' rows take that percentage.
-    void CapSuccessFees();
     // The rows of the costs summarily assessed in the part Ref.
     std::vector<TJBillSACItem*> SACOf(const TJBillPart& Ref) const;
     // The inter-partes lines of profit costs of the part Ref, in every part.
     std::vector<TJBillSchItem*> ProfitLinesOf(const TJBillPart& Ref) const;
-    // Each part that no limitation changed states the profit costs and VAT
-    // of the bill of costs: its lines add up every item exactly, while the
-    // bill rounds each of its lines and rows to the penny, so the pence
-    // between the two go onto the part's largest line. A part whose lines
-    // are not the bill's work to within rounding keeps its own sums.
+    // Each part states the profit costs and VAT of the bill of costs (of a
+    // part a limit cuts, what the claim's limit leaves): its lines add up
+    // every item exactly, while the bill rounds each of its lines and rows
+    // to the penny, so the pence between the two go onto the part's largest
+    // line. A part whose lines are not the bill's work to within rounding
+    // keeps its own sums.
     void TakeBilledPence();
     // Each counsel's success fee is the fee on all that counsel's fees, as
     // the totals engine works it, rounded once: the lines' fees are whole
@@ -276,37 +280,14 @@ private:
     void TakeCounselVatPence();
     // The solicitor's success fee on the lines of the parts that share its
     // claim, with the one on their summarily assessed costs' rows (whole
-    // pence each), is the fee and VAT the fee's claim has on those parts:
-    // the largest line takes the pence. Parts whose limitation changed
-    // them state the limit's figures (TakeLimitedPence); the others in a
-    // line with them take what the line's VAT after the limits leaves.
+    // pence each), is the fee and VAT the fee's claim has on those parts
+    // after their limits: the largest line takes the pence.
     void TakeSolicitorSFPence();
-    // A part reference that merges bill parts with different fees states,
-    // as its one success-fee percentage, the fees it claims on its costs.
-    void StateMergedPartFees();
-    // A limited part states the claim's limited figures to the penny: its
-    // costs in whole pence, its fee what they and its summarily assessed
-    // costs' fee leave of the limit, and, where its costs and fee are at
-    // one rate, the claim's VAT on them; the pence of the lines' own
-    // rounding on its largest line.
-    void TakeLimitedPence();
     void TotalSAC();
     void RollUpSummaries();
     void CalculateIPTotals();
     void SortSummaries();
 
-    // The parts whose limitation changes them, this calculation, with what
-    // it leaves of their costs and fees (net) and the claim's VAT on the
-    // costs it leaves; OwnFigures where the schedules were fed without the
-    // bill's parts and the limit holds the lines' own figures.
-    struct TLimitedRef
-    {
-        TJBillPart* Ref = nullptr;
-        Currency Allowed, CostsVat;
-        bool OwnFigures = false;
-    };
-    std::vector<TLimitedRef> FLimitedToAmount;
-    bool IsLimited(const TJBillPart* Ref) const;
     std::unique_ptr<TExportingList> FLTM;
     std::unique_ptr<TExportingList> FChronology;
     std::unique_ptr<TExportingList> FBudgetPhases;

@@ -189,9 +189,7 @@ void TJBillSchedules::AddToPartSummary(TJBillSchItem* L, bool PreLimitation)
         return;
     }
     if (PreLimitation) {
-        const TJBill* Doc = JBill();
-        Ref->SetPartRefProfitPreLimitation(Ref->PartRefProfitPreLimitation()
-                                           + (Doc && Doc->WantAllocPercentCalc() ? L->PCAlloc() : L->PC()));
+        Ref->SetPartRefProfitPreLimitation(Ref->PartRefProfitPreLimitation() + L->PC());
         return;
     }
     Ref->SetPartRefProfit(Ref->PartRefProfit() + L->BasePC());

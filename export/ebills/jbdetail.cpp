@@ -248,11 +248,18 @@ void TJBTemplate::ExportDetailedBillXLSXi(TJBill* Doc)
             Table->AddString(QString(), 31, r, St[dsCalcText]);
         else
             Money(31, Line->Rate(), r);
-        Percent(32, Line->FundingPercentAllowed() / 100.0, r);
-        Percent(33, Fraction(Line->SFPercent()), r);
-        // A line at a VAT rate of its own keeps it: the part's rate would
-        // replace it on recalculation.
-        const TJBillPart* Ref = Line->OwnerPart();
+        // A line whose bill part recovers another share, claims another
+        // percentage or is at another VAT rate than its part's row states
+        // keeps its own: the row's would replace it on recalculation.
+        if (StatesOwnFunding(*Line))
+            Table->AddFloat(Line->FundingPercentAllowed() / 100.0, 32, r, Style(32));
+        else
+            Percent(32, Line->FundingPercentAllowed() / 100.0, r);
+        if (StatesOwnSFPercent(*Line))
+            Table->AddFloat(Fraction(Line->SFPercent()), 33, r, Style(33));
+        else
+            Percent(33, Fraction(Line->SFPercent()), r);
+        const TJBillPart* Ref = PartRefOf(*Line) ? PartRefOf(*Line) : Line->OwnerPart();
         if (Ref && Line->VATRate() == Ref->VatRate())
             Percent(34, Fraction(Line->VATRate()), r);
         else

@@ -62,7 +62,8 @@ bool SACStatesOwnCounselSFVat(const TJBillSACItem& Row)
 
 QString SACFormula(const TJBillSACItem& Row, int Col, const QString& Prepared)
 {
-    if ((Col == 12 && SACStatesOwnVatRate(Row)) || (Col == 14 && SACStatesOwnCounselSFVat(Row)))
+    if ((Col == 12 && SACStatesOwnVatRate(Row)) || (Col == 14 && SACStatesOwnCounselSFVat(Row))
+        || ((Col == 8 || Col == 10) && SACStatesOwnSF(Row)))
         return {};
     return Prepared;
 }

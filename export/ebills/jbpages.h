@@ -137,18 +137,26 @@ void WalkCommsSummary(TExportingList* Tasks, TRow Row, TTaskEnd TaskEnd)
 // file; columns of other tables, names and texts stay as they are.
 QString RowFormula(const QString& Table, const QString& Formula);
 
-// The funding table's recoverable-percentage formula of a part by its
-// limit type; empty where the percentage is written as a plain number.
+// The funding table's recoverable-percentage formula of a part: the
+// limit over the profit incurred where the part has no limit; empty where
+// it has one, and the table states the share of its costs the claim's
+// limits leave as a number (a limit takes the success fee before the
+// costs, and a part may state bill parts each under its own limit, which
+// no one formula over the part's row can follow).
 QString RecoverableFormula(const TJBillPart& Ref);
 
-// The share of its profit costs a line of the detailed bill claims, where
-// its part is limited to an amount with a success fee on costs summarily
-// assessed in it: the limit less that fee as the summarily assessed costs'
-// table states it (whole pence a row), over the part's profit costs grown
-// by the fee, as the bill shares it; the funding table's percentage where
-// the limit does not cut. Empty where the line takes the funding table's
-// percentage as it is.
-QString LineShareFormula(const TJBillSchedules& S, const TJBillSchItem& Line);
+// A line of the detailed bill whose own bill part recovers another share
+// of its costs, or claims another percentage of success fee, than its part
+// of the e-bill as a whole states: its row states that share or percentage
+// itself, so that its formulas give the claim.
+bool StatesOwnFunding(const TJBillSchItem& Line);
+// The part of the e-bill a line belongs to (its row of the funding table).
+const TJBillPart* PartRefOf(const TJBillSchItem& Line);
+bool StatesOwnSFPercent(const TJBillSchItem& Line);
+// A row of the summarily assessed costs whose percentage is not its part's
+// row's, or whose part's recoverable share the claim has already taken
+// from the fee it states: it states its percentage and its fee.
+bool SACStatesOwnSF(const TJBillSACItem& Row);
 
 // The preset group whose description is the bill's, without regard to case.
 const TCertificateGroup* CertificateGroupOf(const TJBill* Doc);

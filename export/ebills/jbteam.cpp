@@ -47,41 +47,6 @@ const QString& MaximumFormula()
         "Principle Limit ])/Funding_List[Profit Costs incurred]),1)");
     return F;
 }
-const QString& MinimumFormula()
-{
-    static const QString F = QStringLiteral(
-        "IF(AND(Funding_List[Indemnity Principle Limit ]>0, Funding_List[Indemnity Principle Limit "
-        "]>Funding_List[Profit Costs incurred]),1-((Funding_List[Profit Costs incurred]-Funding_List[Indemnity "
-        "Principle Limit ])/Funding_List[Profit Costs incurred]),1)");
-    return F;
-}
-const QString& FixedFormula()
-{
-    static const QString F = QStringLiteral(
-        "IF((Funding_List[Indemnity Principle Limit ]>0),1-((Funding_List[Profit Costs incurred]-Funding_List["
-        "Indemnity Principle Limit ])/Funding_List[Profit Costs incurred]),1)");
-    return F;
-}
-// A part claimed with a success fee and limited to an amount: the limit
-// caps the profit costs with their success fee, the fee on the part's
-// summarily assessed profit costs among them, so the share allowed is the
-// limit over the profit incurred grown by the fee on it and on those.
-const QString& WithFeeFormula(TLimitationType Type)
-{
-    static const QString Grown = QStringLiteral(
-        "(Funding_List[Profit Costs incurred]+(Funding_List[Profit Costs incurred]+IFERROR(SUMIF(SAC_Table[Part "
-        "ID],Funding_List[Part ID],SAC_Table[Profit Costs Allowed]),0))*Funding_List[Success Fee %])");
-    static const QString Share = QStringLiteral("Funding_List[Indemnity Principle Limit ]/") + Grown;
-    static const QString Maximum = QStringLiteral("IF(AND(Funding_List[Indemnity Principle Limit ]>0, "
-                                                  "Funding_List[Indemnity Principle Limit ]<")
-                                   + Grown + QStringLiteral("),") + Share + QStringLiteral(",1)");
-    static const QString Minimum = QStringLiteral("IF(AND(Funding_List[Indemnity Principle Limit ]>0, "
-                                                  "Funding_List[Indemnity Principle Limit ]>")
-                                   + Grown + QStringLiteral("),") + Share + QStringLiteral(",1)");
-    static const QString Fixed =
-        QStringLiteral("IF((Funding_List[Indemnity Principle Limit ]>0),") + Share + QStringLiteral(",1)");
-    return Type == ltMinimum ? Minimum : Type == ltFixed ? Fixed : Maximum;
-}
 const QString& IncurredSumFormula()
 {
     static const QString F = QStringLiteral(
@@ -104,37 +69,36 @@ bool LimitIsPercentage(const TJBillPart& Ref) { return !Ref.Limitation().IsZero(
 
 QString kr::ebills::RecoverableFormula(const TJBillPart& Ref)
 {
-    if (Ref.Limitation().IsZero())
-        return MaximumFormula();
-    if (!Ref.SF().IsZero() && Ref.LimitType() != ltPercentage)
-        return WithFeeFormula(Ref.LimitType());
-    switch (Ref.LimitType()) {
-    case ltMinimum: return MinimumFormula();
-    case ltPercentage: return {};
-    case ltFixed: return FixedFormula();
-    default: return MaximumFormula();
-    }
+    return Ref.Limitation().IsZero() && Ref.RecoverablePercentage() == 100.0 ? MaximumFormula() : QString();
 }
 
-QString kr::ebills::LineShareFormula(const TJBillSchedules& S, const TJBillSchItem& Line)
+const TJBillPart* kr::ebills::PartRefOf(const TJBillSchItem& Line)
 {
-    const TJBillPart* Ref = nullptr;
-    for (int I = 0; I < S.PartRefs()->Count() && !Ref; ++I)
-        if (S.PartRef(I)->PartNo() == Line.PartNo())
-            Ref = S.PartRef(I);
-    if (!Ref || Ref->Limitation().IsZero() || Ref->SF().IsZero() || Ref->LimitType() == ltPercentage)
-        return {};
-    Currency AssessedFee;
-    for (int I = 0; I < S.SAC()->Count(); ++I)
-        if (const auto* Row = dynamic_cast<const TJBillSACItem*>(S.SAC()->GetItem(I)); Row && Row->PartRef() == Ref)
-            AssessedFee += Row->SolicitorSFAmount();
-    // Without such a fee the funding table's share is the bill's.
-    if (AssessedFee.IsZero())
-        return {};
-    return QStringLiteral(
-        "IF(VLOOKUP([Part ID],FundingList,7,FALSE)=1,1,(VLOOKUP([Part ID],FundingList,6,FALSE)-SUMIF(SAC_Table[Part "
-        "ID],[Part ID],SAC_Table[Solicitor''s Success Fee]))/(VLOOKUP([Part ID],FundingList,5,FALSE)*(1+VLOOKUP([Part "
-        "ID],FundingList,3,FALSE))))");
+    const TJBillSchedules* S = Line.Schedules();
+    if (!S)
+        return nullptr;
+    for (int I = 0; I < S->PartRefs()->Count(); ++I)
+        if (const TJBillPart* Ref = S->PartRef(I); Ref->PartNo() == Line.PartNo())
+            return Ref;
+    return nullptr;
+}
+
+bool kr::ebills::StatesOwnFunding(const TJBillSchItem& Line)
+{
+    const TJBillPart* Ref = PartRefOf(Line);
+    return Ref && Line.FundingPercentAllowed() != Ref->RecoverablePercentage();
+}
+
+bool kr::ebills::StatesOwnSFPercent(const TJBillSchItem& Line)
+{
+    const TJBillPart* Ref = PartRefOf(Line);
+    return Ref && !Line.NoSF() && Line.Counsel().IsZero() && Line.SFPercent() != Ref->SF();
+}
+
+bool kr::ebills::SACStatesOwnSF(const TJBillSACItem& Row)
+{
+    const TJBillPart* Ref = Row.PartRef();
+    return Ref && (Row.SolicitorSFPercentage() != Ref->SF() || Ref->RecoverablePercentage() != 100.0);
 }
 
 // ---- Synopsis ------------------------------------------------------------------
@@ -358,14 +322,10 @@ void TJBTemplate::ExportFundingTableXLS(TJBill* Doc)
         else
             XLS->Cell(6, r, kr::TXLValue(Ref.Limitation().ToDouble()), nullptr);
         const double Recoverable = Ref.RecoverablePercentage() / 100.0;
-        if (!Ref.Limitation().IsZero()) {
-            if (Ref.LimitType() == ltPercentage)
-                Sheet.SetValue(r, 7, kr::TXLValue(Recoverable));
-            else if (Ref.LimitType() == ltMinimum || Ref.LimitType() == ltFixed
-                     || !Ref.SF().IsZero())
-                XLS->Formula(7, r, u'=' + RowFormula(QStringLiteral("Funding_List"), RecoverableFormula(Ref)),
-                             kr::TXLValue(Recoverable), nullptr);
-        }
+        // A limited part states the claim's share; the shipped cell's
+        // formula stays for a part without a limit.
+        if (RecoverableFormula(Ref).isEmpty())
+            Sheet.SetValue(r, 7, kr::TXLValue(Recoverable));
         Cache(r, 5, Ref.PartRefProfitPreLimitation().ToDouble());
         Cache(r, 7, Recoverable);
         Cache(r, 8, Ref.PartRefProfit().ToDouble());

@@ -3,6 +3,7 @@
 #include "core/framework/appnames.h"
 #include "core/framework/classinfo.h"
 #include "core/framework/filesystem.h"
+#include "core/framework/moneyhelpers.h"
 #include "core/framework/prompt.h"
 #include "core/framework/tokens.h"
 #include "core/framework/transfer.h"
@@ -15,6 +16,7 @@
 #include "export/billmodel/ebillpart.h"
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
+#include "export/ebills/jbpages.h"
 #include "export/ebills/workbooks/altshading.h"
 #include "export/model/exportdate.h"
 #include "export/model/exportingcasepartyitem.h"
@@ -520,18 +522,88 @@ void TJBTemplate::WriteTeamMembersXML(TJBill* Doc)
     }
 }
 
+namespace {
+
+// What a reader of the XML bill works a part out to: its profit costs (the
+// limit it states holding them), the success fee on them at the part's one
+// percentage and the VAT on both at the part's one rate; and what the
+// e-bill claims of the part.
+struct TXMLPartFigures
+{
+    Currency Net, Vat;
+};
+
+TXMLPartFigures StatedByXML(const TJBillPart& Ref, Currency Limit)
+{
+    Currency Profit = RoundMoney(Ref.PartRefProfit());
+    if (!Limit.IsZero() && Limit < Profit)
+        Profit = Limit;
+    const Currency Fee = RoundMoney(kr::VatAtRate(Profit, Ref.SF()));
+    return {Profit + Fee, RoundMoney(kr::VatAtRate(Profit, Ref.VatRate())) + RoundMoney(kr::VatAtRate(Fee, Ref.VatRate()))};
+}
+
+QString Pounds(Currency Amount) { return QStringLiteral("£") + Amount.ToFixedText(2); }
+
+TXMLPartFigures ClaimedByEBill(const TJBillPart& Ref)
+{
+    return {RoundMoney(Ref.PartRefProfit() + Ref.PartRefSolSF()),
+            RoundMoney(Ref.PartRefProfitVat() + Ref.PartRefSolSFVat())};
+}
+
+} // namespace
+
 void TJBTemplate::WritePartsXML(TJBill* Doc)
 {
-    TExportingList* List = Doc->Schedules()->PartRefs();
+    TJBillSchedules* S = Doc->Schedules();
+    TExportingList* List = S->PartRefs();
+    TJBillSchedules::TCombined Cannot;
+    QString Figures;
     for (int i = 0; i < List->Count(); ++i) {
         auto* Ref = static_cast<TJBillPart*>(List->GetItem(i));
         TXmlNode Node = AddNodeWithId(FXML.Root(), "Part", i);
         WriteNodeString(Node, "PartID", Ref->PartNoStr());
         WriteNodeStringIfSet(Node, "Description", Ref->Description());
+        // The part's one percentage of its fees and, as its limit, the
+        // profit costs the claim's limits leave it (a limit that cuts none
+        // of them, only the fee, is in the percentage already).
         WriteNodeMoney(Node, "SuccessFee", Ref->SF());
         WriteNodeMoney(Node, "VatRate", Ref->VatRate());
-        WriteNodeStringIfSet(Node, "IndemnityPrincipleLimit", Ref->LimitationStr());
+        // The costs draftsman's fee is never limited: the limit holds it
+        // beside the costs.
+        Currency Limit = Ref->LimitedProfit();
+        for (int p = 0; !Limit.IsZero() && p < S->PartCount(); ++p)
+            for (int l = 0; l < S->Part(p)->Items()->Count(); ++l)
+                if (const auto* Line = kr::OwnerCast<TJBillSchItem>(S->Part(p)->Items()->GetItem(l));
+                    Line && Line->PartNo() == Ref->PartNo() && Line->DataType() == dtCDFees)
+                    Limit += Line->BasePC();
+        if (Limit.IsZero() && !Ref->Limitation().IsZero() && Ref->Limitation() >= RoundMoney(Ref->PartRefProfit()))
+            Limit = Ref->Limitation();
+        if (!Limit.IsZero())
+            WriteNodeString(Node, "IndemnityPrincipleLimit", Limit.ToFixedText(2));
+        const TXMLPartFigures Stated = StatedByXML(*Ref, Limit), Claimed = ClaimedByEBill(*Ref);
+        if (Stated.Net == Claimed.Net && Stated.Vat == Claimed.Vat)
+            continue;
+        bool Vat = false, SF = false;
+        for (int p = 0; p < S->PartCount(); ++p)
+            for (int l = 0; l < S->Part(p)->Items()->Count(); ++l)
+                if (const auto* Line = kr::OwnerCast<TJBillSchItem>(S->Part(p)->Items()->GetItem(l));
+                    Line && Line->PartNo() == Ref->PartNo() && Line->WorkType() == ewtProfit) {
+                    // One VAT rate and one percentage for all the part's
+                    // work: a line at another rate, with another
+                    // percentage, without the fee or with the fee's VAT at
+                    // a rate of its own is not stated.
+                    Vat = Vat || Line->VATRate() != Ref->VatRate();
+                    SF = SF || kr::ebills::StatesOwnSFPercent(*Line) || (Line->NoSF() && !Ref->SF().IsZero())
+                         || (!Line->SFOnBasePC().IsZero() && Line->HasOwnSFVatRate());
+                }
+        Cannot.Vat = Cannot.Vat || Vat;
+        Cannot.SF = Cannot.SF || SF;
+        Cannot.Unsupported = Cannot.Unsupported || (!Vat && !SF);
+        Figures += QStringLiteral(" (%1: the electronic bill states %2 and VAT %3 where the bill claims %4 and VAT %5)")
+                       .arg(Ref->PartNoStr(), Pounds(Stated.Net), Pounds(Stated.Vat), Pounds(Claimed.Net),
+                            Pounds(Claimed.Vat));
     }
+    FCannotState = Figures.isEmpty() ? QString() : TJBillSchedules::CombineQuestion(Cannot, Figures);
 }
 
 void TJBTemplate::WriteSAHearingsXML(TJBill* Doc)
@@ -618,6 +690,13 @@ void TJBTemplate::WriteWorkXML(TJBill* Doc)
 
 void TJBTemplate::SaveToFile()
 {
+    // A part the XML cannot state as the bill claims it: asked before
+    // anything is written.
+    if (!FCannotState.isEmpty()
+        && Prompt().Ask(FCannotState, TPromptKind::Warning, {TPromptAnswer::Yes, TPromptAnswer::No},
+                        TPromptAnswer::Yes)
+               == TPromptAnswer::No)
+        return;
     if (BeforeSaveHook)
         BeforeSaveHook(FXML);
     const QByteArray Bytes = XMLBytes();

@@ -248,6 +248,9 @@ protected:
 
 private:
     QString FComment;
+    // What the XML bill's parts cannot state as the bill claims it: the
+    // question asked before the file is written (empty: none).
+    QString FCannotState;
     bool FInXLSExport = false;
     QString PhraseText(TExportPhrase* Phrase, TkrObj* Data);
 };

@@ -78,9 +78,11 @@ bool IsDisbursementKind(const TJBillSchItem& Line)
     return Line.WorkType() == ewtExpert || Line.WorkType() == ewtDisb;
 }
 
+// A line at another VAT rate than its row of the funding table states
+// (a part of the e-bill that merges bill parts at different rates).
 bool HasOwnVATRate(const TJBillSchItem& Line)
 {
-    const TJBillPart* Ref = Line.OwnerPart();
+    const TJBillPart* Ref = PartRefOf(Line) ? PartRefOf(Line) : Line.OwnerPart();
     return !Ref || Line.VATRate() != Ref->VatRate();
 }
 
@@ -288,6 +290,10 @@ void TJBTemplatev2::ExportSACXLS(TJBill* Doc)
         // charges them.
         if (SACStatesOwnVatRate(*L))
             Sheet.SetValue(r, 12, TXLValue(Results[4]));
+        if (SACStatesOwnSF(*L)) {
+            Sheet.SetValue(r, 8, TXLValue(Results[0]));
+            Sheet.SetValue(r, 10, TXLValue(Results[2]));
+        }
         if (SACStatesOwnCounselSFVat(*L))
             Sheet.SetValue(r, 14, TXLValue(Results[6]));
     }
@@ -333,15 +339,16 @@ void TJBTemplatev2::ExportDetailedBillXLS(TJBill* Doc)
             Sheet.SetValue(r, 42, TXLValue(Money(L.CounselSF())));
         if (L.NoSF())
             Sheet.SetValue(r, 33, TXLValue(0.0));
+        else if (StatesOwnSFPercent(L))
+            Sheet.SetValue(r, 33, TXLValue(Fraction(L.SFPercent())));
+        if (StatesOwnFunding(L))
+            Sheet.SetValue(r, 32, TXLValue(L.FundingPercentAllowed() / 100.0));
         if (IsDisbursementKind(L))
             Sheet.SetValue(r, 34, TXLValue());
         else if (HasOwnVATRate(L))
             Sheet.SetValue(r, 34, TXLValue(Fraction(L.VATRate())));
         if (StatesOwnCounselSFVat(L))
             Sheet.SetValue(r, 43, TXLValue(Money(L.VatOnCounselSF())));
-        if (const QString Share = LineShareFormula(*S, L); !Share.isEmpty())
-            XLS->Formula(32, r, u'=' + RowFormula(QStringLiteral("BillDetail_List"), Share), DetailValue(L, 32),
-                         nullptr);
         for (int c = 22; c <= 51; ++c)
             CacheResult(Sheet, r, c, DetailValue(L, c));
         if (PartyOrder)
@@ -557,9 +564,8 @@ void TJBTemplatev2::ExportDetailedBillXLSXi(TJBill* Doc)
             }
             if (c == 43 && StatesOwnCounselSFVat(L))
                 F.clear();
-            if (c == 32)
-                if (const QString Share = LineShareFormula(*S, L); !Share.isEmpty())
-                    F = RowFormula(Table->DisplayName(), Share);
+            if ((c == 32 && StatesOwnFunding(L)) || (c == 33 && StatesOwnSFPercent(L)))
+                F.clear();
             if (c == 33 && L.NoSF()) {
                 // As the writer route gives it: a fixed 0, which no
                 // recalculation turns back into the part's fee.

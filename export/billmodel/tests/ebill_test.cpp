@@ -158,15 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCombineCase{"MaximaAdd", "1000", ltMaximum, "500", ltMaximum, false, "1500", ""},
         TCombineCase{"SamePercentages", "50", ltPercentage, "50", ltPercentage, false, "50", ""},
-        TCombineCase{"DifferentPercentages", "50", ltPercentage, "40", ltPercentage, false, "50",
-                     "you are combining parts that have percentage limitations with different values"},
-        TCombineCase{"MixedTypes", "1000", ltMaximum, "500", ltMinimum, false, "1000",
-                     "you are combining parts on export that have a mix of different limitation types"},
+        // Each bill part keeps its own limit (the claim's): the e-bill states
+        // them, so nothing is asked.
+        TCombineCase{"DifferentPercentages", "50", ltPercentage, "40", ltPercentage, false, "50", ""},
+        TCombineCase{"MixedTypes", "1000", ltMaximum, "500", ltMinimum, false, "1000", ""},
         TCombineCase{"PercentageInCourtOfProtection", "50", ltPercentage, "", ltMaximum, true, "0",
                      "you are exporting a part with a limitation type that is not supported by this type of bill"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-TEST_F(EBill, VatAndSuccessFeeDifferencesGiveTheShortClauseAndNoStops)
+// Bill parts at different VAT rates and with different fees combined into
+// one part: its lines state each bill part's rate and fee, so nothing is
+// asked as the parts are made; the question's clauses (asked by a bill
+// that cannot state them) keep their short form when both apply.
+TEST_F(EBill, VatAndSuccessFeeDifferencesAskNothingAndTheQuestionKeepsItsShortClause)
 {
     auto* Fee = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
     Fee->SetPercentage(Money("25"));
@@ -177,151 +181,20 @@ TEST_F(EBill, VatAndSuccessFeeDifferencesGiveTheShortClauseAndNoStops)
     // A new success fee applies to every part; only B keeps it.
     A->SetSuccessFeeAssignment(-1);
     B->SetSuccessFeeAssignment(0);
-    Prompt.Script({TPromptAnswer::No});
-    EXPECT_FALSE(S->CreatePartRefs(Bill.get()));
-    ASSERT_EQ(Prompt.Questions.size(), 1);
-    EXPECT_TRUE(Prompt.Questions[0].contains(
-        QStringLiteral("you are combining parts with different VAT settings and different success fee settings.")))
-        << Prompt.Questions[0].toStdString();
+    EXPECT_TRUE(S->CreatePartRefs(Bill.get()));
+    EXPECT_TRUE(Prompt.Questions.isEmpty());
+    TJBillSchedules::TCombined Both;
+    Both.Vat = Both.SF = true;
+    EXPECT_TRUE(TJBillSchedules::CombineQuestion(Both).contains(
+        QStringLiteral("you are combining parts with different VAT settings and different success fee settings.")));
+    Both.Vat = false;
+    EXPECT_EQ(TJBillSchedules::CombineQuestion(Both, QStringLiteral(" (figures)")),
+              QStringLiteral("The program has detected that you are combing parts with different success fee "
+                             "settings (figures). The electronic bill will not calculate correctly with these "
+                             "settings. Do you want to proceed?"));
 }
 
 // ---- Limitation and allocation --------------------------------------------------
-
-struct TLimitCase
-{
-    const char* Name;
-    TLimitationType Type;
-    const char* Limitation;
-    double Recoverable;
-    const char* BasePC; // of a line of profit costs 1,000
-    // The part's success fee, and the line's base with its success fee: a
-    // limit of an amount caps the two together, as the bill caps them.
-    const char* SF = "0";
-    const char* WithFee = nullptr;
-    // Profit costs summarily assessed in the part, and the success fee on
-    // them: the limit holds it too (WithFee is then the line's base and
-    // fee with this fee).
-    const char* Assessed = nullptr;
-    const char* AssessedFee = nullptr;
-};
-
-class Limitations : public EBill, public ::testing::WithParamInterface<TLimitCase>
-{
-};
-
-TEST_P(Limitations, OnProfitOfOneThousand)
-{
-    const TLimitCase& C = GetParam();
-    TJBillPart* Ref = AddRef(1);
-    Ref->SetLimitType(C.Type);
-    Ref->SetLimitation(Money(C.Limitation));
-    Ref->SetSF(Money(C.SF));
-    TJBillSchItem* Line = AddLine(1, "1000");
-    Line->SetSFPercent(Money(C.SF));
-    TJBillSACItem* Hearing = nullptr;
-    if (C.Assessed) {
-        Hearing = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 99, S->SAC(), dtProcSteps, Ref, nullptr));
-        Hearing->SetLumpSum(Money(C.Assessed));
-        // Another part's assessed costs are not this part's.
-        TJBillPart* Other = AddRef(2);
-        Other->SetSF(Money(C.SF));
-        S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 100, S->SAC(), dtProcSteps, Other, nullptr))
-            ->SetLumpSum(Money("5000"));
-    }
-    S->Calculate(false, dtFiles);
-    EXPECT_NEAR(Ref->RecoverablePercentage(), C.Recoverable, 1e-9);
-    EXPECT_NEAR(Line->FundingPercentAllowed(), C.Recoverable, 1e-9);
-    EXPECT_EQ(Line->BasePC(), Money(C.BasePC));
-    EXPECT_EQ(Ref->PartRefProfit(), Money(C.BasePC));
-    const Currency AssessedFee = Hearing ? Hearing->SolicitorSFAmount() : Currency();
-    if (Hearing)
-        EXPECT_EQ(AssessedFee, Money(C.AssessedFee));
-    EXPECT_EQ(Line->BasePC() + Line->SFOnBasePC() + AssessedFee, Money(C.WithFee ? C.WithFee : C.BasePC));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, Limitations,
-                         ::testing::Values(TLimitCase{"MaximumBelow", ltMaximum, "600", 60.0, "600"},
-                                           TLimitCase{"MinimumBelow", ltMinimum, "600", 100.0, "1000"},
-                                           TLimitCase{"Percentage", ltPercentage, "40", 40.0, "400"},
-                                           TLimitCase{"MaximumBelowWithFee", ltMaximum, "600", 40.0, "400", "50", "600"},
-                                           // Above the profit, below profit and fee.
-                                           TLimitCase{"MaximumAboveProfitWithFee", ltMaximum, "1200", 80.0, "800", "50",
-                                                      "1200"},
-                                           TLimitCase{"MaximumAboveBothWithFee", ltMaximum, "1600", 100.0, "1000", "50",
-                                                      "1500"},
-                                           TLimitCase{"MinimumAboveWithFee", ltMinimum, "1800", 120.0, "1200", "50",
-                                                      "1800"},
-                                           TLimitCase{"FixedWithFee", ltFixed, "750", 50.0, "500", "50", "750"},
-                                           // A percentage scales base and fee alike.
-                                           TLimitCase{"PercentageWithFee", ltPercentage, "40", 40.0, "400", "50",
-                                                      "600"},
-                                           // The fee on 200 assessed: 1,000 + 1,200 x 50% grown, 600 of 1,600.
-                                           TLimitCase{"MaximumBelowWithFeeOnAssessedCosts", ltMaximum, "600", 37.5,
-                                                      "375", "50", "600", "200", "37.5"},
-                                           // Below the profit and its own fee, above with the assessed fee.
-                                           TLimitCase{"MaximumAboveProfitAndFeeWithFeeOnAssessedCosts", ltMaximum,
-                                                      "1560", 97.5, "975", "50", "1560", "200", "97.5"},
-                                           // 600 of 1,550: the assessed fee 19.3548 is 19.35, and the line
-                                           // takes the rest of the limit, 580.65 of 1,500.
-                                           TLimitCase{"MaximumWithAssessedFeeInPence", ltMaximum, "600", 38.71,
-                                                      "387.10", "50", "600", "100", "19.35"},
-                                           TLimitCase{"MaximumAboveAllWithFeeOnAssessedCosts", ltMaximum, "1600",
-                                                      100.0, "1000", "50", "1600", "200", "100"},
-                                           TLimitCase{"PercentageWithFeeOnAssessedCosts", ltPercentage, "40", 40.0,
-                                                      "400", "50", "640", "200", "40"}),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
-
-// A part limited to 600 with a 50% success fee, 1,000 of profit costs in
-// three lines and 101 summarily assessed: the assessed fee 19.5421 and its
-// VAT are whole pence (19.54 and 3.91), and the lines' profit costs, fee
-// and VAT (116.092 on 580.46) come with them to the limit and the VAT on
-// it, as the bill claims the part. The totals processor's line, which took
-// the fee on the whole 101 when the bill was fed (50.50 and its VAT 10.10),
-// claims the bill's fee.
-TEST_F(EBill, ALimitedPartsLinesAndAssessedFeeComeToTheLimitAndItsVat)
-{
-    TJBillPart* Ref = AddRef(1);
-    Ref->SetVatRate(Money("20"));
-    Ref->SetLimitType(ltMaximum);
-    Ref->SetLimitation(Money("600"));
-    Ref->SetSF(Money("50"));
-    std::vector<TJBillSchItem*> Lines;
-    for (const char* Amount : {"333.33", "333.33", "333.34"}) {
-        TJBillSchItem* Line = AddLine(1, Amount);
-        Line->SetVATRate(Money("20"));
-        Line->SetSFPercent(Money("50"));
-        Lines.push_back(Line);
-    }
-    auto* Hearing = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 99, S->SAC(), dtProcSteps, Ref, nullptr));
-    Hearing->SetLumpSum(Money("101"));
-    Hearing->SetVATRate(Money("20"));
-    TExportingTotalsItem Totals;
-    Totals.SetSF(Money("57.50"));
-    Totals.SetSFVat(Money("11.50"));
-    Hearing->SetTarnwickFee(&Totals, Money("50.50"), Money("10.10"));
-    for (int Pass = 0; Pass < 2; ++Pass) {
-        S->Calculate(false, dtFiles);
-        SCOPED_TRACE(Pass);
-        EXPECT_EQ(Hearing->SolicitorSFAmount(), Money("19.54"));
-        EXPECT_EQ(Hearing->VatOnSolicitorSF(), Money("3.91"));
-        EXPECT_EQ(S->SACTotalSF(), Money("23.45"));
-        Currency Profit, Vat;
-        for (const TJBillSchItem* L : Lines) {
-            Profit += L->BasePC() + L->SFOnBasePC();
-            Vat += L->VatOnBasePC() + L->VatOnSFOnBasePC();
-        }
-        EXPECT_EQ(RoundMoney(Profit) + Hearing->SolicitorSFAmount(), Money("600"));
-        EXPECT_EQ(Vat + Hearing->VatOnSolicitorSF(), Money("120")) << "again the same, the pence not taken twice";
-        // The line's other fee (7.00 and its VAT 1.40) stays.
-        EXPECT_EQ(Totals.SF(), Money("26.54"));
-        EXPECT_EQ(Totals.SFVat(), Money("5.31"));
-    }
-    // Without the limit the line claims the fee as the feed worked it.
-    Ref->SetLimitation(Currency());
-    S->Calculate(false, dtFiles);
-    EXPECT_EQ(Totals.SF(), Money("57.50"));
-    EXPECT_EQ(Totals.SFVat(), Money("11.50"));
-}
 
 TEST_F(EBill, EntriesSharedByThreeLinesAreAllocatedInThirds)
 {
@@ -339,17 +212,18 @@ TEST_F(EBill, EntriesSharedByThreeLinesAreAllocatedInThirds)
     EXPECT_EQ(Alone->DescriptionAlloc(), QString());
 }
 
-TEST_F(EBill, TheAllocationCountsOnlyWhenTheTemplateAsksForIt)
+// A line of a shared entry is its share already: the percentage the
+// template shows takes nothing more off it.
+TEST_F(EBill, AnAllocatedLineKeepsItsOwnCosts)
 {
     AddRef(1);
     TJBillSchItem* Line = AddLine(1, "400");
     Line->SetEntryAllocPercentage(Money("25"));
-    Line->Calculate();
-    EXPECT_EQ(Line->BasePC(), Money("400"));
-    Doc->SetWantAllocPercentCalc(true);
-    Line->Calculate();
-    EXPECT_EQ(Line->BasePC(), Money("100"));
-    EXPECT_EQ(Line->PCAlloc(), Money("100"));
+    for (const bool Shown : {false, true}) {
+        Doc->SetWantAllocPercentCalc(Shown);
+        Line->Calculate();
+        EXPECT_EQ(Line->BasePC(), Money("400")) << Shown;
+    }
 }
 
 // ---- Line columns -----------------------------------------------------------------
@@ -741,6 +615,101 @@ TEST_F(EBillFeed, UngroupedCallsAreALineEachAndLettersInCountThreeMinutes)
     EXPECT_EQ(L[2]->CommunicationMethod(), QStringLiteral("Letter In"));
 }
 
+// ---- Limitation --------------------------------------------------------------------
+
+// A part of 1,000.00 of profit costs (250 minutes at 240.00 an hour) under
+// a limit, with a success fee and costs summarily assessed in the part: the
+// e-bill states the claim's cut. The limit holds the costs with the fee (on
+// them and on the assessed costs); what it takes comes off the fee first,
+// then off the costs; a raise goes to the costs. The lines recover the
+// share of their costs that leaves; the fee lines and the assessed costs'
+// row state the fee that is kept.
+struct TLimitCase
+{
+    const char* Name;
+    TLimitationType Type;
+    const char* Limitation;
+    const char* SF = "0";
+    const char* Assessed = nullptr;
+};
+
+class Limitations : public EBillFeed, public ::testing::WithParamInterface<TLimitCase>
+{
+};
+
+TEST_P(Limitations, TheLinesStateTheClaimsCut)
+{
+    const TLimitCase& C = GetParam();
+    S->PartRefs()->Clear();
+    auto* Fee = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+    Fee->SetPercentage(Money(C.SF));
+    Pt->SetSuccessFeeAssignment(Money(C.SF).IsZero() ? -1 : 0);
+    Pt->VAT()->SetAmount(Money("20"));
+    Limit(Pt, C.Limitation, C.Type);
+    AddAttendance(Work->Attendances(), 250, rcPreparation);
+    if (C.Assessed) {
+        auto* Step = static_cast<TProceduralStep*>(Pt->ProceduralSteps()->Add(nullptr, -1));
+        Step->SetProcType(stHearingWithoutCounsel);
+        Step->SummaryAssessmentDetails()->SetEnabled(true);
+        Step->SummaryAssessmentDetails()->SetProfit(Money(C.Assessed));
+    }
+    Bill->CommitExportParts(bekJBill, false);
+    bool NotClaimed = false;
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
+
+    // The claim from the case's numbers.
+    const Currency Costs = Money("1000"), Assessed = C.Assessed ? Money(C.Assessed) : Currency();
+    const Currency Share = RoundMoney(kr::VatAtRate(Costs + Assessed, Money(C.SF)));
+    const Currency Whole = Costs + Share, L = Money(C.Limitation);
+    Currency Allowed = Whole;
+    switch (C.Type) {
+    case ltMaximum: Allowed = std::min(Whole, L); break;
+    case ltMinimum: Allowed = std::max(Whole, L); break;
+    case ltPercentage: Allowed = kr::VatAtRate(Whole, L); break;
+    case ltFixed: Allowed = L; break;
+    default: break;
+    }
+    const Currency Cut = Whole - Allowed;
+    const Currency KeptFee = Cut > Currency() ? Share - std::min(Cut, Share) : Share;
+    const Currency KeptCosts = Allowed - KeptFee;
+
+    Currency Base, SF, Vat;
+    for (const TJBillSchItem* Line : Lines())
+        if (Line->WorkType() == ewtProfit) {
+            Base += Line->BasePC();
+            SF += Line->SFOnBasePC();
+            Vat += Line->VatOnBasePC() + Line->VatOnSFOnBasePC();
+        }
+    Currency AssessedFee, AssessedVat;
+    for (int I = 0; I < S->SAC()->Count(); ++I) {
+        AssessedFee += static_cast<TJBillSACItem*>(S->SAC()->GetItem(I))->SolicitorSFAmount();
+        AssessedVat += static_cast<TJBillSACItem*>(S->SAC()->GetItem(I))->VatOnSolicitorSF();
+    }
+    EXPECT_EQ(Base, KeptCosts);
+    EXPECT_EQ(SF + AssessedFee, KeptFee);
+    EXPECT_EQ(Vat + AssessedVat,
+              RoundMoney(kr::VatAtRate(KeptCosts, Money("20"))) + RoundMoney(kr::VatAtRate(KeptFee, Money("20"))));
+    ASSERT_EQ(S->PartRefs()->Count(), 1);
+    EXPECT_NEAR(S->PartRef(0)->RecoverablePercentage(), KeptCosts.ToDouble() / Costs.ToDouble() * 100.0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Limitations,
+    ::testing::Values(TLimitCase{"MaximumBelow", ltMaximum, "600"}, TLimitCase{"MinimumBelow", ltMinimum, "600"},
+                      TLimitCase{"Percentage", ltPercentage, "40"},
+                      TLimitCase{"MaximumCuttingTheCosts", ltMaximum, "600", "50"},
+                      // Above the profit, below profit and fee: the fee alone is cut.
+                      TLimitCase{"MaximumCuttingTheFeeOnly", ltMaximum, "1200", "50"},
+                      TLimitCase{"MaximumAboveBoth", ltMaximum, "1600", "50"},
+                      TLimitCase{"MinimumRaisingTheCosts", ltMinimum, "1800", "50"},
+                      TLimitCase{"Fixed", ltFixed, "750", "50"},
+                      TLimitCase{"PercentageWithFee", ltPercentage, "40", "50"},
+                      TLimitCase{"MaximumWithFeeOnAssessedCosts", ltMaximum, "600", "50", "200"},
+                      TLimitCase{"MaximumCuttingTheFeeWithAssessedCosts", ltMaximum, "1560", "50", "200"},
+                      TLimitCase{"MaximumAssessedFeeInPence", ltMaximum, "1519.35", "50", "101"},
+                      TLimitCase{"PercentageWithFeeOnAssessedCosts", ltPercentage, "40", "50", "200"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
 // The bill's whole feed, as the export runs it.
 class EBillWholeFeed : public EBillFeed
 {
@@ -822,12 +791,9 @@ TEST_F(EBillWholeFeed, APartTakesTheBillsPenceOnItsLargestLine)
 
 TEST_F(EBillWholeFeed, ANoToThePartReferencesStopsBeforeAnyWork)
 {
-    TPart* Other = AddPart(QStringLiteral("Part two"), 1);
-    Other->VAT()->SetAmount(Money("5"));
-    for (TPart* P : {Pt, Other}) {
-        P->Options()->ExportSettings()->SetJBillExport(etSpecificPart);
-        P->Options()->ExportSettings()->SetJBillExportPart(1);
-    }
+    // A Court of Protection bill states a maximum alone.
+    Doc->SetJBillType(jbtCOP);
+    Limit(Pt, "50", ltPercentage);
     Bill->CommitExportParts(bekJBill, false);
     Prompt.Script({TPromptAnswer::No});
     bool NotClaimed = false;
@@ -1107,17 +1073,20 @@ struct TFeeCase
     const char* LumpSum; // of the fee line
 };
 
-class DraftsmansFees : public EBill, public ::testing::WithParamInterface<TFeeCase>
+class DraftsmansFees : public EBillFeed, public ::testing::WithParamInterface<TFeeCase>
 {
 };
 
 // The fee line's amount, its VAT and the schedules' fee total are one
-// figure, whichever way the fee is claimed.
+// figure, whichever way the fee is claimed: the fee the engine claims on
+// the part's 1,230.00 (410 minutes at 180.00 an hour).
 TEST_P(DraftsmansFees, TheLineIsTheFee)
 {
     const TFeeCase& C = GetParam();
     App.Options().SetDraftsmansMinFee(Money(C.Minimum));
-    TPart* Pt = AddPart(QStringLiteral("Costs"), 1);
+    S->PartRefs()->Clear();
+    for (int R = 0; R < Pt->Rates()->Count(); ++R)
+        static_cast<TRates*>(Pt->Rates()->ItemAt(R))->Preparation()->SetAmount(Money("180"));
     Pt->VAT()->SetAmount(Money("20"));
     TCDFee* Fee = Pt->Costs()->CDFee();
     Fee->SetEnabled(true);
@@ -1125,14 +1094,13 @@ TEST_P(DraftsmansFees, TheLineIsTheFee)
     Fee->SetAmount(Money(C.Percent));
     Fee->SetFeeType(C.Type);
     Fee->SetHourlyRate(Money("180"));
-    AddRef(1)->SetVatRate(Money("20"));
-    ExportPart()->SetPartNo(1);
-    AddLine(1, "1230");
-    S->AddCDFee(Pt);
-    S->Calculate(true, dtFiles);
+    AddAttendance(Work->Attendances(), 410, rcPreparation);
+    Bill->CommitExportParts(bekJBill, false);
+    bool NotClaimed = false;
+    Bill->AddWorkToJBill(NotClaimed, dtFiles);
     TJBillSchItem* FeeLine = nullptr;
-    for (int I = 0; I < ExportPart()->Items()->Count(); ++I)
-        if (auto* L = static_cast<TJBillSchItem*>(ExportPart()->Items()->GetItem(I)); L->DataType() == dtCDFees)
+    for (TJBillSchItem* L : Lines())
+        if (L->DataType() == dtCDFees)
             FeeLine = L;
     ASSERT_NE(FeeLine, nullptr);
     EXPECT_EQ(FeeLine->Time(), C.Minutes);
@@ -1144,8 +1112,10 @@ TEST_P(DraftsmansFees, TheLineIsTheFee)
     EXPECT_EQ(FeeLine->PhaseCode(), QStringLiteral("P15"));
     EXPECT_EQ(FeeLine->TaskCodeJCode(), QStringLiteral("JM10"));
     EXPECT_EQ(S->TotalProfitForCDFees(), Money("1230"));
-    ASSERT_EQ(S->LTM()->Count(), 1);
-    EXPECT_EQ(FeeLine->FeeEarner(), static_cast<TJBillLTMItem*>(S->LTM()->GetItem(0))->ID());
+    bool Member = false;
+    for (int I = 0; I < S->LTM()->Count(); ++I)
+        Member = Member || FeeLine->FeeEarner() == static_cast<TJBillLTMItem*>(S->LTM()->GetItem(I))->ID();
+    EXPECT_TRUE(Member) << FeeLine->FeeEarner().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -88,10 +88,8 @@ TEST_P(SuccessFeeClaimOnTheBill, TotalsAndFeeLinesAreTheClaim)
     EXPECT_EQ(Lines, E.Lines);
 }
 
-// The e-bill states a limited part as one recoverable percentage over the
-// part's lines, so where a limit cuts, its lines' fee is that percentage of
-// the part's share rather than the share as the claim cuts it; its costs
-// with the fee, their VAT and the whole bill are still the claim's.
+// The e-bill states the claim's cut of a limited part: its lines' fee is
+// the share the limit leaves, its costs what the limit leaves of them.
 class SuccessFeeClaimOnTheEBill : public SuccessFeeClaimOnTheBill
 {
 };
@@ -100,7 +98,8 @@ TEST_P(SuccessFeeClaimOnTheEBill, TheFeeAndTotalAreTheClaim)
 {
     if (kr::test::AwaitingEngine())
         GTEST_SKIP() << kr::test::AwaitingEngineReason;
-    const TExpected E = Expected(GetParam());
+    const TFeeCase& C = GetParam();
+    const TExpected E = Expected(C);
     TJBillSchedules* S = EBillSchedules();
     Currency Fee;
     for (int i = 0; i < S->PartCount(); ++i)
@@ -108,11 +107,15 @@ TEST_P(SuccessFeeClaimOnTheEBill, TheFeeAndTotalAreTheClaim)
             if (auto* Line = dynamic_cast<TJBillSchItem*>(S->Part(i)->Items()->GetItem(l));
                 Line && Line->WorkType() == ewtProfit)
                 Fee += Line->SFOnBasePC();
+    // The fees as the parts' limits leave them.
+    const kr::rule::TCase R = RuleCase(C, PartLimits(C).Of);
+    std::vector<kr::rule::TClaim> Claims;
+    for (int F = 0; F < int(R.Fees.size()); ++F)
+        Claims.push_back(kr::rule::SolicitorClaim(R, F));
     Currency Claimed;
-    for (const auto& Line : E.Lines)
-        Claimed += Line.first;
-    if (!E.Cut)
-        EXPECT_EQ(Fee, Claimed);
+    for (const kr::rule::TPartLimit& P : kr::rule::Limits(R, Claims))
+        Claimed += Currency::FromRaw(P.LimitedWorkShare + P.LimitedCostsShare);
+    EXPECT_EQ(Fee, Claimed);
     EXPECT_EQ(S->PhaseSummaryTotalProfit() + S->PhaseSummaryTotalSolSF(), E.Net);
     EXPECT_EQ(S->PhaseSummaryTotalVat(), E.Vat);
     EXPECT_EQ(S->TotalBill(), E.Total());
@@ -146,12 +149,7 @@ const TFeeCase Cells[] = {
     {"EndOfBill_JustBelow_OwnRate_Capped", sflEndOfBill, TLimitCell::JustBelow, TVatCell::OwnRate, true, false},
 };
 
-// The e-bill's cells: every two values meet, save that the parts one part
-// of the e-bill states share their VAT (the e-bill warns that it cannot
-// state others), and that a fee at its own rate meets no limit that cuts:
-// one recoverable percentage over the part's lines takes the same share
-// off its costs and its fee, so their VAT at two rates cannot come to the
-// claim's, which cuts the fee first.
+// The e-bill's own cells: every two values meet.
 const TFeeCase EBillCells[] = {
     {"EachPart_NoLimit_OneRate", sflEachPart, TLimitCell::None, TVatCell::One, false, false},
     {"LastPart_NoLimit_TwoRates_Capped", sflLastPart, TLimitCell::None, TVatCell::Two, true, false},
@@ -181,6 +179,11 @@ const TFeeCase EBillCells[] = {
 INSTANTIATE_TEST_SUITE_P(Grid, SuccessFeeClaimOnTheBill, ::testing::ValuesIn(Cells),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 INSTANTIATE_TEST_SUITE_P(Grid, SuccessFeeClaimOnTheEBill, ::testing::ValuesIn(EBillCells),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+// The e-bill states each bill part's own VAT rate and the claim's cut of
+// a limited part, so it meets the bill's cells too: merged parts at
+// different rates, a fee at its own rate under a limit that cuts.
+INSTANTIATE_TEST_SUITE_P(BillGrid, SuccessFeeClaimOnTheEBill, ::testing::ValuesIn(Cells),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -688,9 +688,9 @@ TEST_F(JBFiller, TheLegalTeamAndFundingTablesWriteFractionsAndTheirFormulasCarry
     Limited->SetSF(Money("50"));
     TJBillPart* Plain = AddRef(2, "Plain", "20");
     Plain->SetPartRefProfitPreLimitation(Money("300"));
-    // A limit of an amount on a part with a success fee caps the profit
-    // with its fee: the share is the limit over the profit grown by the fee
-    // on it and on the part's summarily assessed profit costs.
+    // A limited part states the share of its costs the claim's limit
+    // leaves as a number: the limit takes the fee before the costs, which
+    // no formula over the row follows.
     TJBillPart* Capped = AddRef(3, "Capped", "20");
     Capped->SetLimitation(Money("600"));
     Capped->SetLimitType(ltMaximum);
@@ -707,15 +707,9 @@ TEST_F(JBFiller, TheLegalTeamAndFundingTablesWriteFractionsAndTheirFormulasCarry
     EXPECT_TRUE(Cell(Funding, 5, 4)->Formula().startsWith(
         u"SUMIF(BillDetail_List[Part ID],Funding_List[[#This Row],[Part ID]],"_s));
     EXPECT_EQ(Cell(Funding, 5, 4)->Value(), u"300"_s);
-    const QString Incurred = u"Funding_List[[#This Row],[Profit Costs incurred]]"_s;
-    const QString Grown = u"("_s + Incurred + u"+("_s + Incurred
-                          + u"+IFERROR(SUMIF(SAC_Table[Part ID],Funding_List[[#This Row],[Part ID]],SAC_Table[Profit "
-                            "Costs Allowed]),0))*Funding_List[[#This Row],[Success Fee %]])"_s;
     EXPECT_FALSE(Cell(Funding, 7, 4)->Formula().contains(u"Success Fee %"_s)) << "no fee, no limit";
-    EXPECT_EQ(Cell(Funding, 7, 5)->Formula(),
-              u"IF(AND(Funding_List[[#This Row],[Indemnity Principle Limit ]]>0, Funding_List[[#This Row],[Indemnity "
-              "Principle Limit ]]<"_s + Grown + u"),Funding_List[[#This Row],[Indemnity Principle Limit ]]/"_s + Grown
-                  + u",1)"_s);
+    EXPECT_TRUE(Cell(Funding, 7, 5)->Formula().isEmpty());
+    EXPECT_EQ(Cell(Funding, 7, 5)->Value(), u"1"_s);
 }
 
 TEST_F(JBFiller, SummarilyAssessedCostsTotalBelowTheLastLineAndLinkIntoTheSummaries)

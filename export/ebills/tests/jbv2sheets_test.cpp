@@ -259,37 +259,40 @@ TEST_F(JBv2Detail, TheLineCarryingTheBillsPenceKeepsThemWhenTheWorkbookIsWorkedO
 // those costs states it (whole pence a row), as the bill shares it, not the
 // funding table's share of the whole limit; a line of another part keeps
 // the funding table's share.
-TEST_F(JBv2Detail, ALimitedPartsLinesShareTheLimitTheAssessedCostsFeeLeaves)
+// A part of the e-bill that states bill parts under their own limits and
+// fees: its row states one recoverable share and one percentage, so a line
+// whose own bill part recovers another share or claims another percentage
+// states its own, as a number; a line that shares its row's keeps the
+// row's by its formula, on both routes.
+TEST_F(JBv2Detail, ALineStatesTheShareAndPercentageOfItsOwnBillPartWhereItsRowStatesOthers)
 {
-    TJBillPart* Limited = S->PartRef(0);
-    Limited->SetSF(Money("50"));
-    Limited->SetLimitation(Money("500"));
-    Limited->SetLimitType(ltMaximum);
-    auto* Other = S->PartRefs()->Append(std::make_unique<TJBillPart>(S));
-    Other->SetIsPartRef(true);
-    Other->SetPartNo(2);
-    auto* Assessed = S->SAC()->Append(std::make_unique<TJBillSACItem>(S, 1, nullptr, dtProcSteps, Limited));
-    Assessed->SetLumpSum(Money("600"));
+    TJBillPart* Merged = S->PartRef(0);
+    Merged->SetSF(Money("40"));
+    Merged->SetRecoverablePercentage(60);
     TJBillSchItem* Own = AddWork(60, "200");
     Own->AddATEPartNo(1);
-    TJBillSchItem* Others = AddWork(60, "200");
-    Others->AddATEPartNo(2);
-    Others->SetPartID(u"Part 2"_s);
+    Own->SetFundingPercentAllowed(50);
+    Own->Calculate();
+    TJBillSchItem* Shared = AddWork(60, "200");
+    Shared->AddATEPartNo(1);
+    Shared->SetSFPercent(Money("40"));
+    Shared->SetFundingPercentAllowed(60);
+    Shared->Calculate();
 
     Writer->ExportDetailedBillXLS(Doc);
-    const kr::TXLValue Share = Written(14, 3, 32);
-    ASSERT_EQ(Share.Kind(), TXLValueKind::Formula);
-    EXPECT_TRUE(Share.Text().contains(u"SAC_Table[Solicitor''s Success Fee]"_s)) << Share.Text().toStdString();
-    EXPECT_FALSE(Written(14, 4, 32).Text().contains(u"SAC_Table"_s)) << "the funding table's share";
+    EXPECT_EQ(Written(14, 3, 32).Kind(), TXLValueKind::Number);
+    EXPECT_DOUBLE_EQ(Written(14, 3, 32).Number(), 0.5);
+    EXPECT_EQ(Written(14, 3, 33).Kind(), TXLValueKind::Number);
+    EXPECT_DOUBLE_EQ(Written(14, 3, 33).Number(), 0.5);
+    EXPECT_EQ(Written(14, 4, 32).Kind(), TXLValueKind::Formula);
+    EXPECT_EQ(Written(14, 4, 33).Kind(), TXLValueKind::Formula);
 
     Filler.ExportDetailedBillXLSXi(Doc);
     const QString Detail = Filler.DetailTableName();
-    EXPECT_TRUE(Filled(Detail, 32, 3)->Formula().contains(u"SAC_Table[Solicitor''s Success Fee]"_s));
-    EXPECT_EQ(Filled(Detail, 32, 4)->Formula(), kr::ebills::Version2DetailColumns().at(31).Formula);
-
-    // Without a fee on assessed costs the funding table's share is the bill's.
-    Assessed->SetLumpSum(Money("0"));
-    EXPECT_TRUE(kr::ebills::LineShareFormula(*S, *Own).isEmpty());
+    EXPECT_TRUE(Filled(Detail, 32, 3)->Formula().isEmpty());
+    EXPECT_TRUE(Filled(Detail, 33, 3)->Formula().isEmpty());
+    EXPECT_FALSE(Filled(Detail, 32, 4)->Formula().isEmpty());
+    EXPECT_FALSE(Filled(Detail, 33, 4)->Formula().isEmpty());
 }
 
 // A success fee with a VAT rate of its own: the solicitors' at 17.5 % in a

@@ -235,7 +235,7 @@ TEST_F(XMLBill, TheWorkedCaseEqualsItsExpectedFileAndMatchesTheSchema)
 
 // Two bill parts with fees of their own (50 % and 30 %) stated as one part
 // of the e-bill: the part states the fees it claims as one percentage of its
-// costs, which gives the claim's fee on them to the penny.
+// costs, which gives the claim's fee on them to the penny, not a penny off.
 TEST_F(XMLBill, AMergedPartStatesItsPartsFeesAsOnePercentage)
 {
     using namespace kr::test::feeclaims;
@@ -255,8 +255,7 @@ TEST_F(XMLBill, AMergedPartStatesItsPartsFeesAsOnePercentage)
     Currency Fee;
     for (const auto& Line : Expected(C).Lines)
         Fee += Line.first;
-    EXPECT_LE(std::abs((RoundMoney(kr::VatAtRate(Base, Percentage)) - Fee).Raw()), Money("0.01").Raw())
-        << Percentage.ToPlainText().toStdString();
+    EXPECT_EQ(RoundMoney(kr::VatAtRate(Base, Percentage)), Fee) << Percentage.ToPlainText().toStdString();
     EXPECT_NE(Percentage, FeePercentage(0)) << "not the first part's fee alone";
 }
 
