@@ -695,8 +695,9 @@ void TJBillSchedules::TakeBilledPence()
     if (Lines.empty() || !kr::CalculateAsBilled(*Bill, Totals))
         return;
     // The engine's figures of the bill parts each part reference holds;
-    // of a part whose limit cuts its costs, the costs and VAT the limit
-    // leaves (the claim's).
+    // of a part whose limit cuts its costs, or changes their VAT (a cut
+    // of the share alone works the part's VAT afresh on what remains), the
+    // costs and VAT the limit leaves (the claim's).
     std::map<int32_t, TTotals> Engine;
     std::map<int32_t, std::pair<Currency, Currency>> Cut;
     const TClaimLimits* Limits = FeeClaimLimits();
@@ -707,7 +708,7 @@ void TJBillSchedules::TakeBilledPence()
         if (!Calc || !Ref)
             continue;
         const TClaimPartLimit* L = Limits && LimitStated(*Pt) ? Limits->Part(P) : nullptr;
-        if (L && L->Limited && L->LimitedCosts != L->Costs) {
+        if (L && L->Limited && (L->LimitedCosts != L->Costs || L->LimitedCostsVAT != L->CostsVAT)) {
             auto& [Costs, Vat] = Cut[Ref->PartNo()];
             Costs += L->LimitedCosts - Calc->Totals.BilledCounselAttsIPNet;
             Vat += L->LimitedCostsVAT - Calc->Totals.BilledCounselAttsIPVAT;
