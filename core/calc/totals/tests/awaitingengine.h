@@ -26,15 +26,7 @@ inline const std::set<std::string> kAwaitingEngine = {
     // Cells of the grid of draftsman's fees a penny of VAT apart from the
     // calculator: a minimum limit or a kept share beside parts at two rates.
     "DraftsmanFeeClaim/44 bill",
-    "DraftsmanFeeClaim/50 N260A",
-    "DraftsmanFeeClaim/50 N260B",
     "DraftsmanFeeClaim/50 bill",
-    "DraftsmanFeeClaim/50 breakdown",
-    "DraftsmanFeeClaim/50 statement",
-    "DraftsmanFeeClaim/56 N260A",
-    "DraftsmanFeeClaim/56 N260B",
-    "DraftsmanFeeClaim/56 breakdown",
-    "DraftsmanFeeClaim/56 statement",
 };
 
 inline constexpr const char* AwaitingEngineReason =
