@@ -1038,7 +1038,10 @@ void TBreakdownPart::DoCalculatePartTotals(bool DoLimitation)
     for (int i = 0; i < SuccessFees()->Count(); ++i) {
         auto* Line = dynamic_cast<const TExportingSuccessFeeAmounts*>(SuccessFees()->GetItem(i));
         auto* Claimed = dynamic_cast<const TBreakdownClaimedFee*>(Line);
-        if (!Line || !Claimed || Line->SFAmount() == Claimed->LimitedFigures().Fee)
+        // A limit that leaves the fee whole may still change its VAT (the
+        // part's VAT worked afresh on what the limit leaves it).
+        if (!Line || !Claimed ||
+            (Line->SFAmount() == Claimed->LimitedFigures().Fee && Line->SFVat() == Claimed->LimitedFigures().VAT))
             continue;
         Off += Line->SFAmount() - Claimed->LimitedFigures().Fee;
         OffVat += Line->SFVat() - Claimed->LimitedFigures().VAT;

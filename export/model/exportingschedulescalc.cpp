@@ -353,7 +353,21 @@ void TExportingSchedules::AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill)
                              : (ChargesVat && PartVat ? kr::RowVatAtRate(IPFee, PartVat->Amount()) : Currency());
         if (!CLSFee.IsZero())
             AddCDFeeLine(EP, BillPart, Fee, CLSFee, true, Minimum);
-        if (!IPFee.IsZero())
+        // The fees of parts at one VAT rate are one line; at more than one,
+        // each fee is its own line at the VAT rate of the part that carries
+        // it: one line at one rate would charge a fee of a part at another
+        // rate the wrong VAT.
+        const auto RateOf = [](TPart* P) { return P->VAT() ? P->VAT()->Amount() : Currency(); };
+        const bool Rates = std::any_of(Entry.Fees.begin(), Entry.Fees.end(),
+                                       [&](TPart* P) { return RateOf(P) != RateOf(Entry.Fees.front()); });
+        if (Claimed && CLSFee.IsZero() && Rates) {
+            for (TPart* Of : Entry.Fees) {
+                const TDraftsmanFeeClaim* C = Claims->Of(Bill->Parts()->IndexOf(Of));
+                TCDFee* OwnFee = C && Of->Costs() ? Of->Costs()->CDFee() : nullptr;
+                if (OwnFee && !C->Fee.IsZero())
+                    AddCDFeeLine(EP, Of, OwnFee, C->Fee, false, C->Minimum, &C->VAT);
+            }
+        } else if (!IPFee.IsZero())
             AddCDFeeLine(EP, BillPart, Fee, IPFee, false, Minimum, Claimed ? &IPVat : nullptr);
         // Both passes of a split part count: each pass claims one funding
         // kind's fee on that kind's profit.

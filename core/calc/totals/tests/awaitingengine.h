@@ -25,22 +25,8 @@ inline const std::set<std::string> kAwaitingEngine = {
     "Cases/DocumentFigures.EveryDocumentPrintsTheBillsMoney/cdfeetwo",
     // Cells of the grid of draftsman's fees a penny of VAT apart from the
     // calculator: a minimum limit or a kept share beside parts at two rates.
-    "DraftsmanFeeClaim/26 breakdown",
-    "DraftsmanFeeClaim/26 statement",
     "DraftsmanFeeClaim/44 bill",
-    "DraftsmanFeeClaim/47 breakdown",
-    "DraftsmanFeeClaim/47 statement",
-    "DraftsmanFeeClaim/5 breakdown",
-    "DraftsmanFeeClaim/5 statement",
-    "DraftsmanFeeClaim/50 N260A",
-    "DraftsmanFeeClaim/50 N260B",
     "DraftsmanFeeClaim/50 bill",
-    "DraftsmanFeeClaim/50 breakdown",
-    "DraftsmanFeeClaim/50 statement",
-    "DraftsmanFeeClaim/56 N260A",
-    "DraftsmanFeeClaim/56 N260B",
-    "DraftsmanFeeClaim/56 breakdown",
-    "DraftsmanFeeClaim/56 statement",
 };
 
 inline constexpr const char* AwaitingEngineReason =

@@ -347,10 +347,11 @@ inline TClaim SolicitorClaim(const TCase& C, int Fee)
         S.CostsFee = S.CostsUncapped;
         Uncapped += S.Uncapped + S.CostsUncapped;
     }
-    // The cap (not rounded) shared in proportion to the uncapped shares,
-    // work before costs part by part, as a running total to the penny; the
-    // last share takes the rest.
-    TMoney Cap = F.Cap ? AtRate(F.Damages, F.CapPercentage) : 0;
+    // The cap, rounded once to the penny (the lines that state the fee are
+    // in pence, so they add to it exactly), shared in proportion to the
+    // uncapped shares, work before costs part by part, as a running total
+    // to the penny; the last share takes the rest.
+    TMoney Cap = F.Cap ? ToPenny(AtRate(F.Damages, F.CapPercentage)) : 0;
     if (Cap < 0)
         Cap = 0;
     if (F.Cap && Cap < Uncapped) {
