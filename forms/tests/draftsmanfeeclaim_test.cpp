@@ -359,7 +359,10 @@ TEST_F(DraftsmanFeeClaim, EveryDocumentStatesTheRulesClaim)
         };
         {
             const TExportingBillSchedules& S = Bill(C.OnSuccessFees);
-            Check("bill", Rule, S.NetTotalIP(), S.VatTotalIP(), S.GrandTotalIP());
+            // The bill states parts 2 and 3 as one of its parts: their
+            // work one row a rate, its VAT worked on the row.
+            const rule::TBillFigures Printed = C.Merged ? rule::BillFigures(Case, {1, 2}) : Rule;
+            Check("bill", Printed, S.NetTotalIP(), S.VatTotalIP(), S.GrandTotalIP());
         }
         Feed<TBreakdownTableTemplate>("Breakdown of Costs IP", "Breakdowns & Statements", C.OnSuccessFees);
         Check("breakdown", Rule, S().NetTotalIP(), S().VatTotalIP(), S().GrandTotalIP());

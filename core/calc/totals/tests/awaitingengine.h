@@ -23,10 +23,6 @@ inline const std::set<std::string> kAwaitingEngine = {
     // e-bills, the notices and the N260 family still pence apart.
     "Cases/DocumentFigures.EveryDocumentPrintsTheBillsMoney/cdfeeeverypart",
     "Cases/DocumentFigures.EveryDocumentPrintsTheBillsMoney/cdfeetwo",
-    // Cells of the grid of draftsman's fees a penny of VAT apart from the
-    // calculator: a minimum limit or a kept share beside parts at two rates.
-    "DraftsmanFeeClaim/44 bill",
-    "DraftsmanFeeClaim/50 bill",
 };
 
 inline constexpr const char* AwaitingEngineReason =

@@ -15,6 +15,7 @@
 // or a fee it does not hold throws, so a test fails plainly.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -641,7 +642,51 @@ struct TBillFigures
     TMoney Vat() const { return ProfitVat + CounselFeeVat + DraftsmanDisbsVat; }
 };
 
-inline TBillFigures BillFigures(const TCase& C)
+// A document that states several parts as one of its own (Together: their
+// indexes) prints their work in one row a VAT rate, the row's VAT worked
+// once on the row, and each fee's lines standing in them as one line; the
+// limits are worked part by part all the same. The pence by which the
+// rows' VAT differs from each part's own rows' VAT.
+inline TMoney PrintedTogetherPence(const TCase& C, const std::vector<int>& Together)
+{
+    std::vector<std::pair<TMoney, std::pair<TMoney, TMoney>>> ByRate; // rate: rows, each row's VAT
+    for (int i : Together) {
+        const TPart& P = At(C.Parts, i, "part");
+        for (TMoney Row : P.Rows) {
+            auto In = std::find_if(ByRate.begin(), ByRate.end(), [&P](const auto& R) { return R.first == P.VatRate; });
+            if (In == ByRate.end())
+                In = ByRate.insert(ByRate.end(), {P.VatRate, {0, 0}});
+            In->second.first += Row;
+            In->second.second += RowVat(Row, P.VatRate);
+        }
+    }
+    TMoney Pence = 0;
+    for (const auto& [Rate, Rows] : ByRate)
+        Pence += RowVat(Rows.first, Rate) - Rows.second;
+    return Pence;
+}
+
+// A fee's lines standing in parts stated together made one line.
+inline void PrintTogether(TClaim& Claim, const std::vector<int>& Together)
+{
+    const auto In = [&Together](int Part) { return std::find(Together.begin(), Together.end(), Part) != Together.end(); };
+    std::vector<TLine> Lines;
+    for (const TLine& Line : Claim.Lines) {
+        auto Into = std::find_if(Lines.begin(), Lines.end(), [&](const TLine& Kept) {
+            return In(Line.StandsIn) && In(Kept.StandsIn) && Kept.Costs == Line.Costs;
+        });
+        if (Into == Lines.end()) {
+            Lines.push_back(Line);
+            continue;
+        }
+        Into->Parts.insert(Into->Parts.end(), Line.Parts.begin(), Line.Parts.end());
+        Into->Base += Line.Base;
+        Into->Fee += Line.Fee;
+    }
+    Claim.Lines = Lines;
+}
+
+inline TBillFigures BillFigures(const TCase& C, const std::vector<int>& Together = {})
 {
     std::vector<TClaim> Claims;
     for (int F = 0; F < int(C.Fees.size()); ++F)
@@ -652,6 +697,9 @@ inline TBillFigures BillFigures(const TCase& C)
         B.ProfitNet += P.LimitedCosts;
         B.ProfitVat += P.Limited ? P.LimitedVat : P.CostsVat;
     }
+    B.ProfitVat += PrintedTogetherPence(C, Together);
+    for (TClaim& Claim : Claims)
+        PrintTogether(Claim, Together);
     for (const TClaim& Claim : Claims)
         for (const TLine& Line : Claim.Lines) {
             B.ProfitNet += LimitedLine(C, Claim, Line, L).Fee;
