@@ -582,13 +582,20 @@ void TBreakdownSchedules::TakeEngineN260ABProfit()
     const TBill* Bill = D ? kr::OwnerCast<TBill>(D->FindOwner(u"TBill")) : nullptr;
     if (!Bill)
         return;
-    // The statement's work of profit costs: its lines, each to four decimals.
-    Currency Exact, ExactVat;
+    // The statement's work of profit costs: its lines, each to four
+    // decimals; apart, the costs draftsman's fees it claims as profit costs
+    // (the engine's claims, to the penny, outside the work the engine sums).
+    Currency Exact, ExactVat, Fees, FeesVat;
     int64_t Lines = 0;
     for (int p = 0; p < PartCount(); ++p)
         if (auto* Part = dynamic_cast<TN260ABPart*>(this->Part(p)))
             for (int i = 0; i < Part->Items()->Count(); ++i)
                 if (auto* Line = dynamic_cast<TN260ABSchItem*>(Part->Items()->GetItem(i))) {
+                    if (Line->DataType() == dtCDFees) {
+                        Fees += Line->Profit();
+                        FeesVat += Line->VATAmount();
+                        continue;
+                    }
                     Exact += Line->Profit();
                     ExactVat += Line->VATAmount();
                     ++Lines;
@@ -613,8 +620,8 @@ void TBreakdownSchedules::TakeEngineN260ABProfit()
     if (!kr::WithinLineRounding(T.Exact, Exact, Lines, Currency::FromRaw(1))
         || !kr::WithinLineRounding(T.ExactVat, ExactVat, Lines, Currency::FromRaw(1)))
         return;
-    const Currency Profit = T.Billed - T.CounselAtts;
-    const Currency Vat = T.BilledVat - T.CounselAttsVat;
+    const Currency Profit = T.Billed - T.CounselAtts + Fees;
+    const Currency Vat = T.BilledVat - T.CounselAttsVat + FeesVat;
 
     // The rows as the statement has them, and those the sheet shows.
     const bool DocsApart = FN260ABWantDocsScheduleSummary && !FN260ABWantProfitPhase;

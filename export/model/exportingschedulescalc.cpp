@@ -353,14 +353,17 @@ void TExportingSchedules::AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill)
                              : (ChargesVat && PartVat ? kr::RowVatAtRate(IPFee, PartVat->Amount()) : Currency());
         if (!CLSFee.IsZero())
             AddCDFeeLine(EP, BillPart, Fee, CLSFee, true, Minimum);
-        // The fees of parts at one VAT rate are one line; at more than one,
-        // each fee is its own line at the VAT rate of the part that carries
-        // it: one line at one rate would charge a fee of a part at another
-        // rate the wrong VAT.
+        // The fees of parts at one VAT rate and of one kind are one line;
+        // otherwise each fee is its own line, of its own kind, at the VAT
+        // rate of the part that carries it: one line would charge a fee of
+        // a part at another rate the wrong VAT, or state a disbursement as
+        // profit costs (or a lump sum as time).
         const auto RateOf = [](TPart* P) { return P->VAT() ? P->VAT()->Amount() : Currency(); };
-        const bool Rates = std::any_of(Entry.Fees.begin(), Entry.Fees.end(),
-                                       [&](TPart* P) { return RateOf(P) != RateOf(Entry.Fees.front()); });
-        if (Claimed && CLSFee.IsZero() && Rates) {
+        const auto KindOf = [](TPart* P) { return P->Costs() ? P->Costs()->CDFee()->FeeType() : cfLumpSumProfit; };
+        const bool Apart = std::any_of(Entry.Fees.begin(), Entry.Fees.end(), [&](TPart* P) {
+            return RateOf(P) != RateOf(Entry.Fees.front()) || KindOf(P) != KindOf(Entry.Fees.front());
+        });
+        if (Claimed && CLSFee.IsZero() && Apart) {
             for (TPart* Of : Entry.Fees) {
                 const TDraftsmanFeeClaim* C = Claims->Of(Bill->Parts()->IndexOf(Of));
                 TCDFee* OwnFee = C && Of->Costs() ? Of->Costs()->CDFee() : nullptr;

@@ -19,8 +19,8 @@
 namespace kr::test {
 
 inline const std::set<std::string> kAwaitingEngine = {
-    // The generated cases with costs draftsman's fees: the phase bills, the
-    // e-bills, the notices and the N260 family still pence apart.
+    // The generated cases with costs draftsman's fees: the phase bills and
+    // the Court of Protection e-bills still apart.
     "Cases/DocumentFigures.EveryDocumentPrintsTheBillsMoney/cdfeeeverypart",
     "Cases/DocumentFigures.EveryDocumentPrintsTheBillsMoney/cdfeetwo",
 };
