@@ -2001,6 +2001,41 @@ TEST_P(GeneratedOptions, TheCaseHoldsWhatItsOptionsSay)
 INSTANTIATE_TEST_SUITE_P(Options, GeneratedOptions, ::testing::ValuesIn(OptionCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+// The options that shape the electronic bill's fee and counsel work on the
+// details "--ebill" adds: asked for without it, they bring those details
+// rather than leave a case of no fee and no limit.
+class GeneratedEBillOptions : public CaseDocuments
+{
+};
+
+TEST_F(GeneratedEBillOptions, AFeeOptionAloneBringsTheElectronicBillsDetails)
+{
+    for (const char* Flag :
+         {"--counsel-pence", "--sf-end-of-bill", "--sf-damages-cap", "--sf-end-of-part", "--sf-two-parts", "--sf-each-part"}) {
+        SCOPED_TRACE(Flag);
+        QStringList Args{QString::fromLatin1(Flag)};
+        kr::bench::TGeneratedCaseOptions O;
+        ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
+        EXPECT_TRUE(O.EBill);
+    }
+    // The command's case of a fee on two parts exported as one, the first
+    // of them limited.
+    QStringList Args{Q("--sf-two-parts"), Q("--ebill-parts-2-3-as-one")};
+    kr::bench::TGeneratedCaseOptions O;
+    ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
+    const auto File = kr::bench::MakeGeneratedCase(40, O);
+    const auto* Bill = static_cast<const TBill*>(File->Bills()->ItemAt(0));
+    ASSERT_EQ(Bill->Parts()->Count(), 4);
+    ASSERT_EQ(Bill->SuccessFees()->Count(), 1);
+    for (int p = 0; p < 4; ++p) {
+        SCOPED_TRACE("part " + std::to_string(p + 1));
+        const auto* Part = static_cast<const TPart*>(Bill->Parts()->ItemAt(p));
+        EXPECT_EQ(Part->SuccessFeeAssignment() == 0, p == 1 || p == 2);
+        EXPECT_EQ(Part->IPLimitation()->Amount(), p == 1 ? Currency::FromPounds(500) : Currency());
+        EXPECT_EQ(Part->Options()->ExportSettings()->JBillExport() == etSpecificPart, p == 1 || p == 2);
+    }
+}
+
 // --- The legal-aid claims' lines --------------------------------------------------
 
 // A legal-aid claim claims item by item: each item of work its own line,
