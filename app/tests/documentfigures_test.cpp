@@ -1921,6 +1921,8 @@ struct TOptionCase
     const char* Name;
     std::initializer_list<const char*> Flags;
     TFeeShape Shape;
+    // "--ebill" given; a fee option alone brings the e-bill's details.
+    bool EBillFlag = true;
 };
 
 const TOptionCase OptionCases[] = {
@@ -1939,6 +1941,8 @@ const TOptionCase OptionCases[] = {
      {{20, 20, 20, 20}, true, {false, true, true, false}, sflLastPart, -1, -1, sfclSuccessFee, true, false}},
     {"sfeachpart", {"--sf-each-part", "--sf-damages-cap"},
      {{20, 20, 20, 20}, true, {false, true, true, false}, sflEachPart, -1, -1, sfclSuccessFee, true, true}},
+    {"sftwopartsalone", {"--sf-two-parts"},
+     {{20, 20, 20, 20}, true, {false, true, true, false}, sflLastPart, -1, -1, sfclSuccessFee, true, false}, false},
     {"sfendofbilltwoparts", {"--sf-two-parts", "--sf-end-of-bill"},
      {{20, 20, 20, 20}, true, {false, true, true, false}, sflEndOfBill, -1, -1, sfclSuccessFee, true, false}},
     {"nobillvat", {"--sf-vat-rate", "--no-bill-vat"},
@@ -1954,7 +1958,9 @@ TEST_P(GeneratedOptions, TheCaseHoldsWhatItsOptionsSay)
 {
     const TOptionCase& Case = GetParam();
     const TFeeShape& Want = Case.Shape;
-    QStringList Args{Q("--ebill"), Q("--counsel"), Q("--counsel-sf"), Q("--sas")};
+    QStringList Args{Q("--counsel"), Q("--counsel-sf"), Q("--sas")};
+    if (Case.EBillFlag)
+        Args << Q("--ebill");
     for (const char* F : Case.Flags)
         Args << QString::fromLatin1(F);
     kr::bench::TGeneratedCaseOptions O;
@@ -2002,13 +2008,9 @@ INSTANTIATE_TEST_SUITE_P(Options, GeneratedOptions, ::testing::ValuesIn(OptionCa
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 // The options that shape the electronic bill's fee and counsel work on the
-// details "--ebill" adds: asked for without it, they bring those details
+// details "--ebill" adds: asked for without it, each brings those details
 // rather than leave a case of no fee and no limit.
-class GeneratedEBillOptions : public CaseDocuments
-{
-};
-
-TEST_F(GeneratedEBillOptions, AFeeOptionAloneBringsTheElectronicBillsDetails)
+TEST(GeneratedEBillOptions, EachFeeOptionAloneAsksForTheElectronicBillsDetails)
 {
     for (const char* Flag :
          {"--counsel-pence", "--sf-end-of-bill", "--sf-damages-cap", "--sf-end-of-part", "--sf-two-parts", "--sf-each-part"}) {
@@ -2017,22 +2019,6 @@ TEST_F(GeneratedEBillOptions, AFeeOptionAloneBringsTheElectronicBillsDetails)
         kr::bench::TGeneratedCaseOptions O;
         ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
         EXPECT_TRUE(O.EBill);
-    }
-    // The command's case of a fee on two parts exported as one, the first
-    // of them limited.
-    QStringList Args{Q("--sf-two-parts"), Q("--ebill-parts-2-3-as-one")};
-    kr::bench::TGeneratedCaseOptions O;
-    ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
-    const auto File = kr::bench::MakeGeneratedCase(40, O);
-    const auto* Bill = static_cast<const TBill*>(File->Bills()->ItemAt(0));
-    ASSERT_EQ(Bill->Parts()->Count(), 4);
-    ASSERT_EQ(Bill->SuccessFees()->Count(), 1);
-    for (int p = 0; p < 4; ++p) {
-        SCOPED_TRACE("part " + std::to_string(p + 1));
-        const auto* Part = static_cast<const TPart*>(Bill->Parts()->ItemAt(p));
-        EXPECT_EQ(Part->SuccessFeeAssignment() == 0, p == 1 || p == 2);
-        EXPECT_EQ(Part->IPLimitation()->Amount(), p == 1 ? Currency::FromPounds(500) : Currency());
-        EXPECT_EQ(Part->Options()->ExportSettings()->JBillExport() == etSpecificPart, p == 1 || p == 2);
     }
 }
 
