@@ -1921,6 +1921,8 @@ struct TOptionCase
     const char* Name;
     std::initializer_list<const char*> Flags;
     TFeeShape Shape;
+    // "--ebill" given; a fee option alone brings the e-bill's details.
+    bool EBillFlag = true;
 };
 
 const TOptionCase OptionCases[] = {
@@ -1939,6 +1941,8 @@ const TOptionCase OptionCases[] = {
      {{20, 20, 20, 20}, true, {false, true, true, false}, sflLastPart, -1, -1, sfclSuccessFee, true, false}},
     {"sfeachpart", {"--sf-each-part", "--sf-damages-cap"},
      {{20, 20, 20, 20}, true, {false, true, true, false}, sflEachPart, -1, -1, sfclSuccessFee, true, true}},
+    {"sftwopartsalone", {"--sf-two-parts"},
+     {{20, 20, 20, 20}, true, {false, true, true, false}, sflLastPart, -1, -1, sfclSuccessFee, true, false}, false},
     {"sfendofbilltwoparts", {"--sf-two-parts", "--sf-end-of-bill"},
      {{20, 20, 20, 20}, true, {false, true, true, false}, sflEndOfBill, -1, -1, sfclSuccessFee, true, false}},
     {"nobillvat", {"--sf-vat-rate", "--no-bill-vat"},
@@ -1954,7 +1958,9 @@ TEST_P(GeneratedOptions, TheCaseHoldsWhatItsOptionsSay)
 {
     const TOptionCase& Case = GetParam();
     const TFeeShape& Want = Case.Shape;
-    QStringList Args{Q("--ebill"), Q("--counsel"), Q("--counsel-sf"), Q("--sas")};
+    QStringList Args{Q("--counsel"), Q("--counsel-sf"), Q("--sas")};
+    if (Case.EBillFlag)
+        Args << Q("--ebill");
     for (const char* F : Case.Flags)
         Args << QString::fromLatin1(F);
     kr::bench::TGeneratedCaseOptions O;
@@ -2000,6 +2006,21 @@ TEST_P(GeneratedOptions, TheCaseHoldsWhatItsOptionsSay)
 
 INSTANTIATE_TEST_SUITE_P(Options, GeneratedOptions, ::testing::ValuesIn(OptionCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The options that shape the electronic bill's fee and counsel work on the
+// details "--ebill" adds: asked for without it, each brings those details
+// rather than leave a case of no fee and no limit.
+TEST(GeneratedEBillOptions, EachFeeOptionAloneAsksForTheElectronicBillsDetails)
+{
+    for (const char* Flag :
+         {"--counsel-pence", "--sf-end-of-bill", "--sf-damages-cap", "--sf-end-of-part", "--sf-two-parts", "--sf-each-part"}) {
+        SCOPED_TRACE(Flag);
+        QStringList Args{QString::fromLatin1(Flag)};
+        kr::bench::TGeneratedCaseOptions O;
+        ASSERT_TRUE(kr::bench::ReadGeneratedCaseOptions(Args, O));
+        EXPECT_TRUE(O.EBill);
+    }
+}
 
 // --- The legal-aid claims' lines --------------------------------------------------
 

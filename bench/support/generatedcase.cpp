@@ -1089,6 +1089,11 @@ bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& O)
     O.EBillPartsTwoAndThreeAsOne = Take("--ebill-parts-2-3-as-one");
     O.CounselCopies = Take("--counsel-copies");
     O.DraftsmanFee = Take("--cd-fee");
+    // These shape what the electronic bill's details add (its counsel, its
+    // fee and its limit): asked for alone, they bring those details, so
+    // that no option is taken and silently left without effect.
+    O.EBill = O.EBill || O.CounselPence || O.SuccessFeeAtEnd || O.SuccessFeeCapped || O.SuccessFeeAtPart
+              || O.SuccessFeeOnTwoParts || O.SuccessFeeEachPart;
     return std::none_of(Args.cbegin(), Args.cend(), [](const QString& A) { return A.startsWith(QLatin1String("--")); });
 }
 

@@ -43,7 +43,9 @@
 // reaches, is claimed with that fee as well as the second. SuccessFeeEachPart
 // (with EBill): both, the fee claimed at each of the two parts (with
 // SuccessFeeCapped a capped fee claimed at each part). Where SuccessFeeAtEnd
-// is given as well, the fee stays at the end of the bill.
+// is given as well, the fee stays at the end of the bill. Each of these
+// options (CounselPence to SuccessFeeEachPart) read from the command's
+// arguments brings EBill with it.
 // NoLimit: no part is limited by the indemnity principle (nor to a
 // maximum).
 // CounselSuccessFeeAtEnd: every counsel with a success fee has it claimed
@@ -200,6 +202,7 @@ std::unique_ptr<TFile> MakeGeneratedCase(int64_t Items, const TGeneratedCaseOpti
 // "--laa-accounts", "--caseplan-travel", "--counsel-pence", "--sf-end-of-bill",
 // "--sf-damages-cap", "--sf-end-of-part", "--sf-two-parts", "--sf-each-part", "--no-limit",
 // "--counsel-sf-end-of-bill", "--vat-change", "--vat-rates", "--sf-vat-rate", "--no-bill-vat", "--counsel-copies", "--cd-fee", "--ebill-parts-2-3-as-one") out of Args into Options (Budget is left alone).
+// The options that shape the electronic bill's details turn EBill on.
 // False when Args still holds another option.
 bool ReadGeneratedCaseOptions(QStringList& Args, TGeneratedCaseOptions& Options);
 
