@@ -801,12 +801,11 @@ void AddInjectorSummary(TWorkbook& Book, TWorksheet& Sheet, int Logical)
     // summarily assessed costs, which the filler links into row 4.
     auto TotalBill = [&](int Col, int GrandRow, int LinkCol) {
         Label(2, Col - 1, u"Total Bill"_s);
-        Label(4, LinkCol - 1, u"Success Fees on Summarily Assessed Costs"_s);
-        Sheet.SetValue(2, Col,
-                       TXLValue::Formula(u"=%1+%2"_s.arg(CellReference(GrandRow, Col), CellReference(4, LinkCol)),
-                                         TXLValue(0)));
+        Label(InjectorSummaryLinkRow, LinkCol - 1, u"Success Fees on Summarily Assessed Costs"_s);
+        const QString Link = CellReference(InjectorSummaryLinkRow, LinkCol);
+        Sheet.SetValue(2, Col, TXLValue::Formula(u"=%1+%2"_s.arg(CellReference(GrandRow, Col), Link), TXLValue(0)));
         Sheet.CellAt(2, Col).FormatIndex = BoldMoneyFormat;
-        Sheet.CellAt(4, LinkCol).FormatIndex = MoneyFormat;
+        Sheet.CellAt(InjectorSummaryLinkRow, LinkCol).FormatIndex = MoneyFormat;
     };
     constexpr int HeaderRowOfSummary = InjectorSummaryHeaderRow, FirstRow = InjectorSummaryFirstRow;
     auto Whole = [](const QString& Column) { return u"SUM(BillDetail_List[%1])"_s.arg(Column); };
