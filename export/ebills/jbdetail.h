@@ -96,6 +96,9 @@ struct TTableColumn;
 // into every row first.
 void WriteDetailLines(TkrXLSEngine& XLS, TJBill* Doc, bool PartyOrder, const QList<TTableColumn>* Formulas);
 void WriteSACRows(TkrXLSEngine& XLS, TJBill* Doc, const QList<TTableColumn>* Formulas);
+// The legal team table's rows from row 3: version 2's with a budgeted rate
+// beside the rate, the first generation's without.
+void WriteLTMRows(TkrXLSEngine& XLS, TJBill* Doc, bool BudgetedRate);
 
 void MakeDetailStyles(const TJBTemplate& T, TJBill* Doc, TXLSXInjector* Filler,
                       std::array<TXLSXiStyle, dsCount>& Styles);

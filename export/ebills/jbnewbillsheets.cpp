@@ -21,32 +21,14 @@
 #include "writers/xlsengine.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace kr::ebills;
 using kr::TXLValue;
 
 void TJBTemplate::ExportLTMXLS(TJBill* Doc)
 {
-    TkrXLSEngine* XLS = SelectSheet(*this, lsLegalTeam);
-    if (!XLS)
-        return;
-    TExportingList* List = Doc->Schedules()->LTM();
-    const int n = List->Count();
-    XLS->ExpandTableRange(3, n - 2);
-    for (int i = 0; i < n; ++i) {
-        auto* M = static_cast<TJBillLTMItem*>(List->GetItem(i));
-        const int r = 3 + i;
-        XLS->Cell(1, r, TXLValue(M->ID()), nullptr, NotesText(M->Notes()));
-        XLS->Cell(2, r, TXLValue(M->Name()), nullptr);
-        XLS->Cell(3, r, TXLValue(M->Status()), nullptr);
-        XLS->Cell(4, r, TXLValue(M->Grade()), nullptr);
-        XLS->Cell(5, r, TXLValue(M->FurtherInfo()), nullptr);
-        XLS->Cell(6, r, TXLValue(M->Rate().ToDouble()), nullptr);
-        XLS->Cell(7, r, TXLValue(M->RateFrom()), nullptr);
-        // Counsel's success fee as the detailed bill's rows take it.
-        XLS->Cell(8, r, TXLValue(std::round(Fraction(M->CounselSF()) * 10000.0) / 10000.0), nullptr);
-    }
+    if (TkrXLSEngine* XLS = SelectSheet(*this, lsLegalTeam))
+        WriteLTMRows(*XLS, Doc, false);
 }
 
 void TJBTemplate::ExportSACXLS(TJBill* Doc)

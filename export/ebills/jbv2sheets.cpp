@@ -241,28 +241,34 @@ void TJBTemplatev2::ExportChronologyXLS(TJBill* Doc)
 
 void TJBTemplatev2::ExportLTMXLS(TJBill* Doc)
 {
-    TkrXLSEngine* XLS = SelectSheet(*this, lsLegalTeam);
-    if (!XLS)
-        return;
+    if (TkrXLSEngine* XLS = SelectSheet(*this, lsLegalTeam))
+        WriteLTMRows(*XLS, Doc, true);
+}
+
+void kr::ebills::WriteLTMRows(TkrXLSEngine& XLS, TJBill* Doc, bool BudgetedRate)
+{
     TExportingList* List = Doc->Schedules()->LTM();
     const int n = List->Count();
-    XLS->ExpandTableRange(3, n - 2);
+    XLS.ExpandTableRange(3, n - 2);
+    // The columns after the rate move on by one where the budgeted rate
+    // stands beside it.
+    const int After = BudgetedRate ? 1 : 0;
     for (int i = 0; i < n; ++i) {
         auto* M = static_cast<TJBillLTMItem*>(List->GetItem(i));
         const int r = 3 + i;
-        XLS->Cell(1, r, TXLValue(M->ID()), nullptr, NotesText(M->Notes()));
-        XLS->Cell(2, r, TXLValue(M->Name()), nullptr);
-        XLS->Cell(3, r, TXLValue(M->Status()), nullptr);
-        XLS->Cell(4, r, TXLValue(M->Grade()), nullptr);
-        XLS->Cell(5, r, TXLValue(M->FurtherInfo()), nullptr);
-        XLS->Cell(6, r, TXLValue(Money(M->Rate())), nullptr);
+        XLS.Cell(1, r, TXLValue(M->ID()), nullptr, NotesText(M->Notes()));
+        XLS.Cell(2, r, TXLValue(M->Name()), nullptr);
+        XLS.Cell(3, r, TXLValue(M->Status()), nullptr);
+        XLS.Cell(4, r, TXLValue(M->Grade()), nullptr);
+        XLS.Cell(5, r, TXLValue(M->FurtherInfo()), nullptr);
+        XLS.Cell(6, r, TXLValue(Money(M->Rate())), nullptr);
         // The model's budgeted rate is its rate.
-        XLS->Cell(7, r, TXLValue(Money(M->Rate())), nullptr);
-        XLS->Cell(8, r, TXLValue(M->RateFrom()), nullptr);
-        XLS->Cell(9, r, TXLValue(CurrencyFraction(M->CounselSF())), nullptr);
+        if (BudgetedRate)
+            XLS.Cell(7, r, TXLValue(Money(M->Rate())), nullptr);
+        XLS.Cell(7 + After, r, TXLValue(M->RateFrom()), nullptr);
+        XLS.Cell(8 + After, r, TXLValue(CurrencyFraction(M->CounselSF())), nullptr);
     }
 }
-
 
 void TJBTemplatev2::ExportSACXLS(TJBill* Doc)
 {
