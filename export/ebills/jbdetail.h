@@ -6,6 +6,7 @@
 
 #include "export/ebills/jbtemplate.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -15,6 +16,7 @@ class TExportDate;
 class TJBillSchItem;
 class TXLSXInjector;
 class TXLSXiStyle;
+class TkrXLSEngine;
 namespace kr {
 class TWorksheet;
 class TXLValue;
@@ -82,6 +84,21 @@ QString NotesText(const QStringList& Notes);
 // Gives the formula a cell holds the model's figure as its cached result
 // (a cell without a formula is left alone).
 void CacheResult(kr::TWorksheet& Sheet, int Row, int Col, const kr::TXLValue& Result);
+
+struct TTableColumn;
+
+// The spreadsheet writer's rows of the active sheet's detailed bill and
+// summarily assessed costs tables, from row 3: the inputs, the figures a
+// row states itself (a lump sum, a line carrying its part's pence, its own
+// rate), and each formula's cached result. The calculated columns keep the
+// formulas of the shipped table's prepared rows, which the added rows
+// copy; with Formulas (a table shipped without them) those are written
+// into every row first.
+void WriteDetailLines(TkrXLSEngine& XLS, TJBill* Doc, bool PartyOrder, const QList<TTableColumn>* Formulas);
+void WriteSACRows(TkrXLSEngine& XLS, TJBill* Doc, const QList<TTableColumn>* Formulas);
+// The legal team table's rows from row 3: version 2's with a budgeted rate
+// beside the rate, the first generation's without.
+void WriteLTMRows(TkrXLSEngine& XLS, TJBill* Doc, bool BudgetedRate);
 
 void MakeDetailStyles(const TJBTemplate& T, TJBill* Doc, TXLSXInjector* Filler,
                       std::array<TXLSXiStyle, dsCount>& Styles);

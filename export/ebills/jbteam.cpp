@@ -1,7 +1,8 @@
 // The Precedent S sheets of the synopsis, the legal team, the funding and
 // parts table and the summarily assessed costs: their print-version pages
-// and their filler sheets. The writer-route forms of these sheets belong to
-// the later templates.
+// and their filler sheets, and the funding table on the spreadsheet
+// writer's route. The writer's forms of the other sheets are each
+// workbook's own (jbnewbillsheets.cpp, jbv2sheets.cpp).
 //
 // Data texts are escaped as they go into a cell: on the page for the RTF
 // writer, in the filler's cell because the filler reads every text as RTF.
@@ -14,6 +15,7 @@
 #include "export/billmodel/ebillschedules.h"
 #include "export/billmodel/jbill.h"
 #include "export/ebills/jbpages.h"
+#include "export/ebills/workbooks/v2tables.h"
 #include "export/model/exportdate.h"
 #include "writers/rtfengine.h"
 #include "writers/workbook.h"
@@ -310,9 +312,18 @@ void TJBTemplate::ExportFundingTableXLS(TJBill* Doc)
         if (Cell.Value.Kind() == kr::TXLValueKind::Formula)
             Cell.Value = kr::TXLValue::Formula(Cell.Value.Text(), kr::TXLValue(Result));
     };
+    // The first-generation workbook's rows carry no formulas: the
+    // computed columns get the version-2 rows' own.
+    const QList<TTableColumn>& Formulas = Version2FundingColumns();
+    auto Computed = [&](int Row, int Col) {
+        if (Sheet.Value(Row, Col).Kind() != kr::TXLValueKind::Formula)
+            Sheet.SetValue(Row, Col, kr::TXLValue::Formula(u'=' + Formulas.at(Col - 1).Formula, kr::TXLValue()));
+    };
     for (int i = 0; i < n; ++i) {
         const TJBillPart& Ref = *S->PartRef(i);
         const int r = 3 + i;
+        Computed(r, 5);
+        Computed(r, 8);
         XLS->Cell(1, r, kr::TXLValue(Ref.PartNoStr()), nullptr, Ref.Notes().join(QLatin1Char('\n')));
         XLS->Cell(2, r, kr::TXLValue(Ref.Description()), nullptr);
         XLS->Cell(3, r, kr::TXLValue(Fraction(Ref.SF())), nullptr);
@@ -326,6 +337,8 @@ void TJBTemplate::ExportFundingTableXLS(TJBill* Doc)
         // formula stays for a part without a limit.
         if (RecoverableFormula(Ref).isEmpty())
             Sheet.SetValue(r, 7, kr::TXLValue(Recoverable));
+        else
+            Computed(r, 7);
         Cache(r, 5, Ref.PartRefProfitPreLimitation().ToDouble());
         Cache(r, 7, Recoverable);
         Cache(r, 8, Ref.PartRefProfit().ToDouble());

@@ -123,11 +123,13 @@ public:
     virtual void ExportCertificatesXLS(TJBill* Doc);
     virtual void ExportNarrativeXLS(TJBill*) {}
     virtual void ExportChronologyXLS(TJBill*) {}
-    virtual void ExportLTMXLS(TJBill*) {}
+    // The first-generation workbook's legal team, summarily assessed costs
+    // and detailed bill (jbnewbillsheets.cpp); version 2 has its own.
+    virtual void ExportLTMXLS(TJBill* Doc);
     virtual void ExportFundingTableXLS(TJBill* Doc);
     virtual void ExportBudgetComparisonXLS(TJBill* Doc);
-    virtual void ExportSACXLS(TJBill*) {}
-    virtual void ExportDetailedBillXLS(TJBill*) {}
+    virtual void ExportSACXLS(TJBill* Doc);
+    virtual void ExportDetailedBillXLS(TJBill* Doc);
     virtual void ExportSummaryByPhaseXLS(TJBill* Doc);
     virtual void ExportSummaryByTaskXLS(TJBill* Doc);
     virtual void ExportSummaryByPartXLS(TJBill* Doc);

@@ -241,48 +241,79 @@ void TJBTemplatev2::ExportChronologyXLS(TJBill* Doc)
 
 void TJBTemplatev2::ExportLTMXLS(TJBill* Doc)
 {
-    TkrXLSEngine* XLS = SelectSheet(*this, lsLegalTeam);
-    if (!XLS)
-        return;
+    if (TkrXLSEngine* XLS = SelectSheet(*this, lsLegalTeam))
+        WriteLTMRows(*XLS, Doc, true);
+}
+
+void kr::ebills::WriteLTMRows(TkrXLSEngine& XLS, TJBill* Doc, bool BudgetedRate)
+{
     TExportingList* List = Doc->Schedules()->LTM();
     const int n = List->Count();
-    XLS->ExpandTableRange(3, n - 2);
+    XLS.ExpandTableRange(3, n - 2);
+    // The columns after the rate move on by one where the budgeted rate
+    // stands beside it.
+    const int After = BudgetedRate ? 1 : 0;
     for (int i = 0; i < n; ++i) {
         auto* M = static_cast<TJBillLTMItem*>(List->GetItem(i));
         const int r = 3 + i;
-        XLS->Cell(1, r, TXLValue(M->ID()), nullptr, NotesText(M->Notes()));
-        XLS->Cell(2, r, TXLValue(M->Name()), nullptr);
-        XLS->Cell(3, r, TXLValue(M->Status()), nullptr);
-        XLS->Cell(4, r, TXLValue(M->Grade()), nullptr);
-        XLS->Cell(5, r, TXLValue(M->FurtherInfo()), nullptr);
-        XLS->Cell(6, r, TXLValue(Money(M->Rate())), nullptr);
+        XLS.Cell(1, r, TXLValue(M->ID()), nullptr, NotesText(M->Notes()));
+        XLS.Cell(2, r, TXLValue(M->Name()), nullptr);
+        XLS.Cell(3, r, TXLValue(M->Status()), nullptr);
+        XLS.Cell(4, r, TXLValue(M->Grade()), nullptr);
+        XLS.Cell(5, r, TXLValue(M->FurtherInfo()), nullptr);
+        XLS.Cell(6, r, TXLValue(Money(M->Rate())), nullptr);
         // The model's budgeted rate is its rate.
-        XLS->Cell(7, r, TXLValue(Money(M->Rate())), nullptr);
-        XLS->Cell(8, r, TXLValue(M->RateFrom()), nullptr);
-        XLS->Cell(9, r, TXLValue(CurrencyFraction(M->CounselSF())), nullptr);
+        if (BudgetedRate)
+            XLS.Cell(7, r, TXLValue(Money(M->Rate())), nullptr);
+        XLS.Cell(7 + After, r, TXLValue(M->RateFrom()), nullptr);
+        XLS.Cell(8 + After, r, TXLValue(CurrencyFraction(M->CounselSF())), nullptr);
     }
 }
 
-
 void TJBTemplatev2::ExportSACXLS(TJBill* Doc)
 {
-    TkrXLSEngine* XLS = SelectSheet(*this, lsSAC);
-    if (!XLS)
+    if (TkrXLSEngine* XLS = SelectSheet(*this, lsSAC))
+        WriteSACRows(*XLS, Doc, nullptr);
+}
+
+void TJBTemplatev2::ExportDetailedBillXLS(TJBill* Doc)
+{
+    if (TkrXLSEngine* XLS = SelectSheet(*this, lsDetailedBill))
+        WriteDetailLines(*XLS, Doc, WantPartyOrderColumn(), nullptr);
+}
+
+namespace {
+
+// A calculated column's formula written into a row of a table whose
+// prepared rows carry none.
+void WriteFormulas(kr::TWorksheet& Sheet, int Row, const QList<TTableColumn>* Formulas)
+{
+    if (!Formulas)
         return;
+    for (int c = 1; c <= int(Formulas->size()); ++c)
+        if (const QString& F = Formulas->at(c - 1).Formula; !F.isEmpty())
+            Sheet.SetValue(Row, c, TXLValue::Formula(u'=' + F, TXLValue()));
+}
+
+} // namespace
+
+void kr::ebills::WriteSACRows(TkrXLSEngine& XLS, TJBill* Doc, const QList<TTableColumn>* Formulas)
+{
     TExportingList* List = Doc->Schedules()->SAC();
     const int n = List->Count();
-    XLS->ExpandTableRange(3, n - 2);
-    kr::TWorksheet& Sheet = XLS->Workbook().Active();
+    XLS.ExpandTableRange(3, n - 2);
+    kr::TWorksheet& Sheet = XLS.Workbook().Active();
     for (int i = 0; i < n; ++i) {
         auto* L = static_cast<TJBillSACItem*>(List->GetItem(i));
         const int r = 3 + i;
-        XLS->Cell(1, r, TXLValue(L->PartID()), nullptr);
-        XLS->Cell(2, r, DateValue(*L->Date()), nullptr);
-        XLS->Cell(3, r, TXLValue(L->Description()), nullptr);
-        XLS->Cell(4, r, TXLValue(L->CounselInitials()), nullptr);
-        XLS->Cell(5, r, TXLValue(Money(L->LumpSum())), nullptr);
-        XLS->Cell(6, r, TXLValue(Money(L->Counsel())), nullptr);
-        XLS->Cell(7, r, TXLValue(Money(L->Disbursement())), nullptr);
+        WriteFormulas(Sheet, r, Formulas);
+        XLS.Cell(1, r, TXLValue(L->PartID()), nullptr);
+        XLS.Cell(2, r, DateValue(*L->Date()), nullptr);
+        XLS.Cell(3, r, TXLValue(L->Description()), nullptr);
+        XLS.Cell(4, r, TXLValue(L->CounselInitials()), nullptr);
+        XLS.Cell(5, r, TXLValue(Money(L->LumpSum())), nullptr);
+        XLS.Cell(6, r, TXLValue(Money(L->Counsel())), nullptr);
+        XLS.Cell(7, r, TXLValue(Money(L->Disbursement())), nullptr);
         const std::array<double, 8> Results = SACResults(*L);
         for (int c = 8; c <= 15; ++c)
             CacheResult(Sheet, r, c, TXLValue(Results[size_t(c - 8)]));
@@ -299,27 +330,25 @@ void TJBTemplatev2::ExportSACXLS(TJBill* Doc)
     }
 }
 
-void TJBTemplatev2::ExportDetailedBillXLS(TJBill* Doc)
+void kr::ebills::WriteDetailLines(TkrXLSEngine& XLS, TJBill* Doc, bool PartyOrder,
+                                  const QList<TTableColumn>* Formulas)
 {
-    TkrXLSEngine* XLS = SelectSheet(*this, lsDetailedBill);
-    if (!XLS)
-        return;
     TJBillSchedules* S = Doc->Schedules();
     TJBillPart* Part = S->FirstExportPart();
     if (!Part)
         return;
     TExportingList* Lines = Part->Items();
     const int n = Lines->Count();
-    XLS->ExpandTableRange(3, n - 2);
-    kr::TWorksheet& Sheet = XLS->Workbook().Active();
-    const bool PartyOrder = WantPartyOrderColumn();
+    XLS.ExpandTableRange(3, n - 2);
+    kr::TWorksheet& Sheet = XLS.Workbook().Active();
     for (int i = 0; i < n; ++i) {
         const auto& L = *static_cast<TJBillSchItem*>(Lines->GetItem(i));
         const int r = 3 + i;
         const bool Lump = L.HasLumpSum();
+        WriteFormulas(Sheet, r, Formulas);
         for (int c = 1; c <= 21; ++c) {
             const QString Notes = c == 1 ? NotesText(L.Notes()) : c == 5 ? L.DocRef() : QString();
-            XLS->Cell(c, r, DetailValue(L, c), nullptr, Notes);
+            XLS.Cell(c, r, DetailValue(L, c), nullptr, Notes);
         }
         if (Lump) {
             Sheet.SetValue(r, 7, TXLValue());
@@ -356,12 +385,14 @@ void TJBTemplatev2::ExportDetailedBillXLS(TJBill* Doc)
     }
     // The second prepared row's lookups need a part to find: with one
     // line it is the line's; with none, the first part's (nothing else
-    // names a part there).
+    // names a part there). Rows without prepared formulas need none.
+    if (Formulas)
+        return;
     if (n == 1)
-        XLS->Cell(3, 4, TXLValue(static_cast<TJBillSchItem*>(Lines->GetItem(0))->PartID()), nullptr);
+        XLS.Cell(3, 4, TXLValue(static_cast<TJBillSchItem*>(Lines->GetItem(0))->PartID()), nullptr);
     else if (n == 0 && S->PartRefs()->Count() > 0)
         for (int r = 3; r <= 4; ++r)
-            XLS->Cell(3, r, TXLValue(S->PartRef(0)->PartNoStr()), nullptr);
+            XLS.Cell(3, r, TXLValue(S->PartRef(0)->PartNoStr()), nullptr);
 }
 
 // ---- The filler's route -----------------------------------------------------------

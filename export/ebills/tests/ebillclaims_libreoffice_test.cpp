@@ -9,8 +9,11 @@
 // the claim the case's own numbers give (the hand-worked calculator of the
 // claim, successfeerule.h, and the draftsman's fee worked here from the
 // parts' claimed profit): the print's total, net and VAT; the N252's
-// total and the amount payable with the assessment fee; the version-2
-// workbook as LibreOffice recalculates it (one start for every cell); the
+// total and the amount payable with the assessment fee; the workbooks of
+// Precedent S v2, v2 Alt and the XML bill's template (the first-generation
+// workbook on the spreadsheet writer's route: its lines, its part summary
+// and its Total Bill) as LibreOffice recalculates them (one start for
+// every cell); the
 // XML bill as a reader works it out from what it states, unless the export
 // asked before writing it, naming the part. Two cells split each part's
 // time between two lines of one entry, stated with allocation
@@ -299,13 +302,23 @@ QString NoticeText(TJBill* Doc)
     return kr::test::RTFStructure(QString::fromLatin1(Source.Writer.RTFBytes())).Text;
 }
 
+// A workbook written for a cell, and where its figures stand.
+struct TBook
+{
+    QString Template;
+    QString File;
+    int DetailSheet = 0;
+    // The first-generation workbook's summary by part (0: none), whose
+    // grand total row follows its twenty part rows.
+    int PartSummarySheet = 0;
+};
+
 // What one cell's e-bill came to.
 struct TWritten
 {
     const TCell* Cell = nullptr;
-    QString Workbook;
+    std::vector<TBook> Books;
     int Lines = 0;
-    int DetailSheet = 0;
     TFigures Xml;
     bool XmlAsked = false;
     QString XmlQuestion;
@@ -357,8 +370,29 @@ protected:
         RegisterBillModelClasses();
         ASSERT_TRUE(Dir.isValid());
         for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
-            if (W.FileName == u"Precedent S Template v2.xlsx"_s)
+            if (W.FileName == u"Precedent S Template v2.xlsx"_s || W.FileName == u"Precedent S Template v2 Alt-C.xlsx"_s
+                || W.FileName == u"New Bill Template.xlsx"_s)
                 kr::ebills::WriteShippedWorkbook(W, Dir.path());
+    }
+
+    // The cell's workbook written from the shipped one as the spreadsheet
+    // writer's route writes the sheets that carry the lines and parts.
+    TBook Write(TJBTemplate& T, const QString& Shipped, const TCell& C, TJBill* Doc)
+    {
+        TBook B;
+        B.Template = T.Name();
+        B.File = Dir.filePath(QString::fromLatin1(C.Name) + u" "_s + Shipped);
+        QFile::copy(Dir.filePath(Shipped), B.File);
+        Src.XLS = std::make_unique<TkrXLSEngine>();
+        kr::OpenWorkbookFile(*Src.XLS, B.File);
+        T.ResetToDefault();
+        T.ExportLTMXLS(Doc);
+        T.ExportFundingTableXLS(Doc);
+        T.ExportSACXLS(Doc);
+        T.ExportDetailedBillXLS(Doc);
+        Src.XLS->Save(B.File);
+        B.DetailSheet = T.SheetNumber(TJBTemplate::lsDetailedBill, false);
+        return B;
     }
 
     TTestKarvell App;
@@ -407,27 +441,22 @@ TEST_F(EBillClaims, EveryDocumentOfTheEBillStatesTheClaim)
         if (C.COP)
             continue;
 
-        // The workbook, written as the writer route writes it.
+        // The workbooks, written as the writer route writes them.
         TWritten W;
         W.Cell = &C;
-        W.Workbook = Dir.filePath(QString::fromLatin1(C.Name) + u".xlsx"_s);
-        QFile::copy(Dir.filePath(u"Precedent S Template v2.xlsx"_s), W.Workbook);
-        Src.XLS = std::make_unique<TkrXLSEngine>();
-        kr::OpenWorkbookFile(*Src.XLS, W.Workbook);
-        TJBillTemplatev2 V2(u"Precedent S v2"_s, u"Electronic Bill Templates"_s, QString(), false, true, false, false,
-                            false, QString());
-        V2.ResetToDefault();
-        V2.ExportLTMXLS(Doc);
-        V2.ExportFundingTableXLS(Doc);
-        V2.ExportSACXLS(Doc);
-        V2.ExportDetailedBillXLS(Doc);
-        Src.XLS->Save(W.Workbook);
         W.Lines = S->FirstExportPart() ? S->FirstExportPart()->Items()->Count() : 0;
-        W.DetailSheet = V2.SheetNumber(TJBTemplate::lsDetailedBill, false);
+        const QString Group = u"Electronic Bill Templates"_s;
+        TJBillTemplatev2 V2(u"Precedent S v2"_s, Group, QString(), false, true, false, false, false, QString());
+        W.Books.push_back(Write(V2, u"Precedent S Template v2.xlsx"_s, C, Doc));
+        TJBillTemplatev2Alt V2Alt(u"Precedent S v2 Alt"_s, Group, QString(), false, true, false, false, false,
+                                  QString());
+        W.Books.push_back(Write(V2Alt, u"Precedent S Template v2 Alt-C.xlsx"_s, C, Doc));
+        TJBillXMLTemplate Xml(u"New Bill (XML E Bill)"_s, Group, QString(), false, true, false, false, false,
+                              QString());
+        W.Books.push_back(Write(Xml, u"New Bill Template.xlsx"_s, C, Doc));
+        W.Books.back().PartSummarySheet = Xml.SheetNumber(TJBTemplate::lsSummaryByPart, false);
 
         // The XML bill: what a reader works out from it, or the question.
-        TJBillXMLTemplate Xml(u"New Bill (XML E Bill)"_s, u"Electronic Bill Templates"_s, QString(), false, true,
-                              false, false, false, QString());
         Xml.ResetToDefault();
         Prompt.Questions.clear();
         Prompt.Script({TPromptAnswer::No});
@@ -454,32 +483,41 @@ TEST_F(EBillClaims, EveryDocumentOfTheEBillStatesTheClaim)
     QStringList Files, Outputs;
     const QString Calculated = Dir.filePath(u"recalculated"_s);
     ASSERT_TRUE(QDir().mkpath(Calculated));
-    for (const TWritten& W : Written) {
-        Files << W.Workbook;
-        Outputs << QDir(Calculated).filePath(QFileInfo(W.Workbook).fileName());
-    }
+    std::vector<std::pair<const TWritten*, const TBook*>> Order;
+    for (const TWritten& W : Written)
+        for (const TBook& B : W.Books) {
+            Files << B.File;
+            Outputs << QDir(Calculated).filePath(QFileInfo(B.File).fileName());
+            Order.emplace_back(&W, &B);
+        }
     const auto Result = Converter.ConvertEach(Files, Outputs, u"xlsx:Calc MS Excel 2007 XML"_s);
     ASSERT_TRUE(Result.Ok) << Result.Error.toStdString();
     for (qsizetype i = 0; i < Outputs.size(); ++i) {
-        const TWritten& W = Written[size_t(i)];
-        SCOPED_TRACE(W.Cell->Name);
-        const TFigures E = Expected(*W.Cell);
+        const auto [W, B] = Order[size_t(i)];
+        SCOPED_TRACE(std::string(W->Cell->Name) + " " + B->Template.toStdString());
+        const TFigures E = Expected(*W->Cell);
         kr::TWorkbook Book;
         kr::ReadWorkbookFile(Book, Outputs[i]);
-        const kr::TWorksheet& Detail = Book.Sheet(W.DetailSheet);
-        const auto Number = [&Detail](int Row, int Col) {
-            kr::TXLValue V = Detail.Value(Row, Col);
+        const auto Number = [&Book](int Sheet, int Row, int Col) {
+            kr::TXLValue V = Book.Sheet(Sheet).Value(Row, Col);
             if (V.Kind() == kr::TXLValueKind::Formula)
                 V = V.Result();
             return V.Kind() == kr::TXLValueKind::Number ? V.Number() : 0.0;
         };
+        const auto Pence = [](double Pounds) { return RoundMoney(Currency::FromDouble(Pounds)); };
         double Total = 0, Vat = 0;
-        for (int Row = 3; Row < 3 + W.Lines; ++Row) {
-            Total += Number(Row, 51);
-            Vat += Number(Row, 50);
+        for (int Row = 3; Row < 3 + W->Lines; ++Row) {
+            Total += Number(B->DetailSheet, Row, 51);
+            Vat += Number(B->DetailSheet, Row, 50);
         }
-        EXPECT_EQ(RoundMoney(Currency::FromDouble(Total)), E.Total()) << "the workbook recalculated";
-        EXPECT_EQ(RoundMoney(Currency::FromDouble(Vat)), E.Vat) << "the workbook recalculated";
+        EXPECT_EQ(Pence(Total), E.Total()) << "the lines recalculated";
+        EXPECT_EQ(Pence(Vat), E.Vat) << "the lines recalculated";
+        if (const int Summary = B->PartSummarySheet) {
+            const int Grand = kr::ebills::InjectorSummaryFirstRow + 20;
+            EXPECT_EQ(Pence(Number(Summary, Grand, 11)), E.Total()) << "the summary by part's grand total";
+            EXPECT_EQ(Pence(Number(Summary, Grand, 9)), E.Vat) << "the summary by part's VAT";
+            EXPECT_EQ(Pence(Number(Summary, 2, 11)), E.Total()) << "the Total Bill";
+        }
     }
 }
 

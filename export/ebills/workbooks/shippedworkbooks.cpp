@@ -419,10 +419,12 @@ TColor HeaderFill(const QString& Table, QChar Shading)
     return ColourFromRGB(AltHeaderRGB(AltShadingOf(Shading), It == Kinds.end() ? -1 : It->second));
 }
 
-// The number formats of the version-2 tables' prepared rows, which the
-// spreadsheet writer's rows copy (it writes values only): dates, hours,
-// money and percentages by column (from 1); none for text.
-QString PreparedNumberFormat(const QString& Table, int Col)
+// The number formats of the tables' prepared rows the spreadsheet
+// writer's rows copy (it writes values only), in the version-2 workbooks
+// and the first-generation one the XML e-bill's template fills: dates,
+// hours, money and percentages by column (from 1); none for text. The
+// first generation's legal team has no budgeted rate.
+QString PreparedNumberFormat(const QString& Table, int Col, bool FirstGeneration)
 {
     static const QString Date = u"dd/mm/yyyy"_s, Hours = u"0.00"_s, Money = u"#,##0.00"_s, Percent = u"0.00%"_s;
     auto In = [Col](std::initializer_list<int> Cols) { return std::find(Cols.begin(), Cols.end(), Col) != Cols.end(); };
@@ -443,9 +445,9 @@ QString PreparedNumberFormat(const QString& Table, int Col)
         if (In({5, 6, 7, 10, 11, 13, 14, 15}))
             return Money;
     } else if (Table == LTMTable.Name) {
-        if (In({6, 7}))
+        if (Col == 6 || (Col == 7 && !FirstGeneration))
             return Money;
-        if (Col == 9)
+        if (Col == (FirstGeneration ? 8 : 9))
             return Percent;
     } else if (Table == FundingTable.Name) {
         if (In({3, 4, 7}))
@@ -801,12 +803,11 @@ void AddInjectorSummary(TWorkbook& Book, TWorksheet& Sheet, int Logical)
     // summarily assessed costs, which the filler links into row 4.
     auto TotalBill = [&](int Col, int GrandRow, int LinkCol) {
         Label(2, Col - 1, u"Total Bill"_s);
-        Label(4, LinkCol - 1, u"Success Fees on Summarily Assessed Costs"_s);
-        Sheet.SetValue(2, Col,
-                       TXLValue::Formula(u"=%1+%2"_s.arg(CellReference(GrandRow, Col), CellReference(4, LinkCol)),
-                                         TXLValue(0)));
+        Label(InjectorSummaryLinkRow, LinkCol - 1, u"Success Fees on Summarily Assessed Costs"_s);
+        const QString Link = CellReference(InjectorSummaryLinkRow, LinkCol);
+        Sheet.SetValue(2, Col, TXLValue::Formula(u"=%1+%2"_s.arg(CellReference(GrandRow, Col), Link), TXLValue(0)));
         Sheet.CellAt(2, Col).FormatIndex = BoldMoneyFormat;
-        Sheet.CellAt(4, LinkCol).FormatIndex = MoneyFormat;
+        Sheet.CellAt(InjectorSummaryLinkRow, LinkCol).FormatIndex = MoneyFormat;
     };
     constexpr int HeaderRowOfSummary = InjectorSummaryHeaderRow, FirstRow = InjectorSummaryFirstRow;
     auto Whole = [](const QString& Column) { return u"SUM(BillDetail_List[%1])"_s.arg(Column); };
@@ -1109,13 +1110,16 @@ void BuildShippedWorkbook(const TShippedWorkbook& Desc, TWorkbook& Book)
         TWorksheet& Sheet = Book.Sheet(Number);
         const QList<Column> Columns = TableColumns(t.Name, Desc.Family);
         const bool Version2 = Desc.Family == TShippedFamily::Version2 || Desc.Family == TShippedFamily::Version2Alt;
+        const bool First = Desc.Family == TShippedFamily::NewBill;
         if (Desc.Family == TShippedFamily::COP) {
             AddCOPTable(Book, Sheet, t.Name, Columns);
             continue;
         }
         AddTable(Book, Sheet, t.Name, Columns, HeaderFill(t.Name, Desc.Shading),
-                 Version2 ? std::function<QString(int)>([&t](int Col) { return PreparedNumberFormat(t.Name, Col); })
-                          : std::function<QString(int)>());
+                 Version2 || First ? std::function<QString(int)>([&t, First](int Col) {
+                     return PreparedNumberFormat(t.Name, Col, First);
+                 })
+                                   : std::function<QString(int)>());
         // The lookup lists run to the sheet's last row, so that they take
         // in every row the filler or the writer adds to the table.
         const QString Range = u"%1!$A$%2:$%3$%4"_s.arg(SheetReference(Sheet.Name()))

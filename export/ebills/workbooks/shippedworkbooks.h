@@ -42,6 +42,8 @@ inline constexpr int CodeListsSheet = -2;
 // the first row of figures (the task summary's rows are the filler's).
 inline constexpr int InjectorSummaryHeaderRow = 6;
 inline constexpr int InjectorSummaryFirstRow = 7;
+// The row of their link to the summarily assessed costs' success fees.
+inline constexpr int InjectorSummaryLinkRow = 4;
 
 struct TShippedSheet
 {

@@ -113,6 +113,33 @@ const QList<TTableColumn>& Version2FundingColumns()
     return List;
 }
 
+const QList<TTableColumn>& NewBillDetailColumns()
+{
+    static const QList<TTableColumn> List = [] {
+        QList<TTableColumn> Out = Version2DetailColumns();
+        Out.removeLast();
+        for (TTableColumn& c : Out) {
+            if (c.Name == u"LTM Rate"_s)
+                c.Formula = uR"(IFERROR(VLOOKUP(BillDetail_List[[#This Row],[LTM]],LTMList,6,FALSE),0))"_s;
+            else if (c.Name == u"Success Fee %"_s)
+                c.Formula.replace(u"LTMList,9,FALSE"_s, u"LTMList,8,FALSE"_s);
+        }
+        return Out;
+    }();
+    return List;
+}
+
+const QList<TTableColumn>& NewBillSACColumns()
+{
+    static const QList<TTableColumn> List = [] {
+        QList<TTableColumn> Out = Version2SACColumns();
+        for (TTableColumn& c : Out)
+            c.Formula.replace(u"LTMList,9,FALSE"_s, u"LTMList,8,FALSE"_s);
+        return Out;
+    }();
+    return List;
+}
+
 // The detailed bill's lookups read columns 3, 4, 6, 7 and 9.
 const QList<TTableColumn>& Version2LTMColumns()
 {

@@ -26,4 +26,12 @@ const QList<TTableColumn>& Version2LTMColumns();
 // profit claimed are computed by the workbook.
 const QList<TTableColumn>& Version2FundingColumns();
 
+// The first-generation workbook's detailed bill (55 columns) and summarily
+// assessed costs as the spreadsheet writer's route writes them, whose
+// prepared rows carry no formulas: the version-2 formulas with the
+// lookups of its legal team list, which has no budgeted rate (the rate is
+// its sixth column, counsel's success fee its eighth).
+const QList<TTableColumn>& NewBillDetailColumns();
+const QList<TTableColumn>& NewBillSACColumns();
+
 } // namespace kr::ebills
