@@ -265,6 +265,22 @@ void TExportingBillSchedules::AddPhaseSummaryValues(TExportingBillPhase* Phase)
     }
 }
 
+void TExportingBillSchedules::AddCDFeeToPhaseSummary(const TExportingBillPhase* Phase, Currency Net)
+{
+    if (!Phase)
+        return;
+    for (int i = 0; i < PhaseSummaryCount(); ++i) {
+        TBillPhaseSummaryItem* Row = PhaseSummaryRow(i);
+        if (!Row || Row->PhaseID() != Phase->PhaseID())
+            continue;
+        if (Phase->PhaseID() == 0)
+            Row->SetNonBudgetCosts(Row->NonBudgetCosts() + Net);
+        else
+            Row->SetPostBudgetCosts(Row->PostBudgetCosts() + Net);
+        return;
+    }
+}
+
 void TBillPhaseSummaryItem::AddValues(TExportingBillPhase* Phase)
 {
     auto Net = [](const TExportingPart* P) { return P ? P->NetTotal() : Currency(); };
