@@ -266,6 +266,9 @@ protected:
 
 private:
     void AddPhaseLines(TExportingBillPart* Part);
+    // The first summary row of a phase (0: the unassigned row); none
+    // without one.
+    TBillPhaseSummaryItem* RowOfPhase(int32_t PhaseID) const;
     TBillPhaseSummaryItem* UnassignedRow() const;
     QString MarkedMoney(Currency Amount, bool Blank, const QString& Format) const;
 
