@@ -718,10 +718,82 @@ void ReadLARatesSchedule(const TLines& L, TCheck& C)
     C.Same(QStringLiteral("the bill breakdown's profit costs against the summary"), (*SummaryTotal)[2], M.Profit);
 }
 
-// A bill grouped by phase prints each phase's rows and, under them, their
-// total ("Total Pre Budget", "Total Budgeted", "Total Non-Budgeted"): each
-// column adds up to its total. The three-column layout puts the VAT, the
-// disbursements and the profit costs after a row's words and its amount.
+// The phase summaries after a bill grouped by phase (the second, where
+// printed, without the marks of blank disbursements): each phase's
+// pre-budget and budgeted costs add up to its total, each column to its
+// "Totals" (the "Non-Budgeted Costs" among the totals), and those state
+// the bill's money net of VAT, where no part is limited (a limited part's
+// total is printed in brackets): the summary states each phase's work,
+// and a part's limit is no phase's. A summary that marks a figure as
+// missing is left unread.
+void ReadPhaseSummaries(const TLines& L, TCheck& C)
+{
+    TMoney Bill;
+    if (!ReadBillSummary(L, Bill))
+        return;
+    const TPence Net = Bill.Profit + Bill.Counsel + Bill.Disbs;
+    const bool Limited = std::any_of(L.begin(), L.end(), [](const TLine& Line) {
+        const QString Label = Line.Label();
+        return Label.startsWith(u"Part ") && Label.endsWith(u" Total") &&
+               std::any_of(Line.Cells.begin(), Line.Cells.end(), [](const QString& Cell) { return Cell.startsWith(u'('); });
+    });
+    int Read = 0;
+    for (int At = Find(L, QStringLiteral("Phase Summary")); At >= 0; At = Find(L, QStringLiteral("Phase Summary"), At + 1)) {
+        const int Header = Find(L, QStringLiteral("Phase"), At + 1);
+        const int Totals = Find(L, QStringLiteral("Totals"), Header + 1);
+        if (Header < 0 || Totals < 0) {
+            C.Missing(QStringLiteral("the phase summary's totals"));
+            return;
+        }
+        const QStringList& Heads = L[Header].Cells;
+        const qsizetype Columns[] = {Heads.indexOf(QStringLiteral("Budget")), Heads.indexOf(QStringLiteral("Pre-Budget")),
+                                     Heads.indexOf(QStringLiteral("Budgeted")), Heads.indexOf(QStringLiteral("Total"))};
+        static const char* const Names[] = {"budget", "pre-budget costs", "budgeted costs", "total"};
+        bool Marked = false;
+        const auto Row = [&](const TLine& Line) {
+            std::array<TPence, 4> Out{};
+            for (size_t c = 0; c < 4; ++c) {
+                const QString Cell = Columns[c] < 0 ? QString() : Line.Cells.value(Columns[c]);
+                const std::optional<TPence> P = PrintedPence(Cell);
+                Marked = Marked || (!P && !Cell.isEmpty());
+                Out[c] = P.value_or(0);
+            }
+            return Out;
+        };
+        std::array<QList<TPence>, 4> Rows;
+        for (int i = Header + 1; i < Totals; ++i) {
+            if (L[i].Amounts().isEmpty())
+                continue;
+            const std::array<TPence, 4> R = Row(L[i]);
+            if (L[i].Label() != u"Non-Budgeted Costs")
+                C.Adds(QStringLiteral("the phase summary's \"%1\"").arg(L[i].Label()), {R[1], R[2]}, R[3]);
+            for (size_t c = 0; c < 4; ++c)
+                Rows[c].append(R[c]);
+        }
+        const std::array<TPence, 4> Total = Row(L[Totals]);
+        if (Marked)
+            continue;
+        ++Read;
+        for (size_t c = 0; c < 4; ++c)
+            C.Adds(QStringLiteral("the phase summary's %1").arg(QLatin1String(Names[c])), Rows[c], Total[c]);
+        if (!Limited)
+            C.Same(QStringLiteral("the phase summary's total against the bill's net"), Net, Total[3]);
+    }
+    if (Read == 0)
+        C.Missing(QStringLiteral("a phase summary without marks"));
+}
+
+// A bill grouped by phase prints each phase's work in groups ("Pre-Budget",
+// "Budgeted", "Non-Budgeted") and, after the last of them, a total of
+// each group ("Total Pre Budget", "Total Budgeted", "Total Non-Budgeted")
+// and, under more than one, their "Grand Total": each column of a group
+// adds up to its group's total, the groups' totals to the grand total,
+// and the phases' totals to their part's ("Part 2 Total"). A row's money
+// columns stand after its words and its amount: VAT, disbursements and
+// profit costs in three columns; VAT and costs in four; the legal aid
+// three and the inter partes three in six. The table leaves an empty
+// amount out, the traditional layout keeps its place.
+template <int Money, bool Traditional>
 void ReadPhaseColumnBill(const TLines& L, TCheck& C)
 {
     ReadColumnBill(L, C);
@@ -731,38 +803,98 @@ void ReadPhaseColumnBill(const TLines& L, TCheck& C)
         qsizetype c = Label.isEmpty() ? 0 : Line.Cells.indexOf(Label) + 1;
         while (Label.isEmpty() && c < Line.Cells.size() && Line.Cells[c].isEmpty())
             ++c;
-        if (c < Line.Cells.size() && Line.Cells[c].startsWith(u'£'))
+        if (Traditional && !Label.isEmpty())
+            ++c;
+        else if (c < Line.Cells.size() && Line.Cells[c].startsWith(u'£'))
             ++c;
         QList<TPence> Out;
         for (; c < Line.Cells.size(); ++c)
             Out.append(PrintedPence(Line.Cells[c]).value_or(0));
-        Out.resize(3, 0);
+        Out.resize(Money, 0);
         return Out;
     };
-    static const char* const Names[] = {"VAT", "disbursements", "profit costs"};
+    static const char* const Three[] = {"VAT", "disbursements", "profit costs"};
+    static const char* const Two[] = {"VAT", "costs"};
+    static const char* const Six[] = {"legal aid VAT", "legal aid disbursements", "legal aid profit costs",
+                                      "VAT", "disbursements", "profit costs"};
+    const char* const* Names = Money == 2 ? Two : Money == 6 ? Six : Three;
+    static const QStringList Groups{QStringLiteral("Pre-Budget"), QStringLiteral("Budgeted"),
+                                    QStringLiteral("Non-Budgeted")};
+    static const QStringList GroupTotals{QStringLiteral("Total Pre Budget"), QStringLiteral("Total Budgeted"),
+                                         QStringLiteral("Total Non-Budgeted")};
+    // Rows of the money columns.
+    using TRows = std::array<QList<TPence>, Money>;
+    const auto Append = [](TRows& To, const QList<TPence>& Cols) {
+        for (size_t c = 0; c < Money; ++c)
+            To[c].append(Cols[qsizetype(c)]);
+    };
+    const auto AddsUp = [&C, Names](const QString& What, const TRows& Rows, const QList<TPence>& Total) {
+        for (size_t c = 0; c < Money; ++c)
+            C.Adds(QStringLiteral("%1 %2").arg(What, QLatin1String(Names[c])), Rows[c], Total[qsizetype(c)]);
+    };
     QString Phase;
-    std::array<QList<TPence>, 3> Rows;
+    int Group = -1;
+    std::array<TRows, 3> Rows;
+    // The phase's group totals and grand total as printed; its part's
+    // phases' totals, and whether each phase printed one.
+    TRows Totals, Grand, PhaseTotals;
+    bool EveryPhaseTotalled = true;
+    const auto ClosePhase = [&] {
+        if (!Phase.isEmpty()) {
+            EveryPhaseTotalled = EveryPhaseTotalled && !Totals[0].isEmpty();
+            QList<TPence> Total;
+            for (size_t c = 0; c < Money; ++c)
+                Total.append(Grand[c].isEmpty() ? Totals[c].value(0) : Grand[c][0]);
+            Append(PhaseTotals, Total);
+        }
+        Phase.clear();
+        Group = -1;
+        Rows = {};
+        Totals = {};
+        Grand = {};
+    };
     for (const TLine& Line : L) {
         const QString Label = Line.Label();
-        if ((Label.startsWith(u"Part ") && Label.contains(u" - ")) || Label == u"SUMMARY") {
-            Phase = Label == u"SUMMARY" ? QString() : Label;
-            Rows = {};
+        if (Label == u"S U M M A R Y") {
+            ClosePhase();
+            break;
+        }
+        if (Label.startsWith(u"Part ") && Label.endsWith(u" Total")) {
+            ClosePhase();
+            // A phase printed without its totals leaves its part unread.
+            if (EveryPhaseTotalled)
+                AddsUp(QStringLiteral("\"%1\"").arg(Label), PhaseTotals, Columns(Line));
+            continue;
+        }
+        if (Label.startsWith(u"Part ") && Label.contains(u" - ")) {
+            ClosePhase();
+            // "Part 4 - ..." heads a part, "Part 4a - ..." its phase.
+            if (Label.section(QStringLiteral(" - "), 0, 0).back().isDigit()) {
+                PhaseTotals = {};
+                EveryPhaseTotalled = true;
+            } else {
+                Phase = Label;
+            }
             continue;
         }
         if (Phase.isEmpty())
             continue;
-        const QList<TPence> Cols = Columns(Line);
-        const bool Total = Label.startsWith(u"Total ");
-        for (int c = 0; c < 3; ++c) {
-            if (Total)
-                C.Adds(QStringLiteral("%1 \"%2\" %3").arg(Phase, Label, QLatin1String(Names[c])), Rows[size_t(c)],
-                       Cols[c]);
-            else
-                Rows[size_t(c)].append(Cols[c]);
+        if (const int G = int(Groups.indexOf(Label)); G >= 0 && Line.Amounts().isEmpty()) {
+            Group = G;
+            continue;
         }
-        if (Total)
-            Rows = {};
+        const QList<TPence> Cols = Columns(Line);
+        if (const int G = int(GroupTotals.indexOf(Label)); G >= 0) {
+            AddsUp(QStringLiteral("%1 \"%2\"").arg(Phase, Label), Rows[size_t(G)], Cols);
+            Append(Totals, Cols);
+        } else if (Label == u"Grand Total") {
+            AddsUp(QStringLiteral("%1 \"%2\"").arg(Phase, Label), Totals, Cols);
+            Append(Grand, Cols);
+        } else if (Group >= 0) {
+            Append(Rows[size_t(Group)], Cols);
+        }
     }
+    ReadPhaseSummaries(L, C);
 }
 
 // The breakdown family: a "Profit Costs" section of rows and its total
@@ -1421,7 +1553,8 @@ namespace {
 
 struct TReaderRow
 {
-    // A template's name, or the start of the names of a family.
+    // A template's name, the start of the names of a family, or a family's
+    // names with "*" for any text.
     const char* Template;
     TReader Read;
     // Why a template states no money of the bill (Read is null).
@@ -1435,8 +1568,12 @@ struct TReaderRow
 
 const TReaderRow Readers[] = {
     {"Phase Breakdown", ReadPhaseBreakdown, nullptr},
-    {"3 Column IP Phase Bill", ReadPhaseColumnBill, nullptr},
-    {"3 Column IP-LA Phase Bill", ReadPhaseColumnBill, nullptr},
+    {"3 Column *Traditional Phase Bill", ReadPhaseColumnBill<3, true>, nullptr},
+    {"3 Column *Phase Bill", ReadPhaseColumnBill<3, false>, nullptr},
+    {"4 Column *Traditional*Phase Bill", ReadPhaseColumnBill<2, true>, nullptr},
+    {"4 Column *Phase Bill", ReadPhaseColumnBill<2, false>, nullptr},
+    {"6 Column *Traditional Phase Bill*", ReadPhaseColumnBill<6, true>, nullptr},
+    {"6 Column *Phase Bill*", ReadPhaseColumnBill<6, false>, nullptr},
     {"3 Column ", ReadColumnBill, nullptr},
     {"4 Column ", ReadColumnBill, nullptr},
     {"6 Column ", ReadColumnBill, nullptr},
@@ -1507,9 +1644,14 @@ const TReaderRow* ReaderFor(const QString& Template)
                                      "a family fixed-fee bill: the generated cases hold no fixed fee to claim"};
     if (Template.contains(u"Family Fixed Fee"))
         return &FixedFee;
-    for (const TReaderRow& R : Readers)
-        if (Template == QLatin1String(R.Template) || Template.startsWith(QLatin1String(R.Template)))
+    for (const TReaderRow& R : Readers) {
+        const QLatin1String Name(R.Template);
+        if (Name.contains(u'*') ? QRegularExpression(QRegularExpression::wildcardToRegularExpression(Name))
+                                      .match(Template)
+                                      .hasMatch()
+                                : Template.startsWith(Name))
             return &R;
+    }
     return nullptr;
 }
 

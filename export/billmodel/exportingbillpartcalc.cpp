@@ -1001,4 +1001,9 @@ void TExportingBillPart::AddCDFeeTotals(TExportingSchItem* Item, TCDFeeType FeeT
         FTotalCore += Item->Profit();
         FCoreVat += Item->VATAmount();
     }
+    // The fee is placed after the phases went into the phase summary: it
+    // joins its phase's row there, or the summary's totals would fall
+    // short of the bill's by the fee.
+    if (TExportingBillSchedules* S = OwnerPhase() ? BillSchedules() : nullptr)
+        S->AddCDFeeToPhaseSummary(OwnerPhase(), FeeType == cfDisbursement ? Item->Disbursement() : Item->Profit());
 }

@@ -192,6 +192,10 @@ public:
     void AddSFDisbsToPhaseSummary(TDisbursementList* Disbursements) override;
     // A calculated phase line's values into the first row of its phase.
     void AddPhaseSummaryValues(TExportingBillPhase* Phase);
+    // A costs draftsman's fee placed in a phase's budgeted work, net of VAT,
+    // into the first row of its phase: the unassigned row states only
+    // non-budgeted costs, so there it counts with them.
+    void AddCDFeeToPhaseSummary(const TExportingBillPhase* Phase, Currency Net);
     // Enhancement and summary lines of every part (of every phase sub-part
     // when grouped by bill phase).
     void CreateEnhAndSummaries() override;
@@ -262,6 +266,9 @@ protected:
 
 private:
     void AddPhaseLines(TExportingBillPart* Part);
+    // The first summary row of a phase (0: the unassigned row); none
+    // without one.
+    TBillPhaseSummaryItem* RowOfPhase(int32_t PhaseID) const;
     TBillPhaseSummaryItem* UnassignedRow() const;
     QString MarkedMoney(Currency Amount, bool Blank, const QString& Format) const;
 

@@ -188,13 +188,15 @@ TExportingPart* TExportingBillSchedules::SuccessFeeTarget(TExportingPart* EP, bo
     return EP;
 }
 
-TBillPhaseSummaryItem* TExportingBillSchedules::UnassignedRow() const
+TBillPhaseSummaryItem* TExportingBillSchedules::RowOfPhase(int32_t PhaseID) const
 {
     for (int i = 0; i < PhaseSummaryCount(); ++i)
-        if (TBillPhaseSummaryItem* Row = PhaseSummaryRow(i); Row && Row->PhaseID() == 0)
+        if (TBillPhaseSummaryItem* Row = PhaseSummaryRow(i); Row && Row->PhaseID() == PhaseID)
             return Row;
     return nullptr;
 }
+
+TBillPhaseSummaryItem* TExportingBillSchedules::UnassignedRow() const { return RowOfPhase(0); }
 
 void TExportingBillSchedules::AddSuccessFeeToPart(TExportingPart* EP, TExportingSchItem* Fee)
 {
@@ -252,17 +254,23 @@ void TExportingBillSchedules::AddCounselSuccessFeeToPart(TExportingPart* EP, TEx
 
 void TExportingBillSchedules::AddPhaseSummaryValues(TExportingBillPhase* Phase)
 {
-    if (!Phase)
+    TBillPhaseSummaryItem* Row = Phase ? RowOfPhase(Phase->PhaseID()) : nullptr;
+    if (!Row)
         return;
-    for (int i = 0; i < PhaseSummaryCount(); ++i) {
-        TBillPhaseSummaryItem* Row = PhaseSummaryRow(i);
-        if (!Row || Row->PhaseID() != Phase->PhaseID())
-            continue;
-        Row->AddValues(Phase);
-        FHasBlankDisbsPreBudget = FHasBlankDisbsPreBudget || Row->HasBlankDisbsPreBudget();
-        FHasBlankDisbsPostBudget = FHasBlankDisbsPostBudget || Row->HasBlankDisbsPostBudget();
+    Row->AddValues(Phase);
+    FHasBlankDisbsPreBudget = FHasBlankDisbsPreBudget || Row->HasBlankDisbsPreBudget();
+    FHasBlankDisbsPostBudget = FHasBlankDisbsPostBudget || Row->HasBlankDisbsPostBudget();
+}
+
+void TExportingBillSchedules::AddCDFeeToPhaseSummary(const TExportingBillPhase* Phase, Currency Net)
+{
+    TBillPhaseSummaryItem* Row = Phase ? RowOfPhase(Phase->PhaseID()) : nullptr;
+    if (!Row)
         return;
-    }
+    if (Row->PhaseID() == 0)
+        Row->SetNonBudgetCosts(Row->NonBudgetCosts() + Net);
+    else
+        Row->SetPostBudgetCosts(Row->PostBudgetCosts() + Net);
 }
 
 void TBillPhaseSummaryItem::AddValues(TExportingBillPhase* Phase)

@@ -473,6 +473,53 @@ TEST_F(BillPart, CostsDraftsmanFeeJoinsTheCostsRow)
 
 namespace {
 
+// A fee is placed in its phase's budgeted work after the phases went into
+// the phase summary: its net figure joins its phase's row there, the
+// unassigned row's with the non-budgeted costs (all that row states).
+TEST_F(BillPart, CostsDraftsmanFeeInAPhaseJoinsItsPhaseSummaryRow)
+{
+    Part->SetPartsByPhase(pbpBill);
+    for (int32_t Id : {140, 0}) {
+        auto* Ph = Part->Phases()->Append(std::make_unique<TExportingBillPhase>(Part.get(), 0, Part->Phases()));
+        Ph->SetPhaseID(Id);
+    }
+    for (int32_t Id : {0, 20, 140}) {
+        auto* Row = Schedules->PhaseSummary()->Append(std::make_unique<TBillPhaseSummaryItem>(Schedules.get()));
+        Row->SetPhaseID(Id);
+    }
+    struct Case
+    {
+        int Phase;
+        TCDFeeType Type;
+        const char* Amount;
+    };
+    const Case Cases[] = {{0, cfLumpSumProfit, "250.25"}, {0, cfDisbursement, "40"}, {1, cfDisbursement, "120.10"},
+                          {1, cfHourlyProfit, "92.50"}};
+    // What each summary row should hold, worked from the cases.
+    Currency Unassigned, CostsAssessment;
+    for (const Case& C : Cases) {
+        auto* Phase = static_cast<TExportingBillPhase*>(Part->Phases()->GetItem(C.Phase));
+        auto Fee = std::make_unique<TExportingBillSchItem>(nullptr, 1, nullptr, dtCDFees);
+        if (C.Type == cfDisbursement) {
+            Fee->SetWorkType(ewtDisb);
+            Fee->SetDisbursement(Money(C.Amount));
+        } else {
+            Fee->SetWorkType(ewtProfit);
+            Fee->SetLumpSum(Money(C.Amount));
+        }
+        Fee->Calculate();
+        Phase->AnticipatedPart()->AddCDFeeTotals(Fee.get(), C.Type, EB.get());
+        (Phase->PhaseID() == 0 ? Unassigned : CostsAssessment) += Money(C.Amount);
+        EXPECT_EQ(Schedules->PhaseSummaryRow(0)->NonBudgetCosts(), Unassigned) << C.Amount;
+        EXPECT_EQ(Schedules->PhaseSummaryRow(2)->PostBudgetCosts(), CostsAssessment) << C.Amount;
+    }
+    EXPECT_EQ(Schedules->PhaseSummaryRow(0)->PostBudgetCosts(), Currency()) << "the unassigned row states no budget";
+    EXPECT_EQ(Schedules->PhaseSummaryRow(1)->TotalCosts() + Schedules->PhaseSummaryRow(1)->NonBudgetCosts(),
+              Currency());
+    Schedules->CalculatePhaseSummaryTotals();
+    EXPECT_EQ(Schedules->TotalBudgetedCosts(), Unassigned + CostsAssessment);
+}
+
 TEST_F(BillPart, PartsOfDifferentRatesSourcesInOnePartMixThem)
 {
     auto* Third = static_cast<TPart*>(Bill.Parts()->Add(nullptr, -1));
