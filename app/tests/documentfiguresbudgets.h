@@ -867,7 +867,10 @@ void ReadCOPComms(const TLines& L, TCheck& C)
 // claims the VAT its part charges on it (the VAT recorded on it, none where
 // the bill's VAT is off), each part's lines add up to the part's
 // claimed profit costs and VAT, and each party's communications to what
-// the print version's summary of communications states.
+// the print version's summary of communications states. A costs
+// draftsman's fee is the rule's claim for a Court of Protection bill (on
+// its run's work unlimited, without success fees): among its part's profit
+// costs, or its own disbursement line ("D02"), its VAT at its part's rate.
 void ReadCOPBillDetail(const TLines& L, TCheck& C)
 {
     int Head = -1;
@@ -882,14 +885,25 @@ void ReadCOPBillDetail(const TLines& L, TCheck& C)
     const QStringList& H = L[Head].Cells;
     const auto Col = [&H](const char* Name) { return H.indexOf(QLatin1String(Name)); };
     const qsizetype No = Col("Item No"), PartID = Col("Part ID"), Text = Col("Description"), Party = Col("Party"), Grade = Col("Grade"),
-                    Activity = Col("Activity Code"), Profit = Col("Profit Costs Claimed"),
-                    Disbs = Col("Disbursements Claimed"), Vat = Col("VAT Claimed");
+                    Activity = Col("Activity Code"), Expense = Col("Expense Code"),
+                    Profit = Col("Profit Costs Claimed"), Disbs = Col("Disbursements Claimed"), Vat = Col("VAT Claimed");
     const auto Pence = [](const TLine& R, qsizetype c) { return PrintedPence(R.Cells.value(c)).value_or(0); };
     static const QRegularExpression Communication(QStringLiteral("^C0[1-6]$"));
     const int Parts = D.Bill->Parts()->Count();
     const bool BillVatOn = D.Bill->VAT() && D.Bill->VAT()->Enabled();
     std::vector<std::pair<TPence, TPence>> PartSums(static_cast<size_t>(Parts), {0, 0});
     std::map<QString, TPence> Comms;
+    // The draftsman's fees by part, where the bill has any.
+    std::map<int, kr::rule::TDraftsmanClaim> Draftsman;
+    bool AnyDraftsman = false;
+    for (int p = 0; p < Parts; ++p)
+        if (const TCDFee* Fee = static_cast<const TPart*>(D.Bill->Parts()->ItemAt(p))->Costs()->CDFee();
+            Fee->Enabled() && Fee->InterPartes())
+            AnyDraftsman = true;
+    if (AnyDraftsman)
+        for (const kr::rule::TDraftsmanClaim& F : RuleDraftsmanFees(*D.Bill, TRuleClaims{false, false, false}))
+            Draftsman[F.Part] = F;
+    const auto DraftsmanPence = [](kr::rule::TMoney M) { return ToPence(Currency::FromRaw(M)); };
     for (int i = Head + 1; i < L.size(); ++i) {
         const TLine& R = L[i];
         bool Numbered = false;
@@ -908,6 +922,18 @@ void ReadCOPBillDetail(const TLines& L, TCheck& C)
             Comms[R.Cells.value(Party)] += Pence(R, Profit);
         if (Pence(R, Disbs) == 0)
             continue;
+        if (R.Cells.value(Expense) == QLatin1String("D02")) {
+            const auto Fee = Draftsman.find(p);
+            if (Fee == Draftsman.end() || Fee->second.Kind != kr::rule::TDraftsmanKind::Disbursement) {
+                C.Missing(QStringLiteral("part %1's costs draftsman's fee as a disbursement").arg(p + 1));
+                continue;
+            }
+            C.Same(QStringLiteral("part %1's costs draftsman's fee as a disbursement").arg(p + 1),
+                   DraftsmanPence(Fee->second.Fee), Pence(R, Disbs));
+            C.Same(QStringLiteral("the VAT of part %1's costs draftsman's fee").arg(p + 1),
+                   DraftsmanPence(Fee->second.Vat), Pence(R, Vat));
+            continue;
+        }
         std::optional<TPence> Recorded;
         TDisbursementList* Own = static_cast<const TPart*>(D.Bill->Parts()->ItemAt(p))->MiscDisbs();
         for (int d = 0; d < Own->Count() && !Recorded; ++d)
@@ -936,9 +962,15 @@ void ReadCOPBillDetail(const TLines& L, TCheck& C)
     }
     for (int p = 0; p < Parts; ++p) {
         const TMoney M = COPMoney(D.Totals->Bill(0)->Part(p)->Totals);
-        C.Same(QStringLiteral("part %1's claimed profit costs in the bill detail").arg(p + 1), M.Profit - M.CounselAtts,
-               PartSums[size_t(p)].first);
-        C.Same(QStringLiteral("part %1's claimed VAT in the bill detail").arg(p + 1), M.VAT,
+        TPence FeeProfit = 0, FeeVat = 0;
+        if (const auto Fee = Draftsman.find(p); Fee != Draftsman.end()) {
+            if (Fee->second.Kind != kr::rule::TDraftsmanKind::Disbursement)
+                FeeProfit = DraftsmanPence(Fee->second.Fee);
+            FeeVat = DraftsmanPence(Fee->second.Vat);
+        }
+        C.Same(QStringLiteral("part %1's claimed profit costs in the bill detail").arg(p + 1),
+               M.Profit - M.CounselAtts + FeeProfit, PartSums[size_t(p)].first);
+        C.Same(QStringLiteral("part %1's claimed VAT in the bill detail").arg(p + 1), M.VAT + FeeVat,
                PartSums[size_t(p)].second);
     }
     for (const auto& [Name, Printed] : PrintedCOPComms())

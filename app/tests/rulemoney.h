@@ -387,20 +387,30 @@ struct TRuleClaims
     bool Limits = true;
 };
 
-TMoney RuleMoney(const TBill& Bill, const TRuleClaims& Claims)
+// The case as the rule reads it from the bill, and what the bill claims
+// beside the profit costs: counsel's fees, the VAT on them and on the
+// disbursements, the disbursements and counsel's attendances.
+struct TRuleBill
+{
+    kr::rule::TCase Case;
+    kr::rule::TMoney CounselNet = 0, Vat = 0, Disbs = 0, CounselAtts = 0;
+};
+
+TRuleBill ReadRuleBill(const TBill& Bill, const TRuleClaims& Claims)
 {
     const bool SolicitorsFees = Claims.SolicitorsFees;
     namespace R = kr::rule;
     const TRuleReader Reader(Bill);
     const TExportingBill* Doc = BillDocument(Bill);
-    R::TCase C;
+    TRuleBill Out;
+    R::TCase& C = Out.Case;
     C.BillVat = Bill.VAT() && Bill.VAT()->Enabled();
     C.OnCosts = Doc ? Doc->SuccessFeeOnCostsOfAssessment() : true;
     C.OnAssessed = Doc ? Doc->SuccessFeeOnSAS() : true;
     C.DraftsmanOnSuccessFees = SolicitorsFees && (!Doc || Doc->CDFeeOnSuccessFee());
     C.DraftsmanMinimum = RuleOf(Karvell->Options().DraftsmansMinFee());
     C.DraftsmanVat = Karvell->Options().DraftsmanVAT();
-    R::TMoney CounselNet = 0, Vat = 0, Disbs = 0, CounselAtts = 0;
+    R::TMoney &CounselNet = Out.CounselNet, &Vat = Out.Vat, &Disbs = Out.Disbs, &CounselAtts = Out.CounselAtts;
     std::vector<TRulePart> Read;
     for (int p = 0; p < Bill.Parts()->Count(); ++p) {
         const auto* Part = static_cast<const TPart*>(Bill.Parts()->ItemAt(p));
@@ -478,19 +488,37 @@ TMoney RuleMoney(const TBill& Bill, const TRuleClaims& Claims)
         }
         C.Counsel.push_back(Of);
     }
-    const R::TBillFigures B = R::BillFigures(C);
+    return Out;
+}
+
+TMoney RuleMoney(const TBill& Bill, const TRuleClaims& Claims)
+{
+    namespace R = kr::rule;
+    const TRuleBill Read = ReadRuleBill(Bill, Claims);
+    const R::TBillFigures B = R::BillFigures(Read.Case);
     const Currency ProfitC = Currency::FromRaw(B.ProfitNet);
-    const Currency CounselC = Currency::FromRaw(CounselNet + B.CounselFeeNet);
-    const Currency VatC = Currency::FromRaw(B.ProfitVat + B.CounselFeeVat + B.DraftsmanDisbsVat + Vat);
-    const Currency DisbsC = Currency::FromRaw(Disbs + B.DraftsmanDisbsNet);
+    const Currency CounselC = Currency::FromRaw(Read.CounselNet + B.CounselFeeNet);
+    const Currency VatC = Currency::FromRaw(B.ProfitVat + B.CounselFeeVat + B.DraftsmanDisbsVat + Read.Vat);
+    const Currency DisbsC = Currency::FromRaw(Read.Disbs + B.DraftsmanDisbsNet);
     TMoney M;
     M.Profit = ToPence(ProfitC);
     M.VAT = ToPence(VatC);
     M.Counsel = ToPence(CounselC);
     M.Disbs = ToPence(DisbsC);
     M.Total = ToPence(ProfitC + VatC + CounselC + DisbsC);
-    M.CounselAtts = ToPence(Currency::FromRaw(CounselAtts));
+    M.CounselAtts = ToPence(Currency::FromRaw(Read.CounselAtts));
     return M;
+}
+
+// Each part's costs draftsman's fee as the rule claims it for the document.
+[[maybe_unused]] std::vector<kr::rule::TDraftsmanClaim> RuleDraftsmanFees(const TBill& Bill, const TRuleClaims& Claims)
+{
+    namespace R = kr::rule;
+    const R::TCase C = ReadRuleBill(Bill, Claims).Case;
+    std::vector<R::TClaim> Fees;
+    for (int F = 0; F < int(C.Fees.size()); ++F)
+        Fees.push_back(R::SolicitorClaim(C, F));
+    return R::DraftsmanFees(C, R::Limits(C, Fees));
 }
 
 // The bill's claim, or without the solicitors' success fees.

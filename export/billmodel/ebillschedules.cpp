@@ -1028,6 +1028,15 @@ bool TJBillSchedules::LimitStated(const TPart& Pt) const
     return Doc->JBillType() != jbtCOP || Lim->LimitType() == ltMaximum;
 }
 
+bool TJBillSchedules::StatesLimitOf(int PartIndex) const
+{
+    const TBill* Bill = kr::NearestOwner<TBill>(this);
+    const auto* Pt = Bill && PartIndex >= 0 && PartIndex < Bill->Parts()->Count()
+                         ? kr::OwnerCast<TPart>(Bill->Parts()->GetItem(PartIndex))
+                         : nullptr;
+    return Pt && LimitStated(*Pt);
+}
+
 void TJBillSchedules::StateClaims()
 {
     // Each calculation states the claims afresh.

@@ -187,6 +187,11 @@ public:
     // assessment whatever its settings.
     TSuccessFeeClaimRule SuccessFeeClaimRule() const override;
     bool SuccessFeeClaimedOn(TkrDataType) const override { return true; }
+    // A Court of Protection bill claims no success fee: its costs
+    // draftsman's fees are worked without them.
+    bool ClaimsSolicitorsFees() const override { return !IsCOP(); }
+    // The limits the e-bill states (LimitStated).
+    bool StatesLimitOf(int PartIndex) const override;
     void Calculate(bool CalcCDFees, TkrDataType DT) override;
     void CalculateCDFees() override;
     void Clear() override;

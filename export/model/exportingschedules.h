@@ -172,6 +172,10 @@ public:
     // claims none limits each part's costs alone and works the costs
     // draftsman's fees without them.
     virtual bool ClaimsSolicitorsFees() const { return true; }
+    // Whether the document states the limit of the bill part at an index:
+    // a costs draftsman's fee is worked on what the limits the document
+    // states leave, and on the whole of a part whose limit it does not.
+    virtual bool StatesLimitOf(int /*PartIndex*/) const { return true; }
     // Whether the document claims the solicitor's success fees on the costs
     // of assessment (Kind dtSuccessFees) and the fees on the costs
     // summarily assessed (dtCounselSuccessFees): the document's settings.

@@ -502,8 +502,21 @@ bool TExportingSchedules::WorkFeeClaims()
     // The limits of the kind of document the parts are.
     Claims->Limits = kr::ClaimLimits(*Claims->Bill, PartCount() > 0 ? Part(0)->LimitBillType() : lbAll,
                                      ClaimsSolicitorsFees());
+    // A part whose limit the document does not state gives the fee its
+    // whole profit.
+    TClaimLimits DraftsmanLimits = Claims->Limits;
+    for (TClaimPartLimit& L : DraftsmanLimits.Parts)
+        if (L.Limited && !StatesLimitOf(L.PartIndex)) {
+            L.Limited = false;
+            L.Allowed = L.Costs + L.Share();
+            L.LimitedWorkShare = L.WorkShare;
+            L.LimitedCostsShare = L.CostsShare;
+            L.LimitedShareVAT = L.ShareVAT;
+            L.LimitedCosts = L.Costs;
+            L.LimitedCostsVAT = L.CostsVAT;
+        }
     TDraftsmanFeeRule Draftsman;
-    Draftsman.Limits = &Claims->Limits;
+    Draftsman.Limits = &DraftsmanLimits;
     Draftsman.OnSuccessFees = ClaimsSolicitorsFees() && Document() && Document()->CDFeeOnSuccessFee();
     Draftsman.MinimumFee = Karvell->Options().DraftsmansMinFee();
     Draftsman.DraftsmanVAT = Karvell->Options().DraftsmanVAT();

@@ -15,7 +15,11 @@
 // and its Total Bill) as LibreOffice recalculates them (one start for
 // every cell); the
 // XML bill as a reader works it out from what it states, unless the export
-// asked before writing it, naming the part. Two cells split each part's
+// asked before writing it, naming the part. The Court of Protection cells
+// are written as its template sets the e-bill up (it states no limit and
+// claims no success fee, so its draftsman's fee is worked on the whole of
+// its run), their workbook recalculated by the same start of LibreOffice
+// and its bill summary held to the claim. Two cells split each part's
 // time between two lines of one entry, stated with allocation
 // percentages. Run alone with
 // `ctest -L libreoffice`.
@@ -36,6 +40,7 @@
 #include "export/billmodel/tests/ebillcase.h"
 #include "export/model/tests/exportrtfsource.h"
 #include "export/ebills/jbilltemplates.h"
+#include "export/ebills/copebilltemplate.h"
 #include "export/ebills/tests/writersources.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
 #include "forms/noctemplate.h"
@@ -71,7 +76,8 @@ struct TCell
     TFees Fees;
     TVat Vat;
     TDraftsman Draftsman;
-    // A Court of Protection bill (which claims no success fee): its print.
+    // A Court of Protection bill (which claims no success fee and states
+    // no limit).
     bool COP = false;
     // Each part's time entered in two lines of one entry, so that the
     // e-bill states each line as an allocation percentage of the entry.
@@ -138,7 +144,7 @@ kr::rule::TCase RuleCase(const TCell& C)
             P.Rows.push_back(CostsOf(Time).Raw());
         P.VatRate = PartVatRate(C, i).Raw();
         P.Fee = FeeOf(C, i);
-        if (!LimitOf(C, i).IsZero())
+        if (!C.COP && !LimitOf(C, i).IsZero())
             P.Limit = {TLimitType::Maximum, LimitOf(C, i).Raw()};
         R.Parts.push_back(P);
     }
@@ -311,6 +317,8 @@ struct TBook
     // The first-generation workbook's summary by part (0: none), whose
     // grand total row follows its twenty part rows.
     int PartSummarySheet = 0;
+    // The Court of Protection workbook, read by its bill summary.
+    bool COP = false;
 };
 
 // What one cell's e-bill came to.
@@ -371,7 +379,7 @@ protected:
         ASSERT_TRUE(Dir.isValid());
         for (const kr::ebills::TShippedWorkbook& W : kr::ebills::ShippedWorkbooks())
             if (W.FileName == u"Precedent S Template v2.xlsx"_s || W.FileName == u"Precedent S Template v2 Alt-C.xlsx"_s
-                || W.FileName == u"New Bill Template.xlsx"_s)
+                || W.FileName == u"New Bill Template.xlsx"_s || W.FileName == u"COP-E Template.xlsx"_s)
                 kr::ebills::WriteShippedWorkbook(W, Dir.path());
     }
 
@@ -419,6 +427,14 @@ TEST_F(EBillClaims, EveryDocumentOfTheEBillStatesTheClaim)
         FillBill(*Bill, C);
         Doc->Clear();
         Doc->SetJBillType(C.COP ? jbtCOP : jbtIP);
+        // The Court of Protection template sets the e-bill up as an export does.
+        std::unique_ptr<TCOPEBillTemplate> COP;
+        if (C.COP) {
+            COP = std::make_unique<TCOPEBillTemplate>(u"Court of Protection E-Bill"_s, u"Electronic Bill Templates"_s,
+                                                      QString(), false, true, false, true, false, QString());
+            COP->ResetToDefault();
+            COP->SetTemplateVariables(Doc);
+        }
         Doc->SetWantAllocPercentCalc(C.Allocated);
         Bill->CommitExportParts(bekJBill, false);
         bool NotClaimed = false;
@@ -438,12 +454,29 @@ TEST_F(EBillClaims, EveryDocumentOfTheEBillStatesTheClaim)
         const QString Notice = NoticeText(Doc);
         EXPECT_TRUE(Notice.contains(u"The Bill totals* "_s + Pounds(E.Total()) + u"."_s)) << Notice.toStdString();
         EXPECT_TRUE(Notice.contains(u"will be "_s + Pounds(E.Total() + CourtFee) + u" "_s)) << Notice.toStdString();
-        if (C.COP)
-            continue;
 
         // The workbooks, written as the writer route writes them.
         TWritten W;
         W.Cell = &C;
+        if (COP) {
+            // Its bill summary works its figures from the bill detail.
+            TBook B;
+            B.Template = COP->Name();
+            B.COP = true;
+            B.File = Dir.filePath(QString::fromLatin1(C.Name) + u" COP-E Template.xlsx"_s);
+            QFile::copy(Dir.filePath(u"COP-E Template.xlsx"_s), B.File);
+            Src.XLS = std::make_unique<TkrXLSEngine>();
+            kr::OpenWorkbookFile(*Src.XLS, B.File);
+            COP->ExportMatterXLS(Doc);
+            COP->ExportFeeEarnersXLS(Doc);
+            COP->ExportPartsXLS(Doc);
+            COP->ExportBillDetailXLS(Doc);
+            COP->ExportBillSummaryXLS(Doc);
+            Src.XLS->Save(B.File);
+            W.Books.push_back(B);
+            Written.push_back(W);
+            continue;
+        }
         W.Lines = S->FirstExportPart() ? S->FirstExportPart()->Items()->Count() : 0;
         const QString Group = u"Electronic Bill Templates"_s;
         TJBillTemplatev2 V2(u"Precedent S v2"_s, Group, QString(), false, true, false, false, false, QString());
@@ -498,6 +531,18 @@ TEST_F(EBillClaims, EveryDocumentOfTheEBillStatesTheClaim)
         const TFigures E = Expected(*W->Cell);
         kr::TWorkbook Book;
         kr::ReadWorkbookFile(Book, Outputs[i]);
+        if (B->COP) {
+            // The bill summary: profit costs, VAT, disbursements, total.
+            const kr::TWorksheet& Summary = Book.Sheet(TCOPEBillTemplate::csBillSummary);
+            const auto Claimed = [&Summary](int Row) {
+                const kr::TXLValue V = Summary.Value(Row, 2).Result();
+                return RoundMoney(Currency::FromDouble(V.Kind() == kr::TXLValueKind::Number ? V.Number() : 0.0));
+            };
+            EXPECT_EQ(Claimed(5), E.Net) << "the workbook recalculated";
+            EXPECT_EQ(Claimed(6), E.Vat) << "the workbook recalculated";
+            EXPECT_EQ(Claimed(8), E.Total()) << "the workbook recalculated";
+            continue;
+        }
         const auto Number = [&Book](int Sheet, int Row, int Col) {
             kr::TXLValue V = Book.Sheet(Sheet).Value(Row, Col);
             if (V.Kind() == kr::TXLValueKind::Formula)
