@@ -24,7 +24,6 @@
 // KARVELL_DOCUMENT_FIGURES_LIST set the test prints every disagreement it
 // finds as an entry of that list.
 #include "app/tests/documentfiguresawaiting.h"
-#include "core/calc/totals/tests/awaitingengine.h"
 #include "app/tests/rulemoney.h"
 #include "app/tests/generateddocuments.h"
 #include "core/bill/part.h"
@@ -1698,8 +1697,6 @@ bool Limited(const TBill& Bill)
 TEST_P(DocumentFigures, EveryDocumentPrintsTheBillsMoney)
 {
     const TCase& Case = GetParam();
-    if (AwaitingEngine())
-        GTEST_SKIP() << AwaitingEngineReason;
     ASSERT_NO_FATAL_FAILURE(Open(Case));
     ASSERT_TRUE(Engine.CheckExportTemplates());
     TCalcGroup Totals;

@@ -11,7 +11,6 @@
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
 #include "core/bill/partoptions.h"
-#include "core/calc/totals/tests/awaitingengine.h"
 #include "core/calc/totals/tests/successfeerule.h"
 #include "core/framework/formatpatterns.h"
 #include "core/model/casedetails.h"
@@ -277,7 +276,6 @@ struct BreakdownClaim : kr::test::breakdownclaims::BreakdownClaimFixture
 // limit, counsel's fees with counsel's success fee, net and VAT.
 TEST_F(BreakdownClaim, EveryCellStatesTheRulesClaim)
 {
-    int Awaiting = 0;
     for (const TCell& C : Grid) {
         const rule::TCase Case = CaseOf(C);
         const rule::TBillFigures Rule = rule::BillFigures(Case);
@@ -292,10 +290,6 @@ TEST_F(BreakdownClaim, EveryCellStatesTheRulesClaim)
         const Currency Vat = Money(Rule.ProfitVat + Counsel.Vat + Rule.CounselFeeVat);
         Build(C, Case);
         for (const bool Statement : {false, true}) {
-            if (kr::test::AwaitingEngine("BreakdownClaim", CellName(C) + (Statement ? ", statement" : ", breakdown"))) {
-                ++Awaiting;
-                continue;
-            }
             SCOPED_TRACE(CellName(C) + (Statement ? ", statement" : ", breakdown"));
             if (Statement)
                 Feed<TSASTableTemplate>("Statement of Costs IP");
@@ -317,8 +311,6 @@ TEST_F(BreakdownClaim, EveryCellStatesTheRulesClaim)
             EXPECT_EQ(Text(Fees), Text(Money(RuleFees)));
         }
     }
-    if (Awaiting > 0)
-        GTEST_SKIP() << Awaiting << " cells " << kr::test::AwaitingEngineReason;
 }
 
 // The statements for summary assessment on the N260, N260A and N260B claim
@@ -370,7 +362,6 @@ TEST_F(BreakdownClaim, TheStatementsForSummaryAssessmentClaimNoSolicitorsFee)
 // it states, as the rule claims them on those parts alone.
 TEST_F(BreakdownClaim, APartLeftOutTakesItsSharesWithIt)
 {
-    int Awaiting = 0;
     for (const rule::TPlace Place : {rule::TPlace::EndOfBill, rule::TPlace::EachPart}) {
         const TCell C{Place, TLimitAt::Earlier, false, TVat::Two, false, rule::TCounselPlace::EndOfBill};
         const rule::TCase Case = CaseOf(C);
@@ -382,33 +373,22 @@ TEST_F(BreakdownClaim, APartLeftOutTakesItsSharesWithIt)
         Build(C, Case);
         static_cast<TPart*>(Cur.Bill()->Parts()->ItemAt(2))->Options()->ExportSettings()->SetBreakdownExport(
             etNotExported);
-        if (kr::test::AwaitingEngine("BreakdownClaim", std::string("a part left out, ") + PlaceName(Place))) {
-            ++Awaiting;
-            continue;
-        }
         SCOPED_TRACE(PlaceName(Place));
         Feed<TBreakdownTableTemplate>("Breakdown of Costs IP");
         ASSERT_EQ(S().PartCount(), 2);
         EXPECT_EQ(Text(S().NetTotalIP()), Text(Money(Rule.ProfitNet + Counsel.Net + Rule.CounselFeeNet)));
         EXPECT_EQ(Text(S().VatTotalIP()), Text(Money(Rule.ProfitVat + Counsel.Vat + Rule.CounselFeeVat)));
     }
-    if (Awaiting > 0)
-        GTEST_SKIP() << Awaiting << " cells " << kr::test::AwaitingEngineReason;
 }
 
 // The notice of commencement quotes the bill's total: the claim with
 // counsel's fees and the solicitor's and counsel's success fees.
 TEST_F(BreakdownClaim, TheNoticeOfCommencementQuotesTheClaim)
 {
-    int Awaiting = 0;
     for (const TCell& C : Grid) {
         const rule::TCase Case = CaseOf(C);
         const rule::TBillFigures Rule = rule::BillFigures(Case);
         const TCounselFees Counsel = CounselFeesOf(Case);
-        if (kr::test::AwaitingEngine("BreakdownClaim", CellName(C) + ", notice")) {
-            ++Awaiting;
-            continue;
-        }
         Build(C, Case);
         SCOPED_TRACE(CellName(C));
         auto* Doc = dynamic_cast<TExportingBill*>(Cur.Bill()->CaseDetails()->ExportingBill());
@@ -431,8 +411,6 @@ TEST_F(BreakdownClaim, TheNoticeOfCommencementQuotesTheClaim)
         const QString Quoted = Q("The Bill totals* \u00A3") + FormatMoneyPattern(Total, Q("txx.oo"), 0) + Q(".");
         EXPECT_TRUE(Written.contains(Quoted)) << Quoted.toStdString() << "\n" << Written.toStdString();
     }
-    if (Awaiting > 0)
-        GTEST_SKIP() << Awaiting << " cells " << kr::test::AwaitingEngineReason;
 }
 
 } // namespace

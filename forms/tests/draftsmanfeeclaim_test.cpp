@@ -17,7 +17,6 @@
 
 #include "core/bill/bill.h"
 #include "core/bill/part.h"
-#include "core/calc/totals/tests/awaitingengine.h"
 #include "core/calc/totals/tests/successfeerule.h"
 #include "core/model/casedetails.h"
 #include "core/work/attendance.h"
@@ -337,7 +336,6 @@ TEST(DraftsmanFeeGrid, MeetsEveryPairOfValues)
 // claimed profit of its own run, whichever breakdown part states it.
 TEST_F(DraftsmanFeeClaim, EveryDocumentStatesTheRulesClaim)
 {
-    int Awaiting = 0;
     const std::vector<std::array<int, 6>> Grid = PairwiseGrid();
     for (size_t n = 0; n < Grid.size(); ++n) {
         const TCell C = CellOf(Grid.at(n));
@@ -348,10 +346,6 @@ TEST_F(DraftsmanFeeClaim, EveryDocumentStatesTheRulesClaim)
         Build(C, Case);
         const auto Check = [&](const char* Document, const rule::TBillFigures& Want, Currency Net, Currency Vat,
                                Currency Total) {
-            if (kr::test::AwaitingEngine("DraftsmanFeeClaim", std::to_string(n + 1) + " " + Document)) {
-                ++Awaiting;
-                return;
-            }
             SCOPED_TRACE(Name + ", " + Document);
             EXPECT_EQ(Text(Net), Text(Money(Want.Net())));
             EXPECT_EQ(Text(Vat), Text(Money(Want.Vat())));
@@ -377,8 +371,6 @@ TEST_F(DraftsmanFeeClaim, EveryDocumentStatesTheRulesClaim)
         Check("N260B", Statements, S().N260ABProfitClaimed() + S().N260ABDisbsSummaryDisbs(),
               S().N260ABProfitClaimedVAT() + S().N260ABDisbsSummaryVAT(), S().N260ABGrandTotal());
     }
-    if (Awaiting > 0)
-        GTEST_SKIP() << Awaiting << " documents of the grid " << kr::test::AwaitingEngineReason;
 }
 
 } // namespace

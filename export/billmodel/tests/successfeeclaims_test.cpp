@@ -5,7 +5,6 @@
 // the case's own numbers give (feeclaimcase.h); the bill's totals, its fee
 // lines and the e-bill's totals are held to it.
 
-#include "core/calc/totals/tests/awaitingengine.h"
 #include "core/casefile/current.h"
 #include "core/casefile/file.h"
 #include "core/model/casedetails.h"
@@ -71,8 +70,6 @@ protected:
 
 TEST_P(SuccessFeeClaimOnTheBill, TotalsAndFeeLinesAreTheClaim)
 {
-    if (kr::test::AwaitingEngine())
-        GTEST_SKIP() << kr::test::AwaitingEngineReason;
     const TFeeCase& C = GetParam();
     const TExpected E = Expected(C);
     TExportingBillSchedules* S = BillSchedules();
@@ -96,8 +93,6 @@ class SuccessFeeClaimOnTheEBill : public SuccessFeeClaimOnTheBill
 
 TEST_P(SuccessFeeClaimOnTheEBill, TheFeeAndTotalAreTheClaim)
 {
-    if (kr::test::AwaitingEngine())
-        GTEST_SKIP() << kr::test::AwaitingEngineReason;
     const TFeeCase& C = GetParam();
     const TExpected E = Expected(C);
     TJBillSchedules* S = EBillSchedules();
