@@ -326,7 +326,7 @@ bool TJBillSchedules::CreatePartRefs(TGridItem* BillOb)
 
 QString TJBillSchedules::CombineQuestion(const TCombined& C, const QString& Figures)
 {
-    const bool L = C.Unsupported || C.MixedTypes || C.DifferentPercentages;
+    const bool L = C.Unsupported || C.MixedTypes || C.DifferentPercentages || C.Limit;
     QString Clauses;
     if (C.Unsupported)
         Clauses += QStringLiteral("you are exporting a part with a limitation type that is not supported by this type of bill");
@@ -336,6 +336,9 @@ QString TJBillSchedules::CombineQuestion(const TCombined& C, const QString& Figu
     if (C.DifferentPercentages)
         Clauses += QString(C.MixedTypes ? QStringLiteral(" and ") : QString())
                    + QStringLiteral("you are combining parts that have percentage limitations with different values");
+    if (C.Limit)
+        Clauses += QString(Clauses.isEmpty() ? QString() : QStringLiteral(" and "))
+                   + QStringLiteral("you are exporting a part with a limitation this type of bill cannot state");
     if (C.Vat)
         Clauses += QString(L ? QStringLiteral(" and ") : QString())
                    + QStringLiteral("you are combining parts with different VAT settings");
@@ -343,6 +346,10 @@ QString TJBillSchedules::CombineQuestion(const TCombined& C, const QString& Figu
         Clauses += QString(L || C.Vat ? QStringLiteral(" and ") : QString())
                    + (C.Vat ? QStringLiteral("different success fee settings")
                             : QStringLiteral("you are combing parts with different success fee settings"));
+    // No setting to blame: the figures alone.
+    if (Clauses.isEmpty())
+        return QStringLiteral("The program has detected that the electronic bill will not state what the bill claims")
+               + Figures + QStringLiteral(". Do you want to proceed?");
     return QStringLiteral("The program has detected that ") + Clauses + Figures
            + QStringLiteral(". The electronic bill will not calculate correctly with these settings. "
                             "Do you want to proceed?");

@@ -189,7 +189,9 @@ void TJBillSchedules::AddToPartSummary(TJBillSchItem* L, bool PreLimitation)
         return;
     }
     if (PreLimitation) {
-        Ref->SetPartRefProfitPreLimitation(Ref->PartRefProfitPreLimitation() + L->PC());
+        // The profit incurred as the bill prints it: each line to the
+        // penny, so that the part's figure is the sum of its printed lines.
+        Ref->SetPartRefProfitPreLimitation(Ref->PartRefProfitPreLimitation() + RoundMoney(L->PC()));
         return;
     }
     Ref->SetPartRefProfit(Ref->PartRefProfit() + L->BasePC());
