@@ -500,8 +500,16 @@ protected:
             static_cast<TRates*>(P->Rates()->ItemAt(0))->Preparation()->SetAmount(Rate(i));
             P->VAT()->SetEnabled(true);
             P->VAT()->SetAmount(VatRate(C, i));
+            // Part 1's items at three steps, a row of the bill each.
             for (int n = 0; n < (i == 0 ? 3 : 1); ++n) {
-                auto* A = static_cast<TAttendance*>(P->Documents()->Add(nullptr, -1));
+                TAttendanceList* List = P->Documents();
+                if (i == 0) {
+                    auto* Step = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+                    Step->SetProcType(stOtherAttendance);
+                    Step->SetDescription(QStringLiteral("Meeting %1").arg(n + 1));
+                    List = Step->Attendances();
+                }
+                auto* A = static_cast<TAttendance*>(List->Add(nullptr, -1));
                 A->SetDescription(QStringLiteral("Perusal of papers"));
                 A->SetDate(QStringLiteral("12/3/2019"));
                 A->SetRateClass(rcPreparation);
