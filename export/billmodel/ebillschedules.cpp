@@ -707,6 +707,8 @@ void TJBillSchedules::TakeBilledPence()
     // costs and VAT the limit leaves (the claim's).
     std::map<int32_t, TTotals> Engine;
     std::map<int32_t, std::pair<Currency, Currency>> Cut;
+    // And the profit they incur before any limit, as the bill rounds it.
+    std::map<int32_t, Currency> Incurred;
     const TClaimLimits* Limits = FeeClaimLimits();
     for (int P = 0; P < Bill->Parts()->Count(); ++P) {
         const TPartCalc* Calc = Totals.Bill(0)->Part(P);
@@ -715,6 +717,7 @@ void TJBillSchedules::TakeBilledPence()
         if (!Calc || !Ref)
             continue;
         const TClaimPartLimit* L = Limits && LimitStated(*Pt) ? Limits->Part(P) : nullptr;
+        Incurred[Ref->PartNo()] += (L ? L->Costs : Calc->Totals.BilledProfitIP) - Calc->Totals.BilledCounselAttsIPNet;
         if (L && L->Limited && (L->LimitedCosts != L->Costs || L->LimitedCostsVAT != L->CostsVAT)) {
             auto& [Costs, Vat] = Cut[Ref->PartNo()];
             Costs += L->LimitedCosts - Calc->Totals.BilledCounselAttsIPNet;
@@ -762,6 +765,13 @@ void TJBillSchedules::TakeBilledPence()
                 || !kr::WithinLineRounding(Profit, Exact, N, Currency::FromPence(1))
                 || !kr::WithinLineRounding(Vat, ExactVat, N, Currency::FromPence(2))))
             continue;
+        // The part's profit incurred takes the same pence: the bill's figure.
+        Currency IncurredExact;
+        for (const TJBillSchItem* L : Own)
+            IncurredExact += L->PC();
+        if (kr::WithinLineRounding(Incurred[Ref->PartNo()], IncurredExact, N, Currency::FromPence(1)))
+            Ref->SetPartRefProfitPreLimitation(Ref->PartRefProfitPreLimitation() + Incurred[Ref->PartNo()]
+                                               - IncurredExact);
         TJBillSchItem* Largest = *std::max_element(Own.begin(), Own.end(), [](const TJBillSchItem* A,
                                                                                const TJBillSchItem* B) {
             return A->BasePC() < B->BasePC();

@@ -189,9 +189,7 @@ void TJBillSchedules::AddToPartSummary(TJBillSchItem* L, bool PreLimitation)
         return;
     }
     if (PreLimitation) {
-        // The profit incurred as the bill prints it: each line to the
-        // penny, so that the part's figure is the sum of its printed lines.
-        Ref->SetPartRefProfitPreLimitation(Ref->PartRefProfitPreLimitation() + RoundMoney(L->PC()));
+        Ref->SetPartRefProfitPreLimitation(Ref->PartRefProfitPreLimitation() + L->PC());
         return;
     }
     Ref->SetPartRefProfit(Ref->PartRefProfit() + L->BasePC());
