@@ -641,10 +641,11 @@ TEST_F(JBPages, TheFundingTableLeavesAPercentageLimitOutAndTheSummaryPageEndsWit
     EXPECT_EQ(Rows.at(4).Texts(), QStringList(11, QString()));
 }
 
-// A part's profit incurred and claimed as the print states them: the sums
-// of its lines as it prints them, each to the penny, as the bill claims
-// them; never the sum of the lines' unrounded figures.
-TEST_F(JBPages, TheFundingTableStatesThePartsProfitAsThePrintedLinesAddUp)
+// A part's profit incurred and claimed as the print states them: the
+// bill's, the sum of its rows each to the penny, before and after its limit;
+// never the sum of the lines' unrounded figures. Without a limit and with
+// one that cuts the costs.
+TEST_F(JBPages, TheFundingTableStatesThePartsProfitAsTheBillRoundsIt)
 {
     auto* Partner = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
     Partner->SetDescription(u"Partner"_s);
@@ -670,17 +671,24 @@ TEST_F(JBPages, TheFundingTableStatesThePartsProfitAsThePrintedLinesAddUp)
         A->SetFeeEarnerName(u"Ann Hill"_s);
         A->SetTime(Minutes);
     }
-    bool NotClaimed = false;
-    Bill->CommitExportParts(bekJBill, false);
-    Bill->AddWorkToJBill(NotClaimed, dtFiles);
-    const Currency Row = RoundMoney(Currency::FromRaw(Money("200").Raw() * Minutes / 60));
-    const QString Printed = (Row * Items).ToFixedText(2);
-
-    T->ExportFundingTableRTF(Doc);
-    const QList<TRTFRow> Rows = Read().Rows();
-    ASSERT_EQ(Rows.size(), 3);
-    EXPECT_EQ(Rows.at(2).Texts().at(4), Printed) << "Profit Costs Incurred";
-    EXPECT_EQ(Rows.at(2).Texts().at(7), Printed) << "Profit Costs as Claimed";
+    const Currency Incurred = RoundMoney(Currency::FromRaw(Money("200").Raw() * Minutes / 60)) * Items;
+    for (const Currency Limit : {Currency(), Money("50")}) {
+        SCOPED_TRACE(Limit.ToFixedText(2).toStdString());
+        P->IPLimitation()->SetLimitType(ltMaximum);
+        P->IPLimitation()->SetAmount(Limit);
+        Doc->Clear();
+        Doc->SetJBillType(jbtIP);
+        bool NotClaimed = false;
+        Bill->CommitExportParts(bekJBill, false);
+        Bill->AddWorkToJBill(NotClaimed, dtFiles);
+        Src.Fresh();
+        T->ExportFundingTableRTF(Doc);
+        const QList<TRTFRow> Rows = Read().Rows();
+        ASSERT_EQ(Rows.size(), 3);
+        EXPECT_EQ(Rows.at(2).Texts().at(4), Incurred.ToFixedText(2)) << "Profit Costs Incurred";
+        EXPECT_EQ(Rows.at(2).Texts().at(7), (Limit.IsZero() ? Incurred : Limit).ToFixedText(2))
+            << "Profit Costs as Claimed";
+    }
 }
 
 TEST_F(JBPages, ATaskSummaryWithASubtotalHasPlainRowsAndOneWithoutIsBold)
