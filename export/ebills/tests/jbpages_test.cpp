@@ -4,13 +4,11 @@
 
 #include "core/bill/budgetphase.h"
 #include "core/bill/part.h"
-#include "core/model/category.h"
 #include "core/model/rates.h"
 #include "core/work/attendance.h"
-#include "core/work/feeearner.h"
-#include "core/work/vat.h"
 #include "core/work/limitation.h"
 #include "export/billmodel/tests/ebillcase.h"
+#include "export/billmodel/tests/feeclaimcase.h"
 #include "export/ebills/jbilltemplates.h"
 #include "export/ebills/jbpages.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
@@ -647,12 +645,7 @@ TEST_F(JBPages, TheFundingTableLeavesAPercentageLimitOutAndTheSummaryPageEndsWit
 // one that cuts the costs.
 TEST_F(JBPages, TheFundingTableStatesThePartsProfitAsTheBillRoundsIt)
 {
-    auto* Partner = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
-    Partner->SetDescription(u"Partner"_s);
-    auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
-    FE->SetDescription(u"Ann Hill"_s);
-    FE->SetCategoryIndex(0);
-    Bill->VAT()->SetEnabled(true);
+    kr::test::feeclaims::AddFeeEarner(*Bill);
     auto* P = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
     static_cast<TRates*>(P->Rates()->ItemAt(0))->Preparation()->SetAmount(Money("200"));
     P->VAT()->SetEnabled(true);

@@ -6,16 +6,13 @@
 #include "core/bill/partoptions.h"
 #include "core/framework/krxml.h"
 #include "core/framework/xmlschema/xmlschema.h"
-#include "core/model/category.h"
 #include "core/model/court.h"
 #include "core/model/rates.h"
 #include "core/model/matter.h"
 #include "core/work/attendance.h"
-#include "core/work/feeearner.h"
 #include "core/work/limitation.h"
 #include "core/work/successfee.h"
 #include "core/work/summaryassessment.h"
-#include "core/work/vat.h"
 #include "export/billmodel/tests/ebillcase.h"
 #include "export/billmodel/tests/feeclaimcase.h"
 #include "export/ebills/jbilltemplates.h"
@@ -488,12 +485,7 @@ protected:
 
     void Fill(const TQuestionCase& C)
     {
-        auto* Partner = static_cast<TCategory*>(Bill->Categories()->Add(nullptr, -1));
-        Partner->SetDescription(QStringLiteral("Partner"));
-        auto* FE = static_cast<TFeeEarner*>(Bill->FeeEarners()->Add(nullptr, -1));
-        FE->SetDescription(QStringLiteral("Ann Hill"));
-        FE->SetCategoryIndex(0);
-        Bill->VAT()->SetEnabled(true);
+        kr::test::feeclaims::AddFeeEarner(*Bill);
         for (int i = 0; i < 3; ++i) {
             auto* P = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
             P->SetDescription(QStringLiteral("Part %1").arg(i + 1));
