@@ -326,7 +326,7 @@ bool TJBillSchedules::CreatePartRefs(TGridItem* BillOb)
 
 QString TJBillSchedules::CombineQuestion(const TCombined& C, const QString& Figures)
 {
-    const bool L = C.Unsupported || C.MixedTypes || C.DifferentPercentages;
+    const bool L = C.Unsupported || C.MixedTypes || C.DifferentPercentages || C.Limit;
     QString Clauses;
     if (C.Unsupported)
         Clauses += QStringLiteral("you are exporting a part with a limitation type that is not supported by this type of bill");
@@ -336,6 +336,9 @@ QString TJBillSchedules::CombineQuestion(const TCombined& C, const QString& Figu
     if (C.DifferentPercentages)
         Clauses += QString(C.MixedTypes ? QStringLiteral(" and ") : QString())
                    + QStringLiteral("you are combining parts that have percentage limitations with different values");
+    if (C.Limit)
+        Clauses += QString(Clauses.isEmpty() ? QString() : QStringLiteral(" and "))
+                   + QStringLiteral("you are exporting a part with a limitation this type of bill cannot state");
     if (C.Vat)
         Clauses += QString(L ? QStringLiteral(" and ") : QString())
                    + QStringLiteral("you are combining parts with different VAT settings");
@@ -343,6 +346,10 @@ QString TJBillSchedules::CombineQuestion(const TCombined& C, const QString& Figu
         Clauses += QString(L || C.Vat ? QStringLiteral(" and ") : QString())
                    + (C.Vat ? QStringLiteral("different success fee settings")
                             : QStringLiteral("you are combing parts with different success fee settings"));
+    // No setting to blame: the figures alone.
+    if (Clauses.isEmpty())
+        return QStringLiteral("The program has detected that the electronic bill will not state what the bill claims")
+               + Figures + QStringLiteral(". Do you want to proceed?");
     return QStringLiteral("The program has detected that ") + Clauses + Figures
            + QStringLiteral(". The electronic bill will not calculate correctly with these settings. "
                             "Do you want to proceed?");
@@ -700,6 +707,8 @@ void TJBillSchedules::TakeBilledPence()
     // costs and VAT the limit leaves (the claim's).
     std::map<int32_t, TTotals> Engine;
     std::map<int32_t, std::pair<Currency, Currency>> Cut;
+    // And the profit they incur before any limit, as the bill rounds it.
+    std::map<int32_t, Currency> Incurred;
     const TClaimLimits* Limits = FeeClaimLimits();
     for (int P = 0; P < Bill->Parts()->Count(); ++P) {
         const TPartCalc* Calc = Totals.Bill(0)->Part(P);
@@ -708,6 +717,7 @@ void TJBillSchedules::TakeBilledPence()
         if (!Calc || !Ref)
             continue;
         const TClaimPartLimit* L = Limits && LimitStated(*Pt) ? Limits->Part(P) : nullptr;
+        Incurred[Ref->PartNo()] += (L ? L->Costs : Calc->Totals.BilledProfitIP) - Calc->Totals.BilledCounselAttsIPNet;
         if (L && L->Limited && (L->LimitedCosts != L->Costs || L->LimitedCostsVAT != L->CostsVAT)) {
             auto& [Costs, Vat] = Cut[Ref->PartNo()];
             Costs += L->LimitedCosts - Calc->Totals.BilledCounselAttsIPNet;
@@ -755,6 +765,13 @@ void TJBillSchedules::TakeBilledPence()
                 || !kr::WithinLineRounding(Profit, Exact, N, Currency::FromPence(1))
                 || !kr::WithinLineRounding(Vat, ExactVat, N, Currency::FromPence(2))))
             continue;
+        // The part's profit incurred takes the same pence: the bill's figure.
+        Currency IncurredExact;
+        for (const TJBillSchItem* L : Own)
+            IncurredExact += L->PC();
+        if (kr::WithinLineRounding(Incurred[Ref->PartNo()], IncurredExact, N, Currency::FromPence(1)))
+            Ref->SetPartRefProfitPreLimitation(Ref->PartRefProfitPreLimitation() + Incurred[Ref->PartNo()]
+                                               - IncurredExact);
         TJBillSchItem* Largest = *std::max_element(Own.begin(), Own.end(), [](const TJBillSchItem* A,
                                                                                const TJBillSchItem* B) {
             return A->BasePC() < B->BasePC();

@@ -75,10 +75,13 @@ public:
     bool CreatePartRefs(TGridItem* BillOb);
     // The question asked before an e-bill that cannot state what the bill
     // claims is written: what it cannot state, and (Figures) the parts
-    // whose figures it would state otherwise.
+    // whose figures it would state otherwise. Limit: a part's limit it
+    // cannot state. With nothing to blame, the question names the figures
+    // alone.
     struct TCombined
     {
-        bool Unsupported = false, MixedTypes = false, DifferentPercentages = false, Vat = false, SF = false;
+        bool Unsupported = false, MixedTypes = false, DifferentPercentages = false, Vat = false, SF = false,
+             Limit = false;
     };
     static QString CombineQuestion(const TCombined& C, const QString& Figures = QString());
     // The first reference of the bill part's e-bill part number; none for

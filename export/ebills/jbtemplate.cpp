@@ -34,6 +34,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+
 namespace {
 
 TJBTemplate::TBeforeSaveHook BeforeSaveHook = nullptr;
@@ -378,6 +383,7 @@ void TJBTemplate::BuildEBill(TExportingDocument* Doc, bool Preview, bool WantVis
     WriteSAHearingsXML(JB);
     WriteBudgetPhasesXML(JB);
     WriteWorkXML(JB);
+    FindWhatXMLCannotState(JB);
     if (WantVisual)
         RTFExport(Doc);
 }
@@ -522,32 +528,84 @@ void TJBTemplate::WriteTeamMembersXML(TJBill* Doc)
     }
 }
 
-namespace {
+namespace kr::ebills {
 
-// What a reader of the XML bill works a part out to: its profit costs (the
-// limit it states holding them), the success fee on them at the part's one
-// percentage and the VAT on both at the part's one rate; and what the
-// e-bill claims of the part.
-struct TXMLPartFigures
+std::vector<TXMLStatedPart> ReadXMLParts(const TXmlDocument& XML, const std::map<QString, Currency>& Amounts)
 {
-    Currency Net, Vat;
-};
-
-TXMLPartFigures StatedByXML(const TJBillPart& Ref, Currency Limit)
-{
-    Currency Profit = RoundMoney(Ref.PartRefProfit());
-    if (!Limit.IsZero() && Limit < Profit)
-        Profit = Limit;
-    const Currency Fee = RoundMoney(kr::VatAtRate(Profit, Ref.SF()));
-    return {Profit + Fee, RoundMoney(kr::VatAtRate(Profit, Ref.VatRate())) + RoundMoney(kr::VatAtRate(Fee, Ref.VatRate()))};
+    std::map<QString, Currency> Rates, Work, Heard;
+    const TXmlNode Root = XML.Root();
+    for (TXmlNode N = Root.FirstChild(); N; N = N.NextSibling())
+        if (N.Name() == QLatin1String("TeamMember"))
+            Rates[N.FindChild("LTM").Text()] = StrToMoney(N.FindChild("Rate").Text());
+    for (TXmlNode N = Root.FirstChild(); N; N = N.NextSibling()) {
+        if (N.Name() == QLatin1String("SAHearing")) {
+            Heard[N.FindChild("PartID").Text()] += StrToMoney(N.FindChild("ProfitCostsAllowed").Text());
+        } else if (N.Name() == QLatin1String("Work") && N.Attribute("Type") == QLatin1String("profit")) {
+            // The bill states no amount of an item: its time (in hundredths
+            // of an hour) at its member's rate, or its lump sum.
+            Currency& Profit = Work[N.FindChild("PartID").Text()];
+            if (const auto Own = Amounts.find(N.Attribute("Id")); Own != Amounts.end())
+                Profit += Own->second;
+            else if (const TXmlNode Lump = N.FindChild("LumpSum"))
+                Profit += StrToMoney(Lump.Text());
+            else
+                Profit += StrToMoney(N.FindChild("Time").Text()) * Rates[N.FindChild("LTM").Text()];
+        }
+    }
+    std::vector<TXMLStatedPart> Parts;
+    for (TXmlNode N = Root.FirstChild(); N; N = N.NextSibling()) {
+        if (N.Name() != QLatin1String("Part"))
+            continue;
+        const QString ID = N.FindChild("PartID").Text();
+        Currency Profit = RoundMoney(Work[ID]);
+        if (const TXmlNode Limit = N.FindChild("IndemnityPrincipleLimit"))
+            Profit = std::min(Profit, StrToMoney(Limit.Text()));
+        const Currency Fee =
+            RoundMoney(kr::VatAtRate(Profit + Heard[ID], StrToMoney(N.FindChild("SuccessFee").Text())));
+        const Currency Net = Profit + Fee;
+        Parts.push_back({ID, Net, RoundMoney(kr::VatAtRate(Net, StrToMoney(N.FindChild("VatRate").Text())))});
+    }
+    return Parts;
 }
+
+} // namespace kr::ebills
+
+namespace {
 
 QString Pounds(Currency Amount) { return QStringLiteral("£") + Amount.ToFixedText(2); }
 
-TXMLPartFigures ClaimedByEBill(const TJBillPart& Ref)
+// What the bill claims of a part: its lines' profit and success fee, with
+// the fee on its hearings' summarily assessed costs, and their VAT; and how
+// many rows the bill charges that VAT on, each rounded to the penny.
+struct TClaimedPart
 {
-    return {RoundMoney(Ref.PartRefProfit() + Ref.PartRefSolSF()),
-            RoundMoney(Ref.PartRefProfitVat() + Ref.PartRefSolSFVat())};
+    Currency Net, Vat;
+    int64_t VatRows = 0;
+};
+
+TClaimedPart ClaimedByEBill(TJBillSchedules& S, const TJBillPart& Ref)
+{
+    TClaimedPart C{Ref.PartRefProfit() + Ref.PartRefSolSF(), Ref.PartRefProfitVat() + Ref.PartRefSolSFVat()};
+    for (int p = 0; p < S.PartCount(); ++p)
+        for (int l = 0; l < S.Part(p)->Items()->Count(); ++l)
+            if (const auto* Line = kr::OwnerCast<TJBillSchItem>(S.Part(p)->Items()->GetItem(l));
+                Line && Line->PartNo() == Ref.PartNo() && Line->WorkType() == ewtProfit) {
+                // A line that groups items is a row of the bill for each.
+                if (!Line->VatOnBasePC().IsZero())
+                    C.VatRows += std::max<int64_t>(1, int64_t(Line->ShortFormCount()) + Line->ItemCount());
+                if (!Line->VatOnSFOnBasePC().IsZero())
+                    ++C.VatRows;
+            }
+    for (int i = 0; i < S.SAC()->Count(); ++i)
+        if (const auto* Row = kr::OwnerCast<TJBillSACItem>(S.SAC()->GetItem(i)); Row && Row->PartRef() == &Ref) {
+            C.Net += Row->SolicitorSFAmount();
+            C.Vat += Row->VatOnSolicitorSF();
+            if (!Row->VatOnSolicitorSF().IsZero())
+                ++C.VatRows;
+        }
+    C.Net = RoundMoney(C.Net);
+    C.Vat = RoundMoney(C.Vat);
+    return C;
 }
 
 } // namespace
@@ -556,8 +614,6 @@ void TJBTemplate::WritePartsXML(TJBill* Doc)
 {
     TJBillSchedules* S = Doc->Schedules();
     TExportingList* List = S->PartRefs();
-    TJBillSchedules::TCombined Cannot;
-    QString Figures;
     for (int i = 0; i < List->Count(); ++i) {
         auto* Ref = static_cast<TJBillPart*>(List->GetItem(i));
         TXmlNode Node = AddNodeWithId(FXML.Root(), "Part", i);
@@ -580,27 +636,66 @@ void TJBTemplate::WritePartsXML(TJBill* Doc)
             Limit = Ref->Limitation();
         if (!Limit.IsZero())
             WriteNodeString(Node, "IndemnityPrincipleLimit", Limit.ToFixedText(2));
-        const TXMLPartFigures Stated = StatedByXML(*Ref, Limit), Claimed = ClaimedByEBill(*Ref);
-        if (Stated.Net == Claimed.Net && Stated.Vat == Claimed.Vat)
+    }
+}
+
+void TJBTemplate::FindWhatXMLCannotState(TJBill* Doc)
+{
+    TJBillSchedules* S = Doc->Schedules();
+    // The items' own amounts: the time the format states to a hundredth of
+    // an hour is not what the bill charges, and no setting of the export
+    // can change that.
+    std::map<QString, Currency> Amounts;
+    if (TJBillPart* EP = S->FirstExportPart())
+        for (int i = 0; i < EP->Items()->Count(); ++i)
+            if (const auto* Line = kr::OwnerCast<TJBillSchItem>(EP->Items()->GetItem(i));
+                Line && Line->WorkType() == ewtProfit)
+                Amounts[QString::number(i)] = Line->PC();
+    std::map<QString, kr::ebills::TXMLStatedPart> Read;
+    for (const kr::ebills::TXMLStatedPart& P : kr::ebills::ReadXMLParts(FXML, Amounts))
+        Read[P.PartID] = P;
+    TJBillSchedules::TCombined Cannot;
+    QString Figures;
+    for (int i = 0; i < S->PartRefs()->Count(); ++i) {
+        const TJBillPart& Ref = *S->PartRef(i);
+        const kr::ebills::TXMLStatedPart& Stated = Read[Ref.PartNoStr()];
+        const TClaimedPart Claimed = ClaimedByEBill(*S, Ref);
+        // The format gives a part one VAT rate, charged on what it states
+        // once, where the bill rounds each row's VAT to the penny: each row
+        // may part the two by up to half a penny, and the one rounding by
+        // half a penny more. Within that the figures are the bill's.
+        const int64_t VatPence = (Stated.Vat - Claimed.Vat).Raw() / Currency::FromPence(1).Raw();
+        const bool NetDiffers = Stated.Net != Claimed.Net;
+        const bool VatDiffers = std::abs(VatPence) * 2 > Claimed.VatRows + 1;
+        if (!NetDiffers && !VatDiffers)
             continue;
+        // Why it cannot: bill parts merged at different VAT rates or with
+        // different fees, a limit it cannot state, or else its figures alone.
         bool Vat = false, SF = false;
+        std::set<int32_t> BillParts;
         for (int p = 0; p < S->PartCount(); ++p)
             for (int l = 0; l < S->Part(p)->Items()->Count(); ++l)
                 if (const auto* Line = kr::OwnerCast<TJBillSchItem>(S->Part(p)->Items()->GetItem(l));
-                    Line && Line->PartNo() == Ref->PartNo() && Line->WorkType() == ewtProfit) {
+                    Line && Line->PartNo() == Ref.PartNo() && Line->WorkType() == ewtProfit) {
+                    BillParts.insert(Line->OriginalPartNo());
                     // One VAT rate and one percentage for all the part's
                     // work: a line at another rate, with another
                     // percentage, without the fee or with the fee's VAT at
                     // a rate of its own is not stated.
-                    Vat = Vat || Line->VATRate() != Ref->VatRate();
-                    SF = SF || kr::ebills::StatesOwnSFPercent(*Line) || (Line->NoSF() && !Ref->SF().IsZero())
+                    Vat = Vat || Line->VATRate() != Ref.VatRate();
+                    SF = SF || kr::ebills::StatesOwnSFPercent(*Line) || (Line->NoSF() && !Ref.SF().IsZero())
                          || (!Line->SFOnBasePC().IsZero() && Line->HasOwnSFVatRate());
                 }
-        Cannot.Vat = Cannot.Vat || Vat;
-        Cannot.SF = Cannot.SF || SF;
-        Cannot.Unsupported = Cannot.Unsupported || (!Vat && !SF);
+        // Each named only where it is what parts the figures: the fees the
+        // net, the VAT rates the VAT.
+        const bool Merged = BillParts.size() > 1;
+        const bool SFCause = Merged && SF && NetDiffers;
+        Cannot.Vat = Cannot.Vat || (Merged && Vat && VatDiffers);
+        Cannot.SF = Cannot.SF || SFCause;
+        Cannot.Limit = Cannot.Limit
+                       || (!SFCause && NetDiffers && (!Ref.Limitation().IsZero() || !Ref.LimitedProfit().IsZero()));
         Figures += QStringLiteral(" (%1: the electronic bill states %2 and VAT %3 where the bill claims %4 and VAT %5)")
-                       .arg(Ref->PartNoStr(), Pounds(Stated.Net), Pounds(Stated.Vat), Pounds(Claimed.Net),
+                       .arg(Ref.PartNoStr(), Pounds(Stated.Net), Pounds(Stated.Vat), Pounds(Claimed.Net),
                             Pounds(Claimed.Vat));
     }
     FCannotState = Figures.isEmpty() ? QString() : TJBillSchedules::CombineQuestion(Cannot, Figures);

@@ -23,6 +23,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <vector>
 
 class TJBill;
 class TXmlNode;
@@ -49,6 +51,20 @@ void SetEBillHeaderFooter(TExportingTemplate& Template, TExportingDocument* Doc)
 void WriteInSection(const std::function<void()>& Pages);
 // Runs Step with Flag set, clearing it afterwards also when Step throws.
 void WithFlagSet(bool& Flag, const std::function<void()>& Step);
+// A part of an XML bill as a reader works it out from what the bill states,
+// as its format has it: the profit of the part's work (each item's time at
+// its member's rate, or its lump sum), held to the part's limit; its success
+// fee at the part's one percentage of the profit of all its items, its
+// hearings' summarily assessed profit among them; VAT at the part's one
+// rate on the profit and fee it states. The format states an item's time
+// to a hundredth of an hour and no amount: Amounts (by the item's Id), where
+// given, are the items' own amounts, which that rounding cannot reach.
+struct TXMLStatedPart
+{
+    QString PartID;
+    Currency Net, Vat;
+};
+std::vector<TXMLStatedPart> ReadXMLParts(const TXmlDocument& XML, const std::map<QString, Currency>& Amounts = {});
 } // namespace kr::ebills
 
 class TJBTemplate : public TXLSXTemplate
@@ -231,6 +247,9 @@ public:
     void WriteSAHearingsXML(TJBill* Doc);
     void WriteBudgetPhasesXML(TJBill* Doc);
     void WriteWorkXML(TJBill* Doc);
+    // After the whole document is built: the question for the parts whose
+    // figures, as a reader works them out, are not the bill's.
+    void FindWhatXMLCannotState(TJBill* Doc);
     static QString WorkTypeText(int32_t WorkType);
 
     // The comment before the root: the program version, the date and the

@@ -185,10 +185,8 @@ inline TExpected Expected(const TFeeCase& C)
     return Out;
 }
 
-// Fills an empty bill with the case: the bill's fee earner and category,
-// its VAT on, the parts with their work, VAT, limits, fees and the parts
-// of the document (bill and e-bill) each is exported as.
-inline void FillBill(TBill& Bill, const TFeeCase& C)
+// The bill's one fee earner, Ann Hill, a partner, and its VAT on.
+inline void AddFeeEarner(TBill& Bill)
 {
     auto* Partner = static_cast<TCategory*>(Bill.Categories()->Add(nullptr, -1));
     Partner->SetDescription(QStringLiteral("Partner"));
@@ -196,6 +194,14 @@ inline void FillBill(TBill& Bill, const TFeeCase& C)
     FE->SetDescription(QStringLiteral("Ann Hill"));
     FE->SetCategoryIndex(0);
     Bill.VAT()->SetEnabled(true);
+}
+
+// Fills an empty bill with the case: the bill's fee earner and category,
+// its VAT on, the parts with their work, VAT, limits, fees and the parts
+// of the document (bill and e-bill) each is exported as.
+inline void FillBill(TBill& Bill, const TFeeCase& C)
+{
+    AddFeeEarner(Bill);
     for (int Fee : {0, 1}) {
         if (Fee == 1 && !C.Merged)
             break;

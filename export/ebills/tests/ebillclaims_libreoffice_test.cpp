@@ -332,38 +332,15 @@ struct TWritten
     QString XmlQuestion;
 };
 
-// A reader of the XML bill: each line's time at its member's rate, a
-// part's profit held to the limit it states, its success fee at its one
-// percentage and the VAT on both at its one rate.
+// What a reader works out from the XML bill, over its parts.
 TFigures ReadXML(const QByteArray& Bytes)
 {
     TXmlDocument X;
     X.LoadFromBytes(Bytes);
-    std::map<QString, Currency> Rates;
-    std::map<QString, Currency> Incurred;
     TFigures Out;
-    for (TXmlNode N = X.Root().FirstChild(); N; N = N.NextSibling()) {
-        if (N.Name() == u"TeamMember"_s)
-            Rates[N.FindChild("LTM").Text()] = StrToMoney(N.FindChild("Rate").Text());
-        if (N.Name() == u"Work"_s && N.Attribute("Type") == u"profit"_s) {
-            const QString Part = N.FindChild("PartID").Text();
-            if (TXmlNode Lump = N.FindChild("LumpSum"))
-                Incurred[Part] += StrToMoney(Lump.Text());
-            else
-                Incurred[Part] += Currency::FromDouble(N.FindChild("Time").Text().toDouble()
-                                                       * Rates[N.FindChild("LTM").Text()].ToDouble());
-        }
-    }
-    for (TXmlNode N = X.Root().FirstChild(); N; N = N.NextSibling()) {
-        if (N.Name() != u"Part"_s)
-            continue;
-        Currency Profit = RoundMoney(Incurred[N.FindChild("PartID").Text()]);
-        if (TXmlNode Limit = N.FindChild("IndemnityPrincipleLimit"))
-            Profit = std::min(Profit, StrToMoney(Limit.Text()));
-        const Currency Rate = StrToMoney(N.FindChild("VatRate").Text());
-        const Currency Fee = RoundMoney(kr::VatAtRate(Profit, StrToMoney(N.FindChild("SuccessFee").Text())));
-        Out.Net += Profit + Fee;
-        Out.Vat += RoundMoney(kr::VatAtRate(Profit, Rate)) + RoundMoney(kr::VatAtRate(Fee, Rate));
+    for (const kr::ebills::TXMLStatedPart& P : kr::ebills::ReadXMLParts(X)) {
+        Out.Net += P.Net;
+        Out.Vat += P.Vat;
     }
     return Out;
 }

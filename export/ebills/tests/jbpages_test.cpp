@@ -3,8 +3,12 @@
 // in a generated "New Bill Template.xlsx".
 
 #include "core/bill/budgetphase.h"
+#include "core/bill/part.h"
+#include "core/model/rates.h"
+#include "core/work/attendance.h"
 #include "core/work/limitation.h"
 #include "export/billmodel/tests/ebillcase.h"
+#include "export/billmodel/tests/feeclaimcase.h"
 #include "export/ebills/jbilltemplates.h"
 #include "export/ebills/jbpages.h"
 #include "export/ebills/workbooks/shippedworkbooks.h"
@@ -633,6 +637,51 @@ TEST_F(JBPages, TheFundingTableLeavesAPercentageLimitOutAndTheSummaryPageEndsWit
     Rows = Read().Rows();
     ASSERT_EQ(Rows.size(), 6) << "no parts: one empty row";
     EXPECT_EQ(Rows.at(4).Texts(), QStringList(11, QString()));
+}
+
+// A part's profit incurred and claimed as the print states them: the
+// bill's, the sum of its rows each to the penny, before and after its limit;
+// never the sum of the lines' unrounded figures. Without a limit and with
+// one that cuts the costs.
+TEST_F(JBPages, TheFundingTableStatesThePartsProfitAsTheBillRoundsIt)
+{
+    kr::test::feeclaims::AddFeeEarner(*Bill);
+    auto* P = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+    static_cast<TRates*>(P->Rates()->ItemAt(0))->Preparation()->SetAmount(Money("200"));
+    P->VAT()->SetEnabled(true);
+    P->VAT()->SetAmount(Money("20"));
+    // Three items of seven minutes at 200.00 an hour, 23.3333 each, at
+    // steps of their own: a row of the bill each.
+    constexpr int Items = 3, Minutes = 7;
+    for (int n = 0; n < Items; ++n) {
+        auto* Step = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+        Step->SetProcType(stOtherAttendance);
+        Step->SetDescription(u"Meeting %1"_s.arg(n + 1));
+        auto* A = static_cast<TAttendance*>(Step->Attendances()->Add(nullptr, -1));
+        A->SetDescription(u"Attending the client"_s);
+        A->SetDate(u"12/3/2019"_s);
+        A->SetRateClass(rcPreparation);
+        A->SetFeeEarnerName(u"Ann Hill"_s);
+        A->SetTime(Minutes);
+    }
+    const Currency Incurred = RoundMoney(Currency::FromRaw(Money("200").Raw() * Minutes / 60)) * Items;
+    for (const Currency Limit : {Currency(), Money("50")}) {
+        SCOPED_TRACE(Limit.ToFixedText(2).toStdString());
+        P->IPLimitation()->SetLimitType(ltMaximum);
+        P->IPLimitation()->SetAmount(Limit);
+        Doc->Clear();
+        Doc->SetJBillType(jbtIP);
+        bool NotClaimed = false;
+        Bill->CommitExportParts(bekJBill, false);
+        Bill->AddWorkToJBill(NotClaimed, dtFiles);
+        Src.Fresh();
+        T->ExportFundingTableRTF(Doc);
+        const QList<TRTFRow> Rows = Read().Rows();
+        ASSERT_EQ(Rows.size(), 3);
+        EXPECT_EQ(Rows.at(2).Texts().at(4), Incurred.ToFixedText(2)) << "Profit Costs Incurred";
+        EXPECT_EQ(Rows.at(2).Texts().at(7), (Limit.IsZero() ? Incurred : Limit).ToFixedText(2))
+            << "Profit Costs as Claimed";
+    }
 }
 
 TEST_F(JBPages, ATaskSummaryWithASubtotalHasPlainRowsAndOneWithoutIsBold)

@@ -2,10 +2,17 @@
 // stored expected file and the schema, the same bytes under a comma-decimal
 // locale, and each element's presence rules as table cases.
 
+#include "core/bill/part.h"
+#include "core/bill/partoptions.h"
 #include "core/framework/krxml.h"
 #include "core/framework/xmlschema/xmlschema.h"
 #include "core/model/court.h"
+#include "core/model/rates.h"
 #include "core/model/matter.h"
+#include "core/work/attendance.h"
+#include "core/work/limitation.h"
+#include "core/work/successfee.h"
+#include "core/work/summaryassessment.h"
 #include "export/billmodel/tests/ebillcase.h"
 #include "export/billmodel/tests/feeclaimcase.h"
 #include "export/ebills/jbilltemplates.h"
@@ -445,5 +452,144 @@ TEST_F(XMLBill, ABreakingDocumentShowsTheMessageAndWritesNoFile)
     EXPECT_TRUE(QFileInfo::exists(Dir.filePath(QStringLiteral("Bill.xml"))));
     EXPECT_TRUE(Prompt.Messages.isEmpty()) << Prompt.Messages.join(u'|').toStdString();
 }
+
+// The question before the XML bill is written: asked of a part only where
+// what a reader works out from the XML (its one success-fee percentage on
+// all the part's profit, hearings' too; its one VAT rate on what it states)
+// is not what the bill claims, beyond the pence the format's one rounding
+// of VAT forces, and in words true of that part.
+struct TQuestionCase
+{
+    const char* Name;
+    // Parts 2 and 3, each with a fee of its own (50 % and 30 %), part 2
+    // limited and with a summarily assessed hearing, exported as one part;
+    // else part 1 alone, without fee or limit.
+    bool Merged;
+    // Part 3 at 17.5 % (the others at 20 %).
+    bool TwoRates;
+};
+
+class XMLQuestion : public XMLBill, public ::testing::WithParamInterface<TQuestionCase>
+{
+protected:
+    // Part 1: three items of six minutes at 200.30 an hour, 20.03 each;
+    // the bill's VAT on each row rounds up (4.006), on their sum down.
+    // Part 2: 300 minutes at 200.00, limited to 1,100.00, with a hearing's
+    // 600.00 of assessed profit; part 3: 240 minutes at 200.00.
+    static constexpr int Minutes[3] = {6, 300, 240};
+    static Currency Rate(int i) { return i == 0 ? Money("200.30") : Money("200"); }
+    static Currency VatRate(const TQuestionCase& C, int i) { return C.TwoRates && i == 2 ? Money("17.5") : Money("20"); }
+    static Currency Percentage(int i) { return i == 1 ? Money("50") : Money("30"); }
+    static Currency Limit() { return Money("1100"); }
+    static Currency Assessed() { return Money("600"); }
+
+    void Fill(const TQuestionCase& C)
+    {
+        kr::test::feeclaims::AddFeeEarner(*Bill);
+        for (int i = 0; i < 3; ++i) {
+            auto* P = static_cast<TPart*>(Bill->Parts()->Add(nullptr, -1));
+            P->SetDescription(QStringLiteral("Part %1").arg(i + 1));
+            static_cast<TRates*>(P->Rates()->ItemAt(0))->Preparation()->SetAmount(Rate(i));
+            P->VAT()->SetEnabled(true);
+            P->VAT()->SetAmount(VatRate(C, i));
+            // Part 1's items at three steps, a row of the bill each.
+            for (int n = 0; n < (i == 0 ? 3 : 1); ++n) {
+                TAttendanceList* List = P->Documents();
+                if (i == 0) {
+                    auto* Step = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+                    Step->SetProcType(stOtherAttendance);
+                    Step->SetDescription(QStringLiteral("Meeting %1").arg(n + 1));
+                    List = Step->Attendances();
+                }
+                auto* A = static_cast<TAttendance*>(List->Add(nullptr, -1));
+                A->SetDescription(QStringLiteral("Perusal of papers"));
+                A->SetDate(QStringLiteral("12/3/2019"));
+                A->SetRateClass(rcPreparation);
+                A->SetFeeEarnerName(QStringLiteral("Ann Hill"));
+                A->SetTime(Minutes[i]);
+            }
+            const bool Wanted = C.Merged ? i > 0 : i == 0;
+            P->Options()->ExportSettings()->SetJBillExport(Wanted ? etSpecificPart : etNotExported);
+            P->Options()->ExportSettings()->SetJBillExportPart(i == 0 ? 1 : 2);
+            if (!C.Merged || i == 0)
+                continue;
+            auto* SF = static_cast<TSuccessFee*>(Bill->SuccessFees()->Add(nullptr, -1));
+            SF->SetDescription(QStringLiteral("Fee %1").arg(i));
+            SF->SetPercentage(Percentage(i));
+            SF->SetLocation(sflEachPart);
+            P->SetSuccessFeeAssignment(Bill->SuccessFees()->Count() - 1);
+            if (i == 1) {
+                P->IPLimitation()->SetLimitType(ltMaximum);
+                P->IPLimitation()->SetAmount(Limit());
+                auto* Step = static_cast<TProceduralStep*>(P->ProceduralSteps()->Add(nullptr, -1));
+                Step->SetProcType(stHearingWithoutCounsel);
+                Step->SetDescription(QStringLiteral("Case management conference"));
+                Step->SummaryAssessmentDetails()->SetEnabled(true);
+                Step->SummaryAssessmentDetails()->SetProfit(Assessed());
+                Step->SummaryAssessmentDetails()->SetProfitVat(RoundMoney(kr::VatAtRate(Assessed(), Money("20"))));
+            }
+        }
+        bool NotClaimed = false;
+        Bill->CommitExportParts(bekJBill, false);
+        Bill->AddWorkToJBill(NotClaimed, dtFiles);
+    }
+
+    // The questions asked on saving the built bill, answered No.
+    QStringList Asked()
+    {
+        T->BuildEBill(Doc, false, false);
+        QTemporaryDir Dir;
+        T->SetFilename(Dir.filePath(QStringLiteral("Bill.rtf")));
+        Prompt.Questions.clear();
+        Prompt.Script({TPromptAnswer::No});
+        T->SaveToFile();
+        Prompt.ClearScript();
+        return Prompt.Questions;
+    }
+};
+
+TEST_P(XMLQuestion, IsAskedOnlyOfAPartTheXMLCannotStateNamingItsFigures)
+{
+    const TQuestionCase& C = GetParam();
+    Fill(C);
+    const QStringList Questions = Asked();
+    if (!C.TwoRates) {
+        // Part 1 states its 60.09 and VAT 12.02 where the bill's rows come
+        // to 12.03: the one rounding of the format. The merged part: its
+        // one percentage is the fees it claims over all its profit, the
+        // hearing's among it, which gives the claim.
+        EXPECT_TRUE(Questions.isEmpty()) << Questions.join(u'|').toStdString();
+        return;
+    }
+    // The claim: part 2's 50 % on its costs and on the hearing's profit is
+    // cut by its limit to what the limit leaves above its costs; part 3's
+    // 30 % on its costs; each at its part's VAT rate.
+    const auto Costs = [](int i) { return RoundMoney(Currency::FromRaw(Rate(i).Raw() * Minutes[i] / 60)); };
+    const Currency Share2 = std::min(RoundMoney(kr::VatAtRate(Costs(1) + Assessed(), Percentage(1))),
+                                     Limit() - Costs(1));
+    const Currency Part2 = Costs(1) + Share2;
+    const Currency Part3 = Costs(2) + RoundMoney(kr::VatAtRate(Costs(2), Percentage(2)));
+    const Currency ClaimedVat =
+        RoundMoney(kr::VatAtRate(Part2, VatRate(C, 1))) + RoundMoney(kr::VatAtRate(Part3, VatRate(C, 2)));
+    // The XML states the same profit and fee, with VAT at the first part's
+    // rate on all of it.
+    const Currency StatedVat = RoundMoney(kr::VatAtRate(Part2 + Part3, VatRate(C, 1)));
+    ASSERT_EQ(Questions.size(), 1) << Questions.join(u'|').toStdString();
+    const QString Figures = QStringLiteral("Part 2: the electronic bill states £%1 and VAT £%2 where the bill "
+                                           "claims £%1 and VAT £%3")
+                                .arg((Part2 + Part3).ToFixedText(2), StatedVat.ToFixedText(2),
+                                     ClaimedVat.ToFixedText(2));
+    EXPECT_EQ(Questions.value(0), QStringLiteral("The program has detected that you are combining parts with "
+                                                 "different VAT settings (")
+                                      + Figures
+                                      + QStringLiteral("). The electronic bill will not calculate correctly with "
+                                                       "these settings. Do you want to proceed?"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XMLQuestion,
+                         ::testing::Values(TQuestionCase{"OnePartWithoutFeeOrLimit", false, false},
+                                           TQuestionCase{"MergedFeesLimitAndHearing", true, false},
+                                           TQuestionCase{"MergedAtTwoVatRates", true, true}),
+                         [](const ::testing::TestParamInfo<TQuestionCase>& I) { return std::string(I.param.Name); });
 
 } // namespace
