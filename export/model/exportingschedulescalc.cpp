@@ -359,7 +359,10 @@ void TExportingSchedules::AddCDFeeLines(const TCDFeeEntry& Entry, TBill* Bill)
         // a part at another rate the wrong VAT, or state a disbursement as
         // profit costs (or a lump sum as time).
         const auto RateOf = [](TPart* P) { return P->VAT() ? P->VAT()->Amount() : Currency(); };
-        const auto KindOf = [](TPart* P) { return P->Costs() ? P->Costs()->CDFee()->FeeType() : cfLumpSumProfit; };
+        const auto KindOf = [](TPart* P) {
+            const TCDFee* Of = P->Costs() ? P->Costs()->CDFee() : nullptr;
+            return Of ? Of->FeeType() : cfLumpSumProfit;
+        };
         const bool Apart = std::any_of(Entry.Fees.begin(), Entry.Fees.end(), [&](TPart* P) {
             return RateOf(P) != RateOf(Entry.Fees.front()) || KindOf(P) != KindOf(Entry.Fees.front());
         });
