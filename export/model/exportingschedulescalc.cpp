@@ -509,15 +509,8 @@ bool TExportingSchedules::WorkFeeClaims()
     // whole profit.
     TClaimLimits DraftsmanLimits = Claims->Limits;
     for (TClaimPartLimit& L : DraftsmanLimits.Parts)
-        if (L.Limited && !StatesLimitOf(L.PartIndex)) {
-            L.Limited = false;
-            L.Allowed = L.Costs + L.Share();
-            L.LimitedWorkShare = L.WorkShare;
-            L.LimitedCostsShare = L.CostsShare;
-            L.LimitedShareVAT = L.ShareVAT;
-            L.LimitedCosts = L.Costs;
-            L.LimitedCostsVAT = L.CostsVAT;
-        }
+        if (L.Limited && !StatesLimitOf(L.PartIndex))
+            L.Unlimit();
     TDraftsmanFeeRule Draftsman;
     Draftsman.Limits = &DraftsmanLimits;
     Draftsman.OnSuccessFees = ClaimsSolicitorsFees() && Document() && Document()->CDFeeOnSuccessFee();

@@ -361,13 +361,8 @@ TClaimLimits kr::ClaimLimits(const TBillCalc& Calc, TLimitBills Kind, bool Solic
                 L.ShareVAT = kr::RowVatAtRate(L.WorkShare, L.ShareRate) + kr::RowVatAtRate(L.CostsShare, L.ShareRate);
                 break;
             }
-        const Currency Whole = L.Costs + L.Share();
-        L.Allowed = Whole;
-        L.LimitedWorkShare = L.WorkShare;
-        L.LimitedCostsShare = L.CostsShare;
-        L.LimitedShareVAT = L.ShareVAT;
-        L.LimitedCosts = L.Costs;
-        L.LimitedCostsVAT = L.CostsVAT;
+        L.Unlimit();
+        const Currency Whole = L.Allowed;
         const TLimitation* Limit = Part->IPLimitation();
         Currency Allowed = Whole;
         if (!Limit || !Limit->Limits(Allowed, Kind) || Allowed == Whole)

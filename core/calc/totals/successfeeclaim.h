@@ -188,6 +188,17 @@ struct TClaimPartLimit
     // What the limitation takes off costs + share, and off their VAT.
     Currency Off() const { return Costs + Share() - Allowed; }
     Currency OffVAT() const { return CostsVAT + ShareVAT - LimitedCostsVAT - LimitedShareVAT; }
+    // As no limitation leaves it: costs, share and their VAT whole.
+    void Unlimit()
+    {
+        Limited = false;
+        Allowed = Costs + Share();
+        LimitedWorkShare = WorkShare;
+        LimitedCostsShare = CostsShare;
+        LimitedShareVAT = ShareVAT;
+        LimitedCosts = Costs;
+        LimitedCostsVAT = CostsVAT;
+    }
     void Add(const TClaimPartLimit& Other);
 };
 
