@@ -7,6 +7,7 @@
 #include "core/casefile/diskfile.h"
 #include "core/casefile/filedisk.h"
 #include "tests/support/faultyfiles.h"
+#include "tests/support/installedfilesystem.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -78,16 +79,13 @@ TEST_F(CaseFileSteps, AFailedVerificationLeavesTheOldFile)
     ASSERT_TRUE(File.SaveFile(QStringLiteral("User Save"), -1, Target, false));
     const QByteArray Old = ReadAll(Target);
     // A disk that writes a damaged file in place of the temporary one.
-    class DamagingDisk final : public kr::FileSystem
+    class DamagingDisk final : public TInstalledFileSystem
     {
     public:
-        DamagingDisk() { FPrevious = kr::InstallFileSystem(this); }
-        ~DamagingDisk() override { kr::InstallFileSystem(FPrevious); }
         bool Write(const QString& Name, const QByteArray& Bytes) override
         {
             return FileSystem::Write(Name, Bytes.left(Bytes.size() - 8) + QByteArray(8, '\x55'));
         }
-        kr::FileSystem* FPrevious = nullptr;
     };
     File.SetScratchPad(QStringLiteral("changed"));
     {

@@ -17,6 +17,7 @@
 #include "tests/support/recordingbusymessage.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testpaths.h"
+#include "tests/support/installedfilesystem.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -625,14 +626,9 @@ namespace {
 // under way: AtLock runs as this save waits for the folder's lock (the other
 // copy got there first), AtWrite as it writes its temporary file (a program
 // that takes no lock). Each runs once.
-class TInterloper final : public kr::FileSystem
+class TInterloper final : public TInstalledFileSystem
 {
 public:
-    TInterloper() { FPrevious = kr::InstallFileSystem(this); }
-    ~TInterloper() override { kr::InstallFileSystem(FPrevious); }
-    TInterloper(const TInterloper&) = delete;
-    TInterloper& operator=(const TInterloper&) = delete;
-
     std::function<void()> AtLock, AtWrite;
 
     int Lock(const QString& Name) override
@@ -648,9 +644,6 @@ public:
                 Run();
         return FileSystem::Write(Name, Bytes);
     }
-
-private:
-    kr::FileSystem* FPrevious = nullptr;
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "core/work/disbursement.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/waits.h"
+#include "tests/support/installedfilesystem.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -398,17 +399,11 @@ namespace {
 // The real disk with one fault, whatever the autosave writes: a write fails
 // (a full disk), a flush fails (an input/output error), or anything put into
 // one folder fails (a backups folder that takes nothing).
-class TFaultyDisk final : public kr::FileSystem
+class TFaultyDisk final : public TInstalledFileSystem
 {
 public:
     enum TFault { DiskFull, IOError, FolderFault };
-    TFaultyDisk(TFault Fault, const QString& Folder) : FFault(Fault), FFolder(Folder + u'/')
-    {
-        FPrevious = kr::InstallFileSystem(this);
-    }
-    ~TFaultyDisk() override { kr::InstallFileSystem(FPrevious); }
-    TFaultyDisk(const TFaultyDisk&) = delete;
-    TFaultyDisk& operator=(const TFaultyDisk&) = delete;
+    TFaultyDisk(TFault Fault, const QString& Folder) : FFault(Fault), FFolder(Folder + u'/') {}
 
     bool Write(const QString& Name, const QByteArray& Bytes) override
     {
@@ -427,7 +422,6 @@ private:
     bool In(const QString& Name) const { return FFault == FolderFault && Name.startsWith(FFolder); }
     TFault FFault;
     QString FFolder;
-    kr::FileSystem* FPrevious = nullptr;
 };
 
 } // namespace
@@ -519,13 +513,10 @@ namespace {
 
 // The real disk, which says that this user may not write one file (as the
 // system says of a read-only file, or of another user's 0644 file).
-class TNotYours final : public kr::FileSystem
+class TNotYours final : public TInstalledFileSystem
 {
 public:
-    explicit TNotYours(const QString& Name) : FName(Name) { FPrevious = kr::InstallFileSystem(this); }
-    ~TNotYours() override { kr::InstallFileSystem(FPrevious); }
-    TNotYours(const TNotYours&) = delete;
-    TNotYours& operator=(const TNotYours&) = delete;
+    explicit TNotYours(const QString& Name) : FName(Name) {}
 
     bool MayWrite(const QString& Name) override
     {
@@ -537,7 +528,6 @@ public:
 
 private:
     QString FName;
-    kr::FileSystem* FPrevious = nullptr;
 };
 
 } // namespace
@@ -547,14 +537,9 @@ namespace {
 // The real disk, which lets this user write whatever the modes say (as the
 // system lets the administrator), or which refuses any new file in one
 // folder for one reason.
-class TDiskAnswers final : public kr::FileSystem
+class TDiskAnswers final : public TInstalledFileSystem
 {
 public:
-    TDiskAnswers() { FPrevious = kr::InstallFileSystem(this); }
-    ~TDiskAnswers() override { kr::InstallFileSystem(FPrevious); }
-    TDiskAnswers(const TDiskAnswers&) = delete;
-    TDiskAnswers& operator=(const TDiskAnswers&) = delete;
-
     QString Folder;
     int Refusal = 0;
 
@@ -567,9 +552,6 @@ public:
         }
         return FileSystem::Create(Name, Mode);
     }
-
-private:
-    kr::FileSystem* FPrevious = nullptr;
 };
 
 } // namespace
@@ -626,14 +608,9 @@ namespace {
 // The real disk, on which the file's permissions change between the
 // autosave's look at the file and its save's (each other answer says this
 // user may not write it): the save asks its question at every tick.
-class TChangingPermissions final : public kr::FileSystem
+class TChangingPermissions final : public TInstalledFileSystem
 {
 public:
-    TChangingPermissions() { FPrevious = kr::InstallFileSystem(this); }
-    ~TChangingPermissions() override { kr::InstallFileSystem(FPrevious); }
-    TChangingPermissions(const TChangingPermissions&) = delete;
-    TChangingPermissions& operator=(const TChangingPermissions&) = delete;
-
     bool MayWrite(const QString&) override
     {
         if (++FCalls % 2 == 1)
@@ -644,7 +621,6 @@ public:
 
 private:
     int FCalls = 0;
-    kr::FileSystem* FPrevious = nullptr;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/faultyfiles.h"
 #include "tests/support/homefolderscope.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/installedfilesystem.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
@@ -209,11 +210,10 @@ namespace {
 
 // The disk refuses every new file in one folder, as a folder the user may
 // not write to would.
-class RefusingFolder final : public kr::FileSystem
+class RefusingFolder final : public TInstalledFileSystem
 {
 public:
-    explicit RefusingFolder(QString Folder) : FFolder(std::move(Folder)) { FPrevious = kr::InstallFileSystem(this); }
-    ~RefusingFolder() override { kr::InstallFileSystem(FPrevious); }
+    explicit RefusingFolder(QString Folder) : FFolder(std::move(Folder)) {}
     bool Write(const QString& Name, const QByteArray& Bytes) override
     {
         return kr::FolderOf(Name) != FFolder && FileSystem::Write(Name, Bytes);
@@ -221,7 +221,6 @@ public:
 
 private:
     QString FFolder;
-    kr::FileSystem* FPrevious = nullptr;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 // crash would stop a save. Installed for its lifetime.
 #pragma once
 
-#include "core/framework/filesystem.h"
+#include "tests/support/installedfilesystem.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QStringList>
@@ -12,18 +12,12 @@
 #include <csignal>
 #include <unistd.h>
 
-class TFaultyFiles final : public kr::FileSystem
+class TFaultyFiles final : public TInstalledFileSystem
 {
 public:
     enum class Fault { Fail, Kill };
 
-    explicit TFaultyFiles(int At = 0, Fault How = Fault::Fail) : FAt(At), FHow(How)
-    {
-        FPrevious = kr::InstallFileSystem(this);
-    }
-    ~TFaultyFiles() override { kr::InstallFileSystem(FPrevious); }
-    TFaultyFiles(const TFaultyFiles&) = delete;
-    TFaultyFiles& operator=(const TFaultyFiles&) = delete;
+    explicit TFaultyFiles(int At = 0, Fault How = Fault::Fail) : FAt(At), FHow(How) {}
 
     int Calls = 0;
     // "write case_&TMP.krxd", ... (file names without their folder)
@@ -84,5 +78,4 @@ private:
 
     int FAt;
     Fault FHow;
-    kr::FileSystem* FPrevious = nullptr;
 };

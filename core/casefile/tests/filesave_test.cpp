@@ -14,6 +14,7 @@
 #include "tests/support/recordingui.h"
 #include "tests/support/scriptedprompt.h"
 #include "tests/support/testkarvell.h"
+#include "tests/support/installedfilesystem.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -42,14 +43,9 @@ void SaveTestWrite(const QString& Name, const QByteArray& Bytes)
 // written (-1: it was not there, so the write made it with the mode of any
 // new file), links into one folder refused as between two disks, chosen
 // steps refused with a chosen reason, and files this user may not write.
-class TWatchedDisk final : public kr::FileSystem
+class TWatchedDisk final : public TInstalledFileSystem
 {
 public:
-    TWatchedDisk() { FPrevious = kr::InstallFileSystem(this); }
-    ~TWatchedDisk() override { kr::InstallFileSystem(FPrevious); }
-    TWatchedDisk(const TWatchedDisk&) = delete;
-    TWatchedDisk& operator=(const TWatchedDisk&) = delete;
-
     QMap<QString, int> ModeAtWrite; // by full name
     QString OtherDisk;              // a folder on another file system
     QStringList NotMine;            // names MayWrite refuses
@@ -142,8 +138,6 @@ private:
         }
         return true;
     }
-
-    kr::FileSystem* FPrevious = nullptr;
 };
 
 int ModeOf(const QString& Name)

@@ -6,6 +6,7 @@
 #include "core/framework/filesystem.h"
 #include "tests/support/filebytes.h"
 #include "tests/support/scriptedprompt.h"
+#include "tests/support/installedfilesystem.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMap>
@@ -48,14 +49,9 @@ int NewFileDefault()
 
 // The real disk, with the mode each file had as Write began to fill it
 // (-1: not there, the write made it).
-class TModeAtWrite final : public kr::FileSystem
+class TModeAtWrite final : public TInstalledFileSystem
 {
 public:
-    TModeAtWrite() { FPrevious = kr::InstallFileSystem(this); }
-    ~TModeAtWrite() override { kr::InstallFileSystem(FPrevious); }
-    TModeAtWrite(const TModeAtWrite&) = delete;
-    TModeAtWrite& operator=(const TModeAtWrite&) = delete;
-
     QMap<QString, int> Modes;
     bool Write(const QString& Name, const QByteArray& Bytes) override
     {
@@ -72,9 +68,6 @@ public:
         }
         return FileSystem::GiveGroup(Name, Fd, Group);
     }
-
-private:
-    kr::FileSystem* FPrevious = nullptr;
 };
 
 } // namespace
