@@ -208,6 +208,11 @@ public:
     // The e-bill part's answer: a line for summarily assessed costs only.
     TExportingTotalsItem* FindTarnwickTotals(TExportingPart* EP, TkrObj* MyItem, TRateClass RC) override;
 
+    // The rows of the costs summarily assessed in the part Ref.
+    std::vector<TJBillSACItem*> SACOf(const TJBillPart& Ref) const;
+    // The inter-partes lines of profit costs of the part Ref, in every part.
+    std::vector<TJBillSchItem*> ProfitLinesOf(const TJBillPart& Ref) const;
+
 protected:
     std::unique_ptr<TExportingPart> CreatePart(TGridItem* Pt) override;
     std::unique_ptr<TExportingSchItem> CreateLine(TGridObject* Parent, int32_t NaturalOrder, TGridList* ParentList,
@@ -264,10 +269,6 @@ private:
     std::vector<TFeeClaimGroup> SolicitorFeeGroups() const;
     std::vector<TJBillSchItem*> ProfitLinesOf(const TFeeClaimGroup& Claim) const;
     std::vector<TJBillSACItem*> SACOf(const TFeeClaimGroup& Claim) const;
-    // The rows of the costs summarily assessed in the part Ref.
-    std::vector<TJBillSACItem*> SACOf(const TJBillPart& Ref) const;
-    // The inter-partes lines of profit costs of the part Ref, in every part.
-    std::vector<TJBillSchItem*> ProfitLinesOf(const TJBillPart& Ref) const;
     // Each part states the profit costs and VAT of the bill of costs (of a
     // part a limit cuts, what the claim's limit leaves): its lines add up
     // every item exactly, while the bill rounds each of its lines and rows

@@ -586,23 +586,19 @@ struct TClaimedPart
 TClaimedPart ClaimedByEBill(TJBillSchedules& S, const TJBillPart& Ref)
 {
     TClaimedPart C{Ref.PartRefProfit() + Ref.PartRefSolSF(), Ref.PartRefProfitVat() + Ref.PartRefSolSFVat()};
-    for (int p = 0; p < S.PartCount(); ++p)
-        for (int l = 0; l < S.Part(p)->Items()->Count(); ++l)
-            if (const auto* Line = kr::OwnerCast<TJBillSchItem>(S.Part(p)->Items()->GetItem(l));
-                Line && Line->PartNo() == Ref.PartNo() && Line->WorkType() == ewtProfit) {
-                // A line that groups items is a row of the bill for each.
-                if (!Line->VatOnBasePC().IsZero())
-                    C.VatRows += std::max<int64_t>(1, int64_t(Line->ShortFormCount()) + Line->ItemCount());
-                if (!Line->VatOnSFOnBasePC().IsZero())
-                    ++C.VatRows;
-            }
-    for (int i = 0; i < S.SAC()->Count(); ++i)
-        if (const auto* Row = kr::OwnerCast<TJBillSACItem>(S.SAC()->GetItem(i)); Row && Row->PartRef() == &Ref) {
-            C.Net += Row->SolicitorSFAmount();
-            C.Vat += Row->VatOnSolicitorSF();
-            if (!Row->VatOnSolicitorSF().IsZero())
-                ++C.VatRows;
-        }
+    for (const TJBillSchItem* Line : S.ProfitLinesOf(Ref)) {
+        // A line that groups items is a row of the bill for each.
+        if (!Line->VatOnBasePC().IsZero())
+            C.VatRows += std::max<int64_t>(1, int64_t(Line->ShortFormCount()) + Line->ItemCount());
+        if (!Line->VatOnSFOnBasePC().IsZero())
+            ++C.VatRows;
+    }
+    for (const TJBillSACItem* Row : S.SACOf(Ref)) {
+        C.Net += Row->SolicitorSFAmount();
+        C.Vat += Row->VatOnSolicitorSF();
+        if (!Row->VatOnSolicitorSF().IsZero())
+            ++C.VatRows;
+    }
     C.Net = RoundMoney(C.Net);
     C.Vat = RoundMoney(C.Vat);
     return C;
@@ -673,19 +669,15 @@ void TJBTemplate::FindWhatXMLCannotState(TJBill* Doc)
         // different fees, a limit it cannot state, or else its figures alone.
         bool Vat = false, SF = false;
         std::set<int32_t> BillParts;
-        for (int p = 0; p < S->PartCount(); ++p)
-            for (int l = 0; l < S->Part(p)->Items()->Count(); ++l)
-                if (const auto* Line = kr::OwnerCast<TJBillSchItem>(S->Part(p)->Items()->GetItem(l));
-                    Line && Line->PartNo() == Ref.PartNo() && Line->WorkType() == ewtProfit) {
-                    BillParts.insert(Line->OriginalPartNo());
-                    // One VAT rate and one percentage for all the part's
-                    // work: a line at another rate, with another
-                    // percentage, without the fee or with the fee's VAT at
-                    // a rate of its own is not stated.
-                    Vat = Vat || Line->VATRate() != Ref.VatRate();
-                    SF = SF || kr::ebills::StatesOwnSFPercent(*Line) || (Line->NoSF() && !Ref.SF().IsZero())
-                         || (!Line->SFOnBasePC().IsZero() && Line->HasOwnSFVatRate());
-                }
+        for (const TJBillSchItem* Line : S->ProfitLinesOf(Ref)) {
+            BillParts.insert(Line->OriginalPartNo());
+            // One VAT rate and one percentage for all the part's work: a
+            // line at another rate, with another percentage, without the
+            // fee or with the fee's VAT at a rate of its own is not stated.
+            Vat = Vat || Line->VATRate() != Ref.VatRate();
+            SF = SF || kr::ebills::StatesOwnSFPercent(*Line) || (Line->NoSF() && !Ref.SF().IsZero())
+                 || (!Line->SFOnBasePC().IsZero() && Line->HasOwnSFVatRate());
+        }
         // Each named only where it is what parts the figures: the fees the
         // net, the VAT rates the VAT.
         const bool Merged = BillParts.size() > 1;
